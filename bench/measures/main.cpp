@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "../load_average.h"
+#include "../started_program.h"
 #include "app/program.h"
 #include "calc/run_driver.h"
 #include "calc/side_run_hook.h"
@@ -32,11 +33,7 @@
 #include "economy/measures/pricing.h"
 #include "model/economy/total_analys_class.h"
 #include "model/supply/heat_supply.h"
-#include "platform/message_box.h"
 #include "platform/system_values.h"
-#include "support/isolated_user_folders.h"
-#include "support/start_panel_project.h"
-#include "support/started_program.h"
 
 namespace {
 
@@ -122,18 +119,12 @@ int main(int argc, char** argv) {
   const bool oneCore = argc > 2 && std::string_view(argv[2]) == "one-core";
   // A number in place of "one-core": that many workers for the timed run (0: one per core).
   const unsigned workers = argc > 2 && !oneCore ? static_cast<unsigned>(std::max(0, std::atoi(argv[2]))) : 0u;
-  qn7::test::IsolatedUserFolders folders;
-  folders.Create();
-  qn7::StartMainProgram();
   int rc = 0;
   {
-    qn7::test::StartedProgram program("Kontor.QN7", true);
-    qn7::ScriptedMessageBoxes boxes;
-    if (!program.loaded() || !qn7::test::OpenFromStartPanel("Kontor.QN7")) {
-      std::fprintf(stderr, "qn7_measures_bench: Kontor.QN7 was not opened from the start panel\n");
+    const qn7::bench::OfficeFromTheStartPanel office("qn7_measures_bench");
+    if (!office.Opened()) {
       rc = 1;
     } else {
-      qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
       qn7::TotalAnalysClass a;
       Fill(a, n);
       // Read here, so that every case, the solar cells' included, is made on the workers.
@@ -183,12 +174,10 @@ int main(int argc, char** argv) {
         for (int m = 1; m <= n; ++m) {
           if (!a.ÅtgärdFelText(m).empty()) std::fprintf(stderr, "  measure %d: %s\n", m, a.ÅtgärdFelText(m).c_str());
         }
-        for (const std::string& prompt : boxes.Prompts()) std::fprintf(stderr, "  %s\n", prompt.c_str());
+        for (const std::string& prompt : office.Boxes().Prompts()) std::fprintf(stderr, "  %s\n", prompt.c_str());
         rc = 1;
       }
     }
   }
-  qn7::EndMainProgram();
-  folders.Remove();
   return rc;
 }

@@ -1,8 +1,9 @@
 // qn7_side_run_bench: copies of the office type building as a user opens it from the start panel
 // (a standard site), each copied and run as a side run, on
-// 1, 2, 4, 8 and all cores: the runs per second and the speed-up against one core; and the cost of
-// one project copy (of a source, as MakeSideCases makes them) against one run. Wall times, so read them on an idle machine (or say how busy
-// it was).
+// 1, 2, 4, 8 and all cores: the runs per second, the speed-up against one core and the minor page
+// faults a case takes (which the machine's load does not change); and the cost of one project
+// copy (of a source, as MakeSideCases makes them) against one run. Wall times, so read them on an
+// idle machine (or say how busy it was).
 //
 //   qn7_side_run_bench [copies per core] [repeats]     (default 8 and 3)
 #include <algorithm>
@@ -13,7 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "../load_average.h"
+#include "../started_program.h"
 #include "app/program.h"
 #include "app/side_run.h"
 #include "calc/run_driver.h"
@@ -23,12 +27,8 @@
 #include "model/run/run_state.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
-#include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "settings/program_settings.h"
-#include "support/isolated_user_folders.h"
-#include "support/start_panel_project.h"
-#include "support/started_program.h"
 
 namespace {
 
@@ -46,6 +46,13 @@ double Best(int repeats, Body body) {
     best = std::min(best, Seconds(start));
   }
   return best;
+}
+
+// The minor page faults of the process so far, every thread's: a case made in storage whose
+// pages the process has in use takes none.
+long MinorFaults() {
+  rusage usage{};
+  return ::getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_minflt : 0;
 }
 
 // The resident memory of the process.
@@ -99,18 +106,12 @@ int main(int argc, char** argv) {
   const unsigned perCore = argc > 1 ? static_cast<unsigned>(std::max(1, std::atoi(argv[1]))) : 8u;
   const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   const unsigned cores = qn7::UsableCores();
-  qn7::test::IsolatedUserFolders folders;
-  folders.Create();
-  qn7::StartMainProgram();
   int rc = 0;
   {
-    qn7::test::StartedProgram program("Kontor.QN7", true);
-    qn7::ScriptedMessageBoxes boxes;
-    if (!program.loaded() || !qn7::test::OpenFromStartPanel("Kontor.QN7")) {
-      std::fprintf(stderr, "qn7_side_run_bench: Kontor.QN7 was not opened from the start panel\n");
+    const qn7::bench::OfficeFromTheStartPanel office("qn7_side_run_bench");
+    if (!office.Opened()) {
       rc = 1;
     } else {
-      qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
       PrintLoad("before");
 
       // One copy and one run, each alone on the calling thread.
@@ -240,13 +241,20 @@ int main(int argc, char** argv) {
       std::vector<unsigned> threadCounts = {1, 2, 4, 8, cores};
       std::sort(threadCounts.begin(), threadCounts.end());
       threadCounts.erase(std::unique(threadCounts.begin(), threadCounts.end()), threadCounts.end());
-      std::printf("%zu copies of the office, each copied and run:\n", count);
-      std::printf("%8s %12s %10s %12s\n", "threads", "runs/s", "speed-up", "per thread");
-      double oneThread = 0.0;
+      std::printf("%zu copies of the office, each copied and run (the page faults of the rounds after the first); beside\n"
+                  "them the runs alone, %u cases a thread run again and again:\n",
+                  count, perCore);
+      std::printf("%8s %12s %10s %12s %14s %14s %12s\n", "threads", "runs/s", "speed-up", "per thread", "faults a case",
+                  "runs alone/s", "per thread");
+      double oneThread = 0.0, oneThreadAlone = 0.0;
       for (unsigned t : threadCounts) {
         if (t > cores) continue;
         std::vector<double> heat(count);
+        // The faults of the rounds after the first, which faults in what the process had not used.
+        long faultsBefore = MinorFaults();
+        int round = 0;
         const double took = Best(repeats, [&] {
+          if (round++ == 1) faultsBefore = MinorFaults();
           // As the measures' side runs: the cases made and run on the workers, collected here,
           // then freed on the workers.
           std::vector<std::unique_ptr<qn7::SideCase>> spares;
@@ -259,10 +267,23 @@ int main(int argc, char** argv) {
           }
           qn7::ReleaseSideCases(cases, t);
         });
+        const double faults = static_cast<double>(MinorFaults() - faultsBefore) /
+                              static_cast<double>(count * static_cast<std::size_t>(std::max(1, repeats - 1)));
         const double rate = static_cast<double>(count) / took;
         if (t == 1) oneThread = rate;
         const double speedUp = oneThread > 0.0 ? rate / oneThread : 0.0;
-        std::printf("%8u %12.1f %10.2f %12.2f\n", t, rate, speedUp, speedUp / t);
+        // The same number of runs a thread of cases made and run once before, what the machine
+        // gives a run on t threads at once: the side cases' speed-up stands beside it.
+        std::vector<std::unique_ptr<qn7::SideCase>> made(static_cast<std::size_t>(perCore) * t);
+        for (auto& c : made) c = std::make_unique<qn7::SideCase>();
+        std::vector<qn7::SideCase*> alone;
+        for (auto& c : made) alone.push_back(c.get());
+        qn7::RunSideCases(alone, t);
+        const double aloneRate = static_cast<double>(alone.size()) / Best(repeats, [&] { qn7::RunSideCases(alone, t); });
+        for (const qn7::SideCase* c : alone) failed += c->Failure() ? 1 : 0;
+        if (t == 1) oneThreadAlone = aloneRate;
+        std::printf("%8u %12.1f %10.2f %12.2f %14.1f %14.1f %12.2f\n", t, rate, speedUp, speedUp / t, faults, aloneRate,
+                    aloneRate / oneThreadAlone / t);
       }
       PrintLoad("after");
       if (failed != 0) {
@@ -271,7 +292,5 @@ int main(int argc, char** argv) {
       }
     }
   }
-  qn7::EndMainProgram();
-  folders.Remove();
   return rc;
 }

@@ -12,14 +12,9 @@
 #include <vector>
 
 #include "../load_average.h"
-#include "calc/run_driver.h"
+#include "../started_program.h"
 #include "economy/batch/study_sweep.h"
-#include "model/supply/heat_supply.h"
-#include "platform/message_box.h"
 #include "platform/system_values.h"
-#include "support/isolated_user_folders.h"
-#include "support/start_panel_project.h"
-#include "support/started_program.h"
 
 namespace {
 
@@ -32,18 +27,10 @@ using qn7::bench::LoadAverage;
 int main(int argc, char** argv) {
   const int values = argc > 1 ? std::max(1, std::atoi(argv[1])) : 101;
   const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-  qn7::test::IsolatedUserFolders folders;
-  folders.Create();
-  qn7::StartMainProgram();
   int rc = 0;
   {
-    qn7::test::StartedProgram program("Kontor.QN7", true);
-    qn7::ScriptedMessageBoxes boxes;
-    if (!program.loaded() || !qn7::test::OpenFromStartPanel("Kontor.QN7")) {
-      std::fprintf(stderr, "qn7_study_bench: Kontor.QN7 was not opened from the start panel\n");
-      return 1;
-    }
-    qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
+    const qn7::bench::OfficeFromTheStartPanel office("qn7_study_bench");
+    if (!office.Opened()) return 1;
     qn7::StudySweep sweep;
     sweep.parameter = qn7::StudyParameter::UValue;
     sweep.diagramChoice = 1;

@@ -21,17 +21,12 @@
 #include <cstdlib>
 
 #include "../load_average.h"
-#include "calc/run_driver.h"
+#include "../started_program.h"
 #include "gui/economy/study_building.h"
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/safe_application.h"
-#include "model/supply/heat_supply.h"
-#include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "settings/formatting.h"
-#include "support/isolated_user_folders.h"
-#include "support/start_panel_project.h"
-#include "support/started_program.h"
 
 namespace {
 
@@ -53,18 +48,10 @@ int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   qn7::gui::SafeApplication app(qtArgc, argv);
-  qn7::test::IsolatedUserFolders folders;
-  folders.Create();
-  qn7::StartMainProgram();
   int rc = 0;
   {
-    qn7::test::StartedProgram program("Kontor.QN7", true);
-    qn7::ScriptedMessageBoxes boxes;
-    if (!program.loaded() || !qn7::test::OpenFromStartPanel("Kontor.QN7")) {
-      std::fprintf(stderr, "qn7_study_window_bench: Kontor.QN7 was not opened from the start panel\n");
-      return 1;
-    }
-    qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
+    const qn7::bench::OfficeFromTheStartPanel office("qn7_study_window_bench");
+    if (!office.Opened()) return 1;
     std::printf("load average before: %.1f on %u usable cores\n", LoadAverage(), qn7::UsableCores());
     // All cores first: a worker started then keeps its cores, and one core's sweep uses one.
     for (const bool oneCore : {false, true}) {

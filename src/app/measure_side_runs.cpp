@@ -23,6 +23,7 @@ class ProgramSideCopy final : public SideRunCopy {
   const ProgramContext& Context() const override { return case_->Context(); }
   const std::vector<ScriptedMessageBoxProvider::Record>& Messages() const override { return case_->Messages(); }
   std::exception_ptr Failure() const override { return case_->Failure(); }
+  bool RunErrorMet() const override { return case_->RunErrorMet(); }
   SideCase& Case() { return *case_; }
   std::unique_ptr<SideCase> Take() { return std::move(case_); }
 

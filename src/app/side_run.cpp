@@ -31,6 +31,7 @@
 #include "platform/form_access.h"
 #include "platform/system_values.h"
 #include "runtime/file_thread_rule.h"
+#include "runtime/runtime_error.h"
 #include "runtime/variant.h"
 #include "settings/program_settings.h"
 
@@ -136,22 +137,44 @@ void RunInCase(SideCase& sideCase, ScriptedMessageBoxProvider& boxes) {
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
 }
 
+// The parts of a run state that only a run reads and writes: the tables, the heat delivered per
+// user day, the user days' shares, the month sets and the solar-cell calculation. What a batch's
+// case is collected by stays with it: its year result, its user days' combination and the marks
+// of its run (SideCase::RunErrorMet).
+void MoveRunOnlyParts(RunState& from, RunState& to) {
+  to.tables = std::move(from.tables);
+  to.climate = std::move(from.climate);
+  to.balance = std::move(from.balance);
+  to.heatGenPower = std::move(from.heatGenPower);
+  to.userDayShares = std::move(from.userDayShares);
+  to.monthResults = std::move(from.monthResults);
+  to.solarCells = std::move(from.solarCells);
+}
+
+// What a worker keeps of the cases it made, for the next one it makes: the run-only parts of
+// the last (MoveRunOnlyParts), so that a case is made in storage its pages are already in and a
+// batch's cases hold only what they are collected by. Dropped by ReleaseSideCases.
+std::unique_ptr<RunState>& WorkerRunStorage() {
+  static thread_local std::unique_ptr<RunState> kept;
+  return kept;
+}
+
 }  // namespace
 
 SideCase::SideCase() : SideCase(CurrentContext(), nullptr) {}
 
 
 SideCase::SideCase(const SideCaseSource& source, std::unique_ptr<SideCase> earlier)
-    : SideCase(source.copy_.Context(), std::move(earlier)) {}
+    : SideCase(source.copy_.Context(), earlier ? std::move(earlier->run_) : nullptr) {}
 
-SideCase::SideCase(const ProgramContext& from, std::unique_ptr<SideCase> earlier) {
+SideCase::SideCase(const ProgramContext& from, std::unique_ptr<RunState> storage) {
   // What is copied is read through the accessors of `from`: its project, run, application values
   // and schedule group.
   const ContextScope scope(from);
   project_ = std::make_unique<Project>(*from.project);
   // The standard-site table is made by listing the climate folders, which a worker may not do.
   if (const ClimateClass* climate = from.project->climate.made()) project_->climate.get().TakeSiteTableOf(*climate);
-  run_ = RunStartOfCurrent(earlier ? std::move(earlier->run_) : nullptr);
+  run_ = RunStartOfCurrent(std::move(storage));
   app_ = AppValuesOfCurrent();
   own_.schedules = MakePart<ShemaGrupp>();
   if (popt().HasGS()) popt().GS().ExactCopy(*own_.schedules);
@@ -168,7 +191,18 @@ SideCaseSource::SideCaseSource() {
 
 SideCase::~SideCase() = default;
 
-void RunSideCase(SideCase& sideCase) { RunInCase(sideCase, sideCase.boxes_); }
+bool SideCase::RunErrorMet() const {
+  if (const RunTables* tables = run_->tables.made()) return tables->Ps_RunErrorMet;
+  return runErrorMet_;
+}
+
+const ProgramContext& SideCase::ContextOf(const SideCaseSource& source) { return source.copy_.Context(); }
+
+void RunSideCase(SideCase& sideCase) {
+  // Without its tables a run would start from none, not from the run before it.
+  if (sideCase.handedBack_) Raise(Err::ObjectNotSet);
+  RunInCase(sideCase, sideCase.boxes_);
+}
 
 namespace {
 
@@ -194,6 +228,12 @@ class KeptWorkers {
   // Runs body(w) on workers 0 .. threads - 1 and returns when all are done; false, having run
   // nothing, while another caller has the workers (a call from one of them among those), and in
   // a child process, where the workers of its parent do not run.
+  // The workers started so far.
+  unsigned Started() {
+    const std::lock_guard<std::mutex> lock(lock_);
+    return static_cast<unsigned>(threads_.size());
+  }
+
   bool TryRun(unsigned threads, const std::function<void(unsigned)>& body) {
     if (::getpid() != process_) return false;
     const std::unique_lock<std::mutex> call(callLock_, std::try_to_lock);
@@ -295,6 +335,7 @@ void RunSideCases(std::span<SideCase* const> cases, unsigned threads) {
     SideCase& sideCase = *cases[i];
     sideCase.failure_ = nullptr;
     try {
+      if (sideCase.handedBack_) Raise(Err::ObjectNotSet);
       RunInCase(sideCase, sideCase.boxes_);
     } catch (...) {
       sideCase.failure_ = std::current_exception();
@@ -310,15 +351,28 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSou
   std::mutex spareLock;
   std::atomic<std::size_t> copied{0};
   FanOut(count, threads, [&](std::size_t i, unsigned) {
-    std::unique_ptr<SideCase> earlier;
+    std::unique_ptr<SideCase> spare;
     {
       const std::lock_guard<std::mutex> lock(spareLock);
       if (!spares.empty()) {
-        earlier = std::move(spares.back());
+        spare = std::move(spares.back());
         spares.pop_back();
       }
     }
-    auto sideCase = std::make_unique<SideCase>(*source, std::move(earlier));
+    // The case is made in what the worker kept of its last case, the spare's year result and user
+    // days' combination renewed in it; without that, in the spare's run state. The rest of the
+    // spare goes here.
+    std::unique_ptr<RunState> storage = std::move(WorkerRunStorage());
+    if (storage != nullptr && storage->tables.has()) {
+      if (spare != nullptr) {
+        storage->yearResult = std::move(spare->run_->yearResult);
+        storage->multiResult = std::move(spare->run_->multiResult);
+      }
+    } else if (spare != nullptr) {
+      storage = std::move(spare->run_);
+    }
+    spare.reset();
+    std::unique_ptr<SideCase> sideCase(new SideCase(SideCase::ContextOf(*source), std::move(storage)));
     // Every copy is made once the last one is: that worker frees the source.
     if (copied.fetch_add(1) + 1 == count) source.reset();
     try {
@@ -328,13 +382,20 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSou
         run = make(i);
       }
       for (int k = 0; run && k < runs; ++k) RunInCase(*sideCase, sideCase->boxes_);
-      // A batch's cases are all kept until they are collected, and nothing collects the hours of
-      // a year of solar cells (megabytes a case): they go, and the worker's next case is made in
-      // their storage.
-      if (SolarcellDetailedClass* cells = sideCase->run_->solarCells.made()) cells->FreeHours();
     } catch (...) {
       sideCase->failure_ = std::current_exception();
     }
+    // A batch's cases are all kept until they are collected, which reads none of what only a run
+    // needs (megabytes a case): that stays with the worker for its next case, the hours of a year
+    // of solar cells freed; what a run that failed half-way left goes.
+    RunState& run = *sideCase->run_;
+    if (const RunTables* tables = run.tables.made()) sideCase->runErrorMet_ = tables->Ps_RunErrorMet;
+    std::unique_ptr<RunState>& kept = WorkerRunStorage();
+    kept = std::make_unique<RunState>();
+    MoveRunOnlyParts(run, *kept);
+    sideCase->handedBack_ = true;
+    if (sideCase->failure_) kept.reset();
+    else if (SolarcellDetailedClass* cells = kept->solarCells.made()) cells->FreeHours();
     cases[i] = std::move(sideCase);
   });
   return cases;
@@ -343,6 +404,9 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSou
 void ReleaseSideCases(std::vector<std::unique_ptr<SideCase>>& cases, unsigned threads) {
   FanOut(cases.size(), threads, [&](std::size_t i, unsigned) { cases[i].reset(); });
   cases.clear();
+  // What the workers kept for the cases of a next batch goes with the batches' last cases.
+  KeptWorkers& workers = SideWorkers();
+  workers.TryRun(workers.Started(), [](unsigned) { WorkerRunStorage().reset(); });
 }
 
 }  // namespace qn7

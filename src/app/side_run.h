@@ -52,9 +52,9 @@ class SideCase {
   SideCase();
   // The same copy made of `source` rather than of the current context (which need not be its):
   // the parts the source lends are borrowed, not copied (SideCaseSource). Made in the storage of
-  // `earlier`, a case done with (null: afresh), its run tables are assigned rather than
-  // allocated, and the heat-unit tables, which the run zeroes where they hold figures before it
-  // reads them, are not copied at all.
+  // `earlier`, a case done with that still has its run tables (null: afresh), its run tables are
+  // assigned rather than allocated, and the heat-unit tables, which the run zeroes where they
+  // hold figures before it reads them, are not copied at all.
   explicit SideCase(const SideCaseSource& source, std::unique_ptr<SideCase> earlier = nullptr);
   ~SideCase();
   SideCase(const SideCase&) = delete;
@@ -71,9 +71,14 @@ class SideCase {
   // What escaped the run on a worker thread (the run reports its own errors as boxes); null when
   // nothing did.
   std::exception_ptr Failure() const { return failure_; }
+  // Whether the last run met an error of its own (the mark of its run tables), also for a case of
+  // MakeSideCases, which hands its tables back once run.
+  bool RunErrorMet() const;
 
  private:
-  SideCase(const ProgramContext& from, std::unique_ptr<SideCase> earlier);
+  // Made in `storage`, the run state of a case done with (null: afresh).
+  SideCase(const ProgramContext& from, std::unique_ptr<RunState> storage);
+  static const ProgramContext& ContextOf(const SideCaseSource& source);
 
   std::unique_ptr<Project> project_;
   std::unique_ptr<RunState> run_;
@@ -82,6 +87,9 @@ class SideCase {
   ProgramContext context_;
   ScriptedMessageBoxProvider boxes_;
   std::exception_ptr failure_;
+  bool runErrorMet_ = false;
+  // Its run-only parts handed back (MakeSideCases): it is collected, not run again.
+  bool handedBack_ = false;
 
   friend void RunSideCase(SideCase& sideCase);
   friend std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSource> source, std::size_t count,
@@ -120,18 +128,24 @@ void RunSideCase(SideCase& sideCase);
 void RunSideCases(std::span<SideCase* const> cases, unsigned threads = 0);
 
 // For every i below count, on `threads` workers (0: one per core): a case copied of `source`,
-// made in the storage of one of `spares` while any is left (the spare itself is freed on the
-// worker), `make(i)` with the case's context current, and, unless that returned false, `runs`
-// whole runs of it, one after the other. Returns the cases by index, for the caller to collect
-// with each case's context current and to hand back as spares or to ReleaseSideCases; the
-// calling thread makes, runs and frees none of them. The source is freed by the worker that
-// made the last copy, while the others run on (on the calling thread only when no copy could be
-// made). What escapes `make` or a run is kept with its case (Failure()).
+// `make(i)` with the case's context current, and, unless that returned false, `runs` whole runs
+// of it, one after the other. Returns the cases by index, for the caller to collect with each
+// case's context current and to hand back as spares or to ReleaseSideCases; the calling thread
+// makes, runs and frees none of them. Once run, a case keeps what it is collected by (its
+// project, year result, user days' combination, boxes, Failure() and RunErrorMet()) and hands
+// what only a run needs (its run tables, month sets, heat-power table and solar-cell
+// calculation) back to its worker, which makes its next case in that storage, renewing a spare's
+// year result in it: a batch's memory grows by a case's results, not by its tables. Such a case
+// is not run again (a run of it fails). While its worker kept nothing, a case is made in the
+// storage of one of `spares`, while any is left (the spare itself is freed on the worker). The
+// source is freed by the worker that made the last copy, while the others run on (on the calling
+// thread only when no copy could be made). What escapes `make` or a run is kept with its case
+// (Failure()).
 std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSource> source, std::size_t count,
                                                      const SideCaseMake& make, int runs,
                                                      std::vector<std::unique_ptr<SideCase>>& spares,
                                                      unsigned threads = 0);
-// Frees the cases on the workers, side by side.
+// Frees the cases on the workers, side by side, and what the workers kept of the cases they made.
 void ReleaseSideCases(std::vector<std::unique_ptr<SideCase>>& cases, unsigned threads = 0);
 
 }  // namespace qn7

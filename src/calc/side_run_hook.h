@@ -26,6 +26,8 @@ class SideRunCopy {
   virtual const std::vector<ScriptedMessageBoxProvider::Record>& Messages() const = 0;
   // What escaped the last run (null when nothing did).
   virtual std::exception_ptr Failure() const = 0;
+  // Whether the last run met an error of its own (its run tables' mark).
+  virtual bool RunErrorMet() const = 0;
 };
 
 struct SideRunner {
@@ -37,7 +39,9 @@ struct SideRunner {
   // the storage of one of `spares` while any is left), `prepare(i)` with the copy's context
   // current, then, unless that returned false, `runs` whole runs of it. The copies by index, for
   // the caller to collect and to hand back as spares or to Release; the calling thread makes,
-  // runs and frees none of them. `start` is only read meanwhile.
+  // runs and frees none of them. `start` is only read meanwhile. A copy keeps what it is
+  // collected by (its project, year result, boxes and marks), not what only its runs needed (the
+  // run's tables, month sets and solar-cell hours), and is not run again.
   std::function<std::vector<std::unique_ptr<SideRunCopy>>(
       const SideRunCopy& start, std::size_t count, const std::function<bool(std::size_t)>& prepare, int runs,
       std::vector<std::unique_ptr<SideRunCopy>>& spares, unsigned threads)>

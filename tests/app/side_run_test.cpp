@@ -718,33 +718,60 @@ TEST_P(SideRunSolarCells, AFreshCopyOfABuildingWithSolarCellsCalculatesAsTheOpen
   EXPECT_GT(calc.YearSums(place_, 95), 0.0f);
 }
 
-// A case of a batch is kept until it is collected, and what the collection reads of its solar
-// cells are the sums: the hours of its year (two tables of megabytes) go once its runs are done.
-// The sums are the open project's to the bit; the hours, gone, read 0.
-TEST_P(SideRunSolarCells, ACaseOfABatchKeepsTheSumsOfItsSolarCellsAndNotTheirHours) {
-  const SolarcellDetailedClass& open = SolarcellDetailed();
-  const Single openYear = open.YearSums(place_, 95);
-  const Single openJuneSum = open.MonthSums(place_, 6, 96);
-  ASSERT_GT(open.EnergiDemand(0, 6, 15, 12, 93), 0.0f);
-  ASSERT_GT(openYear, 0.0f);
-  ASSERT_GT(open.EnergiDemand(place_, 6, 15, 12, 96), 0.0f);
+// The year result's figures of every single part and period, as bits.
+std::vector<std::uint32_t> YearFiguresOfCurrent() {
+  std::vector<std::uint32_t> bits;
+  ResultatClass& year = YearResult();
+#define QN7_YEAR_PART_BITS(name)                                                   \
+  for (int p = 0; p < FysikalClass::kPeriods; ++p) {                               \
+    bits.push_back(std::bit_cast<std::uint32_t>(year.Part(ResultPart::name).Ene(p))); \
+    bits.push_back(std::bit_cast<std::uint32_t>(year.Part(ResultPart::name).Eff(p))); \
+  }
+  QN7_RESULT_SINGLE_PARTS(QN7_YEAR_PART_BITS)
+#undef QN7_YEAR_PART_BITS
+  return bits;
+}
+
+// A batch's cases are kept until they are collected, and the collection reads their year result:
+// cases made one after another on one worker, each in the storage the one before handed back,
+// have the open project's year figures to the bit, the solar cells' part among them. What only
+// their runs needed (the run tables, month sets, heat delivered per user day and the solar cells'
+// calculation with its hours of a year, megabytes a case) is not theirs once run, and a run of
+// such a case fails rather than start from no tables. A case whose making failed keeps its
+// failure, and the worker's next case calculates as the others.
+TEST_P(SideRunSolarCells, ABatchsCasesKeepTheirYearResultsAndHandBackWhatOnlyTheirRunsNeed) {
+  RunOpenProject();
+  const std::vector<std::uint32_t> open = YearFiguresOfCurrent();
+  ASSERT_GT(YearResult().Part(ResultPart::SolCellPart).Ene(0), 0.0f);
+  constexpr std::size_t kFailing = 2;
   std::vector<std::unique_ptr<SideCase>> spares;
   std::vector<std::unique_ptr<SideCase>> cases = MakeSideCases(
-      std::make_unique<SideCaseSource>(), 1,
-      [&](std::size_t) {
+      std::make_unique<SideCaseSource>(), 4,
+      [&](std::size_t i) {
         SolarcellDetailed().SetClimate(&sky_);
+        if (i == kFailing) Raise(Err::InvalidCall);
         return true;
       },
       2, spares, 1);
-  ASSERT_EQ(cases.size(), 1u);
-  EXPECT_FALSE(cases[0]->Failure());
-  {
-    const ContextScope scope(cases[0]->Context());
-    const SolarcellDetailedClass& side = SolarcellDetailed();
-    EXPECT_EQ(side.YearSums(place_, 95), openYear);
-    EXPECT_EQ(side.MonthSums(place_, 6, 96), openJuneSum);
-    EXPECT_EQ(side.EnergiDemand(0, 6, 15, 12, 93), 0.0f);
-    EXPECT_EQ(side.EnergiDemand(place_, 6, 15, 12, 96), 0.0f);
+  ASSERT_EQ(cases.size(), 4u);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    SideCase& c = *cases[i];
+    if (i == kFailing) {
+      EXPECT_TRUE(c.Failure());
+      continue;
+    }
+    EXPECT_FALSE(c.Failure());
+    EXPECT_FALSE(c.RunErrorMet());
+    EXPECT_FALSE(c.run().tables.has());
+    EXPECT_FALSE(c.run().monthResults.has());
+    EXPECT_FALSE(c.run().heatGenPower.has());
+    EXPECT_FALSE(c.run().solarCells.has());
+    {
+      const ContextScope scope(c.Context());
+      EXPECT_TRUE(YearFiguresOfCurrent() == open);
+    }
+    EXPECT_THROW(RunSideCase(c), RuntimeError);
   }
   ReleaseSideCases(cases, 1);
 }
@@ -894,7 +921,7 @@ TEST(SideRunVariant, AWallUValueDoubledInTheCopyChangesTheCopyAlone) {
     const ContextScope scope(cases[i]->Context());
     for (int d = 1; d <= 4; ++d) got[i].wallUA[d - 1] = Um().NetArea_UA(d);
     got[i].heat = YearResult().Part(ResultPart::TotalHeat).Ene(0);
-    got[i].failed = cases[i]->Failure() != nullptr || runTables().Ps_RunErrorMet;
+    got[i].failed = cases[i]->Failure() != nullptr || cases[i]->RunErrorMet();
   }
   ReleaseSideCases(cases, 3);
 

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "common/app_state.h"
-#include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "runtime/runtime_error.h"
 #include "settings/program_settings.h"
@@ -122,10 +121,6 @@ bool ApplyOnWorker(std::mutex& lock, const std::function<bool()>& apply,
   return applied;
 }
 
-bool CaseRanCleanly(const SideRunCopy& copy) {
-  if (copy.Failure()) return false;
-  const ContextScope scope(copy.Context());
-  return !runTables().Ps_RunErrorMet;
-}
+bool CaseRanCleanly(const SideRunCopy& copy) { return !copy.Failure() && !copy.RunErrorMet(); }
 
 }  // namespace qn7
