@@ -441,6 +441,36 @@ TEST_F(SupplyEnergyTest, APowerLimitedUnitInTwoZonesGivesNoMoreThanItsLimit) {
   }
 }
 
+// A heat pump whose compressor is limited to 1 kW, first in two zones of 40 and 60 % of the
+// radiators, a boiler after it; 10 kW of radiators by day and by night. The fixture's classes are
+// at 0 degC outdoors, brine 0 degC; serving all three kinds together the pump runs at their lowest
+// COP, the hot water's 60 degC circuit: 2.5. Over the zones together the compressor runs at its
+// 1 kW for the class's 10 + 14 hours, 24 kWh, giving 60 kWh as without zones; the boiler the other
+// 240 - 60. Zone by zone it ran at 1 kW in each: 48 kWh for 120.
+TEST_F(SupplyEnergyTest, AHeatPumpInTwoZonesRunsItsCompressorNoHarderThanItsLimit) {
+  HeatCatalogue().Fuels.reset(-1, 3);
+  PrimärEnergiUnits& pump = AddBoiler(1.0f);
+  test::MakeGroundSourceHeatPump(pump);
+  pump.LimitedPowerTemp = 1.0f;
+  AddBoiler(1.0f);
+  const DemandMatrix demand = AccDemand(10, 0, 0, 10, 0, 0);
+  const Primärenergi unzoned = supply;
+  for (const bool zones : {false, true}) {
+    SCOPED_TRACE(zones ? "two zones" : "no zones");
+    supply = unzoned;
+    if (zones) {
+      SplitIntoTwoZones(0.4f, 0.5f, 0.5f);
+      for (int z = 1; z <= 2; ++z)
+        for (int k = 1; k <= 3; ++k)
+          for (int u = 1; u <= 2; ++u) supply.ZoneCrossValue(z, k, u) = 1;
+    }
+    Add(demand);
+    EXPECT_NEAR(supply.Energy(0, 0, 3, 1), 24.0f, 1e-3f);
+    EXPECT_NEAR(supply.Energy(0, 1, 2, 1), 60.0f, 1e-3f);
+    EXPECT_NEAR(supply.Energy(0, 1, 2, 2), 180.0f, 1e-3f);
+  }
+}
+
 // A hot-water collector whose class's sun is 3 kW serves zone 1 alone, a boiler after it both
 // zones; each zone has half the hot water. First 2 kW day and night: zone 1's day mean of 1 kW
 // from the collector, 2 kW to its store (48 kWh of the class); zone 2's 1 kW from the boiler
