@@ -151,7 +151,7 @@ void AfterClassLoop(BalanceWork& w) {
 
   if (U == 1) {
     KeepUserDayOneHeat(supply);
-    supply.KeepUncoveredHeat();
+    supply.KeepUserDayOneSums();
   }
   PriceTariffUnits(supply, U);
 }

@@ -209,7 +209,7 @@ void SetUpHeatSupplyForUserDay(BalanceWork& w) {
     }
   } else {
     ForEachKeptEnergy(supply, [](Single* energy, const Single* kept, std::size_t count) { std::copy_n(kept, count, energy); });
-    supply.RestoreUncoveredHeat();
+    supply.RestoreUserDayOneSums();
   }
   rt.Pv_SolarProdSum = 0.0f;
   run.HeatBatt().SetEne(1, 0.0);

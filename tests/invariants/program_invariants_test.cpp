@@ -127,9 +127,10 @@ class ProgramInvariants : public ::testing::TestWithParam<std::size_t> {
   void TearDown() override { ResetAllState(); }
   // Every invariant but the months' and signs'.
   void HoldBeyondTheMonths();
-  // The collectors' credit against what they made, and with heating zones against the same
-  // supply without zones; leaves the project run as it was made.
-  void HoldOnTheCollectorsOverTheZones();
+  // The collectors' credit against what they made, the power-limited units' deliveries against
+  // their limits, and with heating zones every unit's against the same supply without zones;
+  // leaves the project run as it was made.
+  void HoldOnTheUnitsOverTheZones();
 };
 
 // ---- Months and signs ---------------------------------------------------------------------------
@@ -256,13 +257,40 @@ void ExpectCollectorsCreditNoMoreThanTheyMake() {
   }
 }
 
-// Each collector's heat delivered to each use, kWh.
-std::vector<double> CollectorDeliveries() {
+// A unit with a power limit delivers in no class more than its limit over the class's hours: in
+// neither part of day of either user day does a boiler's heat, or a heat pump's compressor power
+// (its bought energy times its efficiency and energy content), exceed the limit.
+void ExpectNoUnitAboveItsLimit() {
+  const Primärenergi& supply = *MyPrimEnergy();
+  const HeatGenPowerTable& power = runHeatGenPower();
+  for (Integer b = 1; b <= supply.UnitNr; ++b) {
+    if (!supply.HasUnit(b) || !supply.Unit(b).HasPowerLimit()) continue;
+    const PrimärEnergiUnits& unit = supply.Unit(b);
+    const bool heatPump = unit.Heater_TypeNr == 2;
+    // A heat pump's source may set a compressor power of its own; only its typed limit is checked.
+    if (heatPump && (unit.LimetedSourcePower == 1 || unit.HeatFromSourceMax < 1e20f)) continue;
+    const double limit = heatPump ? unit.LimitedPowerTemp : unit.LimitedPower;
+    const double perBought = heatPump ? static_cast<double>(unit.Efficiency) * unit.Energy : 0.0;
+    for (Integer d = 1; d <= 2; ++d)
+      for (Integer p = 1; p <= 2; ++p)
+        for (Integer t = kClassMin; t <= kClassMax; ++t) {
+          double given = 0.0;
+          for (Integer c = 1; c <= 3; ++c)
+            given += heatPump ? power.at(d, b, c + 3, p, t) * perBought : power.at(d, b, c, p, t);
+          ASSERT_LE(given, limit * (1.0 + 1e-4) + 1e-4)
+              << "unit " << b << ", user day " << d << ", part " << p << ", class " << t << ": above its limit";
+        }
+  }
+}
+
+// Each unit's heat delivered to each use, kWh, unit by unit (the solar cells give none).
+std::vector<double> UnitDeliveries() {
   const Primärenergi& supply = *MyPrimEnergy();
   std::vector<double> out;
-  for (Integer b = 1; b <= supply.UnitNr; ++b)
-    if (supply.HasUnit(b) && supply.Unit(b).Heater_TypeNr == kCollectorType)
-      for (Integer c = 1; c <= 3; ++c) out.push_back(supply.Energy(0, c, 2, b));
+  for (Integer b = 1; b <= supply.UnitNr; ++b) {
+    const bool gives = supply.HasUnit(b) && supply.Unit(b).Heater_TypeNr != kSolarCellType;
+    for (Integer c = 1; c <= 3; ++c) out.push_back(gives ? supply.Energy(0, c, 2, b) : 0.0);
+  }
   return out;
 }
 
@@ -560,20 +588,22 @@ TEST_P(ProgramInvariants, HoldOnTheProject) {
   HoldBeyondTheMonths();
 }
 
-void ProgramInvariants::HoldOnTheCollectorsOverTheZones() {
+void ProgramInvariants::HoldOnTheUnitsOverTheZones() {
   ExpectCollectorsCreditNoMoreThanTheyMake();
+  ExpectNoUnitAboveItsLimit();
   if (!ZonesEveryUnitServes()) return;
-  // Shared by the zones' need, a collector first in the list gives the zones together what it
-  // gives the need of the whole building without zones: the lesser of its production and the need.
-  const std::vector<double> zoned = CollectorDeliveries();
+  // Zones that every unit serves split the building's need, not the units: a collector's
+  // production and a unit's power limit are shared by the zones' need, so each unit gives the
+  // zones together what it gives the whole building without zones.
+  const std::vector<double> zoned = UnitDeliveries();
   if (!Make()) return;
   MyPrimEnergy()->UseZone = 0;
   ASSERT_TRUE(RunCurrentProject().ran);
-  const std::vector<double> whole = CollectorDeliveries();
+  const std::vector<double> whole = UnitDeliveries();
   ASSERT_EQ(zoned.size(), whole.size());
   for (std::size_t i = 0; i < whole.size(); ++i)
     EXPECT_NEAR(zoned[i], whole[i], 5e-3 * whole[i] + 1.0)
-        << "collector's delivery " << i << " (use " << i % 3 + 1 << ") in the zones and without them";
+        << "unit " << i / 3 + 1 << "'s delivery to use " << i % 3 + 1 << " in the zones and without them";
   ASSERT_TRUE(Make());
   ASSERT_TRUE(RunCurrentProject().ran);
 }
@@ -588,8 +618,8 @@ void ProgramInvariants::HoldBeyondTheMonths() {
     ExpectPeaksComeFromClassesWithHours();
   }
   {
-    SCOPED_TRACE("a collector credited once over the heating zones");
-    HoldOnTheCollectorsOverTheZones();
+    SCOPED_TRACE("a unit's production and limit shared over the heating zones");
+    HoldOnTheUnitsOverTheZones();
     if (HasFatalFailure()) return;
   }
   {

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "app/file_commands.h"
 #include "app/init_program.h"
@@ -328,15 +329,18 @@ std::vector<CorpusProject> MakeCorpus() {
         },
         true);
   }
-  // A collector before district heating, both serving two heating zones.
-  Add(c, "FlatsCollectorInTwoHeatingZones",
-      [] {
-        if (!OnStandardSite(kTypes[2])) return false;
-        GiveSupply(Supply::CollectorThenDistrict);
-        GiveTwoHeatingZones();
-        return true;
-      },
-      true);
+  // A collector, and a heat pump limited to 10 kW, before district heating, both units serving
+  // two heating zones.
+  for (const auto& zoned : {std::pair{"FlatsCollectorInTwoHeatingZones", Supply::CollectorThenDistrict},
+                            std::pair{"FlatsHeatPumpInTwoHeatingZones", Supply::HeatPumpThenDistrict}})
+    Add(c, zoned.first,
+        [supply = zoned.second] {
+          if (!OnStandardSite(kTypes[2])) return false;
+          GiveSupply(supply);
+          GiveTwoHeatingZones();
+          return true;
+        },
+        true);
   Add(c, "NewProjectBeforeASiteWithSolarCells",
       [] {
         FormAccess* window = nullptr;

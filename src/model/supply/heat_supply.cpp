@@ -18,7 +18,7 @@ Primärenergi::Primärenergi() { SetStartValues(); }
 Primärenergi::Primärenergi(const Primärenergi& o)
     : FrRadCurv(o.FrRadCurv), FrVentCurv(o.FrVentCurv), EnergyTable(o.EnergyTable),
       EnergyMonthTable(o.EnergyMonthTable), UnitSolarSurplus(o.UnitSolarSurplus),
-      SolarSurplusEnergy(o.SolarSurplusEnergy), Combined(o.Combined) {
+      SolarSurplusEnergy(o.SolarSurplusEnergy), ZoneWaterMonth(o.ZoneWaterMonth), Combined(o.Combined) {
   CopyFrom(o, false);
 }
 
@@ -107,6 +107,7 @@ void Primärenergi::CopyFrom(const Primärenergi& o, bool largeTables) {
     EnergyMonthTable = o.EnergyMonthTable;
     UnitSolarSurplus = o.UnitSolarSurplus;
     SolarSurplusEnergy = o.SolarSurplusEnergy;
+    ZoneWaterMonth = o.ZoneWaterMonth;
     Combined = o.Combined;
   }
   UncoveredHeatDemand = o.UncoveredHeatDemand;

@@ -114,6 +114,9 @@ class Primärenergi {
   // yet handed on to the hot water of the units after it (kWh, weighted with the classes' hours
   // like the energy tables; month 0 the year).
   FixedTable<Single, MonthOfYear, UnitPlace> SolarSurplusEnergy{};
+  // With heating zones, the hot water each unit delivered in each zone by month (kWh, weighted as
+  // the energy tables; month 0 unused): a collector's surplus goes only to the zones it serves.
+  FixedTable<Single, MonthOfYear, ZoneNumber, UnitPlace> ZoneWaterMonth{};
   FixedTable<Single, PartOfDay, Consumer> UncoveredHeatDemand{};
   // The heat no unit delivered over the run (kWh, weighted with the classes' hours like the energy
   // tables), and the largest such demand of a class (kW). The regulation check buys it as
@@ -233,10 +236,11 @@ class Primärenergi {
   // its share of time).
   void AddArea(const Primärenergi& Other, Single Factor);
   void AddTime(const Primärenergi& Other, Single Factor);
-  // The uncovered heat at the end of the first user day, and the second user day's passes started
-  // from it: each pass of a user day books its classes anew, as the energy tables are restored.
-  void KeepUncoveredHeat();
-  void RestoreUncoveredHeat();
+  // The uncovered heat, the collectors' surplus and the zones' hot water at the end of the first
+  // user day, and the second user day's passes started from them: each pass of a user day books
+  // its classes anew, as the energy tables are restored.
+  void KeepUserDayOneSums();
+  void RestoreUserDayOneSums();
 
   static void Const_Mat(DemandMatrix& A, Single v);
   static void Add_Mat(DemandMatrix& A, const DemandMatrix& B);
@@ -305,7 +309,14 @@ class Primärenergi {
   // Lets unit u take its share of the demand offered (need keeps what it leaves); when booking,
   // books the demand offered and what it delivered and bought.
   void OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, DemandMatrix& need, const ClassWeights& w,
-                   bool book);
+                   bool book, DemandMatrix* deliveredOut = nullptr);
+  // Unit u with a power limit meets the zones' demand together (need[z] of each zone whose
+  // carried demand is left), so that its limit is the unit's, not each zone's; each zone keeps of
+  // what it delivered and left the part its demand was of the demand.
+  void OfferToZonesTogether(Integer u, PrimärEnergiUnits& unit, Integer T, DemandMatrix* need,
+                            const DemandMatrix* carried, Integer zones, const ClassWeights& w, bool book);
+  // Books the hot water delivered in zone z by unit u, by month.
+  void BookZoneWater(Integer z, Integer u, const DemandMatrix& delivered, const ClassWeights& w);
   // Books what the units left of the class's demand as uncovered heat and power.
   void BookUncovered(const DemandMatrix& left, const ClassWeights& w);
   Integer* SolcellerProdSetting(Integer i);
@@ -314,6 +325,8 @@ class Primärenergi {
     FixedTable<Single, PartOfDay, Consumer> demand{};
     FixedTable<Single, PartOfDay, Consumer> energy{};
     FixedTable<Single, PartOfDay> power{};
+    FixedTable<Single, MonthOfYear, UnitPlace> solarSurplus{};
+    FixedTable<Single, MonthOfYear, ZoneNumber, UnitPlace> zoneWater{};
   };
   UncoveredHeatTables uncoveredKept_{};
 };

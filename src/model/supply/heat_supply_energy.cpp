@@ -135,12 +135,13 @@ void Primärenergi::StartClass(Integer T, Single Fact, ClassWeights& w, bool boo
 }
 
 void Primärenergi::OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, DemandMatrix& need,
-                               const ClassWeights& w, bool book) {
+                               const ClassWeights& w, bool book, DemandMatrix* deliveredOut) {
   DemandMatrix delivered{};
   DemandMatrix bought{};
   if (book) BookIntoEnergy(u, 1, need, w);
   const Single surplusBefore = UnitSolarSurplus(0, 3, u);
   unit.CalcForTemp(this, T, need, delivered, bought, 0.0f, UnitSolarSurplus(0, 3, u));
+  if (deliveredOut != nullptr) *deliveredOut = delivered;
   if (!book) return;
   // The surplus is a power over all the class's hours: its heat is weighted as the bookings are.
   if (const Single surplus = UnitSolarSurplus(0, 3, u) - surplusBefore; surplus > 0.0f) {
@@ -176,6 +177,50 @@ void Primärenergi::OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, 
   }
   BookIntoEnergy(u, 2, delivered, w);
   BookIntoEnergy(u, 3, bought, w);
+}
+
+void Primärenergi::BookZoneWater(Integer z, Integer u, const DemandMatrix& delivered, const ClassWeights& w) {
+  CheckSubscript(z, 1, kMaxZones);
+  CheckSubscript(u, 0, kMaxUnits);
+  for (int m = 1; m <= 12; ++m)
+    if (w.monthShare(m) != 0.0f)
+      ZoneWaterMonth(m, z, u) += (delivered(1, 3) * w.month(1, m) + delivered(2, 3) * w.month(2, m)) * w.monthShare(m);
+}
+
+void Primärenergi::OfferToZonesTogether(Integer u, PrimärEnergiUnits& unit, Integer T, DemandMatrix* need,
+                                        const DemandMatrix* carried, Integer zones, const ClassWeights& w,
+                                        bool book) {
+  DemandMatrix offered = ZeroMatrix;
+  Integer first = 0;
+  for (Integer z = 1; z <= zones; ++z) {
+    if (!(AccSumOf(carried[z]) > 0.0f)) continue;
+    if (first == 0) first = z;
+    ZonAdd_Mat(offered, offered, need[z]);
+  }
+  if (first == 0) return;
+  const DemandMatrix whole = offered;
+  DemandMatrix delivered{};
+  OfferToUnit(u, unit, T, offered, w, book, &delivered);
+  for (Integer z = 1; z <= zones; ++z) {
+    if (!(AccSumOf(carried[z]) > 0.0f)) continue;
+    const DemandMatrix mine = need[z];
+    DemandMatrix water = ZeroMatrix;
+    for (int k = 1; k <= 3; ++k) {
+      // A store's day mean can move need into a part of day none was offered in: that part goes
+      // by the zones' parts of the kind's day (10 hours day, 14 night, as the day mean weighs them).
+      const Single kindDay = 10.0f * whole(1, k) + 14.0f * whole(2, k);
+      for (int p = 1; p <= 2; ++p) {
+        const Single share = whole(p, k) > 0.0f ? mine(p, k) / whole(p, k)
+                             : kindDay > 0.0f   ? (10.0f * mine(1, k) + 14.0f * mine(2, k)) / kindDay
+                             : z == first       ? 1.0f
+                                                : 0.0f;
+        need[z](p, k) = offered(p, k) * share;
+        if (k == 3) water(p, 3) = delivered(p, 3) * share;
+      }
+    }
+    // The zone's hot water, kept apart for a collector's store to read.
+    if (book) BookZoneWater(z, u, water, w);
+  }
 }
 
 void Primärenergi::AddEnergy(DemandMatrix& Demand, DemandMatrix& Spare, Integer T, Single& Remaining, Single& Extra,
@@ -252,16 +297,21 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
     if (unit.Use != 0 && unit.Heater_Nr == kAccSolarCellHeater)
       // A solar-cell unit's electricity joins the class's pool once, however many zones reach it.
       for (int p = 0; p <= 2; ++p) MaxPower_Electric_Acc(p) += unit.SolCellEnergy.at(p, T);
+    // A power limit is the unit's, not each zone's: such a unit meets the zones' need together.
+    const bool together = offered && unit.HasPowerLimit();
+    if (together) OfferToZonesTogether(u, unit, T, enabled, carried, zones, w, Book);
     for (Integer z = 1; z <= zones; ++z) {
       // What a unit leaves of the demand it is enabled for goes on to the next unit with what it
       // was not enabled for; only what the zone's last unit leaves is uncovered.
       if (!(AccSumOf(carried[z]) > 0.0f)) continue;
-      if (offered) {
+      if (offered && !together) {
         if (unit.Heater_TypeNr == kAccSolarCollectorType)
           unit.CollectorProductionShare = collectorNeed > 0.0f ? unit.CollectorNeed(enabled[z]) / collectorNeed
                                           : z == firstServed    ? 1.0f
                                                                 : 0.0f;
-        OfferToUnit(u, unit, T, enabled[z], w, Book);
+        DemandMatrix delivered{};
+        OfferToUnit(u, unit, T, enabled[z], w, Book, &delivered);
+        if (Book) BookZoneWater(z, u, delivered, w);
       }
       ZonAdd_Mat(carried[z], enabled[z], notEnabled[z]);
     }
@@ -289,6 +339,7 @@ void Primärenergi::ClearEnergy() {
   UncoveredHeatEnergy.Fill(0.0f);
   UncoveredHeatPower.Fill(0.0f);
   uncoveredKept_ = {};
+  ZoneWaterMonth.Fill(0.0f);
   for (Integer u = 1; u <= UnitNr; ++u) {
     if (!HasUnit(u)) Units(u) = std::make_shared<PrimärEnergiUnits>();
     PrimärEnergiUnits& unit = Unit(u);
@@ -362,16 +413,20 @@ void Primärenergi::AddArea(const Primärenergi& Other, Single Factor) {
 
 void Primärenergi::AddTime(const Primärenergi& Other, Single Factor) { AddArea(Other, Factor); }
 
-void Primärenergi::KeepUncoveredHeat() {
+void Primärenergi::KeepUserDayOneSums() {
   uncoveredKept_.demand = UncoveredHeatDemand;
   uncoveredKept_.energy = UncoveredHeatEnergy;
   uncoveredKept_.power = UncoveredHeatPower;
+  uncoveredKept_.solarSurplus = SolarSurplusEnergy;
+  uncoveredKept_.zoneWater = ZoneWaterMonth;
 }
 
-void Primärenergi::RestoreUncoveredHeat() {
+void Primärenergi::RestoreUserDayOneSums() {
   UncoveredHeatDemand = uncoveredKept_.demand;
   UncoveredHeatEnergy = uncoveredKept_.energy;
   UncoveredHeatPower = uncoveredKept_.power;
+  SolarSurplusEnergy = uncoveredKept_.solarSurplus;
+  ZoneWaterMonth = uncoveredKept_.zoneWater;
 }
 
 }  // namespace qn7

@@ -220,14 +220,23 @@ void Primärenergi::SumEnergy() {
     // unit first. Their delivered heat, bought energy and offered need shrink by the same share
     // in each part of day, and what they no longer deliver the collector does: each kWh of hot
     // water is delivered once.
+    // With heating zones only the hot water of the zones the collector serves is its to take.
+    const bool zoned = UseZone == 1;
+    const Integer zones = zoned ? std::clamp<Integer>(ZoneNrOf, 0, kMaxZones) : 0;
     Single handed = 0.0f;
     for (int m = 1; m <= 12; ++m) {
       Single& surplus = SolarSurplusEnergy(m, b);
       for (Integer g = UnitNr; surplus > 0.0f && g > b; --g) {
-        const Single water = EnergyMonthTable(0, 3, 2, g, m);
+        const Single unitWater = EnergyMonthTable(0, 3, 2, g, m);
+        Single water = zoned ? 0.0f : unitWater;
+        for (Integer z = 1; z <= zones; ++z)
+          if (ZoneCrossValue(z, 3, b) == 1) water += ZoneWaterMonth(m, z, g);
+        water = std::min(water, unitWater);
         if (!(water > 0.0f)) continue;
         const Single taken = std::min(surplus, water);
-        const Single share = taken / water;
+        const Single share = taken / unitWater;
+        for (Integer z = 1; z <= zones; ++z)
+          if (ZoneCrossValue(z, 3, b) == 1) ZoneWaterMonth(m, z, g) *= 1.0f - taken / water;
         for (int p = 1; p <= 2; ++p) {
           for (int k = 1; k <= 3; ++k) {
             Single& month = EnergyMonthTable(p, 3, k, g, m);

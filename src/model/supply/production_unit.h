@@ -498,6 +498,9 @@ class PrimärEnergiUnits {
   // The need a collector measures its production against in NeedLeft: the day-mean hot water in
   // hot-water mode, else the demand of the kinds it serves.
   Single CollectorNeed(const DemandMatrix& NeedLeft) const;
+  // A unit whose power bounds what it delivers in a class: a boiler with a power limit, and a
+  // heat pump, whose compressor power always does (and whose COP goes by its whole load).
+  bool HasPowerLimit() const;
   // Takes this unit's share of NeedLeft within PowerAvailable (when PowerLimited is not 0) by its
   // work mode and priority levels; FuelAmount = HeatGiven / EnergyDivisor, 0 for a collector.
   // NeedTotal is the demand of the kinds the unit serves, never 0; PowerShare is

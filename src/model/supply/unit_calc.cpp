@@ -151,6 +151,10 @@ Single PrimärEnergiUnits::CollectorNeed(const DemandMatrix& NeedLeft) const {
   return need;
 }
 
+bool PrimärEnergiUnits::HasPowerLimit() const {
+  return Heater_TypeNr == 2 || ((Heater_TypeNr == 0 || Heater_TypeNr == 1) && Limited != 0);
+}
+
 void PrimärEnergiUnits::CalcForTemp(Primärenergi* Owner, Integer T, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                                     DemandMatrix& FuelAmount, Single /*SpareValue*/, Single& SolarSurplus) {
   const bool served[4] = {false, DoRad != 0, DoVent != 0, DoWater != 0};

@@ -68,6 +68,39 @@ class SupplyEnergyTest : public test::StateTest {
     return *unit;
   }
 
+  // A horizontal collector of 1 m2 whose class's sun is 3 kW (a diffuse value of 3000 W on the
+  // horizontal, no losses, no pump), in the given work mode.
+  PrimärEnergiUnits& AddCollectorOfThreeKilowatts(Single optimation) {
+    solarFactorForDirectionHook() = [](Integer direction, Integer kind, Single) {
+      return direction == 0 && kind == 2 ? 3000.0f : 0.0f;
+    };
+    PrimärEnergiUnits& collector = AddBoiler(1.0f);
+    collector.Heater_TypeNr = 3;
+    collector.SolarInClin = 0;
+    collector.SolarEfficiencyDiffuse = 1.0f;
+    collector.SolarCirkPumpCap = 0.0f;
+    collector.SolarOptimation = optimation;
+    collector.Right();
+    return collector;
+  }
+
+  // Two heating zones, the first with these parts of the radiators, the air and the hot water;
+  // no unit serves either yet.
+  void SplitIntoTwoZones(Single radiators, Single air, Single water) {
+    supply.UseZone = 1;
+    supply.ZoneNrOf = 2;
+    const Single first[3] = {radiators, air, water};
+    for (int k = 1; k <= 3; ++k) {
+      supply.ZoneSize(1, k) = first[k - 1];
+      supply.ZoneSize(2, k) = 1.0f - first[k - 1];
+    }
+  }
+
+  void TearDown() override {
+    solarFactorForDirectionHook() = nullptr;
+    StateTest::TearDown();
+  }
+
   Single Add(DemandMatrix demand, Single fact = 1.0f) {
     DemandMatrix spare{};
     Single remaining = -1.0f;
@@ -326,9 +359,6 @@ TEST_F(SupplyEnergyTest, ZonesSendEachShareToTheUnitsThatServeIt) {
 // zones share the 3 kW by their need: never more than the sun gave over the two together (the
 // class has 10 + 14 hours), never more than a zone needs.
 TEST_F(SupplyEnergyTest, ACollectorInTwoZonesSharesItsProductionByTheZonesNeed) {
-  solarFactorForDirectionHook() = [](Integer direction, Integer kind, Single) {
-    return direction == 0 && kind == 2 ? 3000.0f : 0.0f;
-  };
   const struct {
     const char* what;
     Single optimation;
@@ -348,30 +378,125 @@ TEST_F(SupplyEnergyTest, ACollectorInTwoZonesSharesItsProductionByTheZonesNeed) 
     SCOPED_TRACE(c.what);
     supply = Primärenergi{};
     supply.UnitNr = 0;
-    PrimärEnergiUnits& collector = AddBoiler(1.0f);
-    collector.Heater_TypeNr = 3;
-    collector.SolarInClin = 0;
-    collector.SolarEfficiencyDiffuse = 1.0f;
-    collector.SolarCirkPumpCap = 0.0f;
-    collector.SolarOptimation = c.optimation;
-    collector.Right();
+    AddCollectorOfThreeKilowatts(c.optimation);
     AddBoiler(1.0f);
-    supply.UseZone = 1;
-    supply.ZoneNrOf = 2;
-    for (int z = 1; z <= 2; ++z) {
-      supply.ZoneSize(z, 1) = z == 1 ? 0.4f : 0.6f;
-      supply.ZoneSize(z, 2) = z == 1 ? 1.0f : 0.0f;
-      supply.ZoneSize(z, 3) = 0.5f;
+    SplitIntoTwoZones(0.4f, 1.0f, 0.5f);
+    for (int z = 1; z <= 2; ++z)
       for (int k = 1; k <= 3; ++k)
         for (int u = 1; u <= 2; ++u) supply.ZoneCrossValue(z, k, u) = 1;
-    }
     const Single remaining = Add(c.demand);
     EXPECT_NEAR(supply.Energy(0, 0, 2, 1), c.collector, 1e-3f);
     EXPECT_NEAR(supply.Energy(0, 0, 2, 2), c.boiler, 1e-3f);
     EXPECT_NEAR(supply.SolarSurplusEnergy(0, 1), c.surplus, 1e-3f);
     EXPECT_NEAR(remaining, 0.0f, 1e-5f);
   }
-  solarFactorForDirectionHook() = nullptr;
+}
+
+// A boiler limited to L kW first in two heating zones, a boiler after it that serves zone 2 alone;
+// zone 1 takes 40 % of the radiators and all the supply air, each zone half the hot water. The
+// limit is the unit's: over the zones together it gives no more than it gives without zones.
+// Demand by day r 3, v 1, w 2 and by night r 1, v 1 (8 kW, 6 x 10 + 2 x 14 = 88 kWh of the class);
+// zone 1 by day 1.2 + 1 + 1 and by night 0.4 + 1 (51.6 kWh), zone 2 by day 1.8 + 1 and by night
+// 0.6 (36.4 kWh). Each zone is left the same part of each entry; zone 1's rest is uncovered.
+TEST_F(SupplyEnergyTest, APowerLimitedUnitInTwoZonesGivesNoMoreThanItsLimit) {
+  const struct {
+    Single limit;
+    Single first, second, uncovered;  // kWh of the class
+  } cases[] = {
+      // 4 of 8 kW: half of every entry, 44 kWh (as without zones); zone 1 keeps 25.8, zone 2 18.2.
+      // Zone by zone the unit gave zone 1 4 kW and zone 2 all its 3.4: 81.3 kWh, 5.6 kW by day.
+      {4.0f, 44.0f, 18.2f, 25.8f},
+      // 4.5 of 8 kW: 0.5625 of each entry, 88 x 0.5625 = 49.5; left 0.4375 of 51.6 and of 36.4.
+      {4.5f, 49.5f, 15.925f, 22.575f},
+      // Above the need together: all of it.
+      {10.0f, 88.0f, 0.0f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    supply = Primärenergi{};
+    supply.UnitNr = 0;
+    AddBoiler(1.0f, 1, c.limit);
+    AddBoiler(1.0f);
+    SplitIntoTwoZones(0.4f, 1.0f, 0.5f);
+    for (int k = 1; k <= 3; ++k) {
+      for (int z = 1; z <= 2; ++z) supply.ZoneCrossValue(z, k, 1) = 1;
+      supply.ZoneCrossValue(2, k, 2) = 1;
+    }
+    Add(AccDemand(3, 1, 2, 1, 1, 0));
+    EXPECT_NEAR(supply.Energy(0, 0, 2, 1), c.first, 1e-3f);
+    EXPECT_NEAR(supply.Energy(0, 0, 2, 2), c.second, 1e-3f);
+    Single uncovered = 0.0f;
+    for (int p = 1; p <= 2; ++p)
+      for (int k = 1; k <= 3; ++k) uncovered += supply.UncoveredHeatEnergy(p, k);
+    EXPECT_NEAR(uncovered, c.uncovered, 1e-3f);
+    // The day part's power stays within the limit.
+    const RunTables& run = runTables();
+    EXPECT_LE(run.KVI_HEATGEN(1, 1, kAccClass) + run.KVI_HEATGEN(1, 2, kAccClass) + run.KVI_HEATGEN(1, 3, kAccClass),
+              c.limit + 1e-5f);
+    // Each zone's hot water by month: of unit 1's 1 kW x 10 h (or 2 kW when it covers all), half
+    // in each zone, 75 % in February.
+    const Single water = c.limit == 10.0f ? 7.5f : c.limit == 4.5f ? 4.21875f : 3.75f;
+    EXPECT_NEAR(supply.ZoneWaterMonth(2, 1, 1), water, 1e-4f);
+    EXPECT_NEAR(supply.ZoneWaterMonth(2, 2, 1), water, 1e-4f);
+  }
+}
+
+// A heat pump whose compressor is limited to 1 kW, first in two zones of 40 and 60 % of the
+// radiators, a boiler after it; 10 kW of radiators by day and by night. The fixture's classes are
+// at 0 degC outdoors, brine 0 degC; serving all three kinds together the pump runs at their lowest
+// COP, the hot water's 60 degC circuit: 2.5. Over the zones together the compressor runs at its
+// 1 kW for the class's 10 + 14 hours, 24 kWh, giving 60 kWh as without zones; the boiler the other
+// 240 - 60. Zone by zone it ran at 1 kW in each: 48 kWh for 120.
+TEST_F(SupplyEnergyTest, AHeatPumpInTwoZonesRunsItsCompressorNoHarderThanItsLimit) {
+  HeatCatalogue().Fuels.reset(-1, 3);
+  PrimärEnergiUnits& pump = AddBoiler(1.0f);
+  test::MakeGroundSourceHeatPump(pump);
+  pump.LimitedPowerTemp = 1.0f;
+  AddBoiler(1.0f);
+  const DemandMatrix demand = AccDemand(10, 0, 0, 10, 0, 0);
+  const Primärenergi unzoned = supply;
+  for (const bool zones : {false, true}) {
+    SCOPED_TRACE(zones ? "two zones" : "no zones");
+    supply = unzoned;
+    if (zones) {
+      SplitIntoTwoZones(0.4f, 0.5f, 0.5f);
+      for (int z = 1; z <= 2; ++z)
+        for (int k = 1; k <= 3; ++k)
+          for (int u = 1; u <= 2; ++u) supply.ZoneCrossValue(z, k, u) = 1;
+    }
+    Add(demand);
+    EXPECT_NEAR(supply.Energy(0, 0, 3, 1), 24.0f, 1e-3f);
+    EXPECT_NEAR(supply.Energy(0, 1, 2, 1), 60.0f, 1e-3f);
+    EXPECT_NEAR(supply.Energy(0, 1, 2, 2), 180.0f, 1e-3f);
+  }
+}
+
+// A hot-water collector whose class's sun is 3 kW serves zone 1 alone, a boiler after it both
+// zones; each zone has half the hot water. First 2 kW day and night: zone 1's day mean of 1 kW
+// from the collector, 2 kW to its store (48 kWh of the class); zone 2's 1 kW from the boiler
+// (24). Then 7 kW: zone 1's 3.5 kW, 3 from the collector (72) and 0.5 from the boiler (12); zone
+// 2's 3.5 from the boiler (84). The store hands its surplus on to zone 1's hot water alone: it
+// takes over the boiler's 12 kWh there, not zone 2's 108, and keeps 36. The collector then gives
+// zone 1's whole need, 24 + 84 = 108 kWh, the boiler zone 2's 24 + 84.
+TEST_F(SupplyEnergyTest, ACollectorsStoreHandsItsSurplusOnOnlyInTheZonesItServes) {
+  AddCollectorOfThreeKilowatts(1.0f);
+  AddBoiler(1.0f);
+  SplitIntoTwoZones(1.0f, 1.0f, 0.5f);
+  for (int z = 1; z <= 2; ++z)
+    for (int k = 1; k <= 3; ++k) supply.ZoneCrossValue(z, k, 2) = 1;
+  supply.ZoneCrossValue(1, 3, 1) = 1;
+  Add(AccDemand(0, 0, 2, 0, 0, 2));
+  Add(AccDemand(0, 0, 7, 0, 0, 7));
+  EXPECT_NEAR(supply.SolarSurplusEnergy(0, 1), 48.0f, 1e-3f);
+  supply.SumEnergy();
+  EXPECT_NEAR(supply.Energy(0, 3, 2, 1), 108.0f, 1e-3f);
+  EXPECT_NEAR(supply.Energy(0, 3, 2, 2), 108.0f, 1e-3f);
+  EXPECT_NEAR(supply.Energy(0, 3, 3, 2), 108.0f, 1e-3f);
+  EXPECT_NEAR(supply.SolarSurplusEnergy(0, 1), 36.0f, 1e-3f);
+  // January holds a quarter: 3 of the boiler's 3 kWh of zone 1 taken over, 9 of the surplus kept.
+  EXPECT_NEAR(supply.EnergyMonth(0, 3, 2, 1, 1), 27.0f, 1e-3f);
+  EXPECT_NEAR(supply.EnergyMonth(0, 3, 2, 2, 1), 27.0f, 1e-3f);
+  EXPECT_NEAR(supply.SolarSurplusEnergy(1, 1), 9.0f, 1e-3f);
 }
 
 // A pass that another follows offers its demand without booking it: the units' maxima still see
