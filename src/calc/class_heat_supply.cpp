@@ -69,8 +69,8 @@ void ClassSolarCells(BalanceWork& w) {
   RunTables& rt = runTables();
   const Integer c = w.FtempI;
   const Integer units = supply.UnitNr;
-  // The class's electricity of the cells in use, which the supply's units ran before: they found
-  // none of this pass's (the supply read the cells' earlier figure of the class).
+  // The supply's pool of the class's cell electricity left to its electric units: the units ran
+  // before the cells of this pass were booked, so it is what the cells in use give the class.
   Single pool[3] = {};
   bool pooled = false;
   for (Integer i = 1; i <= units; ++i) {
