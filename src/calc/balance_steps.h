@@ -37,10 +37,11 @@ void DayPartResults(BalanceWork& w);
 // ---- End of a class ----
 // What the class's day parts leave once both have run.
 void EndOfClassDayParts(BalanceWork& w);
-// Solar-cell electricity of the class.
-void ClassSolarCells(BalanceWork& w);
 // The class's heat demand handed to the heat supply.
 void ClassHeatToSupply(BalanceWork& w);
+// Solar-cell electricity of the class, after the supply: the building's use of it counts the
+// electricity the heat units bought in the class in this pass.
+void ClassSolarCells(BalanceWork& w);
 
 // ---- After the class loop ----
 // Means, the heat supply's sums and checks, solar cells, tariffs and the heat-production diagram.

@@ -69,6 +69,10 @@ void ClassSolarCells(BalanceWork& w) {
   RunTables& rt = runTables();
   const Integer c = w.FtempI;
   const Integer units = supply.UnitNr;
+  // The supply's pool of the class's cell electricity left to its electric units: the units ran
+  // before the cells of this pass were booked, so it is what the cells in use give the class.
+  Single pool[3] = {};
+  bool pooled = false;
   for (Integer i = 1; i <= units; ++i) {
     PrimärEnergiUnits& unit = supply.Unit(i);
     if (unit.Heater_Nr != kSolarCellHeater) continue;
@@ -123,9 +127,13 @@ void ClassSolarCells(BalanceWork& w) {
       unit.SolCellEnergysVärme.at(k, c) = Used[k];
       supply.SolarCellEnergy_Add(k, P[k]);
       supply.SolarCellEnergysVärme_Add(k, Used[k]);
+      if (unit.Use != 0) pool[k] += P[k];
     }
+    pooled = pooled || unit.Use != 0;
     rt.Lv_SolarCellClass.at(c) += P0;
   }
+  if (pooled)
+    for (Integer k = 0; k <= 2; ++k) supply.MaxPower_Electric_Acc(k) = pool[k];
 }
 
 void ClassHeatToSupply(BalanceWork& w) {

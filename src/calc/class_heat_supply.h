@@ -1,6 +1,6 @@
 #pragma once
-// The end of a class in the energy balance: the solar cells' electricity of the class and its
-// heat demand handed to the heat supply (ClassSolarCells, ClassHeatToSupply in balance_steps.h).
+// The end of a class in the energy balance: its heat demand handed to the heat supply and the
+// solar cells' electricity of the class (ClassHeatToSupply, ClassSolarCells in balance_steps.h).
 #include "calc/balance_steps.h"
 
 namespace qn7 {

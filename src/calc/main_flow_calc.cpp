@@ -72,8 +72,9 @@ void BalanceUserDay(Primärenergi* heatSupply) {
         DayPartResults(w);
       }
       EndOfClassDayParts(w);
-      ClassSolarCells(w);
+      // The cells' use counts the heat units' electricity of the class: the supply books it first.
       ClassHeatToSupply(w);
+      ClassSolarCells(w);
     }
     AfterClassLoop(w);
     runTables().MarkHeatUnitClasses(bt.Kv_LowestUsedClass.at(0), bt.Kv_HighestUsedClass.at(0));

@@ -7,16 +7,15 @@
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "model/supply/supply_tables.h"
 
 namespace qn7 {
 
 namespace {
 
-// Catalogue heaters whose bought energy is electricity the building uses (the electric boilers
-// and heat pumps); the solar cells themselves are not among them.
-constexpr bool UsesBuildingElectricity(Integer heater) {
-  return heater == 1 || heater == 2 || heater == 6 || heater == 12 || heater == 13;
-}
+// The solar cells run on the catalogue's electricity too, but buy none.
+constexpr Integer kSolarCellHeater = 14;
 // DayPower quantity of the fuel amount a unit bought, and its column of all demand kinds.
 constexpr Integer kBoughtAmount = 3;
 constexpr Integer kAllKinds = 0;
@@ -36,19 +35,23 @@ Single DayPartShare(Single amount, Integer dayPart, Integer c, SolarGainAtClass 
   return CSng(static_cast<double>(amount) * (dayPart == 1 ? day : night) / sum);
 }
 
+// The building's electricity over the class's hours of the day part, Wh/m2: the users' (kept as
+// energy), and the chillers' and the electric heat units' powers of the class times its hours. A
+// unit counts when the electricity it buys is the building's (its fuel is electricity): district
+// heating and fuel boilers buy none.
 double ElectricityDemand(Integer dayPart, Integer c) {
-  const Integer u = runTables().USERDAY_I;
+  const RunTables& rt = runTables();
   ResultatClass& run = YearResult();
-  double demand = runTables().Lv_UserElEnergy.at(u, dayPart, c);
-  demand += run.CoolMachEl().Energy(dayPart, c);
-  demand += run.CoolMachWaterEl().Energy(dayPart, c);
+  double power = static_cast<double>(run.CoolMachEl().Energy(dayPart, c)) + run.CoolMachWaterEl().Energy(dayPart, c);
   const Primärenergi& supply = *MyPrimEnergy();
   const Integer units = supply.UnitNr;
   for (Integer i = 1; i <= units; ++i) {
     const PrimärEnergiUnits& unit = supply.Unit(i);
-    if (UsesBuildingElectricity(unit.Heater_Nr)) demand += unit.DayPower.at(kBoughtAmount, dayPart, kAllKinds, c);
+    if (unit.FuelNr == kElectricityFuel && unit.Heater_Nr != kSolarCellHeater)
+      power += unit.DayPower.at(kBoughtAmount, dayPart, kAllKinds, c);
   }
-  return demand;
+  return static_cast<double>(rt.Lv_UserElEnergy.at(rt.USERDAY_I, dayPart, c)) +
+         power * rt.Kv_EffectiveHours.at(dayPart, c);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // How much of what a production unit yields over a whole outdoor-temperature class falls in one
 // day part, and how much of that the building uses itself against its own electricity in that
-// day part: lighting, appliances, extra users, the chillers and the electric heat units.
+// day part over the class's hours: lighting, appliances, extra users, the chillers and the heat
+// units that buy electricity.
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -14,8 +15,8 @@ using SolarGainAtClass = Single (*)(Integer dayPart, Integer outdoorClass);
 // parts' solar gains (solarGain, read only then). ownUse gets the part of the share the
 // building's electricity demand of the current user day takes up: the whole share, or the
 // demand when that is smaller; 0 when there is no demand at all. Returns ownUse when
-// useOwnPart, else the whole share (0 without demand). Run after the class's own bookings:
-// the chillers' and the heat units' electricity of the class are read from this pass.
+// useOwnPart, else the whole share (0 without demand). Run after the class's own bookings and
+// its heat supply: the chillers' and the heat units' electricity of the class are this pass's.
 Single DistributeHeatToUnits(Single amount, Integer dayPart, Integer outdoorClass, bool useOwnPart, Single& ownUse,
                              SolarGainAtClass solarGain);
 

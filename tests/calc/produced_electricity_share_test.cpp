@@ -37,10 +37,13 @@ class ProducedElectricityShare : public test::StateTest {
     runTables().USERDAY_I = 2;
     runTables().Lv_UserElEnergy.at(2, 1, kSunClass) = 10.0f;
   }
-  static PrimärEnergiUnits& AddUnit(Integer heater, Single boughtInDayPart1) {
+  // A unit of catalogue heater `heater` buying fuel `fuel` (3 electricity) at a power of
+  // boughtInDayPart1 W/m2 in the day part of the class.
+  static PrimärEnergiUnits& AddUnit(Integer heater, Integer fuel, Single boughtInDayPart1) {
     Primärenergi& supply = *MyPrimEnergy();
     auto unit = std::make_shared<PrimärEnergiUnits>();
     unit->Heater_Nr = heater;
+    unit->FuelNr = fuel;
     unit->DayPower.at(3, 1, 0, kSunClass) = boughtInDayPart1;
     supply.UnitNr = static_cast<Integer>(supply.UnitNr + 1);
     supply.SetUnit(supply.UnitNr, unit);
@@ -80,30 +83,36 @@ TEST_F(ProducedElectricityShare, DayPartShareBySolarGainsOrByTheClimatesSplit) {
   EXPECT_FLOAT_EQ(Call(40.0f, 2, false, MustNotBeRead).value, 8.0f);
 }
 
-// The day part's share is 30 against a demand of 10 plus what the chillers and the electric heat
-// units bought: the used part is the share while the demand covers it (equality included), else
-// the demand. Units of other kinds (solar cells 14, a district-heating 0) add nothing.
+// The day part's share is 30 Wh/m2 against the building's electricity over the class's 2 hours
+// of the day part: the users' 10 Wh/m2, the chillers' 2 + 1 W/m2 (6 Wh/m2) and the power the
+// electric heat units buy times the 2 hours. The used part is the share while the demand covers
+// it (equality included), else the demand. Units buying no electricity (district heating 2,
+// pellets 6) and the solar cells (14, of the catalogue's electricity) add nothing.
 TEST_F(ProducedElectricityShare, UsedPartIsTheShareUpToTheBuildingsDemand) {
-  YearResult().CoolMachEl().SetEnergy(1, kSunClass, 4.0f);
-  YearResult().CoolMachWaterEl().SetEnergy(1, kSunClass, 2.0f);
-  AddUnit(14, 500.0f);
-  AddUnit(0, 500.0f);
-  // 10 + 4 + 2 = 16 < 30: the building uses 16.
+  constexpr Integer kElectricity = 3, kDistrictHeat = 2, kPellets = 6;
+  runTables().Kv_EffectiveHours.at(1, kSunClass) = 2.0f;
+  YearResult().CoolMachEl().SetEnergy(1, kSunClass, 2.0f);
+  YearResult().CoolMachWaterEl().SetEnergy(1, kSunClass, 1.0f);
+  AddUnit(14, kElectricity, 500.0f);
+  AddUnit(2, kDistrictHeat, 500.0f);
+  AddUnit(6, kPellets, 500.0f);
+  // 10 + (2 + 1) x 2 = 16 < 30: the building uses 16.
   Result r = Call(40.0f, 1, true);
   EXPECT_FLOAT_EQ(r.value, 16.0f);
   EXPECT_FLOAT_EQ(r.ownUse, 16.0f);
   r = Call(40.0f, 1, false);
   EXPECT_FLOAT_EQ(r.value, 30.0f);
   EXPECT_FLOAT_EQ(r.ownUse, 16.0f);
-  // Heat pumps and electric boilers of every counted kind: 16 + 2 + 2 + 2 + 4 + 4 = 30, exactly
-  // the share.
-  for (Integer heater : {1, 2, 6}) AddUnit(heater, 2.0f);
-  for (Integer heater : {12, 13}) AddUnit(heater, 4.0f);
+  // A ground heat pump (1) and an electric boiler (3) of 2 W/m2, an exhaust-air heat pump (12) of
+  // 3: 16 + (2 + 2 + 3) x 2 = 30, exactly the share.
+  AddUnit(1, kElectricity, 2.0f);
+  AddUnit(3, kElectricity, 2.0f);
+  AddUnit(12, kElectricity, 3.0f);
   r = Call(40.0f, 1, true);
   EXPECT_FLOAT_EQ(r.ownUse, 30.0f);
   EXPECT_FLOAT_EQ(r.value, 30.0f);
   // A demand above the share keeps the share.
-  AddUnit(13, 20.0f);
+  AddUnit(13, kElectricity, 10.0f);
   r = Call(40.0f, 1, true);
   EXPECT_FLOAT_EQ(r.ownUse, 30.0f);
   EXPECT_FLOAT_EQ(r.value, 30.0f);

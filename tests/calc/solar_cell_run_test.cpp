@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,11 +26,15 @@
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/heat_catalogue.h"
 #include "model/supply/production_unit.h"
+#include "model/run/balance_tables.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "support/run_dump_writer.h"
 #include "support/solar_cell_unit.h"
+#include "support/supply_units.h"
 
 namespace qn7 {
 namespace {
@@ -78,6 +83,23 @@ class SolarCellRuns : public test::RunDriverFixture {
     BBR_Class& check = RegulationCheck();
     check.Calc();
     return {YearResult().BBR().Ene(0), check.Byggnadens_primärenergital};
+  }
+
+  // The supply given the catalogue's standard `first` unit (none for 0) of 10 kW before its
+  // district heating, then 60 m2 of cells facing south, tilted 30 degrees; the cells' place.
+  static Integer CellsAfterDistrictHeating(Integer first) {
+    constexpr Integer kDistrictHeating = 2;
+    Primärenergi& supply = *MyPrimEnergy();
+    for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
+    supply.UnitNr = 0;
+    for (const Integer heater : {first, kDistrictHeating})
+      if (heater != 0) test::AddSupplyUnit(supply, heater).SetStandardValues(HeatCatalogue(), heater);
+    if (first != 0) supply.Unit(1).LimitedPower = 10.0f;  // kW: the district heating takes the rest
+    const Integer place = test::AddSouthFacingSolarCells(supply);
+    supply.Unit(place).SolarArea = 60.0f;
+    supply.Unit(place).SolarInClin = 30;
+    supply.NrOfUnits = supply.UnitNr;
+    return place;
   }
 };
 
@@ -393,9 +415,6 @@ TEST_F(SolarCellRuns, ExportedElectricityIsNoUseTheCellsCover) {
                          check.Brukarel_Solceller_ÄrVärde_Tot + check.Värmeel_Solceller_ÄrVärde,
                      check.Solceller_Tot_ÄrVärde, check.Solceller_Export_ÄrVärde};
     };
-    // The first run after the cells are added reads the heat units' electricity before any run
-    // booked it; the two compared are runs after it.
-    run(0);
     const Outcome kept = run(0);
     const Outcome exported = run(1);
     ASSERT_GT(kept.covered, 1.0);  // kWh/m2
@@ -404,6 +423,92 @@ TEST_F(SolarCellRuns, ExportedElectricityIsNoUseTheCellsCover) {
     EXPECT_NEAR(exported.covered, kept.covered, 1e-3 * kept.covered);
     EXPECT_NEAR(exported.covered + exported.exported, exported.collected, 1e-3 * exported.collected);
   }
+}
+
+// A run dump without the tables a run keeps from the run before it, with or without cells (the
+// type buildings as shipped carry them too): the run summary, which compares with the previous
+// run, and the air handling's moving factor, recovery efficiency and class recovery.
+std::string WithoutCarriedTables(const std::string& dump) {
+  static const char* const kCarried[] = {"Lv_MovingFactor ", "Lv_HxEfficiency ", "Lv_ClassRecovery ", "Ps_RunSummary ",
+                                         "Ps_KeepPreviousRun "};
+  std::string kept;
+  kept.reserve(dump.size());
+  bool skipping = false;
+  std::size_t at = 0;
+  while (at < dump.size()) {
+    std::size_t end = dump.find('\n', at);
+    end = end == std::string::npos ? dump.size() : end + 1;
+    const std::string_view line(dump.data() + at, end - at);
+    if (!line.empty() && line[0] != ' ')
+      skipping = std::any_of(std::begin(kCarried), std::end(kCarried), [&](const char* name) { return line.starts_with(name); });
+    if (!skipping) kept.append(line);
+    at = end;
+  }
+  return kept;
+}
+
+// The cells' use in a class counts the electricity the heat units bought in that class in the
+// same run, so the first run of a project with cells is every later run, to the last bit of every
+// result, table and report variable: the flats with their district heating, the flats with a
+// ground heat pump before it, the office (two user days) with an electric boiler before it.
+TEST_F(SolarCellRuns, TheFirstRunOfAProjectWithCellsIsEveryLaterRun) {
+  constexpr Integer kGroundHeatPump = 1, kElectricBoiler = 3;
+  const struct {
+    const char* building;
+    Integer first;  // a unit before the district heating, 0 for none
+  } cases[] = {{"Hyresfast.QN7", 0}, {"Hyresfast.QN7", kGroundHeatPump}, {"Kontor.QN7", kElectricBoiler}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.building << ", heater " << c.first << " first");
+    ASSERT_NO_FATAL_FAILURE(OfficeInLund(c.building));
+    CellsAfterDistrictHeating(c.first);
+    const auto dump = [this] {
+      std::string d = WithoutCarriedTables(test::WithoutRunStars(test::RunDump([] { return std::vector<std::string>{}; })));
+      boxes_.Clear();  // what the report variables say of data no run sets
+      return d;
+    };
+    RunFigures();
+    const std::string first = dump();
+    RunFigures();
+    const std::string second = dump();
+    EXPECT_TRUE(first == second) << test::FirstDumpDifference(first, second);
+    ASSERT_GT(YearResult().SolCellPart().Ene(0), 1000.0);  // Wh/m2
+  }
+}
+
+// By hand, for the flats (one user day) with a ground heat pump before the district heating: in
+// each class and day part the cells' used electricity is at most what the building uses there,
+// the users' electricity over the class's hours and the heat pump's bought power of the class
+// (the supply's own per-class table, per m2 of floor) times those hours, which over the classes
+// make the pump's bought energy of the year. The heat pump's electricity is part of it: in some
+// class the cells cover more than the users take.
+TEST_F(SolarCellRuns, TheCellsUseAtMostTheBuildingsElectricityTheHeatPumpsIncluded) {
+  constexpr Integer kGroundHeatPump = 1;
+  ASSERT_NO_FATAL_FAILURE(OfficeInLund("Hyresfast.QN7"));
+  const Integer place = CellsAfterDistrictHeating(kGroundHeatPump);
+  Primärenergi& supply = *MyPrimEnergy();
+  RunFigures();
+  ASSERT_FALSE(runTables().Bl_TwoUserDays);
+  const PrimärEnergiUnits& cells = supply.Unit(place);
+  const RunTables& rt = runTables();
+  const HeatGenPowerTable& power = runHeatGenPower();
+  int beyondTheUsers = 0;
+  double pumpYear = 0.0;
+  for (Integer c = balanceTables().Kv_LowestUsedClass.at(0); c <= balanceTables().Kv_HighestUsedClass.at(0); ++c)
+    for (int p = 1; p <= 2; ++p) {
+      const double hours = rt.Kv_EffectiveHours.at(p, c);
+      // Quantities 4..6 of the day part: the energy the unit bought for the three consumers.
+      double pump = 0.0;
+      for (int s = 4; s <= 6; ++s) pump += power.KVI_HEATGENW(1, 1, s + 6 * (p - 1), c);
+      pumpYear += pump * hours;
+      const double users = rt.Lv_UserElEnergy.at(1, p, c);
+      const double used = cells.SolCellEnergysVärme.at(p, c);
+      EXPECT_LE(used, (users + pump * hours) * (1.0 + 1e-5) + 1e-6) << "class " << c << ", day part " << p;
+      if (used > 1.05 * users) ++beyondTheUsers;
+    }
+  // The pump's bought electricity over the classes is what the supply booked for it over the year.
+  EXPECT_NEAR(pumpYear, supply.Energy(0, 0, 3, 1), 1e-3 * pumpYear);
+  EXPECT_GT(pumpYear, 1000.0);  // Wh/m2
+  EXPECT_GT(beyondTheUsers, 0);
 }
 
 // The cells' yield, the total electricity less it and the bought heat's primary-energy records,

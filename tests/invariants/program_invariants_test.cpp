@@ -13,6 +13,8 @@
 #include <optional>
 #include <array>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -577,6 +579,45 @@ void ExpectTheCellsFigureIsOneFigure() {
   EXPECT_NEAR(check.Solceller_Tot_ÄrVärde * 1000.0, year, 1e-3 * year + 1e-2) << "the regulation check's solar electricity";
 }
 
+// Every figure of every record of the year's and the months' result sets, named.
+struct ResultFigures {
+  std::vector<std::string> names;
+  std::vector<Single> values;
+};
+ResultFigures FiguresOfTheResults() {
+  ResultFigures f;
+  const auto add = [&f](const std::string& set, ResultatClass& results) {
+    for (const Record& r : RecordsOf(results)) {
+      if (r.record == nullptr) continue;
+      for (int p = 0; p <= 2; ++p) {
+        const Single v[] = {r.record->Ene(p), r.record->Eff(p), r.record->MaxEff(p), r.record->KostEne(p)};
+        static const char* const kFields[] = {" Ene(", " Eff(", " MaxEff(", " KostEne("};
+        for (std::size_t i = 0; i < std::size(v); ++i) {
+          f.names.push_back(set + " " + r.name + kFields[i] + std::to_string(p) + ")");
+          f.values.push_back(v[i]);
+        }
+      }
+    }
+  };
+  add("year", YearResult());
+  for (int u = 1; u <= 2; ++u)
+    for (int m = 0; m <= 12; ++m) add("user day " + std::to_string(u) + " month " + std::to_string(m), MonthResults(u, m));
+  return f;
+}
+
+// Running the same project again changes no result: nothing a run reads is left by the run before.
+void ExpectARerunGivesTheSameResults() {
+  const ResultFigures first = FiguresOfTheResults();
+  ASSERT_TRUE(RunCurrentProject().ran);
+  const ResultFigures again = FiguresOfTheResults();
+  ASSERT_EQ(first.names, again.names);
+  int differing = 0;
+  for (std::size_t i = 0; i < first.values.size(); ++i)
+    if (std::memcmp(&first.values[i], &again.values[i], sizeof(Single)) != 0 && ++differing <= 5)
+      ADD_FAILURE() << first.names[i] << ": first run " << first.values[i] << ", again " << again.values[i];
+  EXPECT_EQ(differing, 0) << "figures the rerun changed";
+}
+
 TEST_P(ProgramInvariants, HoldOnTheProject) {
   if (!Make()) return;
   const RunOutcome run = RunCurrentProject();
@@ -584,6 +625,14 @@ TEST_P(ProgramInvariants, HoldOnTheProject) {
   {
     SCOPED_TRACE("months make the year, no energy below 0");
     ExpectMonthsMakeTheYearAndNoEnergyIsNegative();
+  }
+  // Open: the office and the school made two-zone give other heating and person gains on a rerun
+  // (some of the two-zone settings a run prepares differ after the first run; not yet traced), so
+  // they are left out of this one invariant until that is mended.
+  const bool rerunFaultOpen = Project().name == "OfficeTwoZones" || Project().name == "SchoolTwoZones";
+  if (!rerunFaultOpen) {
+    SCOPED_TRACE("the first run is every later run");
+    ExpectARerunGivesTheSameResults();
   }
   HoldBeyondTheMonths();
 }
