@@ -227,17 +227,18 @@ void SplitSunByMonth(const MonthClassHoursTable& real, const SolarMonthShareTabl
 void SplitSunByOwnMonths(const MonthClassHoursTable& real, const SolarMonthShareTable& sun, int p, int s,
                          const DayPartHours& d, DayPartHours& into) {
   ClearOver(d, into);
-  double perHour[13] = {};
-  for (int m = 1; m <= 12; ++m) {
-    double radiation = 0.0;
-    double hours = 0.0;
-    for (int j = 0; j < kClassCount; ++j) {
-      hours += real.cells[static_cast<std::size_t>(m * kMonthStride + j)];
-      const double year = sun.Year(p, s, j + kClassMin);
-      if (year > 0.0) radiation += year * sun.Months(p, s, j + kClassMin)[m - 1] / SolarMonthShareTable::kUnit;
-    }
-    perHour[m] = hours > 0.0 ? radiation / hours : 0.0;
+  // Each month's sums run over the classes in their order.
+  double radiation[13] = {};
+  double hours[13] = {};
+  for (int j = 0; j < kClassCount; ++j) {
+    for (int m = 1; m <= 12; ++m) hours[m] += real.cells[static_cast<std::size_t>(m * kMonthStride + j)];
+    const double year = sun.Year(p, s, j + kClassMin);
+    if (!(year > 0.0)) continue;
+    const std::uint16_t* months = sun.Months(p, s, j + kClassMin);
+    for (int m = 1; m <= 12; ++m) radiation[m] += year * months[m - 1] / SolarMonthShareTable::kUnit;
   }
+  double perHour[13] = {};
+  for (int m = 1; m <= 12; ++m) perHour[m] = hours[m] > 0.0 ? radiation[m] / hours[m] : 0.0;
   for (int i = d.first; i <= d.last; ++i)
     for (int m = 1; m <= 12; ++m) {
       const double part = d.hours[m][i] * perHour[m];
@@ -251,18 +252,20 @@ void SplitSunByOwnMonths(const MonthClassHoursTable& real, const SolarMonthShare
 // so that every month keeps its hours and its degree-hours. Inertia moves heat by hours and days,
 // not between months, so the months' means stay where they are. Beyond the class range the hours
 // stay in the end class.
-// What goes with the hours (`carried`, per month and class) goes where they go.
+// What goes with the hours (`carried[k]`, per month and class, k < carriedCount) goes where they
+// go (into carriedTo[k]).
 void CompressAroundMeans(const DayPartHours& from, double f, bool months, DayPartHours& to,
-                         const DayPartHours* carried = nullptr, DayPartHours* carriedTo = nullptr) {
+                         const DayPartHours* carried = nullptr, DayPartHours* carriedTo = nullptr,
+                         int carriedCount = 0) {
   // Compressed, the classes stay inside the source's; stretched, anywhere in the range.
   to.first = f <= 1.0 ? from.first : 0;
   to.last = f <= 1.0 ? from.last : kClassCount - 1;
   for (auto& row : to.hours)
     for (int i = to.first; i <= to.last; ++i) row[i] = 0.0;
-  if (carriedTo != nullptr) {
-    carriedTo->first = to.first;
-    carriedTo->last = to.last;
-    for (auto& row : carriedTo->hours)
+  for (int k = 0; k < carriedCount; ++k) {
+    carriedTo[k].first = to.first;
+    carriedTo[k].last = to.last;
+    for (auto& row : carriedTo[k].hours)
       for (int i = to.first; i <= to.last; ++i) row[i] = 0.0;
   }
   for (int m = months ? 1 : kYear; m <= (months ? 12 : kYear); ++m) {
@@ -286,20 +289,21 @@ void CompressAroundMeans(const DayPartHours& from, double f, bool months, DayPar
       const int e = static_cast<int>(below) - kClassMin;
       out[e] += h[i] * (1.0 - upper);
       if (upper > 0.0) out[e + 1] += h[i] * upper;
-      if (carriedTo != nullptr) {
-        const double v = carried->hours[m][i];
-        carriedTo->hours[m][e] += v * (1.0 - upper);
-        if (upper > 0.0) carriedTo->hours[m][e + 1] += v * upper;
+      for (int k = 0; k < carriedCount; ++k) {
+        const double v = carried[k].hours[m][i];
+        double* into = carriedTo[k].hours[m];
+        into[e] += v * (1.0 - upper);
+        if (upper > 0.0) into[e + 1] += v * upper;
       }
     }
   }
   if (!months) return;
-  for (DayPartHours* d : {&to, carriedTo}) {
-    if (d == nullptr) continue;
+  for (int k = -1; k < carriedCount; ++k) {
+    DayPartHours& d = k < 0 ? to : carriedTo[k];
     for (int i = to.first; i <= to.last; ++i) {
       double year = 0.0;
-      for (int m = 1; m <= 12; ++m) year += d->hours[m][i];
-      d->hours[kYear][i] = year;
+      for (int m = 1; m <= 12; ++m) year += d.hours[m][i];
+      d.hours[kYear][i] = year;
     }
   }
 }
@@ -314,30 +318,32 @@ double SpanRatio(const TemperatureRows& rows, int b, int r, int p) {
 }
 
 // The sun each effective class's hours bring, by month and surface: the real hours of the same
-// rank's sun, moved with the hours wherever the mapping moves them.
+// rank's sun, moved with the hours wherever the mapping moves them (into `mapped`, interpolated
+// by f, when `interpolate`; the sun of all surfaces moves in the one mapping).
 // A smoothed column's class (timed: its hours placed in the months they occur) takes the sun of
 // those months; column 1's classes are the air's and take their own sun as the climate gives it.
 void CarrySunAlong(RunTables& rt, const ClimateTables& climate, int p, double f, bool timed,
-                   const DayPartHours& source, const DayPartHours& effective) {
+                   const DayPartHours& source, bool interpolate, DayPartHours& mapped) {
+  constexpr int kSurfaces = EffectiveSunTable::kSurfaces;
   const MonthClassHoursTable& real = p == 1 ? climate.Kv_MonthClassHours2 : climate.Kv_MonthClassHours3;
-  static thread_local DayPartHours sunSource;
-  static thread_local DayPartHours sunMapped;
-  for (int s = 0; s < EffectiveSunTable::kSurfaces; ++s) {
+  static thread_local DayPartHours sunSource[kSurfaces];
+  static thread_local DayPartHours sunMapped[kSurfaces];
+  for (int s = 0; s < kSurfaces; ++s) {
     if (timed)
-      SplitSunByOwnMonths(real, climate.Kv_SolarMonthShare, p, s, source, sunSource);
+      SplitSunByOwnMonths(real, climate.Kv_SolarMonthShare, p, s, source, sunSource[s]);
     else
-      SplitSunByMonth(real, climate.Kv_SolarMonthShare, p, s, source, sunSource);
-    const DayPartHours* sun = &sunSource;
-    if (&effective != &source) {
-      static thread_local DayPartHours hoursMapped;
-      CompressAroundMeans(source, f, true, hoursMapped, &sunSource, &sunMapped);
-      sun = &sunMapped;
+      SplitSunByMonth(real, climate.Kv_SolarMonthShare, p, s, source, sunSource[s]);
+  }
+  if (interpolate) CompressAroundMeans(source, f, true, mapped, sunSource, sunMapped, kSurfaces);
+  for (int s = 0; s < kSurfaces; ++s) {
+    const DayPartHours& sun = interpolate ? sunMapped[s] : sunSource[s];
+    const int first = sun.first < 0 ? 0 : sun.first;
+    const int last = sun.last >= kClassCount ? kClassCount - 1 : sun.last;
+    for (int m = 0; m <= 12; ++m) {
+      float* row = &rt.Kv_EffectiveSun.at(p, s, m, kClassMin);
+      for (int i = 0; i < kClassCount; ++i) row[i] = 0.0f;
+      for (int i = first; i <= last; ++i) row[i] = static_cast<float>(sun.hours[m][i]);
     }
-    for (int m = 0; m <= 12; ++m)
-      for (int i = 0; i < kClassCount; ++i) {
-        const bool inside = i >= sun->first && i <= sun->last;
-        rt.Kv_EffectiveSun.at(p, s, m, i + kClassMin) = inside ? static_cast<float>(sun->hours[m][i]) : 0.0f;
-      }
   }
 }
 
@@ -382,10 +388,11 @@ bool EffectiveDistribution(RunTables& rt, ClimateTables& climate, const InertiaC
       }
       f = SpanRatio(climate.Kv_TempRows, col.baseRow, progress.row, p);
       progress.factor = static_cast<Single>(f);
-      CompressAroundMeans(source, f, months, mapped);
+      // With the sun the mapping of the hours carries it along.
+      if (!sun) CompressAroundMeans(source, f, months, mapped);
       effective = &mapped;
     }
-    if (sun) CarrySunAlong(rt, climate, p, f, timed != nullptr, source, *effective);
+    if (sun) CarrySunAlong(rt, climate, p, f, timed != nullptr, source, col.interpolate, mapped);
     Single* share = &climate.Kv_MonthShare.cells[MonthShareTable::Index(p, 0, kClassMin)];
     for (int i = 0; i < kClassCount; ++i) {
       const bool inside = i >= effective->first && i <= effective->last;

@@ -171,18 +171,18 @@ struct OwnSunParts {
   double year[2];
   double Both() const { return year[0] + year[1]; }
 };
-OwnSunParts OwnSunPartsOf(const EffectiveSunTable& carried, int d, int c) {
-  OwnSunParts s{{CarriedSunShare(1, c), CarriedSunShare(2, c)}, {}};
+// With the user day's table of carried shares (null: worked out here).
+OwnSunParts OwnSunPartsOf(const EffectiveSunTable& carried, int d, int c, const double (*carriedShare)[kClassCount]) {
+  OwnSunParts s{{carriedShare != nullptr ? carriedShare[0][c - kClassMin] : CarriedSunShare(1, c),
+                 carriedShare != nullptr ? carriedShare[1][c - kClassMin] : CarriedSunShare(2, c)},
+                {}};
   for (int part = 1; part <= 2; ++part) s.year[part - 1] = carried.at(part, d, 0, c) * s.share[part - 1];
   return s;
 }
 
-// The share of a class's gain on surface d that is its own sun: the storage's factor above 1
+// The share of a class's gain on surface d that is its own sun: the storage's factor (f) above 1
 // adds sun the other classes lost.
-double OwnShareOfGain(int d, int c, int dayPart) {
-  const double f = SolarStorageMoveFactor(d, runTables().Kv_DayPartTemp.at(dayPart, c));
-  return f > 1.0 ? 1.0 / f : 1.0;
-}
+double OwnShareOfGain(double f) { return f > 1.0 ? 1.0 / f : 1.0; }
 
 }  // namespace
 
@@ -200,13 +200,14 @@ void FormMovedSunMonths() {
   for (int d = 0; d < kSurfaces; ++d) {
     double pool[2][12] = {};
     double total = 0.0;
+    const Single (&moveFactor)[2][kClassCount] = table.moveFactor[u - 1][d];
     for (int c = kClassMin; c <= kClassMax; ++c) {
-      const OwnSunParts own = OwnSunPartsOf(carried, d, c);
+      const OwnSunParts own = OwnSunPartsOf(carried, d, c, table.carriedShare[u - 1]);
       const double both = own.Both();
       if (!(both > 0.0)) continue;
       double lost = 0.0;  // Wh: the class's sun the storage took away, both parts
       for (int dayPart = 1; dayPart <= 2; ++dayPart) {
-        const double f = SolarStorageMoveFactor(d, rt.Kv_DayPartTemp.at(dayPart, c));
+        const double f = moveFactor[dayPart - 1][c - kClassMin];
         const double g = table.at(u, dayPart, d, c);
         if (f > 0.0 && f < 1.0 && g > 0.0) lost += (g / f - g) * rt.Kv_UserDayHours.at(dayPart, c);
       }
@@ -247,24 +248,28 @@ bool BookSolarMonths(Single Power, Single Hours, Integer ClassIndex, Integer Day
   const SolarMonthShareTable& sun = ct.Kv_SolarMonthShare;
   const EffectiveSunTable& carried = rt.Kv_EffectiveSun;
   const bool own = carried.valid && Bv().Bv_SpecialInairI.at(rt.USERDAY_I, 4) != 1;
+  const ClassSolarTable& levelled = rt.Lv_ClassSolar;
+  const bool levels = levelled.valid[rt.USERDAY_I - 1];
+  const double(*carriedShare)[kClassCount] = levels ? levelled.carriedShare[rt.USERDAY_I - 1] : nullptr;
   // Each part's months of the entering sun: the storage moves heat between the parts only after
   // the sun came in, so each booking goes to the part in which its sun shone.
   double w[2][kMonths] = {};
   double total = 0.0;
   for (int d = 0; d < kSurfaces; ++d) {
-    const double g = rt.Lv_ClassSolar.valid[rt.USERDAY_I - 1] ? rt.Lv_ClassSolar.at(rt.USERDAY_I, DayPart, d, ClassIndex)
-                                                            : rt.Kv_SolarClass.at(kRowsPerDayPart * (DayPart - 1) + d, real);
+    const double g = levels ? levelled.at(rt.USERDAY_I, DayPart, d, ClassIndex)
+                            : rt.Kv_SolarClass.at(kRowsPerDayPart * (DayPart - 1) + d, real);
     if (!(g > 0.0)) continue;
-    const OwnSunParts parts = own ? OwnSunPartsOf(carried, d, ClassIndex)
+    const OwnSunParts parts = own ? OwnSunPartsOf(carried, d, ClassIndex, carriedShare)
                                   : OwnSunParts{{1.0, 1.0}, {sun.Year(1, d, real), sun.Year(2, d, real)}};
     const double* share = parts.share;
     const double* year = parts.year;
     const double both = parts.Both();
     if (!(both > 0.0)) continue;
     // What the storage brought the class from the others goes into the months they lost it in.
-    const Single* moved = &rt.Lv_ClassSolar.movedMonths[rt.USERDAY_I - 1][d][0][0];
-    const bool pooled = own && rt.Lv_ClassSolar.valid[rt.USERDAY_I - 1] && std::any_of(moved, moved + 2 * kMonths, [](Single v) { return v > 0.0f; });
-    const double kept = pooled ? OwnShareOfGain(d, ClassIndex, DayPart) : 1.0;
+    const Single* moved = &levelled.movedMonths[rt.USERDAY_I - 1][d][0][0];
+    const bool pooled = own && levels && std::any_of(moved, moved + 2 * kMonths, [](Single v) { return v > 0.0f; });
+    const double kept =
+        pooled ? OwnShareOfGain(levelled.moveFactor[rt.USERDAY_I - 1][d][DayPart - 1][ClassIndex - kClassMin]) : 1.0;
     if (kept < 1.0)
       for (int part = 0; part < 2; ++part)
         for (int m = 0; m < kMonths; ++m)

@@ -374,6 +374,13 @@ void LevelToOwnSun(RunTables& run, const BvInput& bv, Single studyFactor) {
   if (!sun.valid || bv.Bv_SpecialInairI.at(u, 4) == 1) return;
   const auto& table = run.Kv_SolarClass;
   const EffectiveHoursTable& hours = run.Kv_UserDayHours;
+  auto& carriedShare = out.carriedShare[u - 1];
+  auto& moveFactor = out.moveFactor[u - 1];
+  for (int dayPart = 1; dayPart <= 2; ++dayPart) {
+    for (int c = kClassMin; c <= kClassMax; ++c) carriedShare[dayPart - 1][c - kClassMin] = CarriedSunShare(dayPart, c);
+    for (int d = 0; d <= 4; ++d)
+      SolarStorageMoveFactors(d, &run.Kv_DayPartTemp.at(dayPart, kClassMin), kClassCount, moveFactor[d][dayPart - 1]);
+  }
   double curves[5] = {};
   double own[5] = {};
   for (int c = kClassMin; c <= kClassMax; ++c)
@@ -393,8 +400,8 @@ void LevelToOwnSun(RunTables& run, const BvInput& bv, Single studyFactor) {
       // The storage moves a class's own sun as it moves the curves'.
       double carried = 0.0;
       for (int dayPart = 1; dayPart <= 2; ++dayPart)
-        carried += static_cast<double>(sun.at(dayPart, d, 0, c)) * CarriedSunShare(dayPart, c) *
-                   SolarStorageMoveFactor(d, run.Kv_DayPartTemp.at(dayPart, c));
+        carried += static_cast<double>(sun.at(dayPart, d, 0, c)) * carriedShare[dayPart - 1][c - kClassMin] *
+                   moveFactor[d][dayPart - 1][c - kClassMin];
       level[d][c - kClassMin] = read > 0.0 ? carried / read : 1.0;
       if (read > 0.0) own[d] += carried;
     }

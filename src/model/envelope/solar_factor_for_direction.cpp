@@ -36,16 +36,38 @@ struct StorageMove {
   Single factor = 1.0f;
 };
 
-StorageMove StorageMoveAt(Integer direction, Single outdoorTemp) {
+// What the move of a direction reads whatever the temperature.
+struct StorageMoveCurve {
+  bool on = false;
+  double f = 0.0;
+  double centre = 0.0;
+  double scale = 1.0;
+  Single At(Single outdoorTemp) const {
+    const double dt = static_cast<double>(outdoorTemp) - centre;
+    return static_cast<Single>((1.0 - dt * dt * f / 1000.0) * scale);
+  }
+};
+
+StorageMoveCurve StorageMoveCurveOf(Integer direction) {
   const RunTables& run = runTables();
   const Single f = run.Pv_SolStorageFac.at(run.Kv_SizeGroup, direction);
-  StorageMove m;
+  StorageMoveCurve m;
   if (f > 0.0001f) {
-    const double dt = static_cast<double>(outdoorTemp) - static_cast<double>(run.Kv_SolarTempRange.at(0));
     m.on = true;
+    m.f = f;
+    m.centre = run.Kv_SolarTempRange.at(0);
     const Single scale = run.Kv_SolarStorageScale.at(direction);
-    m.factor = static_cast<Single>((1.0 - dt * dt * static_cast<double>(f) / 1000.0) *
-                                   (scale > 0.0f ? static_cast<double>(scale) : 1.0));
+    m.scale = scale > 0.0f ? static_cast<double>(scale) : 1.0;
+  }
+  return m;
+}
+
+StorageMove StorageMoveAt(Integer direction, Single outdoorTemp) {
+  const StorageMoveCurve curve = StorageMoveCurveOf(direction);
+  StorageMove m;
+  if (curve.on) {
+    m.on = true;
+    m.factor = curve.At(outdoorTemp);
   }
   return m;
 }
@@ -94,6 +116,11 @@ Single GetSolarFactorForDirectionOfSet(Integer set, Integer direction, Integer k
 Single SolarStorageMoveFactor(Integer direction, Single outdoorTemp) {
   const StorageMove m = StorageMoveAt(direction, outdoorTemp);
   return m.on ? m.factor : 1.0f;
+}
+
+void SolarStorageMoveFactors(Integer direction, const Single* outdoorTemps, int n, Single* factors) {
+  const StorageMoveCurve curve = StorageMoveCurveOf(direction);
+  for (int i = 0; i < n; ++i) factors[i] = curve.on ? curve.At(outdoorTemps[i]) : 1.0f;
 }
 
 void SetSolarStorageScales() {

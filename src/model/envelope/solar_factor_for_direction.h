@@ -34,6 +34,8 @@ Single BareSolarCurve(Integer direction, Single outdoorTemp);
 // The storage's move at an outdoor temperature, the factor on both curves of the direction: 1
 // where the building has no storage.
 Single SolarStorageMoveFactor(Integer direction, Single outdoorTemp);
+// The same at each of n outdoor temperatures, with what the move reads of the direction read once.
+void SolarStorageMoveFactors(Integer direction, const Single* outdoorTemps, int n, Single* factors);
 
 // Sets the storage's scale of every direction (Kv_SolarStorageScale) from the climate's hours of
 // the outdoor air's classes and the curves in use: with it the move keeps each direction's year.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "runtime/convert.h"
+#include "runtime/hot_inline.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -33,7 +34,7 @@ class ClassCurveRow {
   // serves.
   const Language& Texts();
   // A value already converted; a column outside 1..40 or a class outside -100..100 is error 9.
-  void Keep(int outdoorClass, int column, Integer textNumber, Single value) {
+  QN7_HOT void Keep(int outdoorClass, int column, Integer textNumber, Single value) {
     if (columns_ != 0 && outdoorClass != cls_) Write();
     if (column < 1 || column > kColumns || outdoorClass < kFirstClass || outdoorClass > kLastClass) OutOfRange();
     cls_ = outdoorClass;
@@ -66,7 +67,7 @@ class ClassCurveRow {
 class ClassCurveWriter {
  public:
   explicit ClassCurveWriter(int outdoorClass, ClassCurveRow* row = nullptr);
-  void Set(int column, Integer textNumber, double value) {
+  QN7_HOT void Set(int column, Integer textNumber, double value) {
     const Single v = CSng(value);
     if (row_ != nullptr) {
       row_->Keep(outdoorClass_, column, textNumber, v);

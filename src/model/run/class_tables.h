@@ -89,6 +89,11 @@ struct ClassSolarTable {
   // Per user day 1..2 and surface 0..4, the months (by day part 1..2, months 1..12, together 1)
   // of the sun the storage took out of the classes it lowers; all 0 where it took none.
   Single movedMonths[2][kSumSlot][2][12] = {};
+  // Per user day, formed with its table and read by every booking of a class's sun: the share of
+  // the class's carried sun its hours take (CarriedSunShare) by day part, and the storage's move
+  // factor at the class's temperature (SolarStorageMoveFactor) by surface and day part.
+  double carriedShare[2][2][kClassCount] = {};
+  Single moveFactor[2][kSumSlot][2][kClassCount] = {};
   QN7_HOT Single& at(int userDay, int dayPart, int slot, int outdoorClass) {
     CheckSubscript(userDay, 1, 2);
     CheckSubscript(dayPart, 1, 2);

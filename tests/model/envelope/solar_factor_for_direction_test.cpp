@@ -78,6 +78,30 @@ TEST_F(SolarCurve, StorageMovesRadiationTowardsTheCentreTemperature) {
   EXPECT_NEAR(GetSolarFactorForDirection(3, 1, -50.f), 0.602f * (1.f - 3600.f * 0.0002f / 1000.f), 1e-6f);
 }
 
+TEST_F(SolarCurve, TheStoragesFactorsOfManyTemperaturesAreEachTemperaturesOwn) {
+  RunTables& run = runTables();
+  run.Kv_SizeGroup = 3;
+  run.Kv_SolarTempRange[0] = 10.f;
+  run.Pv_SolStorageFac.at(3, 3) = 0.5f;
+  run.Kv_SolarStorageScale.at(3) = 1.25f;
+  const Single temps[4] = {0.f, 10.f, 20.f, -10.f};
+  // (1 - (T - 10)^2 x 0.5 / 1000) x 1.25: 0.95, 1, 0.95 and 0.8 times 1.25
+  const Single expected[4] = {1.1875f, 1.25f, 1.1875f, 1.0f};
+  Single factors[4] = {};
+  SolarStorageMoveFactors(3, temps, 4, factors);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(factors[i], expected[i], 1e-6f) << temps[i];
+    // Bit for bit what one temperature at a time gives.
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(factors[i]), std::bit_cast<std::uint32_t>(SolarStorageMoveFactor(3, temps[i])));
+  }
+  // No storage, or another direction without one: 1 everywhere.
+  SolarStorageMoveFactors(2, temps, 4, factors);
+  for (const Single f : factors) EXPECT_EQ(f, 1.0f);
+  run.Pv_SolStorageFac.at(3, 3) = 0.0001f;
+  SolarStorageMoveFactors(3, temps, 4, factors);
+  for (const Single f : factors) EXPECT_EQ(f, 1.0f);
+}
+
 TEST_F(SolarCurve, GivesNothingWhileTheSolarLoadIsOff) {
   climateTables().SOLBELASTNING = false;
   runTables().Kv_SizeGroup = 3;
