@@ -1,7 +1,8 @@
-// A window opened from the main menus and left with its OK (or closed) without a thing typed
+// A window opened from the main menus and left with its OK, its Cancel or closed without a thing typed
 // changes nothing: on each type building the project file written after it is byte for byte the
 // one written before, and nothing asks to be saved.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/regulation/bbr_text12.h"
 #include "model/regulation/bbr_class.h"
+#include "model/economy/total_analys_class.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/run/run_tables.h"
 #include "model/input/pv_input.h"
@@ -66,17 +69,24 @@ std::string ProjectBytes(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The button a user leaves the window by without storing anything new: its OK where it has one.
-QAbstractButton* OkOf(QWidget* window) {
+// The window's push button captioned or named as one of `names` (the caption without its '&').
+QAbstractButton* ButtonOf(QWidget* window, std::initializer_list<const char*> names) {
   for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
     if (!b->isVisibleTo(window) || !b->isEnabled() || qobject_cast<QPushButton*>(b) == nullptr) continue;
     const QString text = b->text().remove(QLatin1Char('&')).trimmed();
     const QString name = b->objectName().toLower();
-    if (text.compare(QStringLiteral("ok"), Qt::CaseInsensitive) == 0 || name == QLatin1String("ok") ||
-        name == QLatin1String("ok_knapp") || name == QLatin1String("cmdok"))
-      return b;
+    for (const char* n : names)
+      if (text.compare(QString::fromUtf8(n), Qt::CaseInsensitive) == 0 || name == QString::fromUtf8(n).toLower())
+        return b;
   }
   return nullptr;
+}
+
+// The button a user leaves the window by without storing anything new: its OK where it has one.
+QAbstractButton* OkOf(QWidget* window) { return ButtonOf(window, {"ok", "ok_knapp", "cmdok"}); }
+
+QAbstractButton* CancelOf(QWidget* window) {
+  return ButtonOf(window, {"Avbryt", "Cancel", "cmdCancel", "Cancel_Knapp"});
 }
 
 // The windows whose buttons named OK are choices that store ("Använd dessa månadsdrifttider",
@@ -87,24 +97,34 @@ bool OkIsAChoice(const QWidget* window) {
          window->objectName() == QLatin1String("BBRText12");
 }
 
-// Leaves the window by its OK, or closes it when it has none, its OK is a choice or the user
-// closes it.
-void Leave(QWidget* window, bool byOk) {
-  if (QAbstractButton* ok = !byOk || OkIsAChoice(window) ? nullptr : OkOf(window)) {
-    ok->click();
+enum class Way { Ok, Cancel, Close };
+
+const char* NameOf(Way way) {
+  return way == Way::Ok ? " left by its OK" : way == Way::Cancel ? " left by its Cancel" : " closed";
+}
+
+// Leaves the window by its OK or its Cancel, or closes it when it has none, its OK is a choice or
+// the user closes it.
+void Leave(QWidget* window, Way way) {
+  QAbstractButton* button = nullptr;
+  if (way == Way::Ok && !OkIsAChoice(window)) button = OkOf(window);
+  if (way == Way::Cancel) button = CancelOf(window);
+  if (button != nullptr) {
+    button->click();
   } else {
     window->close();
   }
 }
 
-// A user who leaves a window without a change answers its questions with No or Cancel.
+// A user who leaves a window without a change answers its questions with No or Cancel: No where
+// the question offers it ("Vill du spara värden?" as a window is closed: leave it unstored).
 class CautiousBoxes : public ScriptedMessageBoxProvider {
  public:
   int ShowMsgBox(const MsgBoxRequest& request) override {
     const int buttons = request.buttons & 7;
     if (PendingAnswers() == 0) {
-      if (buttons == vbYesNo) QueueAnswer(vbNo);
-      if (buttons == vbYesNoCancel || buttons == vbOKCancel || buttons == vbRetryCancel) QueueAnswer(vbCancel);
+      if (buttons == vbYesNo || buttons == vbYesNoCancel) QueueAnswer(vbNo);
+      if (buttons == vbOKCancel || buttons == vbRetryCancel) QueueAnswer(vbCancel);
     }
     return ScriptedMessageBoxProvider::ShowMsgBox(request);
   }
@@ -137,14 +157,14 @@ class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::Wit
 
   // Opens the menu's item, leaves every window it opened (a modal one while it waits) by its OK,
   // closes what that OK opened in turn, and answers whether a window came.
-  bool OpenAndLeave(const char* item, bool byOk) {
+  bool OpenAndLeave(const char* item, Way way) {
     QSet<QWidget*> before;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible()) before.insert(w);
     bool opened = false;
     test::ModalDriver<QWidget> modal([&](QWidget* w) {
       opened = true;
-      Leave(w, byOk);
+      Leave(w, way);
     });
     EXPECT_TRUE(RunMenuCommand(item));
     QApplication::processEvents();
@@ -157,7 +177,7 @@ class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::Wit
       for (const QPointer<QWidget>& w : shown) {
         if (!w || !w->isVisible()) continue;
         if (round == 0) {
-          Leave(w, byOk);
+          Leave(w, way);
         } else {
           w->close();
         }
@@ -197,18 +217,20 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
       "MNU_IndoorTempAverageShow", "MNU_INdoortemp", "MNU_FlowProfil", "MNUAverageflow", "mnutemsurf", "MNUEnergyBalance",
       "MNUData_dim", "MNUParamStudyBuilding", "MNUParamStudyUnits", "MNU_OldSpecEn",
       // The windows a new user's walk met besides: hot water, the drawn building's parts, the
-      // calculators and the measures.
+      // calculators, the measures and their economy, the schedules, the climate system's state and
+      // the printout's choices.
       "MNUQtvv", "MNU_Construc_Fasad", "MNU_Construc_Fasaddelar", "MNU_Construc_FasaddelarMaterial", "MNUEdit_wincalc",
-      "MNUEdit_ucalc", "MNUMMcalc"};
+      "MNUEdit_ucalc", "MNUMMcalc", "MNU_Total", "MNUEdit_UcalcWall", "MnuSchema", "MNUEkonomiF",
+      "mnuShowSystem", "MNUPrint"};
   const fs::path file = folder_.path() / "snapshot.qn7";
-  for (const bool byOk : {true, false}) {
+  for (const Way way : {Way::Ok, Way::Cancel, Way::Close}) {
     for (const char* item : items) {
-      SCOPED_TRACE(std::string(item) + (byOk ? " left by its OK" : " closed"));
+      SCOPED_TRACE(std::string(item) + NameOf(way));
       // Each window starts from the project as the one before left it.
       const std::string before = ProjectBytes(file);
       ASSERT_FALSE(before.empty());
       boxes.Clear();
-      const bool opened = OpenAndLeave(item, byOk);
+      const bool opened = OpenAndLeave(item, way);
       EXPECT_TRUE(opened) << "no window";
       // No window refuses what it showed itself.
       for (const std::string& prompt : boxes.Prompts())
@@ -273,6 +295,29 @@ TEST_P(GuiUnchangedClose, TheHeatSupplyWindowsStoreARealEditAndMarkTheProject) {
     EXPECT_EQ(renamed.SolarInClin, 45);
     EXPECT_TRUE(renamed.RecordBytes() == expected.RecordBytes()) << "more than the name changed";
   }
+}
+
+// The measures window stores what its OK is given: a choice of its options changed reaches the
+// analysis in the project file, and the project asks to be saved.
+TEST_P(GuiUnchangedClose, TheMeasuresWindowStoresAChangedOption) {
+  const fs::path file = folder_.path() / "snapshot.qn7";
+  const std::string before = ProjectBytes(file);
+  const Integer heatLast = ProjectTotalAnalys().TaVärmeSist;
+  ASSERT_TRUE(RunMenuCommand("MNU_Total"));
+  QApplication::processEvents();
+  QPointer<QWidget> window;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->findChild<QCheckBox*>(QStringLiteral("SplitHeat")) != nullptr) window = w;
+  ASSERT_FALSE(window.isNull());
+  auto* split = window->findChild<QCheckBox*>(QStringLiteral("SplitHeat"));
+  split->setChecked(!split->isChecked());
+  QAbstractButton* ok = OkOf(window);
+  ASSERT_NE(ok, nullptr);
+  ok->click();
+  QApplication::processEvents();
+  EXPECT_EQ(ProjectTotalAnalys().TaVärmeSist, heatLast != 0 ? 0 : 1);
+  EXPECT_TRUE(ProjectHasUnsavedChanges());
+  EXPECT_FALSE(ProjectBytes(file) == before) << "the change is not in the project file";
 }
 
 // Undo right after the project was opened and calculated again after a pause: copy 2 holds the
