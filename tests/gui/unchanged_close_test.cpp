@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -37,6 +39,8 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/regulation/bbr_text12.h"
+#include "gui/results/res.h"
+#include "gui/results/result_window_ref.h"
 #include "model/regulation/bbr_class.h"
 #include "model/economy/total_analys_class.h"
 #include "model/envelope/construction_work_set.h"
@@ -400,6 +404,39 @@ TEST_P(GuiUnchangedClose, TheOlderEditionsSheetShowsTheProjectsOwnCountryAndKind
   for (int k = 0; k <= 2; ++k) EXPECT_EQ(Bv().BBR_Text.at(k), text.at(k)) << k;
 }
 
+
+// The result window kept maximized in the main window's client area stays so through the older
+// editions' sheet and its OK, and keeps its own title: the main window's shows it as the
+// maximized child's.
+TEST_P(GuiUnchangedClose, TheResultWindowComesBackFromTheOlderEditionsSheetAsItWas) {
+  QPointer<Grunden> main = new Grunden;
+  main->show();
+  Res* results = LoadResultWindow();
+  ASSERT_NE(results, nullptr);
+  auto* frame = qobject_cast<QMdiSubWindow*>(results->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  frame->showMaximized();
+  QApplication::processEvents();
+  const QString title = results->windowTitle();
+  const QString mainTitle = main->windowTitle();
+  ASSERT_TRUE(mainTitle.contains(title)) << mainTitle.toStdString();
+  ASSERT_TRUE(RunMenuCommand("MNU_OldSpecEn"));
+  QPointer<BBRText12> sheet = BBRText12::Loaded();
+  ASSERT_FALSE(sheet.isNull());
+  auto* ok = qobject_cast<QPushButton*>(sheet->Control("ok"));
+  ASSERT_NE(ok, nullptr);
+  ok->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(sheet.isNull());
+  main->activateWindow();
+  QApplication::processEvents();
+  EXPECT_EQ(ResultWindow(), results);
+  EXPECT_TRUE(frame->isMaximized());
+  EXPECT_EQ(main->MdiArea()->activeSubWindow(), frame);
+  EXPECT_EQ(results->windowTitle(), title);
+  EXPECT_EQ(main->windowTitle(), mainTitle);
+  delete main.data();
+}
 
 INSTANTIATE_TEST_SUITE_P(TypeBuildings, GuiUnchangedClose, ::testing::Values("Kontor.QN7", "Hyresfast.QN7", "Skola.QN7"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
