@@ -549,6 +549,9 @@ void Graph::Save(ChartFileLines& out, std::string_view S) const {
   out.Key("ScaleAuto", S, ScaleAuto);
   out.Key(FileReader::ArrayStr("G.Scale", 1), S, Scale[1], Scale[2], Scale[3], Scale[4]);
   out.Key(FileReader::ArrayStr("G.Size", 1), S, Size[1], Size[2], Size[3], Size[4]);
+  // The chart type has a line of its own: readers find each line by its key, so an older one
+  // passes over it.
+  out.Key("GraphType", S, GraphType);
 }
 
 void Graph::load(std::string_view S, FileReader& FR) {
@@ -603,6 +606,12 @@ void Graph::load(std::string_view S, FileReader& FR) {
   g.ScaleAuto = GraphInteger(FR.ReadStr("ScaleAuto", S));
   GraphFourValues(FR, "G.Scale", S, g.Scale);
   GraphFourValues(FR, "G.Size", S, g.Size);
+  // A definition of an older writer has no type line: the type stays as it was.
+  const std::string type = FR.ReadStr("GraphType", S);
+  if (!type.empty()) {
+    const Integer t = GraphInteger(type);
+    if (t >= 0 && t < static_cast<Integer>(kGraphTypes.size())) g.GraphType = t;
+  }
   *this = std::move(g);
 }
 

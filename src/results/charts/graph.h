@@ -154,7 +154,8 @@ class Graph {
   // ---- The chart-definition file (the legend block follows it).
   void Save(ChartFileLines& out, std::string_view Splitsign) const;
   // Reads into this object only when the whole definition reads (9 for more than 64 series or
-  // data files); GraphType, the tables and the data matrix stay as they were.
+  // data files); the tables and the data matrix stay as they were, and GraphType where the file
+  // has no type line of 0..11.
   void load(std::string_view Splitsign, FileReader& FR);
 
  private:

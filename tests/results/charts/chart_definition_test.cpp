@@ -106,6 +106,7 @@ TEST_F(ChartDefinitionFile, ANewDefinitionWritesTheseBytes) {
   line("ScaleAuto|1");
   line("G.Scale(1)|0|0|8000|5000");
   line("G.Size(1)|0|0|9000|6000");
+  line("GraphType|9");
   line("NrOfLegend|1");
   line("PresentLegend|1");
   line("Name(1)|Standard");
@@ -116,7 +117,7 @@ TEST_F(ChartDefinitionFile, ANewDefinitionWritesTheseBytes) {
   EXPECT_EQ(test::ReadFile(file), expected);
 }
 
-TEST_F(ChartDefinitionFile, AWrittenDefinitionReadsBackWholeButItsType) {
+TEST_F(ChartDefinitionFile, AWrittenDefinitionReadsBackWholeWithItsType) {
   Graph g;
   g.LegendName = "Färgad";
   g.SerieCount = 3;
@@ -155,8 +156,7 @@ TEST_F(ChartDefinitionFile, AWrittenDefinitionReadsBackWholeButItsType) {
   back.GraphType = 11;
   Legends backLegends;
   ASSERT_TRUE(LoadChartDefinition(folder / "a.QN7ReportDiagram", fr, back, backLegends));
-  EXPECT_EQ(back.GraphType, 11);  // the type is not part of the file
-  back.GraphType = g.GraphType;
+  EXPECT_EQ(back.GraphType, 3);  // 2D line, as it was written
   ChartFileLines a, b;
   g.Save(a, S);
   back.Save(b, S);
@@ -206,6 +206,27 @@ TEST_F(ChartDefinitionFile, NumbersReadWithThePointOnlyAndMissingLinesKeepTheirD
   EXPECT_EQ(g.Size, (std::array<Single, 5>{0, 1, 2, 3, 4}));
   EXPECT_EQ(g.Scale, (std::array<Single, 5>{0, 0, 0, 8000, 5000}));  // no line: unchanged
   EXPECT_EQ(g.ScaleAuto, 0);  // a missing scalar reads as 0
+}
+
+// The chart type's line gives the type 0..11; a definition without it (an older writer's) or with
+// a type beyond the list keeps the type the chart has.
+TEST_F(ChartDefinitionFile, TheTypeLineGivesTheChartTypeAndAnOlderFileKeepsIt) {
+  struct Case {
+    const char* typeLine;
+    Integer type;
+  };
+  const Case cases[] = {{"GraphType\xA4" "5\r\n", 5}, {"GraphType\xA4" "0\r\n", 0}, {"", 2},
+                        {"GraphType\xA4" "12\r\n", 2}, {"GraphType\xA4" "-1\r\n", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typeLine);
+    test::WriteFile(folder / "typ.QN7ReportDiagram", std::string("SerieCount\xA4" "1\r\n") + c.typeLine);
+    Graph g;
+    g.GraphType = 2;
+    Legends l;
+    FileReader fr;
+    ASSERT_TRUE(LoadChartDefinition(folder / "typ.QN7ReportDiagram", fr, g, l));
+    EXPECT_EQ(g.GraphType, c.type);
+  }
 }
 
 TEST_F(ChartDefinitionFile, ADamagedFileIsRefusedWithAMessageAndChangesNothing) {
