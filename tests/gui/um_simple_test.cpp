@@ -325,13 +325,17 @@ TEST_F(UmSimpleWindow, TheEnglishWindowHoldsNoSwedishCaption) {
       for (const std::string& c : Captions(um)) {
         EXPECT_FALSE(HasSwedishLetter(c)) << c;
         const bool alike = c.empty() || c == "OK" || c == "Um" || c == "0" || c.find("m²") != std::string::npos;
-        if (!alike) EXPECT_EQ(swedish.count(c), 0u) << "\"" << c << "\" is the Swedish window's";
+        if (!alike) {
+          EXPECT_EQ(swedish.count(c), 0u) << "\"" << c << "\" is the Swedish window's";
+        }
       }
       EXPECT_EQ(picture[0], "Mean heat transfer coefficient");
       for (std::size_t i = 0; i < picture.size(); ++i) {
         EXPECT_FALSE(HasSwedishLetter(picture[i])) << picture[i];
         // The formula alone reads alike.
-        if (i != 1) EXPECT_NE(picture[i], swedishPicture[i]);
+        if (i != 1) {
+          EXPECT_NE(picture[i], swedishPicture[i]);
+        }
       }
       EXPECT_EQ(message, "You must choose a row to change");
     }

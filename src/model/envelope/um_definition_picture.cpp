@@ -1,11 +1,14 @@
 #include "model/envelope/um_definition_picture.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "runtime/types.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
