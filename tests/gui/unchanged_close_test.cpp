@@ -95,10 +95,10 @@ QAbstractButton* CancelOf(QWidget* window) {
 
 // The windows whose buttons named OK are choices that store ("Använd dessa månadsdrifttider",
 // "Använd EJ månadsdrifttider", "Lås till ovanstående värden"): a user who wants nothing changed
-// closes them without choosing.
+// closes them without choosing. The older editions' sheet on a project of a later regulation
+// gives the project its own settings back when it goes: its OK stores nothing for it.
 bool OkIsAChoice(const QWidget* window) {
-  return window->objectName() == QLatin1String("MonthCutOffs") || window->objectName() == QLatin1String("DimEffekt") ||
-         window->objectName() == QLatin1String("BBRText12");
+  return window->objectName() == QLatin1String("MonthCutOffs") || window->objectName() == QLatin1String("DimEffekt");
 }
 
 enum class Way { Ok, Cancel, Close };
