@@ -32,6 +32,8 @@
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/loads/schedules/power_sche.h"
+#include "gui/dialogs/loads/user.h"
 #include "gui/dialogs/supply/energi_tillforsel.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/modal_driver.h"
@@ -243,6 +245,44 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
       EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
       MarkProjectUnchanged();
     }
+  }
+}
+
+// The schedule editor opened from the user window's first schedule and left by its Cancel or
+// closed, and the user window after it the same way, changes nothing.
+TEST_P(GuiUnchangedClose, TheScheduleEditorLeftWithoutTypingLeavesTheProjectAsItWas) {
+  const fs::path file = folder_.path() / "snapshot.qn7";
+  for (const Way way : {Way::Cancel, Way::Close}) {
+    SCOPED_TRACE(NameOf(way));
+    const std::string before = ProjectBytes(file);
+    boxes.Clear();
+    ASSERT_TRUE(RunMenuCommand("MNUBuilding_user"));
+    QApplication::processEvents();
+    QPointer<User> user = User::Loaded();
+    ASSERT_FALSE(user.isNull());
+    QAbstractButton* edit = nullptr;
+    for (QAbstractButton* b : user->findChildren<QAbstractButton*>(QStringLiteral("EditSh")))
+      if (b->property("Index").toInt() == 0) edit = b;
+    ASSERT_NE(edit, nullptr);
+    QSet<QWidget*> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) open.insert(w);
+    edit->click();
+    QApplication::processEvents();
+    QPointer<PowerSche> editor;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && !open.contains(w) && qobject_cast<PowerSche*>(w) != nullptr) editor = qobject_cast<PowerSche*>(w);
+    ASSERT_FALSE(editor.isNull());
+    Leave(editor, way);
+    QApplication::processEvents();
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+    if (!user.isNull()) Leave(user, way);
+    QApplication::processEvents();
+    for (const std::string& prompt : boxes.Prompts())
+      EXPECT_EQ(prompt.find(popt().Language().Strings(9377)), std::string::npos) << prompt;
+    EXPECT_FALSE(ProjectHasUnsavedChanges());
+    EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
+    MarkProjectUnchanged();
   }
 }
 
