@@ -249,7 +249,8 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
 }
 
 // The schedule editor opened from the user window's first schedule and left by its Cancel or
-// closed, and the user window after it the same way, changes nothing.
+// closed, and the user window after it the same way, changes nothing. (The type buildings' first
+// load has no schedule of its own: the editor's OK accepts the one it proposes, a choice.)
 TEST_P(GuiUnchangedClose, TheScheduleEditorLeftWithoutTypingLeavesTheProjectAsItWas) {
   const fs::path file = folder_.path() / "snapshot.qn7";
   for (const Way way : {Way::Cancel, Way::Close}) {
