@@ -47,6 +47,7 @@
 #include "model/economy/total_analys_class.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/run/run_tables.h"
+#include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
