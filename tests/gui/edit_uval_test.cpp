@@ -163,7 +163,7 @@ TEST_F(GuiEditUval, EditingSortingAndRemovingReachTheLibraryFileAndTheCalculator
     EXPECT_TRUE(e->egenskap->isEnabled());
     Type(e->egenskap, "0,036");
     // The fixed resistance shows its resistance label and no thickness.
-    Select(e, "Luftspalt 25 mm oventilerad R 0.18");
+    Select(e, "Luftspalt 25 mm oventilerad R 0,18");
     EXPECT_TRUE(e->typ[2]->isChecked());
     EXPECT_FALSE(e->Tjocklek->isVisibleTo(e));
     EXPECT_EQ(e->komentersrad[4]->text(), Text(676));
@@ -295,7 +295,7 @@ TEST_F(GuiEditUval, PrintsTheWorkingListAndStopsAtTheAbortButton) {
     EXPECT_TRUE(Has(page, Text(681).toStdString()));
     EXPECT_TRUE(Has(page, "Sida 1"));
     EXPECT_TRUE(Has(page, "6 Gnejs"));
-    EXPECT_TRUE(Has(page, "47 Luftspalt 25 mm oventilerad R 0.18"));
+    EXPECT_TRUE(Has(page, "47 Luftspalt 25 mm oventilerad R 0,18"));
     EXPECT_TRUE(Has(page, "0,18 [m²/W]"));
     EXPECT_FALSE(e->Utskr_panel->isVisible());
 

@@ -274,7 +274,10 @@ TEST_F(GuiPowerDim, OkRefusesATypedBoxThatHoldsNoNumberInItsRange) {
     QApplication::processEvents();
     ASSERT_EQ(OpenWindow<PowerDimWindow>(kPowerDimFormName), w);
     ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(c.field))), std::string::npos) << boxes.Prompts().back();
+    // The own heat gain's range in the unit shown beside its boxes.
+    const std::string allowed = c.field == RangedField::DesignHeatGain ? std::string("Tillåtet: från 0 till 100 000 W/m².")
+                                                                        : AllowedRangeText(RangeOf(c.field));
+    EXPECT_NE(boxes.Prompts().back().find(allowed), std::string::npos) << boxes.Prompts().back();
     EXPECT_EQ(box->selectedText(), box->text());
     EXPECT_EQ(Bv().EffDim.Fixed, before.Fixed);
     EXPECT_FLOAT_EQ(Bv().EffDim.UA, before.UA);

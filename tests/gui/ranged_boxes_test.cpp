@@ -266,10 +266,16 @@ void ExpectRefusal(const std::string& prompt, RangedField field, bool namedByCap
   }
   const std::size_t firstLineEnd = prompt.find('\n');
   EXPECT_TRUE(firstLineEnd != std::string::npos && prompt[firstLineEnd - 1] == ':') << prompt;
-  // A part's U-value beside its area excludes 0 while the part is there.
-  EXPECT_TRUE(prompt.find(AllowedRangeText(RangeOf(field))) != std::string::npos ||
-              prompt.find(AllowedRangeText(PartRangeOf(field, true))) != std::string::npos)
-      << prompt;
+  // A part's U-value beside its area excludes 0 while the part is there. A range the table
+  // gives in the unit its window shows names the unit beside the box after its bounds.
+  const auto holds = [&prompt](const FieldRange& range) {
+    const std::string allowed = AllowedRangeText(range);
+    if (prompt.find(allowed) != std::string::npos) return true;
+    const std::string bounds = allowed.substr(0, allowed.size() - 1) + " ";
+    const std::size_t at = prompt.find(bounds);
+    return range.unit[0] == '\0' && at != std::string::npos && prompt.find('.', at + bounds.size()) != std::string::npos;
+  };
+  EXPECT_TRUE(holds(RangeOf(field)) || holds(PartRangeOf(field, true))) << prompt;
 }
 
 class RangedBoxes : public test::SummaryWindowTest, public ::testing::WithParamInterface<BoxLanguage> {

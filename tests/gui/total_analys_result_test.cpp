@@ -716,10 +716,10 @@ TEST_F(GuiTotalAnalysResult, TheInvestmentCalculationShowsTheStepsOfTheRunWithTh
     const char* refusal;
   } shownIn[] = {
       {"svenska", "Investeringskalkyl", "Investeringskalkyl",
-       "Livslängd [år], rad 1:\n0 ligger utanför det tillåtna.\nTillåtet: från 1 till 100.\nInget har ändrats i "
+       "Livslängd [år], rad 1:\n0 ligger utanför det tillåtna.\nTillåtet: från 1 till 100 år.\nInget har ändrats i "
        "projektet."},
       {"english", "Investment calculation", "Investment calculation",
-       "Life [years], row 1:\n0 is outside the allowed range.\nAllowed: from 1 to 100.\nNothing has been changed in "
+       "Life [years], row 1:\n0 is outside the allowed range.\nAllowed: from 1 to 100 years.\nNothing has been changed in "
        "the project."},
   };
   for (const Case& in : shownIn) {

@@ -5,10 +5,12 @@
 #include "gui/dialogs/building/um_simple.h"
 #include "gui/shots.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,7 +24,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/menu_commands.h"
@@ -35,6 +39,7 @@
 #include "gui/platform/layout_scale.h"
 #include "model/envelope/um_class.h"
 #include "model/input/pv_input.h"
+#include "platform/canvas.h"
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
 #include "settings/adress.h"
@@ -216,7 +221,7 @@ TEST_F(UmSimpleWindow, TheMenuItemOpensItOnAModelOfItsOwn) {
   um->SSTab->setCurrentIndex(1);
   um->UvalEdit->click();
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
-  EXPECT_EQ(boxes.Records().back().prompt, kUmSimpleSelectText);
+  EXPECT_EQ(boxes.Records().back().prompt, "Du måste välja någon att ändra i");
   um->UvalEditOk->click();
   EXPECT_EQ(boxes.MsgBoxCount(), 2u);
   um->UvalEditCancel->click();
@@ -269,6 +274,71 @@ TEST_F(UmSimpleWindow, TheDefinitionPictureAndScreenshotsInBothLanguages) {
     um->HideCom->click();
     EXPECT_FALSE(um->Descript->isVisibleTo(um));
     EXPECT_FALSE(um->HideCom->isVisibleTo(um));
+    um->Cancel->click();
+    EXPECT_TRUE(Gone(um));
+  }
+}
+
+
+// Every caption the window shows, its tabs' and its title: label, button and check box texts,
+// group titles.
+std::vector<std::string> Captions(UM* um) {
+  std::vector<std::string> shown{um->windowTitle().toStdString()};
+  for (const QLabel* l : um->findChildren<QLabel*>()) shown.push_back(l->text().toStdString());
+  for (const QAbstractButton* b : um->findChildren<QAbstractButton*>()) shown.push_back(b->text().toStdString());
+  for (const QGroupBox* g : um->findChildren<QGroupBox*>()) shown.push_back(g->title().toStdString());
+  for (int i = 0; i < um->SSTab->count(); ++i) shown.push_back(um->SSTab->tabText(i).toStdString());
+  return shown;
+}
+
+bool HasSwedishLetter(const std::string& text) {
+  for (const char* letter : {"å", "ä", "ö", "Å", "Ä", "Ö"})
+    if (text.find(letter) != std::string::npos) return true;
+  return false;
+}
+
+// The English window holds none of the Swedish window's words: no caption, no line of the
+// definition picture and no message of the Swedish program; only captions alike in both
+// languages (OK, units, figures) are shown in both.
+TEST_F(UmSimpleWindow, TheEnglishWindowHoldsNoSwedishCaption) {
+  std::set<std::string> swedish;
+  std::vector<std::string> swedishPicture;
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    QPointer<UM> um = Open();
+    ASSERT_FALSE(um.isNull());
+    std::vector<std::string> picture;
+    for (const CanvasOp& op : um->Descriptp->canvas().Ops())
+      if (const auto* text = std::get_if<TextOp>(&op)) picture.push_back(text->text);
+    ASSERT_EQ(picture.size(), 8u);
+    um->SSTab->setCurrentIndex(1);
+    um->UvalEdit->click();
+    ASSERT_FALSE(boxes.Records().empty());
+    const std::string message = boxes.Records().back().prompt;
+    if (std::string(language) == "svenska") {
+      for (const std::string& c : Captions(um)) swedish.insert(c);
+      swedishPicture = picture;
+      EXPECT_EQ(picture[0], "Genomsnittlig värmegenomgångskoefficient");
+      EXPECT_EQ(message, "Du måste välja någon att ändra i");
+    } else {
+      for (const std::string& c : Captions(um)) {
+        EXPECT_FALSE(HasSwedishLetter(c)) << c;
+        const bool alike = c.empty() || c == "OK" || c == "Um" || c == "0" || c.find("m²") != std::string::npos;
+        if (!alike) {
+          EXPECT_EQ(swedish.count(c), 0u) << "\"" << c << "\" is the Swedish window's";
+        }
+      }
+      EXPECT_EQ(picture[0], "Mean heat transfer coefficient");
+      for (std::size_t i = 0; i < picture.size(); ++i) {
+        EXPECT_FALSE(HasSwedishLetter(picture[i])) << picture[i];
+        // The formula alone reads alike.
+        if (i != 1) {
+          EXPECT_NE(picture[i], swedishPicture[i]);
+        }
+      }
+      EXPECT_EQ(message, "You must choose a row to change");
+    }
     um->Cancel->click();
     EXPECT_TRUE(Gone(um));
   }

@@ -1,10 +1,13 @@
-// A window opened from the main menus and left with its OK (or closed) without a thing typed
+// A window opened from the main menus and left with its OK, its Cancel or closed without a thing typed
 // changes nothing: on each type building the project file written after it is byte for byte the
 // one written before, and nothing asks to be saved.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -28,6 +32,8 @@
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/loads/schedules/power_sche.h"
+#include "gui/dialogs/loads/user.h"
 #include "gui/dialogs/supply/energi_tillforsel.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/modal_driver.h"
@@ -35,9 +41,13 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/regulation/bbr_text12.h"
+#include "gui/results/res.h"
+#include "gui/results/result_window_ref.h"
 #include "model/regulation/bbr_class.h"
+#include "model/economy/total_analys_class.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/run/run_tables.h"
+#include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
@@ -66,45 +76,62 @@ std::string ProjectBytes(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The button a user leaves the window by without storing anything new: its OK where it has one.
-QAbstractButton* OkOf(QWidget* window) {
+// The window's push button captioned or named as one of `names` (the caption without its '&').
+QAbstractButton* ButtonOf(QWidget* window, std::initializer_list<const char*> names) {
   for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
     if (!b->isVisibleTo(window) || !b->isEnabled() || qobject_cast<QPushButton*>(b) == nullptr) continue;
     const QString text = b->text().remove(QLatin1Char('&')).trimmed();
     const QString name = b->objectName().toLower();
-    if (text.compare(QStringLiteral("ok"), Qt::CaseInsensitive) == 0 || name == QLatin1String("ok") ||
-        name == QLatin1String("ok_knapp") || name == QLatin1String("cmdok"))
-      return b;
+    for (const char* n : names)
+      if (text.compare(QString::fromUtf8(n), Qt::CaseInsensitive) == 0 || name == QString::fromUtf8(n).toLower())
+        return b;
   }
   return nullptr;
 }
 
-// The windows whose buttons named OK are choices that store ("Använd dessa månadsdrifttider",
-// "Använd EJ månadsdrifttider", "Lås till ovanstående värden"): a user who wants nothing changed
-// closes them without choosing.
-bool OkIsAChoice(const QWidget* window) {
-  return window->objectName() == QLatin1String("MonthCutOffs") || window->objectName() == QLatin1String("DimEffekt") ||
-         window->objectName() == QLatin1String("BBRText12");
+// The button a user leaves the window by without storing anything new: its OK where it has one.
+QAbstractButton* OkOf(QWidget* window) { return ButtonOf(window, {"ok", "ok_knapp", "cmdok"}); }
+
+QAbstractButton* CancelOf(QWidget* window) {
+  return ButtonOf(window, {"Avbryt", "Cancel", "cmdCancel", "Cancel_Knapp"});
 }
 
-// Leaves the window by its OK, or closes it when it has none, its OK is a choice or the user
-// closes it.
-void Leave(QWidget* window, bool byOk) {
-  if (QAbstractButton* ok = !byOk || OkIsAChoice(window) ? nullptr : OkOf(window)) {
-    ok->click();
+// The windows whose buttons named OK are choices that store ("Använd dessa månadsdrifttider",
+// "Använd EJ månadsdrifttider", "Lås till ovanstående värden"): a user who wants nothing changed
+// closes them without choosing. The older editions' sheet on a project of a later regulation
+// gives the project its own settings back when it goes: its OK stores nothing for it.
+bool OkIsAChoice(const QWidget* window) {
+  return window->objectName() == QLatin1String("MonthCutOffs") || window->objectName() == QLatin1String("DimEffekt");
+}
+
+enum class Way { Ok, Cancel, Close };
+
+const char* NameOf(Way way) {
+  return way == Way::Ok ? " left by its OK" : way == Way::Cancel ? " left by its Cancel" : " closed";
+}
+
+// Leaves the window by its OK or its Cancel, or closes it when it has none, its OK is a choice or
+// the user closes it.
+void Leave(QWidget* window, Way way) {
+  QAbstractButton* button = nullptr;
+  if (way == Way::Ok && !OkIsAChoice(window)) button = OkOf(window);
+  if (way == Way::Cancel) button = CancelOf(window);
+  if (button != nullptr) {
+    button->click();
   } else {
     window->close();
   }
 }
 
-// A user who leaves a window without a change answers its questions with No or Cancel.
+// A user who leaves a window without a change answers its questions with No or Cancel: No where
+// the question offers it ("Vill du spara värden?" as a window is closed: leave it unstored).
 class CautiousBoxes : public ScriptedMessageBoxProvider {
  public:
   int ShowMsgBox(const MsgBoxRequest& request) override {
     const int buttons = request.buttons & 7;
     if (PendingAnswers() == 0) {
-      if (buttons == vbYesNo) QueueAnswer(vbNo);
-      if (buttons == vbYesNoCancel || buttons == vbOKCancel || buttons == vbRetryCancel) QueueAnswer(vbCancel);
+      if (buttons == vbYesNo || buttons == vbYesNoCancel) QueueAnswer(vbNo);
+      if (buttons == vbOKCancel || buttons == vbRetryCancel) QueueAnswer(vbCancel);
     }
     return ScriptedMessageBoxProvider::ShowMsgBox(request);
   }
@@ -137,14 +164,14 @@ class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::Wit
 
   // Opens the menu's item, leaves every window it opened (a modal one while it waits) by its OK,
   // closes what that OK opened in turn, and answers whether a window came.
-  bool OpenAndLeave(const char* item, bool byOk) {
+  bool OpenAndLeave(const char* item, Way way) {
     QSet<QWidget*> before;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible()) before.insert(w);
     bool opened = false;
     test::ModalDriver<QWidget> modal([&](QWidget* w) {
       opened = true;
-      Leave(w, byOk);
+      Leave(w, way);
     });
     EXPECT_TRUE(RunMenuCommand(item));
     QApplication::processEvents();
@@ -157,7 +184,7 @@ class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::Wit
       for (const QPointer<QWidget>& w : shown) {
         if (!w || !w->isVisible()) continue;
         if (round == 0) {
-          Leave(w, byOk);
+          Leave(w, way);
         } else {
           w->close();
         }
@@ -197,18 +224,20 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
       "MNU_IndoorTempAverageShow", "MNU_INdoortemp", "MNU_FlowProfil", "MNUAverageflow", "mnutemsurf", "MNUEnergyBalance",
       "MNUData_dim", "MNUParamStudyBuilding", "MNUParamStudyUnits", "MNU_OldSpecEn",
       // The windows a new user's walk met besides: hot water, the drawn building's parts, the
-      // calculators and the measures.
+      // calculators, the measures and their economy, the schedules, the climate system's state and
+      // the printout's choices.
       "MNUQtvv", "MNU_Construc_Fasad", "MNU_Construc_Fasaddelar", "MNU_Construc_FasaddelarMaterial", "MNUEdit_wincalc",
-      "MNUEdit_ucalc", "MNUMMcalc"};
+      "MNUEdit_ucalc", "MNUMMcalc", "MNU_Total", "MNUEdit_UcalcWall", "MnuSchema", "MNUEkonomiF",
+      "mnuShowSystem", "MNUPrint"};
   const fs::path file = folder_.path() / "snapshot.qn7";
-  for (const bool byOk : {true, false}) {
+  for (const Way way : {Way::Ok, Way::Cancel, Way::Close}) {
     for (const char* item : items) {
-      SCOPED_TRACE(std::string(item) + (byOk ? " left by its OK" : " closed"));
+      SCOPED_TRACE(std::string(item) + NameOf(way));
       // Each window starts from the project as the one before left it.
       const std::string before = ProjectBytes(file);
       ASSERT_FALSE(before.empty());
       boxes.Clear();
-      const bool opened = OpenAndLeave(item, byOk);
+      const bool opened = OpenAndLeave(item, way);
       EXPECT_TRUE(opened) << "no window";
       // No window refuses what it showed itself.
       for (const std::string& prompt : boxes.Prompts())
@@ -217,6 +246,45 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
       EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
       MarkProjectUnchanged();
     }
+  }
+}
+
+// The schedule editor opened from the user window's first schedule and left by its Cancel or
+// closed, and the user window after it the same way, changes nothing. (The type buildings' first
+// load has no schedule of its own: the editor's OK accepts the one it proposes, a choice.)
+TEST_P(GuiUnchangedClose, TheScheduleEditorLeftWithoutTypingLeavesTheProjectAsItWas) {
+  const fs::path file = folder_.path() / "snapshot.qn7";
+  for (const Way way : {Way::Cancel, Way::Close}) {
+    SCOPED_TRACE(NameOf(way));
+    const std::string before = ProjectBytes(file);
+    boxes.Clear();
+    ASSERT_TRUE(RunMenuCommand("MNUBuilding_user"));
+    QApplication::processEvents();
+    QPointer<User> user = User::Loaded();
+    ASSERT_FALSE(user.isNull());
+    QAbstractButton* edit = nullptr;
+    for (QAbstractButton* b : user->findChildren<QAbstractButton*>(QStringLiteral("EditSh")))
+      if (b->property("Index").toInt() == 0) edit = b;
+    ASSERT_NE(edit, nullptr);
+    QSet<QWidget*> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) open.insert(w);
+    edit->click();
+    QApplication::processEvents();
+    QPointer<PowerSche> editor;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && !open.contains(w) && qobject_cast<PowerSche*>(w) != nullptr) editor = qobject_cast<PowerSche*>(w);
+    ASSERT_FALSE(editor.isNull());
+    Leave(editor, way);
+    QApplication::processEvents();
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+    if (!user.isNull()) Leave(user, way);
+    QApplication::processEvents();
+    for (const std::string& prompt : boxes.Prompts())
+      EXPECT_EQ(prompt.find(popt().Language().Strings(9377)), std::string::npos) << prompt;
+    EXPECT_FALSE(ProjectHasUnsavedChanges());
+    EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
+    MarkProjectUnchanged();
   }
 }
 
@@ -273,6 +341,29 @@ TEST_P(GuiUnchangedClose, TheHeatSupplyWindowsStoreARealEditAndMarkTheProject) {
     EXPECT_EQ(renamed.SolarInClin, 45);
     EXPECT_TRUE(renamed.RecordBytes() == expected.RecordBytes()) << "more than the name changed";
   }
+}
+
+// The measures window stores what its OK is given: a choice of its options changed reaches the
+// analysis in the project file, and the project asks to be saved.
+TEST_P(GuiUnchangedClose, TheMeasuresWindowStoresAChangedOption) {
+  const fs::path file = folder_.path() / "snapshot.qn7";
+  const std::string before = ProjectBytes(file);
+  const Integer heatLast = ProjectTotalAnalys().TaVärmeSist;
+  ASSERT_TRUE(RunMenuCommand("MNU_Total"));
+  QApplication::processEvents();
+  QPointer<QWidget> window;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->findChild<QCheckBox*>(QStringLiteral("SplitHeat")) != nullptr) window = w;
+  ASSERT_FALSE(window.isNull());
+  auto* split = window->findChild<QCheckBox*>(QStringLiteral("SplitHeat"));
+  split->setChecked(!split->isChecked());
+  QAbstractButton* ok = OkOf(window);
+  ASSERT_NE(ok, nullptr);
+  ok->click();
+  QApplication::processEvents();
+  EXPECT_EQ(ProjectTotalAnalys().TaVärmeSist, heatLast != 0 ? 0 : 1);
+  EXPECT_TRUE(ProjectHasUnsavedChanges());
+  EXPECT_FALSE(ProjectBytes(file) == before) << "the change is not in the project file";
 }
 
 // Undo right after the project was opened and calculated again after a pause: copy 2 holds the
@@ -355,6 +446,39 @@ TEST_P(GuiUnchangedClose, TheOlderEditionsSheetShowsTheProjectsOwnCountryAndKind
   for (int k = 0; k <= 2; ++k) EXPECT_EQ(Bv().BBR_Text.at(k), text.at(k)) << k;
 }
 
+
+// The result window kept maximized in the main window's client area stays so through the older
+// editions' sheet and its OK, and keeps its own title: the main window's shows it as the
+// maximized child's.
+TEST_P(GuiUnchangedClose, TheResultWindowComesBackFromTheOlderEditionsSheetAsItWas) {
+  QPointer<Grunden> main = new Grunden;
+  main->show();
+  Res* results = LoadResultWindow();
+  ASSERT_NE(results, nullptr);
+  auto* frame = qobject_cast<QMdiSubWindow*>(results->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  frame->showMaximized();
+  QApplication::processEvents();
+  const QString title = results->windowTitle();
+  const QString mainTitle = main->windowTitle();
+  ASSERT_TRUE(mainTitle.contains(title)) << mainTitle.toStdString();
+  ASSERT_TRUE(RunMenuCommand("MNU_OldSpecEn"));
+  QPointer<BBRText12> sheet = BBRText12::Loaded();
+  ASSERT_FALSE(sheet.isNull());
+  auto* ok = qobject_cast<QPushButton*>(sheet->Control("ok"));
+  ASSERT_NE(ok, nullptr);
+  ok->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(sheet.isNull());
+  main->activateWindow();
+  QApplication::processEvents();
+  EXPECT_EQ(ResultWindow(), results);
+  EXPECT_TRUE(frame->isMaximized());
+  EXPECT_EQ(main->MdiArea()->activeSubWindow(), frame);
+  EXPECT_EQ(results->windowTitle(), title);
+  EXPECT_EQ(main->windowTitle(), mainTitle);
+  delete main.data();
+}
 
 INSTANTIATE_TEST_SUITE_P(TypeBuildings, GuiUnchangedClose, ::testing::Values("Kontor.QN7", "Hyresfast.QN7", "Skola.QN7"),
                          [](const ::testing::TestParamInfo<const char*>& info) {

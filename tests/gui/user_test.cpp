@@ -251,8 +251,9 @@ TEST_F(GuiUser, AMoveToAnotherRoomTypeRefusesABoxThatHoldsNoNumberInItsRange) {
       EXPECT_EQ(machines->text().toStdString(), text);
       EXPECT_EQ(w->focusWidget(), machines);
       ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(RangedField::InternalLoadPower))), std::string::npos)
-          << boxes.Prompts().back();
+      // The range in the unit shown beside the loads.
+      const char* allowed = std::string(language) == "svenska" ? "från 0 till 10 000 W/m²." : "from 0 to 10 000 W/m².";
+      EXPECT_NE(boxes.Prompts().back().find(allowed), std::string::npos) << boxes.Prompts().back();
     }
     ButtonOf(w, "cancel_knapp")->click();
     QApplication::processEvents();

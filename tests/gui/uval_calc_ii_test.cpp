@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/menu_commands.h"
@@ -40,6 +41,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/shipped_materials.h"
 #include "support/shipped_program_folder.h"
 
 namespace qn7::gui {
@@ -144,8 +146,8 @@ TEST_F(GuiUvalCalcII, AltmenuHidesTheLayerCalculatorAndOpensTheFreshWall) {
   EXPECT_EQ(w->SwatchColour(1), 0);
   EXPECT_FALSE(w->ADD_2->isEnabled());
   EXPECT_EQ(w->ADD_2->toolTip(), Text(9780));
-  // Entry k of the material list is library material k - 1.
-  EXPECT_EQ(w->MatLista->count(), Material().NrOfMaterial);
+  // Entry k of the material list is library material k - 1, the last material N - 1 included.
+  EXPECT_EQ(w->MatLista->count(), Material().NrOfMaterial + 1);
   EXPECT_EQ(w->MatLista->item(1)->text().toStdString(), Material().Lists(0).Name);
   ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("Uval_calc_II_layer_sv.png")));
   w->SkiktOk[1]->click();
@@ -474,6 +476,26 @@ TEST_F(GuiUvalCalcII, EveryCaptionInEnglish) {
   for (QComboBox* list : {w->Mönsterval, w->Mönsterval_STD}) {
     ASSERT_EQ(list->count(), 8);
     for (int n = 0; n < 8; ++n) EXPECT_EQ(list->itemText(n).toStdString(), patterns[n]) << n;
+  }
+}
+
+
+// The material panel lists every material of the library, the placeholder -1 first and the last
+// one too, and each shows its own name, number and conductivity from the library file.
+TEST_F(GuiUvalCalcII, TheMaterialPanelListsEveryMaterialWithItsOwnConductivity) {
+  Uval_calc_II* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->MaterialCom->click();
+  const std::vector<std::pair<std::string, std::string>> table = test::ShippedMaterials("Svenska");
+  ASSERT_EQ(static_cast<std::size_t>(w->MatLista->count()), table.size());
+  for (int row = 0; row < w->MatLista->count(); ++row) {
+    SCOPED_TRACE(table[static_cast<std::size_t>(row)].first);
+    w->MatLista->setCurrentRow(row);
+    emit w->MatLista->itemClicked(w->MatLista->item(row));
+    EXPECT_EQ(w->MatLista->item(row)->text().toStdString(), table[static_cast<std::size_t>(row)].first);
+    EXPECT_EQ(w->MatData[1]->text().toStdString(), table[static_cast<std::size_t>(row)].first);
+    EXPECT_EQ(w->MatData[0]->text().toInt(), row - 1);
+    EXPECT_EQ(w->MatData[3]->text().toStdString(), table[static_cast<std::size_t>(row)].second);
   }
 }
 

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_window_rules.h"
@@ -50,6 +51,7 @@
 #include "settings/settings_state.h"
 #include "support/mistyped_numbers.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_materials.h"
 #include "support/shipped_program_folder.h"
 #include "support/state_fixture.h"
 
@@ -409,6 +411,45 @@ TEST_F(GuiUvalCalc, AChosenMaterialShowsTheConductivityItsUValueIsWorkedWith) {
   gone = w;
   w->quit->click();
   EXPECT_TRUE(Gone(gone));
+}
+
+
+// Every material the list offers shows its own conductivity from the library, chosen on a row
+// of its own or on an empty one, in Swedish and in English; a row chosen afresh shows the material
+// the list shows for it, with that material's conductivity.
+TEST_F(GuiUvalCalc, EveryListedMaterialShowsItsOwnConductivity) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    std::string cod = std::string(language) + ".cod";
+    popt().Language().SetLanguage(cod);
+    Uval_calc* w = Open();
+    ASSERT_NE(w, nullptr);
+    std::vector<std::pair<std::string, std::string>> table = test::ShippedMaterials("Svenska");
+    if (w->MaterialLista->count() > 1 && table.size() > 1 &&
+        w->MaterialLista->itemText(1).toStdString() != table[1].first)
+      table = test::ShippedMaterials("English");
+    // Entries -1 .. N-1: the placeholder and every material of the file.
+    ASSERT_EQ(static_cast<std::size_t>(w->MaterialLista->count()), table.size());
+    for (int entry = 0; entry < w->MaterialLista->count(); ++entry) {
+      SCOPED_TRACE(table[static_cast<std::size_t>(entry)].first);
+      EXPECT_EQ(w->MaterialLista->itemText(entry).toStdString(), table[static_cast<std::size_t>(entry)].first);
+      for (int row : {0, 5}) {
+        w->Lista_Click(row);
+        w->MaterialLista->setCurrentIndex(entry);
+        emit w->MaterialLista->activated(entry);
+        EXPECT_EQ(w->Aktuell_Lambda->text().toStdString(), table[static_cast<std::size_t>(entry)].second) << "row " << row;
+      }
+    }
+    // A row not yet filled shows the material its list shows, and that one's conductivity.
+    w->Lista_Click(7);
+    const int shown = w->MaterialLista->currentIndex();
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(w->Aktuell_Lambda->text().toStdString(), table[static_cast<std::size_t>(shown)].second)
+        << w->MaterialLista->currentText().toStdString();
+    QPointer<Uval_calc> gone(w);
+    w->quit->click();
+    ASSERT_TRUE(Gone(gone));
+  }
 }
 
 }  // namespace

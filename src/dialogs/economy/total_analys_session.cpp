@@ -1,12 +1,17 @@
 #include "dialogs/economy/total_analys_session.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs/economy/total_analys_links.h"
 #include "economy/measures/analysis_window_texts.h"
 #include "economy/measures/auto_analysis.h"
 #include "economy/measures/case_copies.h"
 #include "economy/measures/measure_apply.h"
+#include "model/supply/heat_plant_file.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "settings/form_translation.h"
@@ -39,6 +44,31 @@ void CarryPrices(TotalAnalysClass& from, TotalAnalysClass& to) {
     target.FileName = source.FileName;
   }
 }
+
+// The analysis as the project file stores it; none when it cannot be written.
+std::optional<std::string> StoredRecord(TotalAnalysClass& analysis) {
+  return HeatPlantScratchWrite([&](int fileNumber) { analysis.FileHandler(0, fileNumber); });
+}
+
+// The figures of an analysis that its copy into the working window and back sets by itself.
+struct CopiedFigures {
+  Integer simulations = 0;
+  Integer maxTal = 0;
+  std::vector<std::pair<int, Single>> filedShares;  // slot, its filed share 0
+
+  static CopiedFigures Of(TotalAnalysClass& a) {
+    CopiedFigures c{a.AntalSimulations, a.MaxTal, {}};
+    for (int m = 0; m < TotalAnalysClass::kSlots; ++m)
+      if (a.HasÅtgärd(m)) c.filedShares.emplace_back(m, a.RawSlot(m).FiledShare0());
+    return c;
+  }
+  void PutInto(TotalAnalysClass& a) const {
+    a.AntalSimulations = simulations;
+    a.MaxTal = maxTal;
+    for (const auto& [m, share] : filedShares)
+      if (a.HasÅtgärd(m)) a.RawSlot(m).SetFiledShare0(share);
+  }
+};
 
 }  // namespace
 
@@ -73,8 +103,11 @@ void TotalAnalysSession::Load() {
 void TotalAnalysSession::Ok() {
   TotalAnalysClass& w = Work();
   w.AnalysisAbort = -1;
-  ProjectTotalAnalys().CopyOf(w);
-  CarryPrices(w, ProjectTotalAnalys());
+  TotalAnalysClass& project = ProjectTotalAnalys();
+  const std::optional<std::string> before = StoredRecord(project);
+  const CopiedFigures stored = CopiedFigures::Of(project);
+  project.CopyOf(w);
+  CarryPrices(w, project);
   work_.reset();
   ProgramSettings& s = popt();
   s.TotalAnalys_Fav_Ant = FavCount;
@@ -82,6 +115,14 @@ void TotalAnalysSession::Ok() {
     s.TotalAnalys_Fav_Name(i) = FavName[static_cast<std::size_t>(i)];
     s.TotalAnalys_Fav_File(i) = FavFile[static_cast<std::size_t>(i)];
   }
+  // The window's estimate of a run's simulations, the entry count the copy raises to the measures
+  // and the filed share the copy sets from the ground's are figures of the window and the copy,
+  // not the user's: with nothing else changed the project keeps its analysis as the file holds it
+  // and asks for no save.
+  const CopiedFigures copied = CopiedFigures::Of(project);
+  stored.PutInto(project);
+  if (before && StoredRecord(project) == before) return;
+  copied.PutInto(project);
   // The analysis is part of the project file.
   MarkProjectChanged();
 }

@@ -25,8 +25,8 @@ class TotalAnalysSession {
   // Copies the project's analysis in (stop-on-error on) and takes the counts, favourites and life
   // classes from it and from the settings.
   void Load();
-  // The project's analysis becomes the working copy, the favourites go back to the settings and
-  // the project is marked changed. The working copy is dropped.
+  // The project's analysis becomes the working copy and the favourites go back to the settings;
+  // the project is marked changed when its stored analysis changed. The working copy is dropped.
   void Ok();
   // Drops the working copy; nothing reaches the project.
   void Cancel();

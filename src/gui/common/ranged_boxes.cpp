@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVariant>
@@ -57,6 +58,37 @@ RangedBox PartBox(QLineEdit* box, RangedField field, const QLineEdit* area, std:
   return b;
 }
 
+namespace {
+
+// The unit in a caption: what stands between its last brackets ("Effekt [W/m²]"), else the whole
+// caption where it is one short word with a unit's signs ("W/m²·°C", "kW"); empty otherwise.
+QString UnitIn(const QString& caption) {
+  const QString text = caption.simplified();
+  const int open = text.lastIndexOf(QLatin1Char('['));
+  const int close = text.lastIndexOf(QLatin1Char(']'));
+  if (open >= 0 && close > open + 1) return text.mid(open + 1, close - open - 1).trimmed();
+  static const QRegularExpression unit(QStringLiteral("^[A-Za-z°µ%][A-Za-z0-9²³°·/%()]{0,11}$"));
+  static const QRegularExpression signs(QStringLiteral("[/²³°%]|^(W|kW|MW|kWh|MWh|Wh|h|m|mm|kr|l|Pa)$"));
+  if (unit.match(text).hasMatch() && signs.match(text).hasMatch()) return text;
+  return {};
+}
+
+}  // namespace
+
+std::string ShownBoxUnit(const QLineEdit* box) {
+  const QWidget* panel = box->parentWidget();
+  if (panel == nullptr) return {};
+  const QRect at = box->geometry();
+  const QLabel* nearest = nullptr;
+  for (const QLabel* label : panel->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const QRect g = label->geometry();
+    // On the box's right, sharing its row.
+    if (g.left() < at.right() - 2 || g.bottom() < at.top() || g.top() > at.bottom()) continue;
+    if (nearest == nullptr || g.left() < nearest->geometry().left()) nearest = label;
+  }
+  return nearest != nullptr ? UnitIn(nearest->text()).toStdString() : std::string();
+}
+
 bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
                   const std::function<void(QLineEdit*)>& reveal, PassedText passedText) {
   std::vector<CheckedBox> checked;
@@ -66,8 +98,18 @@ bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
       checked.push_back({b.box, b.check});
       continue;
     }
-    checked.push_back({b.box, [field = b.field, name = b.name](std::string_view text) {
-                         return CheckFieldText(field, text, name);
+    // A range the table gives in the unit the window shows beside the box is refused in that
+    // unit: the one beside the box, or the one its name holds.
+    std::string unit;
+    if (RangeOf(b.field).unit[0] == '\0' && b.box != nullptr) {
+      unit = ShownBoxUnit(b.box);
+      if (unit.empty()) unit = UnitIn(QString::fromStdString(b.name)).toStdString();
+    }
+    checked.push_back({b.box, [field = b.field, name = b.name, unit](std::string_view text) {
+                         if (unit.empty()) return CheckFieldText(field, text, name);
+                         FieldRange range = RangeOf(field);
+                         range.unit = unit.c_str();
+                         return CheckRangeText(range, text, name);
                        }});
   }
   return BoxesInRange(window, checked, reveal, passedText);

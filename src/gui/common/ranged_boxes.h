@@ -4,7 +4,6 @@
 // box, its unit and the allowed range; the model keeps its value, the window stays open and the
 // box is selected for the correction.
 #include <functional>
-#include <string_view>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -62,6 +61,10 @@ bool BoxesInRange(QWidget* window, const std::vector<CheckedBox>& boxes,
 // its left in the same row of its panel, or the panel's title when it has none; after the title
 // of `frame` (a group of such rows), by default the group around the box's panel.
 std::string ShownBoxName(const QLineEdit* box, const QWidget* frame = nullptr);
+
+// The unit the window shows on the box's right in its row ("[W/m²]", "kW"); empty where none.
+// A range of the table that is given in the unit its window shows is refused in this unit.
+std::string ShownBoxUnit(const QLineEdit* box);
 
 // Whether the box is shown, or hidden only by a tab or page that selecting it brings forward:
 // the boxes a window's OK can name.

@@ -591,7 +591,10 @@ void Ekonomi::ok_Click() {
   BvInput& bv = Bv();
   KalkylInstRecord k = bv.KalkylInst;
   k.Text = Komentarstext[0]->text().toStdString();
-  for (int i = 0; i <= 2; ++i) k.EnergyCost.at(i) = static_cast<Single>(Number(EnergyCost[i]));
+  // Without cooling its price row is hidden and shows 0 for the calculation; the project keeps its
+  // own price for when cooling comes back.
+  for (int i = 0; i <= 2; ++i)
+    if (i != 2 || CoolingOn()) k.EnergyCost.at(i) = static_cast<Single>(Number(EnergyCost[i]));
   for (int i = 0; i <= 3; ++i) k.Energiprisökning.at(i) = static_cast<Single>(Number(Energiprisökning[i]));
   k.kostnadt = static_cast<Single>(Number(kostnadt));
   k.InvestCost = static_cast<Single>(Number(InvestCost));

@@ -23,6 +23,7 @@
 #include "settings/program_settings.h"
 #include "model/regulation/bbr_class.h"
 #include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
 #include "dialogs/regulation/requirement_sheet.h"
 #include "runtime/runtime_error.h"
 #include "gui/app/main_window_ref.h"
@@ -166,6 +167,9 @@ BBRText12::~BBRText12() {
   if (!keptProjectMemory_) return;
   Bv().BBRMinne = keptMinne_;
   Bv().BBR_Text = keptText_;
+  // The project has its own settings back, so what the sheet stored is gone again: a stamp of the
+  // sheet's own, with no edit after it, goes too, and the project asks for no save for it.
+  if (sheetStamp_ && Pv().Pv_ChangeTime == *sheetStamp_) Pv().Pv_ChangeTime = stampBeforeSheet_;
 }
 
 void BBRText12::OpenOnTheProjectsOwnSheet() {
@@ -264,12 +268,17 @@ void BBRText12::DrawPictures() {
 bool BBRText12::Run(const char* handler, int index, const std::function<void()>& body) {
   bool ran = false;
   ++running_;
+  const double stamp = Pv().Pv_ChangeTime;
   try {
     if (const auto& trace = olderSheetHandlerTrace()) trace(handler, index);
     body();
     ran = true;
   } catch (...) {
     ReportUnhandledError(std::current_exception());
+  }
+  if (Pv().Pv_ChangeTime != stamp) {
+    if (!sheetStamp_) stampBeforeSheet_ = stamp;
+    sheetStamp_ = Pv().Pv_ChangeTime;
   }
   --running_;
   if (running_ == 0 && closeWhenDone_) {

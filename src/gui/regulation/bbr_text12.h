@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,9 @@ class BBRText12 : public QDialog {
   bool keptProjectMemory_ = false;
   FixedArray<Single, 1, 15> keptMinne_{};
   FixedArray<Integer, 0, 2> keptText_{};
+  // The edit stamp the sheet's handlers last gave the project, and the one before their first.
+  std::optional<double> sheetStamp_;
+  double stampBeforeSheet_ = 0.0;
   std::map<std::pair<std::string, int>, QWidget*> controls_;
   int running_ = 0;  // handlers under way, nested ones included
   bool closeWhenDone_ = false;

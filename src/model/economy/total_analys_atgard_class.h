@@ -81,6 +81,9 @@ class TotalAnalysÅtgärdClass {
   // 1..4 the facade directions (south, east, west, north); below 1 the ground slab, above 4 the roof.
   Single fasad(Integer i) const;
   void fasad(Integer i, Single value);
+  // Share 0 as the record files it: a copy sets it to the ground's share, which fasad(0) reads.
+  Single FiledShare0() const { return fasadAndel_[0]; }
+  void SetFiledShare0(Single value) { fasadAndel_[0] = value; }
   Single Detalj(Integer i) const;  // 0..25, else error 9
   void Detalj(Integer i, Single value);
   const std::string& DetaljText(Integer i) const;

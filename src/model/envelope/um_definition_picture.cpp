@@ -1,8 +1,14 @@
 #include "model/envelope/um_definition_picture.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/canvas.h"
+#include "runtime/types.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
@@ -25,19 +31,20 @@ CanvasFont UmDefinitionFont(double size, bool heading) {
 
 }  // namespace
 
-const std::vector<std::string>& UmDefinitionLines() {
-  static const std::vector<std::string> lines = {
-      "Genomsnittlig värmegenomgångskoefficient",
+std::vector<std::string> UmDefinitionLines() {
+  const auto text = [](Integer n) { return popt().Language().Strings(n); };
+  // The symbols stand before their texts: the language files' code page has no Greek letters.
+  return {
+      text(9746),
       "Um = (Σ Ui·Ai + Σ lk·ψk + Σ χj) / Aom   [W/m²·K]",
       "",
-      "Ui   värmegenomgångskoefficient för byggnadsdel i [W/m²·K]",
-      "Ai   arean för byggnadsdel i, mätt mot uppvärmd inneluft [m²]",
-      "ψk   värmegenomgångskoefficient för den linjära köldbryggan k [W/m·K]",
-      "lk   längden mot uppvärmd inneluft av den linjära köldbryggan k [m]",
-      "χj   värmegenomgångskoefficient för den punktformiga köldbryggan j [W/K]",
-      "Aom  sammanlagd area för omslutande byggnadsdelars ytor mot uppvärmd inneluft [m²]",
+      "Ui   " + text(9747),
+      "Ai   " + text(9748),
+      "ψk   " + text(9749),
+      "lk   " + text(9750),
+      "χj   " + text(9751),
+      "Aom  " + text(9834),
   };
-  return lines;
 }
 
 void DrawUmDefinition(Canvas& picture) {
@@ -46,7 +53,7 @@ void DrawUmDefinition(Canvas& picture) {
   const double width = picture.WidthTwips() - 2 * kUmDefinitionMargin;
   const double height = picture.HeightTwips() - 2 * kUmDefinitionMargin;
   if (width <= 0 || height <= 0) return;
-  const std::vector<std::string>& lines = UmDefinitionLines();
+  const std::vector<std::string> lines = UmDefinitionLines();
 
   // Measured at a reference size, then scaled so that the widest line and all the lines fit.
   double widest = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The picture of the simple mean U-value dialog that explains the definition of the mean U-value:
 // Um = (sum of Ui·Ai + sum of lk·ψk + sum of χj) / Aom, and what each symbol stands for with its
-// unit. The text is the picture's own and is not translated.
+// unit, in the program's language.
 #include <string>
 #include <vector>
 
@@ -10,7 +10,7 @@ namespace qn7 {
 class Canvas;
 
 // The picture's lines, top to bottom (the first two are headings).
-const std::vector<std::string>& UmDefinitionLines();
+std::vector<std::string> UmDefinitionLines();
 
 // Clears the picture and draws the lines as large as the area allows (at most 12 pt), each line
 // wholly inside the area. An empty area stays empty.

@@ -72,7 +72,7 @@ enum class RangedField {
   MaxFlowPerFlat,            // Qm
   ExceedanceFactor,          // Fi
   FlowExceedanceFactor,      // a
-  WaterHeatCapacity,         // racp, kJ/m³K
+  WaterHeatCapacity,         // racp, MJ/m³K (kJ a litre and kelvin)
   // the climate-control system
   IndoorTemperature,         // the lowest, highest and set-point indoor temperatures by day and night
   IndoorTemperatureLimit,    // the same as a limit of the climate system, where a blank means none

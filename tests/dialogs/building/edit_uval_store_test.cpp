@@ -120,7 +120,7 @@ TEST_F(EditUvalStore, OkWritesTheEditedLibraryAndTheSlotsFollowTheirMaterials) {
   EXPECT_EQ(wool.Lambda, 0.036f);
   EXPECT_EQ(wool.Thickness, 145.0f);
   EXPECT_EQ(wool.Pattern, 5);
-  const MaterialSpec& gap = back.Lists(FindIn(back, "Luftspalt 25 mm oventilerad R 0.18"));
+  const MaterialSpec& gap = back.Lists(FindIn(back, "Luftspalt 25 mm oventilerad R 0,18"));
   EXPECT_EQ(gap.Types, 2);
   EXPECT_EQ(gap.Lambda, 0.18f);
   // The line of the foil as the file has it.

@@ -131,7 +131,7 @@ QWidget* UM::BuildAreaPage() {
   UmSimplePlace(UseAreaScreen, 120, 4050, 6000, 345);
   UmSimpleLabel(UseAreaScreen, "SumAreaText", "Summa area (se fliken uvärden)", 60, 45, 3300);
   SumAreaValue = UmSimpleLabel(UseAreaScreen, "SumAreaValue", "0", 3420, 45, 1500);
-  UmSimpleLabel(UseAreaScreen, "SumAreaUnit", "m2", 4980, 45, 600);
+  UmSimpleLabel(UseAreaScreen, "SumAreaUnit", "m²", 4980, 45, 600);
   ResultatFrame = NamedControl(new QGroupBox(QStringLiteral("Resultat"), page), "ResultatFrame");
   UmSimplePlace(ResultatFrame, 120, 4500, 9300, 720);
   UmSimpleLabel(ResultatFrame, "UmText", "Genomsnittlig värmegenomgångskoefficient Um =", 120, 330, 5400);
@@ -149,7 +149,7 @@ QWidget* UM::BuildUvalPage() {
   Uval_VName = UmSimpleColumn(page, "Uval_VName", "UvalNameHead", "Namn", 120, 2400);
   Uval_VNr = UmSimpleColumn(page, "Uval_VNr", "UvalNrHead", "Antal", 2580, 1080);
   Uval_VUval = UmSimpleColumn(page, "Uval_VUval", "UvalUvalHead", "uvärde för yta", 3720, 1800);
-  Uval_VArea = UmSimpleColumn(page, "Uval_VArea", "UvalAreaHead", "yta per yta [m2]", 5580, 1800);
+  Uval_VArea = UmSimpleColumn(page, "Uval_VArea", "UvalAreaHead", "yta per yta [m²]", 5580, 1800);
   UvalEdit = UmSimpleButton(page, "UvalEdit", "Ändra", 7560, kUmSimpleListTop);
   UvalDelete = UmSimpleButton(page, "UvalDelete", "Ta bort", 7560, kUmSimpleListTop + 450);
 
@@ -159,13 +159,13 @@ QWidget* UM::BuildUvalPage() {
   UmSimpleLabel(UvalEditPic, "UvalNameEdHead", "Namn", 120, 420, 2400);
   UmSimpleLabel(UvalEditPic, "UvalNrEdHead", "Antal", 2580, 420, 1080);
   UmSimpleLabel(UvalEditPic, "UvalUvalEdHead", "uvärde för yta", 3720, 420, 1800);
-  UmSimpleLabel(UvalEditPic, "UvalAreaEdHead", "yta per yta [m2]", 6360, 420, 1800);
+  UmSimpleLabel(UvalEditPic, "UvalAreaEdHead", "yta per yta [m²]", 6360, 420, 1800);
   Uval_VNameEd = UmSimpleBox(UvalEditPic, "Uval_VNameEd", "", 120, 720, 2400);
   Uval_VNrEd = UmSimpleBox(UvalEditPic, "Uval_VNrEd", "", 2580, 720, 1080);
   Uval_VUvalEd = UmSimpleBox(UvalEditPic, "Uval_VUvalEd", "", 3720, 720, 1500);
-  UmSimpleLabel(UvalEditPic, "UvalUvalUnit", " [W/C,m2]", 5250, 735, 1050);
+  UmSimpleLabel(UvalEditPic, "UvalUvalUnit", " [W/m²K]", 5250, 735, 1050);
   Uval_VAreaEd = UmSimpleBox(UvalEditPic, "Uval_VAreaEd", "", 6360, 720, 1500);
-  UmSimpleLabel(UvalEditPic, "UvalAreaUnit", " [m2]", 7890, 735, 700);
+  UmSimpleLabel(UvalEditPic, "UvalAreaUnit", " [m²]", 7890, 735, 700);
   UvalEditOk = UmSimpleButton(UvalEditPic, "UvalEditOk", "OK", 6840, 1080);
   UvalEditCancel = UmSimpleButton(UvalEditPic, "UvalEditCancel", "Avbryt", 8040, 1080);
   UvalEditPic->hide();
@@ -214,7 +214,7 @@ constexpr CaptionPair kUmEnglish[] = {
     {"Antal", "Number"},
     {"Namn", "Name"},
     {"uvärde för yta", "U-value of the area"},
-    {"yta per yta [m2]", "area each [m²]"},
+    {"yta per yta [m²]", "area each [m²]"},
     {"Använd de areor som anges i uvärdeslistan", "Use the areas of the U-value list"},
     {"Summa area (se fliken uvärden)", "Sum of areas (see the U-values tab)"},
     {"Resultat", "Result"},
@@ -458,7 +458,7 @@ void UM::Area_VArea_LostFocus() { lastAreaList_ = "unset"; }
 void UM::UvalList_Click(int row) { selectedUval_ = static_cast<Integer>(row + 1); }
 
 void UM::AskForARow() {
-  if (selectedUval_ < 1) MsgBox(kUmSimpleSelectText, vbOKOnly);
+  if (selectedUval_ < 1) MsgBox(popt().Language().Strings(kUmSimpleSelectText), vbOKOnly);
 }
 
 void UM::UvalEdit_Click() { AskForARow(); }

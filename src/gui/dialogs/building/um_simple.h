@@ -28,7 +28,7 @@ namespace qn7::gui {
 class CanvasWidget;
 
 inline constexpr char kUmSimpleFormName[] = "UM";
-inline constexpr char kUmSimpleSelectText[] = "Du måste välja någon att ändra i";
+inline constexpr Integer kUmSimpleSelectText = 9835;  // "Du måste välja någon att ändra i"
 
 class UM : public FormWindow<UM> {
   Q_OBJECT

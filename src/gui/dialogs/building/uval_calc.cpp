@@ -420,6 +420,12 @@ void Uval_calc::Lista_Click(int row) {
   }
   const MaterialLibrary& library = Material();
   MaterialLista->setCurrentIndex(slot.nr < library.NrOfMaterial ? slot.nr + 1 : 0);
+  // A row not yet filled shows the material its list shows (a thickness typed makes a layer of
+  // it), with that material's conductivity, never the row's before.
+  if (!slot.Exist) {
+    const MaterialSpec* listed = UcalcMaterial(static_cast<Integer>(MaterialLista->currentIndex() - 1));
+    if (listed != nullptr) Aktuell_Lambda->setText(UcalcQ(CStr(listed->Lambda)));
+  }
   programmatic_ = false;
   PumpEvents();
 }

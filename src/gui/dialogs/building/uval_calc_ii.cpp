@@ -287,9 +287,9 @@ void Uval_calc_II::Form_Load() {
   Uc2FillPatterns(Mönsterval_STD);
   MatLista->clear();
   MaterialLibrary& library = Material();
-  // Entry k is library material k - 1, from the placeholder -1 on.
-  for (int i = 1; i <= library.NrOfMaterial && i - 2 <= MaterialLibrary::kLastEntry; ++i)
-    MatLista->addItem(Uc2Q(library.Lists(i - 2).Name));
+  // Entry k is library material k - 1, from the placeholder -1 to the last material N - 1.
+  for (int m = MaterialLibrary::kFirstEntry; m < library.NrOfMaterial && m <= MaterialLibrary::kLastEntry; ++m)
+    MatLista->addItem(Uc2Q(library.Lists(m).Name));
   if (MatLista->count() > 0) {
     MatLista->setCurrentRow(0);
     MatLista_Click(0);
