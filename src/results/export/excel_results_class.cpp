@@ -867,7 +867,8 @@ void ExcelResults_Class::ExportGroupEnergy(Integer TV, Integer& ActualRow, Integ
         const Integer source = kEnergyRowSources[static_cast<std::size_t>(j)];
         std::array<Single, 3> v{};
         if (source == -1) {
-          for (Integer p = 0; p < 3; ++p) v[static_cast<std::size_t>(p)] = CombinedValue(10, 0, p, 1);
+          // The heat the collectors delivered (kind 2), as the result window's row shows it.
+          for (Integer p = 0; p < 3; ++p) v[static_cast<std::size_t>(p)] = CombinedValue(10, 0, p, 2);
         } else {
           FysikalClass* part = source == -2 ? &YearResult().Part(ResultPart::SolCellPart) : GetObject(source);
           if (part == nullptr) return;

@@ -437,7 +437,8 @@ TEST_F(ExportLayout, ALaterRunGoesIntoItsOwnColumnsAndALandscapeBlockLiesTranspo
 TEST_F(ExportLayout, TheCollectorBoughtEnergyAndHeatBalanceRows) {
   Primärenergi* supply = MyPrimEnergy();
   ASSERT_NE(supply, nullptr);
-  supply->Combined.at(10, 0, 0, 1) = 5000;  // building totals, kWh
+  supply->Combined.at(10, 0, 0, 2) = 5000;  // building totals, kWh: the collectors' delivered heat
+  supply->Combined.at(10, 0, 0, 1) = 9000;  // the need offered them, no figure of the row
   supply->Combined.at(-1, 2, 0, 3) = 2500;
   supply->Combined.at(0, 0, 1, 2) = 750;
   ResultatClass& R = YearResult();
@@ -455,7 +456,7 @@ TEST_F(ExportLayout, TheCollectorBoughtEnergyAndHeatBalanceRows) {
   e.SetGroup(0, 5, 0);
   e.SetWorksheet(&sheet);
   e.Export("FILENAME", "SIMULATION ID", 1, 1);
-  // Energy need at rows 3..23: the collector (item 3) 5000 kWh / 250 m² = 20 kWh/m².
+  // Energy need at rows 3..23: the collector's heat (item 3) 5000 kWh / 250 m² = 20 kWh/m².
   EXPECT_EQ(CellText(sheet, 7, 1), "Solfångarvärme");
   EXPECT_EQ(CellText(sheet, 7, 4), "20.00");
   // Bought energy: header 24, items 25..44; item 13 2500 / 250 = 10 kWh/m²; item 3's day 3 kWh/m².
