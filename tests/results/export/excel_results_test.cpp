@@ -395,13 +395,14 @@ TEST_F(ExportLayout, ValuesInTotalsPerSquareMetreAndPowersAndAsTheLocaleWritesTh
     EXPECT_EQ(s.Formula(4, 3).ToDouble(), c.night) << c.group << c.perM2;
     EXPECT_EQ(CellText(s, 4, 5), c.unit);
   }
-  // Swedish settings write the decimal comma, and the cell keeps the text as written.
+  // Under Swedish settings the cell is the same number: a file's numbers do not follow the locale.
   ScopedLocaleSigns swedish(swedishLocaleSigns());
   ExcelResults_Class e;
   OnlyGroup(e, 0);
   e.SetWorksheet(&sheet);
   e.Export("FILENAME", "SIMULATION ID", 1, 1);
-  EXPECT_EQ(CellText(sheet, 4, 4), "12,00");
+  EXPECT_EQ(sheet.Formula(4, 4).Type(), VbVarType::Double);
+  EXPECT_EQ(sheet.Formula(4, 4).ToDouble(), 12.0);
 }
 
 TEST_F(ExportLayout, ALaterRunGoesIntoItsOwnColumnsAndALandscapeBlockLiesTransposed) {
