@@ -12,10 +12,13 @@ namespace qn7 {
 
 namespace {
 
-// Catalogue heaters whose bought energy is electricity the building uses (the electric boilers
-// and heat pumps); the solar cells themselves are not among them.
-constexpr bool UsesBuildingElectricity(Integer heater) {
-  return heater == 1 || heater == 2 || heater == 6 || heater == 12 || heater == 13;
+// A unit whose bought energy is electricity the building uses: its fuel is electricity (heat
+// pumps, electric boilers, direct electric heat). The solar cells are not among them; district
+// heating and fuel boilers buy no electricity, whatever their place in the catalogue.
+constexpr Integer kElectricityFuel = 3;
+constexpr Integer kSolarCellsHeater = 14;
+bool UsesBuildingElectricity(const PrimärEnergiUnits& unit) {
+  return unit.FuelNr == kElectricityFuel && unit.Heater_Nr != kSolarCellsHeater;
 }
 // DayPower quantity of the fuel amount a unit bought, and its column of all demand kinds.
 constexpr Integer kBoughtAmount = 3;
@@ -46,7 +49,7 @@ double ElectricityDemand(Integer dayPart, Integer c) {
   const Integer units = supply.UnitNr;
   for (Integer i = 1; i <= units; ++i) {
     const PrimärEnergiUnits& unit = supply.Unit(i);
-    if (UsesBuildingElectricity(unit.Heater_Nr)) demand += unit.DayPower.at(kBoughtAmount, dayPart, kAllKinds, c);
+    if (UsesBuildingElectricity(unit)) demand += unit.DayPower.at(kBoughtAmount, dayPart, kAllKinds, c);
   }
   return demand;
 }

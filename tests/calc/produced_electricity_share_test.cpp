@@ -37,10 +37,12 @@ class ProducedElectricityShare : public test::StateTest {
     runTables().USERDAY_I = 2;
     runTables().Lv_UserElEnergy.at(2, 1, kSunClass) = 10.0f;
   }
-  static PrimärEnergiUnits& AddUnit(Integer heater, Single boughtInDayPart1) {
+  // A unit of the shipped catalogue's heater and fuel (3 electricity, 2 district heating, 6 pellets).
+  static PrimärEnergiUnits& AddUnit(Integer heater, Integer fuel, Single boughtInDayPart1) {
     Primärenergi& supply = *MyPrimEnergy();
     auto unit = std::make_shared<PrimärEnergiUnits>();
     unit->Heater_Nr = heater;
+    unit->FuelNr = fuel;
     unit->DayPower.at(3, 1, 0, kSunClass) = boughtInDayPart1;
     supply.UnitNr = static_cast<Integer>(supply.UnitNr + 1);
     supply.SetUnit(supply.UnitNr, unit);
@@ -82,12 +84,16 @@ TEST_F(ProducedElectricityShare, DayPartShareBySolarGainsOrByTheClimatesSplit) {
 
 // The day part's share is 30 against a demand of 10 plus what the chillers and the electric heat
 // units bought: the used part is the share while the demand covers it (equality included), else
-// the demand. Units of other kinds (solar cells 14, a district-heating 0) add nothing.
+// the demand. Units that buy no electricity add nothing: the solar cells (14), district heating
+// (heater 2, fuel 2) and a pellet boiler (6, fuel 6); counting the district heating's bought heat
+// as electricity gave the flats' cells 5,987 Wh/m2 used instead of 5,934 (and so only from the
+// second run on, when the class's figures of the run before stood in its table).
 TEST_F(ProducedElectricityShare, UsedPartIsTheShareUpToTheBuildingsDemand) {
   YearResult().CoolMachEl().SetEnergy(1, kSunClass, 4.0f);
   YearResult().CoolMachWaterEl().SetEnergy(1, kSunClass, 2.0f);
-  AddUnit(14, 500.0f);
-  AddUnit(0, 500.0f);
+  AddUnit(14, 3, 500.0f);
+  AddUnit(2, 2, 500.0f);
+  AddUnit(6, 6, 500.0f);
   // 10 + 4 + 2 = 16 < 30: the building uses 16.
   Result r = Call(40.0f, 1, true);
   EXPECT_FLOAT_EQ(r.value, 16.0f);
@@ -95,15 +101,15 @@ TEST_F(ProducedElectricityShare, UsedPartIsTheShareUpToTheBuildingsDemand) {
   r = Call(40.0f, 1, false);
   EXPECT_FLOAT_EQ(r.value, 30.0f);
   EXPECT_FLOAT_EQ(r.ownUse, 16.0f);
-  // Heat pumps and electric boilers of every counted kind: 16 + 2 + 2 + 2 + 4 + 4 = 30, exactly
-  // the share.
-  for (Integer heater : {1, 2, 6}) AddUnit(heater, 2.0f);
-  for (Integer heater : {12, 13}) AddUnit(heater, 4.0f);
+  // Heat pumps, an electric boiler and direct electric heat, all on electricity:
+  // 16 + 2 + 2 + 2 + 4 + 4 = 30, exactly the share.
+  for (Integer heater : {1, 3, 9}) AddUnit(heater, 3, 2.0f);
+  for (Integer heater : {11, 15}) AddUnit(heater, 3, 4.0f);
   r = Call(40.0f, 1, true);
   EXPECT_FLOAT_EQ(r.ownUse, 30.0f);
   EXPECT_FLOAT_EQ(r.value, 30.0f);
   // A demand above the share keeps the share.
-  AddUnit(13, 20.0f);
+  AddUnit(13, 3, 20.0f);
   r = Call(40.0f, 1, true);
   EXPECT_FLOAT_EQ(r.ownUse, 30.0f);
   EXPECT_FLOAT_EQ(r.value, 30.0f);

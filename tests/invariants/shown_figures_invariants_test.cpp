@@ -374,8 +374,8 @@ TEST_P(ShownFigures, AreOneFigureOnEveryProject) {
     WantRunWorkbook(e, addBook(own / "run.xlsx"), english, test::CaptionNumber(res.Caption(ControlId("Restot_E", kRegulationRow))));
 
     // The export runs the project again with its class rows going to the sheet: that run gives
-    // the figures a plain second run gives. (A first run after the project is made can differ
-    // from every later one; ASecondRunGivesTheFirstRunsFigures shows where.)
+    // the figures a plain second run gives. (A first run after a project is made with two user
+    // days by hand differs from every later one; ASecondRunGivesTheFirstRunsFigures shows it.)
     D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
     const std::vector<double> before = RecordFigures();
     const std::filesystem::path distribution = ExportEnergyDistributionSheet();
@@ -440,10 +440,10 @@ TEST_P(ShownFigures, AreOneFigureOnEveryProject) {
   }
 }
 
-// A project run twice gives the same records. Not so yet on four projects of the corpus, where the
-// first run after the project is made differs from every later run (which agree): two user days
-// (the office's radiators 10.30 kWh/m2 on the first run, 14.03 after; the school's 28.83, 36.84)
-// and solar cells (the flats' cells 5.93, 5.99 after, on the standard and on an older site).
+// A project run twice gives the same records. Not so yet on the two projects of the corpus made
+// with two user days by hand, where the first run after the project is made differs from every
+// later run (which agree): the office's radiators 10.30 kWh/m2 on the first run, 14.03 after; the
+// school's 28.83 and 36.84.
 TEST(ShownFiguresOfARepeatedRun, DISABLED_ASecondRunGivesTheFirstRunsFigures) {
   for (const CorpusProject& project : ProjectCorpus()) {
     SCOPED_TRACE(project.name);
