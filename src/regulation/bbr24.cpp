@@ -32,6 +32,9 @@ Single E(ResultPart part) { return YearResult().Part(part).Ene(0); }
 Single C(int row, int use, int part, int kind) { return MyPrimEnergy()->Combined.at(row, use, part, kind); }
 
 constexpr Single kWhPerKWh = 1000.0f;
+// The catalogue's solar collector as the combined rows count it, and the kind of heat delivered.
+constexpr int kCollectorHeater = 10;
+constexpr int kHeatDelivered = 2;
 constexpr Single kPercent = 100.0f;
 constexpr Single kCoolingMachineWeight = 3.0f;
 // The version code of the old-format record whose zone comes from the standard site.
@@ -94,7 +97,8 @@ void BBR24::Calc() {
 
     const Single property = Add(Add(Add(Add(Add(coolWater, coolAir), light), machines), fans), extra);
     Fastighetsel = property;
-    Solfångare = C(10, 0, 1, 0) / kWhPerKWh;
+    // What the collectors delivered to every use over the whole day, per m² as the heat rows are.
+    Solfångare = Div(C(kCollectorHeater, 0, 0, kHeatDelivered), A);
     SpecifikEnergi = Add(Add(heat, districtCooling), property);
 
     MaxInstEffekt = bv.BBRMinne.at(4);

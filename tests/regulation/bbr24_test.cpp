@@ -48,7 +48,9 @@ class SpecificEnergyBreakdownTest : public test::StateTest {
     supply.Combined.at(0, 2, 0, 3) = 1000.0f;
     supply.Combined.at(0, 3, 0, 3) = 4000.0f;
     supply.Combined.at(0, 0, 0, 3) = 7000.0f;
-    supply.Combined.at(10, 0, 1, 0) = 3000.0f;
+    supply.Combined.at(10, 0, 0, 2) = 3000.0f;
+    supply.Combined.at(10, 0, 1, 0) = -1.0e6f;
+    supply.Combined.at(10, 0, 0, 1) = -1.0e6f;
     supply.Combined.at(0, 0, 0, 2) = -1.0e6f;
     supply.Combined.at(0, 0, 1, 3) = -1.0e6f;
     supply.Combined.at(-1, 0, 0, 3) = -1.0e6f;
@@ -92,7 +94,8 @@ TEST_F(SpecificEnergyBreakdownTest, BreaksTheRunIntoItsParts) {
   EXPECT_EQ(S(b.Solceller), 6.0f);
   // 3 + 6 + 5 + 2 + 4 + 1; the solar cells do not lower it.
   EXPECT_EQ(S(b.Fastighetsel), 21.0f);
-  EXPECT_EQ(S(b.Solfångare), 3.0f);
+  // What the collectors delivered, per m² as the heat rows: 3000 kWh / 200 m².
+  EXPECT_EQ(S(b.Solfångare), 15.0f);
   // 35 + 5 + 21.
   EXPECT_EQ(S(b.SpecifikEnergi), 61.0f);
   EXPECT_EQ(S(b.MaxInstEffekt), 4.5f);

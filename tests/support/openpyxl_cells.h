@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/file_bytes.h"
 #include "support/zip_entry.h"
@@ -38,50 +39,74 @@ inline std::string OpenpyxlPython() {
   return {};
 }
 
-inline OpenpyxlBook ReadWithOpenpyxl(const std::filesystem::path& book) {
-  OpenpyxlBook out;
+// Several workbooks read by one python process (openpyxl's start costs more than a small book):
+// one book a file, in the order given; a book openpyxl could not read says why.
+inline std::vector<OpenpyxlBook> ReadAllWithOpenpyxl(const std::vector<std::filesystem::path>& books) {
+  std::vector<OpenpyxlBook> out(books.size());
+  if (books.empty()) return out;
   const std::string python = OpenpyxlPython();
   if (python.empty()) {
-    out.why = "python3 with openpyxl is missing: run scripts/install-deps";
+    for (OpenpyxlBook& b : out) b.why = "python3 with openpyxl is missing: run scripts/install-deps";
     return out;
   }
-  // One line a cell: title, reference, n or s, the value; tabs and line ends in texts escaped.
+  // One line a cell: the book's place, title, reference, n or s, the value; tabs and line ends in
+  // texts escaped. A book that will not load gives one line "!", its place, the error.
   const std::string script = R"PY(
 import sys, openpyxl
-wb = openpyxl.load_workbook(sys.argv[1])
-for ws in wb.worksheets:
-    for row in ws.iter_rows():
-        for c in row:
-            v = c.value
-            if v is None:
-                continue
-            if isinstance(v, (int, float)) and not isinstance(v, bool):
-                kind, text = 'n', repr(float(v))
-            else:
-                kind, text = 's', str(v).replace('\\', '\\\\').replace('\t', '\\t').replace('\n', '\\n')
-            sys.stdout.write('%s\t%s\t%s\t%s\n' % (ws.title, c.coordinate, kind, text))
+for i, path in enumerate(sys.argv[1:]):
+    try:
+        wb = openpyxl.load_workbook(path)
+    except Exception as e:
+        sys.stdout.write('!\t%d\t%s\n' % (i, str(e).replace('\n', ' ')))
+        continue
+    sys.stdout.write('+\t%d\n' % i)
+    for ws in wb.worksheets:
+        for row in ws.iter_rows():
+            for c in row:
+                v = c.value
+                if v is None:
+                    continue
+                if isinstance(v, (int, float)) and not isinstance(v, bool):
+                    kind, text = 'n', repr(float(v))
+                else:
+                    kind, text = 's', str(v).replace('\\', '\\\\').replace('\t', '\\t').replace('\n', '\\n')
+                sys.stdout.write('%d\t%s\t%s\t%s\t%s\n' % (i, ws.title, c.coordinate, kind, text))
 )PY";
-  const auto scriptPath = book.parent_path() / "openpyxl_cells.py";
+  const auto scriptPath = books.front().parent_path() / "openpyxl_cells.py";
   WriteFile(scriptPath, script);
-  FILE* pipe = ::popen((python + " " + ShellQuoted(scriptPath.string()) + " " + ShellQuoted(book.string())).c_str(), "r");
+  std::string command = python + " " + ShellQuoted(scriptPath.string());
+  for (const auto& book : books) command += " " + ShellQuoted(book.string());
+  for (std::size_t i = 0; i < books.size(); ++i) out[i].why = "openpyxl could not read " + books[i].string();
+  FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) {
-    out.why = "python3 could not be started";
+    for (OpenpyxlBook& b : out) b.why = "python3 could not be started";
     return out;
   }
   std::string all;
   char buffer[4096];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) all.append(buffer, n);
-  if (::pclose(pipe) != 0) {
-    out.why = "openpyxl could not read " + book.string();
-    return out;
-  }
+  ::pclose(pipe);
+  const auto field = [](const std::string& line, std::size_t from, std::size_t to) {
+    return line.substr(from, to == std::string::npos ? std::string::npos : to - from);
+  };
   std::size_t at = 0;
   while (at < all.size()) {
     const std::size_t end = all.find('\n', at);
     const std::string line = all.substr(at, end - at);
     at = end == std::string::npos ? all.size() : end + 1;
-    const std::size_t t1 = line.find('\t'), t2 = line.find('\t', t1 + 1), t3 = line.find('\t', t2 + 1);
-    if (t3 == std::string::npos) continue;
+    const std::size_t t0 = line.find('\t');
+    if (t0 == std::string::npos) continue;
+    if (line[0] == '!' || line[0] == '+') {
+      const std::size_t t1 = line.find('\t', t0 + 1);
+      const std::size_t i = std::strtoul(field(line, t0 + 1, t1).c_str(), nullptr, 10);
+      if (i >= out.size()) continue;
+      out[i].read = line[0] == '+';
+      out[i].why = line[0] == '+' ? std::string() : "openpyxl could not read " + books[i].string() + ": " + field(line, t1 + 1, std::string::npos);
+      continue;
+    }
+    const std::size_t book = std::strtoul(field(line, 0, t0).c_str(), nullptr, 10);
+    const std::size_t t1 = line.find('\t', t0 + 1), t2 = line.find('\t', t1 + 1), t3 = line.find('\t', t2 + 1);
+    if (book >= out.size() || t3 == std::string::npos) continue;
     OpenpyxlCell cell;
     cell.number = line.compare(t2 + 1, t3 - t2 - 1, "n") == 0;
     const std::string raw = line.substr(t3 + 1);
@@ -95,10 +120,11 @@ for ws in wb.worksheets:
     }
     // The value as the C locale writes it, whatever the user's.
     if (cell.number) std::from_chars(cell.text.data(), cell.text.data() + cell.text.size(), cell.value);
-    out.cells[line.substr(0, t1) + "!" + line.substr(t1 + 1, t2 - t1 - 1)] = std::move(cell);
+    out[book].cells[field(line, t0 + 1, t1) + "!" + field(line, t1 + 1, t2)] = std::move(cell);
   }
-  out.read = true;
   return out;
 }
+
+inline OpenpyxlBook ReadWithOpenpyxl(const std::filesystem::path& book) { return ReadAllWithOpenpyxl({book}).front(); }
 
 }  // namespace qn7::test

@@ -544,13 +544,20 @@ void ExcelResults_Class::ExportValueRow(Integer ActualRow, Integer ActualCol, co
     WriteCell(ActualRow, 1, Variant(ChanelName));
     a = 2;
   }
+  // The preview shows the figure as the user's locale writes it; the workbook gets the number at
+  // the same rounding, which no locale changes.
+  const auto figure = [&](Single value, int decimals) -> Variant {
+    if (Test == 1) return Variant(Format(value, decimals == 2 ? "0.00" : "0.0"));
+    const double scale = decimals == 2 ? 100.0 : 10.0;
+    return Variant(std::round(static_cast<double>(value) * scale) / scale);
+  };
   const auto shown = [&](const Variant& v) -> Variant {
     if (!IsNumber(v)) return v;
     const Single value = static_cast<Single>(v.ToDouble());
-    if (percentRows_) return Variant(Format(value, "0.00"));
+    if (percentRows_) return figure(value, 2);
     const Single divisor = unitDivisor_ == 0.0F ? 1.0F : unitDivisor_;
-    if (TotalOrPerM2 != 0) return Variant(Format(static_cast<Single>(value / divisor), "0.00"));
-    return Variant(Format(static_cast<Single>(Bv().Bv_Totalyta * value / divisor), "0.0"));
+    if (TotalOrPerM2 != 0) return figure(static_cast<Single>(value / divisor), 2);
+    return figure(static_cast<Single>(Bv().Bv_Totalyta * value / divisor), 1);
   };
   if (DayAndNightValue == 1) {
     WriteCell(ActualRow, a, shown(Value2));
@@ -867,7 +874,8 @@ void ExcelResults_Class::ExportGroupEnergy(Integer TV, Integer& ActualRow, Integ
         const Integer source = kEnergyRowSources[static_cast<std::size_t>(j)];
         std::array<Single, 3> v{};
         if (source == -1) {
-          for (Integer p = 0; p < 3; ++p) v[static_cast<std::size_t>(p)] = CombinedValue(10, 0, p, 1);
+          // The heat the collectors delivered (kind 2), as the result window's row shows it.
+          for (Integer p = 0; p < 3; ++p) v[static_cast<std::size_t>(p)] = CombinedValue(10, 0, p, 2);
         } else {
           FysikalClass* part = source == -2 ? &YearResult().Part(ResultPart::SolCellPart) : GetObject(source);
           if (part == nullptr) return;

@@ -395,13 +395,14 @@ TEST_F(ExportLayout, ValuesInTotalsPerSquareMetreAndPowersAndAsTheLocaleWritesTh
     EXPECT_EQ(s.Formula(4, 3).ToDouble(), c.night) << c.group << c.perM2;
     EXPECT_EQ(CellText(s, 4, 5), c.unit);
   }
-  // Swedish settings write the decimal comma, and the cell keeps the text as written.
+  // Under Swedish settings the cell is the same number: a file's numbers do not follow the locale.
   ScopedLocaleSigns swedish(swedishLocaleSigns());
   ExcelResults_Class e;
   OnlyGroup(e, 0);
   e.SetWorksheet(&sheet);
   e.Export("FILENAME", "SIMULATION ID", 1, 1);
-  EXPECT_EQ(CellText(sheet, 4, 4), "12,00");
+  EXPECT_EQ(sheet.Formula(4, 4).Type(), VbVarType::Double);
+  EXPECT_EQ(sheet.Formula(4, 4).ToDouble(), 12.0);
 }
 
 TEST_F(ExportLayout, ALaterRunGoesIntoItsOwnColumnsAndALandscapeBlockLiesTransposed) {
@@ -437,7 +438,8 @@ TEST_F(ExportLayout, ALaterRunGoesIntoItsOwnColumnsAndALandscapeBlockLiesTranspo
 TEST_F(ExportLayout, TheCollectorBoughtEnergyAndHeatBalanceRows) {
   Primärenergi* supply = MyPrimEnergy();
   ASSERT_NE(supply, nullptr);
-  supply->Combined.at(10, 0, 0, 1) = 5000;  // building totals, kWh
+  supply->Combined.at(10, 0, 0, 2) = 5000;  // building totals, kWh: the collectors' delivered heat
+  supply->Combined.at(10, 0, 0, 1) = 9000;  // the need offered them, no figure of the row
   supply->Combined.at(-1, 2, 0, 3) = 2500;
   supply->Combined.at(0, 0, 1, 2) = 750;
   ResultatClass& R = YearResult();
@@ -455,7 +457,7 @@ TEST_F(ExportLayout, TheCollectorBoughtEnergyAndHeatBalanceRows) {
   e.SetGroup(0, 5, 0);
   e.SetWorksheet(&sheet);
   e.Export("FILENAME", "SIMULATION ID", 1, 1);
-  // Energy need at rows 3..23: the collector (item 3) 5000 kWh / 250 m² = 20 kWh/m².
+  // Energy need at rows 3..23: the collector's heat (item 3) 5000 kWh / 250 m² = 20 kWh/m².
   EXPECT_EQ(CellText(sheet, 7, 1), "Solfångarvärme");
   EXPECT_EQ(CellText(sheet, 7, 4), "20.00");
   // Bought energy: header 24, items 25..44; item 13 2500 / 250 = 10 kWh/m²; item 3's day 3 kWh/m².
