@@ -23,6 +23,7 @@
 #include "calc/run_driver.h"
 #include "dialogs/supply/solar_cell_production.h"
 #include "model/regulation/bbr_class.h"
+#include "model/economy/tariff_cost.h"
 #include "invariants/project_corpus.h"
 #include "model/loads/qvv_class.h"
 #include "model/run/balance_tables.h"
@@ -130,7 +131,8 @@ class ProgramInvariants : public ::testing::TestWithParam<std::size_t> {
   // Every invariant but the months' and signs'.
   void HoldBeyondTheMonths();
   // The collectors' credit against what they made, the power-limited units' deliveries against
-  // their limits, and with heating zones every unit's against the same supply without zones;
+  // their limits, each unit's recorded peak against its classes, and with heating zones every
+  // unit's deliveries and peaks against the same supply without zones;
   // leaves the project run as it was made.
   void HoldOnTheUnitsOverTheZones();
 };
@@ -292,6 +294,32 @@ std::vector<double> UnitDeliveries() {
   for (Integer b = 1; b <= supply.UnitNr; ++b) {
     const bool gives = supply.HasUnit(b) && supply.Unit(b).Heater_TypeNr != kSolarCellType;
     for (Integer c = 1; c <= 3; ++c) out.push_back(gives ? supply.Energy(0, c, 2, b) : 0.0);
+  }
+  return out;
+}
+
+// Each heat unit's peaks (kW): the heat it delivered and the energy it bought, the larger part of
+// day, the largest over the classes with hours of the last user day; the bought peak the run
+// records (MaxPower_Tot); and the power its tariff bills.
+std::vector<double> UnitPeaks() {
+  const Primärenergi& supply = *MyPrimEnergy();
+  const RunTables& rt = runTables();
+  std::vector<double> out;
+  for (Integer b = 1; b <= supply.UnitNr; ++b) {
+    double delivered = 0.0;
+    double bought = 0.0;
+    const bool gives = supply.HasUnit(b) && supply.Unit(b).Heater_TypeNr != kSolarCellType;
+    if (gives)
+      for (Integer c = kClassMin; c <= kClassMax; ++c)
+        for (int d = 1; d <= 2; ++d) {
+          if (!(rt.Kv_EffectiveHours.at(d, c) > 0.0f)) continue;
+          delivered = std::max<double>(delivered, supply.Unit(b).DayPower.at(2, d, 0, c));
+          bought = std::max<double>(bought, supply.Unit(b).DayPower.at(3, d, 0, c));
+        }
+    out.push_back(delivered);
+    out.push_back(bought);
+    out.push_back(gives ? supply.Unit(b).MaxPower_Tot.at(0, 0) : 0.0);
+    out.push_back(gives ? TariffBilledPower(supply.Unit(b).Price) : 0.0);
   }
   return out;
 }
@@ -640,19 +668,32 @@ TEST_P(ProgramInvariants, HoldOnTheProject) {
 void ProgramInvariants::HoldOnTheUnitsOverTheZones() {
   ExpectCollectorsCreditNoMoreThanTheyMake();
   ExpectNoUnitAboveItsLimit();
+  // With one user day each unit's recorded bought peak is its largest class power with hours.
+  const std::vector<double> peaks = UnitPeaks();
+  for (std::size_t i = 0; i < peaks.size() && !runTables().Bl_TwoUserDays; i += 4)
+    EXPECT_NEAR(peaks[i + 2], peaks[i + 1], 1e-4 * peaks[i + 1] + 1e-6)
+        << "unit " << i / 4 + 1 << "'s recorded bought peak against its classes with hours (kW)";
   if (!ZonesEveryUnitServes()) return;
   // Zones that every unit serves split the building's need, not the units: a collector's
   // production and a unit's power limit are shared by the zones' need, so each unit gives the
-  // zones together what it gives the whole building without zones.
+  // zones together what it gives the whole building without zones; and a unit's power in a class
+  // is the zones' powers added, so its peaks are those it has without zones.
   const std::vector<double> zoned = UnitDeliveries();
+  const std::vector<double> zonedPeaks = UnitPeaks();
   if (!Make()) return;
   MyPrimEnergy()->UseZone = 0;
   ASSERT_TRUE(RunCurrentProject().ran);
   const std::vector<double> whole = UnitDeliveries();
+  const std::vector<double> wholePeaks = UnitPeaks();
   ASSERT_EQ(zoned.size(), whole.size());
   for (std::size_t i = 0; i < whole.size(); ++i)
     EXPECT_NEAR(zoned[i], whole[i], 5e-3 * whole[i] + 1.0)
         << "unit " << i / 3 + 1 << "'s delivery to use " << i % 3 + 1 << " in the zones and without them";
+  ASSERT_EQ(zonedPeaks.size(), wholePeaks.size());
+  static const char* const kPeaks[] = {"delivered peak", "bought peak", "recorded bought peak", "billed power"};
+  for (std::size_t i = 0; i < wholePeaks.size(); ++i)
+    EXPECT_NEAR(zonedPeaks[i], wholePeaks[i], 5e-3 * wholePeaks[i] + 1e-3)
+        << "unit " << i / 4 + 1 << "'s " << kPeaks[i % 4] << " (kW) in the zones and without them";
   ASSERT_TRUE(Make());
   ASSERT_TRUE(RunCurrentProject().ran);
 }

@@ -82,10 +82,9 @@ Single GetEne(Integer HeatingUnit, Integer Index) {
 Single GetEff(Integer HeatingUnit, Integer) {
   const PrimärEnergiUnits* unit = Unit(HeatingUnit);
   if (!unit || unit->FuelNr == -1) return 0.0f;
-  const Integer f = unit->FuelNr;
-  // The supply keeps total maximum powers of fuel kinds 0..3 only.
-  const Single p = (f >= 0 && f <= 3) ? MyPrimEnergy()->MaxPower_Tot.at(0, f) : unit->MaxPower_Tot.at(0, 0);
-  return ToKwh(*unit, p);
+  // The unit's own peak: the supply's table sums its electric units by use (radiators, supply air,
+  // hot water), not by fuel, so it is no unit's power.
+  return ToKwh(*unit, unit->MaxPower_Tot.at(0, 0));
 }
 
 void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {

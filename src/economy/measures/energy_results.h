@@ -34,8 +34,7 @@ bool ElectricCooling();
 
 // Energy of production unit u of the current heat supply in kWh (its own unit converted).
 Single GetEne(Integer HeatingUnit, Integer Index);
-// Power figure of unit u: its fuel's total maximum power where the supply keeps one (fuels 0..3),
-// otherwise the unit's own largest power, converted as its energy.
+// Power figure of unit u: its own largest bought power over the run, converted as its energy.
 Single GetEff(Integer HeatingUnit, Integer Index);
 
 // Fills carriers 1..3, 5 and 11..19 of entry i, energies and powers, from the current run; m is

@@ -43,12 +43,20 @@ bool TallyUnitEnergy(Integer unit, Integer userDay, Integer effektTyp, TariffEne
     }
     const Single day = power[0];
     const Single night = power[1];
-    const Single dailyMean = static_cast<Single>((static_cast<double>(night) * 14.0 + day * 10.0) / 24.0);
-    const Single dayPart = day > night ? day : night;
-    const Single candidate = effektTyp == 0 ? dailyMean : dayPart;
-    if (r.billedPower < candidate || std::isnan(candidate)) r.billedPower = candidate;
-    if (byRule[0] < dailyMean || std::isnan(dailyMean)) byRule[0] = dailyMean;
-    if (byRule[1] < dayPart || std::isnan(dayPart)) byRule[1] = dayPart;
+    // Only what the climate reaches is billed: a part of day without hours of the class has no
+    // power, and a day's mean needs both parts of a day at the class's temperature.
+    const bool dayHours = rt.Kv_EffectiveHours.at(1, c) > 0.0f;
+    const bool nightHours = rt.Kv_EffectiveHours.at(2, c) > 0.0f;
+    if (dayHours || nightHours) {
+      const Single dailyMean = static_cast<Single>((static_cast<double>(night) * 14.0 + day * 10.0) / 24.0);
+      const Single dayPart = !nightHours ? day : !dayHours ? night : day > night ? day : night;
+      const bool meanBilled = dayHours && nightHours;
+      const bool billed = effektTyp == 0 ? meanBilled : true;
+      const Single candidate = effektTyp == 0 ? dailyMean : dayPart;
+      if (billed && (r.billedPower < candidate || std::isnan(candidate))) r.billedPower = candidate;
+      if (meanBilled && (byRule[0] < dailyMean || std::isnan(dailyMean))) byRule[0] = dailyMean;
+      if (byRule[1] < dayPart || std::isnan(dayPart)) byRule[1] = dayPart;
+    }
     for (Integer p = 1; p <= 2; ++p) {
       const double P = power[p - 1];
       r.yearEnergy = static_cast<Single>(r.yearEnergy + P * rt.Kv_EffectiveHours.at(p, c) * weight);

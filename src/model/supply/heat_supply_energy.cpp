@@ -58,6 +58,24 @@ bool AccBoundedDemand(const DemandMatrix& m) {
   return true;
 }
 
+// A unit's class powers (demand offered, heat given, fuel bought) added over the zones it was
+// offered to one by one.
+struct ZonePowers {
+  DemandMatrix offered{};
+  DemandMatrix given{};
+  DemandMatrix fuel{};
+  Integer zones = 0;
+  void Add(const PrimärEnergiUnits& unit, Integer T) {
+    for (int p = 1; p <= 2; ++p)
+      for (int k = 1; k <= 3; ++k) {
+        offered(p, k) += unit.DayPower.at(1, p, k, T);
+        given(p, k) += unit.DayPower.at(2, p, k, T);
+        fuel(p, k) += unit.DayPower.at(3, p, k, T);
+      }
+    ++zones;
+  }
+};
+
 // A cell below 0 is rounding in the units' sharing, not heat given back.
 Single AccUncovered(Single v) { return v > 0.0f ? v : 0.0f; }
 
@@ -300,6 +318,10 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
     // A power limit is the unit's, not each zone's: such a unit meets the zones' need together.
     const bool together = offered && unit.HasPowerLimit();
     if (together) OfferToZonesTogether(u, unit, T, enabled, carried, zones, w, Book);
+    // A unit offered zone by zone has one power in the class, the zones' added: its peaks are
+    // put back and raised by that sum once the zones are served.
+    const PrimärEnergiUnits::RecordedPeaks peaks = offered && !together ? unit.Peaks() : PrimärEnergiUnits::RecordedPeaks{};
+    ZonePowers zonePowers;
     for (Integer z = 1; z <= zones; ++z) {
       // What a unit leaves of the demand it is enabled for goes on to the next unit with what it
       // was not enabled for; only what the zone's last unit leaves is uncovered.
@@ -312,8 +334,13 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
         DemandMatrix delivered{};
         OfferToUnit(u, unit, T, enabled[z], w, Book, &delivered);
         if (Book) BookZoneWater(z, u, delivered, w);
+        zonePowers.Add(unit, T);
       }
       ZonAdd_Mat(carried[z], enabled[z], notEnabled[z]);
+    }
+    if (zonePowers.zones > 1) {
+      unit.RestorePeaks(peaks);
+      unit.RecordClassPowers(T, zonePowers.offered, zonePowers.given, zonePowers.fuel);
     }
     unit.CollectorProductionShare = 1.0f;
   }

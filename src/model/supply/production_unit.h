@@ -501,6 +501,17 @@ class PrimärEnergiUnits {
   // A unit whose power bounds what it delivers in a class: a boiler with a power limit, and a
   // heat pump, whose compressor power always does (and whose COP goes by its whole load).
   bool HasPowerLimit() const;
+  // The class's DayPower quantities 1..4 from the demand offered, the heat given and the fuel
+  // bought, and the peaks (PowerMax, MaxPower_Tot, MaxPower_Electric) raised to them.
+  void RecordClassPowers(Integer T, const DemandMatrix& offered, const DemandMatrix& given, const DemandMatrix& fuel);
+  // The peaks as they stand, to put back before a class's powers are recorded again as a whole.
+  struct RecordedPeaks {
+    FixedTable<Single, Bounds<1, 3>, PartOfDay, Consumer> powerMax;
+    FixedTable<Single, PartOfDay, Consumer> total;
+    FixedTable<Single, PartOfDay> electric;
+  };
+  RecordedPeaks Peaks() const;
+  void RestorePeaks(const RecordedPeaks& peaks);
   // Takes this unit's share of NeedLeft within PowerAvailable (when PowerLimited is not 0) by its
   // work mode and priority levels; FuelAmount = HeatGiven / EnergyDivisor, 0 for a collector.
   // NeedTotal is the demand of the kinds the unit serves, never 0; PowerShare is

@@ -163,25 +163,17 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* Owner, Integer T, DemandMatr
     LimetedSourcePowerValue = static_cast<Single>(InterpolateLinear(static_cast<Single>(T) / 2.0f, -10.0f, 10.0f,
                                                                     LimetedSourcePowerValue_v, LimetedSourcePowerValue_s));
   CheckSubscript(T, kClassMin, kClassMax);
-  // The class's 60 entries lie together, quantity fastest, then part and kind.
-  Single* const classPower = &DayPower(1, 0, 0, T);
-  auto power = [classPower](int q, int p, int k) -> Single& { return classPower[(q - 1) + 5 * p + 15 * k]; };
-  std::fill_n(classPower, 5 * 3 * 4, 0.0f);
+  // The source heat a heat pump books during its share; the other quantities are recorded after.
+  std::fill_n(&DayPower(1, 0, 0, T), 5 * 3 * 4, 0.0f);
 
+  const DemandMatrix offered = NeedLeft;
   Single NeedTotal = 0.0f;
   for (int p = 1; p <= 2; ++p) {
     for (int k = 1; k <= 3; ++k) {
-      power(1, p, k) = NeedLeft(p, k);
-      if (served[k]) {
-        NeedTotal += NeedLeft(p, k);
-        if (NeedLeft(p, k) > PowerMax(1, p, k)) PowerMax(1, p, k) = NeedLeft(p, k);
-      }
+      if (served[k]) NeedTotal += NeedLeft(p, k);
       HeatGiven(p, k) = 0.0f;
     }
-    power(1, p, 0) = power(1, p, 1) + power(1, p, 2) + power(1, p, 3);
   }
-  // Part 0 of a power table is the larger part, not the sum.
-  for (int k = 0; k <= 3; ++k) power(1, 0, k) = MaxSingle(power(1, 1, k), power(1, 2, k));
 
   if (NeedTotal == 0.0f) {
     for (int p = 1; p <= 2; ++p)
@@ -206,42 +198,86 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* Owner, Integer T, DemandMatr
     }
   }
 
+  RecordClassPowers(T, offered, HeatGiven, FuelAmount);
+
+  if (Fuel.nr == 3) {
+    Heater_is_electric = true;
+    Primärenergi* supply = Owner != nullptr ? Owner : MyPrimEnergy();
+    for (int p = 1; p <= 2; ++p) {
+      const Single electric = DayPower(3, p, 0, T);
+      // Solar-cell electricity of the class is used up by the electric units in priority order.
+      if (supply != nullptr && supply->IncludeSolarcell == 1 && supply->MaxPower_Electric_Acc(p) > 0.0f) {
+        const Single left = supply->MaxPower_Electric_Acc(p) - electric;
+        supply->MaxPower_Electric_Acc(p) = left > 0.0f ? left : 0.0f;
+      }
+    }
+  }
+}
+
+void PrimärEnergiUnits::RecordClassPowers(Integer T, const DemandMatrix& offered, const DemandMatrix& given,
+                                          const DemandMatrix& fuel) {
+  const bool served[4] = {false, DoRad != 0, DoVent != 0, DoWater != 0};
+  CheckSubscript(T, kClassMin, kClassMax);
+  // The class's 60 entries lie together, quantity fastest, then part and kind.
+  Single* const classPower = &DayPower(1, 0, 0, T);
+  auto power = [classPower](int q, int p, int k) -> Single& { return classPower[(q - 1) + 5 * p + 15 * k]; };
+  // A part of day the class has no hours in gives no energy: its power raises no peak.
+  const RunTables& run = runTables();
+  const bool hours[3] = {false, run.Kv_UserDayHours.at(1, T) > 0.0f, run.Kv_UserDayHours.at(2, T) > 0.0f};
+  for (int p = 1; p <= 2; ++p) {
+    for (int k = 1; k <= 3; ++k) {
+      power(1, p, k) = offered(p, k);
+      if (hours[p] && served[k] && offered(p, k) > PowerMax(1, p, k)) PowerMax(1, p, k) = offered(p, k);
+    }
+    power(1, p, 0) = power(1, p, 1) + power(1, p, 2) + power(1, p, 3);
+  }
+  // Part 0 of a power table is the larger part, not the sum.
+  for (int k = 0; k <= 3; ++k) power(1, 0, k) = MaxSingle(power(1, 1, k), power(1, 2, k));
+
   for (int p = 1; p <= 2; ++p) {
     power(2, p, 0) = 0.0f;
     power(3, p, 0) = 0.0f;
     power(4, p, 0) = 0.0f;
     for (int k = 1; k <= 3; ++k) {
-      if (HeatGiven(p, k) > PowerMax(2, p, k)) PowerMax(2, p, k) = HeatGiven(p, k);
-      if (FuelAmount(p, k) > PowerMax(3, p, k)) PowerMax(3, p, k) = FuelAmount(p, k);
-      power(2, p, k) = HeatGiven(p, k);
-      power(3, p, k) = FuelAmount(p, k);
-      power(4, p, k) = std::fabs(FuelAmount(p, k)) < kCalcNoFuelRatio ? 0.0f : HeatGiven(p, k) / FuelAmount(p, k);
-      power(2, p, 0) += HeatGiven(p, k);
-      power(3, p, 0) += FuelAmount(p, k);
+      if (hours[p] && given(p, k) > PowerMax(2, p, k)) PowerMax(2, p, k) = given(p, k);
+      if (hours[p] && fuel(p, k) > PowerMax(3, p, k)) PowerMax(3, p, k) = fuel(p, k);
+      power(2, p, k) = given(p, k);
+      power(3, p, k) = fuel(p, k);
+      power(4, p, k) = std::fabs(fuel(p, k)) < kCalcNoFuelRatio ? 0.0f : given(p, k) / fuel(p, k);
+      power(2, p, 0) += given(p, k);
+      power(3, p, 0) += fuel(p, k);
     }
     power(4, p, 0) =
         std::fabs(power(3, p, 0)) < kCalcNoFuelRatio ? 0.0f : power(2, p, 0) / power(3, p, 0);
   }
   for (int k = 0; k <= 3; ++k)
     for (int q = 2; q <= 4; ++q) power(q, 0, k) = MaxSingle(power(q, 1, k), power(q, 2, k));
-  for (int p = 0; p <= 2; ++p)
-    for (int k = 0; k <= 3; ++k)
-      if (!(MaxPower_Tot(p, k) >= power(3, p, k))) MaxPower_Tot(p, k) = power(3, p, k);
+  for (int k = 0; k <= 3; ++k) {
+    for (int p = 1; p <= 2; ++p)
+      if (hours[p] && !(MaxPower_Tot(p, k) >= power(3, p, k))) MaxPower_Tot(p, k) = power(3, p, k);
+    // Part 0 the larger part with hours.
+    const Single whole = hours[1] && hours[2] ? power(3, 0, k) : hours[1] ? power(3, 1, k) : power(3, 2, k);
+    if ((hours[1] || hours[2]) && !(MaxPower_Tot(0, k) >= whole)) MaxPower_Tot(0, k) = whole;
+  }
 
   if (Fuel.nr == 3) {
-    Heater_is_electric = true;
-    Primärenergi* supply = Owner != nullptr ? Owner : MyPrimEnergy();
     for (int p = 1; p <= 2; ++p) {
+      if (!hours[p]) continue;
       const Single electric = power(3, p, 0);
-      // Solar-cell electricity of the class is used up by the electric units in priority order.
-      if (supply != nullptr && supply->IncludeSolarcell == 1 && supply->MaxPower_Electric_Acc(p) > 0.0f) {
-        const Single left = supply->MaxPower_Electric_Acc(p) - electric;
-        supply->MaxPower_Electric_Acc(p) = left > 0.0f ? left : 0.0f;
-      }
       if (electric > MaxPower_Electric(0)) MaxPower_Electric(0) = electric;
       if (electric > MaxPower_Electric(p)) MaxPower_Electric(p) = electric;
     }
   }
+}
+
+PrimärEnergiUnits::RecordedPeaks PrimärEnergiUnits::Peaks() const {
+  return {PowerMax, MaxPower_Tot, MaxPower_Electric};
+}
+
+void PrimärEnergiUnits::RestorePeaks(const RecordedPeaks& peaks) {
+  PowerMax = peaks.powerMax;
+  MaxPower_Tot = peaks.total;
+  MaxPower_Electric = peaks.electric;
 }
 
 void PrimärEnergiUnits::start(Integer K) {

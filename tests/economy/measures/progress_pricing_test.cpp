@@ -169,6 +169,31 @@ TEST_F(AnalysisPricing, TheHeatSupplysPriceTakesTheTariffTheUnitNames) {
   }
 }
 
+// A unit's power figure is its own largest bought power, in kW by its energy unit: two electric
+// heat units of 3 and 5 kW (hot water 1 and 2 of it) and district heating of 40 kW give 3, 5 and
+// 40 kW, and a unit given in MWh 1000 times its figure; the supply's table of its electric units
+// by use (radiators 2 + 3, hot water 1 + 2) is no unit's power.
+TEST_F(AnalysisPricing, AUnitsPowerFigureIsItsOwnPeak) {
+  Primärenergi& supply = *MyPrimEnergy();
+  const struct {
+    Integer fuel;
+    const char* sort;
+    Single radiators, water, figure;
+  } units[] = {{3, "kWh", 2.0f, 1.0f, 3.0f}, {3, "kWh", 3.0f, 2.0f, 5.0f}, {1, "kWh", 40.0f, 0.0f, 40.0f},
+               {1, "MWh", 0.03f, 0.0f, 30.0f}};
+  for (const auto& u : units) {
+    PrimärEnergiUnits& unit = test::AddSupplyUnit(supply);
+    unit.FuelNr = u.fuel;
+    unit.Sort = u.sort;
+    unit.MaxPower_Tot(0, 1) = u.radiators;
+    unit.MaxPower_Tot(0, 3) = u.water;
+    unit.MaxPower_Tot(0, 0) = u.radiators + u.water;
+  }
+  supply.Set_MaxElectricalPower();
+  ASSERT_FLOAT_EQ(supply.MaxPower_Tot(0, 3), 3.0f);
+  for (Integer i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(GetEff(i, 3), units[i - 1].figure) << "unit " << i;
+}
+
 TEST_F(AnalysisPricing, ExistingPriceChoiceForElectricityOrCoolingWarnsAndTakesTheFixedPrice) {
   ScriptedMessageBoxes shown;
   a.PrisElTaxeUseSystem = 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 #include "model/economy/district_heating_tariff.h"
 #include "model/economy/tariff_cost.h"
@@ -68,6 +69,26 @@ TEST_F(TariffCalcTest, OneUserDayPricesTheYearByTheMeanOrTheHighestPower) {
   tariff.EffektberäkningsTyp = 0;
   tariff.Calc(kUnit, 1);
   EXPECT_NEAR(tariff.EnergiYear_Resultat, 80000.0f, 0.01f);
+}
+
+// A colder class -2 the climate reaches by day alone (100 h), where the unit buys 60 kW by day and,
+// in the night part it never has, 90: the night bills nothing and the day is no whole day to take
+// a mean over. Highest power max(40, 20, 60) = 60 kW, class 1; mean power class 0's 28.333 kW. The
+// energy is 80000 + 60 x 100 = 86000 kWh.
+TEST_F(TariffCalcTest, APartOfDayTheClimateNeverReachesBillsNoPower) {
+  Bought(40.0f, 20.0f);
+  constexpr Integer kBoughtQuantity = 3;
+  constexpr Integer kColder = -2;
+  RunTables& rt = runTables();
+  rt.Kv_EffectiveHours.at(1, kColder) = 100.0f;
+  rt.UnitHeatDetail(1, 1, kBoughtQuantity, kUnit, kColder) = 60.0f;
+  rt.UnitHeatDetail(2, 1, kBoughtQuantity, kUnit, kColder) = 90.0f;
+  for (const auto& [typ, billed] : {std::pair{0, 28.3333f}, std::pair{1, 60.0f}}) {
+    tariff.EffektberäkningsTyp = typ;
+    tariff.Calc(kUnit, 1);
+    EXPECT_NEAR(tariff.MaxEffekt_Resultat, billed, 1e-3) << typ;
+    EXPECT_NEAR(tariff.EnergiYear_Resultat, 86000.0f, 0.05f) << typ;
+  }
 }
 
 // Split week: user day 1 (5/7) leaves the fee for user day 2 (2/7), which here buys nothing.

@@ -392,6 +392,72 @@ TEST_F(SupplyEnergyTest, ACollectorInTwoZonesSharesItsProductionByTheZonesNeed) 
   }
 }
 
+// A unit offered zone by zone has one power in a class: the zones' powers added. Two zones take 40
+// and 60 % of the radiators and half the hot water each, every unit serves both.
+TEST_F(SupplyEnergyTest, AUnitsPowerInTwoZonesIsTheZonesPowersAdded) {
+  constexpr Integer kMilderClass = -10;  // -5 degC
+  {
+    SCOPED_TRACE("a boiler of efficiency 0.8 without a power limit");
+    supply = Primärenergi{};
+    supply.UnitNr = 0;
+    PrimärEnergiUnits& boiler = AddBoiler(0.8f);
+    SplitIntoTwoZones(0.4f, 0.5f, 0.5f);
+    for (int z = 1; z <= 2; ++z)
+      for (int k = 1; k <= 3; ++k) supply.ZoneCrossValue(z, k, 1) = 1;
+    // -10 degC: radiators 10 and hot water 2 kW by day, 5 and 2 by night. Zone 1 by day 4 + 1,
+    // zone 2 6 + 1: the unit gives 12 kW (the larger zone alone 7) and buys 12 / 0.8 = 15; by night
+    // 2 + 1 and 3 + 1, 7 kW for 8.75.
+    Add(AccDemand(10, 0, 2, 5, 0, 2));
+    // -5 degC: 6 + 2 by day, 3 + 2 by night: 8 kW for 10 by day.
+    DemandMatrix milder = AccDemand(6, 0, 2, 3, 0, 2);
+    DemandMatrix spare{};
+    Single remaining = -1.0f;
+    Single extra = 0.0f;
+    supply.AddEnergy(milder, spare, kMilderClass, remaining, extra, 0.0f, 0.0f, 0.0f, 1.0f);
+    EXPECT_NEAR(boiler.DayPower(1, 1, 0, kAccClass), 12.0f, 1e-5f);
+    EXPECT_NEAR(boiler.DayPower(2, 1, 0, kAccClass), 12.0f, 1e-5f);
+    EXPECT_NEAR(boiler.DayPower(3, 1, 0, kAccClass), 15.0f, 1e-5f);
+    EXPECT_NEAR(boiler.DayPower(4, 1, 0, kAccClass), 0.8f, 1e-6f);
+    EXPECT_NEAR(boiler.DayPower(2, 2, 0, kAccClass), 7.0f, 1e-5f);
+    EXPECT_NEAR(boiler.DayPower(3, 2, 0, kAccClass), 8.75f, 1e-5f);
+    EXPECT_NEAR(boiler.DayPower(2, 0, 0, kAccClass), 12.0f, 1e-5f);  // the larger part
+    EXPECT_NEAR(boiler.DayPower(2, 1, 0, kMilderClass), 8.0f, 1e-5f);
+    EXPECT_NEAR(boiler.DayPower(3, 1, 0, kMilderClass), 10.0f, 1e-5f);
+    // The year's peaks are the colder class's sums: radiators 4 + 6 by day, 12.5 bought; the hot
+    // water 1 + 1; bought in all 15 by day, 8.75 by night.
+    EXPECT_NEAR(boiler.PowerMax(1, 1, 1), 10.0f, 1e-5f);
+    EXPECT_NEAR(boiler.PowerMax(2, 1, 1), 10.0f, 1e-5f);
+    EXPECT_NEAR(boiler.PowerMax(3, 1, 1), 12.5f, 1e-5f);
+    EXPECT_NEAR(boiler.PowerMax(2, 2, 3), 2.0f, 1e-5f);
+    EXPECT_NEAR(boiler.MaxPower_Tot(0, 0), 15.0f, 1e-5f);
+    EXPECT_NEAR(boiler.MaxPower_Tot(1, 1), 12.5f, 1e-5f);
+    EXPECT_NEAR(boiler.MaxPower_Tot(2, 0), 8.75f, 1e-5f);
+    // The energies stay the zones' sums: 12 x 10 + 7 x 14 = 218 kWh of heat in the colder class,
+    // 8 x 10 + 5 x 14 = 150 in the milder.
+    EXPECT_NEAR(supply.Energy(0, 0, 2, 1), 218.0f + 150.0f, 1e-3f);
+  }
+  {
+    SCOPED_TRACE("a collector of 3 kW before a boiler");
+    supply = Primärenergi{};
+    supply.UnitNr = 0;
+    PrimärEnergiUnits& collector = AddCollectorOfThreeKilowatts(0.0f);
+    PrimärEnergiUnits& boiler = AddBoiler(1.0f);
+    SplitIntoTwoZones(0.4f, 0.5f, 0.5f);
+    for (int z = 1; z <= 2; ++z)
+      for (int k = 1; k <= 3; ++k)
+        for (int u = 1; u <= 2; ++u) supply.ZoneCrossValue(z, k, u) = 1;
+    // 10 kW of radiators by day: the collector's 3 kW go 1.2 to zone 1 and 1.8 to zone 2, the
+    // boiler gives 2.8 and 4.2; the collector's power 3 kW, the boiler's 7.
+    Add(AccDemand(10, 0, 0, 0, 0, 0));
+    EXPECT_NEAR(collector.DayPower(1, 1, 0, kAccClass), 10.0f, 1e-5f);
+    EXPECT_NEAR(collector.DayPower(2, 1, 0, kAccClass), 3.0f, 1e-5f);
+    EXPECT_NEAR(collector.PowerMax(2, 1, 1), 3.0f, 1e-5f);
+    EXPECT_NEAR(boiler.DayPower(1, 1, 0, kAccClass), 7.0f, 1e-5f);
+    EXPECT_NEAR(boiler.DayPower(2, 1, 0, kAccClass), 7.0f, 1e-5f);
+    EXPECT_NEAR(boiler.MaxPower_Tot(0, 0), 7.0f, 1e-5f);
+  }
+}
+
 // A boiler limited to L kW first in two heating zones, a boiler after it that serves zone 2 alone;
 // zone 1 takes 40 % of the radiators and all the supply air, each zone half the hot water. The
 // limit is the unit's: over the zones together it gives no more than it gives without zones.

@@ -41,6 +41,9 @@ class UnitCalcTest : public UnitCalcBase {
     unit.Connect = 1;
     unit.Prior.Fill(0);
     for (int k = 1; k <= 3; ++k) unit.Prior(1, k) = 1;
+    // The class has hours by day and by night: its powers are peaks of the year.
+    runTables().Kv_UserDayHours.at(1, kCalcClass) = 10.0f;
+    runTables().Kv_UserDayHours.at(2, kCalcClass) = 14.0f;
   }
   void Run(Single r, Single w) {
     for (int p = 1; p <= 2; ++p) {
@@ -72,6 +75,24 @@ TEST_F(UnitCalcTest, ABoilerBuysDeliveredOverItsEfficiency) {
   unit.Efficiency = 0.0f;
   Run(1.0f, 0.0f);
   EXPECT_FLOAT_EQ(fuel(1, 1), 1e7f);
+}
+
+// A class the climate reaches only by day: its night power is the class's, but no peak of the
+// year, which stays the day's 4.5 / 0.9 = 5 kW of radiator fuel (6 in all with the hot water).
+TEST_F(UnitCalcTest, APartOfDayWithoutHoursRaisesNoPeak) {
+  runTables().Kv_UserDayHours.at(2, kCalcClass) = 0.0f;
+  need = DemandMatrix{};
+  need(1, 1) = 4.5f;
+  need(1, 3) = 0.9f;
+  need(2, 1) = 9.0f;
+  Calc();
+  EXPECT_FLOAT_EQ(unit.DayPower(3, 2, 0, kCalcClass), 10.0f);
+  EXPECT_FLOAT_EQ(unit.PowerMax(3, 1, 1), 5.0f);
+  EXPECT_FLOAT_EQ(unit.PowerMax(3, 2, 1), 0.0f);
+  EXPECT_FLOAT_EQ(unit.PowerMax(1, 2, 1), 0.0f);
+  EXPECT_FLOAT_EQ(unit.MaxPower_Tot(2, 0), 0.0f);
+  EXPECT_FLOAT_EQ(unit.MaxPower_Tot(0, 0), 6.0f);
+  EXPECT_FLOAT_EQ(unit.MaxPower_Tot(0, 1), 5.0f);
 }
 
 TEST_F(UnitCalcTest, AUnitWithNothingToServeLeavesTheDemand) {
