@@ -16,8 +16,7 @@ namespace {
 
 // The solar cells run on the catalogue's electricity too, but buy none.
 constexpr Integer kSolarCellHeater = 14;
-// DayPower quantity of the fuel amount a unit bought, and its column of all demand kinds.
-constexpr Integer kBoughtAmount = 3;
+// The column of all demand kinds of what a unit bought.
 constexpr Integer kAllKinds = 0;
 // Below this the building uses no electricity in the class.
 constexpr double kNoDemand = 1e-10;
@@ -38,7 +37,7 @@ Single DayPartShare(Single amount, Integer dayPart, Integer c, SolarGainAtClass 
 // The building's electricity over the class's hours of the day part, Wh/m2: the users' (kept as
 // energy), and the chillers' and the electric heat units' powers of the class times its hours. A
 // unit counts when the electricity it buys is the building's (its fuel is electricity): district
-// heating and fuel boilers buy none.
+// heating and fuel boilers buy none. With heating zones a unit buys for each zone it serves.
 double ElectricityDemand(Integer dayPart, Integer c) {
   const RunTables& rt = runTables();
   ResultatClass& run = YearResult();
@@ -48,7 +47,7 @@ double ElectricityDemand(Integer dayPart, Integer c) {
   for (Integer i = 1; i <= units; ++i) {
     const PrimärEnergiUnits& unit = supply.Unit(i);
     if (unit.FuelNr == kElectricityFuel && unit.Heater_Nr != kSolarCellHeater)
-      power += unit.DayPower.at(kBoughtAmount, dayPart, kAllKinds, c);
+      power += unit.BoughtOverZones.at(dayPart, kAllKinds, c);
   }
   return static_cast<double>(rt.Lv_UserElEnergy.at(rt.USERDAY_I, dayPart, c)) +
          power * rt.Kv_EffectiveHours.at(dayPart, c);

@@ -505,6 +505,17 @@ bool CalculateUserDays(bool solarGains, Primärenergi* heatSupply) {
   return true;
 }
 
+// Two user days without a weekday split of the ventilation (two zones, or the hot water's split
+// alone) run the second on the first one's ventilation and indoor temperatures. Taken over before
+// anything of the run reads them: the class limits are made from them at once, so a later copy
+// gave the first run after a change the second user day's own limits and every rerun the copy's.
+void TakeOverFirstUserDayVentilation() {
+  const BlInput& bl = Bl();
+  if (bl.HVACDAY != 0 || (bl.Bl_HotWaterWeekSplit != 1 && bl.Bl_TwoZone != 1)) return;
+  CopyVentilationSettingsInto(2, 1);
+  CopyVentilationSettings(1, 2);
+}
+
 // The start of the run from the first step that reports its errors itself.
 void StartRun(Primärenergi* heatSupply) {
   RunTables& rt = runTables();
@@ -535,10 +546,6 @@ void StartRun(Primärenergi* heatSupply) {
   for (int p = 1; p <= 2; ++p) bt.Lv_SupplyAirFlow.at(rt.USERDAY_I, p, -19) = 100.0f;
 
   if (bl.HVACDAY == 1 && bl.Bl_TwoZone == 0) CopyUnscheduledLoads();
-  if (rt.Bl_TwoUserDays && bl.HVACDAY == 0) {
-    CopyVentilationSettingsInto(2, 1);
-    CopyVentilationSettings(1, 2);
-  }
   // Every split into two user days is calculated as two days, the hot-water split alone too:
   // its holiday then runs with the weekday's ventilation.
   rt.Ps_FirstUserDay = 1;
@@ -593,6 +600,7 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   ++rt.Ps_RunCount;
   if (links.ShowRunCount && WindowsLinked()) links.ShowRunCount(rt.Ps_RunCount);
 
+  TakeOverFirstUserDayVentilation();
   // Equal inputs give equal results: the limits come from the inputs at every run; the pause
   // only decides whether the inputs are worth a backup.
   ResetClassTempLimits();

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 
+#include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/shots.h"
 #include "gui/dialogs/hvac/v_cav.h"
@@ -25,6 +26,9 @@
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
+#include "model/supply/heat_supply.h"
 #include "platform/dialogs.h"
 #include "runtime/variant.h"
 #include "settings/number_input.h"
@@ -132,6 +136,36 @@ TEST_F(GuiVValIIWhole, TheSplitStoresTheHolidayColumnAndASecondOkRunsAgain) {
   VValClick(Control(w, "ok"));
   EXPECT_EQ(Bl().HVACDAY, 0);
   EXPECT_EQ(runs, 4);
+}
+
+// The office's holidays have a ventilation and temperatures of their own. The split unticked and
+// OK leaves the holiday column's own 18 °C in the project for the run OK starts; the run takes the
+// weekday's settings over before it reads them, so its first run is every later one.
+TEST_F(GuiVValIIWhole, UntickingTheSplitGivesTheFirstRunAfterOkWhatTheSecondGives) {
+  ASSERT_NO_FATAL_FAILURE(OpenBuilding("Kontor.QN7"));
+  ASSERT_EQ(Bl().HVACDAY, 1);
+  const Single weekday = Lv().Lv_MinTillatenTemp.at(1, 1);
+  const Single holiday = Lv().Lv_MinTillatenTemp.at(2, 1);
+  ASSERT_NE(holiday, weekday);
+  V_VAL_II* w = Open();
+  ASSERT_NE(w, nullptr);
+  auto* split = Control<QCheckBox>(w, "SplitWorkdayAndHoloday");
+  ASSERT_TRUE(split->isChecked());
+  VValClick(split);
+  ASSERT_FALSE(split->isChecked());
+  VValClick(Control(w, "ok"));
+  EXPECT_FALSE(w->isVisible()) << VValSaid(boxes);
+  EXPECT_EQ(Bl().HVACDAY, 0);
+  EXPECT_EQ(runs, 2);
+  EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp.at(2, 1), holiday) << "what the first run after OK meets";
+
+  runDriverHook() = nullptr;
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  const Single first = YearResult().TotalHeat().Ene(0);
+  EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp.at(2, 1), weekday);
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  EXPECT_GT(first, 0.0f);
+  EXPECT_EQ(YearResult().TotalHeat().Ene(0), first);
 }
 
 // Cancel and the close box leave the project as it was, and nothing is calculated.

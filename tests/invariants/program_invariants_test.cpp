@@ -654,11 +654,7 @@ TEST_P(ProgramInvariants, HoldOnTheProject) {
     SCOPED_TRACE("months make the year, no energy below 0");
     ExpectMonthsMakeTheYearAndNoEnergyIsNegative();
   }
-  // Open: the office and the school made two-zone give other heating and person gains on a rerun
-  // (some of the two-zone settings a run prepares differ after the first run; not yet traced), so
-  // they are left out of this one invariant until that is mended.
-  const bool rerunFaultOpen = Project().name == "OfficeTwoZones" || Project().name == "SchoolTwoZones";
-  if (!rerunFaultOpen) {
+  {
     SCOPED_TRACE("the first run is every later run");
     ExpectARerunGivesTheSameResults();
   }

@@ -318,6 +318,9 @@ class PrimärEnergiUnits {
   // Quantity 1 demand offered, 2 heat delivered, 3 fuel amount, 4 delivered / fuel amount,
   // 5 heat drawn from the source; per part, kind and class.
   FixedTable<Single, Bounds<1, 5>, PartOfDay, Consumer, TempClass> DayPower{};
+  // DayPower's fuel amount (quantity 3) of parts 1 and 2 per kind, summed over the heating zones
+  // the unit was offered in during the class's last calculation; DayPower keeps the last zone's.
+  FixedTable<Single, PartOfDay, Consumer, TempClass> BoughtOverZones{};
   FixedTable<Single, PartOfDay> MaxPower_Electric{};
   FixedTable<Single, PartOfDay, Consumer> MaxPower_Tot{};
   FixedTable<Single, Bounds<1, 12>> MontUsage{};

@@ -8,12 +8,14 @@
 #include <memory>
 
 #include "heat_pump_test_unit.h"
+#include "calc/produced_electricity_share.h"
 #include "model/input/month_distrub_input.h"
 #include "model/envelope/solar_factor_for_direction.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/supply_tables.h"
 #include "support/allocation_counter.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
@@ -456,6 +458,38 @@ TEST_F(SupplyEnergyTest, AUnitsPowerInTwoZonesIsTheZonesPowersAdded) {
     EXPECT_NEAR(boiler.DayPower(2, 1, 0, kAccClass), 7.0f, 1e-5f);
     EXPECT_NEAR(boiler.MaxPower_Tot(0, 0), 7.0f, 1e-5f);
   }
+}
+
+// The building's electricity the solar cells are weighed against counts what an electric unit buys
+// for every heating zone it serves. One electric unit of efficiency 0.5 in both zones, 40 and 60 %
+// of 10 W/m² of radiators by day: it buys 4 / 0.5 + 6 / 0.5 = 20 W/m², over the day part's 10
+// effective hours 200 Wh/m², with the users' 50 Wh/m² 250. The last zone's alone gave 12 x 10 + 50.
+TEST_F(SupplyEnergyTest, TheCellsWeighAgainstWhatAnElectricUnitBuysForEveryZone) {
+  const struct {
+    const char* what;
+    Integer limited;
+    Single limit;
+  } cases[] = {{"zone by zone", 0, 0.0f}, {"the zones together under a power limit", 1, 100.0f}};
+  MyPrimEnergy() = &supply;
+  RunTables& run = runTables();
+  run.USERDAY_I = 1;
+  run.Kv_EffectiveHours.at(1, kAccClass) = 10.0f;
+  run.Lv_UserElEnergy.at(1, 1, kAccClass) = 50.0f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    supply = Primärenergi{};
+    supply.UnitNr = 0;
+    PrimärEnergiUnits& electric = AddBoiler(0.5f, c.limited, c.limit);
+    electric.FuelNr = kElectricityFuel;
+    electric.Fuel.nr = kElectricityFuel;
+    SplitIntoTwoZones(0.4f, 1.0f, 0.5f);
+    for (int z = 1; z <= 2; ++z)
+      for (int k = 1; k <= 3; ++k) supply.ZoneCrossValue(z, k, 1) = 1;
+    Add(AccDemand(10, 0, 0, 0, 0, 0));
+    const DayPartYield y = DayPartYieldAndDemand(1.0f, 1, kAccClass, [](Integer, Integer) { return 1.0f; });
+    EXPECT_NEAR(y.demand, 250.0, 1e-3);
+  }
+  MyPrimEnergy() = nullptr;
 }
 
 // A boiler limited to L kW first in two heating zones, a boiler after it that serves zone 2 alone;
