@@ -269,9 +269,45 @@ void ExternalBuildingPart::ReadForm(FormAccess& Form) {
 }
 
 double ExternalBuildingPart::NumValue_A(FormAccess& Form, const ControlId& box) {
-  // The program's one reading of a box: the other decimal sign is asked about in the program's
-  // language, as in every other window.
-  return CDbl(qn7::NumValue_A(Form, box, true));
+  const std::string sign = Mid(Format(0.0, "0.0"), 2, 1);
+  const std::string kind = Form.Kind(box);
+  if (kind != "TextBox") {
+    MsgBox("TypeName = " + kind + " is undefined in the routine NumValue_A", vbOKOnly);
+    return 0.0;
+  }
+  auto numberOf = [](const std::string& text, double& value) { return TryParseLocaleNumber(text, value); };
+  auto red = [&] {
+    Form.SetBackColor(box, kNumberBoxRed);
+    return 0.0;
+  };
+
+  std::string text = Form.Text(box);
+  if (text.empty()) return red();
+  double value = 0.0;
+  if (numberOf(text, value)) {
+    Form.SetBackColor(box, kNumberBoxWindowBackground);
+    return value;
+  }
+
+  const std::string other = sign == "," ? "." : sign == "." ? "," : "";
+  const Long at = other.empty() ? 0 : InStr(text, other);
+  double corrected = 0.0;
+  if (at == 0 || !numberOf(Replace(text, other, sign), corrected)) return red();
+
+  // Asked as every other window of the program asks, in its language.
+  if (MsgBox(DecimalSignQuestion(sign), vbYesNo, DecimalSignTitle()) == vbYes) {
+    Form.SetText(box, Replace(text, other, sign));
+    text = Form.Text(box);
+    if (numberOf(text, value)) {
+      Form.SetBackColor(box, kNumberBoxWindowBackground);
+      return value;
+    }
+    return red();
+  }
+  double before = 0.0;
+  if (!numberOf(Left(text, at - 1), before)) before = 0.0;
+  Form.SetBackColor(box, kNumberBoxRed);
+  return before;
 }
 
 // ---- The project's area ------------------------------------------------------------------------
