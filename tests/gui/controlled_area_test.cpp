@@ -31,6 +31,7 @@
 #include "model/input/pv_input.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
+#include "runtime/locale_signs.h"
 #include "support/shipped_program_folder.h"
 
 namespace qn7::gui {
@@ -264,6 +265,60 @@ TEST_F(GuiControlledArea, InEnglishABoxWithoutANumberKeepsTheWindowAndTheArea) {
   EXPECT_EQ(qn7::ControlledArea().Uval(0), 0.25f);
   EXPECT_EQ(qn7::ControlledArea().Area(0), 9.0f);
   EXPECT_EQ(runs, 1);
+}
+
+// A U-value typed with the other decimal sign is asked about once, in the program's language: when
+// the box is left (Swedish, under a decimal comma), or when OK is pressed with the box never left
+// (English, under a point). A box the user let be corrected is not asked about again at OK.
+TEST_F(GuiControlledArea, TheOtherDecimalSignIsAskedAboutOnceInTheProgramsLanguage) {
+  struct Case {
+    const char* language;
+    bool comma;
+    const char* typed;
+    const char* corrected;
+    bool leave;
+    const char* question;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"svenska", true, "0.4", "0,4", true,
+       "Datorns nuvarande decimaltecken är ett kommatecken och här används en punkt vill du ändra det till ett "
+       "kommatecken?",
+       "Decimaltecken"},
+      {"english", false, "0,4", "0.4", false,
+       "The computer's decimal sign is a point and a comma is used here. Do you want to change it to a point?",
+       "Decimal sign"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    LoadLanguage(c.language);
+    LocaleSigns signs = c.comma ? swedishLocaleSigns() : defaultLocaleSigns();
+    if (!c.comma) signs.thousands = " ";  // so that "0,4" is no number with grouping
+    ScopedLocaleSigns locale(signs);
+    QPointer<ControlledArea> w = OpenFromTestWindow();
+    ASSERT_FALSE(w.isNull());
+    QApplication::setActiveWindow(w);
+    Type(w->Uval[0], QString::fromUtf8(c.typed));
+    if (c.leave && !w->Uval[0]->hasFocus()) GTEST_SKIP() << "the platform gives the box no focus";
+    boxes.Clear();
+    EXPECT_EQ(boxes.MsgBoxCount(), 0u) << "no question while typing";
+    boxes.QueueAnswer(vbYes);
+    if (c.leave) {
+      w->Area[0]->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      ASSERT_EQ(boxes.MsgBoxCount(), 1u) << "one question as the box is left";
+      EXPECT_EQ(w->Uval[0]->text(), QString::fromUtf8(c.corrected));
+    }
+    w->Ok->click();
+    EXPECT_TRUE(Gone(w));
+    ASSERT_EQ(boxes.Records().size(), 1u) << testing::PrintToString(boxes.Prompts());
+    EXPECT_EQ(boxes.Records()[0].prompt, c.question);
+    EXPECT_EQ(boxes.Records()[0].title, c.title);
+    EXPECT_EQ(boxes.Records()[0].buttons & 7, vbYesNo);
+    EXPECT_EQ(qn7::ControlledArea().Uval(0), 0.4f);
+    EXPECT_EQ(runs, 1);
+    runs = 0;
+  }
 }
 
 }  // namespace

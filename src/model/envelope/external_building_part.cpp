@@ -289,20 +289,13 @@ double ExternalBuildingPart::NumValue_A(FormAccess& Form, const ControlId& box) 
     return value;
   }
 
-  std::string other;
-  std::string question;
-  if (sign == ",") {
-    other = ".";
-    question = "Precent settin for decimal sign is , here is a . used. Do you whant to change to a ,?";
-  } else if (sign == ".") {
-    other = ",";
-    question = "Precent settin for decimal sign is . here is a , used. Do you whant to change to a .?";
-  }
+  const std::string other = sign == "," ? "." : sign == "." ? "," : "";
   const Long at = other.empty() ? 0 : InStr(text, other);
   double corrected = 0.0;
   if (at == 0 || !numberOf(Replace(text, other, sign), corrected)) return red();
 
-  if (MsgBox(question, vbYesNo, "Decimalsign") == vbYes) {
+  // Asked as every other window of the program asks, in its language.
+  if (MsgBox(DecimalSignQuestion(sign), vbYesNo, DecimalSignTitle()) == vbYes) {
     Form.SetText(box, Replace(text, other, sign));
     text = Form.Text(box);
     if (numberOf(text, value)) {

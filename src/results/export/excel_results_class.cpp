@@ -544,13 +544,7 @@ void ExcelResults_Class::ExportValueRow(Integer ActualRow, Integer ActualCol, co
     WriteCell(ActualRow, 1, Variant(ChanelName));
     a = 2;
   }
-  // The preview shows the figure as the user's locale writes it; the workbook gets the number at
-  // the same rounding, which no locale changes.
-  const auto figure = [&](Single value, int decimals) -> Variant {
-    if (Test == 1) return Variant(Format(value, decimals == 2 ? "0.00" : "0.0"));
-    const double scale = decimals == 2 ? 100.0 : 10.0;
-    return Variant(std::round(static_cast<double>(value) * scale) / scale);
-  };
+  const auto figure = [&](Single value, int decimals) { return ShownFigure(value, decimals); };
   const auto shown = [&](const Variant& v) -> Variant {
     if (!IsNumber(v)) return v;
     const Single value = static_cast<Single>(v.ToDouble());
@@ -570,30 +564,38 @@ void ExcelResults_Class::ExportValueRow(Integer ActualRow, Integer ActualCol, co
   }
 }
 
+Variant ExcelResults_Class::ShownFigure(Single value, int decimals) const {
+  // The preview shows the figure as the user's locale writes it; the workbook gets the number at
+  // the same rounding, which no locale changes.
+  if (Test == 1) return Variant(Format(value, decimals == 3 ? "0.000" : decimals == 2 ? "0.00" : "0.0"));
+  const double scale = decimals == 3 ? 1000.0 : decimals == 2 ? 100.0 : 10.0;
+  return Variant(std::round(static_cast<double>(value) * scale) / scale);
+}
+
 void ExcelResults_Class::ExportTextRow(Integer ActualRow, Integer ActualCol, const std::string& ChanelName,
-                                       const std::string& Value1, const std::string& Value2,
-                                       const std::string& Value3, const std::string& Sort) {
+                                       const Variant& Value1, const Variant& Value2, const Variant& Value3,
+                                       const std::string& Sort) {
   if (ActualCol == 1 && AddDescription == 1) {
     WriteCell(ActualRow, 1, Variant(AddSort == 1 ? ChanelName : ChanelName + " " + Sort));
     if (DayAndNightValue == 1) {
-      WriteCell(ActualRow, 2, Variant(Value1));
-      WriteCell(ActualRow, 3, Variant(Value2));
-      WriteCell(ActualRow, 4, Variant(Value3));
+      WriteCell(ActualRow, 2, Value1);
+      WriteCell(ActualRow, 3, Value2);
+      WriteCell(ActualRow, 4, Value3);
       if (AddSort == 1) WriteCell(ActualRow, 5, Variant(Sort));
     } else {
-      WriteCell(ActualRow, 2, Variant(Format(CalcMeanUValue(), "0.000")));
+      WriteCell(ActualRow, 2, Value3);
       if (AddSort == 1) WriteCell(ActualRow, 3, Variant(Sort));
     }
     return;
   }
   const Integer c = ActualCol;
   if (DayAndNightValue == 1) {
-    WriteCell(ActualRow, c, Variant(Value1));
-    WriteCell(ActualRow, c + 1, Variant(Value2));
-    WriteCell(ActualRow, c + 2, Variant(Value3));
+    WriteCell(ActualRow, c, Value1);
+    WriteCell(ActualRow, c + 1, Value2);
+    WriteCell(ActualRow, c + 2, Value3);
     if (c == 1 && AddSort == 1) WriteCell(ActualRow, 4, Variant(Sort));
   } else {
-    WriteCell(ActualRow, c, Variant(Value3));
+    WriteCell(ActualRow, c, Value3);
     if (c == 1 && AddSort == 1) WriteCell(ActualRow, 2, Variant(Sort));
   }
 }
@@ -974,7 +976,8 @@ void ExcelResults_Class::ExportGroupBuildingData(Integer& ActualRow, Integer Act
       6, ActualRow,
       [&](int j, Integer row) {
         if (j == 0) {
-          ExportTextRow(row, ActualCol, "Um", "", "", Format(CalcMeanUValue(), "0.000"), "[W/m²,°C]");
+          ExportTextRow(row, ActualCol, "Um", Variant(std::string()), Variant(std::string()),
+                        ShownFigure(CalcMeanUValue(), 3), "[W/m²,°C]");
         } else if (j >= 2) {
           IndexMessage("Can't set order(0) in Class ExcelResults_Class:ExportGroupBuildingData with index " +
                        std::to_string(j));

@@ -124,8 +124,11 @@ class ExcelResults_Class {
 
   void ExportValueRow(Integer ActualRow, Integer ActualCol, const std::string& ChanelName, Single Value1,
                       const Variant& Value2, const Variant& Value3);
-  void ExportTextRow(Integer ActualRow, Integer ActualCol, const std::string& ChanelName, const std::string& Value1,
-                     const std::string& Value2, const std::string& Value3, const std::string& Sort);
+  void ExportTextRow(Integer ActualRow, Integer ActualCol, const std::string& ChanelName, const Variant& Value1,
+                     const Variant& Value2, const Variant& Value3, const std::string& Sort);
+  // A figure at `decimals` (1 to 3) as the block shows it: a number in the workbook, the user's
+  // locale's text in the preview.
+  Variant ShownFigure(Single value, int decimals) const;
 
   // ---- Group writers: ActualRow is left on the row after the group's last item ----------------
   void ExportGroupEnergy(Integer TV, Integer& ActualRow, Integer ActualCol);

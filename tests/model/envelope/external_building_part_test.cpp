@@ -483,8 +483,9 @@ TEST_F(ControlledAreaTest, ATextWithTheOtherDecimalSignIsOfferedForCorrection) {
   a.ReadForm(form_);
   ASSERT_EQ(boxes_.MsgBoxCount(), 2u);
   EXPECT_EQ(boxes_.Records()[0].prompt,
-            "Precent settin for decimal sign is , here is a . used. Do you whant to change to a ,?");
-  EXPECT_EQ(boxes_.Records()[0].title, "Decimalsign");
+            "Datorns nuvarande decimaltecken är ett kommatecken och här används en punkt vill du ändra det till ett "
+            "kommatecken?");
+  EXPECT_EQ(boxes_.Records()[0].title, "Decimaltecken");
   EXPECT_EQ(boxes_.Records()[0].buttons & 7, vbYesNo);
   // Yes: the box is corrected and read again.
   EXPECT_EQ(a.Area(1), 1.5f);
@@ -508,7 +509,7 @@ TEST_F(ControlledAreaTest, WithAPointAsDecimalSignACommaIsAskedAboutTheOtherWay)
   a.ReadForm(form_);
   ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
   EXPECT_EQ(boxes_.Records()[0].prompt,
-            "Precent settin for decimal sign is . here is a , used. Do you whant to change to a .?");
+            "Datorns nuvarande decimaltecken är punkt och här används ett kommatecken vill du ändra det till en punkt?");
   EXPECT_EQ(a.Uval(0), 0.4f);
 }
 

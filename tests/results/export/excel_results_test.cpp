@@ -29,6 +29,7 @@
 #include "settings/settings_state.h"
 #include "support/error_number.h"
 #include "support/file_bytes.h"
+#include "support/openpyxl_cells.h"
 #include "support/scratch_folder.h"
 #include "support/started_program.h"
 #include "support/state_fixture.h"
@@ -554,6 +555,55 @@ TEST_F(ExportLayout, OrdersDecideGroupsAndItemsAndTheMeanUValueRow) {
   EXPECT_EQ(CellText(sheet, 7, 4), "0.25");  // the text 0.250 read as a number
   EXPECT_EQ(CellText(sheet, 7, 5), "[W/m²,°C]");
   EXPECT_EQ(CellText(sheet, 8, 1), "");
+}
+
+// The mean U-value row is a number at its shown three decimals, whatever the user's language and
+// locale: a wall of 100 m² at 0.3 and a base of 200 m² at 0.2 give (30 + 40) / 300 = 0.2333 -> 0.233.
+TEST_F(ExportLayout, TheMeanUValueIsANumberInTheWorkbookInEveryLanguageAndLocale) {
+  Bv().Bv_Wall.at(0, 0) = 100;
+  Bv().Bv_Wall.at(0, 2) = 0.3f;
+  Bv().Bv_Base.at(0) = 200;
+  Bv().Bv_Base.at(2) = 0.2f;
+  struct Case {
+    const char* language;
+    bool comma;
+  };
+  const Case cases[] = {{"svenska", true}, {"svenska", false}, {"english", true}, {"english", false}};
+  std::vector<std::filesystem::path> books;
+  for (const Case& c : cases) {
+    popt().Language().LanguageName = c.language;
+    ScopedLocaleSigns locale{c.comma ? swedishLocaleSigns() : defaultLocaleSigns()};
+    Workbook book;
+    for (int dayAndNight : {1, 0}) {
+      MemoryWorksheet& sheet = book.AddSheet(dayAndNight == 1 ? "DagNatt" : "Ar");
+      ExcelResults_Class e;
+      OnlyGroup(e, 5);
+      e.DayAndNightValue = dayAndNight;
+      e.BuildingParam_Sub(0) = 1;
+      e.SetWorksheet(&sheet);
+      e.Export("FILENAME", "SIMULATION ID", 1, 1);
+    }
+    books.push_back(folder / (std::string(c.language) + (c.comma ? "-komma.xlsx" : "-punkt.xlsx")));
+    SaveWorkbookAsXlsx(book, books.back());
+  }
+  const std::vector<test::OpenpyxlBook> read = test::ReadAllWithOpenpyxl(books);
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    SCOPED_TRACE(books[i].filename().string());
+    ASSERT_TRUE(read[i].read) << read[i].why;
+    // The year's column: D beside day and night, B alone.
+    for (const auto& [sheet, column] : {std::pair<std::string, char>{"DagNatt", 'D'}, {"Ar", 'B'}}) {
+      int row = 0;
+      for (int r = 1; r < 20 && row == 0; ++r) {
+        const test::OpenpyxlCell* name = read[i].At(sheet, "A" + std::to_string(r));
+        if (name != nullptr && name->text == "Um") row = r;
+      }
+      ASSERT_GT(row, 0) << sheet << ": no Um row";
+      const test::OpenpyxlCell* um = read[i].At(sheet, column + std::to_string(row));
+      ASSERT_NE(um, nullptr) << sheet;
+      EXPECT_TRUE(um->number) << sheet << " " << um->text;
+      EXPECT_DOUBLE_EQ(um->value, 0.233) << sheet;
+    }
+  }
 }
 
 TEST_F(ExportLayout, ACancelledItemMessageEndsTheExportAfterItsGroup) {

@@ -24,6 +24,9 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "settings/number_input.h"
 
 namespace qn7::gui {
 
@@ -265,6 +268,23 @@ void ControlledArea::Connect() {
       ZoneGuarded([this, c] {
         QtFormAccess form(this);
         ControlledArea_Zero_Click(form, c);
+      });
+    });
+  }
+  // A box left holding the other decimal sign is asked about then, once, and not again at OK when
+  // the user let it be corrected.
+  for (QLineEdit* box : findChildren<QLineEdit*>()) {
+    if (box->isReadOnly()) continue;
+    connect(box, &QLineEdit::editingFinished, this, [this, box] {
+      ZoneGuarded([this, box] {
+        if (!box->isVisible() || !box->isEnabled()) return;
+        const std::string text = box->text().toStdString();
+        const char sign = Format(0.0, "0.0")[1];
+        double value = 0.0;
+        if (text.empty() || TryParseLocaleNumber(text, value) || text.find(sign == ',' ? '.' : ',') == std::string::npos) return;
+        QtFormAccess form(this);
+        const QVariant index = box->property("Index");
+        (void)NumValue_A(form, ControlId(box->objectName().toStdString(), index.isValid() ? index.toInt() : -1), true);
       });
     });
   }
