@@ -183,8 +183,20 @@ std::string StandardButtonCaption(int answer) {
   static constexpr std::pair<int, Integer> kButtonTexts[] = {
       {vbOK, 9700}, {vbCancel, 9701}, {vbAbort, 9702}, {vbRetry, 9703}, {vbIgnore, 9704}, {vbYes, 9705}, {vbNo, 9706},
   };
-  for (const auto& [code, number] : kButtonTexts)
-    if (code == answer) return popt().Language().Strings(number);
+  // Before a language file is read (a question at start) the buttons speak the user's locale, as
+  // the question does; in English the toolkit's own captions stand.
+  static constexpr std::pair<int, const char*> kSwedishButtons[] = {
+      {vbOK, "OK"},          {vbCancel, "Avbryt"}, {vbAbort, "Avbryt"}, {vbRetry, "Försök igen"},
+      {vbIgnore, "Ignorera"}, {vbYes, "&Ja"},       {vbNo, "&Nej"},
+  };
+  for (const auto& [code, number] : kButtonTexts) {
+    if (code != answer) continue;
+    std::string caption = popt().Language().Strings(number);
+    if (caption.empty() && LCase(HostLanguageName()) == "svenska")
+      for (const auto& [swedish, text] : kSwedishButtons)
+        if (swedish == answer) caption = text;
+    return caption;
+  }
   return {};
 }
 

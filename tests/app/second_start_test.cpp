@@ -8,7 +8,10 @@
 #include "platform/message_box.h"
 #include "platform/running_copy.h"
 #include "platform/system_values.h"
+#include "settings/form_translation.h"
+#include "settings/language_texts.h"
 #include "settings/run_backups.h"
+#include "app/program.h"
 #include "support/scratch_folder.h"
 
 namespace qn7 {
@@ -95,6 +98,25 @@ TEST_F(SecondStartTest, WithoutTheServiceNoOtherCopyIsSeen) {
   setRunningCopy(nullptr);
   EXPECT_EQ(CheckForRunningCopy([] {}), SecondStart::Alone);
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+}
+
+
+// The question comes before the settings and their language file are read: its buttons speak the
+// locale's language as its text does, with the captions the Swedish file gives them later.
+TEST_F(SecondStartTest, TheQuestionsButtonsSpeakTheLocalesLanguageBeforeAnyFileIsRead) {
+  resetProgramSettings();
+  Language swedish;
+  swedish.Detached.LanguageDir = (std::filesystem::path(QN7_DATA_DIR) / "Language").string();
+  std::string file = "svenska.cod";
+  ASSERT_EQ(swedish.SetLanguage(file), 2);
+  const std::pair<int, Integer> buttons[] = {{vbOK, 9700},    {vbCancel, 9701}, {vbAbort, 9702}, {vbRetry, 9703},
+                                             {vbIgnore, 9704}, {vbYes, 9705},    {vbNo, 9706}};
+  for (const auto& [answer, text] : buttons) EXPECT_EQ(StandardButtonCaption(answer), swedish.Strings(text)) << answer;
+  HostLocale english = CurrentHostLocale();
+  english.languageName = "English";
+  SetHostLocaleOverride(english);
+  for (const auto& [answer, text] : buttons) EXPECT_EQ(StandardButtonCaption(answer), "") << answer;
+  resetProgramSettings();
 }
 
 }  // namespace
