@@ -600,13 +600,16 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   ++rt.Ps_RunCount;
   if (links.ShowRunCount && WindowsLinked()) links.ShowRunCount(rt.Ps_RunCount);
 
+  // The backup first: a save gives the second zone the hygiene fan powers a reopened file gives
+  // it, and after the first zone's were taken over that put the zone's own back for this run
+  // (the first run after making a project two-zone ran, and saved, what no rerun had).
+  if (WindowsLinked() && SecondsSinceLastRun(Moment()) >= kBackupPause) BackupRun();
   TakeOverFirstUserDayVentilation();
   // Equal inputs give equal results: the limits come from the inputs at every run; the pause
   // only decides whether the inputs are worth a backup.
   ResetClassTempLimits();
   // What an earlier run worked out for its user days may rest on inputs edited since.
   userDayShares().Forget();
-  if (WindowsLinked() && SecondsSinceLastRun(Moment()) >= kBackupPause) BackupRun();
 
   hotWater().Menu = 0;
   CalcSeasonFactors();

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <algorithm>
+#include <string>
 
 #include "calc/run_driver.h"
+#include "common/app_state.h"
 #include "model/input/bl_input.h"
+#include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/loads/shema_grupp.h"
 #include "model/results/resultat_class.h"
@@ -14,6 +19,9 @@
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "settings/program_settings.h"
+#include "storage/project_file_writer.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 #include "support/started_program.h"
 #include "support/two_zone_project.h"
 
@@ -79,5 +87,44 @@ TEST(TwoZoneFirstRun, TwoEqualZonesGiveTheOneZoneHeatOnTheFirstRunAndEveryRerun)
       << "first run " << first.total << ", again " << again.total << " kWh";
 }
 
+
+// The project saved after the first run is the project saved after the second, to the byte: the
+// second zone runs on the first zone's fan powers of the hygiene flow from the first run on (the
+// office's system 3 with 1.5 kW/(m³/s) fans: 1.5 / 2 = 0.75 by day and by night). Before the mend
+// the backup the first run writes, after the copy, gave the second zone its own fan count, 1.5,
+// for that run and the save after it.
+TEST(TwoZoneFirstRun, TheProjectSavedAfterTheFirstRunIsTheOneSavedAfterTheSecond) {
+  test::StartedProgram program("Kontor.QN7");
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes boxes;
+  test::ScratchFolder folder;
+  test::SwitchToTwoZones();
+  ASSERT_EQ(Bv().Bv_Fantal.at(1), 1.5f);
+  ASSERT_EQ(Bv().Bv_Systemval.at(1), 3);
+  // One path: the file's header holds it.
+  const std::string path = (folder.path() / "Kontor.QN7").string();
+  auto runAndSave = [&path](const char* run) {
+    const Heat heat = RunOnce();
+    for (int u = 1; u <= 2; ++u) {
+      EXPECT_EQ(Bv().Bv_Sfp_HygDay.at(u), 0.75f) << run << " run, user day " << u;
+      EXPECT_EQ(Bv().Bv_SFP_HygNight.at(u), 0.75f) << run << " run, user day " << u;
+    }
+    appState().Ps_AktuelProjectFile = path;
+    EXPECT_TRUE(WriteProjectFile());
+    return std::pair{heat, test::ReadFile(path)};
+  };
+  const auto [firstHeat, afterFirst] = runAndSave("first");
+  const auto [secondHeat, afterSecond] = runAndSave("second");
+  const auto [thirdHeat, afterThird] = runAndSave("third");
+  ASSERT_GT(afterFirst.size(), 1000u);
+  EXPECT_TRUE(afterFirst == afterSecond)
+      << "first byte apart: "
+      << std::mismatch(afterFirst.begin(), afterFirst.end(), afterSecond.begin(), afterSecond.end()).first -
+             afterFirst.begin();
+  EXPECT_TRUE(afterSecond == afterThird);
+  EXPECT_EQ(std::memcmp(&firstHeat, &secondHeat, sizeof firstHeat), 0)
+      << "first run " << firstHeat.total << ", second " << secondHeat.total << " kWh";
+  EXPECT_EQ(std::memcmp(&secondHeat, &thirdHeat, sizeof secondHeat), 0);
+}
 }  // namespace
 }  // namespace qn7

@@ -319,7 +319,9 @@ class PrimärEnergiUnits {
   // 5 heat drawn from the source; per part, kind and class.
   FixedTable<Single, Bounds<1, 5>, PartOfDay, Consumer, TempClass> DayPower{};
   // DayPower's fuel amount (quantity 3) of parts 1 and 2 per kind, summed over the heating zones
-  // the unit was offered in during the class's last calculation; DayPower keeps the last zone's.
+  // the unit was offered in during the class's last calculation, 0 where none reached it.
+  // DayPower holds the same sums once the zones are served (a unit offered zone by zone records
+  // its class powers again as the zones' sums; a heat pump or a limited unit meets them together).
   FixedTable<Single, PartOfDay, Consumer, TempClass> BoughtOverZones{};
   FixedTable<Single, PartOfDay> MaxPower_Electric{};
   FixedTable<Single, PartOfDay, Consumer> MaxPower_Tot{};
