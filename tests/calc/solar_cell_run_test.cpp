@@ -40,6 +40,18 @@ namespace qn7 {
 namespace {
 
 // Whole runs of a shipped type building on its shipped hourly climate year.
+// A horizon that lets half the sun through in its first row and a quarter in its second, for
+// every direction and day part.
+void SetHalfAndQuarterHorizon() {
+  ShadingFactor& horizon = BuildingHorizon();
+  horizon.Actual = 1;
+  for (Integer g = 0; g <= 4; ++g)
+    for (int period = 1; period <= 2; ++period) {
+      horizon.ShadingFactors(1, g, period) = 0.5f;
+      horizon.ShadingFactors(2, g, period) = 0.25f;
+    }
+}
+
 class SolarCellRuns : public test::RunDriverFixture {
  protected:
   void SetUp() override {
@@ -238,13 +250,7 @@ TEST_F(SolarCellRuns, BehindAHorizonTheFieldsHourlyYearIsTheYearTheResultsBook) 
   InstallSolarCellRun();
   RunFigures();
   const double open = SolarcellDetailed().YearSums(place, 96);
-  ShadingFactor& horizon = BuildingHorizon();
-  horizon.Actual = 1;
-  for (Integer g = 0; g <= 4; ++g)
-    for (int period = 1; period <= 2; ++period) {
-      horizon.ShadingFactors(1, g, period) = 0.5f;
-      horizon.ShadingFactors(2, g, period) = 0.25f;
-    }
+  SetHalfAndQuarterHorizon();
   cells.UseHorisont = 1;
   RunFigures();
   const double hourly = SolarcellDetailed().YearSums(place, 96);
@@ -252,7 +258,7 @@ TEST_F(SolarCellRuns, BehindAHorizonTheFieldsHourlyYearIsTheYearTheResultsBook) 
   EXPECT_NEAR(hourly, booked, 0.03 * booked);
   EXPECT_GT(hourly, 0.25 * open);
   EXPECT_LT(hourly, 0.5 * open);
-  horizon.Actual = 0;
+  BuildingHorizon().Actual = 0;
 }
 
 // A solar collector takes the same sun: with no heat loss and no medium to warm, its heat over
@@ -299,13 +305,7 @@ TEST_F(SolarCellRuns, ACollectorsHeatIsItsEfficiencyTimesTheRadiationOnItsPlane)
 TEST_F(SolarCellRuns, TheHorizonShadesTheFieldsOwnSunByItsKind) {
   ASSERT_NO_FATAL_FAILURE(OfficeInLund());
   RunFigures();
-  ShadingFactor& horizon = BuildingHorizon();
-  horizon.Actual = 1;
-  for (Integer g = 0; g <= 4; ++g)
-    for (int period = 1; period <= 2; ++period) {
-      horizon.ShadingFactors(1, g, period) = 0.5f;
-      horizon.ShadingFactors(2, g, period) = 0.25f;
-    }
+  SetHalfAndQuarterHorizon();
   PrimärEnergiUnits collector;
   collector.Heater_TypeNr = 3;
   collector.SolarArea = 10.0f;
@@ -333,7 +333,7 @@ TEST_F(SolarCellRuns, TheHorizonShadesTheFieldsOwnSunByItsKind) {
     ASSERT_GT(diffuse, 0.0);
     EXPECT_NEAR(heat(1, 0.8f, 0.8f), 0.5 * direct + 0.25 * diffuse, 1e-4 * (direct + diffuse));
   }
-  horizon.Actual = 0;
+  BuildingHorizon().Actual = 0;
 }
 
 // 20 m2 of cells, south 30 degrees, on the office: each kWh they deliver lowers the primary-energy
