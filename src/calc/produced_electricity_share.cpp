@@ -18,6 +18,8 @@ namespace {
 constexpr Integer kSolarCellHeater = 14;
 // The column of all demand kinds of what a unit bought.
 constexpr Integer kAllKinds = 0;
+// DayPower's quantity of the fuel a unit bought: with heating zones, the zones' sum.
+constexpr Integer kBoughtAmount = 3;
 // Below this the building uses no electricity in the class.
 constexpr double kNoDemand = 1e-10;
 
@@ -47,7 +49,7 @@ double ElectricityDemand(Integer dayPart, Integer c) {
   for (Integer i = 1; i <= units; ++i) {
     const PrimärEnergiUnits& unit = supply.Unit(i);
     if (unit.FuelNr == kElectricityFuel && unit.Heater_Nr != kSolarCellHeater)
-      power += unit.BoughtOverZones.at(dayPart, kAllKinds, c);
+      power += unit.DayPower.at(kBoughtAmount, dayPart, kAllKinds, c);
   }
   return static_cast<double>(rt.Lv_UserElEnergy.at(rt.USERDAY_I, dayPart, c)) +
          power * rt.Kv_EffectiveHours.at(dayPart, c);

@@ -38,15 +38,13 @@ class ProducedElectricityShare : public test::StateTest {
     runTables().Lv_UserElEnergy.at(2, 1, kSunClass) = 10.0f;
   }
   // A unit of catalogue heater `heater` buying fuel `fuel` (3 electricity) at a power of
-  // boughtInDayPart1 W/m2 in the day part of the class (one heating zone: the last zone's power is
-  // the class's).
+  // boughtInDayPart1 W/m2 in the day part of the class.
   static PrimärEnergiUnits& AddUnit(Integer heater, Integer fuel, Single boughtInDayPart1) {
     Primärenergi& supply = *MyPrimEnergy();
     auto unit = std::make_shared<PrimärEnergiUnits>();
     unit->Heater_Nr = heater;
     unit->FuelNr = fuel;
     unit->DayPower.at(3, 1, 0, kSunClass) = boughtInDayPart1;
-    unit->BoughtOverZones.at(1, 0, kSunClass) = boughtInDayPart1;
     supply.UnitNr = static_cast<Integer>(supply.UnitNr + 1);
     supply.SetUnit(supply.UnitNr, unit);
     return *unit;

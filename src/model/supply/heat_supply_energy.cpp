@@ -144,20 +144,6 @@ void Primärenergi::ClearClassHeatGen(Integer T) {
   runHeatGenPower().ClearDayClass(d, T);
 }
 
-namespace {
-
-// What the unit just bought in class T added to, or in place of, what it bought in the class's
-// other zones.
-void KeepBoughtOverZones(PrimärEnergiUnits& unit, Integer T, bool add) {
-  for (int p = 1; p <= 2; ++p)
-    for (int k = 0; k <= 3; ++k) {
-      Single& kept = unit.BoughtOverZones(p, k, T);
-      kept = (add ? kept : 0.0f) + unit.DayPower(3, p, k, T);
-    }
-}
-
-}  // namespace
-
 void Primärenergi::StartClass(Integer T, Single Fact, ClassWeights& w, bool book) {
   MaxPower_Electric_Acc.Fill(0.0f);
   Solarcell(1) = 0.0f;
@@ -285,7 +271,6 @@ void Primärenergi::AddEnergy_org(DemandMatrix& Demand, DemandMatrix& /*Spare*/,
       continue;
     }
     OfferToUnit(u, unit, T, Demand, w, Book);
-    KeepBoughtOverZones(unit, T, false);
     if (!(AccSumOf(Demand) > 0.0f)) break;
   }
 
@@ -332,12 +317,7 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
       for (int p = 0; p <= 2; ++p) MaxPower_Electric_Acc(p) += unit.SolCellEnergy.at(p, T);
     // A power limit is the unit's, not each zone's: such a unit meets the zones' need together.
     const bool together = offered && unit.HasPowerLimit();
-    for (int p = 1; p <= 2; ++p)
-      for (int k = 0; k <= 3; ++k) unit.BoughtOverZones(p, k, T) = 0.0f;
-    if (together) {
-      OfferToZonesTogether(u, unit, T, enabled, carried, zones, w, Book);
-      KeepBoughtOverZones(unit, T, true);
-    }
+    if (together) OfferToZonesTogether(u, unit, T, enabled, carried, zones, w, Book);
     // A unit offered zone by zone has one power in the class, the zones' added: its peaks are
     // put back and raised by that sum once the zones are served.
     const PrimärEnergiUnits::RecordedPeaks peaks = offered && !together ? unit.Peaks() : PrimärEnergiUnits::RecordedPeaks{};
@@ -353,7 +333,6 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
                                                                 : 0.0f;
         DemandMatrix delivered{};
         OfferToUnit(u, unit, T, enabled[z], w, Book, &delivered);
-        KeepBoughtOverZones(unit, T, true);
         if (Book) BookZoneWater(z, u, delivered, w);
         zonePowers.Add(unit, T);
       }

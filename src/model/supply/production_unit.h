@@ -316,13 +316,10 @@ class PrimärEnergiUnits {
   // the total electricity takes it off in, weighed by user day as the year is.
   FixedTable<Single, PartOfDay, MonthOfYear> SolCellMonthCounted{};
   // Quantity 1 demand offered, 2 heat delivered, 3 fuel amount, 4 delivered / fuel amount,
-  // 5 heat drawn from the source; per part, kind and class.
+  // 5 heat drawn from the source; per part, kind and class. With heating zones, the zones' sums
+  // once they are served: a unit offered zone by zone records its class again as their sum, a heat
+  // pump or a limited unit meets them together.
   FixedTable<Single, Bounds<1, 5>, PartOfDay, Consumer, TempClass> DayPower{};
-  // DayPower's fuel amount (quantity 3) of parts 1 and 2 per kind, summed over the heating zones
-  // the unit was offered in during the class's last calculation, 0 where none reached it.
-  // DayPower holds the same sums once the zones are served (a unit offered zone by zone records
-  // its class powers again as the zones' sums; a heat pump or a limited unit meets them together).
-  FixedTable<Single, PartOfDay, Consumer, TempClass> BoughtOverZones{};
   FixedTable<Single, PartOfDay> MaxPower_Electric{};
   FixedTable<Single, PartOfDay, Consumer> MaxPower_Tot{};
   FixedTable<Single, Bounds<1, 12>> MontUsage{};
