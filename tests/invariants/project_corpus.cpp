@@ -341,6 +341,18 @@ std::vector<CorpusProject> MakeCorpus() {
           return true;
         },
         true);
+  // Solar cells beside a heat pump over two heating zones: the cells weigh against what the pump
+  // buys for both zones.
+  Add(c, "FlatsHeatPumpAndSolarCellsInTwoHeatingZones",
+      [] {
+        if (!OnStandardSite(kTypes[2])) return false;
+        GiveSupply(Supply::HeatPumpThenDistrict);
+        AddSouthFacingSolarCells(*MyPrimEnergy());
+        MyPrimEnergy()->NrOfUnits = MyPrimEnergy()->UnitNr;
+        GiveTwoHeatingZones();
+        return true;
+      },
+      true);
   Add(c, "NewProjectBeforeASiteWithSolarCells",
       [] {
         FormAccess* window = nullptr;
