@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "settings/storage_state.h"
 #include "storage/project_file_writer.h"
 #include "storage/project_open.h"
-#include "storage/storage_links.h"
 #include "storage/vent_system_file.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
@@ -49,6 +50,10 @@ TEST(VentSystemFileReopen, AProjectWithASystemReadIsTheSameAfterEachSaveAndOpen)
   appState().Ps_AktuelProjectFile = project.string();
   ASSERT_TRUE(WriteProjectFile());
   const std::string office = test::ReadFile(project);
+  // The open and the load command each end in runs, whatever links the test program holds.
+  const auto calculate = [] {
+    for (int run = 0; run < 2; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  };
   const auto open = [&] {
     storageState().Ps_QuietLoad = 1;
     OpenFileByPath(project.string(), 0, 1);
@@ -90,8 +95,10 @@ TEST(VentSystemFileReopen, AProjectWithASystemReadIsTheSameAfterEachSaveAndOpen)
     // Into the office as it was, as the load command reads it: the file, then two runs.
     test::WriteFile(project, office);
     ASSERT_TRUE(open());
+    // The maximum flows are the user's: a VAV day on the computed flow would take that instead.
+    for (int u = 1; u <= 2; ++u) Bl().Bl_UserFlowSel.at(u) = 1;
     ASSERT_TRUE(ReadVentSystemFile(system));
-    RecalculateAfterSystemLoad("Klimathållningssystem");
+    calculate();
     const std::vector<float> read = SystemFlows();
     for (int u = 1; u <= 2; ++u) {
       if (c.highestFlow != 0.0f) EXPECT_EQ(Bv().Bv_SupplyAirFlow_Max.at(u), c.highestFlow) << u;
@@ -100,8 +107,7 @@ TEST(VentSystemFileReopen, AProjectWithASystemReadIsTheSameAfterEachSaveAndOpen)
       EXPECT_EQ(Bv().Bv_HygienFlow(u, 2), c.hygieneFlow) << u;
     }
 
-    // Each open gives the flows read. The first save also stores what the open's activation
-    // then adds to the regulation's record; from there on the file is the same every time.
+    // Each open gives the flows read; from the second save on the file is the same every time.
     std::string saved[3];
     for (int round = 0; round < 3; ++round) {
       SCOPED_TRACE(round);
@@ -109,6 +115,7 @@ TEST(VentSystemFileReopen, AProjectWithASystemReadIsTheSameAfterEachSaveAndOpen)
       ASSERT_TRUE(WriteProjectFile());
       saved[round] = test::ReadFile(project);
       ASSERT_TRUE(open());
+      calculate();
       EXPECT_EQ(SystemFlows(), read);
     }
     EXPECT_TRUE(saved[1] == saved[2]);
