@@ -101,7 +101,9 @@ TEST(VentSystemFileReopen, AProjectWithASystemReadIsTheSameAfterEachSaveAndOpen)
     calculate();
     const std::vector<float> read = SystemFlows();
     for (int u = 1; u <= 2; ++u) {
-      if (c.highestFlow != 0.0f) EXPECT_EQ(Bv().Bv_SupplyAirFlow_Max.at(u), c.highestFlow) << u;
+      if (c.highestFlow != 0.0f) {
+        EXPECT_EQ(Bv().Bv_SupplyAirFlow_Max.at(u), c.highestFlow) << u;
+      }
       EXPECT_EQ(Bv().Bv_MinFlow(u, 0), c.lowestFlow) << u;
       EXPECT_EQ(Bv().Bv_HygienFlow(u, 1), c.hygieneFlow) << u;
       EXPECT_EQ(Bv().Bv_HygienFlow(u, 2), c.hygieneFlow) << u;
