@@ -64,7 +64,8 @@ Single Scaled(double value, Single area) { return static_cast<Single>(static_cas
 bool HeatCarrierBooks(Integer carrier, Integer fuelNr) {
   if (fuelNr == -1) return false;
   if (carrier == kCarrierHeatFuel12) return fuelNr == 1 || fuelNr == 2;
-  return fuelNr != 3 && fuelNr != 15;
+  if (carrier == kCarrierFuel15) return fuelNr == 15;
+  return fuelNr != 3;
 }
 
 bool ElectricCooling() {
@@ -119,7 +120,8 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {
   if (Primärenergi* supply = MyPrimEnergy()) {
     for (Integer u = 1; u <= supply->UnitNr; ++u) {
       const PrimärEnergiUnits* unit = Unit(u);
-      if (!unit) continue;
+      // A unit without fuel buys nothing, as the run counts it.
+      if (!unit || unit->FuelNr == -1) continue;
       switch (unit->FuelNr) {
         case 1:
         case 2:
@@ -132,7 +134,7 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {
           break;
         case 15:
           F15 += GetEne(u, 3);
-          F15p += GetEff(u, 3);
+          F15p += AddUnitBilling(a, i, u);
           break;
         default:
           if (N == 0) {
@@ -150,8 +152,9 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {
   }
   analysis::EnergiResult(a, kCarrierEl, i) = E1 + El;
   a.EffektResult(kCarrierEl, i) = P1 + Elp;
-  analysis::EnergiResult(a, kCarrierHeat, i) = static_cast<Single>(O) + H;
-  a.EffektResult(kCarrierHeat, i) = Hp + Op;
+  // Fuel 15 is bought heat as every fuel but electricity is, kept apart besides.
+  analysis::EnergiResult(a, kCarrierHeat, i) = static_cast<Single>(O) + H + F15;
+  a.EffektResult(kCarrierHeat, i) = Hp + Op + F15p;
   analysis::EnergiResult(a, kCarrierHeatFuel12, i) = H;
   a.EffektResult(kCarrierHeatFuel12, i) = Hp;
   analysis::EnergiResult(a, kCarrierElFuel3, i) = El;

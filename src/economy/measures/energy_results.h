@@ -24,9 +24,9 @@ enum AnalysisCarrier : int {
   kCarrierFuel15 = 19,
 };
 
-// True when heat carrier `carrier` (kCarrierHeat: district heat and every fuel but electricity
-// and fuel 15; kCarrierHeatFuel12: fuels 1 and 2) holds what a unit of fuel `fuelNr` buys, as
-// SetEnergiResultat books it. A unit without fuel (-1) buys nothing.
+// True when heat carrier `carrier` (kCarrierHeat: district heat and every fuel but electricity;
+// kCarrierHeatFuel12: fuels 1 and 2; kCarrierFuel15: fuel 15) holds what a unit of fuel `fuelNr`
+// buys, as SetEnergiResultat books it. A unit without fuel (-1) buys nothing.
 bool HeatCarrierBooks(Integer carrier, Integer fuelNr);
 
 // True when cooling is counted as electricity of cooling machines.

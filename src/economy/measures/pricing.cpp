@@ -136,7 +136,7 @@ void ManualChangeOfParts(TotalAnalysClass& a, int carrier, Integer i, Single bef
   if (before == after) return;
   if (carrier == kCarrierHeat) {
     // The change is shared by the fuels in proportion to what each buys.
-    constexpr int kFuels[] = {kCarrierHeatFuel12, kCarrierElFuel3, kCarrierOtherFuel};
+    constexpr int kFuels[] = {kCarrierHeatFuel12, kCarrierElFuel3, kCarrierOtherFuel, kCarrierFuel15};
     double bought = 0.0;
     for (int c : kFuels) bought += EnergiResult(a, c, i);
     if (bought <= 0.0) return;
