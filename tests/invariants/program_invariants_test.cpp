@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "calc/power_duration_series.h"
 #include "calc/run_driver.h"
 #include "dialogs/supply/solar_cell_production.h"
 #include "model/regulation/bbr_class.h"
@@ -336,6 +337,27 @@ bool ZonesEveryUnitServes() {
 }
 
 // ---- Peaks ------------------------------------------------------------------------------------
+
+// The power-duration curve's "Max power" (heating, all days, the year) is what one hour draws:
+// the radiators', the secondary heat's and the coil's powers of one user day and day part added,
+// the largest over the classes with hours; never one part's peak by day beside another's by night.
+void ExpectTheDurationPeakIsOneHoursParts() {
+  const RunTables& rt = runTables();
+  const BalanceTables& bt = balanceTables();
+  const int days = rt.Bl_TwoUserDays ? 2 : 1;
+  double hour = 0.0;
+  for (Integer c = kClassMin; c <= kClassMax; ++c) {
+    if (!(rt.Kv_EffectiveHours.at(0, c) > 0.0f)) continue;
+    for (int u = 1; u <= days; ++u)
+      for (int d = 1; d <= 2; ++d)
+        hour = std::max(hour, static_cast<double>(bt.HeatPowerByClass.at(u, 3, d, c)) + bt.HeatPowerByClass.at(u, 2, d, c) +
+                                  bt.HeatPowerByClass.at(u, 1, d, c));
+  }
+  PowerDurationSeries series;
+  PowerDurationCurve curve;
+  BuildDurationCurve(series, curve, PowerDurationChoice{});
+  EXPECT_NEAR(curve.maxPower, hour, 1e-5 * hour + 1e-6) << "the power-duration peak against one hour's parts (W/m²)";
+}
 
 // The run's heating and cooling peaks against each class's own need worked out again from the
 // class's balance temperature, outdoor temperature and loss factor, (balance - outdoor) x loss
@@ -702,6 +724,7 @@ void ProgramInvariants::HoldBeyondTheMonths() {
   {
     SCOPED_TRACE("peaks from classes with hours");
     ExpectPeaksComeFromClassesWithHours();
+    ExpectTheDurationPeakIsOneHoursParts();
   }
   {
     SCOPED_TRACE("a unit's production and limit shared over the heating zones");
