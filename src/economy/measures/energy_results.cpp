@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string>
 
 #include "calc/mean_u_value.h"
@@ -224,5 +225,28 @@ void CopySaved(T& a, Integer i, int from) {
 void SparaResultat(TotalAnalysClass& a, Integer i) { CopySaved(a, i, 0); }
 
 void ÅterställResultat(TotalAnalysClass& a, Integer i) { CopySaved(a, i, 1); }
+
+static_assert(std::size(kSavedCarrierValues) == EntryFigures::kCarrierFamilies);
+static_assert(std::size(kSavedEntryValues) == EntryFigures::kEntryFamilies);
+
+EntryFigures KeepEntry(TotalAnalysClass& a, Integer i) {
+  EntryFigures f;
+  for (std::size_t p = 0; p < std::size(kSavedCarrierValues); ++p) {
+    for (int c = 0; c < T::kCarriers; ++c) f.carriers[p][c] = a.Carrier(kSavedCarrierValues[p][0], c, i);
+  }
+  for (std::size_t p = 0; p < std::size(kSavedEntryValues); ++p) f.entries[p] = a.Entry(kSavedEntryValues[p][0], i);
+  for (int c = 0; c < T::kCarriers; ++c) f.powers[c] = a.EffektResult(c, i);
+  for (int m = 1; m <= 12; ++m) f.months[m] = a.VärmeMånad(m, i);
+  return f;
+}
+
+void PutEntry(TotalAnalysClass& a, Integer i, const EntryFigures& f) {
+  for (std::size_t p = 0; p < std::size(kSavedCarrierValues); ++p) {
+    for (int c = 0; c < T::kCarriers; ++c) a.Carrier(kSavedCarrierValues[p][0], c, i) = f.carriers[p][c];
+  }
+  for (std::size_t p = 0; p < std::size(kSavedEntryValues); ++p) a.Entry(kSavedEntryValues[p][0], i) = f.entries[p];
+  for (int c = 0; c < T::kCarriers; ++c) a.EffektResult(c, i) = f.powers[c];
+  for (int m = 1; m <= 12; ++m) a.VärmeMånad(m, i) = f.months[m];
+}
 
 }  // namespace qn7
