@@ -273,11 +273,13 @@ constexpr Row kRows[] = {
     // A measure may lower the running cost, and a saving may be a use added.
     {RangedField::MeasureRunningCost, {-1.0e10, 1.0e10, true, true, "", 0}},
     {RangedField::MeasureGroupCost, {0.0, 1.0e10, true, true, "", 0}},
-    {RangedField::MeasureBuildingShare, {0.0, 1.0, true, true, "", 0}},
+    // A measure on none of the building does nothing; a facade it leaves out takes 0 below.
+    {RangedField::MeasureBuildingShare, {0.0, 1.0, false, true, "", 0}},
     {RangedField::MeasureCoveredShare, {0.0, 1.0, true, true, "", 0}},
     {RangedField::MeasureRatio, {0.0, 10.0, true, true, "", 0}},
     {RangedField::MeasureSolarFactor, {0.0, 1.0, true, true, "", 0}},
-    {RangedField::MeasureUValue, {0.0, 10.0, true, true, "W/m²K", 0}},
+    // The U-value a measure gives a part that is there.
+    {RangedField::MeasureUValue, {0.0, 10.0, false, true, "W/m²K", 0}},
     {RangedField::MeasureAddedUValue, {0.0, 10.0, false, true, "W/m²K", 0}},
     {RangedField::MeasurePercent, {0.0, 100.0, true, true, "%", 0}},
     {RangedField::MeasureWoolThickness, {0.0, 2000.0, true, true, "mm", 0}},
