@@ -89,7 +89,7 @@ void WriteShortResultSheet(Worksheet& sheet, const ShortResultSummary& s, const 
   page.Put(4, kColB, " kWh / " + SheetLabel("År", "Year"));
   page.Put(4, kColC, " kkr / " + SheetLabel("År", "Year"));
   page.Put(4, kColD, " kW");
-  page.Line(5, SheetLabel("Radiatorssystem", "Radiator system"), s.HeatNeedRadiators);
+  page.Line(5, SheetLabel("Radiatorsystem", "Radiator system"), s.HeatNeedRadiators);
   page.Line(6, "Ventilation", s.HeatNeedVentilation);
   page.Line(7, SheetLabel("Tappvarmvatten", "Hot water"), s.HeatNeedHotWater);
   page.Line(8, SheetLabel("VÄRMEENERGIBEHOV TOTALT", "HEAT ENERGY NEED TOTAL"), s.HeatNeedTotal);

@@ -108,7 +108,7 @@ TEST_F(ShortSheet, ThePageHoldsTheLabelsAndFiguresInTheirCells) {
       {"B4", " kWh / År"},
       {"C4", " kkr / År"},
       {"D4", " kW"},
-      {"A5", "Radiatorssystem"},
+      {"A5", "Radiatorsystem"},
       {"B5", "10000"},
       {"A6", "Ventilation"},
       {"B7", "5000"},
@@ -329,7 +329,7 @@ TEST_F(ShortExport, TheClipboardModeCopiesThePageAsTextAndLeavesNoFile) {
   ASSERT_EQ(lines.size(), 39u);
   for (const auto& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 5) << line;
   EXPECT_EQ(lines[0], "<2913><2893>\t\t\t\t\t");
-  EXPECT_EQ(lines[4], "Radiatorssystem\t12345\t\t\t\t");
+  EXPECT_EQ(lines[4], "Radiatorsystem\t12345\t\t\t\t");
   // Costs without decimals, powers with two, the fuel in column F.
   EXPECT_EQ(lines[9], "Enhet 1 Panna\t20000\t0\t12.35\t\t2.000 m3 Eldningsolja");
   EXPECT_EQ(lines[10], "\t\t\t\t\t") << "row 11: the supply has one unit";

@@ -280,7 +280,7 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
     // as on the page (the last step's own saving is its row's).
     ResultText(11, r) = ResultF2((DriftKostnad(a, 0, 0) - DriftKostnad(a, 0, N)) / 1000.0f);
     ResultText(12, r) = "-";
-    if (!page) ResultText(13, r) = ResultF2(IntRäntaTot(a, N));
+    ResultText(13, r) = ResultF2(IntRäntaTot(a, N));
     MainLast += 2;
   }
 }

@@ -80,7 +80,7 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
   const Integer sub = m.UnderTyp;
   switch (m.typ) {
     case 1:
-      lines.Set(1, DescL("VärmeEnergin ", "The heat energy ") + P + by + m.Data(1) + " " + EnergyUnitText(m.Data(5)));
+      lines.Set(1, DescL("Värmeenergin ", "The heat energy ") + P + by + m.Data(1) + " " + EnergyUnitText(m.Data(5)));
       lines.Set(2, DescL("ElEnergin ", "The electrical energy ") + P + by + m.Data(2) + " " + EnergyUnitText(m.Data(6)));
       lines.Count(2);
       if (WholeNumberText(m.Data(3)) != 0.0) {

@@ -51,7 +51,7 @@ TEST_F(Descriptions, TheShareOfTheBuildingIsNamedInTheLine) {
 // A manual measure works on no facade: it tells no facade shares.
 TEST_F(Descriptions, AManualMeasureHasAnEnergyLinePerCarrier) {
   TotalAnalysÅtgärdClass m = Measure(1, 1, {"5", "-3", "0", "", "1", "7"});
-  EXPECT_EQ(Lines(m), (std::vector<std::string>{"VärmeEnergin på hela byggnaden ändras med 5 MWh/år",
+  EXPECT_EQ(Lines(m), (std::vector<std::string>{"Värmeenergin på hela byggnaden ändras med 5 MWh/år",
                                                 "ElEnergin på hela byggnaden ändras med -3 "}));
   m.Data(3, "2");
   EXPECT_EQ(a_.UTempAntal, 2);
