@@ -107,7 +107,7 @@ std::string NicePrint(TotalAnalysÅtgärdClass& m) {
   const bool ownTable = m.typ == 7 || m.typ == 9 || m.typ == 15;
   if (sentences == 0 || ownTable) g += ParameterString(m) + kTextLF;
   g += TextL("Den ekonomiska livslängden på åtgärden är ", "The economic life of the measure is ") +
-       CStr(a.BrukstidsTid(m.Brukstid)) + TextL(" År", " years") + kTextLF;
+       CStr(a.BrukstidsTid(m.Brukstid)) + TextL(" år", " years") + kTextLF;
   if (m.KombinationsIndex > 0) {
     g += TextL("Åtgärden ingår i en kombination av åtgärder (se kombinationsgrupp ",
                "The measure is part of a combination of measures (see combination group ") +

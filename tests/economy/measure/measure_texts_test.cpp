@@ -71,7 +71,7 @@ const char* const kRichLines[] = {
     "              : Tilläggsisolering",
     "  Isolera utifrån ",
     // What the measure does stands once, after the costs, with the share of the building.
-    "Den ekonomiska livslängden på åtgärden är 20 År",
+    "Den ekonomiska livslängden på åtgärden är 20 år",
     "Åtgärden ingår i en kombination av åtgärder (se kombinationsgrupp 2)",
     "Åtgärden ingår i en grupp av åtgärder som ej går att kombinera (se ejkombinationsgrupp 4 (2,5 och 7))",
     "Åtgärden kan ej utföras om inte åtgärd 2(Fönster) är utförd",
