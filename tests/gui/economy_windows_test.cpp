@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
 
+#include <filesystem>
 #include <memory>
+#include <regex>
 #include <set>
 #include <variant>
 #include <string>
@@ -29,6 +32,9 @@
 #include "gui/envelope_window_fixture.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/results/welcome.h"
+#include "platform/dialogs.h"
+#include "gui/printed_pdf.h"
+#include "gui/platform/qt_printer.h"
 #include "gui/test_window_entry.h"
 #include "results/welcome/welcome_dialog.h"
 #include "model/input/bv_input.h"
@@ -378,6 +384,39 @@ TEST_F(GuiEconomyWindows, ThePrintedPageTakesTheWindowsFigures) {
   EXPECT_TRUE(texts.count("1000.00"));   // the stored 5000 minus the shown 4000
   EXPECT_TRUE(texts.count("10.00"));     // the reference's energy, two decimals
   SetCurrentPrinter(nullptr);
+}
+
+// The printed page in both languages, read back by pdftotext: a year's cost is the nearest whole
+// krona (8953.8 kWh at 0.5 kr/kWh = 4476.9 kr, 4477 and not 4476), and the comment a project made
+// in Swedish got by default ("Kalkyl") is no comment of the user's on the English page either.
+TEST_F(GuiEconomyWindows, ThePrintedPageShowsTheNearestKronaAndNoDefaultComment) {
+  InstallQtPrinting();
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    TenMegawattHours();
+    YearResult().TotalHeat().SetEne(1, 49538.0);  // with the 40 000 Wh/m² of part 2: 89 538 x 100 m²
+    Bv().KalkylInst.Text = Bv().RefKalkyl.Text = "Kalkyl";
+    popt().EkonomiMode = 1;
+    Ekonomi* w = OpenFromTheWelcomeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(AsStd(Cell(w->kostnad[0])), "4477");
+    SetCurrentPrinter(std::make_unique<QtPrinter>());
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    ScopedCommonDialogs scope(dialogs);
+    const std::filesystem::path pdf = std::filesystem::path(dir.path().toStdString()) / "lcc.pdf";
+    dialogs.QueueSave(pdf);
+    w->skrivut_Click();
+    const std::string text = test::PdfTextOf(pdf);
+    EXPECT_NE(text.find("4477"), std::string::npos) << text;
+    EXPECT_EQ(text.find("4476"), std::string::npos) << text;
+    EXPECT_FALSE(std::regex_search(text, std::regex(R"((^|\n)Kalkyl\s*(\n|$))"))) << text;
+    SetCurrentPrinter(nullptr);
+    delete Ekonomi::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(GuiEconomyWindows, ThePricesMenuStoresTheSettingsAndEndsTheWait) {
