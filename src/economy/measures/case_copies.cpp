@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <mutex>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -24,21 +26,27 @@ namespace {
 // Removes the folders of the case copies when the program ends.
 class CaseFolders {
  public:
-  ~CaseFolders() {
+  // A forked child inherits the list: it removes only the folders it made itself, not those its
+  // parent still works in.
+  ~CaseFolders() { RemoveOwn(); }
+  void RemoveOwn() {
+    const std::lock_guard<std::mutex> lock(mutex_);
     std::error_code ec;
-    for (const fs::path& folder : folders_) fs::remove_all(folder, ec);
+    for (const auto& [folder, maker] : folders_)
+      if (maker == ::getpid()) fs::remove_all(folder, ec);
   }
   void Add(const fs::path& folder) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    for (const fs::path& f : folders_) {
-      if (f == folder) return;
+    const pid_t self = ::getpid();
+    for (const auto& [f, maker] : folders_) {
+      if (f == folder && maker == self) return;
     }
-    folders_.push_back(folder);
+    folders_.emplace_back(folder, self);
   }
 
  private:
   std::mutex mutex_;
-  std::vector<fs::path> folders_;
+  std::vector<std::pair<fs::path, pid_t>> folders_;
 };
 
 CaseFolders& caseFolders() {
@@ -59,6 +67,8 @@ std::string CaseCopyFolder() {
   caseFolders().Add(folder);
   return folder.string();
 }
+
+void RemoveCaseCopyFolders() { caseFolders().RemoveOwn(); }
 
 std::string CaseCopyPath(const std::string& namePart) {
   return (fs::path(CaseCopyFolder()) / ("TotalAnalys_" + namePart + ".qn7")).string();

@@ -22,6 +22,8 @@ namespace qn7 {
 // The folder of the case copies, this program's own (made when missing); it is removed when the
 // program ends.
 std::string CaseCopyFolder();
+// What the program's end does to them: removes the case-copy folders this process made.
+void RemoveCaseCopyFolders();
 // The file of entry p ("" for the base), for part (t, a) of a composed building when t > 0.
 std::string CaseCopyPath(const std::string& namePart);
 

@@ -39,7 +39,11 @@ TEST_F(CaseCopyFolders, AnotherProgramEndingLeavesThisProgramsCopiesInPlace) {
     const bool written = ::write(toParent[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
     char go = 0;
     const bool told = ::read(toChild[0], &go, 1) == 1;
-    std::exit(written && told ? 0 : 1);
+    // The program's end as far as the case copies go: a fork shares this test process's other
+    // state (its files, its registry store), which an ordinary exit would write or remove under
+    // the tests that follow.
+    RemoveCaseCopyFolders();
+    ::_exit(written && told ? 0 : 1);
   }
   std::string otherFolder;
   char c = 0;
