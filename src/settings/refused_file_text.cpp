@@ -1,7 +1,5 @@
 #include "settings/refused_file_text.h"
 
-#include <utility>
-
 #include "runtime/file_io.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
