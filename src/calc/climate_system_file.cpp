@@ -22,6 +22,7 @@
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "settings/binary_primitives.h"
+#include "settings/refused_file_text.h"
 #include "storage/system_file_io.h"
 
 namespace qn7 {
@@ -593,8 +594,8 @@ bool LoadClimateSystemLibraryFile(const std::string& path, FormAccess* workHoliD
       if (name) *name = read;
       return true;
     });
-  } catch (const std::exception&) {
-    MsgBox(kReadFailed, vbOKOnly);
+  } catch (const std::exception& e) {
+    MsgBox(RefusedFileText(e, path, kReadFailed), vbOKOnly);
     return false;
   }
 }

@@ -709,7 +709,7 @@ int& FiniteOnlyFile() {
 }
 
 void NonFiniteRead(int fileNumber) {
-  if (fileNumber != 0 && fileNumber == FiniteOnlyFile()) Raise(Err::Overflow);
+  if (fileNumber != 0 && fileNumber == FiniteOnlyFile()) throw NotFiniteRead();
 }
 
 }  // namespace file_detail
@@ -746,6 +746,15 @@ void PutRawBytes(int fileNumber, std::span<const std::uint8_t> bytes) {
 
 std::size_t GetRawBytes(int fileNumber, std::span<std::uint8_t> bytes) {
   return file_detail::GetBytes(fileNumber, bytes.data(), bytes.size());
+}
+
+void RequireFiniteSingles(int fileNumber, std::span<const std::uint8_t> bytes) {
+  if (fileNumber == 0 || fileNumber != file_detail::FiniteOnlyFile()) return;
+  for (std::size_t at = 0; at + sizeof(float) <= bytes.size(); at += sizeof(float)) {
+    float v = 0.0f;
+    file_detail::Decode(bytes.data() + at, v);
+    if (!std::isfinite(v)) file_detail::NonFiniteRead(fileNumber);
+  }
 }
 
 // ---- Text input -----------------------------------------------------------------------------

@@ -33,6 +33,7 @@
 #include <string_view>
 
 #include "runtime/date.h"
+#include "runtime/runtime_error.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -108,8 +109,15 @@ void Decode(const std::uint8_t* in, bool& v);
 void NonFiniteRead(int fileNumber);
 }  // namespace file_detail
 
+// Error 6 for a Single or Double read that is no number, of a type of its own: a reader can tell the
+// user that the file is damaged rather than that a number overflowed.
+class NotFiniteRead : public RuntimeError {
+ public:
+  NotFiniteRead() : RuntimeError(Err::Overflow) {}
+};
+
 // While one lives, a Single or Double that is no number (NaN, an infinity) read from `fileNumber`
-// raises 6 (Overflow): a reader of files that no writer stores such a value in refuses a damaged
+// raises NotFiniteRead: a reader of files that no writer stores such a value in refuses a damaged
 // one whole, wherever in its records the value lies. Scopes nest.
 class FiniteReadsOnly {
  public:
@@ -182,6 +190,9 @@ void PutFilledBytes(int fileNumber, std::size_t count, Fill&& fill) {
   file_detail::PutBytes(fileNumber, bytes.get(), count);
 }
 std::size_t GetRawBytes(int fileNumber, std::span<std::uint8_t> bytes);
+// Singles back to back that came from `fileNumber` as raw bytes, to be decoded in memory: they
+// answer to FiniteReadsOnly as a Get of each would.
+void RequireFiniteSingles(int fileNumber, std::span<const std::uint8_t> bytes);
 
 // ---- Text input -----------------------------------------------------------------------------
 

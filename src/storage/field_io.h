@@ -45,7 +45,7 @@ struct FieldGets {
   void Measure(T& v) const {
     T read{};
     Get(fileNumber, read);
-    if (!std::isfinite(read)) Raise(Err::Overflow);
+    if (!std::isfinite(read)) throw NotFiniteRead();
     v = read;
   }
 };

@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
+#include "settings/refused_file_text.h"
 #include "settings/settings_state.h"
 #include "storage/storage_links.h"
 #include "storage/system_file_io.h"
@@ -77,8 +78,9 @@ bool ReadHeatSystemFile(const std::string& path) {
       MyPrimEnergy()->FileIt(fileNumber, "Read", static_cast<Single>(version), version);
     });
     return true;
-  } catch (const std::exception&) {
-    return HeatFailure(kHeatLoadFailed);
+  } catch (const std::exception& e) {
+    MsgBox(RefusedFileText(e, path, kHeatLoadFailed), vbOKOnly);
+    return false;
   }
 }
 
@@ -94,7 +96,7 @@ bool WriteHeatSystemPartFile(const std::string& path, Integer unitIndex) {
   }
 }
 
-bool ReadHeatSystemPartFile(const std::string& path, PrimärEnergiUnits& unit) {
+bool ReadHeatSystemPartFile(const std::string& path, PrimärEnergiUnits& unit, std::string* refusal) {
   try {
     PrimärEnergiUnits read;
     ReadSystemFile(path, [&](int fileNumber) {
@@ -102,7 +104,8 @@ bool ReadHeatSystemPartFile(const std::string& path, PrimärEnergiUnits& unit) {
     });
     unit = std::move(read);
     return true;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    if (refusal) *refusal = RefusedFileText(e, path, {});
     return false;
   }
 }

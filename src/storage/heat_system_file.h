@@ -19,14 +19,16 @@ inline constexpr Long kHeatSystemFileVersion = 201705;
 // when complete; false after the message "Misslyckade att lagra Uppvärmningssystem".
 bool WriteHeatSystemFile(const std::string& path);
 // Reads the file into the project's heat supply, which takes nothing unless the whole record
-// was read; false after the message "Misslyckade att hämta Uppvärmningssystem".
+// was read; false after the message "Misslyckade att hämta Uppvärmningssystem" (for a damaged
+// file, one that names it).
 bool ReadHeatSystemFile(const std::string& path);
 // Writes production unit unitIndex (1-based) of the project's heat supply; false after the
 // message "Misslyckade att lagra Uppvärmningssystem".
 bool WriteHeatSystemPartFile(const std::string& path, Integer unitIndex);
 // Reads a part file into `unit`, which takes nothing unless the whole record was read; false
-// (without a message) when the file cannot be read.
-bool ReadHeatSystemPartFile(const std::string& path, PrimärEnergiUnits& unit);
+// (without a message) when the file cannot be read, and then `refusal` (when given) holds the
+// message for a damaged file, or nothing when the reader's own message fits.
+bool ReadHeatSystemPartFile(const std::string& path, PrimärEnergiUnits& unit, std::string* refusal = nullptr);
 
 // The main window's commands and the part windows' save, with the shared file dialog; a
 // cancelled dialog counts as a failure and gets the failure message. Loading recalculates twice

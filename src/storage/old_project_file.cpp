@@ -51,7 +51,7 @@ struct OldFieldReader {
   double Dbl() const { return Measure(Next<double>()); }
   template <class T>
   static T Measure(T v) {
-    if (!std::isfinite(v)) Raise(Err::Overflow);
+    if (!std::isfinite(v)) throw NotFiniteRead();
     return v;
   }
   std::string Text() const {

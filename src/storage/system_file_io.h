@@ -16,7 +16,9 @@ namespace qn7 {
 // With `mode` Output it writes a text file.
 void WriteSystemFile(const std::string& path, const std::function<void(int fileNumber)>& body,
                      OpenMode mode = OpenMode::Binary);
-// Opens `path` for reading, runs `body` and closes the file, also when `body` throws.
+// Opens `path` for reading, runs `body` and closes the file, also when `body` throws. The file's
+// values go into the project, whose reader refuses a Single or Double that is no number: so
+// does this one (NotFiniteRead), before a damaged file makes the project unreadable.
 template <class Body>
 auto ReadSystemFile(const std::string& path, const Body& body) -> decltype(body(0));
 
@@ -28,6 +30,7 @@ void CloseQuietly(int fileNumber);
 template <class Body>
 auto ReadSystemFile(const std::string& path, const Body& body) -> decltype(body(0)) {
   const int fileNumber = system_file_detail::OpenForReading(path);
+  const FiniteReadsOnly finite(fileNumber);
   try {
     if constexpr (std::is_void_v<decltype(body(0))>) {
       body(fileNumber);

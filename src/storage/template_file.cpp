@@ -32,6 +32,7 @@
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
+#include "settings/refused_file_text.h"
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/change_stamp.h"
@@ -520,6 +521,9 @@ Integer ReadTemplateBody(int fileNumber, Single version, TemplateProgramValues& 
     }
     // A file cut short reads zeros at its end; its last field then was not there.
     if (Eof(fileNumber)) Raise(Err::InputPastEndOfFile);
+  } catch (const NotFiniteRead&) {
+    // A damaged file: its reader tells the user so.
+    throw;
   } catch (const RuntimeError&) {
     return 1;
   }
@@ -601,6 +605,7 @@ bool LoadTemplateFile() {
   popt().GS().tilldela_NyShemagrupp(*program.schedules);
   Single version = 0.0f;
   bool climateFailed = false;
+  std::string refusal;
   const bool read = OnProjectCopy([&] {
     try {
       const Integer bodyStatus = ReadSystemFile(path, [&](int fileNumber) {
@@ -613,7 +618,8 @@ bool LoadTemplateFile() {
         return ReadTemplateBody(fileNumber, version, program);
       });
       if (bodyStatus != 0) return false;
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
+      refusal = RefusedFileText(e, path, {});
       return false;
     }
     try {
@@ -627,7 +633,7 @@ bool LoadTemplateFile() {
     return true;
   });
   if (!read) {
-    if (!climateFailed) MsgBox(kUnreadableTemplate);
+    if (!climateFailed) MsgBox(refusal.empty() ? std::string(kUnreadableTemplate) : refusal);
     st.Pl_LoadAborted = -1;
     return false;
   }

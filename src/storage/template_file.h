@@ -32,6 +32,7 @@ struct TemplateProgramValues {
 // end marker equal to the version; 1 a read failure (a file cut short, a count beyond its table);
 // 2 the end marker differs from the version also when the body is read again from the file's
 // fifth byte. Wrong section markers and schedule separators only give their message or beep.
+// A value that is no number raises NotFiniteRead.
 Integer ReadTemplateBody(int fileNumber, Single version, TemplateProgramValues& program);
 
 // Loads the template at Ps_AktuelProjectFile into the open project: true when it was read. A

@@ -18,6 +18,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/put_get_typed_value.h"
+#include "settings/refused_file_text.h"
 #include "storage/project_file_fields.h"
 #include "storage/storage_links.h"
 #include "storage/system_file_io.h"
@@ -234,8 +235,9 @@ bool ReadVentSystemFile(const std::string& path) {
     whole = ReadSystemFile(path, [&](int fileNumber) {
       return VentSystemFileIO(false, fileNumber, copy, schedules.Get(1), schedules.Get(2));
     });
-  } catch (const std::exception&) {
-    return ShowFailure(kLoadFailed);
+  } catch (const std::exception& e) {
+    MsgBox(RefusedFileText(e, path, kLoadFailed), vbOKOnly);
+    return false;
   }
   // A field out of step has shown its own message.
   if (!whole) return false;

@@ -1343,6 +1343,7 @@ TEST_F(ManualTariffDoor, AValueThatIsNoNumberAnywhereRefusesTheProject) {
       {"the manual tariff's extension", [] { MyPrimEnergy()->Unit(1).Price.Taxa_man.ExtraEnergi(6, 1) = kMark; }},
       {"the simple hot water's record", [] { QVV().TempKallvatten = kMark; }},
       {"the hot water's record", [] { hotWater().SommerCorr = kMark; }},
+      {"the horizon's table, read as one block", [] { BuildingHorizon().LattitudeDeg = kMark; }},
   };
   const std::string mark = test::LeBytes().F32(kMark).str();
   for (const auto& c : cases) {
@@ -1370,6 +1371,24 @@ TEST_F(ManualTariffDoor, AValueThatIsNoNumberAnywhereRefusesTheProject) {
       EXPECT_EQ(boxes_.MsgBoxCount(), std::string(c.what) == "the manual tariff's extension" ? 2u : 1u);
     }
   }
+}
+
+// The office with 100 bytes from byte 20,000 on made 0xFF (25 Singles that are no number, inside
+// the horizon's table the reader takes as one block) opened without a word and ran on them: now it
+// is refused like any other value that is no number.
+TEST_F(ManualTariffDoor, TheOfficeWithNoNumbersInItsHorizonTableIsRefused) {
+  ShipSite37405();
+  std::string office = test::ReadFile(fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7");
+  ASSERT_TRUE(Open(office));
+  Sound();
+  office.replace(20000, 100, std::string(100, '\xff'));
+  popt().SetProjectFileMemoryNrMax(5);
+  popt().SetProjectFileMemory(1, "/förra/projekt.QN7");
+  Bv().Bv_Totalyta = 111.0f;
+  EXPECT_FALSE(Open(office));
+  EXPECT_EQ(Bv().Bv_Totalyta, 111.0f);
+  EXPECT_EQ(popt().ProjectFileMemory(1), "/förra/projekt.QN7");
+  EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
 }
 
 }  // namespace

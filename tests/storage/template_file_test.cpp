@@ -58,7 +58,7 @@ class TemplateFileTest : public ::testing::Test {
     ResetAllState();
     resetStorageState();
     popt().SetGS(MakePart<ShemaGrupp>());
-    for (Integer n : {1259, 1260, 1261, 1262, 1263, 1264, 1265, 1272, 1273, 1274, 1275, 1445, 1446, 1447, 1727})
+    for (Integer n : {1259, 1260, 1261, 1262, 1263, 1264, 1265, 1272, 1273, 1274, 1275, 1445, 1446, 1447, 1727, 9845})
       popt().Language().SetStrings(n, "T" + std::to_string(n));
     path_ = (folder_ / "mall.mal").string();
     appState().Ps_AktuelProjectFile = path_;
@@ -449,7 +449,8 @@ TEST_F(TemplateFileTest, AWrongMarkerOfAWholeTemplateIsToldAndReadingGoesOn) {
 }
 
 // A template whose lowest allowed day temperature is no number (tests/fixtures): the run would
-// take it into its class tables, so the reader refuses the file and the open project stays.
+// take it into its class tables, so the reader refuses the file, saying it is damaged and which
+// it is, and the open project stays.
 TEST_F(TemplateFileTest, ATemperatureThatIsNoNumberRefusesTheTemplate) {
   const std::string fixture =
       test::ReadFile(std::filesystem::path(QN7_FIXTURES_DIR) / "template_class_temperature_nan.mal");
@@ -461,7 +462,7 @@ TEST_F(TemplateFileTest, ATemperatureThatIsNoNumberRefusesTheTemplate) {
   EXPECT_FALSE(LoadTemplateFile());
   marks.ExpectUnchanged();
   EXPECT_EQ(Lv().Lv_MinTillatenTemp(1, 1), 19.5f);
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{kUnreadable});
+  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"T9845\n" + path_});
 
   // The same file with a number there reads: only the value that is no number refuses it.
   std::string mended = fixture;
@@ -502,7 +503,7 @@ TEST_F(TemplateFileTest, AMeasureThatIsNotFiniteRefusesTheTemplate) {
     const ProjectMarks marks;
     EXPECT_FALSE(LoadTemplateFile());
     marks.ExpectUnchanged();
-    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{kUnreadable});
+    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"T9845\n" + path_});
   }
 }
 

@@ -19,6 +19,7 @@
 #include "settings/adress.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
+#include "settings/refused_file_text.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
 #include "storage/system_file_io.h"
@@ -132,16 +133,17 @@ HorizonFileResult SaveHorizonFile(const ShadingFactor& horizon) {
 }
 
 HorizonFileResult LoadHorizonFile(ShadingFactor& horizon) {
+  std::string path;
   try {
-    const std::string path = HorizonChosenFile(HorizonFileRequest(kHorizonOpenTitle), true);
+    path = HorizonChosenFile(HorizonFileRequest(kHorizonOpenTitle), true);
     if (path.empty()) return HorizonFileResult::Cancelled;
     AdressSpec& climate = popt().Adress().Climate();
     if (climate.Update == 1) ChDir(climate.Dir);
     popt().Adress().Project().SetDir(path);
     ReadHorizonFile(path, horizon);
     return HorizonFileResult::Done;
-  } catch (const std::exception&) {
-    MsgBox(HorizonStoreText(kHorizonLoadFailedText), vbExclamation);
+  } catch (const std::exception& e) {
+    MsgBox(RefusedFileText(e, path, HorizonStoreText(kHorizonLoadFailedText)), vbExclamation);
     return HorizonFileResult::Failed;
   }
 }

@@ -87,8 +87,9 @@ void HeatSystemPartAdder::SelectFileCommand_Click() {
   form_.SetCaption("FullFileName", path);
   // A new unit for every file: a unit already added is never read into again.
   auto read = std::make_shared<PrimärEnergiUnits>();
-  if (!ReadHeatSystemPartFile(path, *read)) {
-    MsgBox(kHsPartLoadFailed, vbOKOnly);
+  std::string refusal;
+  if (!ReadHeatSystemPartFile(path, *read, &refusal)) {
+    MsgBox(refusal.empty() ? std::string(kHsPartLoadFailed) : refusal, vbOKOnly);
     return;
   }
   part_ = std::move(read);

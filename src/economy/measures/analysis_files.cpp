@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "runtime/runtime_error.h"
 #include "settings/program_settings.h"
+#include "settings/refused_file_text.h"
 #include "settings/settings_state.h"
 #include "storage/system_file_io.h"
 
@@ -56,7 +57,9 @@ bool LoadAnalysis(TotalAnalysClass& analys, Integer, const std::string& path) {
   try {
     ReadSystemFile(path, [&](int fileNumber) { analys.FileHandler(1, fileNumber); });
   } catch (const RuntimeError& e) {
-    Report(e.Description(), path);
+    const std::string refused = RefusedFileText(e, path, {});
+    if (refused.empty()) Report(e.Description(), path);
+    else MsgBox(refused, vbExclamation);
     return false;
   }
   return true;

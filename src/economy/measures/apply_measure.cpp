@@ -349,6 +349,8 @@ class Applier {
         const int fileNumber = FreeFile();
         Open(f, OpenMode::Binary, fileNumber, OpenAccess::Read);
         try {
+          // As the heating-system window reads it: a value that is no number refuses the file.
+          const FiniteReadsOnly finite(fileNumber);
           Long version = kHeatSystemFileVersion;
           supply.FileIt(fileNumber, "Read", static_cast<Single>(version), version);
         } catch (...) {

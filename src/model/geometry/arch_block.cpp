@@ -294,7 +294,8 @@ Integer QN7ArchFile::ReadBlock(int fileNumber, std::string_view direction, std::
     Integer n = 0;
     Get(fileNumber, n);
     CheckNotCut(fileNumber);
-    if (n > max) Raise(Err::SubscriptOutOfRange);
+    // The writer holds a list to the same range: a count outside it would make the project unsavable.
+    if (n < 0 || n > max) Raise(Err::SubscriptOutOfRange);
     count = n;
     for (int i = 1; i <= n; ++i) {
       auto& slot = list[static_cast<std::size_t>(i)];

@@ -370,6 +370,8 @@ void HorizonShading::load(int fileNumber) {
   std::vector<unsigned char> fixed(kFixedRecordBytes);
   const std::size_t got = GetRawBytes(fileNumber, std::span<std::uint8_t>(fixed.data(), fixed.size()));
   if (got < fixed.size()) Raise(Err::InputPastEndOfFile);
+  // Past its four Integers the record holds Singles only, read here as one block.
+  RequireFiniteSingles(fileNumber, std::span<const std::uint8_t>(fixed.data(), fixed.size()).subspan(4 * sizeof(Integer)));
 
   Name = std::move(name);
   DLL = dll;

@@ -183,6 +183,8 @@ bool HeatPlantScratchRead(std::string_view bytes, const std::function<void(int f
     const std::vector<std::uint8_t> buffer(bytes.begin(), bytes.end());
     PutRawBytes(fileNumber, buffer);
     Seek(fileNumber, 1);
+    // The record goes into a unit of the project, whose reader refuses a value that is no number.
+    const FiniteReadsOnly finite(fileNumber);
     read(fileNumber);
     return Seek(fileNumber) - 1 == static_cast<Long>(bytes.size());
   });

@@ -18,6 +18,7 @@
 #include "platform/message_box.h"
 #include "settings/binary_primitives.h"
 #include "settings/program_settings.h"
+#include "settings/refused_file_text.h"
 #include "settings/settings_state.h"
 
 namespace qn7 {
@@ -253,6 +254,8 @@ bool LoadSupplyFile(const std::filesystem::path& path, const Body& body) {
   const Long savedVersion = programVersion;
   try {
     Open(path.string(), OpenMode::Binary, fileNumber, OpenAccess::Read);
+    // The records go into the project, whose reader refuses a value that is no number.
+    const FiniteReadsOnly finite(fileNumber);
     Long version = 0;
     Get(fileNumber, version);
     // The project reader's range: a stamp outside it is no file of this program.
@@ -266,7 +269,8 @@ bool LoadSupplyFile(const std::filesystem::path& path, const Body& body) {
   } catch (const std::exception& e) {
     programVersion = savedVersion;
     CloseSupplyFileQuietly(fileNumber);
-    MsgBox("Filen kan inte läsas: " + path.string() + " (" + SupplyFileErrorDetail(e) + ")", vbOKOnly + vbExclamation);
+    MsgBox(RefusedFileText(e, path.string(), "Filen kan inte läsas: " + path.string() + " (" + SupplyFileErrorDetail(e) + ")"),
+           vbOKOnly + vbExclamation);
     return false;
   }
 }

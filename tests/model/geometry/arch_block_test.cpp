@@ -238,6 +238,9 @@ TEST_F(ArchBlockRead, ADamagedSectionFailsAndLeavesDocumentAndResultsAsTheyWere)
       {"description index beyond 11",
        Bytes().Text("Multi-Steps,Description").I16(11).I16(12).Text("a").Text("b").str(), 9},
       {"list longer than the list", Bytes().Text("CubeList").I16(1000).str(), 9},
+      // A count below 0 was taken, and the writer then refused every save of the project.
+      {"cube list of fewer than no records", Bytes().Text("CubeList").I16(-16384).str(), 9},
+      {"leakage list of fewer than no records", Bytes().Text("LeakageList").I16(-1).str(), 9},
       {"combination position 0", Bytes().Text("Multi-Steps,CombiData").I16(0).I16(1).I16(5).str(), 9},
       {"record number that is no number", [] {
          Bytes b;
