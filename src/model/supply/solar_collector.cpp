@@ -177,7 +177,7 @@ void PrimärEnergiUnits::SetPlaneSun() {
   std::shared_ptr<const SyntheticClimateYear> synthetic;
   std::array<double, 2> sums{};
   if (projectInput().SVEBY16 > 0) {
-    hourly = &site.D().SVEBYFIL();
+    hourly = &site.D().YearOfTheRun();
     sums = {hourly->STRL(1), hourly->STRL(2)};
   } else if (const std::optional<std::array<double, 2>> position = SyntheticSitePosition()) {
     synthetic = SyntheticYearOfSite((*position)[0], (*position)[1]);
