@@ -1,5 +1,7 @@
 #include "invariants/project_corpus.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -75,7 +77,9 @@ class CorpusFolder {
     }
     std::ofstream(older, std::ios::binary | std::ios::trunc) << text.substr(0, text.find(kSmoothedMonthsMarker));
   }
+  // Only by the program that made it: a child a test forks ends with the parent's statics too.
   ~CorpusFolder() {
+    if (::getpid() != maker_) return;
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
@@ -83,6 +87,7 @@ class CorpusFolder {
 
  private:
   fs::path root_;
+  pid_t maker_ = ::getpid();
 };
 
 const fs::path& CorpusRoot() {
