@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,17 +68,17 @@ class SolarCellRuns : public test::RunDriverFixture {
     settingsStartupState().Ps_TempFolder = folder_.path().string();
   }
 
-  // A type building (the office unless named) on a test-year site, whose hourly year the
-  // calculation reads.
-  void OfficeInLund(const char* building = "Kontor.QN7") {
+  // A type building (the office unless named) on a test-year site (Lund unless named), whose
+  // hourly year the calculation reads.
+  void OfficeInLund(const char* building = "Kontor.QN7", const char* siteName = "Lund") {
     ASSERT_TRUE(LoadTypeBuilding(building));
     SVEBY16_DataClass& sites = MyClimate().D();
     Integer lund = 0;
     for (int i = 1; i <= sites.NrOfSite; ++i)
-      if (sites.SiteName(i, 0) == "Lund") lund = static_cast<Integer>(i);
+      if (sites.SiteName(i, 0) == siteName) lund = static_cast<Integer>(i);
     ASSERT_GT(lund, 0);
     projectInput().SVEBY16 = lund;
-    projectInput().SVEBY16_SiteName = "Lund";
+    projectInput().SVEBY16_SiteName = siteName;
     projectInput().SVEBY16_Generation = 0;
     ClimateToBeLoad().SiteNr = MyClimate().SiteNr;
     LoadSvebyClimate();
@@ -193,6 +194,14 @@ double HandPlaneSun(const SVEBY16_ClimateClass& year, double latitude, double lo
   return sum / 1000.0;
 }
 
+// The hours of the site's own test year, which the run stands on (not the reference station's,
+// whose radiation only scales the windows' curves).
+const SVEBY16_ClimateClass& SitesTestYear() {
+  const SVEBY16_ClimateClass* year = MyClimate().D().TestYear();
+  if (year == nullptr) throw std::runtime_error("the site's test year was not loaded");
+  return *year;
+}
+
 // The fields of the tables: south, south-east, east, west and north (the collector's compass
 // angles 0, 315, 270, 90, 180; azimuth from south, west positive), each tilted 10, 30, 45 and 90
 // degrees; the ground reflecting 0.2.
@@ -228,13 +237,38 @@ TEST_F(SolarCellRuns, TheClassYieldIsTheHourlyYieldOfTheField) {
     RunFigures();
     const double hourly = SolarcellDetailed().YearSums(place, 96);
     const double booked = YearResult().SolCellPart().Ene(0) / 1000.0 * Bv().Bv_Totalyta;
-    const double hand = HandPlaneSun(MyClimate().D().SVEBYFIL(), MyClimate().Latitude, MyClimate().Longitude,
+    const double hand = HandPlaneSun(SitesTestYear(), MyClimate().Latitude, MyClimate().Longitude,
                                      c.tilt, c.azimuth, kGroundReflection, 0.15, 0.15) *
                         20.0 * 0.79;
     // 20 m2 x 0.15 x 0.79 x some 300 (north, steep) to 1150 kWh/m2 a year on the plane.
     EXPECT_GT(hand, 500.0);
     EXPECT_NEAR(booked, hand, 0.03 * hand);
     EXPECT_NEAR(booked, hourly, 0.03 * hourly);
+  }
+}
+
+// Far from its reference station (Kiruna) the cells stand on the site's own test year, as its
+// classes and its windows do: the reference station's year gave 8 to 12 % more. 20 m2 at 15 %,
+// 30 degrees south and upright south-west, within 3 % of the hand sum on the test year.
+TEST_F(SolarCellRuns, FarFromItsReferenceStationTheFieldTakesTheSitesOwnYear) {
+  ASSERT_NO_FATAL_FAILURE(OfficeInLund("Kontor.QN7", "Kiruna"));
+  const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+  PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
+  cells.SolarArea = 20.0f;
+  MyPrimEnergy()->Solceller_Export = 1;
+  InstallSolarCellRun();
+  for (const FieldCase& c : {FieldCase{30, 0, 0.0}, FieldCase{90, 45, 45.0}}) {
+    SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << ", direction " << c.direction);
+    cells.SolarInClin = c.tilt;
+    cells.SolarDirection = c.direction;
+    RunFigures();
+    const double booked = YearResult().SolCellPart().Ene(0) / 1000.0 * Bv().Bv_Totalyta;
+    const double hand = HandPlaneSun(SitesTestYear(), MyClimate().Latitude, MyClimate().Longitude, c.tilt, c.azimuth,
+                                     projectInput().Kv_MarkReflektion, 0.15, 0.15) *
+                        20.0 * 0.79;
+    // 20 m2 x 0.15 x 0.79 x some 500 (upright) to 800 kWh/m2 a year on the plane.
+    EXPECT_GT(hand, 1000.0);
+    EXPECT_NEAR(booked, hand, 0.03 * hand);
   }
 }
 
@@ -289,7 +323,7 @@ TEST_F(SolarCellRuns, ACollectorsHeatIsItsEfficiencyTimesTheRadiationOnItsPlane)
                            static_cast<double>(run.Kv_EffectiveHours.at(2, t)) * run.Kv_EffectiveHoursScale.at(2);
       heat += static_cast<double>(collector.SolarProdFast(static_cast<Integer>(t))) * hours / 1000.0;
     }
-    const double hand = HandPlaneSun(MyClimate().D().SVEBYFIL(), MyClimate().Latitude, MyClimate().Longitude,
+    const double hand = HandPlaneSun(SitesTestYear(), MyClimate().Latitude, MyClimate().Longitude,
                                      c.tilt, c.azimuth, kGroundReflection, 0.8, 0.7) *
                         10.0;
     // 10 m2 x some 0.75 x 300 (north, steep) to 1150 kWh/m2 a year on the plane.
@@ -393,15 +427,16 @@ TEST_F(SolarCellRuns, TheRegulationCheckReadsTheCellsElectricityTheTotalElectric
 
 // Exporting the cells' electricity changes what leaves the building, not what it uses: the
 // primary-energy number and the uses the cells cover are those of the same cells kept, and what
-// the exported field collects is what the building uses plus its export (60 m2 south 30 degrees on
-// the office and on the flats in Lund).
+// the exported field collects is what the building uses plus its export (120 m2 south 30 degrees
+// on the office and on the flats in Lund: the office's appliances take most of a smaller field's
+// summer).
 TEST_F(SolarCellRuns, ExportedElectricityIsNoUseTheCellsCover) {
   for (const char* building : {"Kontor.QN7", "Hyresfast.QN7"}) {
     SCOPED_TRACE(building);
     ASSERT_NO_FATAL_FAILURE(OfficeInLund(building));
     const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
     PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
-    cells.SolarArea = 60.0f;
+    cells.SolarArea = 120.0f;
     cells.SolarInClin = 30;
     struct Outcome {
       double primary, covered, collected, exported;

@@ -1,5 +1,7 @@
 #include "invariants/project_corpus.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "platform/message_box.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -74,7 +77,9 @@ class CorpusFolder {
     }
     std::ofstream(older, std::ios::binary | std::ios::trunc) << text.substr(0, text.find(kSmoothedMonthsMarker));
   }
+  // Only by the program that made it: a child a test forks ends with the parent's statics too.
   ~CorpusFolder() {
+    if (::getpid() != maker_) return;
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
@@ -82,6 +87,7 @@ class CorpusFolder {
 
  private:
   fs::path root_;
+  pid_t maker_ = ::getpid();
 };
 
 const fs::path& CorpusRoot() {
@@ -304,6 +310,13 @@ std::vector<CorpusProject> MakeCorpus() {
           return true;
         },
         false);
+    Add(c, tag + "SolarCellsOnBuiltInSite",
+        [t] {
+          if (!OnBuiltInSite(t)) return false;
+          GiveSupply(Supply::SolarCells);
+          return true;
+        },
+        false);
     Add(c, tag + "CollectorOnBuiltInSite",
         [t] {
           if (!OnBuiltInSite(t)) return false;
@@ -469,6 +482,16 @@ void StartCorpusProgram() {
   popt().NewStart = 0;
   settingsStartupState().Ps_TempFolder = root.string();
 }
+
+bool CorpusProjectTest::Make() {
+  StartCorpusProgram();
+  ScriptedMessageBoxes boxes;
+  const bool made = Project().make();
+  EXPECT_TRUE(made) << Project().name << " could not be made: " << testing::PrintToString(boxes.Prompts());
+  return made;
+}
+
+void CorpusProjectTest::TearDown() { ResetAllState(); }
 
 void MakeEnvelope(bool heavy) {
   SetMeanHeaviness(heavy ? 0.02 : 0.3);
