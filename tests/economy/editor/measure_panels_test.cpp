@@ -178,7 +178,7 @@ TEST_F(MeasurePanelsTest, EachSubtypeShowsItsRowsCaptionsAndUnits) {
       {2, 5, 1, "Ange mm mineralull(0.037) som adderas till fasaden", "[mm]", true},
       {2, 5, 2, "Minskning av luftläckage i byggnaden pga åtgärden", "[%]", true},
       {3, 1, 1, "Solfaktor", "[-]", true},
-      {3, 1, 2, "Uvärde", U, true},
+      {3, 1, 2, "U-värde", U, true},
       {3, 1, 3, "Glasandel", "[%]", true},
       {4, 2, 1, "Ange uvärde för material som adderas till tak", U, true},
       {4, 3, 1, "Ange nytt uvärde för tak", U, true},
@@ -229,7 +229,7 @@ TEST_F(MeasurePanelsTest, EachSubtypeShowsItsRowsCaptionsAndUnits) {
       {16, 3, 2, "Läckage vid stor tempdiff", "[oms/h]", true},
       {16, 4, 1, "Ange minskning av läckage", "[%]", true},
       {16, 4, 2, nullptr, nullptr, false},
-      {17, 1, 1, "Uvärde", U, true},
+      {17, 1, 1, "U-värde", U, true},
       {17, 1, 2, nullptr, nullptr, false},
       {17, 1, 3, nullptr, nullptr, false},
   };
@@ -543,8 +543,8 @@ TEST_F(MeasurePanelsTest, SharesListsAndTheBuildingsValuesStoreAsTyped) {
   ASSERT_TRUE(dp.ChooseType(16));
   ASSERT_TRUE(dp.SetFacadePart(16, 1, "0,5"));
   ASSERT_TRUE(dp.SetDataText(16, 1, "1"));
-  EXPECT_EQ(dp.Panel(16).doorTexts[0], "Uvärde=" + N("1.50"));
-  EXPECT_EQ(dp.Panel(16).doorTexts[1], "Uvärde=" + N("1.00"));  // share 1: all new doors
+  EXPECT_EQ(dp.Panel(16).doorTexts[0], "U-värde=" + N("1.50"));
+  EXPECT_EQ(dp.Panel(16).doorTexts[1], "U-värde=" + N("1.00"));  // share 1: all new doors
 }
 
 // A new manual measure: its subtype "Manuell indata" already names the type "Manuell", which the
@@ -710,7 +710,7 @@ TEST_F(MeasurePanelsTest, EachRowRefusesAFigureOutsideWhatItsUnitHoldsAndTakesOn
       {14, 1, {}, 16, "Förluster", {"150"}, "100", 100.0},
       {16, 2, {}, 1, "Ange minskning av läckage", {"-0,1", "51"}, "0,3", 0.3},
       {16, 3, {}, 2, "Läckage vid stor tempdiff", {"60"}, "1,5", 1.5},
-      {17, 1, {}, 1, "Uvärde", {"-1", "12"}, "1,2", 1.2},
+      {17, 1, {}, 1, "U-värde", {"-1", "12"}, "1,2", 1.2},
       // a saving in percent of the use; without a unit one in MWh a year, a use added negative
       {1, 1, {{5, "0"}}, 1, "Besparing av värme", {"150", "-101"}, "20", 20.0},
       {1, 1, {}, 1, "Besparing av värme", {"1e30", "abc"}, "-50", -50.0},
