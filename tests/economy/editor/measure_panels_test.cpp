@@ -17,7 +17,10 @@
 #include "model/input/ps_input.h"
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
 #include "settings/number_input.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/source_tree_language.h"
 #include "support/started_program.h"
 

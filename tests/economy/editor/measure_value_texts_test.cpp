@@ -11,6 +11,9 @@
 
 #include "model/input/bv_input.h"
 #include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/started_program.h"
 
 namespace qn7 {
@@ -107,6 +110,10 @@ TEST_F(MeasureValueTextsTest, DoorsMixTheNewUValueByTheirShare) {
   EXPECT_EQ(whole[2], "U-värde=" + N("1.00"));
   EXPECT_EQ(whole[3], "U-värde=" + N("1.75"));
   EXPECT_EQ(DoorUValueTexts({"0,5", "0", "0", "0"}, "0,5", "1")[0], "U-värde=" + N("1.75"));
+  // In English.
+  popt().Language().LanguageName = "english";
+  EXPECT_EQ(DoorUValueTexts({"0,5", "0", "0", "0"}, "0,5", "1")[0], "U-value=" + N("1.75"));
+  popt().Language().LanguageName = "svenska";
 }
 
 TEST_F(MeasureValueTextsTest, TheBuildingsCurrentValuesFillTheirPanel) {
