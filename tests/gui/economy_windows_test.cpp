@@ -440,7 +440,7 @@ TEST_F(GuiEconomyWindows, ThePricesMenuStoresTheSettingsAndEndsTheWait) {
     Type(w->ECostSort, "SEK");
     EXPECT_EQ(AsStd(w->ESort[0]->text()), "SEK/kWh");
     Type(w->HeatCE, "0,85");
-    Type(w->CoolCP, "");  // stored as 0
+    Type(w->CoolCP, "0");  // cooling power costs nothing
     // A hidden column is stored too.
     w->UseEnergyCost->click();
     EXPECT_FALSE(w->HeatCE->isVisibleTo(w));
@@ -555,6 +555,67 @@ TEST_F(GuiEconomyWindows, ThePricesCancelAndARefusedPriceStoreNothing) {
   EXPECT_EQ(s.Wait2, 0);
 }
 
+
+// A price emptied is no price of 0: the prices window and the life-cycle economy refuse it as
+// text that is no number, write the range in the unit beside the box and store nothing; a price
+// of nothing is a price.
+TEST_F(GuiEconomyWindows, AnEmptiedOrNegativePriceIsRefusedInTheUnitBesideItsBox) {
+  struct Case {
+    const char* typed;
+    bool stored;
+  };
+  const Case cases[] = {{"abc", false}, {"", false}, {"-600", false}, {"0", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.typed + "'");
+    {
+      ProgramSettings& s = popt();
+      s.EnergyCostSort = s.PowerCostSort = "SEK";
+      s.EnergyCostHeat = 1.0f;
+      s.PowerCostHeat = 2.0f;
+      CostsKonstants* w = OpenFromTheMenu();
+      ASSERT_NE(w, nullptr);
+      QPointer<CostsKonstants> window = w;
+      const std::size_t before = boxes.MsgBoxCount();
+      Type(w->HeatCE, c.typed);
+      Type(w->HeatCP, c.typed);
+      w->ok->click();
+      if (c.stored) {
+        EXPECT_TRUE(Gone(window));
+        EXPECT_EQ(s.EnergyCostHeat, 0.0f);
+        EXPECT_EQ(boxes.MsgBoxCount(), before);
+      } else {
+        ASSERT_EQ(boxes.MsgBoxCount(), before + 1);
+        EXPECT_NE(boxes.Prompts().back().find("SEK/kWh."), std::string::npos) << boxes.Prompts().back();
+        EXPECT_FALSE(Gone(window));
+        EXPECT_EQ(s.EnergyCostHeat, 1.0f);
+        EXPECT_EQ(s.PowerCostHeat, 2.0f);
+        w->Cancel->click();
+      }
+      main_.reset();
+    }
+    {
+      TenMegawattHours();
+      Ekonomi* w = OpenFromTheWelcomeWindow();
+      ASSERT_NE(w, nullptr);
+      QPointer<Ekonomi> window = w;
+      const std::size_t before = boxes.MsgBoxCount();
+      Type(w->EnergyCost[0], c.typed);
+      w->ok->click();
+      if (c.stored) {
+        EXPECT_TRUE(Gone(window));
+        EXPECT_EQ(Bv().KalkylInst.EnergyCost.at(0), 0.0f);
+      } else {
+        ASSERT_EQ(boxes.MsgBoxCount(), before + 1);
+        EXPECT_NE(boxes.Prompts().back().find("kr/kWh."), std::string::npos) << boxes.Prompts().back();
+        EXPECT_EQ(Bv().KalkylInst.EnergyCost.at(0), 0.5f);
+        w->Cancel->click();
+      }
+      delete Ekonomi::Loaded();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      main_.reset();
+    }
+  }
+}
 
 TEST_F(GuiEconomyWindows, TheElectricityTariffShowsAndStoresPricesPerKilowattHour) {
   for (const char* language : {"svenska", "english"}) {
