@@ -122,7 +122,7 @@ TEST_F(GuiCalcSheildTemp, OpensOnClearGlassWithTheWorkedFiguresAndRecalculatesOn
   EXPECT_EQ(Texts(w, 0, 2), "10.87 10.81 10.00");
   EXPECT_EQ(Texts(w, 3, 5), "10.34 10.31 10.00");
   EXPECT_EQ(Texts(w, 6, 8), "0.53 0.50 0.00");
-  EXPECT_EQ(w->Label3->text(), QString::fromUtf8("[yttemp(solbelyst) - yttemp(skuggad)] * Uvärde"));
+  EXPECT_EQ(w->Label3->text(), QString::fromUtf8("[yttemp(solbelyst) - yttemp(skuggad)] * U-värde"));
   // No climate year read: no sunlit hour.
   EXPECT_EQ(w->Label2->text(), QString::fromUtf8("Medelvind är 0.00 m/s"));
 

@@ -293,7 +293,7 @@ TEST_F(ElementWindows, TheCalculatorsItemShowsTheMeanOfItsPanes) {
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(RunMenuCommand(kCalculateWallMenuItem));
   EXPECT_EQ(CalculateWall::Loaded(), w);
-  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Bestäm Uvärde"));
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Bestäm U-värde"));
   // The result of the one empty pane from the start: no area, so 0.00; no design texts.
   EXPECT_EQ(w->Resulttesx->text(), "0.00");
   EXPECT_EQ(w->skt->text(), "");

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +30,10 @@
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
+#include "runtime/format.h"
+#include "model/run/balance_tables.h"
+#include "gui/printed_pdf.h"
+#include "gui/platform/qt_printer.h"
 #include "model/input/bv_input.h"
 #include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
@@ -312,6 +317,48 @@ TEST_F(GuiPowerDuration, ThePrintButtonsPrintTheFramedTableAndGraphAndACancelPri
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
   w->Cancel->click();
   QApplication::processEvents();
+}
+
+// The printed graph's "Max power" is what one hour of the year draws: the radiators', the secondary
+// heat's and the coil's powers of one user day and day part added, the largest over the classes
+// with hours (the office's radiators peak at night, its coil by day). Read back by pdftotext in
+// both languages, each with its decimal sign.
+TEST_F(GuiPowerDuration, ThePrintedMaxPowerIsTheLargestHoursPartsInBothLanguages) {
+  const BalanceTables& bt = balanceTables();
+  const int days = runTables().Bl_TwoUserDays ? 2 : 1;
+  double hour = 0;
+  for (int c = kDurationClassMin; c <= kDurationClassMax; ++c) {
+    if (!(runTables().Kv_EffectiveHours.at(0, c) > 0.0f)) continue;
+    for (int u = 1; u <= days; ++u)
+      for (int p = 1; p <= 2; ++p)
+        hour = std::max(hour, static_cast<double>(bt.HeatPowerByClass.at(u, 3, p, c)) + bt.HeatPowerByClass.at(u, 2, p, c) +
+                                  bt.HeatPowerByClass.at(u, 1, p, c));
+  }
+  ASSERT_GT(hour, 5.0);
+  InstallQtPrinting();
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    PowerDurationWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    SetCurrentPrinter(std::make_unique<QtPrinter>());
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    ScopedCommonDialogs scope(dialogs);
+    const std::filesystem::path pdf = std::filesystem::path(dir.path().toStdString()) / "duration.pdf";
+    dialogs.QueueSave(pdf);
+    w->PrintGraph->click();
+    std::string figure = Format(hour, "0.00");
+    if (language[0] == 's') std::replace(figure.begin(), figure.end(), '.', ',');
+    const std::string text = test::PdfTextOf(pdf);
+    const std::string expected = std::string(language[0] == 's' ? "Max effekt = " : "Max power = ") + figure;
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    SetCurrentPrinter(nullptr);
+    w->Cancel->click();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 }  // namespace power_duration_window_test

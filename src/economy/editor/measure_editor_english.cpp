@@ -110,7 +110,7 @@ constexpr MeasureEditorPair kMeasureEditorEnglish[] = {
     {"Bottenplatta", "Ground slab"},
     {"Glasandel", "Glazed share"},
     {"Solfaktor", "Solar factor"},
-    {"Uvärde", "U-value"},
+    {"U-värde", "U-value"},
     {"Sommar", "Summer"},
     {"Vinter", "Winter"},
     {"Vardag", "Working day"},

@@ -426,7 +426,7 @@ bool MeasurePanels::BuildPanel(Integer index) {
     case 3: {
       if (s != 1) return SubtypeError(type, s);
       p.doit = {true, "Läs in aktuellt fönster"};
-      static const char* const captions[3] = {"Solfaktor", "Uvärde", "Glasandel"};
+      static const char* const captions[3] = {"Solfaktor", "U-värde", "Glasandel"};
       static const char* const units[3] = {"[-]", kUValueUnit, "[%]"};
       for (int n = 1; n <= 3; ++n) {
         row(n).caption = {true, captions[n - 1]};
@@ -613,7 +613,7 @@ bool MeasurePanels::BuildPanel(Integer index) {
     case 17: {
       if (s != 1) return SubtypeError(type, s);
       p.doit = {true, "Läs in aktuella dörrar"};
-      showit(1, index, "Uvärde", Shown(1), kUValueUnit);
+      showit(1, index, "U-värde", Shown(1), kUValueUnit);
       Hideit(2, index);
       Hideit(3, index);
       return true;

@@ -100,7 +100,7 @@ std::array<std::string, 4> DoorUValueTexts(const std::array<std::string, 4>& doo
   for (int n = 0; n < 4; ++n) {
     const double s = NumValueH(doorShares[static_cast<std::size_t>(n)]) * share;
     const Single N = CSng(s * v + (1.0 - s) * bv.Bv_PortUVal[n]);
-    texts[static_cast<std::size_t>(n)] = "Uvärde=" + Format(N, "0.00");
+    texts[static_cast<std::size_t>(n)] = CaptionByLanguage("U-värde=", "U-value=") + Format(N, "0.00");
   }
   return texts;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The wall of panes behind the window "Bestäm Uvärde": the resulting U-value of panes with their
+// The wall of panes behind the window "Bestäm U-värde": the resulting U-value of panes with their
 // own areas and U-values (the area-weighted mean), and beside it a layered wall section drawn as
 // vertical bands of hatched, coloured segments, one of which the mouse marks. The two halves do
 // not share data. Nothing here reaches the building or the project.

@@ -17,7 +17,10 @@
 #include "model/input/ps_input.h"
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
 #include "settings/number_input.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/source_tree_language.h"
 #include "support/started_program.h"
 
@@ -178,7 +181,7 @@ TEST_F(MeasurePanelsTest, EachSubtypeShowsItsRowsCaptionsAndUnits) {
       {2, 5, 1, "Ange mm mineralull(0.037) som adderas till fasaden", "[mm]", true},
       {2, 5, 2, "Minskning av luftläckage i byggnaden pga åtgärden", "[%]", true},
       {3, 1, 1, "Solfaktor", "[-]", true},
-      {3, 1, 2, "Uvärde", U, true},
+      {3, 1, 2, "U-värde", U, true},
       {3, 1, 3, "Glasandel", "[%]", true},
       {4, 2, 1, "Ange uvärde för material som adderas till tak", U, true},
       {4, 3, 1, "Ange nytt uvärde för tak", U, true},
@@ -229,7 +232,7 @@ TEST_F(MeasurePanelsTest, EachSubtypeShowsItsRowsCaptionsAndUnits) {
       {16, 3, 2, "Läckage vid stor tempdiff", "[oms/h]", true},
       {16, 4, 1, "Ange minskning av läckage", "[%]", true},
       {16, 4, 2, nullptr, nullptr, false},
-      {17, 1, 1, "Uvärde", U, true},
+      {17, 1, 1, "U-värde", U, true},
       {17, 1, 2, nullptr, nullptr, false},
       {17, 1, 3, nullptr, nullptr, false},
   };
@@ -543,8 +546,8 @@ TEST_F(MeasurePanelsTest, SharesListsAndTheBuildingsValuesStoreAsTyped) {
   ASSERT_TRUE(dp.ChooseType(16));
   ASSERT_TRUE(dp.SetFacadePart(16, 1, "0,5"));
   ASSERT_TRUE(dp.SetDataText(16, 1, "1"));
-  EXPECT_EQ(dp.Panel(16).doorTexts[0], "Uvärde=" + N("1.50"));
-  EXPECT_EQ(dp.Panel(16).doorTexts[1], "Uvärde=" + N("1.00"));  // share 1: all new doors
+  EXPECT_EQ(dp.Panel(16).doorTexts[0], "U-värde=" + N("1.50"));
+  EXPECT_EQ(dp.Panel(16).doorTexts[1], "U-värde=" + N("1.00"));  // share 1: all new doors
 }
 
 // A new manual measure: its subtype "Manuell indata" already names the type "Manuell", which the
@@ -688,7 +691,7 @@ TEST_F(MeasurePanelsTest, EachRowRefusesAFigureOutsideWhatItsUnitHoldsAndTakesOn
       {2, 5, {}, 1, "Ange mm mineralull(0.037) som adderas till fasaden", {"-10", "1e30"}, "100", 100.0},
       {2, 1, {}, 2, "Minskning av luftläckage i byggnaden pga åtgärden", {"-5", "120"}, "20", 20.0},
       {3, 1, {}, 1, "Solfaktor", {"1,1", "-0,2"}, "0.45", 0.45},
-      {3, 1, {}, 2, "Uvärde", {"0", "-1", "10,5"}, "1,1", 1.1},
+      {3, 1, {}, 2, "U-värde", {"0", "-1", "10,5"}, "1,1", 1.1},
       {3, 1, {}, 3, "Glasandel", {"100,5"}, "80", 80.0},
       {6, 2, {}, 1, "Ny Verkningsgrad", {"-1", "150"}, "80", 80.0},
       {6, 3, {}, 1, "Nytt maxflöde", {"-0,5"}, "1,2", 1.2},
@@ -712,7 +715,7 @@ TEST_F(MeasurePanelsTest, EachRowRefusesAFigureOutsideWhatItsUnitHoldsAndTakesOn
       {14, 1, {}, 16, "Förluster", {"150"}, "100", 100.0},
       {16, 2, {}, 1, "Ange minskning av läckage", {"-0,1", "51"}, "0,3", 0.3},
       {16, 3, {}, 2, "Läckage vid stor tempdiff", {"60"}, "1,5", 1.5},
-      {17, 1, {}, 1, "Uvärde", {"-1", "0", "12"}, "1,2", 1.2},
+      {17, 1, {}, 1, "U-värde", {"-1", "0", "12"}, "1,2", 1.2},
       // a saving in percent of the use; without a unit one in MWh a year, a use added negative
       {1, 1, {{5, "0"}}, 1, "Besparing av värme", {"150", "-101"}, "20", 20.0},
       {1, 1, {}, 1, "Besparing av värme", {"1e30", "abc"}, "-50", -50.0},

@@ -11,6 +11,9 @@
 
 #include "model/input/bv_input.h"
 #include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/started_program.h"
 
 namespace qn7 {
@@ -102,11 +105,15 @@ TEST_F(MeasureValueTextsTest, SealingShowsBothLeakagesOnTwoLines) {
 // a building share of 0.5 a quarter of them, 1.75.
 TEST_F(MeasureValueTextsTest, DoorsMixTheNewUValueByTheirShare) {
   const std::array<std::string, 4> whole = DoorUValueTexts({"0,5", "0", "1", "0.25"}, "1", "1,0");
-  EXPECT_EQ(whole[0], "Uvärde=" + N("1.50"));
-  EXPECT_EQ(whole[1], "Uvärde=" + N("2.00"));
-  EXPECT_EQ(whole[2], "Uvärde=" + N("1.00"));
-  EXPECT_EQ(whole[3], "Uvärde=" + N("1.75"));
-  EXPECT_EQ(DoorUValueTexts({"0,5", "0", "0", "0"}, "0,5", "1")[0], "Uvärde=" + N("1.75"));
+  EXPECT_EQ(whole[0], "U-värde=" + N("1.50"));
+  EXPECT_EQ(whole[1], "U-värde=" + N("2.00"));
+  EXPECT_EQ(whole[2], "U-värde=" + N("1.00"));
+  EXPECT_EQ(whole[3], "U-värde=" + N("1.75"));
+  EXPECT_EQ(DoorUValueTexts({"0,5", "0", "0", "0"}, "0,5", "1")[0], "U-värde=" + N("1.75"));
+  // In English.
+  popt().Language().LanguageName = "english";
+  EXPECT_EQ(DoorUValueTexts({"0,5", "0", "0", "0"}, "0,5", "1")[0], "U-value=" + N("1.75"));
+  popt().Language().LanguageName = "svenska";
 }
 
 TEST_F(MeasureValueTextsTest, TheBuildingsCurrentValuesFillTheirPanel) {

@@ -51,7 +51,7 @@ constexpr CaptionPair kSheildEnglish[] = {
     {"Ej solbelyst fasad", "Facade not in the sun"},
     {"Resulterande effekt som soluppvärmning av fasad motsvarar", "The power that the sun's heating of the facade amounts to"},
     {"Medelvind är ", "The mean wind is "},
-    {"[yttemp(solbelyst) - yttemp(skuggad)] * Uvärde", "[surface temperature(sunlit) - surface temperature(shaded)] * U-value"},
+    {"[yttemp(solbelyst) - yttemp(skuggad)] * U-värde", "[surface temperature(sunlit) - surface temperature(shaded)] * U-value"},
     {"ändrad energi på ett år", "change of energy in one year"},
 };
 
@@ -284,7 +284,7 @@ void CalcSheildTemp::List1_Click() {
           (SheildBoxNumber(ResText[i]) - SheildBoxNumber(ResText[3 + i])) * u;
       ResText[6 + i]->setText(SheildText(Format(power, "0.00")));
     }
-    Label3->setText(CaptionFromPairs("[yttemp(solbelyst) - yttemp(skuggad)] * Uvärde", calc_sheild_temp_layout::kSheildEnglish));
+    Label3->setText(CaptionFromPairs("[yttemp(solbelyst) - yttemp(skuggad)] * U-värde", calc_sheild_temp_layout::kSheildEnglish));
   } else if (Option1[1]->isChecked()) {
     for (int i = 0; i < 6; ++i) ResText[i]->clear();
     for (int i = 0; i < 3; ++i) {

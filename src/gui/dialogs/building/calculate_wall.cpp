@@ -118,12 +118,12 @@ void CalculateWall::Build() {
 }
 
 void CalculateWall::SetCaptions() {
-  SetCaptionByLanguage(this, "Bestäm Uvärde", "Determine U-value");
+  SetCaptionByLanguage(this, "Bestäm U-värde", "Determine U-value");
   SetCaptionByLanguage(AntalSkikt, "Antal Skikt", "Layers");
   SetCaptionByLanguage(NamnL, "Namn", "Name");
-  SetCaptionByLanguage(Label2, "Uvärde", "U-value");
+  SetCaptionByLanguage(Label2, "U-värde", "U-value");
   SetCaptionByLanguage(Label3, "Area", "Area");
-  SetCaptionByLanguage(Label4, "Resulterande Uvärde", "Resulting U-value");
+  SetCaptionByLanguage(Label4, "Resulterande U-värde", "Resulting U-value");
   // The window has no OK: its one button closes it.
   SetCaptionByLanguage(Cancel, "Stäng", "Close");
   AddPaneButton->setText(QString::fromStdString(popt().Language().Strings(calculate_wall_window::kCalculateWallAddText)));

@@ -1,5 +1,5 @@
 #pragma once
-// The window CalculateWall ("Bestäm Uvärde"): the resulting U-value of a wall of panes, each with
+// The window CalculateWall ("Bestäm U-värde"): the resulting U-value of a wall of panes, each with
 // its name, area and U-value, shown as their area-weighted mean; beside it a layered wall
 // section of as many layers as typed, whose segment under the mouse is marked. Nothing is
 // written to the building or the project. One window in the program, modeless.

@@ -178,7 +178,7 @@ void Element::SetCaptions() {
       {Label1[1], "Portar", "Doors"},
       {Label1[2], "Fönster", "Windows"},
       {Label2, "Area [m2]", "Area [m2]"},
-      {Label3, "Uvärde [W/m2C]", "U-value [W/m2C]"},
+      {Label3, "U-värde [W/m2C]", "U-value [W/m2C]"},
       {Label7, "Luftläckage", "Air leakage"},
       {Label4, "Termiskmassa", "Thermal mass"},
       {Label5, "G-Värde[0-1]", "G-value [0-1]"},

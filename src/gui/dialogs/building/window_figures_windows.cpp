@@ -185,7 +185,7 @@ void WinList::Build() {
   reftext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   FigPlace(reftext, 120, 60, 9360, 1620);
 
-  const char* heads[3] = {"Fönster Typ", "Uvärde", "Sol Faktor"};
+  const char* heads[3] = {"Fönster Typ", "U-värde", "Sol Faktor"};
   const Integer headTexts[3] = {3390, 3391, 3392};
   const double left[3] = {120, 5700, 7260};
   const double width[3] = {5520, 1500, 1500};
