@@ -109,7 +109,7 @@ TEST(VentSystemFileReopen, AProjectWithASystemReadIsTheSameAfterEachSaveAndOpen)
       EXPECT_EQ(Bv().Bv_HygienFlow(u, 2), c.hygieneFlow) << u;
     }
 
-    // Each open gives the flows read; from the second save on the file is the same every time.
+    // Each open gives the flows read, and every save the same file.
     std::string saved[3];
     for (int round = 0; round < 3; ++round) {
       SCOPED_TRACE(round);
@@ -120,6 +120,7 @@ TEST(VentSystemFileReopen, AProjectWithASystemReadIsTheSameAfterEachSaveAndOpen)
       calculate();
       EXPECT_EQ(SystemFlows(), read);
     }
+    EXPECT_TRUE(saved[0] == saved[1]);
     EXPECT_TRUE(saved[1] == saved[2]);
   }
 }
