@@ -21,21 +21,12 @@
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/started_program.h"
+#include "support/supply_air_flows.h"
 
 namespace qn7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<Single> Flows() {
-  const BvInput& bv = Bv();
-  std::vector<Single> flows;
-  for (int u = 1; u <= 2; ++u)
-    for (Single f : {bv.Bv_SupplyAirFlow_Max.at(u), bv.Bv_SupplyAirFlow_Dim.at(u), bv.Bv_MinFlow(u, 0),
-                     bv.Bv_HygienFlow(u, 1), bv.Bv_HygienFlow(u, 2)})
-      flows.push_back(f);
-  return flows;
-}
 
 // The year's fan electricity, heat and electricity.
 std::vector<Single> YearFigures() {
@@ -91,14 +82,14 @@ TEST(FlowMeasureReopen, TheProjectOpenedAgainHasTheMeasuresFlowsAndFigures) {
     EXPECT_EQ(bv.Bv_HygienFlow(1, 1), c.hygieneDay);
     EXPECT_EQ(bv.Bv_HygienFlow(1, 2), c.hygieneNight);
     RunAsTheLoadDoes();
-    const std::vector<Single> flows = Flows();
+    const std::vector<Single> flows = test::SupplyAirFlows();
     const std::vector<Single> figures = YearFigures();
 
     appState().Ps_AktuelProjectFile = project.string();
     ASSERT_TRUE(WriteProjectFile());
     ASSERT_TRUE(open());
     RunAsTheLoadDoes();
-    EXPECT_EQ(Flows(), flows);
+    EXPECT_EQ(test::SupplyAirFlows(), flows);
     EXPECT_EQ(YearFigures(), figures);
   }
 }
