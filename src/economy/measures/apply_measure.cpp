@@ -36,6 +36,7 @@
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
+#include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
