@@ -19,22 +19,12 @@
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/started_program.h"
+#include "support/supply_air_flows.h"
 
 namespace qn7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The air flows a system brings, in the order printed on a failure.
-std::vector<float> SystemFlows() {
-  const BvInput& bv = Bv();
-  std::vector<float> flows;
-  for (int u = 1; u <= 2; ++u)
-    for (float f : {bv.Bv_SupplyAirFlow_Max.at(u), bv.Bv_SupplyAirFlow_Dim.at(u), bv.Bv_MinFlow(u, 0),
-                    bv.Bv_HygienFlow(u, 1), bv.Bv_HygienFlow(u, 2)})
-      flows.push_back(f);
-  return flows;
-}
 
 // The program's own system files, written from the office with a system of each kind, flow texts
 // in two units and typed flows that differ from them, as a run or a measure leaves the typed
@@ -99,7 +89,7 @@ TEST(VentSystemFileReopen, AProjectWithASystemReadIsTheSameAfterEachSaveAndOpen)
     for (int u = 1; u <= 2; ++u) Bl().Bl_UserFlowSel.at(u) = 1;
     ASSERT_TRUE(ReadVentSystemFile(system));
     calculate();
-    const std::vector<float> read = SystemFlows();
+    const std::vector<float> read = test::SupplyAirFlows();
     for (int u = 1; u <= 2; ++u) {
       if (c.highestFlow != 0.0f) {
         EXPECT_EQ(Bv().Bv_SupplyAirFlow_Max.at(u), c.highestFlow) << u;
@@ -109,7 +99,7 @@ TEST(VentSystemFileReopen, AProjectWithASystemReadIsTheSameAfterEachSaveAndOpen)
       EXPECT_EQ(Bv().Bv_HygienFlow(u, 2), c.hygieneFlow) << u;
     }
 
-    // Each open gives the flows read; from the second save on the file is the same every time.
+    // Each open gives the flows read, and every save the same file.
     std::string saved[3];
     for (int round = 0; round < 3; ++round) {
       SCOPED_TRACE(round);
@@ -118,8 +108,9 @@ TEST(VentSystemFileReopen, AProjectWithASystemReadIsTheSameAfterEachSaveAndOpen)
       saved[round] = test::ReadFile(project);
       ASSERT_TRUE(open());
       calculate();
-      EXPECT_EQ(SystemFlows(), read);
+      EXPECT_EQ(test::SupplyAirFlows(), read);
     }
+    EXPECT_TRUE(saved[0] == saved[1]);
     EXPECT_TRUE(saved[1] == saved[2]);
   }
 }

@@ -36,10 +36,12 @@
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
+#include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "storage/heat_system_file.h"
+#include "storage/project_file_fields.h"
 #include "storage/vent_system_file.h"
 
 namespace qn7 {
@@ -281,8 +283,13 @@ class Applier {
               bv.Bv_FlowExcSort(d, 3) = 0;
               bv.Bv_FlowExcSort(d, 4) = 0;
               break;
-            default: MsgBox("Kan ej ställa in flöde på detta system!", vbOKOnly); break;
+            default: MsgBox("Kan ej ställa in flöde på detta system!", vbOKOnly); continue;
           }
+          // The typed flows as the flow texts give them, as the window leaves them: a run under
+          // the selection before may have left a highest flow of its own, which the measure's
+          // selection would take as its cap while the project saved and opened again takes the
+          // text's.
+          project_file::DeriveFlowsFromTexts(d);
         }
         return Outcome::Done;
       }

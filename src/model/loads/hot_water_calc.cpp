@@ -45,23 +45,26 @@ bool AtMost(Single value, float limit) { return value <= limit; }
 
 // ---- Summer and winter shares ------------------------------------------------------------------
 
-void HotWater_Class::GetSommerPart() {
+bool HotWater_Class::SeasonLimits() {
   if (SommerTemp == -999.0f || WinterTemp == -999.0f) {
     SommerPart = 0.5f;
     WinterPart = 0.5f;
-    return;
+    return false;
   }
   SommerTemp = std::clamp(SommerTemp, -49.0f, 49.0f);
   WinterTemp = std::clamp(WinterTemp, -49.0f, 49.0f);
+  PartWinterTime = 100 - PartSummerTime;
+  return true;
+}
+
+void HotWater_Class::GetSommerPart() {
+  if (!SeasonLimits()) return;
   const EffectiveHoursTable& cum = runTables().Kv_ClimatePartOfYear;
   const EffectiveHoursTable& share = runTables().Kv_ClimatePercent;
-  // Before a run has built the climate's shares per class (a project just opened) there are no
-  // hours to share out: the shares stay as they were worked out and stored, rather than the
-  // whole year turning into summer.
-  if (!(cum.at(0, kClassMax) > 0.0f)) {
-    PartWinterTime = 100 - PartSummerTime;
-    return;
-  }
+  // Before a run has built the climate's shares per class there are no hours to share out: the
+  // shares stay as they were worked out and stored, rather than the whole year turning into
+  // summer.
+  if (!(cum.at(0, kClassMax) > 0.0f)) return;
 
   // A limit between two class middles takes the matching part of the neighbouring class.
   const Single twoTs = 2 * SommerTemp;
@@ -79,7 +82,6 @@ void HotWater_Class::GetSommerPart() {
   if (fr > 0) WinterTempAndel += share.at(0, k) / 100 * fr;
 
   BetweenTempAndel = 1 - SommerTempAndel - WinterTempAndel;
-  PartWinterTime = 100 - PartSummerTime;
   SommerPart = BetweenTempAndel / 2 + SommerTempAndel;
   SommerPartInv = AtMost(SommerPart, 0.0001f) ? 1000000.0f : 1 / SommerPart;
   WinterPart = BetweenTempAndel / 2 + WinterTempAndel;
@@ -232,6 +234,10 @@ Single HotWater_Class::PartOfFactorForTemp(Single x, Single Tw, Single Ts, int w
 
 void HotWater_Class::Calc(FormAccess* dialog) {
   GetSommerPart();
+  CalcOnShares(dialog);
+}
+
+void HotWater_Class::CalcOnShares(FormAccess* dialog) {
   // The shares per part of the year, week and day that the power per class is built from.
   GetDistrub(dialog);
   Ready = 0;

@@ -291,7 +291,8 @@ void HotWater_Class::load(int fileNumber, Single version) {
   } else {
     read.BuildFromOldRecord();
   }
-  read.Calc();
+  read.SeasonLimits();
+  read.CalcOnShares(nullptr);
   *this = std::move(read);
 }
 

@@ -184,8 +184,9 @@ class HotWater_Class {
   // Appends the record at the open binary file's position.
   void store(int fileNumber) const;
   // Reads the record of a project file of the given version (older versions: the derived
-  // defaults; below 201201 built from the program-wide QVV record) and ends with Calc. A record
-  // cut short raises 62 and leaves this record as it was.
+  // defaults; below 201201 built from the program-wide QVV record) and ends with Calc on the
+  // season shares read, so that a project opened and saved again keeps them whatever ran before.
+  // A record cut short raises 62 and leaves this record as it was.
   void load(int fileNumber, Single version);
   // The stored fields except the two inverses, read from the source.
   void CopyOf(const HotWater_Class& source);
@@ -193,6 +194,7 @@ class HotWater_Class {
   bool CopyOfCheck(const HotWater_Class& source);
 
   // ---- Calculation for the dialog --------------------------------------------------------------
+  // The season shares from the climate's hours per class the last run worked out.
   void GetSommerPart();
   void GetConsume();
   // Distribution factors from the summer, weekend and night shares (per cent); with a dialog, an
@@ -246,6 +248,12 @@ class HotWater_Class {
                     Single value2);
 
  private:
+  // The unset limits (half summer, half winter) and the limits brought into range; false when a
+  // limit is unset, which leaves the shares at that.
+  bool SeasonLimits();
+  // Calc after the season shares: a load takes this on the shares it read, since the class hours
+  // at hand are whatever ran last in the program, perhaps another project on another climate.
+  void CalcOnShares(FormAccess* dialog);
   // Calc's steps, in the order it takes them.
   // The temperature lift of the water and the heat its losses give the building.
   void SetHeatToBuilding();

@@ -181,6 +181,37 @@ TEST_F(HotWaterRecordTest, ARecordReadBackIsWrittenAgainByteForByte) {
   }
 }
 
+// The season shares a record holds were worked out on its project's climate. The class hours at
+// hand when a project opens are whatever ran last in the program, here a climate of 1 % of the
+// year in each class -39..60: the read keeps the stored shares, so the project saved again is
+// the file it was. The dialog's calculation takes the shares from the climate: above 15 degC
+// (class 30) 1 - 70 / 100 = 0.30 of the year, below 3.5 degC (class 7) 47 / 100 = 0.47, between
+// 0.23, so summer 0.30 + 0.115 = 0.415 and winter 0.47 + 0.115 = 0.585.
+TEST_F(HotWaterRecordTest, ARecordReadAfterAnotherClimatesRunKeepsItsSeasonShares) {
+  RunTables& run = runTables();
+  for (int T = -100; T <= 100; ++T) {
+    run.Kv_ClimatePercent.at(0, T) = T >= -39 && T <= 60 ? 1.0f : 0.0f;
+    run.Kv_ClimatePartOfYear.at(0, T) = T < -39 ? 0.0f : T > 60 ? 100.0f : static_cast<Single>(T + 40);
+  }
+  std::string bytes = DistinctBytes();
+  bytes.replace(12, 4, F32(15));  // the summer limit, after the version, VVC_Exist and two powers
+  HotWater_Class r;
+  const int fn = OpenBytes("in.bin", bytes);
+  r.load(fn, 201705);
+  Close(fn);
+  EXPECT_EQ(r.SommerTempAndel, 0.11f);
+  EXPECT_EQ(r.WinterTempAndel, 0.22f);
+  EXPECT_EQ(r.BetweenTempAndel, 0.67f);
+  EXPECT_EQ(r.SommerPartInv, 2.5f);
+  EXPECT_EQ(Stored(r, "out.bin"), bytes);
+
+  r.Calc();
+  EXPECT_NEAR(r.SommerTempAndel, 0.30, 1e-6);
+  EXPECT_NEAR(r.WinterTempAndel, 0.47, 1e-6);
+  EXPECT_NEAR(r.SommerPart, 0.415, 1e-6);
+  EXPECT_NEAR(r.WinterPart, 0.585, 1e-6);
+}
+
 TEST_F(HotWaterRecordTest, ARecordCutShortIsAnErrorAndLeavesTheRecordAsItWas) {
   HotWater_Class r;
   r.Consume = 5;
