@@ -23,16 +23,25 @@ constexpr Integer kSolarCellHeater = 14;
 // The climate's sun by month of the horizontal surface.
 constexpr int kHorizontalSurface = 0;
 
-// A solar-cell unit's yield of one day part of a class over the months. The yield goes to the
-// months by the class's sun in them where the climate gave the sun's months (the class's hours of
-// a December and of a March have different sun), else by the class's hours; the building's demand
-// by the class's hours, as its electricity is booked. Without demand nothing counts.
-YieldByMonth CellsDayPartByMonth(Single G, Integer p, Integer c) {
-  const DayPartYield y = DayPartYieldAndDemand(G, p, c, &InterpolateAtClassTemp);
+// A solar-cell unit's yield of one day part of a class over the months; the building's demand
+// goes to the months by the class's hours, as its electricity is booked. Without demand nothing
+// counts. Where the run carried the sun of the class's own hours (own: that sun on the plane by
+// month, in the yield's unit) the part yields it, in its months; else the part takes its share
+// of the class's yield G, spread by the climate's sun of the class by month on the plane (the
+// class's hours of a December and of a March have different sun), or by the class's hours.
+YieldByMonth CellsDayPartByMonth(const PrimärEnergiUnits& unit, Single G, Integer p, Integer c, const double* own) {
+  DayPartYield y = DayPartYieldAndDemand(G, p, c, &InterpolateAtClassTemp);
   const ClimateTables& ct = climateTables();
+  double weight[12] = {};
   double sun = 0.0;
-  if (ct.Kv_HasSolarMonths)
-    for (int m = 1; m <= 12; ++m) sun += ct.Kv_SolarMonthShare.Share(p, kHorizontalSurface, m, c);
+  for (int m = 1; m <= 12; ++m) {
+    if (own != nullptr)
+      weight[m - 1] = own[m - 1];
+    else if (ct.Kv_HasSolarMonths)
+      weight[m - 1] = ct.Kv_SolarMonthShare.Share(p, kHorizontalSurface, m, c) * unit.PlaneOverHorizon(p, m);
+    sun += weight[m - 1];
+  }
+  if (own != nullptr) y.share = CSng(sun);
   double hours = 0.0;
   for (int m = 1; m <= 12; ++m) hours += ct.Kv_MonthShare.at(p, m, c);
   const double share = y.demand > 0.0 ? static_cast<double>(y.share) : 0.0;
@@ -47,7 +56,7 @@ YieldByMonth CellsDayPartByMonth(Single G, Integer p, Integer c) {
   double sunShare[12];
   for (int m = 1; m <= 12; ++m) {
     hourShare[m - 1] = hours > 0.0 ? ct.Kv_MonthShare.at(p, m, c) / hours : 0.0;
-    sunShare[m - 1] = sun > 0.0 ? ct.Kv_SolarMonthShare.Share(p, kHorizontalSurface, m, c) / sun : hourShare[m - 1];
+    sunShare[m - 1] = sun > 0.0 ? weight[m - 1] / sun : hourShare[m - 1];
   }
   return SplitYieldByMonth(share, y.demand, sunShare, hourShare);
 }
@@ -83,8 +92,16 @@ void ClassSolarCells(BalanceWork& w) {
                           (static_cast<double>(rt.Kv_EffectiveHours.at(2, c)) + rt.Kv_EffectiveHours.at(1, c)));
     // Without export only what the building uses itself counts, month by month.
     const bool exported = supply.Solceller_Export != 0;
-    const YieldByMonth day = CellsDayPartByMonth(G, 1, c);
-    const YieldByMonth night = CellsDayPartByMonth(G, 2, c);
+    // The sun the class's own hours brought to the plane, Wh per m2 of floor.
+    double own[2][12];
+    const bool owned = unit.OwnSunLevelled && unit.OwnPlaneSun(c, own);
+    if (owned) {
+      const double toFloor = unit.OwnSunLevel * kSolarCellSystemShare / Bv().Bv_Totalyta;
+      for (auto& part : own)
+        for (double& v : part) v *= toFloor;
+    }
+    const YieldByMonth day = CellsDayPartByMonth(unit, G, 1, c, owned ? own[0] : nullptr);
+    const YieldByMonth night = CellsDayPartByMonth(unit, G, 2, c, owned ? own[1] : nullptr);
     const double(&counted1)[12] = exported ? day.produced : day.used;
     const double(&counted2)[12] = exported ? night.produced : night.used;
     const Single P1 = CSng(exported ? day.producedYear : day.usedYear);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -193,6 +194,14 @@ double HandPlaneSun(const SVEBY16_ClimateClass& year, double latitude, double lo
   return sum / 1000.0;
 }
 
+// The hours of the site's own test year, which the run stands on (not the reference station's,
+// whose radiation only scales the windows' curves).
+const SVEBY16_ClimateClass& SitesTestYear() {
+  const SVEBY16_ClimateClass* year = MyClimate().D().TestYear();
+  if (year == nullptr) throw std::runtime_error("the site's test year was not loaded");
+  return *year;
+}
+
 // The fields of the tables: south, south-east, east, west and north (the collector's compass
 // angles 0, 315, 270, 90, 180; azimuth from south, west positive), each tilted 10, 30, 45 and 90
 // degrees; the ground reflecting 0.2.
@@ -228,7 +237,7 @@ TEST_F(SolarCellRuns, TheClassYieldIsTheHourlyYieldOfTheField) {
     RunFigures();
     const double hourly = SolarcellDetailed().YearSums(place, 96);
     const double booked = YearResult().SolCellPart().Ene(0) / 1000.0 * Bv().Bv_Totalyta;
-    const double hand = HandPlaneSun(MyClimate().D().SVEBYFIL(), MyClimate().Latitude, MyClimate().Longitude,
+    const double hand = HandPlaneSun(SitesTestYear(), MyClimate().Latitude, MyClimate().Longitude,
                                      c.tilt, c.azimuth, kGroundReflection, 0.15, 0.15) *
                         20.0 * 0.79;
     // 20 m2 x 0.15 x 0.79 x some 300 (north, steep) to 1150 kWh/m2 a year on the plane.
@@ -289,7 +298,7 @@ TEST_F(SolarCellRuns, ACollectorsHeatIsItsEfficiencyTimesTheRadiationOnItsPlane)
                            static_cast<double>(run.Kv_EffectiveHours.at(2, t)) * run.Kv_EffectiveHoursScale.at(2);
       heat += static_cast<double>(collector.SolarProdFast(static_cast<Integer>(t))) * hours / 1000.0;
     }
-    const double hand = HandPlaneSun(MyClimate().D().SVEBYFIL(), MyClimate().Latitude, MyClimate().Longitude,
+    const double hand = HandPlaneSun(SitesTestYear(), MyClimate().Latitude, MyClimate().Longitude,
                                      c.tilt, c.azimuth, kGroundReflection, 0.8, 0.7) *
                         10.0;
     // 10 m2 x some 0.75 x 300 (north, steep) to 1150 kWh/m2 a year on the plane.
@@ -393,15 +402,16 @@ TEST_F(SolarCellRuns, TheRegulationCheckReadsTheCellsElectricityTheTotalElectric
 
 // Exporting the cells' electricity changes what leaves the building, not what it uses: the
 // primary-energy number and the uses the cells cover are those of the same cells kept, and what
-// the exported field collects is what the building uses plus its export (60 m2 south 30 degrees on
-// the office and on the flats in Lund).
+// the exported field collects is what the building uses plus its export (120 m2 south 30 degrees
+// on the office and on the flats in Lund: the office's appliances take most of a smaller field's
+// summer).
 TEST_F(SolarCellRuns, ExportedElectricityIsNoUseTheCellsCover) {
   for (const char* building : {"Kontor.QN7", "Hyresfast.QN7"}) {
     SCOPED_TRACE(building);
     ASSERT_NO_FATAL_FAILURE(OfficeInLund(building));
     const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
     PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
-    cells.SolarArea = 60.0f;
+    cells.SolarArea = 120.0f;
     cells.SolarInClin = 30;
     struct Outcome {
       double primary, covered, collected, exported;

@@ -25,6 +25,7 @@
 #include "dialogs/supply/solar_cell_production.h"
 #include "model/regulation/bbr_class.h"
 #include "model/economy/tariff_cost.h"
+#include "invariants/hourly_year.h"
 #include "invariants/project_corpus.h"
 #include "model/loads/qvv_class.h"
 #include "model/run/balance_tables.h"
@@ -116,19 +117,8 @@ RunOutcome RunCurrentProject() {
   return out;
 }
 
-class ProgramInvariants : public ::testing::TestWithParam<std::size_t> {
+class ProgramInvariants : public test::CorpusProjectTest {
  protected:
-  const CorpusProject& Project() const { return ProjectCorpus()[GetParam()]; }
-  // Starts the program and makes the project; false (with a failure) when a shipped file would
-  // not load.
-  bool Make() {
-    test::StartCorpusProgram();
-    ScriptedMessageBoxes boxes;
-    const bool made = Project().make();
-    EXPECT_TRUE(made) << Project().name << " could not be made: " << testing::PrintToString(boxes.Prompts());
-    return made;
-  }
-  void TearDown() override { ResetAllState(); }
   // Every invariant but the months' and signs'.
   void HoldBeyondTheMonths();
   // The collectors' credit against what they made, the power-limited units' deliveries against
@@ -177,6 +167,13 @@ void ExpectMonthsMakeTheYearAndNoEnergyIsNegative() {
     for (int m = 1; m <= 12; ++m) months[u].push_back(RecordsOf(MonthResults(u, m)));
   Findings sums;
   Findings signs;
+  // Total electricity is less the cells' yield, which may also cover the appliances' electricity
+  // beside it: the electricity before that credit is what cannot be negative.
+  const auto beforeCells = [](const std::vector<Record>& set, std::size_t i, int p) {
+    const std::size_t cells = static_cast<std::size_t>(ResultPart::SolCellPart);
+    const bool total = i == static_cast<std::size_t>(ResultPart::ElTotal) && set[cells].record != nullptr;
+    return set[i].record->Ene(p) + (total ? set[cells].record->Ene(p) : 0.0);
+  };
   for (std::size_t i = 0; i < year.size(); ++i) {
     if (year[i].record == nullptr) continue;
     const std::string& name = year[i].name;
@@ -191,7 +188,7 @@ void ExpectMonthsMakeTheYearAndNoEnergyIsNegative() {
           const FysikalClass* r = months[u][static_cast<std::size_t>(m)][i].record;
           if (r == nullptr) continue;
           sum += r->Ene(p);
-          if (sign * r->Ene(p) < -1e-3 && negativeMonth == 0) {
+          if (sign * beforeCells(months[u][static_cast<std::size_t>(m)], i, p) < -1e-3 && negativeMonth == 0) {
             negativeMonth = m + 1;
             negativeValue = r->Ene(p);
           }
@@ -199,7 +196,7 @@ void ExpectMonthsMakeTheYearAndNoEnergyIsNegative() {
       const std::string at = name + " (day part " + std::to_string(p) + ")";
       if (!YearOnly(name) && std::abs(sum - y) > 2e-3 * std::abs(y) + 1e-2)
         sums.Add(at + ": months " + Figure(sum) + ", year " + Figure(y));
-      if (sign * y < -1e-3) signs.Add(at + ": year " + Figure(y));
+      if (sign * beforeCells(year, i, p) < -1e-3) signs.Add(at + ": year " + Figure(y));
       if (negativeMonth > 0)
         signs.Add(at + ": month " + std::to_string(negativeMonth) + " " + Figure(negativeValue) + ", year " + Figure(y));
     }
@@ -516,38 +513,8 @@ SunTaken SunOfTheRun() {
 
 // ---- The windows' sun against the hourly year ------------------------------------------------
 
-// A site's hourly test year as its file holds it: per hour of the year its month, temperature
-// (degC) and the direct and diffuse radiation on the horizontal, W/m2 (fields 2, 7, 11 and 12 of a
-// line; decimal commas).
-struct HourlyYear {
-  std::vector<int> month;
-  std::vector<double> temperature, direct, diffuse;
-};
-HourlyYear ReadHourlyYear(const std::string& path) {
-  HourlyYear y;
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  for (int header = 0; header < 3; ++header) std::getline(in, line);
-  while (std::getline(in, line)) {
-    std::vector<std::string> field;
-    std::string f;
-    for (const char ch : line) {
-      if (ch == ';') {
-        field.push_back(f);
-        f.clear();
-      } else if (ch != '\r') {
-        f += ch == ',' ? '.' : ch;
-      }
-    }
-    field.push_back(f);
-    if (field.size() < 12) continue;
-    y.month.push_back(std::stoi(field[1]));
-    y.temperature.push_back(std::stod(field[6]));
-    y.direct.push_back(std::stod(field[10]));
-    y.diffuse.push_back(std::stod(field[11]));
-  }
-  return y;
-}
+using test::HourlyYear;
+using test::ReadHourlyYear;
 
 // The sun through the windows by month (0 the year), kWh: each hour's beam by the sun's angle to
 // each facade and half the isotropic sky on it, times the facade's solar factor x glass area x

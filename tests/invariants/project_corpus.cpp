@@ -23,6 +23,7 @@
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "platform/message_box.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -303,6 +304,13 @@ std::vector<CorpusProject> MakeCorpus() {
           return true;
         },
         false);
+    Add(c, tag + "SolarCellsOnBuiltInSite",
+        [t] {
+          if (!OnBuiltInSite(t)) return false;
+          GiveSupply(Supply::SolarCells);
+          return true;
+        },
+        false);
     Add(c, tag + "CollectorOnBuiltInSite",
         [t] {
           if (!OnBuiltInSite(t)) return false;
@@ -456,6 +464,16 @@ void StartCorpusProgram() {
   popt().NewStart = 0;
   settingsStartupState().Ps_TempFolder = root.string();
 }
+
+bool CorpusProjectTest::Make() {
+  StartCorpusProgram();
+  ScriptedMessageBoxes boxes;
+  const bool made = Project().make();
+  EXPECT_TRUE(made) << Project().name << " could not be made: " << testing::PrintToString(boxes.Prompts());
+  return made;
+}
+
+void CorpusProjectTest::TearDown() { ResetAllState(); }
 
 void MakeEnvelope(bool heavy) {
   SetMeanHeaviness(heavy ? 0.02 : 0.3);

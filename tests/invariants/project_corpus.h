@@ -4,6 +4,9 @@
 // alone and in pairs, each ventilation system, each kind of climate, light and heavy, one and two
 // zones. A project is made in a started program on a folder of the shipped data (the standard
 // sites' hourly years included), one folder for the whole test program.
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +28,16 @@ const std::vector<CorpusProject>& ProjectCorpus();
 // libraries and climates, the standard sites' test years linked in. Message boxes are the
 // caller's to script.
 void StartCorpusProgram();
+
+// A test of each project of the corpus (the parameter its place).
+class CorpusProjectTest : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  const CorpusProject& Project() const { return ProjectCorpus()[GetParam()]; }
+  // Starts the program and makes the project; false (with a failure) when a shipped file would
+  // not load.
+  bool Make();
+  void TearDown() override;
+};
 
 // The building made light or heavy as a user makes it: every wall and the roof of one heaviness
 // (mean 0.3 light, 0.02 heavy) and the rooms' heat storage of a light or a heavy building.

@@ -269,7 +269,7 @@ const SolarCellHourlyClimate& SolarcellDetailedClass::Climate() const {
   }
   static thread_local const SVEBY16_ClimateClass* lastYear = nullptr;
   static thread_local std::unique_ptr<SolProjectClimate> adapter;
-  const SVEBY16_ClimateClass& year = MyClimate().D().SVEBYFIL();
+  const SVEBY16_ClimateClass& year = MyClimate().D().YearOfTheRun();
   if (lastYear != &year || !adapter) {
     adapter = std::make_unique<SolProjectClimate>(year);
     lastYear = &year;

@@ -39,7 +39,7 @@ constexpr OldSite kOldSites[kOldSiteRows] = {
     {"goteborg.klm", 57.7f, -12.0f, 7.9f, "Göteborg version 2000", 1240, "GÖTEBORG"},
     {"stokholm.klm", 59.35f, -18.07f, 6.6f, "Stockholm version 2000", 1235, "STOCKHOLM"},
     {"borlange.klm", 60.48f, -15.3f, 4.6f, "Borlänge version 2000", 1245, "BORLÄNGE"},
-    {"ostersnd.klm", 63.2f, -16.5f, 2.7f, "Östersund version 2000", 1248, "ÖSTERSUND"},
+    {"ostersnd.klm", 63.2f, -14.64f, 2.7f, "Östersund version 2000", 1248, "ÖSTERSUND"},
 };
 
 constexpr Integer kFolderMissingBefore = 5060;

@@ -35,7 +35,7 @@ void Require(bool inside) {
 }
 
 // The six built-in sites of the old version: name, description text, measurement years and the
-// position (latitude degrees north, longitude degrees east).
+// position (latitude degrees north, longitude degrees east), the one each site's year was made at.
 struct BuiltInSite {
   const char* name;
   Integer description;
@@ -53,7 +53,7 @@ constexpr BuiltInSite kBuiltIn[6] = {
     {"Göteborg (Särö)", 1240, "90 - 96", 57.70f, 12.0f, "GÖTEBORG", "Goteborg.klm", "(version 2000) Göteborg"},
     {"Stockholm", 1235, "-", 59.35f, 18.07f, "STOCKHOLM", "Stokholm.klm", "(version 2000) Stockholm"},
     {"Borlänge (Säter)", 1245, "91 - 94", 60.48f, 15.3f, "BORLÄNGE", "Borlange.klm", "(version 2000) Borlänge"},
-    {"Östersund (Torvalla)", 1248, "83 - 85", 63.20f, 16.5f, "ÖSTERSUND", "Ostersnd.klm", "(version 2000) Östersund"},
+    {"Östersund (Torvalla)", 1248, "83 - 85", 63.20f, 14.64f, "ÖSTERSUND", "Ostersnd.klm", "(version 2000) Östersund"},
 };
 
 bool IsBuiltIn(double site) { return site >= 0 && site <= 5 && site == static_cast<int>(site); }

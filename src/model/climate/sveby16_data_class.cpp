@@ -271,6 +271,11 @@ const std::string& SVEBY16_DataClass::FileName(int nr, int generation) const { r
 
 Single SVEBY16_DataClass::RadCorrection(int RT) const { return radCorrection_.at(RT); }
 
+const SVEBY16_ClimateClass& SVEBY16_DataClass::YearOfTheRun() {
+  if (testYear_) return *testYear_;
+  return SVEBYFIL();
+}
+
 void SVEBY16_DataClass::Restore(const SvebyLoadedTestYear& loaded) {
   Generation = loaded.generation;
   radCorrection_.at(1) = loaded.direct;
@@ -360,7 +365,8 @@ struct YearStatisticsInForce {
 
 bool SVEBY16_DataClass::CalcCorr(int nr) {
   const bool hasTestYears = Generation >= 0 && Generation < kFolderCount;
-  SVEBY16_ClimateClass T;
+  auto year = std::make_shared<SVEBY16_ClimateClass>();
+  SVEBY16_ClimateClass& T = *year;
   if (hasTestYears) {
     const std::string fileName = fileName_.at(nr, Generation);
     if (fileName.empty()) {
@@ -389,6 +395,7 @@ bool SVEBY16_DataClass::CalcCorr(int nr) {
     // Without a test year of its own (a special site) the site keeps the reference's radiation.
     radCorrection_.at(k) = (reference > 0.0f && hasTestYears) ? T.STRL(k) / reference : 1.0f;
   }
+  testYear_ = hasTestYears ? std::move(year) : nullptr;
   return true;
 }
 

@@ -57,6 +57,12 @@ class SVEBY16_DataClass {
   // Test-year file (name only) of site nr in data set generation (0..10); "" when none.
   const std::string& FileName(int nr, int generation) const;
   Single RadCorrection(int RT) const;  // RT 1..2
+  // The hours of the test year CalcCorr loaded, shared with the table's copies; none for a site
+  // without a test year of its own and before a load.
+  const SVEBY16_ClimateClass* TestYear() const { return testYear_.get(); }
+  // The hours a plane's sun stands on: the test year the run's classes come from, else (a site
+  // without one) the reference station's year.
+  const SVEBY16_ClimateClass& YearOfTheRun();
   Single NearPrimEnergyFaktorOrt(int nr) const;
   Single PrimEnergyFaktor(int nr) const;
   const std::string& Lan(int nr) const;
@@ -118,6 +124,7 @@ class SVEBY16_DataClass {
   FixedArray2<std::string, kLow, kHigh, 0, kMaxGeneration> fileName_;
   FixedArray<std::string, 0, kMaxGeneration> fileplace_;
   FixedArray<Single, 1, 2> radCorrection_;
+  std::shared_ptr<const SVEBY16_ClimateClass> testYear_;
 };
 
 // Forgets which sites were reported as unavailable (part of the program-wide reset).

@@ -264,6 +264,11 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source) {
   PlaneSunSet = s.PlaneSunSet;
   PlaneSunOfPart = s.PlaneSunOfPart;
   PlaneSunFit = s.PlaneSunFit;
+  PlaneMonthDirect = s.PlaneMonthDirect;
+  PlaneMonthDiffuse = s.PlaneMonthDiffuse;
+  HorizonMonthSun = s.HorizonMonthSun;
+  OwnSunLevelled = s.OwnSunLevelled;
+  OwnSunLevel = s.OwnSunLevel;
   PlaneSunFrom = s.PlaneSunFrom;
   PlaneSunYear = s.PlaneSunYear;
   DirectionWork = s.DirectionWork;

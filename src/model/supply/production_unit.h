@@ -233,6 +233,17 @@ class PrimärEnergiUnits {
   // the factors that bring what the run's classes read of the tables above over their hours to it.
   std::array<Single, 4> PlaneSunOfPart{};
   std::array<Single, 4> PlaneSunFit{1.0f, 1.0f, 1.0f, 1.0f};
+  // The plane's direct and diffuse sun and the horizontal's whole sun over the same hours, by day
+  // part 1..2 and month 1..12 (index 12 (part - 1) + month - 1), Wh/m2, from the year the
+  // tables above came from.
+  std::array<Single, 24> PlaneMonthDirect{};
+  std::array<Single, 24> PlaneMonthDiffuse{};
+  std::array<Single, 24> HorizonMonthSun{};
+  // For solar cells, with PlaneSunFit: what a class yields per unit of its hours' own sun on the
+  // plane (OwnPlaneSun), so that the classes' yields make the year the classes read; false when
+  // the run carried no sun of the classes' own hours.
+  bool OwnSunLevelled = false;
+  double OwnSunLevel = 0.0;
   // What the plane's sun was worked out from (angles, site, ground, the year's sums and the
   // year itself): a run on the same keeps it, as the year is read hour by hour.
   std::array<double, 7> PlaneSunFrom{};
@@ -431,8 +442,17 @@ class PrimärEnergiUnits {
   Single HorizonShareOfPlane(Integer kind, Single outdoorTemp) const;
   // Sets the plane's sun from the hourly year for the working angles (part of Right).
   void SetPlaneSun();
-  // Sets PlaneSunFit for the run's class hours and temperatures as they stand.
+  // Sets PlaneSunFit for the run's class hours and temperatures as they stand (and the cells'
+  // OwnSunLevel).
   void FitPlaneSunToClasses();
+  // The plane's sun over the horizontal's in day part 1..2 and month 1..12, the direct and the
+  // diffuse weighed by the unit's efficiencies; 1 without the plane's sun of a year.
+  double PlaneOverHorizon(Integer part, Integer month) const;
+  // The sun on the plane that the run's hours of class c brought with them, by day part 1..2 and
+  // month 1..12 (the horizontal's the mapping of the hours carried along, by the plane's ratio to
+  // it in the part and month), times area and efficiencies; false (all 0) when the run carried
+  // none or the plane has no sun of a year.
+  bool OwnPlaneSun(Integer c, double (&sun)[2][12]) const;
 
   // ---- Heat pump: COP model, demand distribution and its schemes, detail values, cycle test ----
   using DayPartValues = FixedTable<Single, DayPart>;

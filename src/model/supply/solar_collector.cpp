@@ -20,8 +20,10 @@
 #include "model/climate/sveby16_climate_class.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/envelope/solar_factor_for_direction.h"
+#include "model/input/bv_input.h"
 #include "model/project_input.h"
 #include "model/run/class_curves.h"
+#include "model/run/class_tables.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
@@ -177,7 +179,7 @@ void PrimärEnergiUnits::SetPlaneSun() {
   std::shared_ptr<const SyntheticClimateYear> synthetic;
   std::array<double, 2> sums{};
   if (projectInput().SVEBY16 > 0) {
-    hourly = &site.D().SVEBYFIL();
+    hourly = &site.D().YearOfTheRun();
     sums = {hourly->STRL(1), hourly->STRL(2)};
   } else if (const std::optional<std::array<double, 2>> position = SyntheticSitePosition()) {
     synthetic = SyntheticYearOfSite((*position)[0], (*position)[1]);
@@ -212,6 +214,10 @@ void PrimärEnergiUnits::SetPlaneSun() {
   std::array<double, 2 * kFieldClasses> hours{};
   std::array<double, 2 * kFieldClasses> direct{};
   std::array<double, 2 * kFieldClasses> diffuse{};
+  // By day part and month: the plane's direct and diffuse sun and the horizontal's, Wh/m2.
+  std::array<double, 24> monthDirect{};
+  std::array<double, 24> monthDiffuse{};
+  std::array<double, 24> monthHorizon{};
   // The plane's sun by day of the year and hour; the days' sun below is the whole of what it is
   // made of.
   PlaneSharesOfYear shares({2.0, site.Latitude, site.Longitude, InclinationWork, DirectionWork, 0.0}, 366 * 24);
@@ -230,13 +236,24 @@ void PrimärEnergiUnits::SetPlaneSun() {
         const double Id = weather.diffuse;
         const std::size_t hour = static_cast<std::size_t>((julianDay - 1) * 24 + h);
         const HourBeamShares beamShares = shares.At(hour, sun, plane, h);
-        if (Ib > 0.0) direct[at] += BeamFromShares(Ib, beamShares);
+        const double beam = Ib > 0.0 ? BeamFromShares(Ib, beamShares) : 0.0;
         // Isotropic sky and ground: the plane sees the share of each that lies before it.
-        diffuse[at] += Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
+        const double sky = Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
+        direct[at] += beam;
+        diffuse[at] += sky;
+        const std::size_t month = static_cast<std::size_t>(12 * part + m - 1);
+        monthDirect[month] += beam;
+        monthDiffuse[month] += sky;
+        monthHorizon[month] += Ib + Id;
       }
     }
   }
   shares.Keep();
+  for (std::size_t k = 0; k < monthHorizon.size(); ++k) {
+    PlaneMonthDirect[k] = static_cast<Single>(monthDirect[k]);
+    PlaneMonthDiffuse[k] = static_cast<Single>(monthDiffuse[k]);
+    HorizonMonthSun[k] = static_cast<Single>(monthHorizon[k]);
+  }
   // A class without hours of its own takes the nearest class below that has some, else above.
   for (int part = 0; part <= 1; ++part) {
     const std::size_t base = static_cast<std::size_t>(part * kFieldClasses);
@@ -289,6 +306,8 @@ Single PlaneSunAt(const std::array<Single, 2 * kFieldClasses>& v, int part, Sing
 // year exactly, so one factor per part and kind brings it there, as the windows' sun is brought.
 void PrimärEnergiUnits::FitPlaneSunToClasses() {
   PlaneSunFit = {1.0f, 1.0f, 1.0f, 1.0f};
+  OwnSunLevelled = false;
+  OwnSunLevel = 0.0;
   if (!PlaneSunSet) return;
   const RunTables& run = runTables();
   for (int p = 1; p <= 2; ++p) {
@@ -305,6 +324,52 @@ void PrimärEnergiUnits::FitPlaneSunToClasses() {
     if (direct > 0.0) PlaneSunFit[k] = static_cast<Single>(PlaneSunOfPart[k] * classHours / direct);
     if (diffuse > 0.0) PlaneSunFit[k + 1] = static_cast<Single>(PlaneSunOfPart[k + 1] * classHours / diffuse);
   }
+  if (Heater_Nr != kFieldCellsHeater) return;
+  // A class's electricity is the sun its own hours brought (a heavy envelope's smoothed class
+  // holds hours of other temperatures and months than the air's class it is read at), the year
+  // staying what the classes read: the windows' sun is levelled so.
+  double read = 0.0;
+  double own = 0.0;
+  double sun[2][12];
+  for (int t = kClassMin; t <= kClassMax; ++t) {
+    const double h = static_cast<double>(MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t))) +
+                     MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
+    if (!(h > 0.0)) continue;
+    read += static_cast<double>(SolarProdFast(static_cast<Integer>(t))) * h;
+    if (!OwnPlaneSun(static_cast<Integer>(t), sun)) return;
+    for (const auto& part : sun)
+      for (const double v : part) own += v;
+  }
+  if (!(own > 0.0)) return;
+  OwnSunLevelled = true;
+  OwnSunLevel = read / own;
+}
+
+double PrimärEnergiUnits::PlaneOverHorizon(Integer part, Integer month) const {
+  const std::size_t k = static_cast<std::size_t>(12 * (part - 1) + month - 1);
+  if (!PlaneSunSet || !(HorizonMonthSun.at(k) > 0.0f)) return 1.0;
+  return (static_cast<double>(SolarEfficiencyDirect) * PlaneMonthDirect.at(k) +
+          static_cast<double>(SolarEfficiencyDiffuse) * PlaneMonthDiffuse.at(k)) /
+         HorizonMonthSun.at(k);
+}
+
+bool PrimärEnergiUnits::OwnPlaneSun(Integer c, double (&sun)[2][12]) const {
+  for (auto& part : sun)
+    for (double& v : part) v = 0.0;
+  const RunTables& run = runTables();
+  const EffectiveSunTable& carried = run.Kv_EffectiveSun;
+  const BvInput& bv = Bv();
+  // A temperature correction moves the classes after the mapping carried the sun.
+  if (!PlaneSunSet || !carried.valid || bv.Bv_SpecialInairI.at(run.USERDAY_I, 4) == 1) return false;
+  for (int p = 1; p <= 2; ++p) {
+    if (!(run.Kv_EffectiveHours.at(p, c) > 0.0f)) continue;
+    // The class's hours over those the sun was carried with: the average year scales the hours,
+    // not an hour's sun.
+    const double hours = bv.bv_Korr_officiell == 1 ? run.Kv_AverageYearFactor.at(p - 1, c) : 1.0;
+    for (int m = 1; m <= 12; ++m)
+      sun[p - 1][m - 1] = static_cast<double>(carried.at(p, 0, m, c)) * PlaneOverHorizon(p, m) * SolarArea * hours;
+  }
+  return true;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "model/climate/climate_year_generator.h"
 #include "model/climate/sveby16_data_class.h"
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
@@ -148,6 +149,24 @@ TEST_F(ClimateClassHeader, BuiltInSitesAndTheUnsetNumber) {
   EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Unset climatefile"});
   EXPECT_EQ(c.Name, "Växjö (Kronhjorten)");
   EXPECT_FLOAT_EQ(c.Fuktkompensering, 0.3f);
+}
+
+// A built-in site's sun stands where its year was made: the position the climate gives the sun
+// is the one the site's year of hours (and so its curves) came from. Östersund (Torvalla) lies at
+// 63.20 N 14.64 E.
+TEST_F(ClimateClassHeader, BuiltInSitesStandWhereTheirYearsWereMade) {
+  const std::vector<KlmClimateSite>& years = KlmClimateSites();
+  ASSERT_EQ(years.size(), 6u);
+  for (Integer site = 0; site <= 5; ++site) {
+    ClimateClass c;
+    c.LoadFromFile(Variant(site));
+    const KlmClimateSite& year = years[static_cast<std::size_t>(site)];
+    EXPECT_NEAR(c.Latitude, year.latitude, 1e-4) << year.name;
+    EXPECT_NEAR(c.Longitude, year.longitude, 1e-4) << year.name;
+  }
+  ClimateClass ostersund;
+  ostersund.LoadFromFile(Variant(Integer{5}));
+  EXPECT_FLOAT_EQ(ostersund.Longitude, 14.64f);
 }
 
 // ---- Names ------------------------------------------------------------------------------
