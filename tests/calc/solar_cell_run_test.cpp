@@ -68,17 +68,17 @@ class SolarCellRuns : public test::RunDriverFixture {
     settingsStartupState().Ps_TempFolder = folder_.path().string();
   }
 
-  // A type building (the office unless named) on a test-year site, whose hourly year the
-  // calculation reads.
-  void OfficeInLund(const char* building = "Kontor.QN7") {
+  // A type building (the office unless named) on a test-year site (Lund unless named), whose
+  // hourly year the calculation reads.
+  void OfficeInLund(const char* building = "Kontor.QN7", const char* siteName = "Lund") {
     ASSERT_TRUE(LoadTypeBuilding(building));
     SVEBY16_DataClass& sites = MyClimate().D();
     Integer lund = 0;
     for (int i = 1; i <= sites.NrOfSite; ++i)
-      if (sites.SiteName(i, 0) == "Lund") lund = static_cast<Integer>(i);
+      if (sites.SiteName(i, 0) == siteName) lund = static_cast<Integer>(i);
     ASSERT_GT(lund, 0);
     projectInput().SVEBY16 = lund;
-    projectInput().SVEBY16_SiteName = "Lund";
+    projectInput().SVEBY16_SiteName = siteName;
     projectInput().SVEBY16_Generation = 0;
     ClimateToBeLoad().SiteNr = MyClimate().SiteNr;
     LoadSvebyClimate();
@@ -244,6 +244,31 @@ TEST_F(SolarCellRuns, TheClassYieldIsTheHourlyYieldOfTheField) {
     EXPECT_GT(hand, 500.0);
     EXPECT_NEAR(booked, hand, 0.03 * hand);
     EXPECT_NEAR(booked, hourly, 0.03 * hourly);
+  }
+}
+
+// Far from its reference station (Kiruna) the cells stand on the site's own test year, as its
+// classes and its windows do: the reference station's year gave 8 to 12 % more. 20 m2 at 15 %,
+// 30 degrees south and upright south-west, within 3 % of the hand sum on the test year.
+TEST_F(SolarCellRuns, FarFromItsReferenceStationTheFieldTakesTheSitesOwnYear) {
+  ASSERT_NO_FATAL_FAILURE(OfficeInLund("Kontor.QN7", "Kiruna"));
+  const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+  PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
+  cells.SolarArea = 20.0f;
+  MyPrimEnergy()->Solceller_Export = 1;
+  InstallSolarCellRun();
+  for (const FieldCase& c : {FieldCase{30, 0, 0.0}, FieldCase{90, 45, 45.0}}) {
+    SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << ", direction " << c.direction);
+    cells.SolarInClin = c.tilt;
+    cells.SolarDirection = c.direction;
+    RunFigures();
+    const double booked = YearResult().SolCellPart().Ene(0) / 1000.0 * Bv().Bv_Totalyta;
+    const double hand = HandPlaneSun(SitesTestYear(), MyClimate().Latitude, MyClimate().Longitude, c.tilt, c.azimuth,
+                                     projectInput().Kv_MarkReflektion, 0.15, 0.15) *
+                        20.0 * 0.79;
+    // 20 m2 x 0.15 x 0.79 x some 500 (upright) to 800 kWh/m2 a year on the plane.
+    EXPECT_GT(hand, 1000.0);
+    EXPECT_NEAR(booked, hand, 0.03 * hand);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "invariants/project_corpus.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +34,7 @@
 #include "settings/storage_state.h"
 #include "storage/new_project.h"
 #include "storage/project_open.h"
+#include "storage/vent_system_file.h"
 #include "support/envelope_heaviness.h"
 #include "support/solar_cell_unit.h"
 #include "support/start_panel_project.h"
@@ -74,7 +77,9 @@ class CorpusFolder {
     }
     std::ofstream(older, std::ios::binary | std::ios::trunc) << text.substr(0, text.find(kSmoothedMonthsMarker));
   }
+  // Only by the program that made it: a child a test forks ends with the parent's statics too.
   ~CorpusFolder() {
+    if (::getpid() != maker_) return;
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
@@ -82,6 +87,7 @@ class CorpusFolder {
 
  private:
   fs::path root_;
+  pid_t maker_ = ::getpid();
 };
 
 const fs::path& CorpusRoot() {
@@ -443,6 +449,18 @@ std::vector<CorpusProject> MakeCorpus() {
         return true;
       },
       true);
+  // The office with the supply-air system of a system file whose typed flows differ from its
+  // flow texts, as a run leaves them: read, the flows follow the texts.
+  Add(c, "OfficeSystemFromItsFile",
+      [] {
+        if (!Open(Shipped(kTypes[0].start))) return false;
+        GiveSystem(2);
+        for (int u = 1; u <= 2; ++u) Bv().Bv_SupplyAirFlow_Max.at(u) = 1.48753f;
+        const std::string file = (CorpusRoot() / "Kontor.qns").string();
+        if (!WriteVentSystemFile(file) || !Open(Shipped(kTypes[0].start))) return false;
+        return ReadVentSystemFile(file);
+      },
+      false);
   Add(c, "NewProjectBeforeASiteWithSolarCells",
       [] {
         FormAccess* window = nullptr;

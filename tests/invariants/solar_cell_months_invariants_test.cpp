@@ -32,6 +32,7 @@
 #include "runtime/variant.h"
 #include "support/envelope_heaviness.h"
 #include "support/facade_beam.h"
+#include "support/solar_cell_unit.h"
 
 namespace qn7 {
 namespace {
@@ -86,6 +87,21 @@ void CellsInTheOpen() {
   for (const Integer b : CellUnits()) MyPrimEnergy()->Unit(b).UseHorisont = 0;
 }
 
+// Fields of 20 m2 at 15 %: flat; 30 degrees south; upright south-west; 45 degrees east; 30
+// degrees north (compass angles 0 south, 45 south-west, 270 east, 180 north).
+void AddFieldsFacingEachWay() {
+  Primärenergi& supply = *MyPrimEnergy();
+  constexpr Integer kFields[][2] = {{0, 0}, {30, 0}, {90, 45}, {45, 270}, {30, 180}};
+  for (const auto& [tilt, direction] : kFields) {
+    PrimärEnergiUnits& field = supply.Unit(test::AddSouthFacingSolarCells(supply));
+    field.SolarArea = 20.0f;
+    field.SolarInClin = tilt;
+    field.SolarDirection = direction;
+    field.UseHorisont = 0;
+  }
+  supply.NrOfUnits = supply.UnitNr;
+}
+
 bool Heavy() { return MeanEnvelopeHeaviness() < 0.069f || Lv().Lv_MaxStoreEffekt > 1250000.0f; }
 
 TEST_P(SolarCellMonths, FollowTheSunOnTheirPlaneAndTheUseDoesNotCareHowHeavy) {
@@ -109,8 +125,10 @@ TEST_P(SolarCellMonths, FollowTheSunOnTheirPlaneAndTheUseDoesNotCareHowHeavy) {
       if (supply.HasUnit(b) && supply.Unit(b).Heater_Nr != kCellsHeater && supply.Unit(b).FuelNr == kElectricityFuel)
         onlyUsersBuy = false;
     if (!year) continue;
-    // With export every kWh counts: the run's months are the cells' production.
+    // With export every kWh counts: the run's months are the cells' production. Beside the
+    // project's own field a flat one and fields facing each way.
     MyPrimEnergy()->Solceller_Export = 1;
+    AddFieldsFacingEachWay();
     ASSERT_TRUE(RunTheProject());
     for (const Integer b : CellUnits()) {
       const std::array<double, 13> expected = CellsOfTheHours(*year, MyPrimEnergy()->Unit(b));

@@ -165,7 +165,7 @@ constexpr CaptionPair kTotalAnalysEnglish[] = {
     {"Rita 0%'s linjer för varje livslängd", "Draw the 0 % line of each service life"},
     {"Stäng fönster", "Close window"},
     {"Ta bort!", "Delete!"},
-    {"Tid [År]", "Time [years]"},
+    {"Tid [år]", "Time [years]"},
     {"Välj egen lagrad åtgärd", "Choose a stored measure of your own"},
     {"Välj standardåtgärd", "Choose a standard measure"},
     {"Återställ standard", "Reset to standard"},

@@ -219,6 +219,12 @@ int ClimateYearDayOfHour(int i) {
   return day - start[MonthOfDay(day)] + 1;
 }
 
+double SunDeclinationOnDay(int day) {
+  const double b = 2.0 * kPi * day / kYearDays;
+  return 0.006918 - 0.399912 * std::cos(b) + 0.070257 * std::sin(b) - 0.006758 * std::cos(2 * b) +
+         0.000907 * std::sin(2 * b) - 0.002697 * std::cos(3 * b) + 0.00148 * std::sin(3 * b);
+}
+
 namespace {
 
 // The sun on a day of the year (0-based): declination (radians), the offset of solar time from
@@ -232,8 +238,7 @@ struct SunOfDay {
 SunOfDay SunOn(int day, double longitude) {
   const double b = 2.0 * kPi * day / kYearDays;
   SunOfDay sun;
-  sun.declination = 0.006918 - 0.399912 * std::cos(b) + 0.070257 * std::sin(b) - 0.006758 * std::cos(2 * b) +
-                    0.000907 * std::sin(2 * b) - 0.002697 * std::cos(3 * b) + 0.00148 * std::sin(3 * b);
+  sun.declination = SunDeclinationOnDay(day);
   const double equationOfTime = 229.18 * (0.000075 + 0.001868 * std::cos(b) - 0.032077 * std::sin(b) -
                                           0.014615 * std::cos(2 * b) - 0.040849 * std::sin(2 * b));
   sun.eccentricity = 1.000110 + 0.034221 * std::cos(b) + 0.001280 * std::sin(b) + 0.000719 * std::cos(2 * b) +

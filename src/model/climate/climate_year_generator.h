@@ -45,6 +45,9 @@ struct SyntheticClimateYear {
 // Calendar of the climate year.
 int ClimateYearMonthDays(int month);     // 1..12
 int ClimateYearMonthOfHour(int i);       // 1..12
+// The sun's declination (radians) on day 0..364 of the year, by its Fourier series: the sun the
+// years were made under, and that every plane's hour-by-hour sun takes.
+double SunDeclinationOnDay(int day);
 int ClimateYearDayOfHour(int i);         // 1..31
 
 // Mean extraterrestrial radiation on a horizontal surface in each hour of the year, W/m2.

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <utility>
 
+#include "model/climate/climate_year_generator.h"
 #include "model/shading/sun_position.h"
 
 namespace qn7 {
@@ -64,7 +65,9 @@ PlaneNormal::PlaneNormal(double tiltDeg, double azimuthDeg) {
 
 SunOfDay SunOfDayAt(double latitudeDeg, double longitudeDeg, Integer julianDay) {
   const double lat = latitudeDeg * kPi / 180.0;
-  const double decl = 23.45 * kPi / 180.0 * std::sin((julianDay + 284) * 2.0 * kPi / 365.0);
+  // The declination the years' sun was made under (the one-sine form misses by up to a degree in
+  // the autumn, a tenth of an October's sun on a wall facing south-west).
+  const double decl = SunDeclinationOnDay(julianDay - 1);
   SunOfDay sun;
   sun.sinLat = std::sin(lat);
   sun.cosLat = std::cos(lat);

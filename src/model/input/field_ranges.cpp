@@ -115,7 +115,8 @@ constexpr Row kRows[] = {
     {RangedField::RoomTypeArea, {0.0, 1.0e7, true, true, "m²", 0}},
     // The climate-control system of the input version 2017 and the extra electricity users; a
     // name of 0 is the caption the window shows beside the box.
-    {RangedField::CoilPowerLimit, {0.0, 1.0e5, true, true, "kW", 0}},
+    // A limit of nothing is no limit but a coil that is not there.
+    {RangedField::CoilPowerLimit, {0.0, 1.0e5, false, true, "kW", 0}},
     {RangedField::ExtraElCount, {0.0, 1.0e5, true, true, "", 984, false, false, true}},
     {RangedField::ExtraElHours, {0.0, 8760.0, true, true, "h", 1094}},
     {RangedField::ExtraElUnitPower, {0.0, 1.0e5, true, true, "kW", 1100}},
@@ -133,6 +134,8 @@ constexpr Row kRows[] = {
     // 0 marks an unused point.
     {RangedField::HeatPumpCOP, {0.0, 20.0, true, true, "", 7504}},
     {RangedField::SupplyPower, {0.0, 1.0e5, true, true, "kW", 5370}},
+    // A limited unit of 0 kW gives no heat at all; the power list's first choice is no limit.
+    {RangedField::UnitPowerLimit, {0.0, 1.0e5, false, true, "kW", 5370}},
     {RangedField::CollectorArea, Area(2085)},
     {RangedField::CollectorEfficiency, Factor(5472)},
     // A good collector loses some 3 to 5 W/m²K; the bound is far above any.

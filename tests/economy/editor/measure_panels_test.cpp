@@ -557,6 +557,13 @@ TEST_F(MeasurePanelsTest, ANewManualMeasureNamesItsTypeOnce) {
   EXPECT_EQ(editor.Working().Namn, "Manuell indata");
   ASSERT_TRUE(panels.ChooseSubtype(0, 1));
   EXPECT_EQ(editor.Working().Namn, "Manuell indata (specifierat för olika delar)");
+  // The English program names it in English.
+  popt().Language().LanguageName = "english";
+  ASSERT_TRUE(panels.ChooseSubtype(0, 0));
+  EXPECT_EQ(editor.Working().Namn, "Manual input");
+  ASSERT_TRUE(panels.ChooseSubtype(0, 1));
+  EXPECT_EQ(editor.Working().Namn, "Manual input (given by part)");
+  popt().Language().LanguageName = "svenska";
 }
 
 TEST_F(MeasurePanelsTest, NamesDayTypesAndDetailFollowTheUsersChoices) {

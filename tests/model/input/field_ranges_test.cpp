@@ -172,7 +172,11 @@ TEST_F(FieldRanges, TheCheckReadsStrictlyAndKeepsEachBound) {
       {RangedField::ExtraElEfficiency, "0,5", true, 0.5},
       {RangedField::ExtraElEfficiency, "101", false, 0},
       {RangedField::ExtraElCount, "-1", false, 0},
-      {RangedField::CoilPowerLimit, "0", true, 0},
+      // A coil limited to nothing is a coil that is not there: its row is left unticked.
+      {RangedField::CoilPowerLimit, "0", false, 0},
+      {RangedField::CoilPowerLimit, "0,1", true, 0.1},
+      {RangedField::UnitPowerLimit, "0", false, 0},
+      {RangedField::UnitPowerLimit, "0,1", true, 0.1},
       {RangedField::CoilPowerLimit, "-0,1", false, 0},
       // The wind profile takes the height's logarithm; an obstruction at no distance stands
       // straight up, which the angle help shows as 90 degrees.
