@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -97,12 +96,6 @@ TEST_P(CollectorMonths, FollowTheHoursOfTheFieldAndNoMonthBooksMoreThanItsHoursM
     const PrimärEnergiUnits& unit = supply.Unit(b);
     const std::array<double, 13> expected = FieldOfTheHours(*year, unit);
     const std::array<double, 13> field = FieldOfTheRun(unit);
-    // The plane's sun alone, without the losses: its months are the solar cells' to check; what
-    // a month's sun is off by, its output may be off by too.
-    PrimärEnergiUnits lossless = unit;
-    lossless.SolarUValue = 0.0f;
-    const std::array<double, 13> sunExpected = FieldOfTheHours(*year, lossless);
-    const std::array<double, 13> sun = FieldOfTheRun(lossless);
     ASSERT_GT(expected[0], 0.0);
     EXPECT_NEAR(field[0], expected[0], 0.03 * expected[0]) << "unit " << b << "'s year, kWh";
     for (std::size_t m = 1; m <= 12; ++m) {
@@ -111,8 +104,7 @@ TEST_P(CollectorMonths, FollowTheHoursOfTheFieldAndNoMonthBooksMoreThanItsHoursM
       const double booked = supply.EnergyMonth(0, 0, 2, b, month) + supply.SolarSurplusEnergy.at(month, b);
       EXPECT_LE(booked, expected[m] * 1.05 + 0.005 * expected[0]) << "unit " << b << ", month " << m << ", kWh";
       if (expected[m] < 0.02 * expected[0]) continue;
-      EXPECT_NEAR(field[m], expected[m], 0.05 * expected[m] + std::fabs(sun[m] - sunExpected[m]))
-          << "unit " << b << ", month " << m << ", kWh; its plane's sun " << sun[m] << " for the hours' " << sunExpected[m];
+      EXPECT_NEAR(field[m], expected[m], 0.05 * expected[m]) << "unit " << b << ", month " << m << ", kWh";
     }
   }
 }
