@@ -317,6 +317,13 @@ std::vector<CorpusProject> MakeCorpus() {
           return true;
         },
         false);
+    Add(c, tag + "CollectorOnOlderSite",
+        [t] {
+          if (!Open(Shipped(t.start))) return false;
+          GiveSupply(Supply::CollectorThenDistrict);
+          return true;
+        },
+        false);
     Add(c, tag + "CollectorOnBuiltInSite",
         [t] {
           if (!OnBuiltInSite(t)) return false;
@@ -377,6 +384,15 @@ std::vector<CorpusProject> MakeCorpus() {
         AddSouthFacingSolarCells(*MyPrimEnergy());
         MyPrimEnergy()->NrOfUnits = MyPrimEnergy()->UnitNr;
         GiveTwoHeatingZones();
+        return true;
+      },
+      true);
+  // A collector on a heavy building: its classes hold hours of other temperatures than their own.
+  Add(c, "FlatsHeavyWithACollector",
+      [] {
+        if (!OnStandardSite(kTypes[2])) return false;
+        GiveSupply(Supply::CollectorThenDistrict);
+        MakeEnvelope(true);
         return true;
       },
       true);
