@@ -220,6 +220,42 @@ TEST_F(HeadlessRunProjects, SideBySideTheRecordsAreTheSameAndInOrder) {
   EXPECT_EQ(one[0], one[3]);
 }
 
+// Each catalogue building after the start file of its kind, which runs on a test year of the
+// same site: the record it has alone, to the bit, whatever the jobs. (The catalogue buildings
+// stand on the site's climate file.)
+TEST_F(HeadlessRunProjects, AProjectAfterAnotherGivesTheRecordItHasAlone) {
+  const fs::path data = QN7_BUILD_DATA_DIR;
+  const struct {
+    const char* before;
+    const char* project;
+  } cases[] = {{"Kontor.QN7", "TypicalBuildings/Kontor/Typkontor.qn7"},
+               {"Skola.QN7", "TypicalBuildings/Skola/Typskola.qn7"},
+               {"Hyresfast.QN7", "TypicalBuildings/Bostad/Hyresfastighet.qn7"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.project);
+    const std::string before = (data / c.before).string();
+    const std::string project = (data / c.project).string();
+    std::vector<nlohmann::json> alone;
+    ASSERT_EQ(Run({project}, alone), 0);
+    ResetAllState();
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone[0]["site"]["test_year_site"], 0);
+    std::string list;
+    for (int k = 0; k < 3; ++k) list += before + "\n" + project + "\n";
+    for (const char* jobs : {"1", "2", "3"}) {
+      SCOPED_TRACE(jobs);
+      std::vector<nlohmann::json> after;
+      ASSERT_EQ(Run({"--jobs", jobs, "--list", "-"}, after, list), 0);
+      ResetAllState();
+      ASSERT_EQ(after.size(), 6u);
+      for (std::size_t i = 0; i < after.size(); i += 2) {
+        EXPECT_NE(after[i]["site"]["test_year_site"], 0) << i;
+        EXPECT_EQ(after[i + 1], alone[0]) << i + 1;
+      }
+    }
+  }
+}
+
 // The multi-run workbook as the multi-run window makes it from the office, column B copied into C
 // and D, and D's walls given twice their U-value: one record a column, read over the office
 // given, C the same building as B, D losing more heat through its walls.

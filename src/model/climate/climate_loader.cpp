@@ -448,7 +448,9 @@ void LoadClimateFile(Long SiteNr) {
       oldSite = false;
       ++climate.NrOfRead;
       t.Kv_SolarTempShift.fill(0.0f);
-      if (s == MyClimate().SiteNr) {
+      // A test year of the site, or a climate of the user's own, carries the site's number but
+      // is not the site's climate file.
+      if (s == MyClimate().SiteNr && s == MyClimate().SiteNrLoaded) {
         climateTables().Kv_HourlyClimate = false;
         toLoad.SiteNr = s;
         return true;  // already loaded: nothing to hand over
@@ -513,6 +515,12 @@ void LoadClimateFile(Long SiteNr) {
     Integer check1 = 0, check2 = 0;
     ReadClimateFile(st, toLoad.FileNameFull, s, check1, check2);
     climate.SiteNr = s;
+    climate.SiteNrLoaded = s;
+    climate.TestYearSite = 0;
+    climate.TestYearSiteName.clear();
+    // The radiation's day and night split is a test year's: none of it stays with the site's file.
+    t.SolarDayNightShareSet = false;
+    t.SolarDayNightShare = SolarDayNightShareTable{};
     climate.Name = toLoad.FileIdText;
     climate.mvarFileName = toLoad.FileName;
     climate.FilenameFull = toLoad.FileNameFull;
@@ -609,6 +617,9 @@ void LoadSvebyClimate() {
       Integer check1 = 0, check2 = 0;
       ReadClimateFile(st, toLoad.FileNameFull, n, check1, check2);
       climate.SiteNr = toLoad.SiteNr;
+      climate.SiteNrLoaded = -1;
+      climate.TestYearSite = in.SVEBY16;
+      climate.TestYearSiteName = in.SVEBY16_SiteName;
       if (in.SVEBY16_Generation >= 0 && dataSet) climate.Name = in.SVEBY16_SiteName + dataSet->label;
       climate.mvarFileName = toLoad.FileName;
       climate.FilenameFull = pattern;

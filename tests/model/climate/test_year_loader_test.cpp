@@ -325,6 +325,47 @@ TEST_F(TestYearLoad, AYearThatBreaksTheFormatIsRefusedInWordsAndTheClimateIsKept
   }
 }
 
+// The site's own climate file after a test year of the same site: the site's number, which the
+// test year's climate carries, does not make the file loaded. What the file gives (its latitude,
+// 57.71 in its header against the test year's station at 57.672) and what it lacks (the day and
+// night split of a year's radiation) are what a load of the file alone leaves.
+TEST_F(TestYearLoad, TheSitesOwnFileAfterATestYearOfTheSiteIsTheFileAlone) {
+  const int gothenburg = SiteIndex("Göteborg");
+  ASSERT_GT(gothenburg, 0);
+  LoadClimateFile(37405);
+  const ClimateTables alone = climateTables();
+  const Single aloneLatitude = MyClimate().Latitude;
+  EXPECT_NEAR(aloneLatitude, 57.71f, 1e-4f);
+  EXPECT_FALSE(alone.SolarDayNightShareSet);
+
+  Choose("Göteborg", 0, gothenburg);
+  ClimateToBeLoad().SiteNr = 37405;
+  LoadClimateFile(37405);
+  ASSERT_TRUE(boxes_.Prompts().empty()) << boxes_.Prompts()[0];
+  EXPECT_EQ(MyClimate().SiteNr, 37405);
+  EXPECT_EQ(MyClimate().TestYearSite, gothenburg);
+  EXPECT_NEAR(MyClimate().Latitude, 57.672f, 1e-4f);
+  EXPECT_TRUE(climateTables().SolarDayNightShareSet);
+
+  projectInput().SVEBY16 = 0;
+  LoadClimateFile(37405);
+  const ClimateClass& c = MyClimate();
+  EXPECT_EQ(c.Latitude, aloneLatitude);
+  EXPECT_EQ(c.Name, "Göteborg");
+  EXPECT_EQ(c.TestYearSite, 0);
+  const ClimateTables& t = climateTables();
+  EXPECT_FALSE(t.SolarDayNightShareSet);
+  EXPECT_EQ(t.SolarDayNightShare.cells, alone.SolarDayNightShare.cells);
+  EXPECT_EQ(t.Kv_TempHours.cells, alone.Kv_TempHours.cells);
+  EXPECT_EQ(t.Kv_TempRows.cells, alone.Kv_TempRows.cells);
+  EXPECT_EQ(t.Kv_SolarCoef.cells, alone.Kv_SolarCoef.cells);
+  EXPECT_EQ(t.Kv_MonthClassHours.cells, alone.Kv_MonthClassHours.cells);
+  // The file in force again: a second load of the site reads nothing.
+  const Long reads = c.NrOfRead;
+  LoadClimateFile(37405);
+  EXPECT_EQ(MyClimate().NrOfRead, reads);
+}
+
 // Both shipped languages have the words of a refused year.
 TEST(TestYearLoadTexts, EveryShippedLanguageHasTheWordsOfARefusedYear) {
   for (const char* file : {"english.cod", "svenska.cod"}) {
