@@ -1006,7 +1006,6 @@ TEST_P(ProjectRecords, AreTheProjectsOwnAfterASave) {
 // The saved project opened after each kind of other project gives the records it has alone:
 // nothing a run reads is left by the project before it.
 TEST_P(ProjectRecords, AreTheProjectsOwnAfterAnyOtherProject) {
-  GTEST_SKIP() << "the climate carried from the project before is under repair";
   const ResultFigures alone = MakeRunAndSave();
   if (HasFailure()) return;
   for (const char* other : kOtherProjects) {
