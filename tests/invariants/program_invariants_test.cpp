@@ -995,22 +995,16 @@ class ProjectRecords : public ::testing::TestWithParam<std::size_t> {
 };
 
 // A project saved and opened again through the program's own writer and reader gives the
-// records it had before the save: the file holds all the project is.
-TEST_P(ProjectRecords, AreTheProjectsOwnAfterASave) {
+// records it had before the save, in a program started afresh and then after each kind of other
+// project in the same program: the file holds all the project is, and nothing a run reads is
+// left by the project before it.
+TEST_P(ProjectRecords, AreTheProjectsOwnAfterASaveAndAfterAnyOtherProject) {
   const ResultFigures alone = MakeRunAndSave();
   if (HasFailure()) return;
   test::StartCorpusProgram();
   ExpectTheSameRecord(alone, OpenAndRun("saved and opened again"), "saved and opened again");
-}
-
-// The saved project opened after each kind of other project gives the records it has alone:
-// nothing a run reads is left by the project before it.
-TEST_P(ProjectRecords, AreTheProjectsOwnAfterAnyOtherProject) {
-  const ResultFigures alone = MakeRunAndSave();
-  if (HasFailure()) return;
   for (const char* other : kOtherProjects) {
     if (Subject().name == other) continue;
-    test::StartCorpusProgram();
     ASSERT_TRUE(CorpusNamed(other).make()) << other;
     ASSERT_TRUE(RunCurrentProject().ran) << other;
     const std::string when = std::string("opened after ") + other;
