@@ -348,8 +348,11 @@ std::vector<std::string> MixedProjects(const fs::path& folder) {
                            "FlatsTwoZones"}) {
     test::StartCorpusProgram();
     ScriptedMessageBoxes boxes;
-    for (const test::CorpusProject& p : test::ProjectCorpus())
-      if (p.name == made) EXPECT_TRUE(p.make()) << made;
+    for (const test::CorpusProject& p : test::ProjectCorpus()) {
+      if (p.name == made) {
+        EXPECT_TRUE(p.make()) << made;
+      }
+    }
     const std::string path = (folder / (std::string(made) + ".qn7")).string();
     appState().Ps_AktuelProjectFile = path;
     EXPECT_TRUE(Lp_Save_exp()) << made << ": " << testing::PrintToString(boxes.Prompts());
@@ -395,13 +398,45 @@ TEST_F(HeadlessRunProjects, EachProjectOfAMixedListGetsItsRecordAloneWhateverThe
       SCOPED_TRACE(std::string(batch ? "the co-run's cells" : "the list") + " with --jobs " + jobs);
       ResetAllState();
       std::vector<nlohmann::json> records;
-      if (batch)
-        EXPECT_EQ(Run({"--jobs", jobs, "--batch", corun.string()}, records), 0);
-      else
-        EXPECT_EQ(Run({"--jobs", jobs, "--list", "-"}, records, list), 0);
+      const int status = batch ? Run({"--jobs", jobs, "--batch", corun.string()}, records)
+                               : Run({"--jobs", jobs, "--list", "-"}, records, list);
+      EXPECT_EQ(status, 0);
       ASSERT_EQ(records.size(), files.size());
       for (std::size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(Figures(records[i]), alone[i]) << "place " << i << ", " << files[i];
+    }
+  }
+  // A multi-run workbook made over the catalogue's office, its column B copied into C: both
+  // columns are the office as it runs alone, with one job or two.
+  const std::string office = files[1];
+  const fs::path book = scratch_.path() / "multi.xlsx";
+  {
+    ResetAllState();
+    test::StartedProgram program((fs::path("TypicalBuildings") / "Kontor" / "Typkontor.qn7").string().c_str());
+    ASSERT_TRUE(program.loaded());
+    Workbook empty;
+    empty.AddSheet(kMultirunInputSheet);
+    SaveWorkbookAsXlsx(empty, book);
+    WriteMultirunTemplate(book);
+  }
+  Workbook filled = ReadWorkbookFromXlsx(book);
+  MemoryWorksheet* input = filled.FindSheet(kMultirunInputSheet);
+  ASSERT_NE(input, nullptr);
+  for (Long row = kMultirunFirstRow; row <= kMultirunEndRow; ++row)
+    if (const Variant b = input->Value(row, 2); !b.IsEmpty()) input->SetFormula(row, 3, b);
+  SaveWorkbookAsXlsx(filled, book);
+  for (const char* jobs : {"1", "2"}) {
+    SCOPED_TRACE(std::string("the workbook with --jobs ") + jobs);
+    ResetAllState();
+    std::vector<nlohmann::json> records;
+    EXPECT_EQ(Run({"--jobs", jobs, "--batch", book.string(), office}, records), 0);
+    ASSERT_EQ(records.size(), 2u);
+    // A column says what its reading of the sheet met; its figures are the office's.
+    nlohmann::json office = alone[1];
+    office.erase("messages");
+    for (nlohmann::json r : records) {
+      r.erase("messages");
+      EXPECT_EQ(Figures(r), office) << r["case"];
     }
   }
 }
