@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include <unistd.h>
+
 #include "app/file_commands.h"
 #include "app/init_program.h"
 #include "app/program.h"
@@ -74,7 +76,10 @@ class CorpusFolder {
     }
     std::ofstream(older, std::ios::binary | std::ios::trunc) << text.substr(0, text.find(kSmoothedMonthsMarker));
   }
+  // Only by the process that made it: a child process of a test that ends through exit() runs
+  // this too, and would take the folder from under the tests still to come.
   ~CorpusFolder() {
+    if (::getpid() != owner_) return;
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
@@ -82,6 +87,7 @@ class CorpusFolder {
 
  private:
   fs::path root_;
+  const pid_t owner_ = ::getpid();
 };
 
 const fs::path& CorpusRoot() {
