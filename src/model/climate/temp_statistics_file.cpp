@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/climate/climate_files_read.h"
 #include "runtime/convert.h"
 #include "runtime/file_lookup.h"
 #include "runtime/runtime_error.h"
@@ -118,6 +119,7 @@ void ReadTempStatisticsFile(const std::string& path, TempStatistics& into,
   const std::filesystem::path file = ResolvePathNoCase(ToNativePath(path));
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(file, ec)) throw RuntimeError(Err::FileNotFound, path);
+  NoteClimateFileRead(file);
   std::ifstream in(file, std::ios::binary);
   if (!in) throw RuntimeError(Err::PathFileAccessError, path);
   std::ostringstream read;
