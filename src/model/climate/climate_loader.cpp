@@ -1,5 +1,6 @@
 #include "model/climate/climate_loader.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -418,6 +419,15 @@ std::vector<FileStamp> StampsOf(const std::vector<std::string>& read, const std:
   return stamps;
 }
 
+// Whether every file and folder was last written some seconds before now: one written in the
+// same moment as the load can be written again with the same time.
+bool StampsSettled(const std::vector<FileStamp>& stamps) {
+  const std::filesystem::file_time_type settled = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2);
+  for (const FileStamp& f : stamps)
+    if (f.exists && f.written > settled) return false;
+  return true;
+}
+
 bool StampsHold(const std::vector<FileStamp>& stamps) {
   for (const FileStamp& f : stamps)
     if (!(StampOf(f.path) == f)) return false;
@@ -549,6 +559,7 @@ void RunLoad(bool testYear, Long site, Load&& load) {
   kept->startClimate = std::move(startClimate);
   kept->startTables = std::move(startTables);
   kept->files = StampsOf(noted.Files(), popt().Adress().Climate().Dir);
+  if (!StampsSettled(kept->files)) return;
   kept->climate = CopyOf(CurrentProject().climate);
   kept->tables = std::make_shared<const ClimateTables>(climateTables());
   kept->toLoad = ClimateToBeLoad();

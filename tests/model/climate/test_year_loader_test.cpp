@@ -3,6 +3,7 @@
 // was.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -242,6 +243,9 @@ TEST_F(TestYearLoad, ADamagedOrMissingFileLeavesTheLoadedClimateWhole) {
 TEST_F(TestYearLoad, ALoadMadeAgainIsTheFirstAndAYearWrittenSinceIsReadAgain) {
   const fs::path root = LinkedRoot();
   UseDataRoot(root);
+  // The folders as installed long before: a load of files written in its own moment is not kept.
+  const fs::file_time_type installed = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const fs::path& folder : {root, root / "Climate", root / "Climate" / "Sveby16"}) fs::last_write_time(folder, installed);
   const auto load = [](const char* name, Long site) {
     Choose(name, 0, SiteIndex(name));
     ClimateToBeLoad().SiteNr = site;
