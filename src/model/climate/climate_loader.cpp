@@ -357,7 +357,7 @@ struct LoadInputs {
   bool testYear = false;
   Long site = 0;
   Integer sveby16 = 0, generation = 0;
-  std::string siteName, generationPlace, climateDir, programDir, climateFolder, wsx;
+  std::string siteName, generationPlace, climateDir, programDir, climateFolder, programFolder, wsx;
   Integer getZone = 0;
   bool zoneQuestion = false;
   std::string workMode;
@@ -379,6 +379,8 @@ LoadInputs InputsOfLoad(bool testYear, Long site) {
   i.climateDir = table.Climate().Dir;
   i.programDir = table.Program().Dir;
   i.climateFolder = table.DirName("Climate");
+  // The standard-site table is the program folder's.
+  i.programFolder = popt().SROOTDIR;
   i.wsx = popt().Wsx;
   i.getZone = popt().GetBBRZone;
   i.zoneQuestion = static_cast<bool>(currentZoneQuestion());
