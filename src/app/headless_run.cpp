@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <ostream>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "app/file_commands.h"
 #include "app/init_program.h"
@@ -45,6 +47,7 @@
 #include "regulation/verdict.h"
 #include "regulation/verdict_basis.h"
 #include "results/window/result_window_rows.h"
+#include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 #include "settings/adress.h"
 #include "settings/formatting.h"
@@ -73,6 +76,10 @@ constexpr Integer kNoProjectText = 9868;
 // The program's own messages where no box said why.
 constexpr Integer kFileUnreadableText = 1447;
 constexpr Integer kColumnNotRunText = 9136;
+// "The earlier project is kept unchanged": a record stands alone, with no earlier project.
+constexpr Integer kEarlierProjectKeptText = 1463;
+// Our own: a folder given where a project file belongs ("%1" the path).
+constexpr Integer kFolderGivenText = 9823;
 
 constexpr unsigned kMostJobs = 1024;
 
@@ -159,11 +166,38 @@ Integer TypeBuildingOf(const fs::path& path, const TypeBuildingStart& types) {
 
 // ---- One project ------------------------------------------------------------------------------
 
+// A message box's text as a record holds it: every line break "\n" (the boxes break lines with
+// "\r" too), and without the line that the earlier project stays as it was.
+std::string RecordMessage(const std::string& prompt) {
+  const std::string earlier = Text(kEarlierProjectKeptText);
+  std::string text, line;
+  const auto endLine = [&] {
+    if (earlier.empty() || line != earlier) text += (text.empty() ? "" : "\n") + line;
+    line.clear();
+  };
+  for (std::size_t i = 0; i < prompt.size(); ++i) {
+    if (prompt[i] == '\r' || prompt[i] == '\n') {
+      if (prompt[i] == '\r' && i + 1 < prompt.size() && prompt[i + 1] == '\n') ++i;
+      endLine();
+    } else {
+      line += prompt[i];
+    }
+  }
+  endLine();
+  return text;
+}
+
+std::vector<std::string> RecordMessages(const std::vector<std::string>& prompts) {
+  std::vector<std::string> said;
+  for (const std::string& p : prompts) said.push_back(RecordMessage(p));
+  return said;
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& l : lines) {
     if (!s.empty()) s += "\n";
-    s += l;
+    s += RecordMessage(l);
   }
   return s;
 }
@@ -184,6 +218,11 @@ struct ProjectWork {
 // calculated. False, with the program's messages in `w.error`, when it cannot; the open project
 // is then the one before.
 bool OpenAsProgram(const std::string& path, const TypeBuildingStart& types, ProjectWork& w) {
+  std::error_code folderEc;
+  if (fs::is_directory(path, folderEc)) {
+    w.error = Replace(Text(kFolderGivenText), "%1", path);
+    return false;
+  }
   ScriptedMessageBoxes boxes;
   AppState& s = appState();
   try {
@@ -192,7 +231,9 @@ bool OpenAsProgram(const std::string& path, const TypeBuildingStart& types, Proj
     s.Ps_SaveFile.clear();
     LoadCurrentProject(0);
     if (storageState().Pl_LoadAborted != 0) {
-      w.error = boxes.Prompts().empty() ? Text(kFileUnreadableText) + path : Joined(boxes.Prompts());
+      // The last box says why the file was refused; the reader's notes on the way to it (a field
+      // of an unknown kind in a file cut short) say nothing a user could act on.
+      w.error = boxes.Prompts().empty() ? Text(kFileUnreadableText) + path : RecordMessage(boxes.Prompts().back());
       return false;
     }
     w.typeBuilding = TypeBuildingOf(path, types);
@@ -265,8 +306,24 @@ void PrepareColumn(ProjectWork& w, const MemoryWorksheet& sheet, OpenBase& base,
 
 // ---- The record -------------------------------------------------------------------------------
 
+// A number as the record writes it: a Single as the double whose shortest text is the Single's
+// own (widened as it stands, 0.9f would be written 0.8999999761581421), so that the text reads
+// back to the program's value in either type; a double or a whole number as it is.
+template <class T>
+auto N(T v) {
+  if constexpr (std::is_same_v<T, Single>) {
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, v);
+    double widened = v;
+    if (std::isfinite(v)) std::from_chars(text, written.ptr, widened);
+    return widened;
+  } else {
+    return v;
+  }
+}
+
 // Energies in kWh/m² Atemp, as the result window shows them in that unit.
-double KWhPerM2(double whPerM2) { return ToEnergyUnit(whPerM2, 1, Bv().Bv_Totalyta); }
+Single KWhPerM2(double whPerM2) { return ToEnergyUnit(whPerM2, 1, Bv().Bv_Totalyta); }
 
 const char* VerdictName(Verdict v) {
   switch (v) {
@@ -311,7 +368,10 @@ constexpr UseRow kUseRows[] = {
     {"primary_energy_solar_collector", ResultPart::PrimEnergy_SolarCollector, 20},
 };
 
-json Periods(double day, double night, double total) { return json{{"day", day}, {"night", night}, {"total", total}}; }
+template <class T>
+json Periods(T day, T night, T total) {
+  return json{{"day", N(day)}, {"night", N(night)}, {"total", N(total)}};
+}
 
 json EnergyByUse() {
   json uses = json::object();
@@ -356,8 +416,8 @@ json Months() {
         sum += f.Ene(0);
         highest = std::max(highest, f.MaxEff(0));
       }
-      energy[p.key] = KWhPerM2(sum);
-      peak[p.key] = highest;
+      energy[p.key] = N(KWhPerM2(sum));
+      peak[p.key] = N(highest);
     }
     month["energy_kwh_per_m2"] = energy;
     month["peak_w_per_m2"] = peak;
@@ -375,32 +435,32 @@ json Carriers() {
     const PrimärEnergiUnits& unit = supply->Unit(u);
     const Single bought = supply->Energy(0, 0, 3, u);
     const bool tariff = PricedByTariff(unit.Price);
-    const double cost = tariff ? TariffTotalCost(unit.Price) : bought * unit.Price.Value();
+    const Single cost = tariff ? TariffTotalCost(unit.Price) : bought * unit.Price.Value();
     carriers.push_back(json{{"unit", unit.Name},
                             {"fuel_unit", unit.Sort},
-                            {"heat_delivered_kwh", supply->Energy(0, 0, 2, u)},
-                            {"bought", bought},
-                            {"bought_radiators", supply->Energy(0, 1, 3, u)},
-                            {"bought_ventilation", supply->Energy(0, 2, 3, u)},
-                            {"bought_hot_water", supply->Energy(0, 3, 3, u)},
+                            {"heat_delivered_kwh", N(supply->Energy(0, 0, 2, u))},
+                            {"bought", N(bought)},
+                            {"bought_radiators", N(supply->Energy(0, 1, 3, u))},
+                            {"bought_ventilation", N(supply->Energy(0, 2, 3, u))},
+                            {"bought_hot_water", N(supply->Energy(0, 3, 3, u))},
                             {"priced_by_tariff", tariff},
-                            {"cost_kr", cost}});
+                            {"cost_kr", N(cost)}});
   }
   return carriers;
 }
 
 // The regulation's account by carrier and use, kWh/m² Atemp a year.
 json RegulationAccount(const BBR_Class& c) {
-  return json{{"heat", c.Värme_ÄrVärde},
-              {"heat_radiators", c.Värme_Radiator_ÄrVärde},
-              {"heat_ventilation", c.Värme_Ventilation_ÄrVärde},
-              {"heat_hot_water", c.Värme_Varmvatten_ÄrVärde},
-              {"property_electricity", c.Fastighetsel_ÄrVärde},
-              {"property_electricity_fans", c.Fastighetsel_Fläktar_ÄrVärde},
-              {"cooling", c.Kylenergi_ÄrVärde},
-              {"district_cooling", c.Fjärrkyla_ÄrVärde},
-              {"user_electricity", c.Brukarel_ÄrVärde},
-              {"solar_cells", c.Solceller_ÄrVärde}};
+  return json{{"heat", N(c.Värme_ÄrVärde)},
+              {"heat_radiators", N(c.Värme_Radiator_ÄrVärde)},
+              {"heat_ventilation", N(c.Värme_Ventilation_ÄrVärde)},
+              {"heat_hot_water", N(c.Värme_Varmvatten_ÄrVärde)},
+              {"property_electricity", N(c.Fastighetsel_ÄrVärde)},
+              {"property_electricity_fans", N(c.Fastighetsel_Fläktar_ÄrVärde)},
+              {"cooling", N(c.Kylenergi_ÄrVärde)},
+              {"district_cooling", N(c.Fjärrkyla_ÄrVärde)},
+              {"user_electricity", N(c.Brukarel_ÄrVärde)},
+              {"solar_cells", N(c.Solceller_ÄrVärde)}};
 }
 
 // The costs of the result window's total rows (heat, electricity, cooling) with costs chosen:
@@ -410,7 +470,7 @@ json Costs() {
   for (const auto& [key, row] : {std::pair{"heat", Integer{3}}, std::pair{"electricity", Integer{11}},
                                  std::pair{"cooling", Integer{14}}}) {
     const ResultRowCost c = ResultRowCostOf(row);
-    costs[key] = json{{"energy_kr", c.energy}, {"power_kr", c.power}};
+    costs[key] = json{{"energy_kr", N(c.energy)}, {"power_kr", N(c.power)}};
   }
   return costs;
 }
@@ -445,32 +505,32 @@ json Figures(const ProjectWork& w) {
     const Verdict v = noVerdict ? Verdict::NoVerdict : Judge(r.value, r.limit);
     if (v == Verdict::NotMet && whole != Verdict::NoVerdict) whole = Verdict::NotMet;
     if (v == Verdict::NoVerdict) whole = Verdict::NoVerdict;
-    checks.push_back(json{{"key", r.key}, {"value", r.value}, {"limit", r.limit}, {"verdict", VerdictName(v)}});
+    checks.push_back(json{{"key", r.key}, {"value", N(r.value)}, {"limit", N(r.limit)}, {"verdict", VerdictName(v)}});
   }
   const ClimateClass& climate = MyClimate();
   json record = Head(w, true);
   record["name"] = fs::path(w.project.empty() ? w.file : w.project).stem().string();
   record["type_building"] = w.typeBuilding != 0;
-  record["change_stamp"] = Pv().Pv_ChangeTime;
+  record["change_stamp"] = N(Pv().Pv_ChangeTime);
   // The climate the project ran on, which is the project's own unless its climate could not be
   // loaded (the messages then say why).
-  record["site"] = json{{"number", climate.SiteNr},
+  record["site"] = json{{"number", N(climate.SiteNr)},
                         {"test_year_site", climate.TestYearSite},
                         {"test_year_site_name", climate.TestYearSiteName},
                         {"climate_site_name", climate.mvarSiteName},
-                        {"latitude", climate.Latitude}};
-  record["regulation"] = json{{"version", c.Version},
+                        {"latitude", N(climate.Latitude)}};
+  record["regulation"] = json{{"version", N(c.Version)},
                               {"version_name", c.VersionsNamn()},
-                              {"building_category", c.Byggnads_Index},
+                              {"building_category", N(c.Byggnads_Index)},
                               {"building_category_name", c.ByggnadsNamnet()},
-                              {"geographic_factor", c.Primärenergifaktor_Ort},
+                              {"geographic_factor", N(c.Primärenergifaktor_Ort)},
                               {"requirements", checks},
                               {"account_kwh_per_m2", RegulationAccount(c)}};
   if (noVerdict && !noVerdict->empty()) record["regulation"]["no_verdict_reason"] = *noVerdict;
-  record["atemp"] = Bv().Bv_Totalyta;
-  record["specific_energy"] = YearResult().BBR().Ene(0);
-  record["primary_energy_number"] = c.SpecifikEnergi_ÄrVärde;
-  record["primary_energy_limit"] = c.SpecifikEnergi_Max;
+  record["atemp"] = N(Bv().Bv_Totalyta);
+  record["specific_energy"] = N(YearResult().BBR().Ene(0));
+  record["primary_energy_number"] = N(c.SpecifikEnergi_ÄrVärde);
+  record["primary_energy_limit"] = N(c.SpecifikEnergi_Max);
   record["verdict"] = VerdictName(whole);
   record["energy_by_use"] = EnergyByUse();
   record["energy_by_carrier"] = Carriers();
@@ -688,7 +748,7 @@ json RecordOf(const ProjectWork& w) {
     std::vector<std::string> said = w.openMessages;
     for (const auto& m : w.run->Messages()) said.push_back(m.prompt);
     for (const std::string& p : boxes.Prompts()) said.push_back(p);
-    record["messages"] = said;
+    record["messages"] = RecordMessages(said);
     return record;
   } catch (const RuntimeError& e) {
     return FailureRecord(w, e.Description());

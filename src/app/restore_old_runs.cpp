@@ -90,6 +90,11 @@ void Restore_OldRuns_Form_Load(FormAccess& form, RestoreWindowData& data) {
     NumberOfDays_CommandButton_Click(form);
   }
 
+  if (form.HasControl("KeptBackups_Label")) {
+    const std::string kept = popt().Language().Strings(kKeptBackupsText);
+    form.SetCaption("KeptBackups_Label", Replace(kept, "%1", std::to_string(kKeptDatedBackups)));
+  }
+
   form.Clear("AllBackupFiles_ListBox");
   data.Paths.clear();
   std::vector<std::string> names = backups.ListBackups();

@@ -20,6 +20,8 @@ class FormAccess;
 inline constexpr char kRestoreOperation[] = "Restore oldrun";
 // Our own message for a number of days that is no whole number of 0 or more.
 inline constexpr Integer kBadDaysText = 9791;
+// Our own line that says how many dated backups are kept ("%1" the number).
+inline constexpr Integer kKeptBackupsText = 9822;
 // Backups the list holds at most (the newest).
 inline constexpr int kMaxListedBackups = 9999;
 

@@ -16,7 +16,6 @@
 #include "settings/main_window_services.h"
 #include "settings/run_backups.h"
 #include "settings/storage_state.h"
-#include "storage/change_stamp.h"
 #include "storage/project_open.h"
 
 namespace qn7 {
@@ -69,9 +68,14 @@ void RestoreBackUp(Integer copy) {
     MsgBox(CaptionByLanguage("Det finns inget att ångra.", "There is nothing to undo."), vbOKOnly);
     return;
   }
+  // The copy carries the edit stamp of the state it holds, and the reader takes that state for
+  // the saved one: the project file on disk is still the saved state, so an undo back to it
+  // leaves the project unchanged and one to any other state leaves it changed.
+  const double saved = appState().Pv_SavedChangeTime;
   OpenProjectFile(file.string(), 0);
   if (storageState().Pl_LoadAborted != 0) return;
-  MarkProjectChanged();
+  appState().Pv_SavedChangeTime = saved;
+  appState().Pl_InputChanged = false;
 
   SetMainWindowPointer(kPointerHourglass);
   // The first of the runs must pass the run driver's pause between backups, so that the state

@@ -8,7 +8,6 @@
 namespace qn7 {
 namespace {
 
-Single DurationLarger(Single a, Single b) { return a > b ? a : b; }
 std::size_t DurationCell(int outdoorClass) { return static_cast<std::size_t>(outdoorClass - kDurationClassMin); }
 
 }  // namespace
@@ -34,22 +33,17 @@ void SetPrimP(PowerDurationSeries& s, const PowerDurationChoice& choice) {
         part[5][c] = 0;
         part[0][c] = part[1][c] + part[2][c] + part[3][c] + part[4][c] + part[5][c];
       }
-    for (int u = 0; u <= 1; ++u)
-      for (int j = 0; j < kDurationSlots; ++j)
-        s.DayChoicePower[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)][c] =
-            DurationLarger(s.PartPower[static_cast<std::size_t>(u)][0][static_cast<std::size_t>(j)][c],
-                           s.PartPower[static_cast<std::size_t>(u)][1][static_cast<std::size_t>(j)][c]);
-    const bool two = runTables().Bl_TwoUserDays;
-    for (int j = 0; j < kDurationSlots; ++j) {
-      const std::size_t js = static_cast<std::size_t>(j);
-      const Single first = s.DayChoicePower[0][js][c];
-      const Single second = s.DayChoicePower[1][js][c];
-      switch (choice.weekPeriod) {
-        case 1: s.ComponentPower[js][c] = first; break;
-        case 2: s.ComponentPower[js][c] = second; break;
-        default: s.ComponentPower[js][c] = two ? DurationLarger(first, second) : first; break;
-      }
+    // The power a class needs is what one hour of it draws: the day part, and then the user day,
+    // whose parts add up to the most, with all its parts. A part's own peak taken from another
+    // hour would add the radiators' night to the coil's day, a power no hour reaches.
+    for (std::size_t u = 0; u <= 1; ++u) {
+      const std::size_t p = s.PartPower[u][1][0][c] > s.PartPower[u][0][0][c] ? 1 : 0;
+      for (std::size_t j = 0; j < kDurationSlots; ++j) s.DayChoicePower[u][j][c] = s.PartPower[u][p][j][c];
     }
+    const bool two = runTables().Bl_TwoUserDays;
+    const bool secondLarger = two && s.DayChoicePower[1][0][c] > s.DayChoicePower[0][0][c];
+    const std::size_t day = choice.weekPeriod == 2 || (choice.weekPeriod != 1 && secondLarger) ? 1 : 0;
+    for (std::size_t j = 0; j < kDurationSlots; ++j) s.ComponentPower[j][c] = s.DayChoicePower[day][j][c];
     if (choice.typeOfPower == 1 || choice.typeOfPower == 3) {
       s.StackedPower[5][c] = s.ComponentPower[5][c];
       for (int j = 4; j >= 1; --j)

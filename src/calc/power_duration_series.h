@@ -29,6 +29,7 @@ struct PowerDurationSeries {
   Single UnitFactor = 1;
   // Slot, user day 1..2 (0..1 here), day part 1..2 (0..1), class.
   std::array<std::array<DurationSlotTable, 2>, 2> PartPower{};
+  // Per user day the day part whose parts sum to the most; then the user day of the choice.
   std::array<DurationSlotTable, 2> DayChoicePower{};
   DurationSlotTable ComponentPower{};
   // Only the specified kinds write it: slot j the sum of slots j..5.

@@ -122,7 +122,10 @@ void WriteBackup(StorageState& st) {
   copyOrigins[1] = CopyOrigin{folder, appState().Ps_AktuelProjectFile, Pv().Pv_ChangeTime};
   ShowUndoMenu();
 
-  if (FreeBytes(folder) > kDatedCopyFreeBytes) CopyIfAbsent(latest, dated);
+  if (FreeBytes(folder) > kDatedCopyFreeBytes) {
+    CopyIfAbsent(latest, dated);
+    if (FileThere(dated)) programBackup().BackupWritten(dated.filename().string());
+  }
 }
 
 }  // namespace

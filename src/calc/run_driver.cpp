@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "calc/run_error_advice.h"
 #include "calc/activ_cool.h"
@@ -426,6 +427,20 @@ void RestoreGainsBeforeSystem(Integer u) {
   }
 }
 
+std::vector<PrimärEnergiUnits::RecordedPeaks> UnitPeaksOf(const Primärenergi* supply) {
+  std::vector<PrimärEnergiUnits::RecordedPeaks> peaks;
+  if (supply == nullptr) return peaks;
+  for (Integer u = 1; u <= supply->UnitNr; ++u)
+    peaks.push_back(supply->HasUnit(u) ? supply->Unit(u).Peaks() : PrimärEnergiUnits::RecordedPeaks{});
+  return peaks;
+}
+
+void RestoreUnitPeaks(Primärenergi* supply, const std::vector<PrimärEnergiUnits::RecordedPeaks>& peaks) {
+  if (supply == nullptr) return;
+  for (Integer u = 1; u <= supply->UnitNr && static_cast<std::size_t>(u) <= peaks.size(); ++u)
+    if (supply->HasUnit(u)) supply->Unit(u).RestorePeaks(peaks[static_cast<std::size_t>(u - 1)]);
+}
+
 // One or two inner passes: the second, with the first pass's class temperatures, when the
 // fans heat the supply air noticeably.
 void InnerPasses(Integer u, Primärenergi* heatSupply) {
@@ -459,7 +474,12 @@ void InnerPasses(Integer u, Primärenergi* heatSupply) {
     DistributeExtraElectricity();
     {
       const ProvisionalPass provisional(rt.Pl_ProvisionalPass, first && secondPass);
+      // The units' peaks are those of the classes the run books: the pass the next one
+      // replaces leaves them as they were.
+      std::vector<PrimärEnergiUnits::RecordedPeaks> peaks;
+      if (first && secondPass) peaks = UnitPeaksOf(heatSupply);
       Df_MainFlowCalc(heatSupply);
+      if (first && secondPass) RestoreUnitPeaks(heatSupply, peaks);
     }
     Step(0.950532);
     if (!first || !secondPass) return;

@@ -54,7 +54,7 @@ class SummaryPage {
   // bought fuel.
   void Headers(Long row, bool withFuel) {
     Put(row, kColB, SheetLabel("Energi", "Energy") + " [kWh]");
-    Put(row, kColC, SheetLabel("Pris", "Cost") + " [kkr]");
+    Put(row, kColC, SheetLabel("Kostnad", "Cost") + " [kkr]");
     Put(row, kColD, SheetLabel("Effekt", "Power") + " [kW]");
     if (withFuel) Put(row, kColF, SheetLabel("Verkligt köpt bränsle", "Real bought fuel"));
   }
@@ -78,7 +78,7 @@ void WriteShortResultSheet(Worksheet& sheet, const ShortResultSummary& s, const 
   const std::string& projectFile = appState().Ps_AktuelProjectFile;
   page.Put(1, kColA, SheetText(kProjectText) + (projectFile.empty() ? SheetText(kNoProjectFileText) : projectFile));
   // The sheet holds the year's energies in kWh and the powers in kW: the heading names both, in the
-  // language of the sheet (the unit text is the Swedish "kWh/År").
+  // language of the sheet (the unit text is the Swedish "kWh/år").
   page.Put(2, kColA,
            SheetLabel("Energi", "Energy") + " [" + (IsEnglishLanguage() ? std::string("kWh/year") : unitText) + "], " +
                SheetText(kPowersText) + " [kW]");
@@ -86,10 +86,10 @@ void WriteShortResultSheet(Worksheet& sheet, const ShortResultSummary& s, const 
   sheet.SetBold(ParseCellRange("A3"), true);
 
   page.Put(4, kColA, SheetLabel("VÄRMEENERGIBEHOV", "HEAT ENERGY NEED"));
-  page.Put(4, kColB, " kWh / " + SheetLabel("År", "Year"));
-  page.Put(4, kColC, " kkr / " + SheetLabel("År", "Year"));
+  page.Put(4, kColB, " kWh / " + SheetLabel("år", "Year"));
+  page.Put(4, kColC, " kkr / " + SheetLabel("år", "Year"));
   page.Put(4, kColD, " kW");
-  page.Line(5, SheetLabel("Radiatorssystem", "Radiator system"), s.HeatNeedRadiators);
+  page.Line(5, SheetLabel("Radiatorsystem", "Radiator system"), s.HeatNeedRadiators);
   page.Line(6, "Ventilation", s.HeatNeedVentilation);
   page.Line(7, SheetLabel("Tappvarmvatten", "Hot water"), s.HeatNeedHotWater);
   page.Line(8, SheetLabel("VÄRMEENERGIBEHOV TOTALT", "HEAT ENERGY NEED TOTAL"), s.HeatNeedTotal);

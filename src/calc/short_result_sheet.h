@@ -12,7 +12,7 @@ namespace qn7 {
 class Worksheet;
 
 // The unit the main window's command "Exportera kortfattad data" passes.
-inline constexpr const char* kShortSummaryUnitText = "kWh/År";
+inline constexpr const char* kShortSummaryUnitText = "kWh/år";
 
 // The page the clipboard mode copies: rows 1 to 39 of columns A to F.
 inline constexpr const char* kShortSummaryPage = "A1:F39";

@@ -222,14 +222,14 @@ class StorageCycle {
   // from the day minimum when the night fell below it.
   void CoolFromFirstEnd() {
     const double S = v_.S;
-    Curve(16, 451, Te_);
+    Curve(16, 9836, Te_);
     Curve(17, 1332, v_.F[2]);
     ExpCourse night = WL(-1, Te_, v_.F[2], v_.M[2], v_.H[2], v_.r[2]);
     T_[2] = night.Mean;
     Record(7, 2, 0.0, v_.H[2], 3, night);
     HoldAfterLimit(night, 2, 71, 4);
     double nightEnd = night.End;
-    Curve(18, 453, nightEnd);
+    Curve(18, 9837, nightEnd);
     ExpCourse day;
     if (nightEnd < v_.M[1]) {
       day = WL(1, v_.F[1], v_.M[1], S, v_.H[1], v_.r[1]);

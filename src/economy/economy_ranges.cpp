@@ -14,8 +14,9 @@ constexpr Integer kNotANumberText = 9370;
 constexpr Integer kUnchangedText = 9377;
 
 constexpr FieldRange kRanges[] = {
-    {0.0, 1.0e4, true, true, "", 0, true},        // EnergyPrice
-    {0.0, 1.0e6, true, true, "", 0, true},        // PowerPrice
+    // A price emptied was stored as 0 and the costs fell to nothing without a word.
+    {0.0, 1.0e4, true, true, "", 0, false},       // EnergyPrice
+    {0.0, 1.0e6, true, true, "", 0, false},       // PowerPrice
     {-100.0, 100.0, false, true, "%", 0, true},   // PriceChange
     {-100.0, 100.0, false, true, "%", 0, true},   // InterestRate
     {0.0, 200.0, true, true, "", 0, true},        // Period
@@ -23,6 +24,7 @@ constexpr FieldRange kRanges[] = {
     {0.0, 1.0e7, true, true, "MWh", 0, true},     // Energy
     // An empty investment was compared as one of 0 kr.
     {-1.0e10, 1.0e10, true, true, "", 0, false},  // Investment
+    {0.0, 1.0e4, true, true, "", 0, true},        // ComparisonPrice
 };
 
 std::string Text(Integer n) { return popt().Language().Strings(n); }
@@ -35,6 +37,13 @@ const FieldRange& RangeOf(EconomyField field) { return kRanges[static_cast<int>(
 
 FieldCheck CheckEconomyText(EconomyField field, std::string_view text, const std::string& boxName) {
   return CheckEconomyRangeText(RangeOf(field), text, boxName);
+}
+
+FieldCheck CheckEconomyText(EconomyField field, std::string_view text, const std::string& boxName,
+                            const std::string& unit) {
+  FieldRange r = RangeOf(field);
+  r.unit = unit.c_str();
+  return CheckEconomyRangeText(r, text, boxName);
 }
 
 FieldCheck CheckEconomyRangeText(const FieldRange& r, std::string_view text, const std::string& boxName) {

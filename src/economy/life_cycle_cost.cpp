@@ -61,19 +61,21 @@ LifeCycleCells LifeCycleCalc(const LifeCycleInputs& in) {
 
   // The reference's yearly costs: its stored energies (MWh) at its own or the present prices.
   const Single energy[3] = {ref.värmemängd, ref.elmängd, ref.kylmängd};
+  // A yearly cost is the nearest whole krona: cut down, 4 476.9 kr would stand as 4 476, and a
+  // product a hair under a whole number a krona short.
   Value C[4];
   for (int i = 0; i <= 2; ++i) {
     if (in.prisfix) {
-      C[i] = Finite(std::floor(energy[i] * ref.pris.at(i) * 1000.0f));
+      C[i] = Finite(std::round(energy[i] * ref.pris.at(i) * 1000.0f));
       put("energiv", 6 + i, CStr(ref.pris.at(i)));
     } else {
-      C[i] = Finite(std::floor(static_cast<double>(energy[i]) * in.price[i] * 1000.0));
+      C[i] = Finite(std::round(static_cast<double>(energy[i]) * in.price[i] * 1000.0));
       put("energiv", 6 + i, Format(in.price[i], "0.00"));
     }
     C[i] = AsSingle(C[i]);
   }
   C[3] = Value(static_cast<double>(ref.Underhåll));
-  for (int i = 0; i <= 3; ++i) put("Refkostnad", i, ShownSingle(C[i] ? Value(std::floor(*C[i])) : std::nullopt));
+  for (int i = 0; i <= 3; ++i) put("Refkostnad", i, ShownSingle(C[i]));
   const Value refRunning = SinglePlus(SinglePlus(SinglePlus(C[0], C[1]), C[2]), C[3]);
   put("Refkostnad", 4, ShownSingle(refRunning));
 
@@ -103,7 +105,7 @@ LifeCycleCells LifeCycleCalc(const LifeCycleInputs& in) {
   Value K[4];
   for (int i = 0; i <= 2; ++i) {
     put("energiv", i, Shown(Finite(std::floor(W[i] / 10000.0) / 100.0)));
-    K[i] = Finite(std::floor(in.price[i] * W[i] / 1000.0));
+    K[i] = Finite(std::round(in.price[i] * W[i] / 1000.0));
     put("kostnad", i, Shown(K[i]));
   }
   K[3] = Finite(in.maintenance);

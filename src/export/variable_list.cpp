@@ -62,16 +62,25 @@ const std::string& VariableListName(const RunTables& rt, int column) {
 }
 
 std::string VariableListText(const RunTables& rt, int lowClass, int highClass) {
-  std::string text = popt().Language().Strings(kVariableListHeadText);
-  for (int j = 1; j <= kVariableListColumns; ++j) text += "\t" + VariableListName(rt, j);
-  text += "\t\r\n";
   // The classes in use only: the run writes nothing beside them, and a line of zeros there read
   // as a class of the climate without a single hour.
   const int first = std::max(lowClass, kClassMin);
   const int last = std::min(highClass, kClassMax);
+  // The columns the run named or wrote: one that no run fills stood as an empty heading over
+  // zeros.
+  std::array<int, kVariableListColumns> columns{};
+  std::size_t count = 0;
+  for (int j = 1; j <= kVariableListColumns; ++j) {
+    bool held = !VariableListName(rt, j).empty();
+    for (int v = first; v <= last && !held; ++v) held = VariableListValue(rt, v, j) != 0.0f;
+    if (held) columns[count++] = j;
+  }
+  std::string text = popt().Language().Strings(kVariableListHeadText);
+  for (std::size_t k = 0; k < count; ++k) text += "\t" + VariableListName(rt, columns[k]);
+  text += "\t\r\n";
   for (int v = first; v <= last; ++v) {
     text += VariableListNumber(VariableListTemperature(v));
-    for (int j = 1; j <= kVariableListColumns; ++j) text += "\t" + VariableListNumber(VariableListValue(rt, v, j));
+    for (std::size_t k = 0; k < count; ++k) text += "\t" + VariableListNumber(VariableListValue(rt, v, columns[k]));
     text += "\t\r\n";
   }
   return text;

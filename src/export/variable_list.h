@@ -21,7 +21,8 @@ Single VariableListValue(const RunTables& rt, int outdoorClass, int column);
 const std::string& VariableListName(const RunTables& rt, int column);
 
 // The file's text (UTF-8, CR LF): the heading line, then one line per class from lowClass to
-// highClass (held to -100..100), each number followed by a blank, each field by a TAB.
+// highClass (held to -100..100), each number followed by a blank, each field by a TAB. The
+// columns are those with a name or a figure other than 0 in those classes, in their order.
 std::string VariableListText(const RunTables& rt, int lowClass, int highClass);
 
 // Writes the file in Windows-1252 for the classes in use of the last run, replacing an old one.

@@ -337,10 +337,12 @@ namespace {
 
 struct RunTempFolder {
   fs::path path = MakePrivateRunFolder();
+  pid_t owner = ::getpid();
   ~RunTempFolder() {
-    // What the run left (workbooks, the measures analysis's cases, notes) goes with the program.
+    // What the run left (workbooks, the measures analysis's cases, notes) goes with the program;
+    // a forked child that ends leaves it to the process that made it and still works in it.
     std::error_code ec;
-    if (!path.empty() && IsPrivateFolder(path)) fs::remove_all(path, ec);
+    if (::getpid() == owner && !path.empty() && IsPrivateFolder(path)) fs::remove_all(path, ec);
   }
 };
 

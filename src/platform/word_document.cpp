@@ -29,10 +29,10 @@ constexpr const char* kContentTypesPart = "[Content_Types].xml";
 constexpr const char* kImageRelType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 // A document larger than this once unpacked is refused rather than filling the memory.
 constexpr std::uint64_t kMaxUnpackedBytes = 512ull * 1024 * 1024;
-// And one of more elements in its parsed parts: a tree takes about a hundred bytes an element, so
-// 17 million empty paragraphs packed in 151 KB once took 1.6 GB. Two million is ten times the
-// largest report template.
-constexpr std::size_t kMaxElements = 2'000'000;
+// And one of more elements, attributes and texts in its parsed parts than a tree should take
+// (platform/xml_size.h): 17 million empty paragraphs packed in 151 KB once took 1.6 GB. Two
+// million elements are ten times the largest report template.
+constexpr std::size_t kMaxElements = kXmlMostElements;
 
 [[noreturn]] void RaiseDocumentError(Err number, const std::string& what, const std::filesystem::path& path,
                                      const char* source) {
@@ -339,12 +339,14 @@ struct WordSection;
 
 namespace word_document_parts {
 
-struct TooManyElements {};
+struct TooManyElements {
+  std::string what;
+};
 
 }  // namespace word_document_parts
 
 struct WordDocument::State {
-  std::size_t elements = 0;  // of the parts parsed so far
+  XmlParseSize parsed;  // of the parts parsed so far
   std::vector<std::pair<std::string, std::string>> parts;  // members not held as XML
   std::map<std::string, std::unique_ptr<pugi::xml_document>> xml;  // parsed members, by name
 
@@ -361,8 +363,12 @@ struct WordDocument::State {
   bool Parse(const std::string& name) {
     std::string* bytes = Part(name);
     if (bytes == nullptr) return false;
-    elements += XmlElementCount(*bytes);
-    if (elements > kMaxElements) throw TooManyElements{};
+    const XmlParseSize part = XmlParseSizeOf(*bytes);
+    parsed.elements += part.elements;
+    parsed.records += part.records;
+    if (parsed.elements > kMaxElements) throw TooManyElements{"more than " + std::to_string(kMaxElements) + " elements"};
+    if (parsed.records > kXmlMostRecords)
+      throw TooManyElements{"more than " + std::to_string(kXmlMostRecords) + " elements, attributes and texts"};
     auto doc = std::make_unique<pugi::xml_document>();
     if (!doc->load_buffer(bytes->data(), bytes->size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
       return false;
@@ -466,10 +472,8 @@ WordDocument WordDocument::Open(const std::filesystem::path& path) {
       if (IsHeaderOrFooterPart(name) || name == kDocumentRelsPart || name == kContentTypesPart || name == "word/settings.xml")
         if (!state->Parse(name))
           RaiseDocumentError(Err::PathFileAccessError, "Not a readable document", path, "WordDocument.Open");
-  } catch (const TooManyElements&) {
-    RaiseDocumentError(Err::PathFileAccessError,
-                       "Too large a document (more than " + std::to_string(kMaxElements) + " elements)", path,
-                       "WordDocument.Open");
+  } catch (const TooManyElements& e) {
+    RaiseDocumentError(Err::PathFileAccessError, "Too large a document (" + e.what + ")", path, "WordDocument.Open");
   }
   return WordDocument(std::move(state));
 }

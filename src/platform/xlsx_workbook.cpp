@@ -29,10 +29,10 @@ constexpr int kXlsxCellError = 1004;
 // A part, or all parts together, larger than this is refused rather than read into memory (a
 // packed bomb): far beyond any workbook the program reads.
 constexpr zip_uint64_t kXlsxMaxPartSize = 512ull * 1024 * 1024;
-// And one whose parts hold more elements than this: a parsed tree takes about a hundred bytes an
-// element, so a sheet of 200 MB of empty rows packed in 409 KB once took 2.2 GB before it was
-// refused. Two million is a sheet of some 600,000 filled cells.
-constexpr std::size_t kXlsxMaxElements = 2'000'000;
+// And one whose parts hold more elements, attributes and texts than a parsed tree should take
+// (platform/xml_size.h): a sheet of 200 MB of empty rows packed in 409 KB once took 2.2 GB before
+// it was refused.
+constexpr std::size_t kXlsxMaxElements = kXmlMostElements;
 
 constexpr const char* kXlsxRelationshipsNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr const char* kXlsxWorksheetType =
@@ -65,7 +65,7 @@ class XlsxPackage {
     // The whole is limited as each part is, from the sizes the archive declares, before anything
     // is unpacked: small parts of a huge whole would otherwise take seconds and gigabytes.
     std::uint64_t total = 0;
-    std::size_t elements = 0;
+    XmlParseSize parsed;
     for (zip_int64_t i = 0; i < count; ++i) {
       zip_stat_t st;
       zip_stat_init(&st);
@@ -94,9 +94,14 @@ class XlsxPackage {
       }
       char probe = 0;
       if (zip_fread(file.get(), &probe, 1) != 0) RaiseXlsxNotReadable(path, "part " + name + " is damaged");
-      elements += XmlElementCount(bytes);
-      if (elements > kXlsxMaxElements)
+      const XmlParseSize part = XmlParseSizeOf(bytes);
+      parsed.elements += part.elements;
+      parsed.records += part.records;
+      if (parsed.elements > kXlsxMaxElements)
         RaiseXlsxNotReadable(path, "it holds more than " + std::to_string(kXlsxMaxElements) + " cells, rows and other elements");
+      if (parsed.records > kXmlMostRecords)
+        RaiseXlsxNotReadable(path, "it holds more than " + std::to_string(kXmlMostRecords) +
+                                       " elements, attributes and texts");
       parts_[name] = std::move(bytes);
     }
   }

@@ -18,6 +18,7 @@
 #include "printing/print_job.h"
 #include "printing/print_target.h"
 #include "printing/printer_preparation.h"
+#include "results/charts/energy_distribution.h"
 #include "runtime/format.h"
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
@@ -236,14 +237,20 @@ DistributionColumnChoice DistributionColumn(Integer index, Integer mode) {
   return {3, "Totvarde"};
 }
 
-// The stacked bars of the shares on a fixed axis of 0 to 100 %.
-void SetUpDistributionShares(ChartControl& chart, const ChartGrid& values, Integer dayParts) {
+// The stacked bars of the shares on a fixed axis of 0 to 100 %; absolute figures on an axis of
+// their own.
+void SetUpDistributionShares(ChartControl& chart, const ChartGrid& values, Integer dayParts, bool absolute) {
   chart.SetChartData(values);
   chart.SetRowCount(dayParts == 1 ? 3 : 1);
   chart.SetChartType(chart_type::Bar2d);
   chart.SetShowLegend(false);
   chart.SetStacking(true);
   ValueScale scale = chart.Scale(ChartAxis::Y);
+  if (absolute) {
+    scale.automatic = true;
+    chart.SetScale(ChartAxis::Y, scale);
+    return;
+  }
   scale.automatic = false;
   scale.maximum = 100;
   scale.majorDivision = 5;
@@ -259,12 +266,7 @@ std::function<std::unique_ptr<ChartControl>()>& printedPageCharts() {
   return maker;
 }
 
-std::string DistributionPageShare(double value) {
-  if (value == 0) return "0";
-  if (value >= 10) return Format(value, "00") + "%";
-  if (value > 0.1) return Format(value, "0.0") + "%";
-  return Format(value, "0.00") + "%";
-}
+std::string DistributionPageShare(double value) { return qn7::ResV(Variant(value), false); }
 
 // ---- The form ------------------------------------------------------------------------------
 
@@ -308,7 +310,9 @@ bool DistributionPageForm::OpenPrintedPage(Integer titleText) {
     ReleaseCharts();
     return false;
   }
-  PrintBlankett(DistributionText(titleText), 1, std::string(), false);
+  // Absolute figures carry the window's mark, "*", whose unit the subtitle gives.
+  PrintBlankett(DistributionText(titleText), 1, Absolute ? CaptionByLanguage("* = Wh/m²,år", "* = Wh/m²,year") : std::string(),
+                false);
   return true;
 }
 
@@ -377,7 +381,20 @@ Single DistributionPageForm::Energy(int part, Integer period) const {
   return YearResult().Transmission(TypeData, part).Ene(period);
 }
 
+std::string DistributionPageForm::ResV(double value) const { return qn7::ResV(Variant(value), Absolute); }
+
+void DistributionPageForm::FollowTheWindow() {
+  FormAccess* window = Forms().Find("EnergyDistribution");
+  if (window == nullptr) return;
+  if (window->HasControl("TypeD")) {
+    const int index = window->ListIndex("TypeD");
+    if (index >= 0) TypeData = static_cast<Integer>(index);
+  }
+  if (window->HasControl("ABS_CH")) Absolute = window->Value("ABS_CH") == 1;
+}
+
 double DistributionPageForm::OnePerCent(Integer vent) const {
+  if (Absolute) return 1;
   ResultatClass& r = YearResult();
   double total = static_cast<double>(Energy(0, 0)) + static_cast<double>(r.OfriVent(TypeData).Ene(0)) +
                  static_cast<double>(r.HeatWaterWaist().Ene(0));
@@ -474,7 +491,7 @@ void PrintEnergyDistrub1::ställgraf(ChartControl& Objekt, Integer Vent, Integer
     GraphValues.At(0, 1) = Variant(f.Caption(ControlId("Benamning", 7)));
   }
   GraphValues.At(0, 0) = Variant(std::string("+"));
-  SetUpDistributionShares(Objekt, GraphValues, DayP);
+  SetUpDistributionShares(Objekt, GraphValues, DayP, Absolute);
   const int shift = vent ? 0 : 1;
   SetGraphPart(Objekt, static_cast<Integer>(8 - shift), 1, 11, kDistPageBlue);
   SetGraphPart(Objekt, static_cast<Integer>(7 - shift), 2, vent ? 15 : 11, kDistPageYellow);
@@ -487,11 +504,8 @@ void PrintEnergyDistrub1::ställgraf(ChartControl& Objekt, Integer Vent, Integer
 }
 
 void PrintEnergyDistrub1::DrawAll(Integer Vent, Integer DayP) {
-  // The result part the energy distribution window shows; no window is opened for it.
-  if (FormAccess* window = Forms().Find("EnergyDistribution"); window != nullptr && window->HasControl("TypeD")) {
-    const int index = window->ListIndex("TypeD");
-    if (index >= 0) TypeData = static_cast<Integer>(index);
-  }
+  // What the energy distribution window shows; no window is opened for it.
+  FollowTheWindow();
   const bool vent = Vent == 1;
   ResultatClass& r = YearResult();
   // The pie of the four groups, from the whole day's shares.
@@ -595,7 +609,7 @@ void PrintEnergyDistrub2::ställgraf(ChartControl& Objekt, Integer /*Vent*/, Int
   GraphValues.At(0, 2) = Variant(f.Caption(ControlId("Benamning", 7)));
   GraphValues.At(0, 1) = Variant(f.Caption(ControlId("Benamning", 6)));
   GraphValues.At(0, 0) = Variant(std::string("+"));
-  SetUpDistributionShares(Objekt, GraphValues, DayP);
+  SetUpDistributionShares(Objekt, GraphValues, DayP, Absolute);
   struct Brush {
     int series, style, pattern;
     Long patternColour, fill;
@@ -615,6 +629,7 @@ void PrintEnergyDistrub2::ställgraf(ChartControl& Objekt, Integer /*Vent*/, Int
 }
 
 void PrintEnergyDistrub2::DrawAll(Integer Vent, Integer DayP) {
+  FollowTheWindow();
   MapFormLayout& f = Form();
   GraphValues.Resize(DayP == 1 ? 4 : 2, 9);
   const bool vent = Vent == 1;

@@ -42,8 +42,8 @@ struct DistributionPageElement {
 inline constexpr Integer kDistributionSummaryTitleText = 7355;
 inline constexpr Integer kDistributionDetailTitleText = 7361;
 
-// The page's format of a share in per cent: 0 as "0", from 10 whole per cent ("12%"), above 0.1
-// one decimal ("5.6%"), else two ("0.10%", "-3.00%").
+// The page's format of a share in per cent, as the window shows it: 0 as "0", above 0.1 one
+// decimal ("29.8%", "5.6%"), else two ("0.10%", "-3.00%").
 std::string DistributionPageShare(double value);
 
 // What both pages share: the form, its charts, the result part and the chart data.
@@ -57,6 +57,8 @@ class DistributionPageForm {
   Integer TypeData = 1;
   // Row 0 the series names, column 0 the bar names.
   ChartGrid GraphValues;
+  // The figures in Wh/m² a year in place of shares, as the energy distribution window shows them.
+  bool Absolute = false;
 
   MapFormLayout& Form();
   const std::vector<DistributionPageElement>& Design() const { return design_; }
@@ -64,7 +66,7 @@ class DistributionPageForm {
   ChartControl& Chart(const char* name);
   // The panel OutScreen as it would print: its visible shapes, lines and labels.
   Picture OutScreenPicture() const;
-  std::string ResV(double value) const { return DistributionPageShare(value); }
+  std::string ResV(double value) const;
 
  protected:
   // The chart's picture at the size of its holder, twips, with the white around it see-through.
@@ -74,8 +76,11 @@ class DistributionPageForm {
   // Prepares the printer and frames a page under the title text; false (the charts let go of)
   // when the printer cannot be prepared.
   bool OpenPrintedPage(Integer titleText);
-  // The share base of the page: one per cent of the losses counted (ventilation when vent is 1).
+  // The share base of the page: one per cent of the losses counted (ventilation when vent is 1);
+  // 1 with absolute figures.
   double OnePerCent(Integer vent) const;
+  // Takes the open energy distribution window's result part and its choice of absolute figures.
+  void FollowTheWindow();
   Single Energy(int part, Integer period) const;  // transmission part of TypeData, period 0..2
   // A share of the table: its value cells' index, its bar series (0: the table only), its energy.
   struct PageShareRow {

@@ -148,8 +148,10 @@ Picture ObjectBlock(const std::string& title, const LifeCycleObjectTexts& t, boo
     b.Right(kCostRight, y, *rows[k].value);
     b.Left(kCostUnitX, y, rows[k].unit, true);
   }
-  // The comments: only a comment of the user's own.
-  if (!t.comment.empty() && t.comment != Text(kDefaultCommentText)) {
+  // The comments: only a comment of the user's own, not the default a new project got in either
+  // language ("Kalkyl" of a project made in Swedish, printed in English).
+  const bool byDefault = t.comment == Text(kDefaultCommentText) || t.comment == "Kalkyl" || t.comment == "Calculation";
+  if (!t.comment.empty() && !byDefault) {
     b.Frame(kCommentLeft, kCommentTop, kCommentRight, kCommentBottom);
     b.Left(kCommentLeft + 120, kCommentTop - 120, Text(787), true);
     b.Left(kCommentLeft + 120, kCommentTop + 240, t.comment);

@@ -16,7 +16,7 @@ struct UValueSummaryTable;
 inline constexpr double kSummaryPageLeftCm = 1.6;
 inline constexpr double kSummaryPageTopCm = 5.0;
 // The construction summary's page title.
-inline constexpr char kUValueSummaryPageTitle[] = "Sammanställning av Uvärden";
+inline constexpr char kUValueSummaryPageTitle[] = "Sammanställning av U-värden";
 
 // Draws the table with its headers, captions and the cells the panel shows, its upper-left
 // corner at (leftTwips, topTwips), shrunk to the drawing area's width when it is wider; a table

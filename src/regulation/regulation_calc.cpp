@@ -158,9 +158,11 @@ BBR_Class::BoughtHeat BBR_Class::SumBoughtHeat(BBRVersionData& V, bool weighted,
     UseRow row{};
     Single pef = 0.0f;
     Single weight = 0.0f;
-    if (unit.Heater_Nr == kSolarCollector) {
+    // A collector's heat is the sun's; what it buys, its circulation pump's electricity, is
+    // bought as any unit's.
+    if (unit.Heater_Nr == kSolarCollector)
       tot[5] += PerArea(supply.Energy(0, 2, 2, n) + supply.Energy(0, 3, 2, n) + supply.Energy(0, 1, 2, n), A);
-    } else if (unit.Heater_Nr != kSolarCells) {
+    if (unit.Heater_Nr != kSolarCells) {
       const std::string carrier = RegulationCarrier(unit.Fuel);
       pef = V.Primärenergifaktor(carrier);
       weight = weighted ? V.Viktningsfaktor(carrier) : 1.0f;
@@ -384,7 +386,7 @@ void BBR_Class::TakeCellsOffBoughtHeat(BBRVersionData& V, bool weighted, const B
   Single heatWeighted = 0.0f;
   for (Integer n = 1; n <= supply.UnitNr; ++n) {
     const PrimärEnergiUnits& unit = supply.Unit(n);
-    if (unit.Heater_Nr == kSolarCells || unit.Heater_Nr == kSolarCollector) continue;
+    if (unit.Heater_Nr == kSolarCells) continue;
     const std::string carrier = RegulationCarrier(unit.Fuel);
     const Single factor = weighted ? V.Viktningsfaktor(carrier) : V.Primärenergifaktor(carrier);
     Single e = PerArea(supply.Energy(0, 2, 3, n) + supply.Energy(0, 3, 3, n) + supply.Energy(0, 1, 3, n), A) *

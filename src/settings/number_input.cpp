@@ -354,9 +354,9 @@ std::string WrongFileIndexText(Integer index, Integer lower, Integer upper, cons
 
 }  // namespace
 
-// A deliberate departure: the message has an OK button and no last line "Do you whant to end the
-// program?". A Yes there ended the program at once, without the save question, so that one bad row
-// of a catalogue lost every unsaved edit of the open project; the reader skips the row and goes on.
+// The message has an OK button only and asks nothing about ending the program: ending it there
+// would skip the save question, so that one bad row of a catalogue lost every unsaved edit of the
+// open project. The reader skips the row and goes on.
 Integer ReportFileIndex(Integer index, Integer lower, Integer upper, const std::string& fileName,
                         const std::string& lineText, Integer lineNumber) {
   if (lower <= index && index <= upper) return -1;

@@ -48,6 +48,15 @@ struct IniValues {
   Long free = 0;
 };
 
+// "QN7_" + "yyyymmdd-hhnnss" at the start: a name whose order is its stamp's. Other names ending
+// in the extension are no copies of ours to count.
+bool IsStampedBackupName(const std::string& name) {
+  if (name.size() < 4 + 15 + 4 || name.compare(0, 4, "QN7_") != 0) return false;
+  for (std::size_t i = 4; i < 19; ++i)
+    if (i == 12 ? name[i] != '-' : (name[i] < '0' || name[i] > '9')) return false;
+  return true;
+}
+
 // True when the text, after leading blanks, begins with a number (digits, or a sign or point
 // followed by one).
 bool BeginsWithNumber(const std::string& text) {
@@ -308,7 +317,10 @@ bool ProgramBackup_Class::StartProgram() {
 
   // After an interrupted session every backup is kept: one of them may be all that is left. The
   // backups of a copy running beside this one are its own.
-  if (!CrashDetect && !OtherCopyRunning) PruneBackups(NumberOfDays);
+  if (!CrashDetect && !OtherCopyRunning) {
+    PruneBackups(NumberOfDays);
+    KeepNewestBackups();
+  }
 
   BackUpList = ListBackups();
   BackUpList_NrOf = static_cast<Integer>(std::min<std::size_t>(BackUpList.size(), std::numeric_limits<Integer>::max()));
@@ -333,6 +345,28 @@ void ProgramBackup_Class::PruneBackups(Long days) {
     const std::int64_t age = DateDiff("d", FileDateTime(file.string()), now);
     if (age > days || days == 0) DeleteFileOrRaise(file);
   }
+}
+
+void ProgramBackup_Class::KeepNewestBackups() {
+  const bool onlyOwn = CrashDetect || OtherCopyRunning;
+  std::vector<std::string> names;
+  for (const std::string& name : ListBackups())
+    if (IsStampedBackupName(name) &&
+        (!onlyOwn || std::find(WrittenHere.begin(), WrittenHere.end(), name) != WrittenHere.end()))
+      names.push_back(name);
+  if (names.size() <= static_cast<std::size_t>(kKeptDatedBackups)) return;
+  // The stamp orders them, oldest first.
+  std::sort(names.begin(), names.end());
+  const fs::path area = ToNativePath(Area());
+  for (std::size_t i = 0; i + kKeptDatedBackups < names.size(); ++i) {
+    std::error_code ec;
+    fs::remove(area / names[i], ec);
+  }
+}
+
+void ProgramBackup_Class::BackupWritten(const std::string& name) {
+  if (std::find(WrittenHere.begin(), WrittenHere.end(), name) == WrittenHere.end()) WrittenHere.push_back(name);
+  KeepNewestBackups();
 }
 
 bool ProgramBackup_Class::RunningFlagPresent() { return FileThere(ToNativePath(Area()) / kRunningFlagFile); }

@@ -29,6 +29,8 @@ inline constexpr const char* kLatestBackupFile = "Latest_Backup.qn7";
 inline constexpr const char* kBackupExtension = ".qnb";  // exactly, lower case
 inline constexpr Long kDefaultBackupDays = 1;
 inline constexpr Long kDefaultMinimumFreeStorage = 1000;  // units of 10^6 bytes
+// Dated backups kept at most, the newest: a session of many edits writes one a run.
+inline constexpr int kKeptDatedBackups = 10;
 
 // The backup area: the application-data folder followed by "QN7".
 std::filesystem::path DefaultBackupFileArea();
@@ -82,6 +84,7 @@ class ProgramBackup_Class {
   Long MinimumFreeStorage = kDefaultMinimumFreeStorage;  // carried in BackUp.ini, not compared
   std::string FileNameOfBackup;                 // Latest_Backup.qn7 in the area (SaveBackup)
   std::string LastAction_Aux_1;                 // comma-separated input actions (SetAux_One)
+  std::vector<std::string> WrittenHere;         // bare names of the dated backups this session wrote
 
   // ---- Operations --------------------------------------------------------------------------
   // Removes the running flag (a normal end).
@@ -95,6 +98,12 @@ class ProgramBackup_Class {
   // Deletes the dated backups whose last change lies more than `days` calendar days back; 0
   // deletes them all.
   void PruneBackups(Long days);
+  // Keeps the newest kKeptDatedBackups dated backups (by their stamps) and deletes the older
+  // ones. After an interrupted session, or beside another running copy, only those this session
+  // wrote count: the others may be all that is left of the lost work, or are not its own.
+  void KeepNewestBackups();
+  // A dated backup of this session (bare name) has been written: notes it and keeps the newest.
+  void BackupWritten(const std::string& name);
   // The running flag of a session that has not ended normally is in the area.
   bool RunningFlagPresent();
   // Clears a stale Latest_Backup.qn7 before a run and points the writer at the project's path.

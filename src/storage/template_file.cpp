@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 #include <system_error>
 
 #include "common/app_state.h"
@@ -84,6 +86,21 @@ struct TemplateReader : FieldGets {
   Single version;
   TemplateProgramValues& program;
   bool firstPass = true;
+  // The notices of a pass wait for its end marker: a pass read from the wrong place meets
+  // markers of raw bytes, and its notices would tell the user nothing but noise.
+  struct Notice {
+    std::string text;
+    int buttons;
+    std::string title;
+  };
+  mutable std::vector<Notice> notices{};
+  void Tell(std::string text, int buttons = vbOKOnly, std::string title = {}) const {
+    notices.push_back({std::move(text), buttons, std::move(title)});
+  }
+  void ShowNotices() const {
+    for (const Notice& n : notices) MsgBox(n.text, n.buttons, n.title);
+    notices.clear();
+  }
 
   static constexpr bool Writing() { return false; }
   // The project-file walks shared with the template take its fields in their current form
@@ -96,7 +113,7 @@ struct TemplateReader : FieldGets {
   void Marker(const MarkerCheck& m) const {
     Single read = 0.0f;
     Get(fileNumber, read);
-    if (read != m.value && m.textNumber != 0) MsgBox(Text(m.textNumber) + (m.withValue ? CStr(read) : std::string()));
+    if (read != m.value && m.textNumber != 0) Tell(Text(m.textNumber) + (m.withValue ? CStr(read) : std::string()));
   }
   // A value no variable takes: a measure there fails nothing when it is not finite.
   template <class T>
@@ -155,7 +172,7 @@ void BuildingSegment(Io& io, int u) {
   io.Const(bv.Bv_Totalyta);
   if constexpr (!Io::Writing()) {
     if (bv.Bv_Totalyta == 0.0f) {
-      MsgBox(Text(1259), vbInformation, Text(1260));
+      io.Tell(Text(1259), vbInformation, Text(1260));
       bv.Bv_Totalyta = 1.0f;
     }
   }
@@ -487,18 +504,15 @@ Integer ReadTemplateBody(int fileNumber, Single version, TemplateProgramValues& 
       ReadBodyPass(io, u);
       Get(fileNumber, endMarker);
       if (endMarker == version) break;
-      if (io.firstPass) {
-        // An older template begins its body right after the version at the file's start.
-        io.firstPass = false;
-        Seek(fileNumber, 5);
-        continue;
-      }
-      if (version <= kNoNewBlockVersion)
-        MsgBox(Text(1273) + CStr(static_cast<Long>(std::floor(endMarker / 100.0f))) + ") ->" + CStr(endMarker));
-      else
-        MsgBox(Text(1274) + CStr(endMarker));
-      break;
+      io.notices.clear();
+      // A body that misses its end marker from both places is no template: the loader says so
+      // once.
+      if (!io.firstPass) return 2;
+      // An older template begins its body right after the version at the file's start.
+      io.firstPass = false;
+      Seek(fileNumber, 5);
     }
+    io.ShowNotices();
     if (version >= kSiteTextVersion) {
       EconomySegment(io, u);
     } else {
@@ -517,10 +531,6 @@ Integer ReadTemplateBody(int fileNumber, Single version, TemplateProgramValues& 
   if (FirstColumnEmpty()) {
     MsgBox(Text(1262), vbInformation, Text(1260));
     bv.Bv_Roof.at(0) = 1.0f;
-  }
-  if (endMarker != version) {
-    MsgBox(Text(1263) + CStr(version) + " - " + CStr(endMarker) + "\n", vbInformation, Text(1260));
-    return 2;
   }
   // A template saved with the old fixed hot-water power brings the sized one, as a project does.
   SizeUntouchedHotWaterPower(QVV());

@@ -18,6 +18,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/put_get_typed_value.h"
+#include "storage/project_file_fields.h"
 #include "storage/storage_links.h"
 #include "storage/system_file_io.h"
 
@@ -94,6 +95,14 @@ struct FanScheduleCopies {
   }
   Shema* Get(int d) { return day[d - 1] ? &*day[d - 1] : nullptr; }
 };
+
+// The typed flows of both user days as their flow texts give them. A system file carries both,
+// and they differ where a run or a measure set the typed ones; the project file keeps the texts
+// and its reader derives the flows from them, so a system read any other way would change at the
+// project's next save and open.
+void TypedFlowsFromTexts() {
+  for (int u = 1; u <= 2; ++u) project_file::DeriveFlowsFromTexts(u);
+}
 
 bool ShowFailure(const char* text) {
   MsgBox(text, vbOKOnly);
@@ -231,6 +240,7 @@ bool ReadVentSystemFile(const std::string& path) {
   // A field out of step has shown its own message.
   if (!whole) return false;
   projectInput() = std::move(copy);
+  TypedFlowsFromTexts();
   if (popt().HasGS())
     for (int d = 1; d <= 2; ++d) SetFanSchedule(d, *schedules.Get(d));
   return true;
@@ -305,6 +315,7 @@ bool ReadVentFromProjectFile(const std::string& path) {
   bv.Bv_HygExist = fbv.Bv_HygExist;
 
   projectInput() = std::move(copy);
+  TypedFlowsFromTexts();
   if (popt().HasGS()) {
     SetFanSchedule(1, fan1);
     SetFanSchedule(2, fan2);

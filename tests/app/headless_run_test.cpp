@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -122,11 +124,13 @@ class HeadlessRunProjects : public ::testing::Test {
     std::istringstream input(in);
     std::ostringstream out, err;
     const int status = RunHeadless(args, QN7_BUILD_DATA_DIR, input, out, err);
+    output_ = out.str();
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) records.push_back(nlohmann::json::parse(line));
     return status;
   }
   test::ScratchFolder scratch_;
+  std::string output_;  // the last run's records as written
 };
 
 TEST_F(HeadlessRunProjects, TypeBuildingsGiveTheTableFiguresAndADamagedOneItsMessage) {
@@ -155,6 +159,85 @@ TEST_F(HeadlessRunProjects, TypeBuildingsGiveTheTableFiguresAndADamagedOneItsMes
     EXPECT_EQ(OneDecimal(r["primary_energy_limit"].get<double>()), table[i][3]);
     EXPECT_EQ(r["verdict"], table[i][4]);
   }
+}
+
+// What a record says of a project file that is not there, of a folder and of a file cut short
+// (the office's first 3000 bytes, where a wall's record breaks off), in each language: the box's
+// one message with its line break written "\n", no word of an earlier project kept (a record
+// stands alone) and none of the reader's notes on the way to the refusal.
+TEST_F(HeadlessRunProjects, AMissingFileAFolderAndACutFileEachGetOneCleanMessage) {
+  const std::string missing = (scratch_.path() / "saknas.QN7").string();
+  const std::string folder = (scratch_.path() / "mapp.QN7").string();
+  const std::string cut = (scratch_.path() / "kort.QN7").string();
+  fs::create_directories(folder);
+  {
+    std::ifstream in(fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7", std::ios::binary);
+    std::string bytes(3000, '\0');
+    in.read(bytes.data(), 3000);
+    std::ofstream(cut, std::ios::binary) << bytes;
+  }
+  struct Case {
+    const char* lang;
+    std::string missing, folder, cut;
+  };
+  const Case cases[] = {
+      {"sv", "Filen finns inte\n" + missing + " !", "Det är en mapp, ingen projektfil: " + folder,
+       "Projektfilen kunde inte läsas."},
+      {"en", "The file does not exist\n" + missing + " !", "This is a folder, not a project file: " + folder,
+       "The project file could not be read."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    ResetAllState();
+    std::vector<nlohmann::json> records;
+    EXPECT_EQ(Run({"--lang", c.lang, missing, folder, cut}, records), 1);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0]["error"], c.missing);
+    EXPECT_EQ(records[1]["error"], c.folder);
+    EXPECT_EQ(records[2]["error"], c.cut);
+    EXPECT_EQ(output_.find('\r'), std::string::npos);
+  }
+}
+
+// Every number of a record that is a Single's value is written as that Single's shortest text,
+// which reads back as the program's float: the office's geographic factor (Göteborg, 0.9) and its
+// climate's latitude (57.672) as typed, not 0.8999999761581421 and 57.672000885009766. A number
+// that is no Single's value is a double, written in full.
+TEST_F(HeadlessRunProjects, TheNumbersReadBackAsTheProgramsFloats) {
+  std::istringstream none;
+  std::ostringstream csvOut, err;
+  const std::string office = (fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7").string();
+  ASSERT_EQ(RunHeadless({"--csv", office}, QN7_BUILD_DATA_DIR, none, csvOut, err), 0);
+  const std::string csv = csvOut.str();
+  ResetAllState();
+  std::vector<nlohmann::json> records;
+  ASSERT_EQ(Run({office}, records), 0);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_NE(output_.find("\"geographic_factor\":0.9,"), std::string::npos);
+  EXPECT_NE(output_.find("\"latitude\":57.672}"), std::string::npos);
+  EXPECT_EQ(records[0]["regulation"]["geographic_factor"].get<float>(), 0.9f);
+  std::size_t singles = 0;
+  for (const std::string& text : {output_, csv}) {
+    for (std::size_t at = 0; (at = text.find_first_of("-0123456789", at)) != std::string::npos;) {
+      const char before = at == 0 ? ',' : text[at - 1];
+      const std::size_t end = text.find_first_not_of("-+.0123456789eE", at);
+      const std::string number = text.substr(at, end - at);
+      at = end;
+      // Numbers only: after a colon, a bracket or a comma (a CSV cell), not inside a name or text.
+      if (before != ':' && before != '[' && before != ',') continue;
+      const double value = std::strtod(number.c_str(), nullptr);
+      if (value == std::floor(value)) continue;
+      std::size_t digits = 0;
+      for (char ch : number.substr(0, number.find_first_of("eE"))) digits += ch >= '0' && ch <= '9';
+      // A Single's shortest text has at most 9 significant digits (a leading "0." adds one); a
+      // longer text whose value a Single holds exactly is a Single widened as it stands.
+      const bool widenedSingle = static_cast<double>(static_cast<float>(value)) == value;
+      EXPECT_FALSE(widenedSingle && digits > 10) << number;
+      singles += digits <= 10 ? 1 : 0;
+    }
+  }
+  // The office's record and row hold some 300 figures with decimals, nearly all of them Singles.
+  EXPECT_GT(singles, 200u);
 }
 
 // What the result window prints for a type building opened from the start panel: the regulation

@@ -126,6 +126,40 @@ TEST_F(RestoreOldRuns, ListsTheRunDriversBackupsNewestFirstAndSkipsWhatIsNoBacku
             "\"<MinimumFreeStorage>1000</>\"\r\n");
 }
 
+// Twelve runs of one session after an earlier session's backup: the newest ten dated backups
+// stay, and the window says how many are kept. A name the program did not stamp is no copy of
+// its own to count or delete. After an interrupted session the earlier backup may be all that is
+// left of the lost work: only this session's own copies count then.
+TEST_F(RestoreOldRuns, OnlyTheNewestDatedBackupsAreKept) {
+  for (const bool interrupted : {false, true}) {
+    SCOPED_TRACE(interrupted);
+    fs::remove_all(Area());
+    fs::create_directories(Area());
+    programBackup().WrittenHere.clear();
+    programBackup().CrashDetect = interrupted;
+    OpenProjectWithUnsavedEdit();
+    appState().Ps_AktuelProjectFile = Path("Villa.qn7");
+    const fs::path earlier = Area() / "QN7_20201116-235959&Villa.qnb";
+    const fs::path foreign = Area() / "egen kopia.qnb";
+    test::WriteFile(earlier, "x");
+    test::WriteFile(foreign, "x");
+    for (int k = 1; k <= 12; ++k) RunAt(DateSerial(2020, 11, 17) + TimeSerial(8, k, 0), 100.0f + k, "");
+    // Non-interrupted: 13 stamped copies, the 3 oldest go (the earlier one, 08:01, 08:02).
+    // Interrupted: 12 of this session, 08:01 and 08:02 go.
+    EXPECT_EQ(Backups(), interrupted ? 12u : 11u);
+    EXPECT_EQ(fs::exists(earlier), interrupted);
+    EXPECT_TRUE(fs::exists(foreign));
+    EXPECT_FALSE(fs::exists(Area() / "QN7_20201117-080200&Villa.qnb"));
+    EXPECT_TRUE(fs::exists(Area() / "QN7_20201117-080300&Villa.qnb"));
+    EXPECT_TRUE(fs::exists(Area() / "QN7_20201117-081200&Villa.qnb"));
+  }
+  programBackup().CrashDetect = false;
+  popt().Language().SetStrings(kKeptBackupsText, "De %1 nyaste körningarna sparas.");
+  form->Add("KeptBackups_Label", "Label");
+  Restore_OldRuns_Form_Load(*form, data);
+  EXPECT_EQ(form->Caption("KeptBackups_Label"), "De 10 nyaste körningarna sparas.");
+}
+
 TEST_F(RestoreOldRuns, ARestoredRunHasNoFileOfItsOwnAndIsCalculatedTwiceWithoutBackups) {
   OpenProjectWithUnsavedEdit();
   RunAt(DateSerial(2020, 11, 17) + TimeSerial(15, 30, 12), 100.0f, "Energiproduktion");

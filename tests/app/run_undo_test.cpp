@@ -90,6 +90,27 @@ TEST_F(RunUndo, UndoTogglesBetweenTheTwoLastStates) {
   clock = DateAdd("s", 1, clock);
   RestoreBackUp(2);
   EXPECT_EQ(Bv().Bv_Totalyta, 200.0f);
+  // Back at the state just saved: nothing is left to save.
+  EXPECT_FALSE(ProjectHasUnsavedChanges());
+}
+
+// Undo presses in a row toggle between the two last states, each with its own edit stamp: the
+// project is changed exactly while it is away from the state saved, and a closing asks nothing
+// once the presses have brought it back.
+TEST_F(RunUndo, EveryUndoBackToTheSavedStateLeavesTheProjectUnchanged) {
+  appState().Ps_AktuelProjectFile = Path("Eget.qn7");
+  EditAndRun(100.0f);
+  EditAndRun(200.0f);
+  appState().Pv_SavedChangeTime = Pv().Pv_ChangeTime;  // saved at 200 m²
+  for (int press = 1; press <= 8; ++press) {
+    SCOPED_TRACE(press);
+    clock = DateAdd("s", 10, clock);
+    RestoreBackUp(2);
+    const bool away = press % 2 == 1;
+    EXPECT_EQ(Bv().Bv_Totalyta, away ? 100.0f : 200.0f);
+    EXPECT_EQ(ProjectHasUnsavedChanges(), away);
+  }
+  EXPECT_TRUE(boxes.Prompts().empty());
 }
 
 // Nothing to undo: the missing copy is reported and nothing else happens, no run, no copy

@@ -26,52 +26,59 @@ class PowerDurationTest : public test::StateTest {
   PowerDurationChoice choice;
 };
 
-TEST_F(PowerDurationTest, EachComponentTakesItsOwnMaximumOverTheDayAndTheWeek) {
+TEST_F(PowerDurationTest, AClassNeedsThePartsOfItsLargestHourNotEachPartsOwnPeak) {
+  // Radiators 10 by day and 12 by night, the coil 5 by day and 3 by night: the day draws
+  // 10 + 5 = 15, the night 12 + 3 = 15; no hour draws 12 + 5 = 17.
   Heat(1, 1, -20, 10, 5);
   Heat(1, 2, -20, 12, 3);
   SetPrimP(s, choice);
-  // Whole day: slot 1 max(10, 12) = 12, slot 2 max(5, 3) = 5; total 17 though no day part has it.
-  EXPECT_FLOAT_EQ(s.ComponentPower[1][80], 12.0f);
-  EXPECT_FLOAT_EQ(s.ComponentPower[2][80], 5.0f);
-  EXPECT_FLOAT_EQ(s.Total(-20), 17.0f);
-  EXPECT_FLOAT_EQ(s.ComponentPower[0][80], 15.0f);  // slot 0 reduced by itself: max(15, 15)
-
-  // Two user days: all days take each slot's larger user day; weekends user day 2 alone.
-  runTables().Bl_TwoUserDays = true;
-  Heat(2, 1, -20, 4, 9, 2);  // slot 1 = 4 + 2 = 6
+  EXPECT_FLOAT_EQ(s.Total(-20), 15.0f);
+  // A night of 12 + 4 = 16 is the larger hour: its radiators and its coil.
+  Heat(1, 2, -20, 12, 4);
   SetPrimP(s, choice);
-  EXPECT_FLOAT_EQ(s.Total(-20), 21.0f);  // 12 + 9
+  EXPECT_FLOAT_EQ(s.ComponentPower[1][80], 12.0f);
+  EXPECT_FLOAT_EQ(s.ComponentPower[2][80], 4.0f);
+  EXPECT_FLOAT_EQ(s.Total(-20), 16.0f);
+  EXPECT_FLOAT_EQ(s.ComponentPower[0][80], 16.0f);
+
+  // Two user days: all days take the larger day's hour; weekends user day 2 alone.
+  runTables().Bl_TwoUserDays = true;
+  Heat(2, 1, -20, 4, 9, 2);  // radiators 4 + 2 = 6, coil 9: 15 by day, nothing by night
+  SetPrimP(s, choice);
+  EXPECT_FLOAT_EQ(s.Total(-20), 16.0f);  // max(16, 15), not 12 + 9
   choice.weekPeriod = 2;
   SetPrimP(s, choice);
   EXPECT_FLOAT_EQ(s.Total(-20), 15.0f);  // 6 + 9
   choice.weekPeriod = 1;
   SetPrimP(s, choice);
-  EXPECT_FLOAT_EQ(s.Total(-20), 17.0f);
+  EXPECT_FLOAT_EQ(s.Total(-20), 16.0f);
 
-  // Specified: the stacked slots; the total is the same sum.
+  // Specified: the stacked slots of that hour; the total is the same.
   choice = {1, 0, 0, 0};
   SetPrimP(s, choice);
-  EXPECT_FLOAT_EQ(s.Stacked(1, -20), 21.0f);
-  EXPECT_FLOAT_EQ(s.Stacked(2, -20), 9.0f);
-  EXPECT_FLOAT_EQ(s.Total(-20), 21.0f);
+  EXPECT_FLOAT_EQ(s.Stacked(1, -20), 16.0f);
+  EXPECT_FLOAT_EQ(s.Stacked(2, -20), 4.0f);
+  EXPECT_FLOAT_EQ(s.Total(-20), 16.0f);
 
   // kW: x floor area / 1000; without a floor area every value is 0.
   Bv().Bv_Totalyta = 400;
   choice = {0, 1, 0, 0};
   SetPrimP(s, choice);
-  EXPECT_FLOAT_EQ(s.Total(-20), 8.4f);  // 21 x 400 / 1000
+  EXPECT_FLOAT_EQ(s.Total(-20), 6.4f);  // 16 x 400 / 1000
   Bv().Bv_Totalyta = 0;
   SetPrimP(s, choice);
   EXPECT_FLOAT_EQ(s.Total(-20), 0.0f);
 }
 
-TEST_F(PowerDurationTest, CoolingTakesTheCoilAndTheWaterCircuit) {
+TEST_F(PowerDurationTest, CoolingTakesTheCoilAndTheWaterCircuitOfOneHour) {
   BalanceTables& bt = balanceTables();
+  // Day: coil 7 + water circuit 1 = 8; night: water circuit 2 alone.
   bt.CoolPowerByClass.at(1, 0, 1, 50) = 7;
+  bt.CoolPowerByClass.at(1, 1, 1, 50) = 1;
   bt.CoolPowerByClass.at(1, 1, 2, 50) = 2;
   choice.typeOfPower = 2;
   SetPrimP(s, choice);
-  EXPECT_FLOAT_EQ(s.Total(50), 9.0f);
+  EXPECT_FLOAT_EQ(s.Total(50), 8.0f);  // not 7 + 2
 }
 
 TEST_F(PowerDurationTest, TheCurveSortsByPowerAndSumsTheHours) {

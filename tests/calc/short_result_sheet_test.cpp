@@ -95,20 +95,20 @@ class ShortSheet : public test::StateTest {
 TEST_F(ShortSheet, ThePageHoldsTheLabelsAndFiguresInTheirCells) {
   appState().Ps_AktuelProjectFile = "/home/anna/kontor.qn7";
   MemoryWorksheet sheet("Blad1");
-  WriteShortResultSheet(sheet, Figures(), "kWh/År", 2);
+  WriteShortResultSheet(sheet, Figures(), "kWh/år", 2);
 
   const struct {
     const char* cell;
     const char* content;
   } cells[] = {
       {"A1", "<2913>/home/anna/kontor.qn7"},
-      {"A2", "Energi [kWh/År], <2875> [kW]"},
+      {"A2", "Energi [kWh/år], <2875> [kW]"},
       {"A3", "Resultat från QN7"},
       {"A4", "VÄRMEENERGIBEHOV"},
-      {"B4", " kWh / År"},
-      {"C4", " kkr / År"},
+      {"B4", " kWh / år"},
+      {"C4", " kkr / år"},
       {"D4", " kW"},
-      {"A5", "Radiatorssystem"},
+      {"A5", "Radiatorsystem"},
       {"B5", "10000"},
       {"A6", "Ventilation"},
       {"B7", "5000"},
@@ -116,7 +116,7 @@ TEST_F(ShortSheet, ThePageHoldsTheLabelsAndFiguresInTheirCells) {
       {"B8", "19000"},
       {"A9", "Köpt energi till uppvärmning och ventilation"},
       {"B9", "Energi [kWh]"},
-      {"C9", "Pris [kkr]"},
+      {"C9", "Kostnad [kkr]"},
       {"D9", "Effekt [kW]"},
       {"E9", ""},
       {"F9", "Verkligt köpt bränsle"},
@@ -182,13 +182,13 @@ TEST_F(ShortSheet, ThePageHoldsTheLabelsAndFiguresInTheirCells) {
 
   // Without a project file A1 joins the two texts.
   appState().Ps_AktuelProjectFile.clear();
-  WriteShortResultSheet(sheet, Figures(), "kWh/År", 2);
+  WriteShortResultSheet(sheet, Figures(), "kWh/år", 2);
   EXPECT_EQ(At(sheet, "A1"), "<2913><2893>");
 }
 
 TEST_F(ShortSheet, ThePageEndsWithItsWidthsFormatsAndWrappedHeaderRow) {
   MemoryWorksheet sheet("Blad1");
-  WriteShortResultSheet(sheet, Figures(), "kWh/År", 3);
+  WriteShortResultSheet(sheet, Figures(), "kWh/år", 3);
   EXPECT_EQ(sheet.ColumnWidths(), (std::map<Long, double>{{1, 30.0}, {2, 10.0}, {3, 10.0}, {4, 10.0}}));
   EXPECT_EQ(sheet.RowHeights(), (std::map<Long, double>{{9, 47.25}}));
   EXPECT_TRUE(StyleAt(sheet, "A3").bold);
@@ -215,7 +215,7 @@ TEST_F(ShortSheet, ThePageEndsWithItsWidthsFormatsAndWrappedHeaderRow) {
 TEST_F(ShortSheet, EnglishLabelsAreEnglishThroughout) {
   popt().Language().LanguageName = "English";
   MemoryWorksheet sheet("Sheet1");
-  WriteShortResultSheet(sheet, Figures(), "kWh/År", 1);
+  WriteShortResultSheet(sheet, Figures(), "kWh/år", 1);
   const struct {
     const char* cell;
     const char* content;
@@ -329,7 +329,7 @@ TEST_F(ShortExport, TheClipboardModeCopiesThePageAsTextAndLeavesNoFile) {
   ASSERT_EQ(lines.size(), 39u);
   for (const auto& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 5) << line;
   EXPECT_EQ(lines[0], "<2913><2893>\t\t\t\t\t");
-  EXPECT_EQ(lines[4], "Radiatorssystem\t12345\t\t\t\t");
+  EXPECT_EQ(lines[4], "Radiatorsystem\t12345\t\t\t\t");
   // Costs without decimals, powers with two, the fuel in column F.
   EXPECT_EQ(lines[9], "Enhet 1 Panna\t20000\t0\t12.35\t\t2.000 m3 Eldningsolja");
   EXPECT_EQ(lines[10], "\t\t\t\t\t") << "row 11: the supply has one unit";

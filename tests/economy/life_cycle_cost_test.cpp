@@ -72,16 +72,20 @@ TEST_F(LifeCycleCostTest, PresentObjectCostsAndPresentValues) {
   in.investment = 1000.0;
   const LifeCycleCells cells = LifeCycleCalc(in);
   EXPECT_EQ(cells.Text("energiv", 0), "12.34");  // 12 345 678 / 10 000 = 1234.57 -> 1234 / 100
-  EXPECT_EQ(cells.Text("kostnad", 0), "6172");   // 0.5 x 12 345.678 kWh = 6172.8
+  EXPECT_EQ(cells.Text("kostnad", 0), "6173");   // 0.5 x 12 345.678 kWh = 6172.8, the nearest krona
   EXPECT_EQ(cells.Text("kostnad", 1), "1000");   // 0.5 x 2000 kWh
-  EXPECT_EQ(cells.Text("summakostnad"), "7272");  // 6172 + 1000 + 0 + 100
-  // 6172 x 4.3294767 = 26721.53; 1000 x 4.3294767 = 4329.48; 100 x 4.3294767 = 432.95
-  EXPECT_EQ(cells.Text("nuvärde"), "31482");  // 26721 + 4329 + 0 + 432
-  EXPECT_EQ(cells.Text("NuvärdeTotalt"), "32482");
+  EXPECT_EQ(cells.Text("summakostnad"), "7273");  // 6173 + 1000 + 0 + 100
+  // 6173 x 4.3294767 = 26725.86; 1000 x 4.3294767 = 4329.48; 100 x 4.3294767 = 432.95
+  EXPECT_EQ(cells.Text("nuvärde"), "31486");  // 26725 + 4329 + 0 + 432
+  EXPECT_EQ(cells.Text("NuvärdeTotalt"), "32486");
   // The reference (no energies, no maintenance, no investment) minus the present object.
-  EXPECT_EQ(cells.Text("Refkostnad", 10), "-7272");
-  EXPECT_EQ(cells.Text("Refkostnad", 7), "-32482");
+  EXPECT_EQ(cells.Text("Refkostnad", 10), "-7273");
+  EXPECT_EQ(cells.Text("Refkostnad", 7), "-32486");
   EXPECT_EQ(cells.Text("PayOff"), "-");  // no saving
+  // The reference's cost too: 8.9538 MWh at 0.5 kr/kWh = 4476.9 kr, the nearest krona 4477.
+  LifeCycleInputs reference = Plain();
+  reference.reference.värmemängd = 8.9538f;
+  EXPECT_EQ(LifeCycleCalc(reference).Text("Refkostnad", 0), "4477");
 }
 
 TEST_F(LifeCycleCostTest, PaybackRoundsDownToATenthTowardsMinusInfinity) {

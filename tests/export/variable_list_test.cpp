@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -83,18 +85,15 @@ TEST_F(VariableList, TheClassLineOfTheWorkedExampleUnderBothDecimalSigns) {
     ScopedLocaleSigns scope(signs);
     const std::vector<std::string> lines = VariableListLines(VariableListText(rt, -21, -19));
     ASSERT_EQ(lines.size(), 4u);  // the heading and the classes in use -21, -20, -19
+    // Columns 1, 2, 7 (written) and 16 (named); the 36 that nothing fills are left out.
     const std::vector<std::string> head = VariableListFields(lines[0]);
-    ASSERT_EQ(head.size(), 42u);  // heading, 40 names, the empty field after the closing TAB
-    EXPECT_EQ(head[0], "Utetemp °C");
-    EXPECT_EQ(head[1], "Utetemp dag");
-    EXPECT_EQ(head[16], "Tilluft");
-    EXPECT_EQ(head[41], "");
+    EXPECT_EQ(head, (std::vector<std::string>{"Utetemp °C", "Utetemp dag", "", "", "Tilluft", ""}));
     EXPECT_EQ(lines[1].rfind(c.begins, 0), 0u) << lines[1];
     const std::vector<std::string> fields = VariableListFields(lines[1]);
-    ASSERT_EQ(fields.size(), 42u);
-    EXPECT_EQ(fields[7], c.seventh);
-    EXPECT_EQ(fields[40], " 0 ");
-    EXPECT_EQ(fields[41], "");
+    ASSERT_EQ(fields.size(), 6u);  // the class, four columns, the empty field after the closing TAB
+    EXPECT_EQ(fields[3], c.seventh);
+    EXPECT_EQ(fields[4], " 0 ");
+    EXPECT_EQ(fields[5], "");
     EXPECT_EQ(lines[3].rfind(std::string("-9") + c.decimal + "5 \t", 0), 0u) << lines[3];
   }
 }
@@ -181,14 +180,20 @@ TEST_F(VariableList, TheGridShowsSixColumnsByFourClassesFromTheBars) {
   }
 }
 
+// The names of the shipped Swedish language file, which the columns' headings are.
+void UseTheShippedSwedish() {
+  popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+  popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
+  std::string language = "svenska.cod";
+  ASSERT_EQ(popt().Language().SetLanguage(language), 2);
+}
+
 // A column of the file is a figure of the run: the day parts' temperatures of each class, and
 // day-part hours that over all classes add up to the year's 8760.
 TEST(VariableListAfterARun, TheFileReadBackHoldsTheRunsClassFigures) {
   test::StartedProgram program("Kontor.QN7");
   ASSERT_TRUE(program.loaded());
-  // The two temperatures' names as the Swedish language file has them.
-  popt().Language().SetStrings(9682, "Utetemperatur, dag");
-  popt().Language().SetStrings(9688, "Utetemperatur, natt");
+  ASSERT_NO_FATAL_FAILURE(UseTheShippedSwedish());
   ScriptedMessageBoxes boxes;
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
   test::ScratchFolder folder;
@@ -203,7 +208,12 @@ TEST(VariableListAfterARun, TheFileReadBackHoldsTheRunsClassFigures) {
   ASSERT_LT(low, high);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(high - low + 1 + 1));
   const std::vector<std::string> head = VariableListFields(lines[0]);
-  ASSERT_EQ(head.size(), 42u);
+  // Every column the file holds has a name, each its own; the last field follows the closing TAB.
+  ASSERT_GT(head.size(), 12u);
+  for (std::size_t k = 1; k + 1 < head.size(); ++k) {
+    EXPECT_FALSE(head[k].empty()) << k;
+    EXPECT_EQ(std::count(head.begin(), head.end(), head[k]), 1) << head[k];
+  }
   // The day part's and the night part's outdoor temperatures, each under a name of its own.
   EXPECT_EQ(head[1], popt().Language().Strings(9682));
   EXPECT_EQ(head[2], popt().Language().Strings(9688));
@@ -216,7 +226,7 @@ TEST(VariableListAfterARun, TheFileReadBackHoldsTheRunsClassFigures) {
   int checked = 0;
   for (std::size_t n = 1; n < lines.size(); ++n) {
     const std::vector<std::string> f = VariableListFields(lines[n]);
-    ASSERT_EQ(f.size(), 42u);
+    ASSERT_EQ(f.size(), head.size());
     const int v = low + static_cast<int>(n) - 1;
     EXPECT_DOUBLE_EQ(std::stod(f[0]), v / 2.0);
     const double dayHours = std::stod(f[3]);
@@ -242,6 +252,7 @@ TEST(VariableListAfterARun, TheFileReadBackHoldsTheRunsClassFigures) {
 TEST(VariableListAfterARun, NoColumnOfTheWeekdaysStandsInTheHolidaysFile) {
   test::StartedProgram program("Kontor.QN7");
   ASSERT_TRUE(program.loaded());
+  ASSERT_NO_FATAL_FAILURE(UseTheShippedSwedish());
   ScriptedMessageBoxes boxes;
   Bl().HVACDAY = 1;
   test::ScratchFolder folder;
@@ -253,9 +264,17 @@ TEST(VariableListAfterARun, NoColumnOfTheWeekdaysStandsInTheHolidaysFile) {
     for (const std::string& line : VariableListLines(Cp1252ToUtf8(bytes.str()))) rows.push_back(VariableListFields(line));
     return rows;
   };
-  const auto nonZero = [](const std::vector<std::vector<std::string>>& rows, int column) {
+  // A column of the run by its name in the file's heading; the file holds only named columns.
+  const auto field = [](const std::vector<std::vector<std::string>>& rows, int column) {
+    const std::vector<std::string>& head = rows.at(0);
+    const auto at = std::find(head.begin() + 1, head.end(), runTables().ClassCurveCaptions.at(column));
+    EXPECT_NE(at, head.end()) << column;
+    return static_cast<std::size_t>(at - head.begin());
+  };
+  const auto nonZero = [&field](const std::vector<std::vector<std::string>>& rows, int column) {
+    const std::size_t k = field(rows, column);
     int n = 0;
-    for (std::size_t r = 1; r < rows.size(); ++r) n += std::stod(rows[r][static_cast<std::size_t>(column)]) != 0.0 ? 1 : 0;
+    for (std::size_t r = 1; r < rows.size() && k < rows[r].size(); ++r) n += std::stod(rows[r][k]) != 0.0 ? 1 : 0;
     return n;
   };
   for (Integer u = 1; u <= 2; ++u) Bv().Bv_Systemval.at(u) = 1;
@@ -263,13 +282,16 @@ TEST(VariableListAfterARun, NoColumnOfTheWeekdaysStandsInTheHolidaysFile) {
   ASSERT_TRUE(runTables().Bl_TwoUserDays);
   const std::vector<std::vector<std::string>> bothCav = fileRows();
   for (int column = 16; column <= 20; ++column) EXPECT_GT(nonZero(bothCav, column), 0) << column;
+  // The warm-day search's temperatures are named apart from the system's own at the day's end.
+  for (std::size_t k = 1; k + 1 < bothCav[0].size(); ++k)
+    EXPECT_EQ(std::count(bothCav[0].begin(), bothCav[0].end(), bothCav[0][k]), 1) << bothCav[0][k];
 
   Bv().Bv_Systemval.at(2) = 0;
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
   const std::vector<std::vector<std::string>> rows = fileRows();
   ASSERT_EQ(rows.size(), bothCav.size());
   // The names stay: they say what the step records whenever it runs.
-  EXPECT_EQ(rows[0][16], bothCav[0][16]);
+  EXPECT_EQ(rows[0][field(rows, 16)], bothCav[0][field(bothCav, 16)]);
   for (int column = 16; column <= 20; ++column) EXPECT_EQ(nonZero(rows, column), 0) << column;
   const BalanceTables& bt = balanceTables();
   const int low = bt.Kv_LowestUsedClass.at(0), high = bt.Kv_HighestUsedClass.at(0);
@@ -279,7 +301,7 @@ TEST(VariableListAfterARun, NoColumnOfTheWeekdaysStandsInTheHolidaysFile) {
     ASSERT_DOUBLE_EQ(std::stod(f[0]), v / 2.0);
     for (int p = 1; p <= 2; ++p) {
       const double holidays = bt.Lv_SupplyAirFlow.at(2, p, v);
-      EXPECT_NEAR(std::stod(f[static_cast<std::size_t>(30 + p)]), holidays, 0.0011) << v << " " << p;
+      EXPECT_NEAR(std::stod(f[field(rows, 30 + p)]), holidays, 0.0011) << v << " " << p;
       apart += std::abs(bt.Lv_SupplyAirFlow.at(1, p, v) - holidays) > 0.01 ? 1 : 0;
     }
   }

@@ -157,15 +157,14 @@ TEST_F(GuiAverageFlow, AfterARunEveryKindShowsTheRunsMeansByRowAndColumn) {
               }
         }
       }
-      // While heat is supplied: the office's working days need heat by day at most in their
-      // coldest hour or two (its own sun and gains keep it warm otherwise; with the winter's sun
-      // in the winter's classes, in none: "-"), at the day's flow, so the whole day is the
-      // night's, 0.10, and the week's day the holidays' day, to the rounding.
+      // While heat is supplied: the office's working days need no heat by day (its own sun and
+      // gains keep it warm, with the winter's sun in the winter's classes even in the coldest
+      // hours), so the weekday's day shows "-", the whole day is the night's, 0.10, and the
+      // week's day the holidays' day, to the rounding.
       w->TypeOfFlowS->setCurrentIndex(2);
       std::array<QString, 9> heated = Texts(w);
-      if (heated[0] != "-") {
-        EXPECT_EQ(heated[0], year[0]);
-      }
+      EXPECT_EQ(runTables().Bv_MeanFlowHours(1, 1, 2), 0.0f) << "weekday daytime hours with heat supplied";
+      EXPECT_EQ(heated[0], "-");
       EXPECT_EQ(heated[2], heated[1]);
       EXPECT_EQ(heated[6], heated[3]);
       // A day part without hours of the kind has no mean.

@@ -163,7 +163,10 @@ TEST_F(GuiClimateStatus, BothItemsShowTheStatusBetweenTwoClassesAsTheRunTablesGi
   EXPECT_GT(heat, 0.5);  // the office's heating coil works at -3 degC
   const double flow = b.Of([&](int c) { return bal.Lv_SupplyAirFlow.at(1, 1, c); });
   EXPECT_NEAR(Number(Caption(w, "AirflowValue", 0)), flow, 0.051);
-  const double rad = b.Of([&](int c) { return run.KVI_HEATGEN.at(1, 1, c) + run.KVI_HEATGEN.at(2, 1, c); });
+  // The workdays' radiators: the building's and the secondary heat of user day 1 (the heat
+  // supply's own table holds the holidays', calculated last).
+  const double rad =
+      b.Of([&](int c) { return bal.HeatPowerByClass.at(1, 3, 1, c) + bal.HeatPowerByClass.at(1, 2, 1, c); }) * area / 1000;
   EXPECT_NEAR(Number(Caption(w, "RadiatorValue", 0)), rad, 0.051);
   // The supply air after the heat exchanger: outdoor air raised by the efficiency's share of the
   // difference to the exhaust air.
@@ -313,6 +316,7 @@ TEST_F(GuiClimateStatus, ARightClickOpensTheFormToolAndPrintMakesTheStatusPage) 
   ASSERT_TRUE(Control(w, "Print")->isEnabled());
   SetTemp(w, QStringLiteral("-3,3"));
   const std::string heating = Caption(w, "HeatingValue", 0);
+  const std::string radiators = Caption(w, "RadiatorValue", 0);
   qobject_cast<QPushButton*>(Control(w, "Print"))->click();
   EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
   const test::PdfFacts facts = test::ReadPdfInfo(pdf);
@@ -321,6 +325,7 @@ TEST_F(GuiClimateStatus, ARightClickOpensTheFormToolAndPrintMakesTheStatusPage) 
   const std::string text = test::RunTool("pdftotext -enc UTF-8 '" + pdf.string() + "' - 2>&1");
   EXPECT_NE(text.find("Status Klimatanläggning"), std::string::npos) << text;
   EXPECT_NE(text.find(heating), std::string::npos) << heating;  // the screen's figure on paper
+  EXPECT_NE(text.find(radiators), std::string::npos) << radiators;
   EXPECT_NE(text.find("Aktuellt värde"), std::string::npos);
   const fs::path shots = fs::path(Shots().path().toStdString()) / "printing";
   EXPECT_EQ(test::RenderPdfPages(pdf, shots, "climate_status").size(), 1u);
@@ -496,6 +501,7 @@ TEST_F(GuiClimateStatus, TheStatusWindowInEnglish) {
   ShowData* w = Open();
   ASSERT_NE(w, nullptr);
   SetTemp(w, QStringLiteral("-3,3"));
+  EXPECT_EQ(w->windowTitle().toStdString(), "State of the climate system");
   EXPECT_EQ(Caption(w, "Label3", 0), "Actual value");
   EXPECT_EQ(Caption(w, "DayType_Info"), "Daytime");
   ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ShowData_vent_en.png")));

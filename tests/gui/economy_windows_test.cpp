@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
 
+#include <filesystem>
 #include <memory>
+#include <regex>
 #include <set>
 #include <variant>
 #include <string>
@@ -29,6 +32,9 @@
 #include "gui/envelope_window_fixture.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/results/welcome.h"
+#include "platform/dialogs.h"
+#include "gui/printed_pdf.h"
+#include "gui/platform/qt_printer.h"
 #include "gui/test_window_entry.h"
 #include "results/welcome/welcome_dialog.h"
 #include "model/input/bv_input.h"
@@ -380,6 +386,39 @@ TEST_F(GuiEconomyWindows, ThePrintedPageTakesTheWindowsFigures) {
   SetCurrentPrinter(nullptr);
 }
 
+// The printed page in both languages, read back by pdftotext: a year's cost is the nearest whole
+// krona (8953.8 kWh at 0.5 kr/kWh = 4476.9 kr, 4477 and not 4476), and the comment a project made
+// in Swedish got by default ("Kalkyl") is no comment of the user's on the English page either.
+TEST_F(GuiEconomyWindows, ThePrintedPageShowsTheNearestKronaAndNoDefaultComment) {
+  InstallQtPrinting();
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    TenMegawattHours();
+    YearResult().TotalHeat().SetEne(1, 49538.0);  // with the 40 000 Wh/m² of part 2: 89 538 x 100 m²
+    Bv().KalkylInst.Text = Bv().RefKalkyl.Text = "Kalkyl";
+    popt().EkonomiMode = 1;
+    Ekonomi* w = OpenFromTheWelcomeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(AsStd(Cell(w->kostnad[0])), "4477");
+    SetCurrentPrinter(std::make_unique<QtPrinter>());
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    ScopedCommonDialogs scope(dialogs);
+    const std::filesystem::path pdf = std::filesystem::path(dir.path().toStdString()) / "lcc.pdf";
+    dialogs.QueueSave(pdf);
+    w->skrivut_Click();
+    const std::string text = test::PdfTextOf(pdf);
+    EXPECT_NE(text.find("4477"), std::string::npos) << text;
+    EXPECT_EQ(text.find("4476"), std::string::npos) << text;
+    EXPECT_FALSE(std::regex_search(text, std::regex(R"((^|\n)Kalkyl\s*(\n|$))"))) << text;
+    SetCurrentPrinter(nullptr);
+    delete Ekonomi::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 TEST_F(GuiEconomyWindows, ThePricesMenuStoresTheSettingsAndEndsTheWait) {
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
@@ -401,7 +440,7 @@ TEST_F(GuiEconomyWindows, ThePricesMenuStoresTheSettingsAndEndsTheWait) {
     Type(w->ECostSort, "SEK");
     EXPECT_EQ(AsStd(w->ESort[0]->text()), "SEK/kWh");
     Type(w->HeatCE, "0,85");
-    Type(w->CoolCP, "");  // stored as 0
+    Type(w->CoolCP, "0");  // cooling power costs nothing
     // A hidden column is stored too.
     w->UseEnergyCost->click();
     EXPECT_FALSE(w->HeatCE->isVisibleTo(w));
@@ -516,6 +555,67 @@ TEST_F(GuiEconomyWindows, ThePricesCancelAndARefusedPriceStoreNothing) {
   EXPECT_EQ(s.Wait2, 0);
 }
 
+
+// A price emptied is no price of 0: the prices window and the life-cycle economy refuse it as
+// text that is no number, write the range in the unit beside the box and store nothing; a price
+// of nothing is a price.
+TEST_F(GuiEconomyWindows, AnEmptiedOrNegativePriceIsRefusedInTheUnitBesideItsBox) {
+  struct Case {
+    const char* typed;
+    bool stored;
+  };
+  const Case cases[] = {{"abc", false}, {"", false}, {"-600", false}, {"0", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.typed + "'");
+    {
+      ProgramSettings& s = popt();
+      s.EnergyCostSort = s.PowerCostSort = "SEK";
+      s.EnergyCostHeat = 1.0f;
+      s.PowerCostHeat = 2.0f;
+      CostsKonstants* w = OpenFromTheMenu();
+      ASSERT_NE(w, nullptr);
+      QPointer<CostsKonstants> window = w;
+      const std::size_t before = boxes.MsgBoxCount();
+      Type(w->HeatCE, c.typed);
+      Type(w->HeatCP, c.typed);
+      w->ok->click();
+      if (c.stored) {
+        EXPECT_TRUE(Gone(window));
+        EXPECT_EQ(s.EnergyCostHeat, 0.0f);
+        EXPECT_EQ(boxes.MsgBoxCount(), before);
+      } else {
+        ASSERT_EQ(boxes.MsgBoxCount(), before + 1);
+        EXPECT_NE(boxes.Prompts().back().find("SEK/kWh."), std::string::npos) << boxes.Prompts().back();
+        EXPECT_FALSE(Gone(window));
+        EXPECT_EQ(s.EnergyCostHeat, 1.0f);
+        EXPECT_EQ(s.PowerCostHeat, 2.0f);
+        w->Cancel->click();
+      }
+      main_.reset();
+    }
+    {
+      TenMegawattHours();
+      Ekonomi* w = OpenFromTheWelcomeWindow();
+      ASSERT_NE(w, nullptr);
+      QPointer<Ekonomi> window = w;
+      const std::size_t before = boxes.MsgBoxCount();
+      Type(w->EnergyCost[0], c.typed);
+      w->ok->click();
+      if (c.stored) {
+        EXPECT_TRUE(Gone(window));
+        EXPECT_EQ(Bv().KalkylInst.EnergyCost.at(0), 0.0f);
+      } else {
+        ASSERT_EQ(boxes.MsgBoxCount(), before + 1);
+        EXPECT_NE(boxes.Prompts().back().find("kr/kWh."), std::string::npos) << boxes.Prompts().back();
+        EXPECT_EQ(Bv().KalkylInst.EnergyCost.at(0), 0.5f);
+        w->Cancel->click();
+      }
+      delete Ekonomi::Loaded();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      main_.reset();
+    }
+  }
+}
 
 TEST_F(GuiEconomyWindows, TheElectricityTariffShowsAndStoresPricesPerKilowattHour) {
   for (const char* language : {"svenska", "english"}) {

@@ -282,7 +282,7 @@ TEST_F(ElementWindows, TheCalculatorsItemShowsTheMeanOfItsPanes) {
     Grunden window;
     QtFormAccess form(&window);
     EXPECT_TRUE(form.Enabled(kCalculateWallMenuItem));
-    EXPECT_EQ(form.Caption(kCalculateWallMenuItem), "Uvärde för vägg");
+    EXPECT_EQ(form.Caption(kCalculateWallMenuItem), "U-värde för vägg");
   }
   const MainMenuItem* item = FindMainMenuItem(kCalculateWallMenuItem);
   ASSERT_NE(item, nullptr);

@@ -41,6 +41,7 @@
 #include "platform/printer.h"
 #include "printing/energy_distribution_pages.h"
 #include "printing/energy_distribution_print.h"
+#include "gui/platform/qt_form_access.h"
 #include "gui/printed_pdf.h"
 #include "results/output/result_output_links.h"
 #include "platform/shell.h"
@@ -515,6 +516,46 @@ TEST_F(GuiEnergyDistribution, PrintmePrintsTheSummaryOrTheDetailedPageWithTheYea
     EXPECT_TRUE(Gone(gone));
   }
   printedPageCharts() = nullptr;
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+// With the window's figures in Wh/m² a year the printed summary shows them so too, with the unit
+// the window names, not the shares of the losses; read back by pdftotext in both languages.
+TEST_F(GuiEnergyDistribution, PrintmePrintsTheWindowsAbsoluteFiguresWithTheirUnit) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    auto* w = OpenSettledWindow();
+    ASSERT_NE(w, nullptr);
+    // The page reads the window through the open forms, as in the program.
+    QtFormsCollection forms;
+    ScopedForms open(forms);
+    WindowRegistry::Instance().Register(w);
+    if (w->Detail->isChecked()) w->Detail->click();
+    if (w->DayP->isChecked()) w->DayP->click();
+    if (!w->ABS_CH->isChecked()) w->ABS_CH->click();
+    auto owned = std::make_unique<RecordingPrinter>();
+    RecordingPrinter* printer = owned.get();
+    SetCurrentPrinter(std::move(owned));
+    w->Printme->click();
+    ASSERT_EQ(printer->Documents().size(), 1u);
+    // The walls' heat of the year per m² (the result's own figure), whole, with the window's mark.
+    const double walls = YearResult().Transmission(1, 6).Ene(0);
+    ASSERT_GT(walls, 100.0);
+    const std::string pageWalls = EnergyDistributionSummaryPage().Form().Caption(ControlId("Totvarde", 0));
+    EXPECT_EQ(pageWalls, w->Totvarde[0]->text().toStdString());
+    EXPECT_NEAR(std::stod(pageWalls), walls, 0.5) << pageWalls;
+    EXPECT_EQ(pageWalls.find('%'), std::string::npos) << pageWalls;
+    const std::filesystem::path pdf =
+        folder_.path() / (std::string("absolute_") + language + ".pdf");
+    SaveDocumentPdf(printer->Documents().back(), pdf);
+    const std::string printed = test::PdfTextOf(pdf);
+    EXPECT_NE(printed.find(language[0] == 's' ? "* = Wh/m²,år" : "* = Wh/m²,year"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(pageWalls), std::string::npos) << printed;
+    QPointer<EnergyDistribution> gone(w);
+    w->Ok->click();
+    EXPECT_TRUE(Gone(gone));
+  }
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 

@@ -70,6 +70,16 @@ class HotWaterDialogWindow : public test::EnvelopeWindowTest {
     appState().Pl_InputChanged = false;
     hotWater().Menu = 0;
   }
+  // The office of 1500 m² counting 2 kWh/m² of hot water a year, its automatic field on the
+  // office's norm of 5.
+  void OpenOfficeCountingTwoKilowattHours() {
+    Open("Kontor.QN7", "svenska");
+    QVV().QVV_Type = 1;
+    QVV().Tvvenergic = 1;
+    QVV().sorv = 0;
+    QVV().SetEne(0, 2);
+    Bv().Bv_Totalyta = 1500;
+  }
   // A dwelling of 1000 m2 set up for the worked figures: own method values qm 0.08, Qm 0.2, 80 m2
   // per flat, 5 and 55 degC, every field automatic, per floor area.
   static void WorkedDwelling() {
@@ -285,12 +295,7 @@ TEST_F(HotWaterDialogWindow, MethodFollowsTheBuildingTypeAndSharesOutsideTheDayA
 // An office counting 2 kWh/m2 a year whose automatic field shows the norm 5: the window says
 // which figure the project counts, in the unit it shows, until the two agree.
 TEST_F(HotWaterDialogWindow, AnAutomaticFigureOtherThanTheProjectsSaysWhatTheProjectCounts) {
-  Open("Kontor.QN7", "svenska");
-  QVV().QVV_Type = 1;
-  QVV().Tvvenergic = 1;
-  QVV().sorv = 0;
-  QVV().SetEne(0, 2);
-  Bv().Bv_Totalyta = 1500;
+  OpenOfficeCountingTwoKilowattHours();
   Grunden main;
   test::ModalDriver<HotWater> driver([&](HotWater* w) {
     EXPECT_EQ(HwStd(w->Tvvenergi.L->text()), "5,00");
@@ -310,6 +315,43 @@ TEST_F(HotWaterDialogWindow, AnAutomaticFigureOtherThanTheProjectsSaysWhatThePro
   ASSERT_FALSE(driver.TimedOut());
   EXPECT_EQ(runs, 0);
   EXPECT_FLOAT_EQ(QVV().Ene(0), 2.0f);
+}
+
+// What the user types and puts back is no edit: the window's OK then leaves the project as it
+// was, its 2 kWh/m² beside the window's automatic 5,00 among it, and marks nothing; the same
+// typing with a real change stores the window's figures.
+TEST_F(HotWaterDialogWindow, TypingInTheDetailPanelAndPuttingItBackStoresNothing) {
+  for (const bool realChange : {false, true}) {
+    SCOPED_TRACE(realChange ? "a real change" : "put back");
+    OpenOfficeCountingTwoKilowattHours();
+    const Single cold = QVV().TempKallvatten;
+    runs = 0;
+    Grunden main;
+    test::ModalDriver<HotWater> driver([&](HotWater* w) {
+      w->Command1->click();
+      const QString before = w->TempKallvatten->text();
+      Type(w->TempKallvatten, "12");
+      w->ok_p->click();
+      w->Command1->click();
+      Type(w->TempKallvatten, before);
+      w->ok_p->click();
+      if (realChange) Type(w->HeatBalance, "45");
+      w->ok[0]->click();
+    });
+    Item(main)->trigger();
+    ASSERT_FALSE(driver.TimedOut());
+    EXPECT_TRUE(boxes.Prompts().empty());
+    EXPECT_FLOAT_EQ(QVV().TempKallvatten, cold);
+    if (realChange) {
+      EXPECT_EQ(runs, 2);
+      EXPECT_FLOAT_EQ(QVV().Ene(0), 5.0f);  // the office's norm of 5 kWh/m², automatic
+      EXPECT_TRUE(appState().Pl_InputChanged || Pv().Pv_ChangeTime != 0);
+    } else {
+      EXPECT_EQ(runs, 0);
+      EXPECT_FLOAT_EQ(QVV().Ene(0), 2.0f);
+      EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+    }
+  }
 }
 
 TEST_F(HotWaterDialogWindow, TheWizardTurnsFlatsAndWaterUseIntoTheEnergyAndTheHelpShowsItsTexts) {
@@ -542,12 +584,13 @@ TEST_F(HotWaterDialogWindow, TheDetailPanelNeverReadsAGreyedBoxAsTyped) {
       w->ok_p->click();
       EXPECT_EQ(w->Normflper.L->text(), flow);
       EXPECT_EQ(w->QtvvPow.L->text(), power);
-      // The cold water typed as it stands, then the window's OK.
+      // The cold water typed as it stands, then the window's OK on a real change elsewhere.
       w->Command1->click();
       Type(w->TempKallvatten, w->TempKallvatten->text());
       w->ok_p->click();
       EXPECT_EQ(w->Normflper.L->text(), flow);
       EXPECT_EQ(w->QtvvPow.L->text(), power);
+      Type(w->HeatBalance, "45");
       w->ok[0]->click();
     });
     Item(main)->trigger();

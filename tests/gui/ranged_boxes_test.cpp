@@ -176,6 +176,22 @@ std::vector<WindowBox> Boxes() {
        [](QWidget* w) { return w->findChild<QLineEdit*>("Temp_Lowest_Day_1"); },
        [](QWidget* w) { return w->findChild<QPushButton*>("ok"); },
        [] { return double{Lv().Lv_MinTillatenTemp.at(1, 1)}; }, "-61"},
+      // The heating coil's limit of the workday, its switches ticked as a user ticks them.
+      {"heating coil's power limit of the 2017 system", RangedField::CoilPowerLimit,
+       [](Bygg_kon*) -> QWidget* {
+         QWidget* w = V_VAL_II::ShowModeless();
+         for (const char* name : {"PowerLimit", "PowerLimit_On_1"})
+           for (QAbstractButton* b : w->findChildren<QAbstractButton*>(name))
+             if (b->property("Index").toInt() == 0 && !b->isChecked()) b->click();
+         return w;
+       },
+       [](QWidget* w) {
+         for (QLineEdit* e : w->findChildren<QLineEdit*>("PowerLimit_Value_1"))
+           if (e->property("Index").toInt() == 0) return e;
+         return static_cast<QLineEdit*>(nullptr);
+       },
+       [](QWidget* w) { return w->findChild<QPushButton*>("ok"); },
+       [] { return double{Bv().Bv_PowerLimitValue.at(1, 1)}; }, "0"},
       {"extra electricity users' units", RangedField::ExtraElCount,
        [](Bygg_kon*) -> QWidget* { return ExtraEl::ShowModeless(); }, [](QWidget* w) { return As<ExtraEl>(w)->Text2[0]; },
        [](QWidget* w) { return As<ExtraEl>(w)->ok; }, [] { return double{Bv().Bv_ExtraEl.at(0).Antal}; }, "-1"},

@@ -55,6 +55,7 @@
 #include "platform/xlsx_workbook.h"
 #include "printing/print_target.h"
 #include "results/output/result_output_links.h"
+#include "runtime/locale_signs.h"
 #include "settings/settings_startup.h"
 #include "support/file_bytes.h"
 #include "support/openpyxl_cells.h"
@@ -906,6 +907,66 @@ TEST_F(GuiTotalAnalysResult, AFileThatCannotBeWrittenIsReportedAndNothingIsOpene
   ASSERT_EQ(boxes.Prompts().size(), before + 2);
   EXPECT_EQ(boxes.Prompts()[before].rfind(T(9036), 0), 0u) << boxes.Prompts()[before];
   EXPECT_EQ(boxes.Prompts()[before + 1].rfind(T(9037), 0), 0u) << boxes.Prompts()[before + 1];
+}
+
+// The printed page's package row holds the package's internal rate the window shows beside it, in
+// both languages (the page left it out).
+TEST_F(GuiTotalAnalysResult, ThePrintedPageShowsThePackagesInternalRate) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    TotalAnalysResultat* r = RunFromTheMeasuresWindow();
+    ASSERT_NE(r, nullptr);
+    // The window's rows: the case without measures, the two steps, the stars, the package.
+    const std::vector<std::string> rates = ListLines(r->CList[13]);
+    ASSERT_GE(rates.size(), 5u);
+    const std::string rate = rates[4];
+    ASSERT_NE(rate.find_first_of("0123456789"), std::string::npos) << rate;
+    r->SSTab->setCurrentIndex(0);
+    const fs::path pdf = Pdf(std::string("package_rate_") + language + ".pdf");
+    r->Print->click();
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = test::PdfTextOf(pdf, 0, 0, true);
+    const std::size_t at = text.find(language[0] == 's' ? "Med alla åtgärder" : "With all measures");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string row = text.substr(at, text.find('\n', at) - at);
+    EXPECT_TRUE(row.ends_with(" " + rate)) << row << " against " << rate;
+    TotalAnalysResultat::Unload();
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(boxes.Prompts().empty());
+}
+
+// The report says once per measure what it does, and a parameter typed with a point ("0.5") in
+// the user's decimal sign, in both languages.
+TEST_F(GuiTotalAnalysResult, TheReportDescribesEachMeasureOnceWithTheUsersDecimalSign) {
+  ScopedLocaleSigns signs(swedishLocaleSigns());
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    const bool english = language[0] == 'e';
+    LoadLanguage(language);
+    for (int m = 1; m <= 2; ++m) ProjectTotalAnalys().Åtgärd(m).Data(1, "0.5");
+    ASSERT_NE(RunFromTheMeasuresWindow(), nullptr);
+    TotalAnalysResultat::Unload();
+    const fs::path pdf = Pdf(std::string("report_once_") + language + ".pdf");
+    const Integer allPages = printState().AllsidesValue;
+    printState().AllsidesValue = 1;
+    Item("MNU_Print_Report")->trigger();
+    printState().AllsidesValue = allPages;
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = PdfText(pdf);
+    const std::string sentence = english ? "changes by a factor of " : "ändras med en faktor ";
+    std::size_t n = 0;
+    for (std::size_t p = text.find(sentence); p != std::string::npos; p = text.find(sentence, p + 1)) {
+      ++n;
+      EXPECT_EQ(text.compare(p + sentence.size(), 3, "0,5"), 0) << text.substr(p, sentence.size() + 8);
+    }
+    EXPECT_EQ(n, 2u) << text;  // Tak billig and Tak dyr
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(boxes.Prompts().empty());
 }
 
 }  // namespace

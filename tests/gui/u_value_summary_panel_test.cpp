@@ -141,7 +141,7 @@ TEST_F(GuiUValueSummaryPanel, PrintPutsThePendingSetOnOnePdfPage) {
   for (const TextOp& t : test::TextsWithPictures(recorded->Documents().back().pages.front())) texts.push_back(t.text);
   ASSERT_FALSE(texts.empty());
   // The page frame of the start's printing comes first; the page's title follows it.
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "Sammanställning av Uvärden"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Sammanställning av U-värden"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "77" + currentLocaleSigns().decimal + "25"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Norr Vägg"), texts.end());
 

@@ -139,7 +139,7 @@ TEST_F(GuiUvalCalcII, AltmenuHidesTheLayerCalculatorAndOpensTheFreshWall) {
   EXPECT_EQ(w->SkiktDescript->text(), "Skikt nr 1");
   EXPECT_EQ(w->DataIn[0]->text(), "100");
   EXPECT_EQ(w->DataIn[1]->text(), "1");
-  EXPECT_EQ(Result(w), "Skiktets uvärde är 10,000 W/m²,°C");
+  EXPECT_EQ(Result(w), "Skiktets U-värde är 10,000 W/m²,°C");
   EXPECT_EQ(w->Mönsterval->currentText(), "Vertikala linjer");
   EXPECT_EQ(w->Mönsterval->count(), 8);
   EXPECT_EQ(w->SwatchColour(0), kUc2Yellow);
@@ -240,9 +240,9 @@ TEST_F(GuiUvalCalcII, ALayerPickedInTheDrawingIsEditedAndStored) {
   Press(w, 250, 50);
   Type(w->DataIn[0], "200");
   // 1000 x 1.0 / 200 = 5.
-  EXPECT_EQ(Result(w), "Skiktets uvärde är 5,000 W/m²,°C");
+  EXPECT_EQ(Result(w), "Skiktets U-värde är 5,000 W/m²,°C");
   Type(w->DataIn[1], "0,04");
-  EXPECT_EQ(Result(w), "Skiktets uvärde är 0,200 W/m²,°C");
+  EXPECT_EQ(Result(w), "Skiktets U-värde är 0,200 W/m²,°C");
   dialogs.QueueColor(static_cast<std::int32_t>(kUc2Blue));
   PressOn(w->Colur[0]);
   ASSERT_EQ(dialogs.Records().size(), 1u);
@@ -307,7 +307,7 @@ TEST_F(GuiUvalCalcII, ALibraryMaterialThroughTheMaterialPanel) {
   EXPECT_EQ(wall.LayerFrontColor(0, 0), kUc2Green);
   // The layer panel shows it: 1000 x 0.6 / 120 = 5.
   EXPECT_EQ(w->DataIn[0]->text(), "120");
-  EXPECT_EQ(Result(w), "Skiktets uvärde är 5,000 W/m²,°C");
+  EXPECT_EQ(Result(w), "Skiktets U-värde är 5,000 W/m²,°C");
   EXPECT_EQ(Line(w, 0), "Skikt 1 Tegel massivt");
   // Again: the layer's own material is selected; Avbryt stores nothing.
   w->MaterialCom->click();

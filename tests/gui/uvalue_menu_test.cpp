@@ -137,7 +137,7 @@ TEST_F(GuiUvalueMenu, OpensWithTheListsRowsLaidOutBelowOneAnother) {
     EXPECT_EQ(Text(Cell(w, "U_Värde_", r)), "0") << r;
   }
   auto* types = Find<QComboBox>(w, "LayerType_4");
-  const char* typeNames[] = {"Lager utan reglar", "Lager med reglar", "Lager känt uvärde", "Luftspalt"};
+  const char* typeNames[] = {"Lager utan reglar", "Lager med reglar", "Lager känt U-värde", "Luftspalt"};
   for (int t = 0; t < 4; ++t) EXPECT_EQ(types->itemText(t).toStdString(), typeNames[t]);
   // Row 1 of 12: p = 1/13 gives RGB(81, 209, 203).
   EXPECT_EQ(Band(w, 1), QColor(81, 209, 203));

@@ -592,5 +592,38 @@ TEST_F(WallWindows, TheFacadeUValueBoxRefusesWhatIsNoNumberInRange) {
   }
 }
 
+// Glass that lets no sun through is no window: a solar factor of 0 beside a window area was taken
+// and cut the office's primary energy from 57.22 to 47.38 without a word. Without windows it stays.
+TEST_F(WallWindows, TheSolarFactorIsAboveZeroWhereTheFacadeHasWindows) {
+  Walls* list = OpenWalls();
+  ASSERT_NE(list, nullptr);
+  for (const char* area : {"10", "0"}) {
+    SCOPED_TRACE(area);
+    Pv().Pv_ChangeTime = kUneditedChangeTime;
+    QPointer<Wall_Simple> w = EditFacade(list, 3);
+    ASSERT_FALSE(w.isNull());
+    ASSERT_TRUE(w->WindowSolarFactor_Text->isVisibleTo(w));
+    const std::size_t prompts = boxes.Prompts().size();
+    w->WindowArea_Text->setText(area);
+    w->WindowSolarFactor_Text->setText("0");
+    w->Ok->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (std::string(area) == "0") {
+      EXPECT_TRUE(w.isNull());
+      EXPECT_EQ(XX_Walls().Wall(4).Wall_Simple().WindowSolarfactor, 0.0f);
+      continue;
+    }
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(w->focusWidget(), w->WindowSolarFactor_Text);
+    EXPECT_EQ(Pv().Pv_ChangeTime, kUneditedChangeTime);
+    ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(PartRangeOf(RangedField::WindowSolarFactor, true))),
+              std::string::npos)
+        << boxes.Prompts().back();
+    w->Cancel->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 }  // namespace
 }  // namespace qn7::gui

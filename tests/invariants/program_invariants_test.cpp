@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "calc/power_duration_series.h"
 #include "calc/run_driver.h"
 #include "dialogs/supply/solar_cell_production.h"
 #include "model/regulation/bbr_class.h"
@@ -225,49 +226,75 @@ double KWh(const FysikalClass& r, int p = 0) { return r.Ene(p) * Bv().Bv_Totalyt
 void ExpectDeliveriesMakeTheNeed() {
   const Primärenergi& supply = *MyPrimEnergy();
   ResultatClass& year = YearResult();
+  // The climate system's losses the user typed (kWh/m2 a year, one column, the whole day, none
+  // relative to the heat): the supply delivers the hot water's on top of its need, and at most the
+  // radiators' and the air's on top of the heating's.
+  const BvInput& bv = Bv();
+  const bool typedLosses = bv.Bv_LossisSet != 0 && bv.Bv_LossisChoice2 == 0 && bv.Bv_LossisChoice3 == 0;
+  const double hotWaterLoss = typedLosses ? bv.Bv_LossisFactor[20] * bv.Bv_Totalyta : 0.0;
+  const double heatingLoss = typedLosses ? (bv.Bv_LossisFactor[0] + bv.Bv_LossisFactor[16]) * bv.Bv_Totalyta : 0.0;
   const struct {
     Integer consumer;
     const char* use;
     double need;
-  } uses[] = {{1, "heating", KWh(year.HeatRad())}, {2, "supply air", KWh(year.HeatBatt())}, {3, "hot water", KWh(year.HotWater())}};
+    double lossAtMost;  // on top of the need: the need alone when 0
+  } uses[] = {{1, "heating", KWh(year.HeatRad()), heatingLoss},
+              {2, "supply air", KWh(year.HeatBatt()), 0.0},
+              {3, "hot water", KWh(year.HotWater()) + hotWaterLoss, 0.0}};
   for (const auto& u : uses) {
     double delivered = supply.UncoveredHeatEnergy.at(0, u.consumer);
     std::string byUnit;
+    const double most = u.need + u.lossAtMost;
     for (Integer b = 1; b <= supply.UnitNr; ++b) {
       if (!supply.HasUnit(b) || supply.Unit(b).Heater_TypeNr == kSolarCellType) continue;
       const double d = supply.Energy(0, u.consumer, 2, b);
       delivered += d;
       byUnit += " unit " + std::to_string(b) + " " + std::to_string(d);
       EXPECT_GE(d, -1e-3) << u.use << ", unit " << b;
-      EXPECT_LE(d, u.need * 1.005 + 1.0) << u.use << ", unit " << b << " delivers more than the need";
+      EXPECT_LE(d, most * 1.005 + 1.0) << u.use << ", unit " << b << " delivers more than the need";
     }
-    EXPECT_NEAR(delivered, u.need, 5e-3 * u.need + 1.0)
-        << u.use << ": need " << u.need << " kWh, delivered" << byUnit << ", uncovered "
-        << supply.UncoveredHeatEnergy.at(0, u.consumer);
+    const std::string what = std::string(u.use) + ": need " + std::to_string(u.need) + " kWh, delivered" + byUnit +
+                             ", uncovered " + std::to_string(supply.UncoveredHeatEnergy.at(0, u.consumer));
+    if (u.lossAtMost == 0.0) {
+      EXPECT_NEAR(delivered, u.need, 5e-3 * u.need + 1.0) << what;
+    } else {
+      EXPECT_GE(delivered, u.need * (1.0 - 5e-3) - 1.0) << what;
+      EXPECT_LE(delivered, most * (1.0 + 5e-3) + 1.0) << what;
+    }
   }
 }
 
-// A collector credits no more than it made: its plane's sun in each class it ran in and its
-// pump's heat in the store, times the class's hours, however many heating zones it serves.
+// A collector credits no more than its field made: its plane's sun less its losses in each
+// class, times the class's hours, however many heating zones it serves, with or without a store
+// (its pump's heat is no sun); it buys its pump's electricity while the field gives heat, no more.
 void ExpectCollectorsCreditNoMoreThanTheyMake() {
   const Primärenergi& supply = *MyPrimEnergy();
   const EffectiveHoursTable& hours = runTables().Kv_EffectiveHours;
   for (Integer b = 1; b <= supply.UnitNr; ++b) {
     if (!supply.HasUnit(b) || supply.Unit(b).Heater_TypeNr != kCollectorType) continue;
     const PrimärEnergiUnits& unit = supply.Unit(b);
-    const double pump = static_cast<double>(unit.SolarCirkPumpEff) * unit.SolarCirkPumpCap;
     double made = 0.0;
+    double pumping = 0.0;
     for (Integer c = kClassMin; c <= kClassMax; ++c) {
       const double sun = unit.SolarProdFast(c) / 1000.0;
-      if (sun > 0.0) made += (sun + pump) * (static_cast<double>(hours.at(1, c)) + hours.at(2, c));
+      const double classHours = static_cast<double>(hours.at(1, c)) + hours.at(2, c);
+      made += sun * classHours;
+      if (sun > 0.0) pumping += classHours;
     }
-    EXPECT_LE(supply.Energy(0, 0, 2, b), made * 1.005 + 1.0) << "collector " << b << " credits more than it made";
+    EXPECT_LE(supply.Energy(0, 0, 2, b), made * 1.005 + 1.0) << "collector " << b << " credits more than its field made";
+    EXPECT_LE(supply.Energy(0, 0, 3, b) * unit.Energy, unit.SolarCirkPumpCap * pumping * 1.005 + 1.0)
+        << "collector " << b << " buys more than its pump's electricity";
   }
 }
 
 // A unit with a power limit delivers in no class more than its limit over the class's hours: in
 // neither part of day of either user day does a boiler's heat, or a heat pump's compressor power
-// (its bought energy times its efficiency and energy content), exceed the limit.
+// (its bought energy times its efficiency and energy content), exceed the limit; nor does a heat
+// pump with a source limit draw more from its source (its heat less its compressor power, over
+// the uses it serves whose heat is accumulated over the day, which the limit counts) than
+// the limit at the class's temperature, on the line through the typed limits at -10 and +10 degC
+// and level beyond them (the search for it stops within 1 % of the load it tried, and the
+// compressor power it finds then carries a little more or less: 2 %).
 void ExpectNoUnitAboveItsLimit() {
   const Primärenergi& supply = *MyPrimEnergy();
   const HeatGenPowerTable& power = runHeatGenPower();
@@ -275,19 +302,34 @@ void ExpectNoUnitAboveItsLimit() {
     if (!supply.HasUnit(b) || !supply.Unit(b).HasPowerLimit()) continue;
     const PrimärEnergiUnits& unit = supply.Unit(b);
     const bool heatPump = unit.Heater_TypeNr == 2;
-    // A heat pump's source may set a compressor power of its own; only its typed limit is checked.
-    if (heatPump && (unit.LimetedSourcePower == 1 || unit.HeatFromSourceMax < 1e20f)) continue;
+    // A heat pump sized by its source sets a compressor power of its own.
+    if (heatPump && unit.HeatFromSourceMax < 1e20f) continue;
+    const bool sourceLimit = heatPump && unit.LimetedSourcePower == 1;
     const double limit = heatPump ? unit.LimitedPowerTemp : unit.LimitedPower;
     const double perBought = heatPump ? static_cast<double>(unit.Efficiency) * unit.Energy : 0.0;
+    bool sourceReached = false;
     for (Integer d = 1; d <= 2; ++d)
       for (Integer p = 1; p <= 2; ++p)
         for (Integer t = kClassMin; t <= kClassMax; ++t) {
-          double given = 0.0;
-          for (Integer c = 1; c <= 3; ++c)
-            given += heatPump ? power.at(d, b, c + 3, p, t) * perBought : power.at(d, b, c, p, t);
+          double given = 0.0, drawn = 0.0;
+          const bool served[4] = {false, unit.DoRad == 1, unit.DoVent == 1, unit.DoWater == 1};
+          for (Integer c = 1; c <= 3; ++c) {
+            const double compressor = power.at(d, b, c + 3, p, t) * perBought;
+            given += heatPump ? compressor : power.at(d, b, c, p, t);
+            if (unit.DayAcc(c) == 1 && served[c]) drawn += power.at(d, b, c, p, t) - compressor;
+          }
           ASSERT_LE(given, limit * (1.0 + 1e-4) + 1e-4)
               << "unit " << b << ", user day " << d << ", part " << p << ", class " << t << ": above its limit";
+          if (!sourceLimit) continue;
+          const double tout = std::clamp(t / 2.0, -10.0, 10.0);
+          const double source = unit.LimetedSourcePowerValue_v +
+                                (unit.LimetedSourcePowerValue_s - unit.LimetedSourcePowerValue_v) * (tout + 10.0) / 20.0;
+          ASSERT_LE(drawn, std::max(source, 0.0) * 1.02 + 1e-3)
+              << "unit " << b << ", user day " << d << ", part " << p << ", class " << t << ": above its source limit";
+          sourceReached = sourceReached || drawn > 0.98 * source;
         }
+    // The corpus's source limits are set to bite.
+    EXPECT_TRUE(!sourceLimit || sourceReached) << "unit " << b << ": its source limit is reached in no class";
   }
 }
 
@@ -328,6 +370,30 @@ std::vector<double> UnitPeaks() {
   return out;
 }
 
+// Each unit's recorded bought peak is its largest bought power in a class with hours over both
+// user days: the sum over the uses of what the supply booked for the user day, the larger part
+// of day.
+void ExpectRecordedBoughtPeaksFromClassesWithHours() {
+  const Primärenergi& supply = *MyPrimEnergy();
+  const RunTables& rt = runTables();
+  const HeatGenPowerTable& power = runHeatGenPower();
+  const int days = rt.Bl_TwoUserDays ? 2 : 1;
+  for (Integer b = 1; b <= supply.UnitNr; ++b) {
+    if (!supply.HasUnit(b) || supply.Unit(b).Heater_TypeNr == kSolarCellType) continue;
+    double bought = 0.0;
+    for (int u = 1; u <= days; ++u)
+      for (Integer p = 1; p <= 2; ++p)
+        for (Integer c = kClassMin; c <= kClassMax; ++c) {
+          if (!(rt.Kv_UserDayHours.at(p, c) > 0.0f)) continue;
+          double sum = 0.0;
+          for (Integer k = 4; k <= 6; ++k) sum += power.at(u, b, k, p, c);
+          bought = std::max(bought, sum);
+        }
+    EXPECT_NEAR(supply.Unit(b).MaxPower_Tot.at(0, 0), bought, 1e-4 * bought + 1e-6)
+        << "unit " << b << "'s recorded bought peak against both user days' classes with hours (kW)";
+  }
+}
+
 // Heating zones in which every unit serves every use.
 bool ZonesEveryUnitServes() {
   const Primärenergi& supply = *MyPrimEnergy();
@@ -341,6 +407,27 @@ bool ZonesEveryUnitServes() {
 
 // ---- Peaks ------------------------------------------------------------------------------------
 
+// The power-duration curve's "Max power" (heating, all days, the year) is what one hour draws:
+// the radiators', the secondary heat's and the coil's powers of one user day and day part added,
+// the largest over the classes with hours; never one part's peak by day beside another's by night.
+void ExpectTheDurationPeakIsOneHoursParts() {
+  const RunTables& rt = runTables();
+  const BalanceTables& bt = balanceTables();
+  const int days = rt.Bl_TwoUserDays ? 2 : 1;
+  double hour = 0.0;
+  for (Integer c = kClassMin; c <= kClassMax; ++c) {
+    if (!(rt.Kv_EffectiveHours.at(0, c) > 0.0f)) continue;
+    for (int u = 1; u <= days; ++u)
+      for (int d = 1; d <= 2; ++d)
+        hour = std::max(hour, static_cast<double>(bt.HeatPowerByClass.at(u, 3, d, c)) + bt.HeatPowerByClass.at(u, 2, d, c) +
+                                  bt.HeatPowerByClass.at(u, 1, d, c));
+  }
+  PowerDurationSeries series;
+  PowerDurationCurve curve;
+  BuildDurationCurve(series, curve, PowerDurationChoice{});
+  EXPECT_NEAR(curve.maxPower, hour, 1e-5 * hour + 1e-6) << "the power-duration peak against one hour's parts (W/m²)";
+}
+
 // The run's heating and cooling peaks against each class's own need worked out again from the
 // class's balance temperature, outdoor temperature and loss factor, (balance - outdoor) x loss
 // factor, over the classes the climate has hours of: the heating peak is the largest need, the
@@ -350,10 +437,13 @@ bool ZonesEveryUnitServes() {
 // no class of the last one needs more than the peak, and the peak lies within 2 % of the need
 // worked out for both with those factors (the first user day's differ by its indoor temperatures
 // and leakage, in the corpus by up to 1.3 %).
+// Locked powers are the user's: the heating peak is the radiators' typed power. Losses of the
+// climate system add to the room heat: the peak is at least the largest need.
 void ExpectPeaksComeFromClassesWithHours() {
   const RunTables& rt = runTables();
   const BalanceTables& bt = balanceTables();
-  if (Bv().EffDim.Fixed != 0 || Bv().Bv_LossisSet != 0) return;
+  const bool locked = Bv().EffDim.Fixed != 0;
+  const bool losses = Bv().Bv_LossisSet != 0;
   const int days = rt.Bl_TwoUserDays ? 2 : 1;
   ResultatClass& year = YearResult();
   const FysikalClass& cooling = year.CoolCh();
@@ -376,6 +466,14 @@ void ExpectPeaksComeFromClassesWithHours() {
     }
     const double near = days == 1 ? 2e-3 : 2e-2;
     const std::string at = ", day part " + std::to_string(d);
+    if (locked) {
+      EXPECT_NEAR(year.BuildingHeat().Eff(d), Bv().EffDim.DUTEffA.at(d - 1, 0), 1e-4) << "the locked heating peak" << at;
+      continue;
+    }
+    if (losses) {
+      EXPECT_GE(year.BuildingHeat().Eff(d), heat * (1.0 - near) - 1e-3) << "the heating peak with losses" << at;
+      continue;
+    }
     EXPECT_NEAR(year.BuildingHeat().Eff(d), heat, near * heat + 1e-3) << "the heating peak" << at;
     EXPECT_GE(year.BuildingHeat().Eff(d), lastHeat * (1.0 - 2e-3) - 1e-3) << "a class needs more heat" << at;
     // A building without cooling reports none.
@@ -668,11 +766,7 @@ TEST_P(ProgramInvariants, HoldOnTheProject) {
 void ProgramInvariants::HoldOnTheUnitsOverTheZones() {
   ExpectCollectorsCreditNoMoreThanTheyMake();
   ExpectNoUnitAboveItsLimit();
-  // With one user day each unit's recorded bought peak is its largest class power with hours.
-  const std::vector<double> peaks = UnitPeaks();
-  for (std::size_t i = 0; i < peaks.size() && !runTables().Bl_TwoUserDays; i += 4)
-    EXPECT_NEAR(peaks[i + 2], peaks[i + 1], 1e-4 * peaks[i + 1] + 1e-6)
-        << "unit " << i / 4 + 1 << "'s recorded bought peak against its classes with hours (kW)";
+  ExpectRecordedBoughtPeaksFromClassesWithHours();
   if (!ZonesEveryUnitServes()) return;
   // Zones that every unit serves split the building's need, not the units: a collector's
   // production and a unit's power limit are shared by the zones' need, so each unit gives the
@@ -706,6 +800,7 @@ void ProgramInvariants::HoldBeyondTheMonths() {
   {
     SCOPED_TRACE("peaks from classes with hours");
     ExpectPeaksComeFromClassesWithHours();
+    ExpectTheDurationPeakIsOneHoursParts();
   }
   {
     SCOPED_TRACE("a unit's production and limit shared over the heating zones");
@@ -762,9 +857,8 @@ void ProgramInvariants::HoldBeyondTheMonths() {
   WindowsInTheOpen();
   ASSERT_TRUE(RunCurrentProject().ran);
   ExpectCellsTakeTheSunOfTheHours(hourly, SunOfTheRun());
-  // The built-in sites' files hold the curves behind ordinary glass alone (set 2): their loss at
-  // slanting sun is no part of the hours' sum.
-  if (climateTables().Kv_SolarTableVersion < 11) return;
+  // Every shipped climate carries the bare surface's curves (set 1), which the hours' sum is.
+  ASSERT_EQ(climateTables().Kv_SolarTableVersion, 111) << "the glass sets the climate file carries";
   const std::array<double, 13> expected = WindowSunOfTheHours(hourly, MyClimate().Latitude, MyClimate().Longitude);
   const SunTaken open = SunOfTheRun();
   Findings misses;

@@ -34,6 +34,7 @@
 #include "storage/new_project.h"
 #include "storage/project_defaults.h"
 #include "storage/project_open.h"
+#include "storage/vent_system_file.h"
 #include "support/envelope_heaviness.h"
 #include "support/solar_cell_unit.h"
 #include "support/start_panel_project.h"
@@ -134,7 +135,15 @@ void SupplyOf(std::initializer_list<Integer> heaters) {
   supply.NrOfUnits = supply.UnitNr;
 }
 
-enum class Supply { DistrictFixedPrice, DistrictTariff, Boiler085, HeatPumpThenDistrict, CollectorThenDistrict, SolarCells };
+enum class Supply {
+  DistrictFixedPrice,
+  DistrictTariff,
+  Boiler085,
+  HeatPumpThenDistrict,
+  CollectorThenDistrict,
+  CollectorThenDistrictHeatingAllUses,
+  SolarCells
+};
 
 void GiveSupply(Supply s) {
   switch (s) {
@@ -153,6 +162,11 @@ void GiveSupply(Supply s) {
       MyPrimEnergy()->Unit(1).LimitedPower = 10.0f;
       break;
     case Supply::CollectorThenDistrict: SupplyOf({kSolarCollector, kDistrictHeating}); break;
+    case Supply::CollectorThenDistrictHeatingAllUses:
+      SupplyOf({kSolarCollector, kDistrictHeating});
+      MyPrimEnergy()->Unit(1).DoRad = 1;
+      MyPrimEnergy()->Unit(1).DoVent = 1;
+      break;
     case Supply::SolarCells:
       SupplyOf({kDistrictHeating});
       AddSouthFacingSolarCells(*MyPrimEnergy());
@@ -380,6 +394,71 @@ std::vector<CorpusProject> MakeCorpus() {
         return true;
       },
       true);
+  // A collector without a store, serving every use by its priorities.
+  Add(c, "FlatsCollectorWithoutAStore",
+      [] {
+        if (!OnStandardSite(kTypes[2])) return false;
+        GiveSupply(Supply::CollectorThenDistrictHeatingAllUses);
+        MyPrimEnergy()->Unit(1).SolarOptimation = 0.0f;
+        return true;
+      },
+      true);
+  // A heat pump whose source gives at most 0.5 kW at -10 degC and 1 kW at +10 degC (to the uses
+  // whose heat is accumulated over the day: the hot water).
+  Add(c, "FlatsHeatPumpWithASourceLimit",
+      [] {
+        if (!OnStandardSite(kTypes[2])) return false;
+        GiveSupply(Supply::HeatPumpThenDistrict);
+        PrimärEnergiUnits& pump = MyPrimEnergy()->Unit(1);
+        pump.LimetedSourcePower = 1;
+        pump.LimetedSourcePowerValue_v = 0.5f;
+        pump.LimetedSourcePowerValue_s = 1.0f;
+        return true;
+      },
+      true);
+  // The heating powers locked at values of the user's (W/m2: radiators, heating coil, heat
+  // recovery; day and night).
+  Add(c, "OfficeLockedPowers",
+      [] {
+        if (!OnStandardSite(kTypes[0])) return false;
+        EffDimRecord& dim = Bv().EffDim;
+        dim.Fixed = 1;
+        for (int p = 0; p <= 1; ++p) {
+          dim.DUTEffA.at(p, 0) = p == 0 ? 18.0f : 15.0f;
+          dim.EUTEff.at(p, 0) = 6.0f;
+          dim.EUTEffA.at(p, 0) = 9.0f;
+        }
+        return true;
+      },
+      true);
+  // Losses of the climate system added to the radiators' and the air's heat and to the hot
+  // water, spread by degree-hours (kWh/m2 a year).
+  Add(c, "SchoolClimateSystemLosses",
+      [] {
+        if (!OnStandardSite(kTypes[1])) return false;
+        BvInput& bv = Bv();
+        bv.Bv_LossisSet = 1;
+        bv.Bv_LossisChoice1 = 1;
+        bv.Bv_LossisChoice2 = 0;
+        bv.Bv_LossisChoice3 = 0;
+        bv.Bv_LossisFactor[0] = 3.0f;   // radiators
+        bv.Bv_LossisFactor[16] = 2.0f;  // supply air
+        bv.Bv_LossisFactor[20] = 1.0f;  // hot water
+        return true;
+      },
+      true);
+  // The office with the supply-air system of a system file whose typed flows differ from its
+  // flow texts, as a run leaves them: read, the flows follow the texts.
+  Add(c, "OfficeSystemFromItsFile",
+      [] {
+        if (!Open(Shipped(kTypes[0].start))) return false;
+        GiveSystem(2);
+        for (int u = 1; u <= 2; ++u) Bv().Bv_SupplyAirFlow_Max.at(u) = 1.48753f;
+        const std::string file = (CorpusRoot() / "Kontor.qns").string();
+        if (!WriteVentSystemFile(file) || !Open(Shipped(kTypes[0].start))) return false;
+        return ReadVentSystemFile(file);
+      },
+      false);
   Add(c, "NewProjectBeforeASiteWithSolarCells",
       [] {
         FormAccess* window = nullptr;

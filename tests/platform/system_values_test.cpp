@@ -6,6 +6,10 @@
 #include <locale.h>
 #include <sched.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "platform_test_folder.h"
 
@@ -271,6 +275,21 @@ TEST_F(PlatformSystemValues, TheTemporaryFolderIsOneOfThisUserAndRunAlone) {
   EXPECT_EQ(run, RunTempFolderPath());
   EXPECT_NE(run, fs::path("/tmp"));
   EXPECT_EQ(ModeOf(run) & 0777, 0700u);
+}
+
+// A test forks children that end by exit(): the child's end removed the run's folder under the
+// process that made it, and what a later test of that process read from it was gone.
+TEST_F(PlatformSystemValues, AForkedChildsEndLeavesTheRunFolderToItsMaker) {
+  const fs::path run = RunTempFolderPath();
+  ASSERT_TRUE(fs::is_directory(run));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) std::exit(RunTempFolderPath() == run ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(fs::is_directory(run));
 }
 
 TEST_F(PlatformSystemValues, DiskSpaceOfAFolder) {

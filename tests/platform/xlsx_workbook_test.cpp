@@ -10,6 +10,7 @@
 
 #include "platform/spreadsheet.h"
 #include "platform/spreadsheet_xlsx.h"
+#include "platform/xml_size.h"
 #include "support/error_number.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
@@ -370,14 +371,20 @@ TEST(XlsxWorkbookWriting, WritesIntoACopyAndLeavesTheChosenFileAlone) {
   EXPECT_EQ(ReadWorkbookFromXlsx(copy).Sheet(2).Value(3, 2).GetDouble(), 0.1);
 }
 
-// A workbook of one sheet, its cells part `rows` empty rows.
-std::string WorkbookOfEmptyRows(int rows) {
+// A workbook of one sheet, its cells part `rows` empty rows, or one row of `attributes`
+// attributes.
+std::string WorkbookOfEmptyRows(int rows, std::size_t attributes = 0) {
   const std::string ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
   const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
   std::string cells;
-  cells.reserve(static_cast<std::size_t>(rows) * 6 + 200);
+  cells.reserve(static_cast<std::size_t>(rows) * 6 + attributes * 5 + 200);
   cells = "<worksheet xmlns=\"" + ns + "\"><sheetData>";
   for (int i = 0; i < rows; ++i) cells += "<row/>";
+  if (attributes > 0) {
+    cells += "<row";
+    for (std::size_t i = 0; i < attributes; ++i) cells += " a=\"\"";
+    cells += "/>";
+  }
   cells += "</sheetData></worksheet>";
   return test::StoredZip({
       {"xl/workbook.xml", "<workbook xmlns=\"" + ns + "\" xmlns:r=\"" + rel + "\"><sheets>"
@@ -387,6 +394,47 @@ std::string WorkbookOfEmptyRows(int rows) {
                                      "</Relationships>"},
       {"xl/one.xml", cells},
   });
+}
+
+// What the parser will make of a part, counted by hand: a node for each element, text and other
+// node, a record for each attribute (an '=' outside a quoted value).
+TEST(XmlParseSize, CountsTheElementsAndEveryRecordTheParserMakes) {
+  const struct {
+    const char* xml;
+    std::size_t elements, records;
+  } cases[] = {
+      {"<a/>", 1, 1},
+      {"<a x=\"1\" y='2'/>", 1, 3},                    // the element, two attributes
+      {"<a x=\"1>2=3\"/>", 1, 2},                      // '>' and '=' inside a value count nothing
+      {"<a b=\"=\">t</a>", 1, 3},                       // the element, its attribute, its text
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r> <c/> </r>", 2, 7},  // declaration 1+2, r, " ", c, " "
+      {"<r><!-- <x a=\"1\"/> --><![CDATA[<y z=\"\"/>]]></r>", 1, 3},    // r, the comment, the CDATA
+      {"text<a/>tail", 1, 3},
+      {"<a x=\"", 1, 2},                                  // cut inside a value
+      {"<", 0, 0},
+      {"", 0, 0},
+  };
+  for (const auto& c : cases) {
+    const XmlParseSize size = XmlParseSizeOf(c.xml);
+    EXPECT_EQ(size.elements, c.elements) << c.xml;
+    EXPECT_EQ(size.records, c.records) << c.xml;
+  }
+}
+
+// Attributes cost the parser as elements do: a row of six million attributes (40 million in a
+// 293 KB workbook once took 1.9 GB) is refused before the workbook is parsed, naming why.
+TEST(XlsxWorkbookFailures, AWorkbookOfMoreThanSixMillionRecordsIsRefusedBeforeItIsParsed) {
+  test::ScratchFolder folder;
+  const auto tooMany = folder / "attribut.xlsx";
+  test::WriteFile(tooMany, WorkbookOfEmptyRows(0, 6'000'000));
+  try {
+    ReadWorkbookFromXlsx(tooMany);
+    ADD_FAILURE() << "read";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), kXlsxNotReadable);
+    EXPECT_NE(e.Description().find("more than 6000000 elements, attributes and texts"), std::string::npos)
+        << e.Description();
+  }
 }
 
 // The parsed workbook is bounded as the unpacked bytes are: past two million elements in its

@@ -79,7 +79,8 @@ TEST_F(EnergyDistributionPages, SharesAreWrittenByTheirSize) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{0, "0"},          {10, "10%"},      {12.4, "12%"},    {57.6, "58%"},  {9.96, "10.0%"},
+  } cases[] = {{0, "0"},          {10, "10.0%"},    {12.4, "12.4%"},  {57.6, "57.6%"}, {9.96, "10.0%"},
+               {29.8, "29.8%"},
                {5.56, "5.6%"},    {0.11, "0.1%"},   {0.1, "0.10%"},   {0.05, "0.05%"}, {-3, "-3.00%"}};
   for (const auto& c : cases) EXPECT_EQ(DistributionPageShare(c.value), c.text) << c.value;
 }
@@ -96,9 +97,9 @@ TEST_F(EnergyDistributionPages, TheSummaryRowsAreSharesOfTheLossesCountedAndAddU
     int series;
   } cases[] = {
       // 3000/100, 1500/100, 1000/100, 1500/100, 500/100; -180 - 3.6 * 15 / 2 = -207.
-      {1, "30%", "15%", "10%", "15%", "5.0%", -207, 8},
+      {1, "30.0%", "15.0%", "10.0%", "15.0%", "5.0%", -207, 8},
       // 3000/90 = 33.3, 1500/90 = 16.7, 1000/90 = 11.1, 500/90 = 5.56; -180 - 1.8 * 16.67 = -210.
-      {0, "33%", "17%", "11%", "17%", "5.6%", -210, 7},
+      {0, "33.3%", "16.7%", "11.1%", "16.7%", "5.6%", -210, 7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.vent);
@@ -109,7 +110,7 @@ TEST_F(EnergyDistributionPages, TheSummaryRowsAreSharesOfTheLossesCountedAndAddU
     EXPECT_EQ(Cell(page, "Totvarde", 2), c.floor);
     EXPECT_EQ(Cell(page, "Totvarde", 5), c.leak);
     EXPECT_EQ(Cell(page, "Totvarde", 7), c.drain);
-    EXPECT_EQ(Cell(page, "Totvarde", 6), c.vent == 1 ? "10%" : "*");
+    EXPECT_EQ(Cell(page, "Totvarde", 6), c.vent == 1 ? "10.0%" : "*");
     EXPECT_EQ(page.Form().Visible(ControlId("Benamning", 6)), c.vent == 1);
     EXPECT_EQ(page.Form().Visible(ControlId("Shape", 6)), c.vent == 1);
     EXPECT_NEAR(page.PieStartAngle(), c.pieStart, 0.01);
@@ -145,9 +146,9 @@ TEST_F(EnergyDistributionPages, DayAndNightAreSharesOfTheWholeDaysTotal) {
   PrintEnergyDistrub1 page;
   page.DrawAll(1, 1);
   // Walls 1800 by day and 1200 by night of 10 000.
-  EXPECT_EQ(Cell(page, "Dagvarde", 0), "18%");
-  EXPECT_EQ(Cell(page, "Nattvarde", 0), "12%");
-  EXPECT_EQ(Cell(page, "Totvarde", 0), "30%");
+  EXPECT_EQ(Cell(page, "Dagvarde", 0), "18.0%");
+  EXPECT_EQ(Cell(page, "Nattvarde", 0), "12.0%");
+  EXPECT_EQ(Cell(page, "Totvarde", 0), "30.0%");
   EXPECT_EQ(Cell(page, "Dagvarde", 7), "3.0%");
   EXPECT_EQ(Cell(page, "Nattvarde", 7), "2.0%");
   EXPECT_TRUE(page.Form().Visible(ControlId("Dagvarde", 6)));
@@ -188,7 +189,7 @@ TEST_F(EnergyDistributionPages, TheDetailedRowsStandBesideTheirNamesAndTheStackE
     const char* caption;
   } rows[] = {{15, 16, 720, "7.0%", "öster"},  {16, 15, 1020, "6.0%", "väster"}, {19, 20, 2460, "2.5%", "öster"},
               {20, 19, 2760, "2.5%", "väster"}, {25, 26, 4200, "1.0%", "öster"},  {26, 25, 4500, "1.0%", "väster"},
-              {22, 22, 6000, "12%", "grundkonstruktion"}, {9, 9, 7080, "70%", "Transmission totalt"}};
+              {22, 22, 6000, "12.0%", "grundkonstruktion"}, {9, 9, 7080, "70.0%", "Transmission totalt"}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.cell);
     EXPECT_EQ(Cell(page, "Totvarde", r.cell), r.share);
@@ -196,8 +197,8 @@ TEST_F(EnergyDistributionPages, TheDetailedRowsStandBesideTheirNamesAndTheStackE
     EXPECT_DOUBLE_EQ(f.Top(ControlId("Benamning", r.name)), r.top);
     EXPECT_EQ(Cell(page, "Benamning", r.name), r.caption);
   }
-  EXPECT_EQ(Cell(page, "Dagvarde", 13), "18%");
-  EXPECT_EQ(Cell(page, "Nattvarde", 13), "12%");
+  EXPECT_EQ(Cell(page, "Dagvarde", 13), "18.0%");
+  EXPECT_EQ(Cell(page, "Nattvarde", 13), "12.0%");
   RecordingChart& bars = Recorded(page, "Chart");
   ASSERT_EQ(bars.ColumnCount(), 8);
   ASSERT_EQ(bars.RowCount(), 3);
@@ -215,7 +216,7 @@ TEST_F(EnergyDistributionPages, WithoutVentilationTheDetailedPageLeavesItsRowAnd
   page.DrawAll(0, 0);
   MapFormLayout& f = page.Form();
   // 3000 / 90 = 33.3 and 500 / 90 = 5.56 of the losses without the ventilation.
-  EXPECT_EQ(Cell(page, "Totvarde", 13), "33%");
+  EXPECT_EQ(Cell(page, "Totvarde", 13), "33.3%");
   EXPECT_EQ(Cell(page, "Totvarde", 6), "5.6%");
   for (const char* name : {"Benamning", "Totvarde", "Shape"}) EXPECT_FALSE(f.Visible(ControlId(name, 7))) << name;
   EXPECT_FALSE(f.Visible(ControlId("Shape1", 2)));
@@ -231,7 +232,7 @@ TEST_F(EnergyDistributionPages, WithoutVentilationTheDetailedPageLeavesItsRowAnd
   // With the ventilation again the row is back in the same layout.
   page.DrawAll(1, 0);
   EXPECT_TRUE(f.Visible(ControlId("Totvarde", 7)));
-  EXPECT_EQ(Cell(page, "Totvarde", 7), "10%");
+  EXPECT_EQ(Cell(page, "Totvarde", 7), "10.0%");
 }
 
 TEST_F(EnergyDistributionPages, TheSummaryPagePrintsItsPanelAndChartsInsideTheFrameAndEndsItsDocument) {
@@ -269,7 +270,7 @@ TEST_F(EnergyDistributionPages, TheSummaryPagePrintsItsPanelAndChartsInsideTheFr
   bool wallsNamed = false, wallsShare = false;
   for (const TextOp& t : PictureTexts(pictures[0])) {
     wallsNamed |= t.text == "Väggar" && t.at.x == 480 && t.at.y == 1020;
-    wallsShare |= t.text == "30%" && t.at.x > 2700 && t.at.x < 2700 + 855 && t.at.y == 1020;
+    wallsShare |= t.text == "30.0%" && t.at.x > 2700 && t.at.x < 2700 + 855 && t.at.y == 1020;
   }
   EXPECT_TRUE(wallsNamed);
   EXPECT_TRUE(wallsShare) << "the total column at the day column's place";
@@ -299,8 +300,8 @@ TEST_F(EnergyDistributionPages, PrintallKeepsTheResultPartOfTheLastSelfPrintAndE
   EXPECT_EQ(page.TypeData, 2);
   // Part 2 loses 4000 through the walls, no air, and the waste water's 500 (which no part splits):
   // 4000 / 45 = 88.9 and 500 / 45 = 11.1.
-  EXPECT_EQ(Cell(page, "Totvarde", 13), "89%");
-  EXPECT_EQ(Cell(page, "Totvarde", 6), "11%");
+  EXPECT_EQ(Cell(page, "Totvarde", 13), "88.9%");
+  EXPECT_EQ(Cell(page, "Totvarde", 6), "11.1%");
   EXPECT_EQ(Cell(page, "Totvarde", 8), "0");
   EXPECT_EQ(printer_->Documents().size(), 1u) << "the caller ends the page";
   EXPECT_EQ(Pictures(printer_->CurrentPage()).size(), 2u);
@@ -331,7 +332,7 @@ TEST_F(EnergyDistributionPages, ThePrintJobsSheetFramesTheDetailedPageWithTheTot
   EXPECT_TRUE(titled);
   EXPECT_EQ(Pictures(job.pages[0]).size(), 2u);
   PrintEnergyDistrub2& page = EnergyDistributionDetailPage();
-  EXPECT_EQ(Cell(page, "Totvarde", 7), "10%") << "ventilation counted";
+  EXPECT_EQ(Cell(page, "Totvarde", 7), "10.0%") << "ventilation counted";
   EXPECT_FALSE(page.Form().Visible(ControlId("Dagvarde", 13))) << "the total column alone";
   sheetPrintouts() = {};
 }

@@ -118,6 +118,21 @@ TEST_F(LifeCyclePrintTest, WithoutComparisonThePageHoldsThePresentObjectAtSixCen
   EXPECT_EQ(BandColours(*blocks[0]), (std::set<Long>{kColourWhite}));
 }
 
+// The default comment of a new project made in either language is no comment of the user's: a
+// project made in Swedish and printed in English shows no "Kalkyl".
+TEST_F(LifeCyclePrintTest, TheDefaultCommentOfEitherLanguageGetsNoCommentsBox) {
+  for (const char* comment : {"Kalkyl", "Calculation"}) {
+    SCOPED_TRACE(comment);
+    SetUp();  // a printer of its own for each
+    LifeCyclePrintInput in = Input();
+    in.present.comment = comment;
+    PrintLifeCycleEconomy(in);
+    const std::set<std::string> texts = Texts(*Blocks(*printer_).at(0));
+    EXPECT_FALSE(texts.count(comment));
+    EXPECT_FALSE(texts.count(" Kommentarer"));
+  }
+}
+
 TEST_F(LifeCyclePrintTest, WithComparisonReferencePresentAndResultDownThePage) {
   LifeCyclePrintInput in = Input();
   in.compare = true;

@@ -473,14 +473,15 @@ TEST_F(RegulationCalcTest, NoBoughtHeatAndOnlySolarCollectors) {
   EXPECT_EQ(check_.Värme_ÄrVärde, 0.0f);
   EXPECT_EQ(check_.Värme_ÄrVärde_Korr, 0.0f);
 
-  // A solar collector's heat is counted apart; nothing is bought.
+  // A solar collector's heat is counted apart; what it buys is its pump's electricity, bought
+  // as any unit's.
   AddUnit(10, 3, "El");
   MyPrimEnergy()->SetEnergy(0, 1, 2, 1, 1000.0f);
   MyPrimEnergy()->SetEnergy(0, 3, 2, 1, 1000.0f);
-  Bought(1, 3, 50.0f);  // the collector's pump: not heat bought
+  Bought(1, 3, 50.0f);
   check_.Calc();
   EXPECT_FLOAT_EQ(check_.Solfångare_ÄrVärde, 10.0f);  // 2000 kWh / 200 m²
-  EXPECT_EQ(check_.Värme_ÄrVärde, 0.0f);
+  EXPECT_FLOAT_EQ(check_.Värme_ÄrVärde, 0.25f);       // 50 kWh / 200 m²
 }
 
 // What no consumer takes is exported; less than 1 % of the production counts as nothing. A

@@ -420,17 +420,32 @@ TEST_F(TemplateFileTest, EndMarkerOffReadsAgainFromTheFifthByteAndFails) {
                               4 * 2 + 2 * 4 + 2 + 2 + 4 + 4 + 16 + 4 + 2 + 4 + 2 + 2 + 4 + 2 + 4 + 4 + 2 + 4 + 4 + 4;
   const std::size_t end = bytes.size() - economy - 4;
   ASSERT_EQ(bytes.substr(end, 4), mark);
-  bytes.replace(end, 4, SingleBytes(201704.0f));
+  // The second pass reads the header as body and meets markers of raw bytes and a wrong end
+  // marker of its own: the user hears once that the file is no template, never its numbers.
+  for (float damaged : {201704.0f, -1.891231E+29f, 3.0e38f}) {
+    SCOPED_TRACE(damaged);
+    bytes.replace(end, 4, SingleBytes(damaged));
+    test::WriteFile(path_, bytes);
+    boxes_.Clear();
+    const ProjectMarks marks;
+    EXPECT_FALSE(LoadIntoDay1());
+    marks.ExpectUnchanged();
+    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{kUnreadable});
+  }
+}
+
+// A whole template with one wrong section marker loads, after the marker's message with the
+// value it found.
+TEST_F(TemplateFileTest, AWrongMarkerOfAWholeTemplateIsToldAndReadingGoesOn) {
+  ASSERT_TRUE(Save());
+  std::string bytes = Bytes();
+  const std::size_t at = bytes.find(SingleBytes(9998.0f), 19 + ArchBlockSize());
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, 4, SingleBytes(9997.0f));
   test::WriteFile(path_, bytes);
-  const ProjectMarks marks;
-  EXPECT_FALSE(LoadIntoDay1());
-  marks.ExpectUnchanged();
-  // The second pass reads the header as body and meets its own wrong end marker.
-  const std::vector<std::string> prompts = boxes_.Prompts();
-  ASSERT_GE(prompts.size(), 3u);
-  EXPECT_EQ(prompts[prompts.size() - 3].rfind("T1274", 0), 0u);
-  EXPECT_EQ(prompts[prompts.size() - 2].rfind("T1263201705 - ", 0), 0u);
-  EXPECT_EQ(prompts.back(), kUnreadable);
+  boxes_.Clear();
+  EXPECT_TRUE(LoadIntoDay1());
+  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"T12649997"});
 }
 
 // A template whose lowest allowed day temperature is no number (tests/fixtures): the run would

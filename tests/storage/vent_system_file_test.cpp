@@ -14,6 +14,7 @@
 #include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "storage/storage_links.h"
 #include "storage/vent_system_file.h"
 #include "platform/message_box.h"
 #include "support/file_bytes.h"
@@ -87,6 +88,9 @@ class VentSystemFileTest : public test::StateTest, public test::SystemFileTestPa
 };
 
 TEST_F(VentSystemFileTest, AHandMadeFileIsReadFieldByField) {
+  // The typed flows as the file holds them: without a converter they do not follow their texts,
+  // which here are no numbers.
+  storageLinks().FlowTextToInternal = nullptr;
   ASSERT_TRUE(ReadBytes(HandMadeFile()));
   const BvInput& bv = Bv();
   const BlInput& bl = Bl();

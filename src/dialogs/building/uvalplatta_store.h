@@ -3,7 +3,7 @@
 // (a box whose text is no number keeps its last number, so that an emptied box while typing or
 // the "-" of an undefined Uf neither breaks the result nor reaches the record), the texts of its
 // outputs, the slab record's load and store, and where the result goes on "Lägg detta värde i
-// indata för bottenplattans uvärde".
+// indata för bottenplattans U-värde".
 #include <string>
 #include <string_view>
 

@@ -142,7 +142,8 @@ bool ClimateFileList::ReadClimateFileList(FormAccess& form) {
 
   const std::string klm = ListPath(folder, "klm");
   for (std::string name = Dir(ListPath(klm, "*.klm")); !name.empty() && IsClimateName(name); name = Dir()) {
-    if (FileLen(ListPath(klm, name)) != kOldClimateFileBytes) continue;
+    const Long bytes = FileLen(ListPath(klm, name));
+    if (bytes != kOldClimateFileBytes && bytes != kOldClimateFileWithGlassSetsBytes) continue;
     const std::string lower = LCase(name);
     int row = -1;
     for (int r = 0; r < kOldSiteRows; ++r)

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "model/climate/climate_year_generator.h"
 #include "platform/form_access.h"
 #include "runtime/types.h"
 
@@ -29,6 +30,8 @@ inline constexpr int kSiteTableRows = 1000;
 inline constexpr int kOldSiteRows = 6;
 // The size of a version-2000 climate file; a ".clm" of this size is never read as current-format.
 inline constexpr Long kOldClimateFileBytes = 4720;
+// A version-2000 file that carries the curves of every glass set, as the shipped ones do.
+inline constexpr Long kOldClimateFileWithGlassSetsBytes = kClassicTablePartWithGlassSetsBytes;
 
 class ClimateFileList {
  public:

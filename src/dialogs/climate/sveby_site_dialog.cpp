@@ -239,6 +239,12 @@ void SvebySiteDialog::Ok_Click(FormAccess& form) {
       break;
     }
   in.SVEBY16 = SiteListMap[static_cast<std::size_t>(row) + 1];
+  // The test year the project already runs on: a reload would rewrite the project's site number
+  // and switch its climate correction off with nothing chosen.
+  if (site > 0 && in.SVEBY16 == site && in.SVEBY16_Generation == generation) {
+    if (CloseWindow) CloseWindow();
+    return;
+  }
   in.SVEBY16_SiteName = MyClimate().D().SiteName(in.SVEBY16, in.SVEBY16_Generation);
   const ClimateClass* loaded = &MyClimate();
   Commit(form);

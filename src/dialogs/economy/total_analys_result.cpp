@@ -38,8 +38,8 @@ std::string ResultF1(Single v) { return Format(v, "0.0"); }
 const char* const kResultHeadings[2][TotalAnalysResultTables::kColumns] = {
     {"Åtgärder", "Åtgärdskostnad [kkr]", " El [kWh]", " El [kWh]", "Värme [kWh]", "Värme [kWh]", "Direktkyla [kWh]",
      "Direktkyla [kWh]", "Total energi [kWh]", "Total energi [kWh]", "Total kostnad [kkr]", "Total kostnad [kkr]",
-     "Kalkylränta", "Kalkylränta", "Ej lönsamma åtgärder", "Åtgärdskostnad [kkr]", " El [kWh]", "Värme [kWh]",
-     "Direktkyla [kWh]", "Total energi [kWh]", "Total kostnad [kkr]", "Kalkylränta"},
+     "Internränta", "Internränta", "Ej lönsamma åtgärder", "Åtgärdskostnad [kkr]", " El [kWh]", "Värme [kWh]",
+     "Direktkyla [kWh]", "Total energi [kWh]", "Total kostnad [kkr]", "Internränta"},
     {"Measures", "Cost of measure [kkr]", " Electricity [kWh]", " Electricity [kWh]", "Heat [kWh]", "Heat [kWh]",
      "Direct cooling [kWh]", "Direct cooling [kWh]", "Total energy [kWh]", "Total energy [kWh]", "Total cost [kkr]",
      "Total cost [kkr]", "Internal rate", "Internal rate", "Unprofitable measures", "Cost of measure [kkr]",
@@ -280,7 +280,7 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
     // as on the page (the last step's own saving is its row's).
     ResultText(11, r) = ResultF2((DriftKostnad(a, 0, 0) - DriftKostnad(a, 0, N)) / 1000.0f);
     ResultText(12, r) = "-";
-    if (!page) ResultText(13, r) = ResultF2(IntRäntaTot(a, N));
+    ResultText(13, r) = ResultF2(IntRäntaTot(a, N));
     MainLast += 2;
   }
 }

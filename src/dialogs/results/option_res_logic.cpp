@@ -31,7 +31,8 @@ struct ResBoxRange {
 // A chart axis beyond a thousand million in any unit is a typing slip; the divisions and the
 // digits are what a chart or a figure can show.
 constexpr ResBoxRange kResRanges[] = {
-    {-1.0e9, 1.0e9, false},  // AxisValue
+    // An axis minimum: the bars are uses, none below 0; a minimum under 0 only empties the chart.
+    {0.0, 1.0e9, false},  // AxisValue
     {0.0, 1000.0, true},     // Divisions
     {0.0, 14.0, true},       // Decimals
     {0.0, 14.0, true},       // Digits

@@ -176,7 +176,8 @@ void HeatSupplyDialog::StoreTypedPower(const std::string& control) {
       FocusName == control &&
       !(cop ? TypedNumber(control, kNoIndex, RangedField::HeatPumpPointCOP, typed,
                           Form().Caption(ControlId("LimetedPowerInputType", 1)))
-            : TypedNumber(control, kNoIndex, RangedField::SupplyPower, typed,
+            : TypedNumber(control, kNoIndex,
+                          control == "LimetedPower" ? RangedField::UnitPowerLimit : RangedField::SupplyPower, typed,
                           // The limit is named as its caption shows it ("Max effekt").
                           control == "LimetedPower" && Form().HasControl("LimetedPowerCap")
                               ? Form().Caption("LimetedPowerCap")

@@ -8,6 +8,7 @@
 #include "economy/editor/measure_value_texts.h"
 #include "economy/measures/cost_groups.h"
 #include "economy/measures/measure_ranges.h"
+#include "model/economy/measure_catalogue_names.h"
 #include "model/input/lv_input.h"
 #include "settings/form_translation.h"
 #include "platform/message_box.h"
@@ -24,7 +25,10 @@ namespace {
 
 // A new measure's name: the type and the subtype, the type once where the subtype already begins
 // with it ("Manuell" and "Manuell indata").
-std::string TypeAndSubtype(const std::string& type, const std::string& sub) {
+// A new measure's name from the catalogue's type and subtype, in the language in use.
+std::string TypeAndSubtype(const std::string& catalogueType, const std::string& catalogueSub) {
+  const std::string type = MeasureCatalogueNameShown(catalogueType);
+  const std::string sub = catalogueSub.empty() ? std::string() : MeasureCatalogueNameShown(catalogueSub);
   if (sub.empty()) return type;
   if (!type.empty() && sub.compare(0, type.size(), type) == 0) return sub;
   return type + " " + sub;

@@ -11,11 +11,22 @@
 #include "platform/form_access.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "runtime/variant.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
 
 using namespace investment_draw;  // NOLINT(google-build-using-namespace)
+
+namespace {
+
+// The rate of the package so far as a label shows it: with nothing invested and something saved
+// every rate repays it (-999), which the analysis rates as the best there is, not as never.
+double LabelRate(const Variant& p) {
+  return p.Type() == VbVarType::Integer && p.ToDouble() == -999.0 ? 99999.0 : p.ToDouble();
+}
+
+}  // namespace
 
 // Draws the line of a break-even divisor d (years) from the origin to where it leaves the plot;
 // true when it leaves through the top.
@@ -217,7 +228,7 @@ void TotalAnalysCalcylClass::DrawInvestDiagram(FormAccess& Frm) {
     std::string suffix;
     if (showRate) {
       const Variant p = Itteration_1(CSng(C + cost), CSng(B + saving), CSng(n), CSng(n), 0.0f, 0, 0, 0);
-      suffix = " (" + RateShown(p.ToDouble(), "0.000") + ")";
+      suffix = " (" + RateShown(LabelRate(p), "0.000") + ")";
     }
     if (names) {
       const double half = (WindowNumber(Frm, {"My_VBesp", i}) + WindowNumber(Frm, {"My_EBesp", i})) / 2.0;
@@ -342,7 +353,7 @@ void TotalAnalysCalcylClass::DrawChainDiagram(FormAccess& Frm, bool quoted) {
       const Variant p = quoted ? Itteration_1(CSng(x + dx), CSng(y + dy), T, T, 0.0f,
                                               static_cast<Integer>(WindowNumber(Frm, "OptionVALUE.UseKalkylRenta")), 0, 0)
                                : Itteration_1(CSng(x + dx), CSng(y + dy), T, T, 0.0f, 0, 0, 0);
-      suffix = " (" + RateShown(p.ToDouble(), "0.000") + ")";
+      suffix = " (" + RateShown(LabelRate(p), "0.000") + ")";
     }
     if (names) {
       const double h = quoted ? dx : WindowNumber(Frm, {"MyNuKost", i});

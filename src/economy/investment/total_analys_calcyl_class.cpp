@@ -9,6 +9,7 @@
 #include "common/numeric_helpers.h"
 #include "economy/investment/checked_math.h"
 #include "economy/investment/window_numbers.h"
+#include "economy/measures/measure_apply.h"
 #include "economy/measures/result_rows.h"
 #include "platform/canvas.h"
 #include "platform/form_access.h"
@@ -96,29 +97,13 @@ Single TotalAnalysCalcylClass::KalcylRäntaAccN(Integer n) { return AccumulatedR
 Single TotalAnalysCalcylClass::AccumulatedRate(FormAccess& W, Integer n) {
   // The scratch table of the terms holds 513 measures.
   const int last = std::min<int>(n, 512);
-  double S = 0.0, K = 0.0;
-  std::vector<double> savings, lives;
+  std::vector<PackagePosition> positions;
   for (int i = 0; i <= last; ++i) {
-    savings.push_back(WindowNumber(W, {"MyTBesp", i}));
-    lives.push_back(WindowNumber(W, {"MyBruk", i}));
-    S += savings.back();
-    K += WindowNumber(W, {"My_Kost", i});
+    positions.push_back({CSng(WindowNumber(W, {"My_Kost", i})), CSng(WindowNumber(W, {"MyTBesp", i})),
+                         CSng(WindowNumber(W, {"MyBruk", i}))});
   }
-  // Nothing saved never repays; savings without an investment repay at any rate.
-  if (S < 0.001) return kNeverRepaysRate;
-  if (K < 0.001) return 99999.0f;
-  // The rate at which the savings, each over its own life, are worth the investments; a loss
-  // gives its negative rate, so that a demand line never counts a losing package as meeting 0 %.
-  double longest = 0.0;
-  for (double life : lives) longest = std::max(longest, life);
-  const auto balance = [&](double rate) {
-    return SavingsBalance(rate, K, longest, [&](auto add) {
-      for (std::size_t i = 0; i < savings.size(); ++i) add(savings[i], lives[i]);
-    });
-  };
-  const std::optional<double> rate = RateOfReturn(balance);
-  if (rate) return CSng(*rate * 100.0);
-  return balance(kLowestRateSearched) > 0.0 ? 99999.0f : kNeverRepaysRate;
+  // The steps so far are rated as the analysis rates its package.
+  return PackageRate(positions);
 }
 
 double TotalAnalysCalcylClass::Calc(double q, double p) {

@@ -65,8 +65,8 @@ class TotalAnalysCalcylClass {
   // repays it, Integer -999 when every rate repays it (nothing invested).
   static Variant Itteration_1(Single I, Single E, Single T, Single L, Single iFix, Integer fixMode, Integer reinvest,
                               Integer restFlag);
-  // The common rate of the window's measures 0..n, negative for a loss (from -99 % up, to 1e-7
-  // points; -99 when not even that repays it); 99999 when nothing is to be paid back.
+  // The common rate of the window's measures 0..n, by the analysis's rule for its package
+  // (PackageRate): negative for a loss, its markers where no rate is found.
   Single KalcylRäntaAccN(Integer n);
   // The rate in percent whose capital-recovery factor over p years is q; 0 where that rate would
   // not be positive.

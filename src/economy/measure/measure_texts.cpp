@@ -101,9 +101,13 @@ std::string NicePrint(TotalAnalysÅtgärdClass& m) {
   const std::string help = m.Help(3);
   const std::string trimmed = Trim(help);
   if (trimmed != "*" && !trimmed.empty()) g += help + kTextLF;
-  g += ParameterString(m) + kTextLF;
+  // The sentences of what the measure does, once: SetStrings' carry the share of the building it
+  // covers; the lighting and solar-cell types' parameter text is a table of its own beside them.
+  const Integer sentences = SetStrings(a, m);
+  const bool ownTable = m.typ == 7 || m.typ == 9 || m.typ == 15;
+  if (sentences == 0 || ownTable) g += ParameterString(m) + kTextLF;
   g += TextL("Den ekonomiska livslängden på åtgärden är ", "The economic life of the measure is ") +
-       CStr(a.BrukstidsTid(m.Brukstid)) + TextL(" År", " years") + kTextLF;
+       CStr(a.BrukstidsTid(m.Brukstid)) + TextL(" år", " years") + kTextLF;
   if (m.KombinationsIndex > 0) {
     g += TextL("Åtgärden ingår i en kombination av åtgärder (se kombinationsgrupp ",
                "The measure is part of a combination of measures (see combination group ") +
@@ -161,8 +165,8 @@ std::string NicePrint(TotalAnalysÅtgärdClass& m) {
     }
   }
   g += kTextLF;
-  SetStrings(a, m);
-  for (int i = 1; i <= a.UTempAntal; ++i) g += a.UTempString(i) + kTextLF;
+  // Without sentences of its own the first line only says that none is available.
+  for (int i = sentences == 0 ? 2 : 1; i <= a.UTempAntal; ++i) g += a.UTempString(i) + kTextLF;
   if (m.prioritet == 0.0f) {
     g += TextL("Åtgärden har ingen styrd plats", "The measure has no fixed place") + kTextLF;
   } else {

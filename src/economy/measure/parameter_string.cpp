@@ -5,6 +5,7 @@
 #include <string>
 
 #include "economy/measures/cost_groups.h"
+#include "economy/measures/descriptions.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "settings/form_translation.h"
@@ -20,6 +21,8 @@ std::string ParamL(const char* swedish, const char* english) { return IsEnglishL
 
 // Parameter k as stored, "0" beyond the stored ones; the measure does not grow.
 std::string D(TotalAnalysÅtgärdClass& m, Integer k) { return k <= m.DataAntal() ? m.Data(k) : "0"; }
+// The same in a sentence, a number with the system's decimal sign.
+std::string Shown(TotalAnalysÅtgärdClass& m, Integer k) { return ParameterAsShown(D(m, k)); }
 
 // The share of the building the measure covers, in words; empty for the types without one.
 std::string Scope(const TotalAnalysÅtgärdClass& m) {
@@ -139,12 +142,13 @@ std::string PeriodTable(TotalAnalysÅtgärdClass& m) {
   if (F == 1.0) {
     text = t.headingA + kParamLF;
     for (Integer p = 1; p <= 4; ++p) {
-      text += t.summer[p - 1] + m.Data(p) + unit + t.winter[p - 1] + m.Data(static_cast<Integer>(p + 4)) + unit + kParamLF;
+      text += t.summer[p - 1] + ParameterAsShown(m.Data(p)) + unit + t.winter[p - 1] +
+              ParameterAsShown(m.Data(static_cast<Integer>(p + 4))) + unit + kParamLF;
     }
   } else if (F == 0.0 && (W == 0.0 || W == 1.0)) {
     const auto& labels = W == 0.0 ? t.seasons : t.days;
     text = (W == 0.0 ? t.headingB : t.headingC) + kParamLF;
-    for (Integer p = 1; p <= 4; ++p) text += labels[p - 1] + m.Data(p) + unit + kParamLF;
+    for (Integer p = 1; p <= 4; ++p) text += labels[p - 1] + ParameterAsShown(m.Data(p)) + unit + kParamLF;
   }
   return text;
 }
@@ -152,12 +156,12 @@ std::string PeriodTable(TotalAnalysÅtgärdClass& m) {
 std::string EnvelopeText(TotalAnalysÅtgärdClass& m, const std::string& owner, const std::string& part,
                          const std::string& S, const std::string& U) {
   switch (m.UnderTyp) {
-    case 1: return owner + S + ParamL(" ändras med en faktor ", " changes by a factor of ") + D(m, 1);
+    case 1: return owner + S + ParamL(" ändras med en faktor ", " changes by a factor of ") + Shown(m, 1);
     case 2:
-      return part + S + ParamL(" kompletteras med ett skikt som har uvärde ", " gets an added layer of U-value ") + D(m, 1) +
+      return part + S + ParamL(" kompletteras med ett skikt som har U-värde ", " gets an added layer of U-value ") + Shown(m, 1) +
              " W/m²·°C ";
-    case 3: return part + S + ParamL(" ändras så de får ett uvärde på ", " changes to a U-value of ") + D(m, 1) + " W/m²·°C ";
-    case 4: return owner + S + ParamL(" ändras med en procentsiffra på ", " changes by ") + D(m, 1) + "%";
+    case 3: return part + S + ParamL(" ändras så de får ett U-värde på ", " changes to a U-value of ") + Shown(m, 1) + " W/m²·°C ";
+    case 4: return owner + S + ParamL(" ändras med en procentsiffra på ", " changes by ") + Shown(m, 1) + "%";
     default: return U;
   }
 }
@@ -173,34 +177,34 @@ std::string ParameterString(TotalAnalysÅtgärdClass& m) {
   const std::string S = Scope(m);
   const std::string U = ParamL("Odefinierad index i TotalanalysÅtgärdClass:SetStrings ", "Undefined subtype of measure ") +
                         std::to_string(typ) + ":" + std::to_string(sub);
-  const std::string D1 = D(m, 1);
+  const std::string D1 = Shown(m, 1);
   switch (typ) {
     case 1: {
       const std::string by = ParamL(" ändras med ", " changes by ");
-      std::string text = ParamL("Värme-Energin ", "The heat energy ") + S + by + D1 + " " + EnergyUnit(m, 5) + kParamLF +
-                         ParamL("El-Energin ", "The electrical energy ") + S + by + D(m, 2) + " " + EnergyUnit(m, 6);
+      std::string text = ParamL("Värmeenergin ", "The heat energy ") + S + by + D1 + " " + EnergyUnit(m, 5) + kParamLF +
+                         ParamL("Elenergin ", "The electrical energy ") + S + by + Shown(m, 2) + " " + EnergyUnit(m, 6);
       if (NumValueH(D(m, 3)) != 0.0)
-        text += kParamLF + ParamL("Kyl-Energin ", "The cooling energy ") + S + by + D(m, 3) + " " + EnergyUnit(m, 7);
+        text += kParamLF + ParamL("Kylenergin ", "The cooling energy ") + S + by + Shown(m, 3) + " " + EnergyUnit(m, 7);
       return text;
     }
     case 2: {
       std::string text;
       switch (sub) {
-        case 1: text = ParamL("Fasadernas u-värdet ", "The U-value of the facades ") + S + ParamL(" ändras med en faktor ", " changes by a factor of ") + D1; break;
+        case 1: text = ParamL("Fasadernas U-värde ", "The U-value of the facades ") + S + ParamL(" ändras med en faktor ", " changes by a factor of ") + D1; break;
         case 2:
           text = ParamL("Fasaderna ", "The facades ") + S +
-                 ParamL(" kompletteras med ett skikt som har uvärde ", " get an added layer of U-value ") + D1 + " W/m²·°C ";
+                 ParamL(" kompletteras med ett skikt som har U-värde ", " get an added layer of U-value ") + D1 + " W/m²·°C ";
           break;
         case 3:
-          text = ParamL("Fasaderna ", "The facades ") + S + ParamL(" ändras så de får ett uvärde på ", " change to a U-value of ") + D1 +
+          text = ParamL("Fasaderna ", "The facades ") + S + ParamL(" ändras så de får ett U-värde på ", " change to a U-value of ") + D1 +
                  " W/m²·°C ";
           break;
-        case 4: text = ParamL("Fasadernas u-värdet ", "The U-value of the facades ") + S + ParamL(" ändras med en procentsiffra på ", " changes by ") + D1 + "%"; break;
+        case 4: text = ParamL("Fasadernas U-värde ", "The U-value of the facades ") + S + ParamL(" ändras med en procentsiffra på ", " changes by ") + D1 + "%"; break;
         default: text = U; break;
       }
-      const std::string D2 = D(m, 2);
+      const std::string D2 = Shown(m, 2);
       return text + kParamLF +
-             (NumValueH(D2) == 0.0
+             (NumValueH(D(m, 2)) == 0.0
                   ? ParamL("Fasaderna ", "The facades ") + S + ParamL(" har samma täthet som tidigare ", " keep their airtightness ")
                   : ParamL("Fasaderna ", "The facades ") + S + ParamL(" tätas så läckaget blir ", " are sealed so that the leakage is ") +
                         D2 + ParamL(" % mindre ", " % smaller "));
@@ -209,18 +213,18 @@ std::string ParameterString(TotalAnalysÅtgärdClass& m) {
       if (sub != 1) return U;
       return ParamL("Fönster ", "The windows ") + S +
              ParamL(" byts till fönster med följande egenskaper", " are replaced by windows with these properties") + kParamLF +
-             ParamL("Solfaktor = ", "Solar factor = ") + D1 + " -" + kParamLF + ParamL("Uvärde = ", "U-value = ") + D(m, 2) +
-             " W/m²·°C " + kParamLF + ParamL("Glasandel = ", "Glazed share = ") + D(m, 3) + " %";
-    case 4: return EnvelopeText(m, ParamL("Takets u-värdet ", "The U-value of the roof "), ParamL("Taket ", "The roof "), S, U);
+             ParamL("Solfaktor = ", "Solar factor = ") + D1 + " -" + kParamLF + ParamL("U-värde = ", "U-value = ") + Shown(m, 2) +
+             " W/m²·°C " + kParamLF + ParamL("Glasandel = ", "Glazed share = ") + Shown(m, 3) + " %";
+    case 4: return EnvelopeText(m, ParamL("Takets U-värde ", "The U-value of the roof "), ParamL("Taket ", "The roof "), S, U);
     case 5:
-      return EnvelopeText(m, ParamL("Bottenplattans u-värdet ", "The U-value of the ground slab "),
+      return EnvelopeText(m, ParamL("Bottenplattans U-värde ", "The U-value of the ground slab "),
                           ParamL("Bottenplattan ", "The ground slab "), S, U);
     case 6:
       switch (sub) {
         case 1:
           return ParamL("Byte av ventilationssystem. Systemet hämtas från fil:",
                    "Change of the ventilation system. The system is read from the file:") +
-                 D1;
+                 D(m, 1);
         case 2: return ParamL("Värmeåtervinning ändras till ", "The heat recovery changes to ") + D1 + " % ";
         case 3: return ParamL("Luftflöde ändras till ", "The air flow changes to ") + D1 + " l/s.m² ";
         default: return U;
@@ -229,7 +233,7 @@ std::string ParameterString(TotalAnalysÅtgärdClass& m) {
     case 8:
       return sub == 1 ? ParamL("Byte av värmeproduktion. Systemet hämtas från fil:",
                           "Change of the heat production. The system is read from the file:") +
-                            D1
+                            D(m, 1)
                       : U;
     case 10:
       switch (sub) {

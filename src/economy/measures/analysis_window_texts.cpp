@@ -79,10 +79,9 @@ Integer ReassessPackage(TotalAnalysClass& a) {
       if (a.CalcPart(i) != 2) continue;
       if (below(i, a.LägstaLönsamhetIndVärme, a.LägstaLönsamhetVärme)) break;
       ++count;
-      // A deliberate departure: the whole step moves, not only the measures of the list slots
-      // numbered i and count. Those numbers are package positions, not measure numbers: swapping
-      // the list's measures would reorder the user's measure list and leave every moved row's
-      // figures under another measure's name.
+      // The whole step moves, its measure with its figures. i and count are package positions,
+      // not measure numbers: swapping the measures of those list slots would reorder the user's
+      // measure list and leave every moved row's figures under another measure's name.
       if (i != count) MovePackageStep(a, i, count);
     }
   }

@@ -360,12 +360,11 @@ class Applier {
       }
       case 2: {
         const std::string f = m_.Data(1);
-        // Two deliberate departures. No input box asks for another name when the unit file is
-        // missing: the measure's cases are applied in batches on worker threads, where no question
-        // can wait for the user, and the same measure would ask once per case. And a missing unit
-        // file leaves the system as it is, the measure not applied, rather than removing the old
-        // unit and adding none: that would price and rank a system short of a unit as though the
-        // measure had been carried out.
+        // A missing unit file leaves the system as it is and the measure not applied, with no
+        // question for another name: the cases are applied in batches on worker threads, where no
+        // question can wait for the user, and the same measure would ask once per case. Removing
+        // the old unit and adding none would price and rank a system short of a unit as though
+        // the measure had been carried out.
         if (f.empty()) InputError(1, ": Ingen information om indatafil för enhet!");
         if (!UnitFileExists(f)) throw NotApplied{"Kan inte hitta filen '" + f + "'"};
         auto unit = ReadUnit(f);

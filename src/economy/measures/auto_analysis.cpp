@@ -71,6 +71,10 @@ class AutomaticAnalysis {
   // What candidate m saved when tried as step k: the result page shows it for a measure left out.
   void RecordTrial(Integer m, Integer k);
   void TakeBest(Integer k);
+  // Candidate m, just left in entry k, judged against the step's best so far: kept when better.
+  void Weigh(Integer k, Integer m);
+  // True when the limits refuse the best candidate of step k as SparaResultat kept it.
+  bool Refused(Integer k) const;
   // Returns false when the run was stopped.
   bool Stepping(Integer first, bool keepChoice);
   bool AppendFixedPlaces();
@@ -252,6 +256,27 @@ void AutomaticAnalysis::TakeBest(Integer k) {
   a.BästaVärden = {Lönsamhet(a, k), Besparing(a, 0, k), EnergiLönsamhet(a, k), EnergiBesparing(a, 0, k), IntRänta(a, k)};
 }
 
+void AutomaticAnalysis::Weigh(Integer k, Integer m) {
+  TotalAnalysClass& a = a_;
+  a.ValKodValue2 = Better(k);
+  a.ValKodValue1 = M(m).SkallGrupp != 0 ? true : a.ValKodValue2;
+  if (a.ValKodValue1) {
+    SparaResultat(a, k);
+    a.ValdÅtgärd(k) = m;
+    TakeBest(k);
+  }
+}
+
+bool AutomaticAnalysis::Refused(Integer k) const {
+  TotalAnalysClass& a = a_;
+  const Single own = a.Entry(TotalAnalysClass::IntRäntaSpar, k);
+  const Single package = a.Entry(TotalAnalysClass::IntRäntaTotSpar, k);
+  const bool heatPhase = phase_ == 2;
+  const Single ownLimit = heatPhase ? a.LägstaLönsamhetIndVärme : a.LägstaLönsamhetInd;
+  const Single packageLimit = heatPhase ? a.LägstaLönsamhetVärme : a.LägstaLönsamhet;
+  return own <= kNeverRepaysRate || own < ownLimit || package < packageLimit;
+}
+
 bool AutomaticAnalysis::Stepping(Integer first, bool keepChoice) {
   TotalAnalysClass& a = a_;
   for (Integer k = first; k <= n_; ++k) {
@@ -304,6 +329,9 @@ bool AutomaticAnalysis::Stepping(Integer first, bool keepChoice) {
     }
     for (AnalysisCases::Case& c : candidates) cases_.Prepare(c);
     cases_.Run(candidates);
+    // What each candidate left in entry k, to weigh the rest again when the best is refused.
+    std::vector<EntryFigures> tried;
+    tried.reserve(candidates.size());
     for (AnalysisCases::Case& c : candidates) {
       cases_.Collect(c);
       cases_.Recycle(c);
@@ -311,51 +339,51 @@ bool AutomaticAnalysis::Stepping(Integer first, bool keepChoice) {
       PackageRateOfCandidate(k);
       RecordTrial(c.m, k);
       WriteResult(a, c.m, k);
-      a.ValKodValue2 = Better(k);
-      a.ValKodValue1 = M(c.m).SkallGrupp != 0 ? true : a.ValKodValue2;
-      if (a.ValKodValue1) {
+      tried.push_back(KeepEntry(a, k));
+      Weigh(k, c.m);
+    }
+    const Integer judged = a.ValdÅtgärd(k);
+    // Without a candidate there is no step to record.
+    if (judged == 0) return true;
+    Integer m = judged;
+    if (a.UseAllMeasure == 0) {
+      // A candidate the limits refuse leaves the step to the next best; a must-group is the
+      // step's one candidate.
+      std::vector<char> refused(candidates.size(), 0);
+      while (m != 0 && Refused(k)) {
+        if (M(m).SkallGrupp != 0) {
+          m = 0;
+          break;
+        }
+        for (std::size_t j = 0; j < candidates.size(); ++j) refused[j] = refused[j] || candidates[j].m == m;
+        a.BästaVärden.fill(-1000000.0f);
+        a.ValdÅtgärd(k) = 0;
+        for (std::size_t j = 0; j < candidates.size(); ++j) {
+          if (refused[j]) continue;
+          PutEntry(a, k, tried[j]);
+          Weigh(k, candidates[j].m);
+        }
+        m = a.ValdÅtgärd(k);
+      }
+      if (m == 0) {
+        // A step the limits refuse is no chosen measure: its candidates stay in the trial rows
+        // with the reason; entry k keeps the candidate the step judged first, not the last one
+        // tried. A later phase starts at this entry.
+        for (std::size_t j = 0; j < candidates.size(); ++j) {
+          if (candidates[j].m == judged) PutEntry(a, k, tried[j]);
+        }
         SparaResultat(a, k);
-        a.ValdÅtgärd(k) = c.m;
-        TakeBest(k);
+        a.AntalSimulations = k - 1;
+        a.AntalÅtgärderValda = k - 1;
+        a.ValdÅtgärd(k) = 0;
+        return true;
       }
     }
-    const Integer m = a.ValdÅtgärd(k);
-    // Without a candidate there is no step to record.
-    if (m == 0) return true;
     a.AntalÅtgärderValda = k;
     for (Integer s = 0; s <= n_; ++s) {
       if ((M(m).SkallGrupp > 0 && M(s).SkallGrupp == M(m).SkallGrupp) ||
           (M(m).KombinationsIndex > 0 && M(s).KombinationsIndex == M(m).KombinationsIndex)) {
         a.TotalAnalysOrdning(s) = k;
-      }
-    }
-    if (a.UseAllMeasure == 0) {
-      const Single own = a.Entry(TotalAnalysClass::IntRäntaSpar, k);
-      const Single package = a.Entry(TotalAnalysClass::IntRäntaTotSpar, k);
-      const bool heatPhase = phase_ == 2;
-      const Single ownLimit = heatPhase ? a.LägstaLönsamhetIndVärme : a.LägstaLönsamhetInd;
-      const Single packageLimit = heatPhase ? a.LägstaLönsamhetVärme : a.LägstaLönsamhet;
-      Integer code = 0;
-      if (own <= kNeverRepaysRate) {
-        code = 2;
-      } else if (own < ownLimit) {
-        code = 3;
-      } else if (package < packageLimit) {
-        code = 4;
-      }
-      if (code != 0) {
-        // A step the limits refuse is no chosen measure: its candidates stay in the trial rows
-        // with the reason; entry k gets back the candidate the step judged, not the last one tried.
-        ÅterställResultat(a, k);
-        // The rejected step is free again: taken measures of it go back to the candidates, and
-        // a later phase starts at this entry.
-        for (Integer s = 0; s <= n_; ++s) {
-          if (a.TotalAnalysOrdning(s) == k) a.TotalAnalysOrdning(s) = 0;
-        }
-        a.AntalSimulations = k - 1;
-        a.AntalÅtgärderValda = k - 1;
-        a.ValdÅtgärd(k) = 0;
-        return true;
       }
     }
     a.TotalAnalysOrdning(m) = k;

@@ -48,7 +48,8 @@ PartFigures ReadPart(Single area) {
   if (Primärenergi* supply = MyPrimEnergy()) {
     for (Integer u = 1; u <= supply->UnitNr; ++u) {
       const PrimärEnergiUnits* unit = supply->UnitPtr(u).get();
-      if (!unit) continue;
+      // A unit without fuel buys nothing, as the run counts it.
+      if (!unit || unit->FuelNr == -1) continue;
       const double e = static_cast<double>(GetEne(u, 3)) * scale;
       const double p = static_cast<double>(GetEff(u, 3)) * scale;
       switch (unit->FuelNr) {

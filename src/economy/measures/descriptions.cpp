@@ -6,6 +6,7 @@
 #include "economy/measures/cost_groups.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "runtime/locale_signs.h"
 #include "runtime/runtime_error.h"
 #include "settings/form_translation.h"
 
@@ -15,6 +16,9 @@ namespace {
 
 // The sentence part in the language in use.
 std::string DescL(const char* swedish, const char* english) { return IsEnglishLanguage() ? english : swedish; }
+
+// Parameter k in a sentence.
+std::string V(TotalAnalysÅtgärdClass& m, Integer k) { return ParameterAsShown(m.Data(k)); }
 
 class Lines {
  public:
@@ -46,25 +50,42 @@ std::string Unknown(const TotalAnalysÅtgärdClass& m) {
          ":" + std::to_string(m.UnderTyp);
 }
 
-// The roof and slab lines: `owner` is "Takets u-värdet " or "Bottenplattans u-värdet ", `part`
+// The roof and slab lines: `owner` is "Takets U-värde " or "Bottenplattans U-värde ", `part`
 // "Taket " or "Bottenplattan ".
 std::string EnvelopeLine(TotalAnalysÅtgärdClass& m, const std::string& owner, const std::string& part,
                          const std::string& P) {
   switch (m.UnderTyp) {
-    case 1: return owner + P + DescL(" ändras med en faktor ", " changes by a factor of ") + m.Data(1);
+    case 1: return owner + P + DescL(" ändras med en faktor ", " changes by a factor of ") + V(m, 1);
     case 2:
-      return part + P + DescL(" kompletteras med ett skikt som har uvärde ", " gets an added layer of U-value ") +
-             m.Data(1) + " W/m²·°C ";
+      return part + P + DescL(" kompletteras med ett skikt som har U-värde ", " gets an added layer of U-value ") +
+             V(m, 1) + " W/m²·°C ";
     case 3:
-      return part + P + DescL(" ändras så de får ett uvärde på ", " changes to a U-value of ") + m.Data(1) + " W/m²·°C ";
-    case 4: return owner + P + DescL(" ändras med en procentsiffra på ", " changes by ") + m.Data(1) + "%";
+      return part + P + DescL(" ändras så de får ett U-värde på ", " changes to a U-value of ") + V(m, 1) + " W/m²·°C ";
+    case 4: return owner + P + DescL(" ändras med en procentsiffra på ", " changes by ") + V(m, 1) + "%";
     default: return Unknown(m);
   }
 }
 
 }  // namespace
 
-void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
+std::string ParameterAsShown(const std::string& typed) {
+  std::size_t sign = std::string::npos;
+  bool digit = false;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const char c = typed[i];
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if ((c == '.' || c == ',') && sign == std::string::npos) {
+      sign = i;
+    } else if (!((c == '-' || c == '+') && i == 0)) {
+      return typed;
+    }
+  }
+  if (!digit || sign == std::string::npos) return typed;
+  return typed.substr(0, sign) + currentLocaleSigns().decimal + typed.substr(sign + 1);
+}
+
+Integer SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
   Lines lines(analys);
   double share = m.Andel;
   if (m.typ == 2) share = (static_cast<double>(m.fasad(1)) + m.fasad(2) + m.fasad(3) + m.fasad(4)) / 4.0;
@@ -73,18 +94,19 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
                                      : DescL("på ", "on ") + Format(share, "0%") + DescL(" av byggnaden", " of the building");
   const std::string by = DescL(" ändras med ", " changes by ");
 
-  lines.Set(1, DescL("Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutin för åtgärd ",
-                     "No description is available yet for the measure ") +
-                   std::to_string(m.typ) + ":" + std::to_string(m.UnderTyp));
+  const std::string none = DescL("Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutin för åtgärd ",
+                                  "No description is available yet for the measure ") +
+                            std::to_string(m.typ) + ":" + std::to_string(m.UnderTyp);
+  lines.Set(1, none);
   lines.Count(1);
   const Integer sub = m.UnderTyp;
   switch (m.typ) {
     case 1:
-      lines.Set(1, DescL("VärmeEnergin ", "The heat energy ") + P + by + m.Data(1) + " " + EnergyUnitText(m.Data(5)));
-      lines.Set(2, DescL("ElEnergin ", "The electrical energy ") + P + by + m.Data(2) + " " + EnergyUnitText(m.Data(6)));
+      lines.Set(1, DescL("Värmeenergin ", "The heat energy ") + P + by + V(m, 1) + " " + EnergyUnitText(m.Data(5)));
+      lines.Set(2, DescL("Elenergin ", "The electrical energy ") + P + by + V(m, 2) + " " + EnergyUnitText(m.Data(6)));
       lines.Count(2);
       if (WholeNumberText(m.Data(3)) != 0.0) {
-        lines.Set(3, DescL("FjärrkyleEnergin ", "The district cooling energy ") + P + by + m.Data(3) + " " +
+        lines.Set(3, DescL("Fjärrkyleenergin ", "The district cooling energy ") + P + by + V(m, 3) + " " +
                          EnergyUnitText(m.Data(7)));
         lines.Count(3);
       }
@@ -93,21 +115,21 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
       std::string first;
       switch (sub) {
         case 1:
-          first = DescL("Fasadernas u-värdet ", "The U-value of the facades ") + P +
-                  DescL(" ändras med en faktor ", " changes by a factor of ") + m.Data(1);
+          first = DescL("Fasadernas U-värde ", "The U-value of the facades ") + P +
+                  DescL(" ändras med en faktor ", " changes by a factor of ") + V(m, 1);
           break;
         case 2:
           first = DescL("Fasaderna ", "The facades ") + P +
-                  DescL(" kompletteras med ett skikt som har uvärde ", " get an added layer of U-value ") + m.Data(1) +
+                  DescL(" kompletteras med ett skikt som har U-värde ", " get an added layer of U-value ") + V(m, 1) +
                   " W/m²·°C ";
           break;
         case 3:
           first = DescL("Fasaderna ", "The facades ") + P +
-                  DescL(" ändras så de får ett uvärde på ", " change to a U-value of ") + m.Data(1) + " W/m²·°C ";
+                  DescL(" ändras så de får ett U-värde på ", " change to a U-value of ") + V(m, 1) + " W/m²·°C ";
           break;
         case 4:
-          first = DescL("Fasadernas u-värdet ", "The U-value of the facades ") + P +
-                  DescL(" ändras med en procentsiffra på ", " changes by ") + m.Data(1) + "%";
+          first = DescL("Fasadernas U-värde ", "The U-value of the facades ") + P +
+                  DescL(" ändras med en procentsiffra på ", " changes by ") + V(m, 1) + "%";
           break;
         default: first = Unknown(m); break;
       }
@@ -116,7 +138,7 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
                        ? DescL("Fasaderna ", "The facades ") + P +
                              DescL(" har samma täthet som tidigare ", " keep their airtightness ")
                        : DescL("Fasaderna ", "The facades ") + P +
-                             DescL(" tätas så läckaget blir ", " are sealed so that the leakage is ") + m.Data(2) +
+                             DescL(" tätas så läckaget blir ", " are sealed so that the leakage is ") + V(m, 2) +
                              DescL(" % mindre ", " % smaller "));
       lines.Count(2);
       break;
@@ -125,19 +147,19 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
       if (sub == 1) {
         lines.Set(1, DescL("Fönster ", "The windows ") + P +
                          DescL(" byts till fönster med följande egenskaper", " are replaced by windows with these properties"));
-        lines.Set(2, DescL("Uvärde = ", "U-value = ") + m.Data(2) + " W/m²·°C ");
-        lines.Set(3, DescL("Solfaktor = ", "Solar factor = ") + m.Data(1) + " -");
-        lines.Set(4, DescL("Glasandel = ", "Glazed share = ") + m.Data(3) + " %");
+        lines.Set(2, DescL("U-värde = ", "U-value = ") + V(m, 2) + " W/m²·°C ");
+        lines.Set(3, DescL("Solfaktor = ", "Solar factor = ") + V(m, 1) + " -");
+        lines.Set(4, DescL("Glasandel = ", "Glazed share = ") + V(m, 3) + " %");
         lines.Count(4);
       } else {
         lines.Set(1, Unknown(m));
       }
       break;
     case 4:
-      lines.Set(1, EnvelopeLine(m, DescL("Takets u-värdet ", "The U-value of the roof "), DescL("Taket ", "The roof "), P));
+      lines.Set(1, EnvelopeLine(m, DescL("Takets U-värde ", "The U-value of the roof "), DescL("Taket ", "The roof "), P));
       break;
     case 5:
-      lines.Set(1, EnvelopeLine(m, DescL("Bottenplattans u-värdet ", "The U-value of the ground slab "),
+      lines.Set(1, EnvelopeLine(m, DescL("Bottenplattans U-värde ", "The U-value of the ground slab "),
                                 DescL("Bottenplattan ", "The ground slab "), P));
       break;
     case 6:
@@ -147,8 +169,8 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
                              "Change of the ventilation system. The system is read from the file:") +
                            m.Data(1));
           break;
-        case 2: lines.Set(1, DescL("Värmeåtervinning ändras till ", "The heat recovery changes to ") + m.Data(1) + " % "); break;
-        case 3: lines.Set(1, DescL("Luftflöde ändras till ", "The air flow changes to ") + m.Data(1) + " l/s.m² "); break;
+        case 2: lines.Set(1, DescL("Värmeåtervinning ändras till ", "The heat recovery changes to ") + V(m, 1) + " % "); break;
+        case 3: lines.Set(1, DescL("Luftflöde ändras till ", "The air flow changes to ") + V(m, 1) + " l/s.m² "); break;
         default: lines.Set(1, Unknown(m)); break;
       }
       break;
@@ -157,16 +179,16 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
       switch (sub) {
         case 1:
           lines.Set(1, DescL("Belysningen ", "The lighting ") + P + DescL(" ändras med en faktor ", " changes by a factor of ") +
-                           m.Data(1));
+                           V(m, 1));
           break;
         case 2:
           lines.Set(1, DescL("Belysningen ", "The lighting ") + P + DescL(" blir efter åtgärden ", " is after the measure ") +
-                           m.Data(1) + " W/m²");
+                           V(m, 1) + " W/m²");
           break;
-        case 3: lines.Set(1, DescL("Belysningen ", "The lighting ") + P + by + m.Data(1) + " W/m²"); break;
+        case 3: lines.Set(1, DescL("Belysningen ", "The lighting ") + P + by + V(m, 1) + " W/m²"); break;
         case 4:
           lines.Set(1, DescL("Belysningen ", "The lighting ") + P + DescL(" ändras med en procentsiffra på ", " changes by ") +
-                           m.Data(1) + "%");
+                           V(m, 1) + "%");
           break;
         default: lines.Set(1, Unknown(m)); break;
       }
@@ -179,10 +201,10 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
       break;
     case 10:
       switch (sub) {
-        case 1: lines.Set(1, DescL("Innetemperaturen ", "The indoor temperature ") + P + by + m.Data(1) + "°C"); break;
+        case 1: lines.Set(1, DescL("Innetemperaturen ", "The indoor temperature ") + P + by + V(m, 1) + "°C"); break;
         case 2:
           lines.Set(1, DescL("Innetemperaturen ", "The indoor temperature ") + P +
-                           DescL(" blir efter åtgärden ", " is after the measure ") + m.Data(1) + "°C");
+                           DescL(" blir efter åtgärden ", " is after the measure ") + V(m, 1) + "°C");
           break;
         default: lines.Set(1, Unknown(m)); break;
       }
@@ -190,9 +212,9 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
     case 11: case 12: case 13: case 16: break;
     case 14:
       switch (sub) {
-        case 1: lines.Set(1, DescL("Lägg till ", "Add ") + m.Data(1) + DescL(" m² solfångare", " m² of solar collectors")); break;
+        case 1: lines.Set(1, DescL("Lägg till ", "Add ") + V(m, 1) + DescL(" m² solfångare", " m² of solar collectors")); break;
         case 2:
-          lines.Set(1, DescL("Ersätt ", "Replace ") + m.Data(1) +
+          lines.Set(1, DescL("Ersätt ", "Replace ") + V(m, 1) +
                            DescL("% av varmvattenproduktionen med solfångarvärme.",
                                  "% of the hot-water production by solar heat."));
           break;
@@ -201,9 +223,9 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
       break;
     case 15:
       switch (sub) {
-        case 1: lines.Set(1, DescL("Lägg till ", "Add ") + m.Data(1) + DescL(" m² solceller", " m² of solar cells")); break;
+        case 1: lines.Set(1, DescL("Lägg till ", "Add ") + V(m, 1) + DescL(" m² solceller", " m² of solar cells")); break;
         case 2:
-          lines.Set(1, DescL("Ersätt ", "Replace ") + m.Data(1) +
+          lines.Set(1, DescL("Ersätt ", "Replace ") + V(m, 1) +
                            DescL("% av elbehovet med solcellsel.", "% of the electricity need by solar electricity."));
           break;
         default: lines.Set(1, Unknown(m)); break;
@@ -211,6 +233,7 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
       break;
     default: lines.Set(1, Unknown(m)); break;
   }
+  const Integer sentences = lines.Count() == 1 && analys.UTempString(1) == none ? 0 : static_cast<Integer>(lines.Count());
   if (m.Detajed_indata == 1) {
     const int first = lines.Count() + 1;
     const int n = m.AntalDetaljer();
@@ -222,12 +245,13 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
   }
   // Only the measures that work on the facades have shares of them to tell.
   const bool onFacades = m.typ == 2 || m.typ == 3 || m.typ == 12 || m.typ == 17;
-  if (!onFacades) return;
+  if (!onFacades) return sentences;
   lines.Set(lines.Count() + 1, DescL("Andel av fasad som ska åtgärdas. Söder:", "Share of the facades to treat. South:") +
                                    CStr(m.fasad(1)) + DescL(" Öster:", " East:") + CStr(m.fasad(2)) +
                                    DescL(" Väster:", " West:") + CStr(m.fasad(3)) + DescL(" Norr:", " North:") +
                                    CStr(m.fasad(4)));
   lines.Count(lines.Count() + 1);
+  return sentences;
 }
 
 }  // namespace qn7

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string>
 
 #include "calc/mean_u_value.h"
@@ -64,7 +65,8 @@ Single Scaled(double value, Single area) { return static_cast<Single>(static_cas
 bool HeatCarrierBooks(Integer carrier, Integer fuelNr) {
   if (fuelNr == -1) return false;
   if (carrier == kCarrierHeatFuel12) return fuelNr == 1 || fuelNr == 2;
-  return fuelNr != 3 && fuelNr != 15;
+  if (carrier == kCarrierFuel15) return fuelNr == 15;
+  return fuelNr != 3;
 }
 
 bool ElectricCooling() {
@@ -119,7 +121,8 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {
   if (Primärenergi* supply = MyPrimEnergy()) {
     for (Integer u = 1; u <= supply->UnitNr; ++u) {
       const PrimärEnergiUnits* unit = Unit(u);
-      if (!unit) continue;
+      // A unit without fuel buys nothing, as the run counts it.
+      if (!unit || unit->FuelNr == -1) continue;
       switch (unit->FuelNr) {
         case 1:
         case 2:
@@ -132,7 +135,7 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {
           break;
         case 15:
           F15 += GetEne(u, 3);
-          F15p += GetEff(u, 3);
+          F15p += AddUnitBilling(a, i, u);
           break;
         default:
           if (N == 0) {
@@ -150,8 +153,9 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {
   }
   analysis::EnergiResult(a, kCarrierEl, i) = E1 + El;
   a.EffektResult(kCarrierEl, i) = P1 + Elp;
-  analysis::EnergiResult(a, kCarrierHeat, i) = static_cast<Single>(O) + H;
-  a.EffektResult(kCarrierHeat, i) = Hp + Op;
+  // Fuel 15 is bought heat as every fuel but electricity is, kept apart besides.
+  analysis::EnergiResult(a, kCarrierHeat, i) = static_cast<Single>(O) + H + F15;
+  a.EffektResult(kCarrierHeat, i) = Hp + Op + F15p;
   analysis::EnergiResult(a, kCarrierHeatFuel12, i) = H;
   a.EffektResult(kCarrierHeatFuel12, i) = Hp;
   analysis::EnergiResult(a, kCarrierElFuel3, i) = El;
@@ -221,5 +225,28 @@ void CopySaved(T& a, Integer i, int from) {
 void SparaResultat(TotalAnalysClass& a, Integer i) { CopySaved(a, i, 0); }
 
 void ÅterställResultat(TotalAnalysClass& a, Integer i) { CopySaved(a, i, 1); }
+
+static_assert(std::size(kSavedCarrierValues) == EntryFigures::kCarrierFamilies);
+static_assert(std::size(kSavedEntryValues) == EntryFigures::kEntryFamilies);
+
+EntryFigures KeepEntry(TotalAnalysClass& a, Integer i) {
+  EntryFigures f;
+  for (std::size_t p = 0; p < std::size(kSavedCarrierValues); ++p) {
+    for (int c = 0; c < T::kCarriers; ++c) f.carriers[p][c] = a.Carrier(kSavedCarrierValues[p][0], c, i);
+  }
+  for (std::size_t p = 0; p < std::size(kSavedEntryValues); ++p) f.entries[p] = a.Entry(kSavedEntryValues[p][0], i);
+  for (int c = 0; c < T::kCarriers; ++c) f.powers[c] = a.EffektResult(c, i);
+  for (int m = 1; m <= 12; ++m) f.months[m] = a.VärmeMånad(m, i);
+  return f;
+}
+
+void PutEntry(TotalAnalysClass& a, Integer i, const EntryFigures& f) {
+  for (std::size_t p = 0; p < std::size(kSavedCarrierValues); ++p) {
+    for (int c = 0; c < T::kCarriers; ++c) a.Carrier(kSavedCarrierValues[p][0], c, i) = f.carriers[p][c];
+  }
+  for (std::size_t p = 0; p < std::size(kSavedEntryValues); ++p) a.Entry(kSavedEntryValues[p][0], i) = f.entries[p];
+  for (int c = 0; c < T::kCarriers; ++c) a.EffektResult(c, i) = f.powers[c];
+  for (int m = 1; m <= 12; ++m) a.VärmeMånad(m, i) = f.months[m];
+}
 
 }  // namespace qn7

@@ -1,6 +1,8 @@
 #pragma once
 // What a case bought and produced, per energy carrier, read from the current context's run
 // (its result record, heat supply and envelope) into one entry of the analysis.
+#include <array>
+
 #include "model/economy/total_analys_class.h"
 #include "runtime/types.h"
 
@@ -24,9 +26,9 @@ enum AnalysisCarrier : int {
   kCarrierFuel15 = 19,
 };
 
-// True when heat carrier `carrier` (kCarrierHeat: district heat and every fuel but electricity
-// and fuel 15; kCarrierHeatFuel12: fuels 1 and 2) holds what a unit of fuel `fuelNr` buys, as
-// SetEnergiResultat books it. A unit without fuel (-1) buys nothing.
+// True when heat carrier `carrier` (kCarrierHeat: district heat and every fuel but electricity;
+// kCarrierHeatFuel12: fuels 1 and 2; kCarrierFuel15: fuel 15) holds what a unit of fuel `fuelNr`
+// buys, as SetEnergiResultat books it. A unit without fuel (-1) buys nothing.
 bool HeatCarrierBooks(Integer carrier, Integer fuelNr);
 
 // True when cooling is counted as electricity of cooling machines.
@@ -45,5 +47,17 @@ void SetEnergiResultat(TotalAnalysClass& analys, Integer i, Integer m);
 // Keeps and restores entry i of every saved family; EffektResult is left as it is.
 void SparaResultat(TotalAnalysClass& analys, Integer i);
 void ÅterställResultat(TotalAnalysClass& analys, Integer i);
+
+// What one case left in entry i: every figure SparaResultat keeps, with the powers and the heat
+// months, so that a step can weigh its candidates again after one of them is refused.
+struct EntryFigures {
+  static constexpr int kCarrierFamilies = 7, kEntryFamilies = 10;
+  std::array<std::array<Single, TotalAnalysClass::kCarriers>, kCarrierFamilies> carriers{};
+  std::array<Single, kEntryFamilies> entries{};
+  std::array<Single, TotalAnalysClass::kCarriers> powers{};
+  std::array<Single, 13> months{};
+};
+EntryFigures KeepEntry(TotalAnalysClass& analys, Integer i);
+void PutEntry(TotalAnalysClass& analys, Integer i, const EntryFigures& figures);
 
 }  // namespace qn7

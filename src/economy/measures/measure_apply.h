@@ -4,6 +4,7 @@
 // case copies only; every function here works on the current context's project (the driver makes
 // the case's context current first), never on a project of its own choosing.
 #include <memory>
+#include <span>
 #include <string>
 
 #include "common/numeric_helpers.h"
@@ -65,6 +66,23 @@ Single NormDriftKostnad(TotalAnalysÅtgärdClass& measure);
 Single GetRent(Single x, Single n);
 // The package's rate over analysis positions 1..n, in percent or a reserved value.
 Single CalculateRent_Acc_TV(TotalAnalysClass& analys, Integer n);
+
+// One measure of a package: its investment (kr), yearly saving (kr) and life (years).
+struct PackagePosition {
+  Single cost = 0.0f, saving = 0.0f, life = 0.0f;
+};
+// The rate (percent) at which the positions' savings, each over its own life, are worth their
+// investments together: searched from 0 up when the package repays itself undiscounted, else
+// from just above -100 %; kNeverRepaysRate where no rate repays it, -9999 with nothing saved or
+// no life, 99999 with nothing to pay back. The one rule for the rate of the steps so far,
+// wherever it is shown.
+Single PackageRate(std::span<const PackagePosition> positions);
+// What a measure of `cost` saves a year per invested krona (`saving` may be energy): 999999 for
+// a negative cost; free, 99999 when it saves and 0 when it does not.
+Single MeasureProfitability(Single cost, Single saving);
+// Its internal rate (percent), as the analysis rates a step: GetRent of its profitability over
+// its life; free, 99999 when it saves and kNeverRepaysRate when it does not.
+Single MeasureRate(Single cost, Single saving, Single life);
 // Fills PlatsIndex(1..AntalÅtgärderValda): 0 keeps the input order, other values rank.
 void Sortera(TotalAnalysClass& analys, Integer Storleksordning);
 

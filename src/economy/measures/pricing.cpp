@@ -136,7 +136,7 @@ void ManualChangeOfParts(TotalAnalysClass& a, int carrier, Integer i, Single bef
   if (before == after) return;
   if (carrier == kCarrierHeat) {
     // The change is shared by the fuels in proportion to what each buys.
-    constexpr int kFuels[] = {kCarrierHeatFuel12, kCarrierElFuel3, kCarrierOtherFuel};
+    constexpr int kFuels[] = {kCarrierHeatFuel12, kCarrierElFuel3, kCarrierOtherFuel, kCarrierFuel15};
     double bought = 0.0;
     for (int c : kFuels) bought += EnergiResult(a, c, i);
     if (bought <= 0.0) return;
@@ -266,35 +266,23 @@ void PriceEntry(TotalAnalysClass& a, Integer i, Integer r, Single Cost, Integer 
     EnergiLönsamhet(a, 0) = 0.0f;
     return;
   }
-  if (Cost != 0.0f) {
-    kostnad(a, i) = Cost;
-    if (Cost < 0.0f) {
-      Lönsamhet(a, i) = 999999.0f;
-      EnergiLönsamhet(a, i) = 999999.0f;
-    } else if (std::fabs(Cost) > 0.00001f) {
-      Lönsamhet(a, i) = Besparing(a, 0, i) / Cost;
-      EnergiLönsamhet(a, i) = EnergiBesparing(a, 0, i) / Cost;
-    } else {
-      Lönsamhet(a, i) = Besparing(a, 0, i) * 1e20f;
-      EnergiLönsamhet(a, i) = EnergiBesparing(a, 0, i) * 1e20f;
-    }
-    IntRänta(a, i) = GetRent(Lönsamhet(a, i), Brukstid(a, i));
-    if (i == 1) IntRäntaTot(a, 1) = IntRänta(a, 1);
-    return;
-  }
-  kostnad(a, i) = 0.0f;
-  for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
-    BesparingTot(a, c, i) = 0.0f;
-    EnergiBesparingTot(a, c, i) = 0.0f;
-    for (Integer k = 1; k <= i; ++k) {
-      BesparingTot(a, c, i) += Besparing(a, c, k);
-      EnergiBesparingTot(a, c, i) += EnergiBesparing(a, c, k);
+  kostnad(a, i) = Cost;
+  if (Cost == 0.0f) {
+    for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
+      BesparingTot(a, c, i) = 0.0f;
+      EnergiBesparingTot(a, c, i) = 0.0f;
+      for (Integer k = 1; k <= i; ++k) {
+        BesparingTot(a, c, i) += Besparing(a, c, k);
+        EnergiBesparingTot(a, c, i) += EnergiBesparing(a, c, k);
+      }
     }
   }
-  const Single none = BesparingTot(a, 0, i) > 0.0f ? 99999.0f : 0.0f;
-  Lönsamhet(a, i) = none;
-  IntRänta(a, i) = none > 0.0f ? none : kNeverRepaysRate;
-  EnergiLönsamhet(a, i) = EnergiBesparingTot(a, 0, i) > 0.0f ? 99999.0f : 0.0f;
+  // A free measure is judged by what it saves itself, not by the steps before it: saving, it is
+  // the best there is; losing, it never repays.
+  Lönsamhet(a, i) = MeasureProfitability(Cost, Besparing(a, 0, i));
+  EnergiLönsamhet(a, i) = MeasureProfitability(Cost, EnergiBesparing(a, 0, i));
+  IntRänta(a, i) = MeasureRate(Cost, Besparing(a, 0, i), Brukstid(a, i));
+  if (Cost != 0.0f && i == 1) IntRäntaTot(a, 1) = IntRänta(a, 1);
 }
 
 }  // namespace qn7

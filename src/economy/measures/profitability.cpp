@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "common/numeric_helpers.h"
 #include "economy/measures/cost_groups.h"
@@ -46,22 +48,22 @@ Single GetRent(Single x, Single n) {
   }
 }
 
-Single CalculateRent_Acc_TV(TotalAnalysClass& analys, Integer n) {
+Single PackageRate(std::span<const PackagePosition> positions) {
   Single S = 0.0f;
   double I = 0.0;
   Single SL = 0.0f;
   Single Q = 0.0f;
-  for (int i = 1; i <= n; ++i) {
-    const Single s = PositionSaving(analys, i);
-    const Single life = PositionLife(analys, i);
-    S = CSng(static_cast<double>(S) + s);
-    I += PositionCost(analys, i);
-    SL = CSng(static_cast<double>(SL) + static_cast<double>(s) * life);
+  double longest = 0.0;
+  for (const PackagePosition& p : positions) {
+    S = CSng(static_cast<double>(S) + p.saving);
+    I += p.cost;
+    SL = CSng(static_cast<double>(SL) + static_cast<double>(p.saving) * p.life);
     // A position without a life time adds nothing here; its missing life shows in L below.
-    if (life != 0.0f) {
+    if (p.life != 0.0f) {
       Q = CSng(static_cast<double>(Q) +
-               static_cast<double>(SingleQuotient(PositionCost(analys, i), life)) * SingleQuotient(s, life));
+               static_cast<double>(SingleQuotient(p.cost, p.life)) * SingleQuotient(p.saving, p.life));
     }
+    longest = std::max<double>(longest, p.life);
   }
   if (S <= 0.0f) return -9999.0f;
   const Single L = SingleQuotient(SL, S);
@@ -71,11 +73,9 @@ Single CalculateRent_Acc_TV(TotalAnalysClass& analys, Integer n) {
   if (Q == 1.0f) return 0.0f;
   // The rate at which the savings, each over its own life, are worth the investment, found to
   // 1e-7 points as a measure's own rate is, so that a package and its measures meet a limit alike.
-  double longest = 0.0;
-  for (int i = 1; i <= n; ++i) longest = std::max<double>(longest, PositionLife(analys, i));
   const auto balance = [&](double r) {
     return SavingsBalance(r, I, longest, [&](auto add) {
-      for (int i = 1; i <= n; ++i) add(PositionSaving(analys, i), PositionLife(analys, i));
+      for (const PackagePosition& p : positions) add(p.saving, p.life);
     });
   };
   if (balance(0.0) > 0.0) {
@@ -86,6 +86,26 @@ Single CalculateRent_Acc_TV(TotalAnalysClass& analys, Integer n) {
   // repaid at no rate.
   const std::optional<double> r = RateOfReturn(balance);
   return r ? CSng(*r * 100.0) : kNeverRepaysRate;
+}
+
+Single CalculateRent_Acc_TV(TotalAnalysClass& analys, Integer n) {
+  std::vector<PackagePosition> positions;
+  positions.reserve(static_cast<std::size_t>(std::max<Integer>(n, 0)));
+  for (int i = 1; i <= n; ++i)
+    positions.push_back({PositionCost(analys, i), PositionSaving(analys, i), PositionLife(analys, i)});
+  return PackageRate(positions);
+}
+
+Single MeasureProfitability(Single cost, Single saving) {
+  if (cost < 0.0f) return 999999.0f;
+  if (cost == 0.0f) return saving > 0.0f ? 99999.0f : 0.0f;
+  if (std::fabs(cost) > 0.00001f) return saving / cost;
+  return saving * 1e20f;
+}
+
+Single MeasureRate(Single cost, Single saving, Single life) {
+  if (cost == 0.0f) return saving > 0.0f ? 99999.0f : kNeverRepaysRate;
+  return GetRent(MeasureProfitability(cost, saving), life);
 }
 
 void Sortera(TotalAnalysClass& analys, Integer Storleksordning) {

@@ -210,7 +210,7 @@ std::string PackageSummary(TotalAnalysClass& a, Integer N) {
          (en ? "Energy after = " : "Energi efter = ") + F0(EnergiResult(a, 0, N)) + " kWh " +
          (en ? "Internal rate of return = " : "Internränta = ") + RateText(IntRäntaTot(a, N)) +
          (IntRäntaTot(a, N) <= kNeverRepaysRate ? " " : " % ") + (en ? "Mean service life = " : "Medelbrukstid = ") +
-         F2(BruksTidTot(a, N)) + (en ? " years " : " År ");
+         F2(BruksTidTot(a, N)) + (en ? " years " : " år ");
 }
 
 }  // namespace qn7

@@ -199,15 +199,20 @@ void CostsKonstants::ShowHeatPrice(bool own) {
 
 void CostsKonstants::ok_Click() {
   std::vector<RangedBox> boxes;
-  const auto ranged = [&boxes](QLineEdit* box, EconomyField field, const std::string& name) {
-    boxes.emplace_back(box, [field, name](std::string_view text) { return CheckEconomyText(field, text, name); });
+  // A price's range is written in the unit beside its box, the currency as typed.
+  const auto ranged = [&boxes](QLineEdit* box, EconomyField field, const std::string& name, const QLabel* unit) {
+    boxes.emplace_back(box, [field, name, unit](std::string_view text) {
+      return CheckEconomyText(field, text, name, unit->text().toStdString());
+    });
   };
   const std::string energy = Label[1]->text().toStdString();
   const std::string power = Label[2]->text().toStdString();
   QLineEdit* const energyBoxes[3] = {HeatCE, ElectricCe, CoolCE};
   QLineEdit* const powerBoxes[3] = {HeatCP, ElectricCP, CoolCP};
-  for (int i = 0; i <= 2; ++i) ranged(energyBoxes[i], EconomyField::EnergyPrice, Label[3 + i]->text().toStdString() + " - " + energy);
-  for (int i = 0; i <= 2; ++i) ranged(powerBoxes[i], EconomyField::PowerPrice, Label[3 + i]->text().toStdString() + " - " + power);
+  for (int i = 0; i <= 2; ++i)
+    ranged(energyBoxes[i], EconomyField::EnergyPrice, Label[3 + i]->text().toStdString() + " - " + energy, ESort[i]);
+  for (int i = 0; i <= 2; ++i)
+    ranged(powerBoxes[i], EconomyField::PowerPrice, Label[3 + i]->text().toStdString() + " - " + power, PSort[i]);
   // A hidden column is stored too: its boxes are checked, and shown again where one is refused.
   const auto reveal = [this](QLineEdit* refused) {
     ShowColumn(refused == HeatCE || refused == ElectricCe || refused == CoolCE || refused == ECostSort, true);

@@ -578,8 +578,14 @@ void Ekonomi::ok_Click() {
   const auto ranged = [&boxes](QLineEdit* box, EconomyField field, const std::string& name) {
     boxes.emplace_back(box, [field, name](std::string_view text) { return CheckEconomyText(field, text, name); });
   };
-  for (int i = 0; i <= 2; ++i)
-    ranged(EnergyCost[i], EconomyField::EnergyPrice, Värmel[i]->text().toStdString() + " - " + Label1[0]->text().toStdString());
+  // A price's range is written in the unit beside its box.
+  for (int i = 0; i <= 2; ++i) {
+    const std::string name = Värmel[i]->text().toStdString() + " - " + Label1[0]->text().toStdString();
+    const QLabel* unit = costsortl[i];
+    boxes.emplace_back(EnergyCost[i], [name, unit](std::string_view text) {
+      return CheckEconomyText(EconomyField::EnergyPrice, text, name, unit->text().toStdString());
+    });
+  }
   for (int i = 0; i <= 3; ++i)
     ranged(Energiprisökning[i], EconomyField::PriceChange, Värmel[i]->text().toStdString() + " - " + Label2->text().toStdString());
   ranged(kostnadt, EconomyField::Money, Värmel[3]->text().toStdString());

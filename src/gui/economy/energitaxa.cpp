@@ -103,7 +103,10 @@ void Energitaxa::ok_Click() {
     for (QLineEdit* box : {dvalue[k], nvalue[k]}) {
       const std::string name = Season[k]->text().toStdString() + " - " +
                                (box == dvalue[k] ? Dag : Natt)->text().toStdString() + " (" + Unit->text().toStdString() + ")";
-      boxes.emplace_back(box, [name](std::string_view text) { return CheckEconomyText(EconomyField::EnergyPrice, text, name); });
+      const std::string unit = Unit->text().toStdString();
+      boxes.emplace_back(box, [name, unit](std::string_view text) {
+        return CheckEconomyText(EconomyField::EnergyPrice, text, name, unit);
+      });
     }
   }
   if (!BoxesInRange(this, boxes)) return;

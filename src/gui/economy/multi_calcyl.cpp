@@ -100,15 +100,15 @@ struct CompareBoxRow {
 };
 constexpr CompareBoxRow kCompareBoxRows[] = {
     {ComparisonBox::energivh, 3, EconomyField::Energy},
-    {ComparisonBox::EnergyCostH, 4, EconomyField::EnergyPrice},
+    {ComparisonBox::EnergyCostH, 4, EconomyField::ComparisonPrice},
     {ComparisonBox::PriceChangeH, 5, EconomyField::PriceChange},
     {ComparisonBox::kostnadh, 6, EconomyField::Money},
     {ComparisonBox::energivE, 7, EconomyField::Energy},
-    {ComparisonBox::EnergyCostE, 8, EconomyField::EnergyPrice},
+    {ComparisonBox::EnergyCostE, 8, EconomyField::ComparisonPrice},
     {ComparisonBox::PriceChangeE, 9, EconomyField::PriceChange},
     {ComparisonBox::kostnadE, 10, EconomyField::Money},
     {ComparisonBox::energivC, 11, EconomyField::Energy},
-    {ComparisonBox::EnergyCostC, 12, EconomyField::EnergyPrice},
+    {ComparisonBox::EnergyCostC, 12, EconomyField::ComparisonPrice},
     {ComparisonBox::PriceChangeC, 13, EconomyField::PriceChange},
     {ComparisonBox::kostnadC, 14, EconomyField::Money},
     {ComparisonBox::PriceChangeF, 15, EconomyField::PriceChange},

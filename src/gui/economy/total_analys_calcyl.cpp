@@ -20,6 +20,7 @@
 
 #include "economy/economy_ranges.h"
 #include "economy/measures/analysis_results.h"
+#include "economy/measures/measure_apply.h"
 #include "economy/measures/result_rows.h"
 #include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
@@ -481,10 +482,9 @@ void TotalAnalysCalcyl::RowFigures() {
     // The bars read the savings per m² in thousandths of their unit.
     set("My_VBespkWhM2", i, 1000.0 * heat / area);
     set("My_EBespkWhM2", i, 1000.0 * el / area);
-    // The step's own rate: its saving over its life against its investment, nothing left over.
-    const Variant rate =
-        TotalAnalysCalcylClass::Itteration_1(CSng(cost), CSng(yearly), CSng(life), CSng(life), 0.0f, 0, 1, 0);
-    set("MyProc", i, rate.ToDouble());
+    // The step's own rate as the analysis rates it: its saving over its life against its
+    // investment, nothing left over; a free step by its own saving.
+    set("MyProc", i, MeasureRate(CSng(cost), CSng(yearly), CSng(life)));
     const Single present = TotalAnalysCalcylClass::NuValueInvest(period, CSng(cost), CSng(life), rent, 1, 0.0f);
     set("MyNuKost", i, present);
     NuKost[i]->setText(CalcylQ(Format(present, "0")));

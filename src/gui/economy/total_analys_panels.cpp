@@ -165,7 +165,7 @@ void TotalAnalys::BuildLifePanel() {
   auto* grid = new QGridLayout;
   layout->addLayout(grid);
   for (int half = 0; half < 2; ++half) {
-    DescLabel1[half] = MakeLabel(BrukstiderFrame, "DescLabel1", "Tid [År]");
+    DescLabel1[half] = MakeLabel(BrukstiderFrame, "DescLabel1", "Tid [år]");
     DescLabel1[half]->setProperty("Index", half);
     DescLabel2[half] = MakeLabel(BrukstiderFrame, "DescLabel2", "Färg");
     DescLabel2[half]->setProperty("Index", half);

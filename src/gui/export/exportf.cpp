@@ -68,7 +68,7 @@ Exportf::~Exportf() { TearDownForm(); }
 void Exportf::Build() {
   using namespace input_export_window;
   auto* outer = new QVBoxLayout(this);
-  ProjF = OptionFrame<2>(this, outer, "ProjF", "Projekt identitet", 819, "POption", POption,
+  ProjF = OptionFrame<2>(this, outer, "ProjF", "Projektidentitet", 819, "POption", POption,
                          {{{"Komplett", 816}, {"Ingen export av projektidentitet", 820}}});
   konstruktrionf = OptionFrame<2>(this, outer, "konstruktrionf", "Konstruktion", 821, "KOption", KOption,
                                   {{{"Komplett", 816}, {"Ingen export av konstruktionsdata", 822}}});
@@ -87,8 +87,8 @@ void Exportf::Build() {
   boxes->addWidget(Rumsfordelning);
   boxes->addStretch();
   static_cast<QVBoxLayout*>(Internvarmef->layout())->addLayout(boxes);
-  System = OptionFrame<2>(this, outer, "System", "Klimathållningssytem", 814, "KHOption", KHOption,
-                          {{{"Komplett", 816}, {"Ingen export av Klimathållningssytem", 815}}});
+  System = OptionFrame<2>(this, outer, "System", "Klimathållningssystem", 814, "KHOption", KHOption,
+                          {{{"Komplett", 816}, {"Ingen export av Klimathållningssystem", 815}}});
   EffektF = CheckFrame(this, outer, "EffektF", "Effektdimensionering", 483, "EDOption",
                        "Exportera Effektdimensionering", 3419, EDOption);
   TVVF = CheckFrame(this, outer, "TVVF", "Tappvarmvatten", 818, "TVVOption", "Exportera Tappvarmvatten", 3418, TVVOption);

@@ -107,6 +107,12 @@ class ClimateClass {
   // added since.)
   void TakeSiteTableOf(const ClimateClass& from);
 
+  // Whether a climate load would start from `o` as from this climate: every field but the count
+  // of reads, the test year the standard-site table holds, and no detailed temperatures in
+  // either (a load that reads them is not compared).
+  bool SameStartOfLoad(const ClimateClass& o) const;
+  bool HasDetailedTemperatures() const { return tables_.detail != nullptr; }
+
  private:
   ClimateClass(const ClimateClass&);
   struct Detail;

@@ -876,9 +876,8 @@ std::string SmoothedMonthsText(const SyntheticClimateYear& year) {
 }
 
 namespace {
-// The table part: the basic form ends after the second check word (4720 bytes).
-void AppendClassicTablePart(std::string& out, const SyntheticClimateYear& year, const ClassicClimateHeader& header,
-                            bool basic);
+// The table part with the curves of every glass set.
+void AppendClassicTablePart(std::string& out, const SyntheticClimateYear& year, const ClassicClimateHeader& header);
 }  // namespace
 
 std::string ClassicClimateFileBytes(const SyntheticClimateYear& year, const ClassicClimateHeader& header) {
@@ -905,21 +904,20 @@ std::string ClassicClimateFileBytes(const SyntheticClimateYear& year, const Clas
   for (int k = 0; k < 4; ++k) AppendInt16(out, 0);
   for (int k = 0; k < 5; ++k) AppendCodeString(out, "");
 
-  AppendClassicTablePart(out, year, header, false);
+  AppendClassicTablePart(out, year, header);
   return out;
 }
 
 std::string ClassicClimateTablePartBytes(const SyntheticClimateYear& year, const ClassicClimateHeader& header) {
   std::string out;
-  out.reserve(4720);
-  AppendClassicTablePart(out, year, header, true);
+  out.reserve(kClassicTablePartWithGlassSetsBytes);
+  AppendClassicTablePart(out, year, header);
   return out;
 }
 
 namespace {
 
-void AppendClassicTablePart(std::string& out, const SyntheticClimateYear& year, const ClassicClimateHeader& header,
-                            bool basic) {
+void AppendClassicTablePart(std::string& out, const SyntheticClimateYear& year, const ClassicClimateHeader& header) {
   // Table part: two header values (no meaning of ours), hours per class and heaviness level.
   AppendFloat(out, 0.0);
   AppendFloat(out, 0.0);
@@ -981,7 +979,6 @@ void AppendClassicTablePart(std::string& out, const SyntheticClimateYear& year, 
   };
   appendSet(2);
   AppendInt16(out, 2222);
-  if (basic) return;
   AppendInt16(out, 20061);
   appendSet(1);
   AppendInt16(out, 20062);

@@ -124,8 +124,11 @@ double ClassicGlassTransmission(int set, double cosIncidence);
 // The file's bytes for a year at the header's position.
 std::string ClassicClimateFileBytes(const SyntheticClimateYear& year, const ClassicClimateHeader& header);
 
-// The table part alone, in its basic form ending with the second check word: the 4720 bytes of an
-// old site's ".klm" file.
+// The length of a table part that holds the curves of all three glass sets: the basic form's
+// 4720 bytes (set 2 alone), then marker, set 1, marker, set 3 and a closing word.
+inline constexpr long kClassicTablePartWithGlassSetsBytes = 4720 + 2 + 360 + 2 + 360 + 2;
+
+// The table part alone with the curves of every glass set: an old site's ".klm" file.
 std::string ClassicClimateTablePartBytes(const SyntheticClimateYear& year, const ClassicClimateHeader& header);
 
 // The classic climate file name of a reference station's hourly file name ("57401 Malmo.clm" for

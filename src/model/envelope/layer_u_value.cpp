@@ -215,6 +215,13 @@ bool ParseLayerFile(const std::string& bytes, LayerFileContent& content) {
   for (const auto& [field, value] : {std::pair{RangedField::OuterSurfaceResistance, read.outerValue},
                                      std::pair{RangedField::InnerSurfaceResistance, read.innerValue}})
     if (!CheckFieldValue(field, value).ok || (value > 0.0f && !LayerResistanceShowsUValue(value))) return false;
+  // Every thickness in its box's range: a negative one would cancel the others' resistance and
+  // leave a U-value without bound.
+  for (int r = 0; r < read.rowCount; ++r) {
+    const LayerFileRow& row = read.rows[static_cast<std::size_t>(r)];
+    for (const Single thickness : {row.thickness, row.Tjocklek})
+      if (!CheckFieldValue(RangedField::LayerThickness, thickness).ok) return false;
+  }
   if (!in.ok) return false;
   content = std::move(read);
   return true;

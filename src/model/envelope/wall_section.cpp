@@ -62,7 +62,7 @@ double WallLayerUValue(Single thicknessMm, Single lambda) {
 }
 
 std::string WallLayerResultText(Single thicknessMm, Single lambda) {
-  return WallText(kWallLayerResultText, "Skiktets uvärde är ") + Format(WallLayerUValue(thicknessMm, lambda), "0.000") + " W/m²,°C";
+  return WallText(kWallLayerResultText, "Skiktets U-värde är ") + Format(WallLayerUValue(thicknessMm, lambda), "0.000") + " W/m²,°C";
 }
 
 bool WallCountAllowed(double count) { return count > -0.5 && count < kWallMaxCount + 0.5; }

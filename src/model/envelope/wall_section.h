@@ -33,7 +33,7 @@ std::string WallLayerLine(const UValue_Class& wall, int part, int layer);
 // U of one layer alone, W/m²K: 1000 lambda / d with d in mm. A zero thickness gives a huge value
 // (the divisor is 1e-25), not an error.
 double WallLayerUValue(Single thicknessMm, Single lambda);
-// "Skiktets uvärde är " (in the loaded language) U "0.000" " W/m²,°C", the system's decimal sign.
+// "Skiktets U-värde är " (in the loaded language) U "0.000" " W/m²,°C", the system's decimal sign.
 std::string WallLayerResultText(Single thicknessMm, Single lambda);
 
 // Whether a typed count fits the wall: 0 to 256 (a part count below 2 means one part).

@@ -54,7 +54,8 @@ constexpr Row kRows[] = {
     {RangedField::WallUValue, UValue(1935)},
     {RangedField::WallHeavinessClass, {0.0, 3.0, true, true, "", 1945}},
     {RangedField::WindowArea, Area(2029)},
-    {RangedField::WindowSolarFactor, Factor(855)},
+    // Glass that lets no sun through is no window: 0 only for a facade without windows.
+    {RangedField::WindowSolarFactor, {0.0, 1.0, true, true, "", 855, false, true}},
     {RangedField::WindowUValue, UValue(1934)},
     {RangedField::WindowGlassShare, Percent(2018)},
     {RangedField::CurtainSolarFactor, Factor(3425)},
@@ -63,7 +64,7 @@ constexpr Row kRows[] = {
     {RangedField::RoofUValue, UValue(347)},
     {RangedField::RoofWindowArea, Area(3624)},
     {RangedField::RoofGlassShare, Percent(2018)},
-    {RangedField::RoofSolarFactor, Factor(855)},
+    {RangedField::RoofSolarFactor, {0.0, 1.0, true, true, "", 855, false, true}},
     {RangedField::RoofWindowUValue, UValue(349)},
     {RangedField::DoorArea, {0.0, 1.0e6, true, true, "m²", 1888, true}},
     {RangedField::DoorUValue, UValue(1889)},
@@ -114,7 +115,8 @@ constexpr Row kRows[] = {
     {RangedField::RoomTypeArea, {0.0, 1.0e7, true, true, "m²", 0}},
     // The climate-control system of the input version 2017 and the extra electricity users; a
     // name of 0 is the caption the window shows beside the box.
-    {RangedField::CoilPowerLimit, {0.0, 1.0e5, true, true, "kW", 0}},
+    // A limit of nothing is no limit but a coil that is not there.
+    {RangedField::CoilPowerLimit, {0.0, 1.0e5, false, true, "kW", 0}},
     {RangedField::ExtraElCount, {0.0, 1.0e5, true, true, "", 984, false, false, true}},
     {RangedField::ExtraElHours, {0.0, 8760.0, true, true, "h", 1094}},
     {RangedField::ExtraElUnitPower, {0.0, 1.0e5, true, true, "kW", 1100}},
@@ -132,6 +134,8 @@ constexpr Row kRows[] = {
     // 0 marks an unused point.
     {RangedField::HeatPumpCOP, {0.0, 20.0, true, true, "", 7504}},
     {RangedField::SupplyPower, {0.0, 1.0e5, true, true, "kW", 5370}},
+    // A limited unit of 0 kW gives no heat at all; the power list's first choice is no limit.
+    {RangedField::UnitPowerLimit, {0.0, 1.0e5, false, true, "kW", 5370}},
     {RangedField::CollectorArea, Area(2085)},
     {RangedField::CollectorEfficiency, Factor(5472)},
     // A good collector loses some 3 to 5 W/m²K; the bound is far above any.
@@ -272,11 +276,13 @@ constexpr Row kRows[] = {
     // A measure may lower the running cost, and a saving may be a use added.
     {RangedField::MeasureRunningCost, {-1.0e10, 1.0e10, true, true, "", 0}},
     {RangedField::MeasureGroupCost, {0.0, 1.0e10, true, true, "", 0}},
-    {RangedField::MeasureBuildingShare, {0.0, 1.0, true, true, "", 0}},
+    // A measure on none of the building does nothing; a facade it leaves out takes 0 below.
+    {RangedField::MeasureBuildingShare, {0.0, 1.0, false, true, "", 0}},
     {RangedField::MeasureCoveredShare, {0.0, 1.0, true, true, "", 0}},
     {RangedField::MeasureRatio, {0.0, 10.0, true, true, "", 0}},
     {RangedField::MeasureSolarFactor, {0.0, 1.0, true, true, "", 0}},
-    {RangedField::MeasureUValue, {0.0, 10.0, true, true, "W/m²K", 0}},
+    // The U-value a measure gives a part that is there.
+    {RangedField::MeasureUValue, {0.0, 10.0, false, true, "W/m²K", 0}},
     {RangedField::MeasureAddedUValue, {0.0, 10.0, false, true, "W/m²K", 0}},
     {RangedField::MeasurePercent, {0.0, 100.0, true, true, "%", 0}},
     {RangedField::MeasureWoolThickness, {0.0, 2000.0, true, true, "mm", 0}},

@@ -92,7 +92,8 @@ enum class RangedField {
   RoomTypeShare,               // Lvt_diff_area, a room type's share of the floor area, percent
   RoomTypeArea,                // the same share typed as an area, m²
   // the climate-control system of the input version 2017 and the extra electricity users
-  CoilPowerLimit,              // Bv_PowerLimit, the design power a coil is limited to, kW
+  CoilPowerLimit,              // Bv_PowerLimit, the design power a coil is limited to, kW; a coil
+                               // that is not to give anything is not limited but unticked
   ExtraElCount,                // a user's number of units
   ExtraElHours,                // a user's hours of use a year
   ExtraElUnitPower,            // the power of one unit, kW
@@ -105,7 +106,8 @@ enum class RangedField {
   SupplyOutdoorTemperature,  // OutdoorTempMin/Max/Low/High, the outdoor bounds of a unit's operation
   SupplyWaterTemperature,    // a heat pump's brine and heating-circuit temperatures and their limits
   HeatPumpCOP,               // the heating factors of a heat pump's COP points
-  SupplyPower,               // LimitedPower and the source's limited heat power, kW
+  SupplyPower,               // the source's limited heat power and an installed power, kW
+  UnitPowerLimit,            // LimitedPower, the most a unit with a limited power gives, kW
   CollectorArea,             // SolarArea
   CollectorEfficiency,       // SolarEfficiencyDiffuse, SolarEfficiencyDirect
   CollectorLossCoefficient,  // SolarUValue, the collector's heat loss, W/m²K

@@ -100,23 +100,41 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
   DistrubHeatPump(1, capacity, NeedTotal, EnergyDivisor, Prior, NeedLeft, HeatGiven, FuelAmount, EnergyDivisor);
 }
 
-void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single NeedTotal, Single EnergyDivisor,
+void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single /*NeedTotal*/, Single EnergyDivisor,
                                                 DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                                                 DemandMatrix& FuelAmount, Single& SolarSurplus) {
   const Single production = CollectorProductionShare * SolarProdFast(T) / 1000.0f;  // W to kW
   const bool runs = !(runTables().Kv_DayPartTemp.at(2, T) < OutdoorTempMin) && production > 0.0f;
   if (runs) {
     if (SolarOptimation != 1.0f) {
-      if (NeedTotal > kCalcSmallestDivisor && production > kCalcSmallestDivisor)
-        Distrub(1, production, NeedTotal, EnergyDivisor, production / NeedTotal, Prior, NeedLeft, HeatGiven, FuelAmount);
+      // The field's power is each part of day's to share by the priorities, among the uses the
+      // collector serves: neither part gets more than the field makes.
+      const bool served[4] = {false, DoRad != 0, DoVent != 0, DoWater != 0};
+      for (int p = 1; p <= 2; ++p) {
+        DemandMatrix partNeed{};
+        Single partTotal = 0.0f;
+        for (int k = 1; k <= 3; ++k)
+          if (served[k]) {
+            partNeed(p, k) = NeedLeft(p, k);
+            partTotal += NeedLeft(p, k);
+          }
+        if (!(partTotal > kCalcSmallestDivisor) || !(production > kCalcSmallestDivisor)) continue;
+        DemandMatrix partGiven{};
+        DemandMatrix partFuel{};
+        Distrub(1, production, partTotal, EnergyDivisor, production / partTotal, Prior, partNeed, partGiven, partFuel);
+        for (int k = 1; k <= 3; ++k) {
+          if (!served[k]) continue;
+          HeatGiven(p, k) = partGiven(p, k);
+          NeedLeft(p, k) = partNeed(p, k);
+        }
+      }
     } else {
-      // Hot water only, against the day-mean demand: the store evens out the day. The pump's
-      // heat joins the sun's in the store; what the store gives the hot water is what the hot
-      // water no longer needs, and what it cannot give stays in it as surplus.
+      // Hot water only, against the day-mean demand: the store evens out the day. What the store
+      // gives the hot water is what the field made, up to what the hot water needs; what the
+      // hot water cannot take stays in the store as surplus.
       const Single dayMean = CollectorNeed(NeedLeft);
-      const Single pumpHeat = CollectorProductionShare * SolarCirkPumpEff * SolarCirkPumpCap;
       if (production > dayMean) {
-        SolarSurplus += production + pumpHeat * dayMean / production - dayMean;
+        SolarSurplus += production - dayMean;
         for (int p = 1; p <= 2; ++p) {
           HeatGiven(p, 3) = dayMean;
           NeedLeft(p, 3) = 0.0f;
@@ -126,10 +144,9 @@ void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single NeedTotal, Si
         UseTime(1, 3) = CInt(static_cast<double>(hours) * 10.0 / 24.0);
         UseTime(2, 3) = CInt(static_cast<double>(hours) * 14.0 / 24.0);
       } else {
-        const Single given = std::min(pumpHeat + production, dayMean);
         for (int p = 1; p <= 2; ++p) {
-          HeatGiven(p, 3) = given;
-          NeedLeft(p, 3) = dayMean - given;
+          HeatGiven(p, 3) = production;
+          NeedLeft(p, 3) = dayMean - production;
         }
         UseTime(0, 3) = 24;
         UseTime(1, 3) = 10;
@@ -137,8 +154,16 @@ void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single NeedTotal, Si
       }
     }
   }
-  for (int p = 1; p <= 2; ++p)
-    for (int k = 1; k <= 3; ++k) FuelAmount(p, k) = 0.0f;
+  // The collector buys only its circulation pump's electricity, while the field gives heat, on
+  // the uses the field's heat went to. The heat the pump leaves in the fluid is no sun of the
+  // field's: it is not credited.
+  const Single perFuel = std::fabs(Energy) < kCalcSmallestDivisor ? kCalcSmallestDivisor : Energy;
+  const Single pumpFuel = CollectorProductionShare * SolarCirkPumpCap / perFuel;
+  for (int p = 1; p <= 2; ++p) {
+    const Single given = HeatGiven(p, 1) + HeatGiven(p, 2) + HeatGiven(p, 3);
+    for (int k = 1; k <= 3; ++k)
+      FuelAmount(p, k) = runs && given > 0.0f && pumpFuel > 0.0f ? pumpFuel * HeatGiven(p, k) / given : 0.0f;
+  }
 }
 
 Single PrimärEnergiUnits::CollectorNeed(const DemandMatrix& NeedLeft) const {

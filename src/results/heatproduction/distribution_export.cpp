@@ -22,7 +22,7 @@ namespace {
 // The file is written in the language shown: its texts are read, not looked up.
 constexpr const char* kConsumerText[2][4] = {{"Alla brukare", "Värme", "Ventilation", "Varmvatten"},
                                              {"All consumers", "Heating", "Ventilation", "Hot water"}};
-constexpr const char* kConsumerHeading[2][4] = {{"All värme", "RadiatorVärme", "Ventilation", "Varmvatten"},
+constexpr const char* kConsumerHeading[2][4] = {{"All värme", "Radiatorvärme", "Ventilation", "Varmvatten"},
                                                 {"All heat", "Radiator heat", "Ventilation", "Hot water"}};
 constexpr const char* kDayText[2][3] = {{"Hela dagen", "Dagtid", "Nattid"}, {"Whole day", "Daytime", "Night-time"}};
 constexpr const char* kWeekText[2][3] = {{"Hela veckan", "Vardagar", "Helger"}, {"Whole week", "Weekdays", "Weekends"}};

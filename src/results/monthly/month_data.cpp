@@ -248,9 +248,15 @@ Integer SelectedItem(const FormAccess& form, const char* array, int count) {
 
 bool Checked(const FormAccess& form, int index) { return form.Value(ControlId("IsEl", index)) == 1; }
 
+// Every row is written year first (m 0), then its months.
 void ShowFigure(FormAccess& form, MonthDataState& state, Integer row, Integer m, Single shown) {
-  state.Figures.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(m)) = SingleAsDecimal(shown);
-  form.SetCaption(ControlId(MonthRowArray(row), m), FormatSignificant(popt().ResDecimals, shown, 0, kFormatSignificantMode));
+  auto& figures = state.Figures.at(static_cast<std::size_t>(row));
+  figures.at(static_cast<std::size_t>(m)) = SingleAsDecimal(shown);
+  // Whole figures in a row whose year is a few units leave months that do not add up to it
+  // (twelve months of 1.25 show 1 each beside a year of 15): such a row shows its tenths.
+  Integer decimals = popt().ResDecimals;
+  if (decimals == 0 && figures[0] != 0.0 && std::fabs(figures[0]) < 100.0) decimals = 1;
+  form.SetCaption(ControlId(MonthRowArray(row), m), FormatSignificant(decimals, shown, 0, kFormatSignificantMode));
 }
 
 void Figure(FormAccess& form, MonthDataState& state, Integer row, Integer m, Single v, double unitCode, Single factor) {

@@ -59,7 +59,12 @@ AirHandlingStatus AirHandlingStatusAt(Integer wk, Integer p, Integer k, Single w
   auto flow = [&](Integer c) { return bal.Lv_SupplyAirFlow.at(wk, p, c); };
   auto eff = [&](Integer c) { return bal.Lv_ClassRecovery.at(p - 1, c); };
   auto heat = [&](Integer c) { return bal.HeatPowerByClass.at(wk, 1, p, c); };
-  auto rad = [&](Integer c) { return static_cast<Single>(StatusHeatGen(1, 1, p, c) + StatusHeatGen(2, 1, p, c)); };
+  // The radiators' heat of the chosen user day: the building's and the secondary heat the balance
+  // gives them, kW. The heat supply's table holds only the user day it booked last, the holidays'
+  // in place of the workdays'.
+  auto rad = [&](Integer c) {
+    return static_cast<Single>((bal.HeatPowerByClass.at(wk, 3, p, c) + bal.HeatPowerByClass.at(wk, 2, p, c)) * area / 1000.0f);
+  };
   auto cool = [&](Integer c) { return run.Lv_CoolBattPower.at(wk, p, c); };
   auto coil = [&](Integer c) { return run.Lv_CoolWaterPower.at(wk, p, c); };
   auto recHeat = [&](Integer c) { return run.Lv_HeatHXPower.at(wk, p, c); };

@@ -47,8 +47,8 @@ struct AirHandlingStatus {
   Single coolingCoil = 0, coolingCoilShare = 0;  // kW
   std::array<Single, 9> temps{};
 };
-// The class must lie in -100..99. The battery, coil and recovered powers are W/m2 of the run
-// times the floor area / 1000; the radiators' heat is the heat supply's own kW.
+// The class must lie in -100..99. The battery, coil, radiator and recovered powers are W/m2 of
+// the run's user day `week` times the floor area / 1000.
 AirHandlingStatus AirHandlingStatusAt(Integer week, Integer dayPart, Integer klass, Single weight);
 
 // The yearly maxima of the heat-pump block: table [kind][day part 0..2][unit group -1..4]; kind

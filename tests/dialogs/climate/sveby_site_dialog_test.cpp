@@ -201,6 +201,41 @@ TEST_F(SvebySite, OkLoadsTheTypicalYearSwitchesTheCorrectionOffAndRunsTwice) {
   EXPECT_EQ(appState().CurrentOperation, "Val av ort");
 }
 
+// OK on the test year the project already runs on reloaded it: the stored site number became 0
+// and the climate correction went off, the figures the same and the project marked changed.
+TEST_F(SvebySite, OkOnTheTestYearInForceClosesAndChangesNothing) {
+  projectInput().SVEBY16 = 0;
+  dialog.Form_Load(form);
+  form.SetListIndex("Ortlista", 4);
+  form.SetValue(ControlId("ClimateTypeOption", 0), -1);
+  dialog.Ok_Click(form);
+  const Integer site = projectInput().SVEBY16;
+  ASSERT_EQ(site, dialog.SiteListMap[5]);
+  ASSERT_EQ(runs, 2);
+  const ProjectInput before = projectInput();
+  for (int u = 1; u <= 2; ++u) Bv().Bv_SpecialInairI.at(u, 4) = 1, Bv().Bv_SpecialInairV.at(u, 12) = 2;
+  const double stamp = Pv().Pv_ChangeTime;
+  const ClimateClass* loaded = &MyClimate();
+  const Long loadedSite = ClimateToBeLoad().SiteNr;
+
+  dialog.Form_Load(form);
+  EXPECT_EQ(form.ListIndex("Ortlista"), site - 1);
+  dialog.Ok_Click(form);
+  for (const std::string& p : boxes.Prompts()) ADD_FAILURE() << p;
+  EXPECT_EQ(closes, 2);
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(&MyClimate(), loaded);
+  EXPECT_EQ(projectInput().SVEBY16, site);
+  EXPECT_EQ(projectInput().SVEBY16_SiteName, before.SVEBY16_SiteName);
+  EXPECT_EQ(projectInput().Kv_ProjectSiteNr, before.Kv_ProjectSiteNr);
+  EXPECT_EQ(ClimateToBeLoad().SiteNr, loadedSite);
+  EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
+  for (int u = 1; u <= 2; ++u) {
+    EXPECT_EQ(Bv().Bv_SpecialInairI.at(u, 4), 1);
+    EXPECT_EQ(Bv().Bv_SpecialInairV.at(u, 12), 2.0f);
+  }
+}
+
 TEST_F(SvebySite, ASpecialSiteWithoutItsClimateLeavesTheProjectAsItWas) {
   projectInput().SVEBY16 = 0;
   dialog.Form_Load(form);

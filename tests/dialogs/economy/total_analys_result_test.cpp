@@ -274,9 +274,9 @@ TEST_F(ResultTables, ThePageShowsTheStepSavingAloneAndTheSummaryAsCostDifference
   Tables t;
   t.Build(a, Tables::Variant::Page);
   EXPECT_EQ(t.Cell(11, 1), "5.00");
-  // 45 000 - 37 500 kr = 7.5 kkr; the package rate stays empty.
+  // 45 000 - 37 500 kr = 7.5 kkr; the package's rate as on screen.
   EXPECT_EQ(t.Cell(11, 4), "7.50");
-  EXPECT_EQ(t.Cell(13, 4), "");
+  EXPECT_EQ(t.Cell(13, 4), "9.87");
 }
 
 // The charts through the diagram surface bound to a picture box of 17115 x 7155 twips: the

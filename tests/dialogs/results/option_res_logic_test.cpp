@@ -90,7 +90,11 @@ TEST_F(OptionResLogic, BoxesRefuseWhatIsNoNumberOrOutOfRangeAndReadAnEmptyBoxAsZ
   };
   for (const Case& c : std::vector<Case>{{OptionResField::AxisValue, "", true, 0},
                                          {OptionResField::AxisValue, "2,5", true, 2.5},
-                                         {OptionResField::AxisValue, "-1000000000", true, -1e9},
+                                         // The bars are uses: none lies below 0.
+                                         {OptionResField::AxisValue, "-600", false, 0},
+                                         {OptionResField::AxisValue, "-0,5", false, 0},
+                                         {OptionResField::AxisValue, "0", true, 0},
+                                         {OptionResField::AxisValue, "1000000000", true, 1e9},
                                          {OptionResField::AxisValue, "1e10", false, 0},
                                          {OptionResField::AxisValue, "abc", false, 0},
                                          {OptionResField::Divisions, "-1", false, 0},

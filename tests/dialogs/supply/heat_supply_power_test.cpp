@@ -280,6 +280,34 @@ TEST_F(HeatSupplyPowerTest, AHeatingFactorThatIsNoCopOfItsRangeIsRefusedAndKeeps
   }
 }
 
+// A unit's power limit ("Max effekt", a heat pump's among them) of 0 kW would give no heat at
+// all: it is refused as text that is no power, the unit keeps its own limit and storing it
+// refuses the box; half a kilowatt is a limit.
+TEST_F(HeatSupplyPowerTest, APowerLimitOfNothingOrOfNoPowerIsRefusedAndKeepsTheUnitsOwn) {
+  struct Case {
+    const char* text;
+    bool taken;
+    Single stored;
+  };
+  const Case cases[] = {{"abc", false, 8.0f}, {"", false, 8.0f}, {"-600", false, 8.0f},
+                        {"0", false, 8.0f},   {"0,5", true, 0.5f}};
+  for (const HeatSupplyRole role : {HeatSupplyRole::EnergiTillforsel_2, HeatSupplyRole::EnergiTillforsel}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(role == HeatSupplyRole::EnergiTillforsel ? "older " : "newer ") + c.text);
+      Open(role);
+      Edit().LimitedPower = 8.0f;
+      form->SetText("LimetedPower", "8");
+      Type("LimetedPower", c.text);
+      EXPECT_EQ(Edit().LimitedPower, c.stored);
+      if (c.taken) continue;
+      const std::size_t before = boxes.MsgBoxCount();
+      dialog->SaveEdits_Click();
+      ASSERT_EQ(boxes.MsgBoxCount(), before + 1);
+      EXPECT_NE(boxes.Prompts().back().find("kW"), std::string::npos) << boxes.Prompts().back();
+    }
+  }
+}
+
 TEST_F(HeatSupplyPowerTest, TheTwoSourceSwitchesExcludeEachOtherAndShowTheirOwnRows) {
   for (const HeatSupplyRole role : {HeatSupplyRole::EnergiTillforsel_2, HeatSupplyRole::EnergiTillforsel}) {
     const bool oldRole = role == HeatSupplyRole::EnergiTillforsel;

@@ -78,7 +78,7 @@ TEST_F(PowerDurationTable, TheSheetAndThePageHoldTheListUnderTheirHeads) {
   t.typeText = "Heating power total";
   t.hourText = "hour";
   t.unitText = "W/m²";
-  t.componentNames = {"Radiators", "Ventilationair heating", "Local heaters"};
+  t.componentNames = {"Radiators", "Ventilation air heating", "Local heaters"};
   // The curve takes each class's larger day part and user day: page and sheet say it is for sizing.
   popt().Language().SetStrings(kDurationDesignNoteText, "#note");
   MemoryWorksheet sheet("Sheet1");

@@ -115,7 +115,9 @@ TEST_F(MeasureEditorTest, NumberBoxesRefuseWhatTheyCannotTakeAndKeepTheValue) {
                       {"cost", "-5", "Investeringskostnad", 9372},      {"cost", "1e30", "Investeringskostnad", 9372},
                       {"running", "1,2,3", "Underhållskostnader", 9370}, {"running", "1e30", "Underhållskostnader", 9372},
                       {"share", "abc", "Andel av byggnad", 9370},        {"share", "1,5", "Andel av byggnad", 9372},
-                      {"share", "-0,1", "Andel av byggnad", 9372}};
+                      {"share", "-0,1", "Andel av byggnad", 9372},
+                      // a measure on none of the building does nothing
+                      {"share", "0", "Andel av byggnad", 9372}};
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.box) + " " + r.text);
     shown.Clear();

@@ -557,6 +557,13 @@ TEST_F(MeasurePanelsTest, ANewManualMeasureNamesItsTypeOnce) {
   EXPECT_EQ(editor.Working().Namn, "Manuell indata");
   ASSERT_TRUE(panels.ChooseSubtype(0, 1));
   EXPECT_EQ(editor.Working().Namn, "Manuell indata (specifierat för olika delar)");
+  // The English program names it in English.
+  popt().Language().LanguageName = "english";
+  ASSERT_TRUE(panels.ChooseSubtype(0, 0));
+  EXPECT_EQ(editor.Working().Namn, "Manual input");
+  ASSERT_TRUE(panels.ChooseSubtype(0, 1));
+  EXPECT_EQ(editor.Working().Namn, "Manual input (given by part)");
+  popt().Language().LanguageName = "svenska";
 }
 
 TEST_F(MeasurePanelsTest, NamesDayTypesAndDetailFollowTheUsersChoices) {
@@ -674,12 +681,14 @@ TEST_F(MeasurePanelsTest, EachRowRefusesAFigureOutsideWhatItsUnitHoldsAndTakesOn
     double value;
   };
   const Case cases[] = {
-      {2, 3, {}, 1, "Ange nytt uvärde för vägg", {"", "abc", "-0,1", "10,5", "1e30"}, "0,3", 0.3},
+      // no part that is there lets all heat through: a U-value of 0 was taken
+      {2, 3, {}, 1, "Ange nytt uvärde för vägg", {"", "abc", "-0,1", "0", "10,5", "1e30"}, "0,3", 0.3},
       {2, 2, {}, 1, "Ange uvärde för material som adderas till vägg", {"0", "-1"}, "0,5", 0.5},
       {2, 4, {}, 1, "Ange förbättring av uvärde", {"-1", "101"}, "30", 30.0},
       {2, 5, {}, 1, "Ange mm mineralull(0.037) som adderas till fasaden", {"-10", "1e30"}, "100", 100.0},
       {2, 1, {}, 2, "Minskning av luftläckage i byggnaden pga åtgärden", {"-5", "120"}, "20", 20.0},
       {3, 1, {}, 1, "Solfaktor", {"1,1", "-0,2"}, "0.45", 0.45},
+      {3, 1, {}, 2, "Uvärde", {"0", "-1", "10,5"}, "1,1", 1.1},
       {3, 1, {}, 3, "Glasandel", {"100,5"}, "80", 80.0},
       {6, 2, {}, 1, "Ny Verkningsgrad", {"-1", "150"}, "80", 80.0},
       {6, 3, {}, 1, "Nytt maxflöde", {"-0,5"}, "1,2", 1.2},
@@ -703,7 +712,7 @@ TEST_F(MeasurePanelsTest, EachRowRefusesAFigureOutsideWhatItsUnitHoldsAndTakesOn
       {14, 1, {}, 16, "Förluster", {"150"}, "100", 100.0},
       {16, 2, {}, 1, "Ange minskning av läckage", {"-0,1", "51"}, "0,3", 0.3},
       {16, 3, {}, 2, "Läckage vid stor tempdiff", {"60"}, "1,5", 1.5},
-      {17, 1, {}, 1, "Uvärde", {"-1", "12"}, "1,2", 1.2},
+      {17, 1, {}, 1, "Uvärde", {"-1", "0", "12"}, "1,2", 1.2},
       // a saving in percent of the use; without a unit one in MWh a year, a use added negative
       {1, 1, {{5, "0"}}, 1, "Besparing av värme", {"150", "-101"}, "20", 20.0},
       {1, 1, {}, 1, "Besparing av värme", {"1e30", "abc"}, "-50", -50.0},

@@ -159,6 +159,14 @@ TEST_F(InvestDiagramTest, SegmentsMarkersAndTexts) {
   EXPECT_FALSE(d.HasText("Antal år = 10,0"));
   EXPECT_TRUE(d.HasText("50%"));
 
+  // A free first step that saves is repaid at every rate: labelled as the analysis rates it.
+  calc.Language = "Svenska";
+  w.At({"My_Kost", 0}).value = 0;
+  calc.DrawInvestDiagram(w);
+  d = Drawn(*surface);
+  EXPECT_TRUE(d.HasText("Tak (99999,000%)"));
+  w.At({"My_Kost", 0}).value = 1500;
+
   // No savings at all: no segments and no end markers, the origin marker stays.
   w.At({"MyTBesp", 0}).value = 0;
   w.At({"MyTBesp", 1}).value = 0;

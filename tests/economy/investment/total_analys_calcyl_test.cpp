@@ -167,10 +167,12 @@ TEST_F(InvestmentWindowTest, AccumulatedRateOfTheWindowsMeasures) {
   // 10000 back over 10 years of 1000: no interest at all.
   w.At({"My_Kost", 0}).text = "10000";
   EXPECT_NEAR(calc.KalcylRäntaAccN(0), 0.0f, 0.01f);
-  // Nothing saved never repays; savings with nothing invested repay at any rate.
+  // Nothing saved never repays (the analysis's marker of a package without saving, shown as
+  // never repaid); savings with nothing invested repay at any rate.
   w.At({"MyTBesp", 0}).text = "0";
   w.At({"MyTBesp", 1}).text = "0";
-  EXPECT_EQ(calc.KalcylRäntaAccN(1), kNeverRepaysRate);
+  EXPECT_EQ(calc.KalcylRäntaAccN(1), -9999.0f);
+  EXPECT_LE(calc.KalcylRäntaAccN(1), kNeverRepaysRate);
   w.At({"MyTBesp", 0}).text = "1000";
   w.At({"My_Kost", 0}).text = "0";
   w.At({"My_Kost", 1}).text = "0";

@@ -70,9 +70,8 @@ const char* const kRichLines[] = {
     "Typ av åtgärd : Fasadåtgärder",
     "              : Tilläggsisolering",
     "  Isolera utifrån ",
-    "Fasadernas u-värdet på hela byggnaden ändras med en faktor 0,5",
-    "Fasaderna på hela byggnaden tätas så läckaget blir 10 % mindre ",
-    "Den ekonomiska livslängden på åtgärden är 20 År",
+    // What the measure does stands once, after the costs, with the share of the building.
+    "Den ekonomiska livslängden på åtgärden är 20 år",
     "Åtgärden ingår i en kombination av åtgärder (se kombinationsgrupp 2)",
     "Åtgärden ingår i en grupp av åtgärder som ej går att kombinera (se ejkombinationsgrupp 4 (2,5 och 7))",
     "Åtgärden kan ej utföras om inte åtgärd 2(Fönster) är utförd",
@@ -83,7 +82,7 @@ const char* const kRichLines[] = {
     "",
     "Totalt 900,0 kkr/år (600m²)",  // 1500 x 600 m² of floor
     "",
-    "Fasadernas u-värdet på hela byggnaden ändras med en faktor 0,5",
+    "Fasadernas U-värde på hela byggnaden ändras med en faktor 0,5",
     "Fasaderna på hela byggnaden tätas så läckaget blir 10 % mindre ",
     "Andel av fasad som ska åtgärdas. Söder:1 Öster:1 Väster:1 Norr:1",
     "Åtgärden ska placeras på plats 3 från början",  // 0 none, 1 first, 2 last, 3.. places 2.. from the start
@@ -113,8 +112,6 @@ TEST_F(MeasureTexts, TheEnglishProgramDescribesTheMeasureInEnglish) {
       "Type of measure : Facade measures",
       "              : Tilläggsisolering",
       "  Isolera utifrån ",
-      "The U-value of the facades on the whole building changes by a factor of 0,5",
-      "The facades on the whole building are sealed so that the leakage is 10 % smaller ",
       "The economic life of the measure is 20 years",
       "The measure is part of a combination of measures (see combination group 2)",
       "The measure is part of a group of measures that cannot be combined (see exclusive group 4 (2,5 and 7))",
@@ -245,36 +242,36 @@ TEST_F(MeasureTexts, ReportRowsBreakThePageAndDrawTheFrame) {
                                printer.SetCurrentY(0);
                                printer.Print(kMeasureReportTitle);
                              }};
-    // The hyphen row and 22 lines from row 50: rows 50..64 on the first page, 8 rows on the next.
-    EXPECT_EQ(NicePrintRows(m, printer, 1000, 50, 64, pages), 9);
+    // The hyphen row and 20 lines from row 50: rows 50..64 on the first page, 6 rows on the next.
+    EXPECT_EQ(NicePrintRows(m, printer, 1000, 50, 64, pages), 7);
     EXPECT_EQ(frames, 1);
     const CanvasPage& first = oneDocument ? printer.FinishedPages().at(0) : printer.Documents().at(0).pages.at(0);
     EXPECT_EQ(oneDocument ? printer.Documents().size() : printer.FinishedPages().size(), 0u);
-    // Empty lines take a row and leave no text: line 12 on the first page, 14 and 16 on the next.
+    // Empty lines take a row and leave no text: lines 10 and 12 on the first page, 14 on the next.
     const std::vector<Printed> one = Texts(first);
-    ASSERT_EQ(one.size(), 14u);
+    ASSERT_EQ(one.size(), 13u);
     EXPECT_EQ(one[0].text, std::string(56, '-'));
     EXPECT_FALSE(one[0].bold);
     EXPECT_NEAR(one[0].yTwips, (1 + 0.4 * 50) * kTwipsPerCm, 1);
     EXPECT_EQ(one[1].text, kRichLines[0]);
     EXPECT_TRUE(one[1].bold);
     EXPECT_FALSE(one[2].bold);
-    EXPECT_EQ(one[13].text, kRichLines[13]);
-    EXPECT_NEAR(one[13].yTwips, (1 + 0.4 * 64) * kTwipsPerCm, 1);
+    EXPECT_EQ(one[12].text, kRichLines[13]);
+    EXPECT_NEAR(one[12].yTwips, (1 + 0.4 * 64) * kTwipsPerCm, 1);
     const std::vector<Printed> two = Texts(printer.CurrentPage());
-    ASSERT_EQ(two.size(), 7u);
+    ASSERT_EQ(two.size(), 6u);
     EXPECT_EQ(two[0].text, kMeasureReportTitle);
     EXPECT_EQ(two[1].text, kRichLines[15]);
     EXPECT_NEAR(two[1].yTwips, (1 + 0.4 * 2) * kTwipsPerCm, 1);
-    EXPECT_EQ(two[6].text, kRichLines[21]);
-    EXPECT_NEAR(two[6].yTwips, (1 + 0.4 * 8) * kTwipsPerCm, 1);
+    EXPECT_EQ(two[5].text, kRichLines[19]);
+    EXPECT_NEAR(two[5].yTwips, (1 + 0.4 * 6) * kTwipsPerCm, 1);
   }
   // A last row that fills the page breaks it too.
   SetUp();
   RecordingPrinter printer;
   printer.SetScaleMode(scale_mode::Centimetres);
   int frames = 0;
-  EXPECT_EQ(NicePrintRows(Rich(), printer, 1000, 42, 64, {true, [&] { ++frames; }}), 1);
+  EXPECT_EQ(NicePrintRows(Rich(), printer, 1000, 44, 64, {true, [&] { ++frames; }}), 1);
   EXPECT_EQ(frames, 1);
 }
 
@@ -282,7 +279,7 @@ TEST_F(MeasureTexts, WideLinesAreSplitIntoPiecesThatFit) {
   RecordingPrinter printer;
   printer.SetScaleMode(scale_mode::Centimetres);
   TotalAnalysÅtgärdClass& m = Rich();
-  const std::string type = kRichLines[8];  // about 100 characters
+  const std::string type = kRichLines[6];  // about 100 characters
   // Widths in the printer's scale, centimetres: the pieces under a 6 cm limit each fit and
   // rebuild the line.
   printer.KillDoc();

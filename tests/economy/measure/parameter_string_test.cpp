@@ -31,29 +31,34 @@ TEST_F(ParameterStrings, SentencesByTypeAndSubtype) {
        "Odefinierad index i TotalanalysÅtgärdClass:SetStrings 2:5\nFasaderna på hela byggnaden har samma täthet som "
        "tidigare "},
       {"facade factor, tightened", 2, 1, {"0,5", "10"}, {},
-       "Fasadernas u-värdet på hela byggnaden ändras med en faktor 0,5\nFasaderna på hela byggnaden tätas så läckaget "
+       "Fasadernas U-värde på hela byggnaden ändras med en faktor 0,5\nFasaderna på hela byggnaden tätas så läckaget "
        "blir 10 % mindre "},
       {"facade half", 2, 3, {"0,2"}, {0.5f, 0.5f, 0.5f, 0.5f, 1},
-       "Fasaderna på 50% av byggnaden ändras så de får ett uvärde på 0,2 W/m²·°C \nFasaderna på 50% av byggnaden har "
+       "Fasaderna på 50% av byggnaden ändras så de får ett U-värde på 0,2 W/m²·°C \nFasaderna på 50% av byggnaden har "
        "samma täthet som tidigare "},
       {"facade none", 2, 2, {"0,15", "0"}, {0, 0, 0, 0, 1},
-       "Fasaderna för byggnaden kompletteras med ett skikt som har uvärde 0,15 W/m²·°C \nFasaderna för byggnaden har "
+       "Fasaderna för byggnaden kompletteras med ett skikt som har U-värde 0,15 W/m²·°C \nFasaderna för byggnaden har "
        "samma täthet som tidigare "},
       {"windows, no roof", 3, 1, {"0,5", "1,1", "70"}, {1, 1, 1, 1, 0},  // (4 + 0) / 5 = 80 %
-       "Fönster på 80% av byggnaden byts till fönster med följande egenskaper\nSolfaktor = 0,5 -\nUvärde = 1,1 "
+       "Fönster på 80% av byggnaden byts till fönster med följande egenskaper\nSolfaktor = 0,5 -\nU-värde = 1,1 "
        "W/m²·°C \nGlasandel = 70 %"},
+      // Typed with points, shown with the system's decimal comma.
+      {"windows typed with points", 3, 1, {"0.45", "1.1", "70"}, {1, 1, 1, 1, 0},
+       "Fönster på 80% av byggnaden byts till fönster med följande egenskaper\nSolfaktor = 0,45 -\nU-värde = 1,1 "
+       "W/m²·°C \nGlasandel = 70 %"},
+      {"air flow typed with a point", 6, 3, {"0.30"}, {}, "Luftflöde ändras till 0,30 l/s.m² "},
       {"roof quarter", 4, 4, {"30"}, {1, 1, 1, 1, 0.25f},
-       "Takets u-värdet på 25% av byggnaden ändras med en procentsiffra på 30%"},
-      {"slab, no scope", 5, 2, {"0,3"}, {}, "Bottenplattan  kompletteras med ett skikt som har uvärde 0,3 W/m²·°C "},
+       "Takets U-värde på 25% av byggnaden ändras med en procentsiffra på 30%"},
+      {"slab, no scope", 5, 2, {"0,3"}, {}, "Bottenplattan  kompletteras med ett skikt som har U-värde 0,3 W/m²·°C "},
       {"ventilation", 6, 9, {}, {}, "Odefinierad index i TotalanalysÅtgärdClass:SetStrings 6:9"},
       {"indoor", 10, 1, {"2"}, {}, "Innetemperaturen  ändras med 2°C"},
       {"hot water", 11, 3, {"20"}, {}, "Varmvattenförbrukning ändras till 20kWh/m²"},
       {"collectors", 14, 2, {"40"}, {}, "Ersätt 40% av varmvattenproduktionen med solfångarvärme."},
       {"leakage", 16, 3, {"2,5"}, {}, "Nya värden på luftläckage i byggnad 2,5oms/h"},
       {"energy, no cooling", 1, 0, {"5", "-3", "0", "", "1", "2"}, {},
-       "Värme-Energin  ändras med 5 MWh/år\nEl-Energin  ändras med -3 kWh/m².år"},
+       "Värmeenergin  ändras med 5 MWh/år\nElenergin  ändras med -3 kWh/m².år"},
       {"energy, cooling", 1, 3, {"5", "-3", "2", "", "3"}, {},  // unit 3 empty, 6 and 7 not stored: "%"
-       "Värme-Energin  ändras med 5 \nEl-Energin  ändras med -3 %\nKyl-Energin  ändras med 2 %"},
+       "Värmeenergin  ändras med 5 \nElenergin  ändras med -3 %\nKylenergin  ändras med 2 %"},
       {"factors, summer and winter by day", 7, 1, {"1", "2", "3", "4", "5", "6", "7", "8", "", "1"}, {},
        "Olika faktorer sommar/vinter och olika vardag/helg (1 = lika .5 = halva värdet)\n"
        "Faktor för sommar vardag dag = 1 Faktor för vinter vardag dag = 5\n"

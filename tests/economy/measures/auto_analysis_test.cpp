@@ -14,6 +14,7 @@
 
 #include "calc/run_backup.h"
 #include "common/app_state.h"
+#include "common/numeric_helpers.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/energy_results.h"
 #include "economy/measures/result_rows.h"
@@ -404,6 +405,46 @@ TEST_F(AutomaticAnalysisTest, ACombinationGroupIsTriedOnceAndTakenWhole) {
   EXPECT_FLOAT_EQ(EnergiBesparing(a, 2, 0), 8000.0f);  // the package: 5 + 1 + 2 MWh
   // Measure 2 was never a candidate of its own: its stored list holds no row.
   EXPECT_EQ(a.ResultatListText(2, 0, 0), kEndOfList);
+}
+
+// A free measure is judged by its own saving, and a step the limits refuse goes to the next
+// best candidate. Heat at 1 kr/kWh; own limit 12 %, package limit 5 %; rates by bisection by
+// hand: (1) 2 MWh for 10,000 kr over 10 years, 0.2 kr/kr, 2000 PVF(r, 10) = 10,000 at 15.0984 %;
+// (2) free, 1 MWh more heat; (3) 0.5 MWh for 3000 kr over 30 years, 0.167 kr/kr, at 16.4958 %;
+// (4) 1 MWh for 2500 kr over 3 years, 0.4 kr/kr, at 9.7010 %, below the own limit; (5) free,
+// 0.1 MWh. The free saver goes first under every criterion; the free loser, which summed with
+// the steps before it looked free of cost and gainful, never repays and is left out, as is (4);
+// (1) and (3), inside both limits, are taken whichever (4) outranked.
+TEST_F(AutomaticAnalysisTest, AFreeMeasureIsJudgedByItsOwnSavingAndARefusedCandidateLeavesTheStepToTheNext) {
+  for (const Integer criterion : {0, 1, 2}) {
+    SCOPED_TRACE(criterion);
+    TotalAnalysClass a;
+    ManualSavings(a, {"2", "-1", "0.5", "1", "0.1"});
+    a.ValKod = criterion;
+    a.BrukstidsTid(2) = 30.0f;
+    a.BrukstidsTid(3) = 3.0f;
+    const Single costs[] = {10000.0f, 0.0f, 3000.0f, 2500.0f, 0.0f};
+    const Integer lives[] = {1, 1, 2, 3, 1};
+    for (Integer m = 1; m <= 5; ++m) {
+      a.Åtgärd(m).kostnad = costs[m - 1];
+      a.Åtgärd(m).Brukstid = lives[m - 1];
+    }
+    a.LägstaLönsamhetInd = 12.0f;
+    a.LägstaLönsamhet = 5.0f;
+    ASSERT_TRUE(AutoAnalys(a, false, 0));
+    ASSERT_EQ(a.AntalImplementeringar, 3);
+    EXPECT_EQ(a.ValdÅtgärd(1), 5);
+    EXPECT_EQ(IntRänta(a, 1), 99999.0f);
+    EXPECT_EQ((std::set<Integer>{a.ValdÅtgärd(2), a.ValdÅtgärd(3)}), (std::set<Integer>{1, 3}));
+    EXPECT_EQ(a.TotalAnalysOrdning(2), 0);
+    EXPECT_EQ(a.TotalAnalysOrdning(4), 0);
+    EXPECT_EQ(a.Försök(2).rate, kNeverRepaysRate);
+    EXPECT_NEAR(a.Försök(4).rate, 9.7010, 1e-3);
+    for (Integer k = 2; k <= 3; ++k) {
+      const double rate = a.ValdÅtgärd(k) == 1 ? 15.0984 : 16.4958;
+      EXPECT_NEAR(IntRänta(a, k), rate, 1e-3) << k;
+    }
+  }
 }
 
 }  // namespace

@@ -35,27 +35,57 @@ class Descriptions : public ::testing::Test {
 TEST_F(Descriptions, TheShareOfTheBuildingIsNamedInTheLine) {
   TotalAnalysÅtgärdClass roof = Measure(4, 1, {"0,8"});
   EXPECT_EQ(Lines(roof), (std::vector<std::string>{
-                             "Takets u-värdet på hela byggnaden ändras med en faktor 0,8"}));
+                             "Takets U-värde på hela byggnaden ändras med en faktor 0,8"}));
   roof.Andel = 0.25f;
-  EXPECT_EQ(Lines(roof)[0], "Takets u-värdet på 25% av byggnaden ändras med en faktor 0,8");
+  EXPECT_EQ(Lines(roof)[0], "Takets U-värde på 25% av byggnaden ändras med en faktor 0,8");
   // A facade measure's share is the mean of its four facades: 1, 1, 0, 0 make 50 %.
   TotalAnalysÅtgärdClass facade = Measure(2, 3, {"0,13", "10"});
   facade.fasad(3, 0.0f);
   facade.fasad(4, 0.0f);
   EXPECT_EQ(Lines(facade), (std::vector<std::string>{
-                               "Fasaderna på 50% av byggnaden ändras så de får ett uvärde på 0,13 W/m²·°C ",
+                               "Fasaderna på 50% av byggnaden ändras så de får ett U-värde på 0,13 W/m²·°C ",
                                "Fasaderna på 50% av byggnaden tätas så läckaget blir 10 % mindre ",
                                "Andel av fasad som ska åtgärdas. Söder:1 Öster:1 Väster:0 Norr:0"}));
+}
+
+// A number the user typed with either sign is shown with the system's; a text that is no number
+// (a file name, two signs, letters) stays as typed.
+TEST_F(Descriptions, AParameterIsShownWithTheSystemsDecimalSign) {
+  struct Case {
+    const char* typed;
+    const char* swedish;
+    const char* english;
+  };
+  const Case cases[] = {
+      {"0.20", "0,20", "0.20"}, {"0,45", "0,45", "0.45"}, {"-3.5", "-3,5", "-3.5"}, {".5", ",5", ".5"},
+      {"12", "12", "12"},       {"1.2.3", "1.2.3", "1.2.3"}, {"fil.qn7", "fil.qn7", "fil.qn7"}, {"", "", ""},
+      {".", ".", "."},          {"1,5 m", "1,5 m", "1,5 m"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParameterAsShown(c.typed), c.swedish) << c.typed;
+    ScopedLocaleSigns point(LocaleSigns{});
+    EXPECT_EQ(ParameterAsShown(c.typed), c.english) << c.typed;
+  }
+  // The sentences count without the detailed inputs and the shares that follow them.
+  TotalAnalysÅtgärdClass windows = Measure(3, 1, {"0.45", "1.1", "30"});
+  EXPECT_EQ(SetStrings(a_, windows), 4);
+  EXPECT_EQ(a_.UTempString(2), "U-värde = 1,1 W/m²·°C ");
+  EXPECT_EQ(a_.UTempString(3), "Solfaktor = 0,45 -");
+  EXPECT_EQ(a_.UTempAntal, 5);
+  // A type without sentences of its own writes only the line that says so.
+  TotalAnalysÅtgärdClass water = Measure(11, 1, {"0,5"});
+  EXPECT_EQ(SetStrings(a_, water), 0);
+  EXPECT_EQ(a_.UTempAntal, 1);
 }
 
 // A manual measure works on no facade: it tells no facade shares.
 TEST_F(Descriptions, AManualMeasureHasAnEnergyLinePerCarrier) {
   TotalAnalysÅtgärdClass m = Measure(1, 1, {"5", "-3", "0", "", "1", "7"});
-  EXPECT_EQ(Lines(m), (std::vector<std::string>{"VärmeEnergin på hela byggnaden ändras med 5 MWh/år",
-                                                "ElEnergin på hela byggnaden ändras med -3 "}));
+  EXPECT_EQ(Lines(m), (std::vector<std::string>{"Värmeenergin på hela byggnaden ändras med 5 MWh/år",
+                                                "Elenergin på hela byggnaden ändras med -3 "}));
   m.Data(3, "2");
   EXPECT_EQ(a_.UTempAntal, 2);
-  EXPECT_EQ(Lines(m)[2], "FjärrkyleEnergin på hela byggnaden ändras med 2 %");
+  EXPECT_EQ(Lines(m)[2], "Fjärrkyleenergin på hela byggnaden ändras med 2 %");
 }
 
 TEST_F(Descriptions, TypesWithoutTextsKeepTheFallbackOrTheUnknownLine) {
@@ -66,7 +96,7 @@ TEST_F(Descriptions, TypesWithoutTextsKeepTheFallbackOrTheUnknownLine) {
   EXPECT_EQ(Lines(sfp), (std::vector<std::string>{"Odefinierad index i Totalanalysclass:SetStrins 6:4"}));
   TotalAnalysÅtgärdClass windows = Measure(3, 1, {"0,3", "1", "80"});
   EXPECT_EQ(Lines(windows), (std::vector<std::string>{"Fönster på hela byggnaden byts till fönster med följande egenskaper",
-                                                      "Uvärde = 1 W/m²·°C ", "Solfaktor = 0,3 -",
+                                                      "U-värde = 1 W/m²·°C ", "Solfaktor = 0,3 -",
                                                       "Glasandel = 80 %", kShares}));
 }
 
@@ -77,9 +107,9 @@ TEST_F(Descriptions, EachTypeAndSubtypeHasItsLine) {
     const char* line;
   };
   const Case cases[] = {
-      {5, 2, "0,15", "Bottenplattan på hela byggnaden kompletteras med ett skikt som har uvärde 0,15 W/m²·°C "},
-      {5, 4, "30", "Bottenplattans u-värdet på hela byggnaden ändras med en procentsiffra på 30%"},
-      {4, 3, "0,1", "Taket på hela byggnaden ändras så de får ett uvärde på 0,1 W/m²·°C "},
+      {5, 2, "0,15", "Bottenplattan på hela byggnaden kompletteras med ett skikt som har U-värde 0,15 W/m²·°C "},
+      {5, 4, "30", "Bottenplattans U-värde på hela byggnaden ändras med en procentsiffra på 30%"},
+      {4, 3, "0,1", "Taket på hela byggnaden ändras så de får ett U-värde på 0,1 W/m²·°C "},
       {6, 1, "ftx.qns", "Byte av ventilationssystem. Systemet hämtas från fil:ftx.qns"},
       {6, 2, "80", "Värmeåtervinning ändras till 80 % "},
       {6, 3, "0,35", "Luftflöde ändras till 0,35 l/s.m² "},

@@ -153,7 +153,7 @@ TEST_F(HeatPriceSources, EachSourcePricesTheWholeBuildingsHeatAndItsSaving) {
 }
 
 // The result views' price of heat is the year's cost over the heat delivered (kWh): the unit's
-// fixed price 0.95 kr/kWh as it is; its tariff's 21,560.33 kr over the some 9,000 kWh the office
+// fixed price 0.95 kr/kWh as it is; its tariff's 21,572.40 kr over the some 9,000 kWh the office
 // buys, about 2.4 kr/kWh, not 0.0040; a price of the user's own as typed.
 TEST_F(HeatPriceSources, TheResultViewsPriceIsTheCostOverTheHeatDelivered) {
   test::StartedProgram program{"Kontor.QN7"};

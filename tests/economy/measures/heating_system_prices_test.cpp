@@ -22,6 +22,7 @@
 #include "model/supply/energy_price.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_cost.h"
 #include "model/supply/heat_supply_file.h"
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
@@ -88,7 +89,7 @@ const char* Name(System s) {
 // The sources of the analysis's price of heat shared by one run of each case.
 enum PriceFrom { kUnits, kOwnPrice, kOwnTariff, kSources };
 
-constexpr Integer kDistrictHeat = 2, kOil = 4, kElectricity = 3, kCollector = 10;
+constexpr Integer kDistrictHeat = 2, kOil = 4, kElectricity = 3, kCollector = 10, kKerosene = 15;
 const std::string kHeatPlants = "HeatPlants";
 
 std::string ShippedPlant(const char* file) { return (fs::path(popt().SROOTDIR) / kHeatPlants / file).string(); }
@@ -142,8 +143,8 @@ void SetUpSystem(System s) {
 }
 
 // What the run's units cost by hand (kr a year): the heat the analysis books (every unit but the
-// heat pump's electricity, the collector's sun and fuel 15), `share` of it where a manual measure
-// lowered it, and every unit as the comparison fetches the run's production.
+// heat pump's electricity and the collector's sun), `share` of it where a manual measure lowered
+// it, and every unit as the comparison fetches the run's production.
 struct Hand {
   double heatBought = 0.0;  // kWh
   double heat = 0.0;        // kr
@@ -155,8 +156,8 @@ Hand HandPrices(double share = 1.0) {
   Hand h;
   for (Integer u = 1; u <= supply.UnitNr; ++u) {
     const PrimärEnergiUnits& unit = *supply.UnitPtr(u);
-    // The analysis books the fuels other than district heat and waste heat in whole kWh.
-    const bool whole = unit.FuelNr != 1 && unit.FuelNr != kDistrictHeat;
+    // The analysis books the fuels other than district heat, waste heat and kerosene in whole kWh.
+    const bool whole = unit.FuelNr != 1 && unit.FuelNr != kDistrictHeat && unit.FuelNr != kKerosene;
     const double raw = supply.Energy(0, 0, 3, u);
     const double bought = whole ? std::round(raw) : raw;
     const auto cost = [&](double energy) {
@@ -168,7 +169,7 @@ Hand HandPrices(double share = 1.0) {
     // The comparison fetches what each unit bought as the run gave it, not in whole kWh, and
     // rounds only the sum of the costs to whole kr.
     h.all += cost(raw);
-    if (unit.FuelNr == kElectricity || unit.FuelNr == 15 || unit.FuelNr == -1) continue;
+    if (unit.FuelNr == kElectricity || unit.FuelNr == -1) continue;
     h.heatBought += share * bought;
     h.heat += cost(share * bought);
     if (bought > 1.0) ++h.buying;
@@ -216,17 +217,25 @@ std::string SolarCellFile() {
 class HeatingSystemPrices : public ::testing::Test {
  protected:
   void SetUp() override { settingsStartupState().Ps_TempFolder = fs::temp_directory_path().string(); }
+  // `body` on each type building opened and run, the heat priced by its units; no box shown.
+  template <class Body>
+  void OnEachTypeBuilding(Body body) {
+    for (const char* building : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"}) {
+      SCOPED_TRACE(building);
+      test::StartedProgram program{building};
+      ASSERT_TRUE(program.loaded());
+      ScriptedMessageBoxes boxes;
+      popt().EnergyCostHeatOwn = 0;
+      // Objects a run makes on first use are made by the open project's own run.
+      D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+      body();
+      EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+    }
+  }
 };
 
 TEST_F(HeatingSystemPrices, EachUnitIsPricedByItsOwnPriceOnWhatItBought) {
-  for (const char* building : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"}) {
-    SCOPED_TRACE(building);
-    test::StartedProgram program{building};
-    ASSERT_TRUE(program.loaded());
-    ScriptedMessageBoxes boxes;
-    popt().EnergyCostHeatOwn = 0;
-    // Objects a run makes on first use are made by the open project's own run.
-    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  OnEachTypeBuilding([&] {
     const std::vector<MeasureRow> measures = {
         {"Fasad", 2, 3, {"0.13", "10"}, 60000.0f, 3},
         {"Fönster", 3, 1, {"1", "0.3", "100"}, 90000.0f, 2},
@@ -307,8 +316,100 @@ TEST_F(HeatingSystemPrices, EachUnitIsPricedByItsOwnPriceOnWhatItBought) {
         }
       }
     }
-    EXPECT_EQ(boxes.MsgBoxCount(), 0u);
-  }
+  });
+}
+
+// The fuels of the shipped catalogue and their prices (kr/kWh, every fuel in kWh), as its text
+// lists them.
+struct CatalogueFuel {
+  Integer nr;
+  Single price;
+};
+constexpr CatalogueFuel kCatalogueFuels[] = {
+    {-1, 0.0f}, {0, 1.0f},  {1, 0.3f},  {2, 0.95f}, {3, 1.9f},  {4, 1.8f},  {5, 1.4f},
+    {6, 0.85f}, {7, 2.2f},  {8, 1.5f},  {9, 0.6f},  {10, 0.35f}, {11, 1.6f}, {12, 2.0f},
+    {13, 1.4f}, {14, 2.1f}, {15, 2.5f}, {16, 0.8f}, {17, 1.6f}, {18, 2.3f}};
+
+// Every fuel of the catalogue on the shipped oil boiler: the analysis's base running cost of heat
+// is what the boiler bought at the fuel's price (kWh × kr/kWh by hand), which is what the run's
+// supply costs; a tenth less heat loss through the facade saves the fuel's price on the kWh it
+// spares. Electricity (fuel 3) is bought electricity at the analysis's price of it. Kerosene
+// (15, 2.50 kr/kWh) cost nothing.
+TEST_F(HeatingSystemPrices, EveryFuelOfTheCatalogueIsPricedAsTheRunPricesIt) {
+  OnEachTypeBuilding([&] {
+    const PrimEnergyDataUnitBlock& fuels = HeatCatalogue().Fuels;
+    ASSERT_EQ(fuels.IndexStart, kCatalogueFuels[0].nr);
+    ASSERT_EQ(fuels.IndexStop, std::end(kCatalogueFuels)[-1].nr);
+    for (const CatalogueFuel& fuel : kCatalogueFuels) {
+      SCOPED_TRACE(fuel.nr);
+      ASSERT_EQ(fuels.Unit(fuel.nr).FuelsPrice(), fuel.price);
+      TotalAnalysClass a;
+      a.SetCatalogueAndDefaults();
+      for (int m = a.AntalÅtgärder; m >= 1; --m) a.Deldata(m);
+      test::PutMeasure(a, 1, {"Fasad", 2, 3, {"0.13", "10"}, 60000.0f, 3});
+      a.PrisVärmeVal = 1;
+      a.PrisVärmeTaxeUseSystem = 0;
+      a.PrisEl = 1.5f;
+      a.PrisElTaxeUseSystem = 0;
+      double bought[2] = {}, runCost = 0.0;
+      for (int k = 0; k <= 1; ++k) {
+        SideCase side;
+        const ContextScope scope(side.Context());
+        Primärenergi& supply = *MyPrimEnergy();
+        ASSERT_EQ(supply.UnitNr, 1);
+        auto boiler = std::make_shared<PrimärEnergiUnits>();
+        ASSERT_TRUE(boiler->LoadHeatPlant(ShippedPlant("Oljepanna.qn7heatp")));
+        // The fuel as the supply window's choice of it sets it: its unit, content and price.
+        const PrimEnergyDataUnitBlockUnit& row = fuels.Unit(fuel.nr);
+        boiler->FuelNr = fuel.nr;
+        boiler->SortNr = row.FuelsSortNr();
+        boiler->Sort = HeatCatalogue().Sorts.Unit(boiler->SortNr).Name;
+        boiler->Energy = row.FuelsEnergy();
+        boiler->Price.TaxeSystem = 0;
+        boiler->Price.SetValue(0, fuel.price);
+        supply.SetUnit(1, boiler);
+        if (k == 1) {
+          ASSERT_TRUE(SetTotalAnalysFaktorer(a, 1));
+        }
+        D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+        bought[k] = supply.Energy(0, 0, 3, 1);
+        if (k == 0) runCost = HeatSupplyCost(supply, kAllHeatUses, 0);
+        SetEnergiResultat(a, k, k);
+        Brukstid(a, k) = k > 0 ? 40.0f : 0.0f;
+        PriceEntry(a, k, 0, k > 0 ? 60000.0f : 0.0f, k);
+      }
+      if (fuel.nr == -1) {
+        // A boiler without fuel buys nothing.
+        EXPECT_EQ(EnergiResult(a, kCarrierHeat, 0), 0.0f);
+        EXPECT_EQ(DriftKostnad(a, kCarrierHeat, 0), 0.0f);
+        EXPECT_EQ(runCost, 0.0);
+        continue;
+      }
+      ASSERT_GT(bought[0], bought[1]);
+      if (fuel.nr == kElectricity) {
+        // The boiler's electricity is bought electricity, beside the building's own.
+        EXPECT_NEAR(EnergiResult(a, kCarrierElFuel3, 0), bought[0], 1e-3);
+        EXPECT_EQ(EnergiResult(a, kCarrierHeat, 0), 0.0f);
+        EXPECT_EQ(DriftKostnad(a, kCarrierHeat, 0), 0.0f);
+        EXPECT_NEAR(EnergiBesparing(a, kCarrierElFuel3, 1), bought[0] - bought[1], 1e-3 + 1e-6 * bought[0]);
+        const double spared = 1.5 * EnergiBesparing(a, kCarrierEl, 1);
+        EXPECT_NEAR(Besparing(a, kCarrierEl, 1), spared, 0.1 + 1e-5 * std::fabs(spared));
+        continue;
+      }
+      // Fuels other than district heat, waste heat and kerosene are booked in whole kWh.
+      const bool whole = fuel.nr != 1 && fuel.nr != kDistrictHeat && fuel.nr != kKerosene;
+      const double kWh[2] = {whole ? std::round(bought[0]) : bought[0], whole ? std::round(bought[1]) : bought[1]};
+      const double cost = fuel.price * kWh[0];
+      EXPECT_NEAR(EnergiResult(a, kCarrierHeat, 0), kWh[0], 1e-6 * kWh[0] + 1e-3);
+      EXPECT_NEAR(DriftKostnad(a, kCarrierHeat, 0), cost, 0.1 + 2e-6 * cost);
+      EXPECT_NEAR(DriftKostnad(a, kCarrierHeat, 0), runCost, 0.6 * fuel.price + 2e-6 * cost);
+      const double spared = fuel.price * (kWh[0] - kWh[1]);
+      EXPECT_NEAR(Besparing(a, kCarrierHeat, 1), spared, 0.2 + 4e-6 * cost);
+      if (fuel.price > 0.0f) {
+        EXPECT_GT(IntRänta(a, 1), kNeverRepaysRate);
+      }
+    }
+  });
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "common/numeric_helpers.h"
 #include "economy/investment/total_analys_calcyl_class.h"
 #include "economy/measures/measure_apply.h"
 #include "model/economy/total_analys_class.h"
+#include "platform/form_access.h"
 #include "runtime/variant.h"
 
 namespace qn7 {
@@ -235,6 +237,92 @@ TEST(PackageRate, CalculateRentAccTvMarkers) {
   TA lifeless;
   Fill(lifeless, {{1000, 100, 0}});
   EXPECT_EQ(CalculateRent_Acc_TV(lifeless, 1), -9999);  // no life time
+}
+
+// The present value of `saving` a year, each year discounted on its own, less nothing: the sum
+// the bisection below weighs, written out here and not taken from the code under test.
+double YearByYear(double r, double saving, double life) {
+  double worth = 0.0;
+  for (int t = 1; t <= static_cast<int>(life); ++t) worth += saving / std::pow(1.0 + r, t);
+  return worth;
+}
+
+// The package's rate (percent) by a plain bisection of its present value: from 0 up when the
+// savings repay the investments undiscounted, else between -100 % and 0; -100 where none is found.
+double PackageRootByBisection(std::initializer_list<Position> positions) {
+  double cost = 0.0, undiscounted = 0.0;
+  for (const Position& p : positions) {
+    cost += p.cost;
+    undiscounted += static_cast<double>(p.saving) * p.life;
+  }
+  const auto npv = [&](double r) {
+    double worth = -cost;
+    for (const Position& p : positions) worth += YearByYear(r, p.saving, p.life);
+    return worth;
+  };
+  double lo = undiscounted > cost ? 0.0 : -1.0 + 1e-12, hi = undiscounted > cost ? 10.0 : 0.0;
+  if (!(npv(lo) > 0.0)) return kNeverRepaysRate;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (npv(mid) > 0.0 ? lo : hi) = mid;
+  }
+  return 50.0 * (lo + hi);
+}
+
+// The steps so far are rated by one rule in the analysis and in the investment window: a loss
+// that outlasts shorter savings is rated by the root its present value has above 0, not read as
+// never repaid because the loss outweighs all else near -100 %. Roots by the bisection above:
+// 600 x 15 years - 20 x 40 for 2500 at 21.9819 %; 500 x 10 + 400 x 12 - 60 x 30 for 3000 at
+// 25.3835 %; 100 x 15 + 30 x 40 for 3000, not repaid undiscounted, at -0.7511 %; 900 x 8 - 150
+// x 25 for 6000 never repays.
+TEST(PackageRate, TheWindowAndTheAnalysisRateTheStepsSoFarByOneRule) {
+  struct Case {
+    const char* what;
+    std::initializer_list<Position> positions;
+    double rate;  // %
+  };
+  const Case cases[] = {
+      {"a longer-lived loss after a saving", {{2000, 600, 15}, {500, -20, 40}}, 21.98191},
+      {"a longer-lived loss after two savings", {{1000, 500, 10}, {2000, 400, 12}, {0, -60, 30}}, 25.38348},
+      {"not repaid undiscounted", {{1000, 100, 15}, {2000, 30, 40}}, -0.75115},
+      {"a loss outlasting the saving", {{6000, 900, 8}, {0, -150, 25}}, kNeverRepaysRate},
+      {"one measure", {{1000, 100, 20}}, 7.75469},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(PackageRootByBisection(c.positions), c.rate, 1e-4);
+    TA a;
+    Fill(a, c.positions);
+    const int n = static_cast<int>(c.positions.size());
+    MapFormAccess w{"Calcyl"};
+    // Whole kr and years: the boxes' texts need no decimal sign.
+    const auto text = [](Single v) { return std::to_string(static_cast<long>(v)); };
+    int i = 0;
+    for (const Position& p : c.positions) {
+      w.Add("My_Kost", "TextBox", i).text = text(p.cost);
+      w.Add("MyTBesp", "TextBox", i).text = text(p.saving);
+      w.Add("MyBruk", "TextBox", i).text = text(p.life);
+      ++i;
+    }
+    TotalAnalysCalcylClass calc;
+    calc.SetWindow(&w);
+    EXPECT_NEAR(CalculateRent_Acc_TV(a, n), c.rate, 1e-3);
+    EXPECT_NEAR(calc.KalcylRäntaAccN(static_cast<Integer>(n - 1)), c.rate, 1e-3);
+  }
+}
+
+// A measure's own rate, as the analysis and the window's steps give it: a free measure that saves
+// is the best there is, one that does not never repays; a paid one its root (100 x 20 for 1000 at
+// 7.7547 %, as above).
+TEST(MeasureRate, AFreeMeasureIsRatedByItsOwnSaving) {
+  EXPECT_EQ(MeasureRate(0.0f, 943.0f, 30.0f), 99999.0f);
+  EXPECT_EQ(MeasureRate(0.0f, -943.0f, 30.0f), kNeverRepaysRate);
+  EXPECT_EQ(MeasureRate(0.0f, 0.0f, 30.0f), kNeverRepaysRate);
+  EXPECT_NEAR(MeasureRate(1000.0f, 100.0f, 20.0f), 7.7547, 1e-4);
+  EXPECT_EQ(MeasureProfitability(0.0f, 943.0f), 99999.0f);
+  EXPECT_EQ(MeasureProfitability(0.0f, -943.0f), 0.0f);
+  EXPECT_EQ(MeasureProfitability(-10.0f, 5.0f), 999999.0f);
+  EXPECT_EQ(MeasureProfitability(1000.0f, 100.0f), 0.1f);
 }
 
 TEST(Ranking, SorteraKeepsOrRanksByProfitability) {

@@ -248,7 +248,7 @@ TEST_F(ResultRows, ThePackagesSummaryInEitherLanguage) {
   BruksTidTot(a, 2) = 25.0f;
   EXPECT_EQ(PackageSummary(a, 2),
             "Totalt antal åtgärder 2 Energibesparing = 5000 kWh Lönsamhet = 0.500 kr/kr  Besparing = 6.5 kkr "
-            "Energi efter = 35000 kWh Internränta = 4.50 % Medelbrukstid = 25.00 År ");
+            "Energi efter = 35000 kWh Internränta = 4.50 % Medelbrukstid = 25.00 år ");
   const std::string kept = popt().Language().LanguageName;
   popt().Language().LanguageName = "english";
   const std::string english = PackageSummary(a, 2);

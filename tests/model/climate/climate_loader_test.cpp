@@ -531,7 +531,14 @@ TEST_F(ClimateLoad, EveryShippedSiteLoadsWithItsStatistics) {
     LoadClimateFile(n);
     EXPECT_TRUE(boxes_.Prompts().empty()) << n;
     EXPECT_EQ(MyClimate().SiteNr, n);
-    EXPECT_EQ(climateTables().Kv_SolarTableVersion, 10) << n;
+    // Every glass set's curves, as the project's glass choice may name any: at 0 degC (the
+    // curve's constant) the bare surface takes more of the south facade's beam than ordinary
+    // glass, which takes more than coated glass (both lose at slanting sun).
+    const ClimateTables& t = climateTables();
+    EXPECT_EQ(t.Kv_SolarTableVersion, 111) << n;
+    const auto southBeam = [&t](int set) { return t.Kv_SolarCoef.at(set, 1, 1, 0); };
+    EXPECT_GT(southBeam(1), southBeam(2)) << n;
+    EXPECT_GT(southBeam(2), southBeam(3)) << n;
     EXPECT_EQ(climateTables().Kv_HasTempStatistics, 1) << n;
     EXPECT_EQ(climateTables().Kv_MonthClassHours.at(0, 101), 8760) << n;
   }

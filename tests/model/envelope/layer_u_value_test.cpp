@@ -269,6 +269,22 @@ TEST_F(LayerUValue, AFileRoundTripsAndACutFileChangesNothing) {
       EXPECT_EQ(untouched.outerValue, 0.5f);
     }
   }
+  // A thickness outside 0..10,000 mm in either of a row's two places: a tiny negative one once
+  // passed, cancelled the surface resistances and the U-value text raised Overflow.
+  for (const Single bad : {-1e-30f, -0.001f, 10001.0f}) {
+    for (const bool nameRow : {true, false}) {
+      LayerFileContent damaged = LayerFileTestContent();
+      (nameRow ? damaged.rows[5].thickness : damaged.rows[5].Tjocklek) = bad;
+      LayerFileContent untouched = LayerFileTestContent();
+      untouched.outerValue = 0.5f;
+      EXPECT_FALSE(ParseLayerFile(LayerFileBytes(damaged), untouched)) << bad << nameRow;
+      EXPECT_EQ(untouched.outerValue, 0.5f);
+    }
+  }
+  LayerFileContent edges = LayerFileTestContent();
+  edges.rows[5].thickness = 0.0f;
+  edges.rows[5].Tjocklek = 10000.0f;
+  EXPECT_TRUE(ParseLayerFile(LayerFileBytes(edges), edges));
   LayerFileContent sound;
   EXPECT_TRUE(ParseLayerFile(LayerFileBytes(LayerFileTestContent()).substr(0, 12) + std::string("\0\0", 2), sound));
   EXPECT_EQ(LayerUValueText(1e-39), "-*-");

@@ -154,8 +154,8 @@ TEST_F(ThermalBridgeGroupLists, AScrolledRowStandsForTheGroupItShows) {
 
 TEST_F(ThermalBridgeGroupLists, TheBuiltInTextsFillOnlyWhatTheLanguageFileLacks) {
   EXPECT_EQ(popt().Language().Strings(4132), "Köldbryggor är inräknade i de data som finns övriga menyer");
-  EXPECT_EQ(popt().Language().Strings(4202), "Uvärde fönster [W/m²·°C]");
-  EXPECT_EQ(popt().Language().Strings(4371), "medel  Uvärde exl.köldbryggor   [W/m²·°C]");
+  EXPECT_EQ(popt().Language().Strings(4202), "U-värde fönster [W/m²·°C]");
+  EXPECT_EQ(popt().Language().Strings(4371), "medel  U-värde exkl. köldbryggor   [W/m²·°C]");
   EXPECT_EQ(popt().Language().Strings(4387), "Summa");
   // Between the two ranges the dialog registers nothing.
   EXPECT_EQ(popt().Language().Strings(4300), "Egen");

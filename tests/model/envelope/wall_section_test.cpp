@@ -37,10 +37,10 @@ TEST(WallLayerU, OneLayerAloneWithoutSurfaceResistances) {
     const char* text;
   };
   const Case cases[] = {
-      {100, 1.0f, 10.0, "Skiktets uvärde är 10,000 W/m²,°C"},        // R 0.1 m / 1.0 = 0.1, U 10
-      {200, 0.04f, 0.2, "Skiktets uvärde är 0,200 W/m²,°C"},         // R 0.2 / 0.04 = 5
-      {48, 0.036f, 0.75, "Skiktets uvärde är 0,750 W/m²,°C"},        // R 0.048 / 0.036 = 1.3333
-      {12.5f, 0.25f, 20.0, "Skiktets uvärde är 20,000 W/m²,°C"},     // R 0.0125 / 0.25 = 0.05
+      {100, 1.0f, 10.0, "Skiktets U-värde är 10,000 W/m²,°C"},        // R 0.1 m / 1.0 = 0.1, U 10
+      {200, 0.04f, 0.2, "Skiktets U-värde är 0,200 W/m²,°C"},         // R 0.2 / 0.04 = 5
+      {48, 0.036f, 0.75, "Skiktets U-värde är 0,750 W/m²,°C"},        // R 0.048 / 0.036 = 1.3333
+      {12.5f, 0.25f, 20.0, "Skiktets U-värde är 20,000 W/m²,°C"},     // R 0.0125 / 0.25 = 0.05
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(WallLayerUValue(c.mm, c.lambda), c.u, 1e-6 * c.u) << c.mm;
@@ -48,9 +48,9 @@ TEST(WallLayerU, OneLayerAloneWithoutSurfaceResistances) {
   }
   // No thickness: 1000 / 1e-25, shown in full rather than failing.
   EXPECT_NEAR(WallLayerUValue(0, 1.0f), 1e28, 1e22);
-  EXPECT_EQ(WallLayerResultText(0, 1.0f), "Skiktets uvärde är 10000000000000000000000000000,000 W/m²,°C");
+  EXPECT_EQ(WallLayerResultText(0, 1.0f), "Skiktets U-värde är 10000000000000000000000000000,000 W/m²,°C");
   ScopedLocaleSigns english(defaultLocaleSigns());
-  EXPECT_EQ(WallLayerResultText(100, 1.0f), "Skiktets uvärde är 10.000 W/m²,°C");
+  EXPECT_EQ(WallLayerResultText(100, 1.0f), "Skiktets U-värde är 10.000 W/m²,°C");
 }
 
 TEST(WallCounts, PartsAreNamedAndCountsAbove256Refused) {

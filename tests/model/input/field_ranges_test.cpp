@@ -90,6 +90,9 @@ TEST_F(FieldRanges, ZeroIsRefusedWhereThePartIsThere) {
       {RangedField::WallUValue, "10,001", "0", false},  {RangedField::WindowUValue, "0", "12,5", false},
       {RangedField::RoofUValue, "0", "400", false},     {RangedField::RoofWindowUValue, "0", "0", true},
       {RangedField::DoorUValue, "0", "2", false},       {RangedField::SlabUValue, "0", "300", false},
+      // Glass that lets no sun through: 0 cut the office's primary energy from 57.22 to 47.38.
+      {RangedField::WindowSolarFactor, "0", "12,5", false}, {RangedField::WindowSolarFactor, "0", "0", true},
+      {RangedField::WindowSolarFactor, "0,01", "12,5", true}, {RangedField::RoofSolarFactor, "0", "4", false},
       // A field without the rule keeps its 0 beside any area.
       {RangedField::WallHeaviness, "0", "120", true},
   };
@@ -97,7 +100,7 @@ TEST_F(FieldRanges, ZeroIsRefusedWhereThePartIsThere) {
     SCOPED_TRACE(std::string(c.text) + " beside area '" + c.area + "'");
     const FieldCheck check = CheckPartFieldText(c.field, c.text, c.area);
     EXPECT_EQ(check.ok, c.ok);
-    if (!c.ok && std::string(c.text) == "0") {
+    if (!c.ok && std::string(c.text) == "0" && RangeOf(c.field).max == 10.0) {
       EXPECT_TRUE(Contains(check.message, "över 0 och högst 10 W/m²K.")) << check.message;
       EXPECT_TRUE(Contains(check.message, "Inget har ändrats")) << check.message;
     }
@@ -169,7 +172,11 @@ TEST_F(FieldRanges, TheCheckReadsStrictlyAndKeepsEachBound) {
       {RangedField::ExtraElEfficiency, "0,5", true, 0.5},
       {RangedField::ExtraElEfficiency, "101", false, 0},
       {RangedField::ExtraElCount, "-1", false, 0},
-      {RangedField::CoilPowerLimit, "0", true, 0},
+      // A coil limited to nothing is a coil that is not there: its row is left unticked.
+      {RangedField::CoilPowerLimit, "0", false, 0},
+      {RangedField::CoilPowerLimit, "0,1", true, 0.1},
+      {RangedField::UnitPowerLimit, "0", false, 0},
+      {RangedField::UnitPowerLimit, "0,1", true, 0.1},
       {RangedField::CoilPowerLimit, "-0,1", false, 0},
       // The wind profile takes the height's logarithm; an obstruction at no distance stands
       // straight up, which the angle help shows as 90 degrees.

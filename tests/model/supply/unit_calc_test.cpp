@@ -282,45 +282,54 @@ TEST_F(UnitCalcCollectorTest, HotWaterModeCoversTheDayMeanAndKeepsTheSurplus) {
   unit.SolarOptimation = 1.0f;
   Run(1.0f, 2.4f, 2.4f);
   // 3 kW against 2.4: the store gives the 2.4 the hot water needs, no more; the surplus grows
-  // by 0.6 and by the pump's 1 x 0.5 x 2.4 / 3 = 0.4.
-  EXPECT_FLOAT_EQ(surplus, 1.0f);
+  // by 0.6. The pump's 0.5 kW is bought, on the hot water; its heat is no sun.
+  EXPECT_FLOAT_EQ(surplus, 0.6f);
   EXPECT_FLOAT_EQ(given(1, 3), 2.4f);
   EXPECT_FLOAT_EQ(given(2, 3), 2.4f);
   EXPECT_FLOAT_EQ(need(2, 3), 0.0f);
   EXPECT_FLOAT_EQ(need(1, 1), 1.0f);  // radiators get nothing in this mode
-  EXPECT_FLOAT_EQ(fuel(1, 3), 0.0f);
+  EXPECT_FLOAT_EQ(fuel(1, 3), 0.5f);
+  EXPECT_FLOAT_EQ(fuel(2, 3), 0.5f);
   EXPECT_FLOAT_EQ(fuel(1, 1), 0.0f);
   // 2.4 x 24 / 3 = 19.2 hours, 19; of it 19 x 10 / 24 = 7.9 and 19 x 14 / 24 = 11.1.
   EXPECT_EQ(unit.UseTime(0, 3), 19);
   EXPECT_EQ(unit.UseTime(1, 3), 8);
   EXPECT_EQ(unit.UseTime(2, 3), 11);
 
-  // Day mean (10 x 6 + 14 x 1.2) / 24 = 3.2 above the sun's 3: with the pump's 0.5 the store
-  // gives the whole 3.2, which is what leaves the need, and runs all day.
-  Run(0.0f, 6.0f, 1.2f);
-  EXPECT_FLOAT_EQ(given(1, 3), 3.2f);
-  EXPECT_NEAR(need(1, 3), 0.0f, 1e-5);
-  EXPECT_NEAR(need(2, 3), 0.0f, 1e-5);
-  EXPECT_EQ(unit.UseTime(0, 3), 24);
-  EXPECT_FLOAT_EQ(surplus, 1.0f);
-  // Day mean 4.2 (10 x 6 + 14 x 2.914) / 24: the store gives sun and pump, 3.5, and 0.7 is left.
-  Run(0.0f, 6.0f, 2.9142857f);
-  EXPECT_FLOAT_EQ(given(1, 3), 3.5f);
-  EXPECT_NEAR(need(2, 3), 0.7f, 1e-4);
+  // Day mean (10 x 6 + 14 x 1.2) / 24 = 3.2 above the sun's 3: the store gives the field's 3,
+  // however large the pump, 0.2 is left in both parts, and it runs all day.
+  for (const Single pump : {0.5f, 5.0f}) {
+    unit.SolarCirkPumpCap = pump;
+    Run(0.0f, 6.0f, 1.2f);
+    EXPECT_FLOAT_EQ(given(1, 3), 3.0f) << pump;
+    EXPECT_FLOAT_EQ(given(2, 3), 3.0f) << pump;
+    EXPECT_NEAR(need(1, 3), 0.2f, 1e-5) << pump;
+    EXPECT_NEAR(need(2, 3), 0.2f, 1e-5) << pump;
+    EXPECT_FLOAT_EQ(fuel(2, 3), pump) << pump;
+    EXPECT_EQ(unit.UseTime(0, 3), 24);
+    EXPECT_FLOAT_EQ(surplus, 0.6f) << pump;
+  }
 }
 
-TEST_F(UnitCalcCollectorTest, PriorityModeSharesLikeAnyUnitWithoutFuel) {
+TEST_F(UnitCalcCollectorTest, PriorityModeSharesLikeAnyUnitAndBuysThePumpsElectricity) {
   Run(1.0f, 1.0f, 0.5f);
   EXPECT_FLOAT_EQ(given(1, 1), 1.0f);
   EXPECT_FLOAT_EQ(given(2, 3), 0.5f);
   EXPECT_FLOAT_EQ(need(1, 3), 0.0f);
-  EXPECT_FLOAT_EQ(fuel(1, 1), 0.0f);
-  // Below its lowest outdoor temperature (the night part's, 1 degC) it gives nothing.
+  // The pump's 0.5 kW on the uses by their heat: by day 1 + 1 kW, half each; by night all on
+  // the hot water.
+  EXPECT_FLOAT_EQ(fuel(1, 1), 0.25f);
+  EXPECT_FLOAT_EQ(fuel(1, 3), 0.25f);
+  EXPECT_FLOAT_EQ(fuel(2, 3), 0.5f);
+  EXPECT_FLOAT_EQ(fuel(2, 1), 0.0f);
+  // Below its lowest outdoor temperature (the night part's, 1 degC) it gives nothing and its
+  // pump stands.
   unit.OutdoorTempMin = 2.0f;
   Run(1.0f, 1.0f, 0.5f);
   EXPECT_FLOAT_EQ(given(1, 1), 0.0f);
   EXPECT_FLOAT_EQ(need(1, 1), 1.0f);
-  EXPECT_FLOAT_EQ(fuel(1, 1), 0.0f);
+  for (int p = 1; p <= 2; ++p)
+    for (int k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(fuel(p, k), 0.0f) << p << k;
 }
 
 }  // namespace

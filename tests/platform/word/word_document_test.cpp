@@ -252,6 +252,27 @@ TEST(WordDocument, ATemplateOfMoreThanTwoMillionElementsIsRefusedBeforeItIsParse
   }
 }
 
+// Attributes and texts cost the parser as elements do: a template of 500,000 paragraphs, each
+// with ten attributes (3 elements + 1 text + 10 attributes = 14 records a paragraph, 7,000,002 in
+// all), is refused with error 75 before it is parsed, though its 1,500,002 elements are fewer than
+// two million.
+TEST(WordDocument, ATemplateOfMoreThanSixMillionRecordsIsRefusedBeforeItIsParsed) {
+  ScratchFolder dir;
+  std::string body = std::string("<w:document ") + kW + "><w:body>";
+  for (int i = 0; i < 500'000; ++i)
+    body += "<w:p a=\"\" b=\"\" c=\"\" d=\"\" e=\"\" f=\"\" g=\"\" h=\"\" i=\"\" j=\"\"><w:r><w:t>x</w:t></w:r></w:p>";
+  body += "</w:body></w:document>";
+  test::WriteFile(dir / "attribut.docx", test::StoredZip({{"word/document.xml", body}}));
+  try {
+    WordDocument::Open(dir / "attribut.docx");
+    ADD_FAILURE() << "read";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 75);
+    EXPECT_NE(e.Description().find("more than 6000000 elements, attributes and texts"), std::string::npos)
+        << e.Description();
+  }
+}
+
 // The text width between the margins in EMU (635 a twip); a page Word cannot have (wider than 22
 // inches, 31,680 twips) or margins outside the page give the A4 text width, 11906 - 2 x 1417 =
 // 9072 twips. A page width of 1e17 twips once overflowed the picture's width.

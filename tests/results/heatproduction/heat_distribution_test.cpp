@@ -391,7 +391,7 @@ TEST(HeatDistributionExport, TheFileHoldsEveryListRowInWindowsEncodingWithCrLf) 
   EXPECT_EQ(lines[3], "Januari;325;kWh");
   EXPECT_EQ(lines[15], "");
   EXPECT_EQ(lines[16], "\xC5ret;;kWh");
-  EXPECT_EQ(lines[19], ";All v\xE4rme;RadiatorV\xE4rme;Ventilation;Varmvatten");
+  EXPECT_EQ(lines[19], ";All v\xE4rme;Radiatorv\xE4rme;Ventilation;Varmvatten");
   EXPECT_EQ(lines[20], "\xC5ret;" + CStr(2675.0 / 7.0) + ";" + CStr(1800.0 / 7.0) + ";" + CStr(2.0 * 25.0 * 5.0 / 7.0) +
                            ";" + CStr(5.0 * 25.0 * 5.0 / 7.0) + ";kWh");
   EXPECT_EQ(lines[36], "Alla brukare;Fj\xE4rrv\xE4rme;Hela veckan;Hela dagen;\xC5ret;" + CStr(2675.0 / 7.0));

@@ -311,10 +311,17 @@ TEST_P(MonthTable, TheWorkbookHoldsTheValuesBehindWholeNumberFiguresInTheLanguag
     EXPECT_NEAR(months, year, 1e-4 * year + 1e-6);
   }
   ASSERT_GT(YearResult().CoolTotal().Ene(0), 0.0) << "the office needs cooling";
-  // A whole-number caption of the heat total against the workbook's finer figure.
+  // The heat total's caption against the workbook's finer figure: a year of some 12 kWh/m² shows
+  // its tenth, so that the twelve months shown add up to the year shown within their rounding
+  // (whole months of a year of 15 added up to 13).
   const double heat = sheet.Cell(5, 3).number;
-  EXPECT_NE(heat, std::round(heat)) << "the workbook figure is not the rounded caption";
-  EXPECT_EQ(test::CaptionNumber(form->Caption(ControlId(MonthRowArray(3), 0))), std::round(heat));
+  ASSERT_LT(heat, 100.0);
+  EXPECT_NE(heat, std::round(heat * 10) / 10) << "the workbook figure is not the rounded caption";
+  const double shownYear = test::CaptionNumber(form->Caption(ControlId(MonthRowArray(3), 0)));
+  EXPECT_NEAR(shownYear, std::round(heat * 10) / 10, 1e-9);
+  double shownMonths = 0;
+  for (Integer m = 1; m <= 12; ++m) shownMonths += test::CaptionNumber(form->Caption(ControlId(MonthRowArray(3), m)));
+  EXPECT_NEAR(shownMonths, shownYear, 12 * 0.05 + 0.05);  // each figure within half a tenth
 }
 
 // The period, the days panel and the unit choice stay hidden, but their handlers work: part of

@@ -5,6 +5,7 @@
 // stream's rise, the heat supply delivering what the building takes), and the printed status.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "calc/run_driver.h"
@@ -13,6 +14,8 @@
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
 #include "model/run/class_tables.h"
 #include "model/run/run_tables.h"
@@ -192,6 +195,37 @@ TEST_F(ClimateStatusOfRealRuns, AHeatPumpToppedUpByTheDistrictHeatingCoversTheDe
         EXPECT_GT(pump.circuits[0].supplementary, 0.2 * room);
       }
     }
+  }
+}
+
+// The office as shipped calculates workdays and holidays apart. At 0 degC the radiators the status
+// shows for each are that user day's room heat by the balance, the holidays' (18 degC, no people)
+// other than the workdays', and neither above the year's radiator peak that the heater table
+// gives (the heat supply's table holds the holidays' alone, calculated last).
+TEST_F(ClimateStatusOfRealRuns, EachUserDayShowsItsOwnRadiatorsWithinTheYearsPeak) {
+  ASSERT_TRUE(office_.loaded());
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  ASSERT_TRUE(runTables().Bl_TwoUserDays);
+  const double area = Bv().Bv_Totalyta;
+  const double peak = YearResult().HeatRad().MaxEff(0) * area / 1000;  // kW
+  ASSERT_GT(peak, 1.0);
+  const BalanceTables& b = balanceTables();
+  for (Integer p = 1; p <= 2; ++p) {
+    ClimateStatusSelection s;
+    s.dayPart = p;
+    s.temp = 0.0f;
+    s.klass = StatusClassBelow(p, 0.0f, 0);
+    StatusWeigh(s);
+    double shown[2] = {};
+    for (Integer week = 1; week <= 2; ++week) {
+      SCOPED_TRACE(std::to_string(week) + " " + std::to_string(p));
+      const auto heat = [&](int c) { return b.HeatPowerByClass.at(week, 2, p, c) + b.HeatPowerByClass.at(week, 3, p, c); };
+      const double room = ((1 - s.weight) * heat(s.klass + 1) + s.weight * heat(s.klass)) * area / 1000;
+      shown[week - 1] = AirHandlingStatusAt(week, p, s.klass, s.weight).radiators;
+      EXPECT_NEAR(shown[week - 1], room, 1e-3 * room + 1e-4);
+      EXPECT_LE(shown[week - 1], peak + 1e-3);
+    }
+    EXPECT_GT(std::abs(shown[0] - shown[1]), 0.1) << "day part " << p;
   }
 }
 

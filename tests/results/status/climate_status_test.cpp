@@ -110,6 +110,11 @@ TEST_F(ClimateStatus, AirHandlingFiguresAreBlendedAndScaledByTheFloorArea) {
   run.Lv_SupplyAirTemp.at(1, 1, 6) = 18;
   run.InAirTemp_1.at(1, 1, 5) = 2.7f;
   run.InAirTemp_1.at(1, 1, 6) = 3.2f;
+  // Radiators (building heat + secondary heat) 6 + 1 and 8 + 3 W/m2 at classes 5 and 6.
+  bal.HeatPowerByClass.at(1, 3, 1, 5) = 6;
+  bal.HeatPowerByClass.at(1, 2, 1, 5) = 1;
+  bal.HeatPowerByClass.at(1, 3, 1, 6) = 8;
+  bal.HeatPowerByClass.at(1, 2, 1, 6) = 3;
   FillHeatPump();
   const AirHandlingStatus s = AirHandlingStatusAt(1, 1, 5, 0.4f);
   // I = 0.6 x X(6) + 0.4 x X(5).
@@ -122,9 +127,15 @@ TEST_F(ClimateStatus, AirHandlingFiguresAreBlendedAndScaledByTheFloorArea) {
   EXPECT_NEAR(s.cooling, 3.0f, 1e-5);  // 0.6*5 = 3 W/m2 -> 3 kW; the largest 10
   EXPECT_NEAR(s.coolingShare, 0.3f, 1e-6);
   EXPECT_NEAR(s.recoveredHeat, 27.0f, 1e-4);  // 0.6*25 + 0.4*30
-  // Radiators: the two units' kW as they stand, 0.6*(8+3) + 0.4*(6+1) = 9.4; the largest 11.
+  // Radiators: 0.6*(8+3) + 0.4*(6+1) = 9.4 W/m2 x 1000 m2 / 1000; the largest 11.
   EXPECT_NEAR(s.radiators, 9.4f, 1e-5);
   EXPECT_NEAR(s.radiatorsShare, 9.4f / 11.0f, 1e-6);
+  // The holidays' radiators are the holidays': 2 and 4 W/m2 give 0.6*4 + 0.4*2 = 3.2, whatever
+  // the heat supply booked last.
+  bal.HeatPowerByClass.at(2, 3, 1, 5) = 2;
+  bal.HeatPowerByClass.at(2, 3, 1, 6) = 4;
+  EXPECT_NEAR(AirHandlingStatusAt(2, 1, 5, 0.4f).radiators, 3.2f, 1e-5);
+  EXPECT_NEAR(AirHandlingStatusAt(1, 1, 5, 0.4f).radiators, 9.4f, 1e-5);
   EXPECT_NEAR(s.temps[0], 3.0f, 1e-5);  // the class temperatures blend back to t
   EXPECT_NEAR(s.temps[1], 3.0f, 1e-5);
   EXPECT_NEAR(s.temps[3], 17.6f, 1e-5);

@@ -33,6 +33,22 @@ double ClockTextMinutes(std::string_view text) {
   return ClockNumber(text.substr(0, colon)) * 60.0 + minutes;
 }
 
+bool IsTimeOfDay(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  const std::string_view hours = text.substr(0, colon);
+  const std::string_view minutes = colon == std::string_view::npos ? std::string_view{} : text.substr(colon + 1);
+  const auto blank = [](std::string_view t) { return t.find_first_not_of(" \t") == std::string_view::npos; };
+  if (blank(hours) && blank(minutes)) return false;
+  if (!blank(hours) && !StrictNumber(hours)) return false;
+  if (!blank(minutes) && !StrictNumber(minutes)) return false;
+  try {
+    const double t = std::nearbyint(ClockTextMinutes(text));
+    return t >= 0 && t <= 1440;
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
 Integer Klockslag_till_minuter(std::string_view text) {
   try {
     return CInt(ClockTextMinutes(text));

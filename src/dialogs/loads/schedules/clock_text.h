@@ -21,4 +21,9 @@ Integer Klockslag_till_minuter(std::string_view text);
 // The add panel's unrounded reading of the same text, for its after-midnight follow-up.
 double ClockTextMinutes(std::string_view text);
 
+// Whether a typed text is a time of day the editors may store: hours, ":minutes" or both, each
+// a number as a box reads it, within 00:00 to 24:00. Klockslag_till_minuter reads "abc", an
+// empty box and a time beyond 16 bits as midnight; a schedule must refuse those, not run from 00:00.
+bool IsTimeOfDay(std::string_view text);
+
 }  // namespace qn7

@@ -319,8 +319,10 @@ ScheduleOkResult PowerScheEditor::ok_Click() {
   // A typed time past the day ("25:00") would be clamped to midnight and then dropped with its
   // level: it is refused, and the schedule is stored only as the user sees it.
   for (int i = 1; i <= s.Ntal && typedInto_ == &s; ++i) {
-    if (typedOutsideDay_.test(static_cast<std::size_t>(i)) && (s.Mat(i, 0) < 0 || s.Mat(i, 0) > Shema::kDayMinutes)) {
-      MsgBox(EditorText(kScheduleTimeOutsideDayText) + " (" + Klockslag(s.Mat(i, 0)) + ").\n" +
+    if (typedOutsideDay_.test(static_cast<std::size_t>(i))) {
+      const std::string& typed = typedTimes_[static_cast<std::size_t>(i)];
+      const bool blank = typed.find_first_not_of(" \t") == std::string::npos;
+      MsgBox(EditorText(kScheduleTimeOutsideDayText) + (blank ? std::string() : " (" + typed + ")") + ".\n" +
                  EditorText(kScheduleNothingChangedText),
              vbOKOnly | vbExclamation);
       return ScheduleOkResult::StayOpen;
@@ -416,7 +418,8 @@ bool PowerScheEditor::time_l_Change(int row, std::string_view text) {
     ForgetTypedTimes();
     typedInto_ = EditShema.get();
   }
-  typedOutsideDay_.set(static_cast<std::size_t>(p), minutes < 0 || minutes > Shema::kDayMinutes);
+  typedOutsideDay_.set(static_cast<std::size_t>(p), !IsTimeOfDay(text));
+  typedTimes_[static_cast<std::size_t>(p)] = std::string(text);
   return true;
 }
 
@@ -511,8 +514,8 @@ int PowerScheEditor::AdFoOk_Click() {
   } catch (const RuntimeError&) {
     return schedule_error_view::kNegativeLevel;
   }
+  if (!IsTimeOfDay(AddPanel.AdFoTime)) return schedule_error_view::kTimeOutsideDay;
   const Integer t = Klockslag_till_minuter(AddPanel.AdFoTime);
-  if (t < 0 || t > Shema::kDayMinutes) return schedule_error_view::kTimeOutsideDay;
   int i = 0;
   while (i <= s.Ntal && t > s.Mat(i, 0)) ++i;
   if (s.Mat(i, 0) == t) {

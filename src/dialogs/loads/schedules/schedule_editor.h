@@ -436,11 +436,13 @@ class PowerScheEditor {
   bool RoomForAnotherPoint() const;
   void ShowCopyPreview();
 
-  // Points whose time the user typed outside the day: OK refuses them rather than clamp the time
-  // to midnight and drop the point with its level. Kept for the schedule they were typed into;
-  // a command that moves points forgets them.
+  // Points whose typed time is no time of the day ("25:00", "abc", an emptied box): OK refuses
+  // them rather than clamp the time to midnight and drop the point with its level, or run it from
+  // 00:00. Kept, with the text as typed, for the schedule they were typed into; a command that
+  // moves points forgets them.
   static constexpr std::size_t kPointSlots = 102;  // points 0..Shema::kLastRow + 1
   std::bitset<kPointSlots> typedOutsideDay_;
+  std::array<std::string, kPointSlots> typedTimes_;
   const Shema* typedInto_ = nullptr;
   void ForgetTypedTimes() { typedOutsideDay_.reset(); }
 

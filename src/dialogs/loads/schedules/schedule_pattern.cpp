@@ -179,6 +179,7 @@ bool PowerScheEditor::m_ok_Click() {
     N = PatternNumber(p.påsl);
     if (N <= 0) return false;
     levels = PatternLevels();
+    if (!IsTimeOfDay(p.Kl1)) return false;
     T0 = Klockslag_till_minuter(p.Kl1);
     L1 = PatternNumber(p.Mönster_SekvTid[0]);
     L2 = PatternNumber(p.Mönster_SekvTid[1]);

@@ -198,7 +198,7 @@ void Bygg_kon::Build() {
   KonPlace(ua_text[2], 120, 3600, 2400, 255);
   KonPlace(ua_text[1], 120, 3900, 2400, 480);
   ask[10] = KonAsk(this, 10, 120, 4440);
-  RefView = MakeButton(this, "RefView", "Sammanställning av Uvärden", -1, 3628);
+  RefView = MakeButton(this, "RefView", "Sammanställning av U-värden", -1, 3628);
   KonPlace(RefView, 120, 4860, 2400, 420);
   bbr = MakeButton(this, "bbr");
   SetCaptionByLanguage(bbr, "BBR-krav", "BBR requirements");
@@ -477,7 +477,7 @@ void Bygg_kon::Form_Load() {
                  "Läckage till byggnad ingår i det luft- flöde som sätts i klimathållnings- system när system självdrag "
                  "är valt",
                  "False");
-  SetDefaultText(3628, "Sammanställning av Uvärden", "False");
+  SetDefaultText(3628, "Sammanställning av U-värden", "False");
   SetDefaultText(3629, "Luftläckage i byggnads stommen uttryckt i [oms/tim]", "False");
   SetDefaultText(3630, "Luftläckagets variation med avseende på termisk drivkraft", "False");
   SetDefaultText(3631,
@@ -485,7 +485,7 @@ void Bygg_kon::Form_Load() {
                  "o.s.v. Detta går att göra i menyn som öppnas om du trycker på knapp O&rientering",
                  "False");
   SetDefaultText(3632,
-                 "Köldbryggor ingår normalt i det uvärde man sätter i menyerna för väggar ,tak och golv. Om du vill ange dem "
+                 "Köldbryggor ingår normalt i det U-värde man sätter i menyerna för väggar ,tak och golv. Om du vill ange dem "
                  "separat nollar du denna checkbox och går in i menyn KÖLDBRYGGOR.",
                  "False");
   LoadConstructionWorkSet();

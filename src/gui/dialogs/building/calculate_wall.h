@@ -22,7 +22,7 @@ class CanvasWidget;
 struct RangedBox;
 
 inline constexpr char kCalculateWallFormName[] = "CalculateWall";
-// The main window's item "Uvärde för vägg", beside the other U-value calculators.
+// The main window's item "U-värde för vägg", beside the other U-value calculators.
 inline constexpr char kCalculateWallMenuItem[] = "MNUEdit_UcalcWall";
 
 class CalculateWall : public QDialog {

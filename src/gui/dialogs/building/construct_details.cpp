@@ -335,16 +335,16 @@ void ConstructSpec::BuildPanel(int p) {
   WindowList[p] = CsButton(panel, "WindowList", p, "Lista med fönsterdata", 4309);
   side->addWidget(WindowList[p]);
   if (c.baseCalc) {
-    UvalBaseCalc[p] = CsButton(panel, "UvalBaseCalc", p, "Beräkna Uvärde för bottenplatta", 4320);
+    UvalBaseCalc[p] = CsButton(panel, "UvalBaseCalc", p, "Beräkna U-värde för bottenplatta", 4320);
     side->addWidget(UvalBaseCalc[p]);
   }
   if (c.uvalCalc) {
     if (p == kConstructTypeAdvanced) {
-      UvalCalc[p] = CsButton(panel, "UvalCalc", p, "Beräkna Uvärde för vägg", kCsWallCalcText);
+      UvalCalc[p] = CsButton(panel, "UvalCalc", p, "Beräkna U-värde för vägg", kCsWallCalcText);
     } else if (p == kConstructTypeWindow) {
-      UvalCalc[p] = CsButton(panel, "UvalCalc", p, "Beräkna uvärde", 4310);
+      UvalCalc[p] = CsButton(panel, "UvalCalc", p, "Beräkna U-värde", 4310);
     } else {
-      UvalCalc[p] = CsButton(panel, "UvalCalc", p, "Beräkna Uvärde", 4310);
+      UvalCalc[p] = CsButton(panel, "UvalCalc", p, "Beräkna U-värde", 4310);
     }
     side->addWidget(UvalCalc[p]);
   }

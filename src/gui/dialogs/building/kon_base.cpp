@@ -228,7 +228,7 @@ void Kon_base::BuildStandard() {
   Label2[0]->setWordWrap(true);
   Label2[0]->setAlignment(Qt::AlignCenter);
   BasePlace(Label2[0], 4560, 300, 3900, 660);
-  uvalbestam[0] = BaseButton(GroundFrame, "uvalbestam", -1, "Beräkna uvärde", 1905, 4560, 1080, 1920);
+  uvalbestam[0] = BaseButton(GroundFrame, "uvalbestam", -1, "Beräkna U-värde", 1905, 4560, 1080, 1920);
   CooldbrigeChange = BaseNotYet(GroundFrame, "CooldbrigeChange", -1, "Ändra köldbryggor", 9989, 6540, 1080, 1920);
 
   BasementEnabled = BaseCheck(this, "BasementEnabled", "Källare", 9986, 120, 2010, 3000);
@@ -313,7 +313,7 @@ void Kon_base::BuildExtended() {
   CooldbrigeChange = BaseNotYet(this, "CooldbrigeChange", -1, "Ändra köldbryggor", 9989, 120, row(12), 3000);
   for (int i = 0; i < 2; ++i) {
     const double top = row(i == 0 ? 1 : 9);
-    uvalbestam[static_cast<std::size_t>(i)] = BaseButton(this, "uvalbestam", i, "Beräkna uvärde", 1905, 5040, top, 1920);
+    uvalbestam[static_cast<std::size_t>(i)] = BaseButton(this, "uvalbestam", i, "Beräkna U-värde", 1905, 5040, top, 1920);
     Label2[static_cast<std::size_t>(i)] = MakeLabel(this, "Label2", "OBS Ange det kombinerade U-värdet för både platta och mark");
     NameControl(Label2[static_cast<std::size_t>(i)], "Label2", i, 360);
     Label2[static_cast<std::size_t>(i)]->setWordWrap(true);

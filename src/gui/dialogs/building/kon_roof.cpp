@@ -293,9 +293,10 @@ void Kon_roof::ok_Click() {
                                 RangedField::RoofWindowUValue};
   static_assert(std::size(fields) == std::tuple_size_v<decltype(rvarde)>);
   std::vector<RangedBox> boxes;
-  // The roof's and its windows' U-values beside their areas: 0 only without the part.
+  // The roof's and its windows' U-values and the windows' solar factor beside their areas: 0 only
+  // without the part.
   for (std::size_t i = 0; i < rvarde.size(); ++i)
-    boxes.push_back(PartBox(rvarde[i], fields[i], i == 2 ? rvarde[0] : i == 6 ? rvarde[3] : nullptr));
+    boxes.push_back(PartBox(rvarde[i], fields[i], i == 2 ? rvarde[0] : i == 5 || i == 6 ? rvarde[3] : nullptr));
   boxes.push_back({intshade, RangedField::CurtainSolarFactor});
   ++ownMessages_;
   const bool inRange = BoxesInRange(this, boxes);

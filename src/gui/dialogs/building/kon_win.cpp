@@ -693,13 +693,15 @@ void Kon_win::ok_Click() {
       const QLineEdit* row[] = {v0[r], vns0[r], vov0[r], vs0[r], vo0[r], vv0[r], vn0[r]};
       const QLineEdit* area = nullptr;
       for (std::size_t c = 0; c < std::size(row); ++c)
-        if (row[c] == box && fields[r] == RangedField::WindowUValue) area = areas[c];
+        if (row[c] == box && (fields[r] == RangedField::WindowUValue || fields[r] == RangedField::WindowSolarFactor))
+          area = areas[c];
       // The glass shares stand beside the areas under their own column caption.
       std::string name = ShownBoxName(box, Frame[r == 3 ? 0 : r]);
       if (r == 3)
         for (const QLabel* l : box->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
           if (l->objectName().startsWith(QLatin1String("ShareText"))) name += ", " + l->text().simplified().toStdString();
-      // A U-value beside the area of its own column: 0 only where the facade has no window.
+      // A U-value or solar factor beside the area of its own column: 0 only where the facade has no
+      // window.
       boxes.push_back(PartBox(box, fields[r], area, name));
     }
   boxes.push_back({intshade, RangedField::CurtainSolarFactor, ShownBoxName(intshade)});

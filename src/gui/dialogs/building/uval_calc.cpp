@@ -185,7 +185,7 @@ void Uval_calc::Build() {
   // The result and where it goes.
   auto* resultSide = new QVBoxLayout;
   body->addLayout(resultSide, 2);
-  Resultat_frame = NamedControl(new QGroupBox(QString::fromUtf8("Summa Uvärde [W/m²,°C]"), this), "Resultat_frame", -1, 3214);
+  Resultat_frame = NamedControl(new QGroupBox(QString::fromUtf8("Summa U-värde [W/m²,°C]"), this), "Resultat_frame", -1, 3214);
   resultat = MakeLabel(Resultat_frame, "resultat", "-------");
   QFont big = resultat->font();
   big.setPointSizeF(big.pointSizeF() * 1.6);
@@ -193,7 +193,7 @@ void Uval_calc::Build() {
   resultat->setFont(big);
   (new QVBoxLayout(Resultat_frame))->addWidget(resultat);
   resultSide->addWidget(Resultat_frame);
-  Chois_frame = NamedControl(new QGroupBox(QString::fromUtf8("Ändra Uvärde i byggnad"), this), "Chois_frame", -1, 3217);
+  Chois_frame = NamedControl(new QGroupBox(QString::fromUtf8("Ändra U-värde i byggnad"), this), "Chois_frame", -1, 3217);
   auto* choices = new QVBoxLayout(Chois_frame);
   static constexpr const char* kCaptions[] = {"&Tak", "&Söder fasad", "&Öster fasad", "&Väster fasad", "&Norr fasad",
                                               "&Bottenplatta"};

@@ -196,7 +196,7 @@ void Uvalplatta::Build() {
   rfinvalGroup_ = new QButtonGroup(this);
   Rfinval[0] = PlattaOption(this, rfinvalGroup_, "Rfinval", 0, "Ange Värmemotstånd som indata för beräkning", 3190,
                             5880, 4860, 5040);
-  Rfinval[1] = PlattaOption(this, rfinvalGroup_, "Rfinval", 1, "Ange Uvärde som indata för beräkning", 3191, 5880, 5160,
+  Rfinval[1] = PlattaOption(this, rfinvalGroup_, "Rfinval", 1, "Ange U-värde som indata för beräkning", 3191, 5880, 5160,
                             5040);
   RLabels[0] = PlattaLabel(this, "Label17", "Ri = Inre värmemotstånd", 3192, 5880, 5580, 2940);
   ri = PlattaBox(this, "ri", 8880, 5550, 840);
@@ -227,7 +227,7 @@ void Uvalplatta::Build() {
   Uval = PlattaBox(this, "Uval", 7080, 8430, 1200);
   PlattaLabel(this, "Label24", "(W/m² K)", 0, 8340, 8460, 1200);
 
-  store = MakeButton(this, "store", "Lägg detta värde i indata för bottenplattans uvärde", -1, 3199);
+  store = MakeButton(this, "store", "Lägg detta värde i indata för bottenplattans U-värde", -1, 3199);
   PlaceTwips(store, 4560, 8880, 5040, 420);
   cancel = MakeButton(this, "cancel", "avbryt", -1, 3200);
   PlaceTwips(cancel, 9720, 8880, 1200, 420);

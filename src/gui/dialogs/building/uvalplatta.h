@@ -2,7 +2,7 @@
 // The slab-on-ground U-value calculator Uvalplatta ("Beräkning av U-värde för platta på mark"):
 // slab and ground together from the floor's area and perimeter, the ground's conductivity and
 // the slab construction's resistances or U-value. Its inputs live in ProgramSettings.UvalBase,
-// written back on every close. "Lägg detta värde i indata för bottenplattans uvärde" hands the
+// written back on every close. "Lägg detta värde i indata för bottenplattans U-värde" hands the
 // result to the dialog that opened it, else by UvalBase.Mode to the open ground dialog, the
 // construction summary's pending set or the building input. The logic is
 // dialogs/building/uvalplatta_store.h.

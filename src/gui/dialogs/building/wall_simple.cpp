@@ -506,9 +506,9 @@ void Wall_Simple::Ok_Click() {
     if (!box->isVisibleTo(this)) continue;
     const auto* label = findChild<QLabel*>(box->objectName().replace("_Text", "_Label"));
     const QString name = label != nullptr ? label->text().trimmed() : QString();
-    // A U-value beside its part's area: 0 only without the part.
+    // A U-value or solar factor beside its part's area: 0 only without the part.
     const QLineEdit* area = box == UVal_Text ? Area_Text : box == PortUVal_Text ? PortArea_Text
-                            : box == WindowUVal_Text ? WindowArea_Text : nullptr;
+                            : box == WindowUVal_Text || box == WindowSolarFactor_Text ? WindowArea_Text : nullptr;
     boxes.push_back(PartBox(box, field, area, name.toStdString()));
   }
   if (!BoxesInRange(this, boxes)) return;

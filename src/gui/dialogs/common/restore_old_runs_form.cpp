@@ -46,6 +46,8 @@ Restore_OldRuns_Form::Restore_OldRuns_Form(QWidget* parent) : QDialog(parent) {
   NumberOfDays_TextBox->setMaximumWidth(80);
   NumberOfDays_CommandButton = MakeButton(this, "NumberOfDays_CommandButton", "Spara");
   Label2 = MakeLabel(this, "Label2", "Återställ till körning från tid ....");
+  KeptBackups_Label = MakeLabel(this, "KeptBackups_Label", "");
+  KeptBackups_Label->setWordWrap(true);
   AllBackupFiles_ListBox = NamedControl(new QListWidget(this), "AllBackupFiles_ListBox");
   Ok_CommandButton = MakeButton(this, "Ok_CommandButton", "Ok");
   Cancel_CommandButton = MakeButton(this, "Cancel_CommandButton", "Avbryt");
@@ -62,6 +64,7 @@ Restore_OldRuns_Form::Restore_OldRuns_Form(QWidget* parent) : QDialog(parent) {
   layout->addLayout(days);
   layout->addWidget(Label2);
   layout->addWidget(AllBackupFiles_ListBox, 1);
+  layout->addWidget(KeptBackups_Label);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Ok_CommandButton);
   buttons->addStretch(1);

@@ -26,6 +26,7 @@ class Restore_OldRuns_Form : public QDialog {
   QLineEdit* NumberOfDays_TextBox = nullptr;
   QPushButton* NumberOfDays_CommandButton = nullptr;
   QLabel* Label2 = nullptr;
+  QLabel* KeptBackups_Label = nullptr;  // how many dated backups are kept
   QListWidget* AllBackupFiles_ListBox = nullptr;
   QPushButton* Ok_CommandButton = nullptr;
   QPushButton* Cancel_CommandButton = nullptr;

@@ -252,7 +252,7 @@ SetIndata::SetIndata(QWidget* parent) : QDialog(parent) {
                        120, 120, 9700, 480);
   info->setWordWrap(true);
   SiLabel(p4, "Tabellbesk", 0, "Fönster Typ", 120, 660, 4200, 255, 3390);
-  SiLabel(p4, "Tabellbesk", 1, "Uvärde", 4440, 660, 1300, 255, 3391);
+  SiLabel(p4, "Tabellbesk", 1, "U-värde", 4440, 660, 1300, 255, 3391);
   SiLabel(p4, "Tabellbesk", 2, "Sol Faktor", 5860, 660, 1300, 255, 3392);
   SiLabel(p4, "Label3", 0, "W/(m²·K)", 4440, 900, 1300);
   const double listLeft[3] = {120, 4440, 5860};

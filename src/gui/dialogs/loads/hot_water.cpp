@@ -16,6 +16,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <map>
 #include <span>
 #include <utility>
 #include <vector>
@@ -588,6 +589,17 @@ void HotWater::Form_Load() {
   Timy(1);
   loadDone_ = true;
   ShowStoredEnergy();
+  loadedChoices_ = ChoicesShown();
+}
+
+// By control, not by the order of the children: raising a panel reorders them.
+std::map<const QObject*, QString> HotWater::ChoicesShown() const {
+  std::map<const QObject*, QString> shown;
+  for (const QLineEdit* box : findChildren<QLineEdit*>()) shown[box] = box->text();
+  for (const QAbstractButton* choice : findChildren<QAbstractButton*>())
+    if (choice->isCheckable()) shown[choice] = choice->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+  for (const QComboBox* list : findChildren<QComboBox*>()) shown[list] = QString::number(list->currentIndex());
+  return shown;
 }
 
 void HotWater::ShowStoredEnergy() {
@@ -1044,9 +1056,10 @@ std::vector<RangedBox> HotWater::RangedBoxes() const {
 
 void HotWater::ok_Click() {
   using namespace hot_water_dialog;
-  // Nothing done in the window: the project keeps what it holds, not the figures the window's
-  // chains worked out anew on opening (the energy beside its note "the project uses ...").
-  if (!edited_) {
+  // Nothing done in the window, or all of it put back: the project keeps what it holds, not the
+  // figures the window's chains worked out anew on opening (the energy beside its note "the
+  // project uses ...").
+  if (!edited_ || ChoicesShown() == loadedChoices_) {
     accept();
     return;
   }

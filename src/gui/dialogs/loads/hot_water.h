@@ -6,8 +6,10 @@
 // dialogs/loads/hot_water_store.h. Power and energy are shown per floor area or for the whole
 // building.
 #include <QDialog>
+#include <QString>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -178,6 +180,10 @@ class HotWater : public QDialog {
   void ShowStoredEnergy();
   bool loadDone_ = false;
   bool edited_ = false;  // the user typed, ticked or chose something since the load
+  // Every box's text, every choice and list entry as the load left them: what the user typed and
+  // put back is no edit.
+  std::map<const QObject*, QString> ChoicesShown() const;
+  std::map<const QObject*, QString> loadedChoices_;
   std::optional<Single> storedEnergy_;  // kWh/m2 a year, as loaded
   bool wholeBuilding_ = false;
   bool recalculating_ = false;

@@ -64,13 +64,13 @@ constexpr Pair kKinds[4] = {{"Värmeeffekt totalt", "Heating power total"},
                             {"Kyleffekt totalt", "Cooling power total"},
                             {"Kyleffekt specificerad", "Cooling power specified"}};
 constexpr Pair kYear{"År", "Year"};
-constexpr Pair kDayParts[3] = {{"Dygn", "24hour"}, {"Dag", "Day"}, {"Natt", "Night"}};
+constexpr Pair kDayParts[3] = {{"Dygn", "24-hour"}, {"Dag", "Day"}, {"Natt", "Night"}};
 constexpr Pair kWeekParts[3] = {{"Alla dagar", "All days"}, {"Arbetsdagar", "Workdays"}, {"Helger", "Weekends"}};
 constexpr Pair kHeatLegend[3] = {{"Radiatorer", "Radiators"},
-                                 {"Ventilationsluft värme", "Ventilationair heating"},
+                                 {"Ventilationsluft värme", "Ventilation air heating"},
                                  {"Lokala värmare", "Local heaters"}};
-constexpr Pair kCoolLegend[3] = {{"Ventilationsluft kyla", "Ventilationair cooling"},
-                                 {"Vattenkrets", "Water circut"},
+constexpr Pair kCoolLegend[3] = {{"Ventilationsluft kyla", "Ventilation air cooling"},
+                                 {"Vattenkrets", "Water circuit"},
                                  {"Lokala kylare", "Local coolers"}};
 constexpr Pair kMaxPower{"Max effekt", "Max power"};
 constexpr Pair kTime{"Tid", "Time"};
@@ -190,7 +190,7 @@ PowerDurationWindow::PowerDurationWindow(QWidget* parent)
 
   auto* buttons = new QHBoxLayout;
   Export = MakeButton(this, "Export", "Exportera till Excel");
-  Export->setText(L({"Exportera till Excel", "Export to excel"}));
+  Export->setText(L({"Exportera till Excel", "Export to Excel"}));
   PrintGraph = MakeButton(this, "PrintGraph", "Skriv ut diagram");
   PrintGraph->setText(L({"Skriv ut diagram", "Print graph"}));
   PrintTable = MakeButton(this, "PrintTable", "Skriv ut tabell");

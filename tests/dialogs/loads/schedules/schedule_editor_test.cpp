@@ -353,7 +353,11 @@ TEST_F(ScheduleOkTest, ATimeOutsideTheDayIsRefusedAndNothingIsStored) {
   const struct {
     const char* typed;
     Single time;
-  } cases[] = {{"25:00", 1500.0f}, {"24:01", 1441.0f}, {"-1", -60.0f}};
+  } cases[] = {{"25:00", 1500.0f}, {"24:01", 1441.0f}, {"-1", -60.0f},
+               // No time at all read as midnight, and the lighting ran from 00:00.
+               {"abc", 0.0f}, {"", 0.0f}, {"  ", 0.0f}, {"\xE2\x88\x92" "600", 0.0f}, {"8:x", 480.0f},
+               // -600 hours are -36000 minutes, beyond 16 bits: read as 0 after a beep.
+               {"-600", 0.0f}, {"1:2:3", 62.0f}};
   for (const auto& c : cases) {
     const Single time = c.time;
     SCOPED_TRACE(c.typed);
@@ -544,6 +548,9 @@ TEST_F(SchedulePointCommandTest, TheAddPanelInsertsOrReplacesAtTheChosenTime) {
       {"0", kNoErrorView, {{0, 5}, {360, 3}, {600, 4}, {1440, 1}}},
       {"24:00", kNoErrorView, {{0, 1}, {360, 3}, {600, 4}, {1440, 5}}},
       {"25:00", schedule_error_view::kTimeOutsideDay, {{0, 1}, {360, 3}, {600, 4}, {1440, 1}}},
+      {"abc", schedule_error_view::kTimeOutsideDay, {{0, 1}, {360, 3}, {600, 4}, {1440, 1}}},
+      {"", schedule_error_view::kTimeOutsideDay, {{0, 1}, {360, 3}, {600, 4}, {1440, 1}}},
+      {"-600", schedule_error_view::kTimeOutsideDay, {{0, 1}, {360, 3}, {600, 4}, {1440, 1}}},
   };
   for (const Case& c : cases) {
     SetPoints(editor.Edit(), {{0, 1}, {360, 3}, {600, 4}, {1440, 1}});

@@ -72,6 +72,16 @@ TEST_F(SchedulePatternTest, NothingWrapsPastMidnight) {
   ExpectPoints(editor.Edit(), {{0, 0}, {600, 3}, {1440, 3}});
 }
 
+TEST_F(SchedulePatternTest, AStartThatIsNoTimeGeneratesNothing) {
+  // Read as 00:00, the pattern ran from midnight.
+  for (const char* start : {"abc", "", "25:00", "-600"}) {
+    SetPoints(editor.Edit(), {{0, 0}, {600, 3}, {1440, 0}});
+    panel().Kl1 = start;
+    EXPECT_FALSE(editor.m_ok_Click()) << start;
+    ExpectPoints(editor.Edit(), {{0, 0}, {600, 3}, {1440, 0}});
+  }
+}
+
 TEST_F(SchedulePatternTest, GenerationStopsAtNinetyNinePoints) {
   SetPoints(editor.Edit(), {{0, 0}, {1440, 0}});
   panel().påsl = "500";
