@@ -1039,9 +1039,12 @@ bool OpenQuietly(const std::filesystem::path& file) {
 const std::vector<RecordSubject>& RecordSubjects() {
   static const std::vector<RecordSubject> subjects = [] {
     std::vector<RecordSubject> s;
+    // A collector made to serve the uses its catalogue heater does not is no project a file
+    // holds: a unit's uses are its heater's when read.
+    constexpr const char* kNoFileHoldsIt = "FlatsCollectorWithoutAStore";
     for (const CorpusProject& p : ProjectCorpus()) {
       const bool shippedFile = p.name.ends_with("StartFileOpened") || p.name.ends_with("CatalogueFileOpened");
-      if (!shippedFile) s.push_back({p.name, p.make});
+      if (!shippedFile && p.name != kNoFileHoldsIt) s.push_back({p.name, p.make});
     }
     namespace fs = std::filesystem;
     const fs::path data = QN7_BUILD_DATA_DIR;
