@@ -10,7 +10,6 @@
 #include <system_error>
 #include <utility>
 
-#include <unistd.h>
 
 #include "app/file_commands.h"
 #include "app/init_program.h"
