@@ -1,5 +1,7 @@
 #include "invariants/project_corpus.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -74,7 +76,10 @@ class CorpusFolder {
     }
     std::ofstream(older, std::ios::binary | std::ios::trunc) << text.substr(0, text.find(kSmoothedMonthsMarker));
   }
+  // A forked child of a test that ends by exit() leaves the folder to the process that made it,
+  // whose later tests still read it.
   ~CorpusFolder() {
+    if (::getpid() != owner_) return;
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
@@ -82,6 +87,7 @@ class CorpusFolder {
 
  private:
   fs::path root_;
+  pid_t owner_ = ::getpid();
 };
 
 const fs::path& CorpusRoot() {
