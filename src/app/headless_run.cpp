@@ -507,15 +507,16 @@ json Figures(const ProjectWork& w) {
     if (v == Verdict::NoVerdict) whole = Verdict::NoVerdict;
     checks.push_back(json{{"key", r.key}, {"value", N(r.value)}, {"limit", N(r.limit)}, {"verdict", VerdictName(v)}});
   }
-  const ProjectInput& p = projectInput();
   const ClimateClass& climate = MyClimate();
   json record = Head(w, true);
   record["name"] = fs::path(w.project.empty() ? w.file : w.project).stem().string();
   record["type_building"] = w.typeBuilding != 0;
   record["change_stamp"] = N(Pv().Pv_ChangeTime);
-  record["site"] = json{{"number", N(p.Kv_ProjectSiteNr)},
-                        {"test_year_site", p.SVEBY16},
-                        {"test_year_site_name", p.SVEBY16_SiteName},
+  // The climate the project ran on, which is the project's own unless its climate could not be
+  // loaded (the messages then say why).
+  record["site"] = json{{"number", N(climate.SiteNr)},
+                        {"test_year_site", climate.TestYearSite},
+                        {"test_year_site_name", climate.TestYearSiteName},
                         {"climate_site_name", climate.mvarSiteName},
                         {"latitude", N(climate.Latitude)}};
   record["regulation"] = json{{"version", N(c.Version)},

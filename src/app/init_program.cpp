@@ -194,6 +194,7 @@ void InitProgram() {
     FormAccess*& window = appState().StartForm;
     NewProject(window, 0);
   });
+  KeepStartProject();
 }
 
 void InitPriceAdvanced() { MyPrimEnergy()->TypeNr = HeatCatalogue().Heaters.StandardNr; }

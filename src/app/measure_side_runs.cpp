@@ -8,8 +8,12 @@
 #include "app/side_run.h"
 #include "app/storage_link_services.h"
 #include "calc/side_run_hook.h"
+#include "model/climate/climate_loader.h"
+#include "model/program_libraries.h"
 #include "model/project.h"
+#include "model/project_input.h"
 #include "model/run/run_state.h"
+#include "platform/form_access.h"
 #include "settings/context_own_parts.h"
 
 namespace qn7 {
@@ -74,16 +78,21 @@ void InstallMeasureSideRuns() {
     ReleaseSideCases(cases, threads);
   };
   runner.ReadCopy = [](const std::string& path) -> std::unique_ptr<SideRunCopy> {
-    // Read over a copy of the current project and run, as the program opens a file: what the
-    // file does not hold (what opening the program made) is the current project's.
+    // Read over a copy of the project and run the program's start made, as the program opens a
+    // file, and on the file's own climate: nothing of the open project reaches the copy.
     const ProgramContext& current = CurrentContext();
-    Project scratch(*current.project);
-    RunState run(*current.run);
+    const ProgramLibraries& libraries = CurrentLibraries();
+    Project scratch(libraries.startProject ? *libraries.startProject : *current.project);
+    RunState run(libraries.startRun ? *libraries.startRun : *current.run);
     ContextOwnParts own;
     if (ReadProjectIntoScratch(path, scratch, own) != 0) return nullptr;
     ProgramContext context = program().ContextFor(scratch, run);
     context.own = &own;
     const ContextScope scope(context);
+    {
+      const NoOpenFormsScope noWindows;
+      LoadClimateFile(projectInput().Kv_ProjectSiteNr);
+    }
     return std::make_unique<ProgramSideCopy>();
   };
 }

@@ -4,6 +4,7 @@
 // report-variable catalogue, the climate files and standard sites already
 // reported missing (each is reported once a program run). Owned by the program object and reached
 // through the current context (common/program_context.h).
+#include <memory>
 #include <set>
 #include <string>
 
@@ -16,6 +17,8 @@ class DataContainer;
 class MaterialLibrary;
 class MultiCalkyl;
 class PrimEnergyData;
+class Project;
+class RunState;
 class StdMaterial_Class;
 struct ReferenceLibraries;
 struct ProjectStartDefaults;
@@ -41,7 +44,15 @@ struct ProgramLibraries {
   UncopiedPart<ProjectStartDefaults> startDefaults;
   // The comparison of alternatives, kept from start to exit in no file (economy/multi_calkyl.h).
   UncopiedPart<MultiCalkyl> comparison;
+  // The project and run as the program's start made them, before any file was opened: a project
+  // file is read over a copy of these (storage/project_copy.h), so that what the file does not
+  // hold is the start's, never the project's open before. Null until the start kept them.
+  std::unique_ptr<const Project> startProject;
+  std::unique_ptr<const RunState> startRun;
 };
+
+// Keeps the current project and run as the ones a project file is read over.
+void KeepStartProject();
 
 inline ProgramLibraries& CurrentLibraries() { return *CurrentContext().libraries; }
 

@@ -83,7 +83,14 @@ ThreadMessageBoxScope::~ThreadMessageBoxScope() { t_provider = previous_; }
 
 const std::string& DefaultMsgBoxTitle() { return DefaultTitleStorage(); }
 
+namespace {
+thread_local std::uint64_t t_boxesAsked = 0;
+}  // namespace
+
+std::uint64_t BoxesAskedOnThisThread() { return t_boxesAsked; }
+
 int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
+  ++t_boxesAsked;
   MsgBoxRequest request;
   request.prompt = std::string(prompt);
   request.buttons = buttons;
@@ -92,6 +99,7 @@ int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
 }
 
 InputBoxAnswer AskInputBox(const InputBoxRequest& request) {
+  ++t_boxesAsked;
   if (!request.title.empty()) return messageBoxProvider().ShowInputBox(request);
   InputBoxRequest titled = request;
   titled.title = DefaultMsgBoxTitle();

@@ -6,6 +6,7 @@
 #include <deque>
 #include <initializer_list>
 #include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +95,8 @@ const std::string& DefaultMsgBoxTitle();
 
 int MsgBox(std::string_view prompt, int buttons = vbOKOnly, std::string_view title = {});
 InputBoxAnswer AskInputBox(const InputBoxRequest& request);
+// The message and input boxes put on this thread so far: a step that showed none said nothing.
+std::uint64_t BoxesAskedOnThisThread();
 // MessageBeep: plays the system sound of that type.
 void Beep(int soundType = kBeepDefault);
 

@@ -1,5 +1,6 @@
 #include "printing/input_sheet_printouts.h"
 
+#include "common/kept_value.h"
 #include "model/input/bv_input.h"
 #include "model/loads/shema_grupp.h"
 #include "model/run/run_tables.h"
@@ -26,18 +27,12 @@ constexpr size_t kScheduleSheet = 23;
 template <class F>
 void ForEachUserDay(F&& f) {
   Integer& day = runTables().USERDAY_I;
-  const Integer before = day;
+  const KeptValue before(day);
   const Integer days = runTables().Bl_TwoUserDays ? 2 : 1;
-  try {
-    for (Integer u = 1; u <= days; ++u) {
-      day = u;
-      f(u);
-    }
-  } catch (...) {
-    day = before;
-    throw;
+  for (Integer u = 1; u <= days; ++u) {
+    day = u;
+    f(u);
   }
-  day = before;
 }
 
 // A system page per user day, and one more where its details follow a schedule.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/app_state.h"
+#include "common/kept_value.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
@@ -208,21 +209,16 @@ void InstallBuiltSheetPrintouts() {
     diagram.pageCount = [](Integer) { return 1.0; };
     diagram.print = [sheet](Integer, Integer) {
       static const Integer kParts[3] = {481, 480, 2765};
-      Integer& type = appState().DiagramType;
-      const Integer before = type;
-      const Integer previewed = popt().prints().ActivePrint;
+      // The page's user day and day part are its own: the windows' diagrams keep theirs.
+      const KeptValue userDay(runTables().USERDAY_I);
+      const KeptValue dayPart(appState().Pv_DayPart);
+      const KeptValue place(appState().DiagramPrintPlace);
+      const KeptValue type(appState().DiagramType);
+      const KeptValue previewed(popt().prints().ActivePrint);
       // The diagram routines draw on a page only while a printout is under way.
       popt().prints().ActivePrint = -1;
-      try {
-        PrintResultDiagram(static_cast<Integer>(sheet / 3), static_cast<Integer>(sheet % 3), 1,
-                           popt().Language().Strings(kParts[sheet % 3]), true);
-      } catch (...) {
-        type = before;
-        popt().prints().ActivePrint = previewed;
-        throw;
-      }
-      type = before;
-      popt().prints().ActivePrint = previewed;
+      PrintResultDiagram(static_cast<Integer>(sheet / 3), static_cast<Integer>(sheet % 3), 1,
+                         popt().Language().Strings(kParts[sheet % 3]), true);
     };
   }
   SheetPrintout& simple = sheetPrintouts()[26];

@@ -1,7 +1,12 @@
 #include "runtime/file_lookup.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -65,6 +70,46 @@ std::u32string Folded(std::string_view s) {
 bool PathExists(const fs::path& p) {
   std::error_code ec;
   return fs::exists(p, ec);
+}
+
+// The names in a folder, as last listed while the folder's time stands (adding, removing or
+// renaming an entry changes it): a climate load looks up names in the same folders of hundreds
+// of files for every project. A folder changed in the last seconds is listed again next time, as
+// a change in the same moment can leave its time as it was. Empty with `listed` false when the
+// folder cannot be listed.
+std::shared_ptr<const std::vector<std::string>> FolderNames(const fs::path& folder, bool& listed) {
+  struct Listing {
+    fs::file_time_type written;
+    std::shared_ptr<const std::vector<std::string>> names;
+  };
+  static std::mutex guard;
+  static std::map<std::string, Listing> kept;
+  listed = false;
+  std::error_code ec;
+  const std::string key = fs::absolute(folder, ec).string();
+  const fs::file_time_type written = fs::last_write_time(folder, ec);
+  if (!ec) {
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto found = kept.find(key);
+    if (found != kept.end() && found->second.written == written) {
+      listed = true;
+      return found->second.names;
+    }
+  }
+  fs::directory_iterator it(folder, ec);
+  if (ec) return nullptr;
+  auto names = std::make_shared<std::vector<std::string>>();
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    names->push_back(it->path().filename().string());
+  }
+  listed = true;
+  if (!ec && written < fs::file_time_type::clock::now() - std::chrono::seconds(2)) {
+    const std::lock_guard<std::mutex> lock(guard);
+    if (kept.size() >= 256) kept.clear();
+    kept[key] = Listing{written, names};
+  }
+  return names;
 }
 
 }  // namespace
@@ -143,14 +188,12 @@ fs::path FindFileNoCase(const fs::path& folder, std::string_view name) {
   if (PathExists(exact)) return dir / fs::path(std::string(name));
 
   RequireFileAccess("A folder listed");
-  std::error_code ec;
-  fs::directory_iterator it(listed, ec);
-  if (ec) return {};
+  bool wasListed = false;
+  const std::shared_ptr<const std::vector<std::string>> names = FolderNames(listed, wasListed);
+  if (!wasListed || !names) return {};
   std::string best;
   bool found = false;
-  for (; it != fs::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    const std::string entry = it->path().filename().string();
+  for (const std::string& entry : *names) {
     if (NamesEqualNoCase(entry, name) && (!found || entry < best)) {
       best = entry;
       found = true;

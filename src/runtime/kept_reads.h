@@ -22,6 +22,20 @@ class KeptReads {
       if (matches(*entry)) return entry;
     return nullptr;
   }
+  // The same, and the entry found is the last to be dropped: a read every load makes again (a
+  // reference station's year) stays kept among reads each made once.
+  template <class Matches>
+  std::shared_ptr<const Entry> FindRecent(Matches&& matches) {
+    const std::lock_guard<std::mutex> lock(guard_);
+    for (auto it = kept_.begin(); it != kept_.end(); ++it)
+      if (matches(**it)) {
+        std::shared_ptr<const Entry> entry = *it;
+        kept_.erase(it);
+        kept_.push_back(entry);
+        return entry;
+      }
+    return nullptr;
+  }
   void Keep(std::shared_ptr<const Entry> entry) {
     const std::lock_guard<std::mutex> lock(guard_);
     if (kept_.size() >= kMost) kept_.erase(kept_.begin());

@@ -7,6 +7,7 @@
 #include "common/program_context.h"
 #include "model/envelope/lager_material_typ.h"
 #include "model/loads/shema_grupp.h"
+#include "model/program_libraries.h"
 #include "model/project.h"
 #include "model/results/result_bar_store.h"
 #include "model/run/run_state.h"
@@ -60,10 +61,12 @@ void ProgramPartsInFile::Restore() {
   saved_.reset();
 }
 
-bool OnProjectCopy(const std::function<bool()>& body) {
+namespace {
+
+bool OnCopyOf(const Project& base, const RunState& baseRun, const std::function<bool()>& body) {
   const ProgramContext& current = CurrentContext();
-  Project project(*current.project);
-  RunState run(*current.run);
+  Project project(base);
+  RunState run(baseRun);
   ProgramPartsInFile outside;
   ProgramContext context = current;
   context.project = &project;
@@ -85,6 +88,20 @@ bool OnProjectCopy(const std::function<bool()>& body) {
   *current.project = std::move(project);
   *current.run = std::move(run);
   return true;
+}
+
+}  // namespace
+
+bool OnProjectCopy(const std::function<bool()>& body) {
+  const ProgramContext& current = CurrentContext();
+  return OnCopyOf(*current.project, *current.run, body);
+}
+
+bool OnStartProjectCopy(const std::function<bool()>& body) {
+  const ProgramContext& current = CurrentContext();
+  const ProgramLibraries& libraries = CurrentLibraries();
+  return OnCopyOf(libraries.startProject ? *libraries.startProject : *current.project,
+                  libraries.startRun ? *libraries.startRun : *current.run, body);
 }
 
 }  // namespace qn7

@@ -11,6 +11,10 @@ namespace qn7 {
 // and the program's parts that a project file carries (schedules, layer list, the user's names,
 // result bars, the file settings) are put back as they were. Returns body's result.
 bool OnProjectCopy(const std::function<bool()>& body);
+// The same on a copy of the project and run the program's start made (KeepStartProject of
+// model/program_libraries.h), or of the open ones while the start kept none: what a project file
+// is read over, so that nothing of the project open before reaches the one read.
+bool OnStartProjectCopy(const std::function<bool()>& body);
 
 // The parts of a project file that live with the program rather than with a project: the
 // schedule group, the layer list, the user's names, the result bars and a few settings. Taken

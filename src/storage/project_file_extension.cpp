@@ -8,10 +8,12 @@
 
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
+#include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/run/climate_tables.h"
 #include "settings/binary_primitives.h"
 #include "storage/manual_tariff_record.h"
+#include "storage/project_file_fields.h"
 
 namespace qn7::project_file {
 
@@ -70,6 +72,38 @@ ExtensionRecord VentilationTableRecord(const char* key) {
   };
 }
 
+// The day option of each user day's ventilation (1: the hygiene flows run by day), which the
+// field list has no place for. Two Integers; 0 in a project that never set it. A system whose
+// hygiene flows follow it takes them from its flow texts again, as the body took them before the
+// option was known.
+ExtensionRecord VentDayOptionRecord() {
+  const auto set = [](const Integer (&option)[2]) {
+    for (int u = 1; u <= 2; ++u) {
+      Integer& now = Bl().Bl_VentDayOption.at(u);
+      if (now == option[u - 1]) continue;
+      now = option[u - 1];
+      if (Bv().Bv_Systemval.at(u) == 5) DeriveFlowsFromTexts(u);
+    }
+  };
+  return {
+      .key = "Bl_VentDayOption",
+      .needed = [] { return Bl().Bl_VentDayOption.at(1) != 0 || Bl().Bl_VentDayOption.at(2) != 0; },
+      .write = [](int fn) { for (int u = 1; u <= 2; ++u) Put(fn, Bl().Bl_VentDayOption.at(u)); },
+      .read =
+          [set](int fn, Long length) {
+            if (length < 4) return false;
+            Integer option[2] = {};
+            for (Integer& o : option) {
+              Get(fn, o);
+              if (o != 0 && o != 1) return false;
+            }
+            set(option);
+            return true;
+          },
+      .absent = [set] { set({0, 0}); },
+  };
+}
+
 // The reference object's maintenance and investment when it was taken: the economy records of
 // the field list have no place for them. Two Singles; 0 in a project that never took them.
 ExtensionRecord ReferenceEconomyRecord() {
@@ -119,6 +153,7 @@ const std::vector<ExtensionRecord>& ExtensionRecords() {
       VentilationTableRecord<&BvInput::Bv_SFP_Detail>("Bv_SFP_Detail"),
       ManualTariffRecord(),
       ReferenceEconomyRecord(),
+      VentDayOptionRecord(),
   };
   return records;
 }

@@ -204,7 +204,6 @@ Integer OpenProjectFile(const std::string& Path, Integer Mode) {
   StorageState& st = storageState();
   if (!StartLoad()) return 1;
   const SavedStateKeeper keeper;
-  const Integer svebyBefore = projectInput().SVEBY16;
   try {
     CloseProjectFile();
     Open(Path, OpenMode::Binary, kFile, OpenAccess::Read);
@@ -244,7 +243,9 @@ Integer OpenProjectFile(const std::string& Path, Integer Mode) {
     }
 
     st.Pl_ReadBroughtIntoRange = false;
-    const bool read = OnProjectCopy([&] {
+    // Read over the start's project, not the open one: the file alone makes the project.
+    const bool read = OnStartProjectCopy([&] {
+      const Integer svebyBefore = projectInput().SVEBY16;
       MyClimate().NrOfRead = 1;
       const Integer result = dispatch.generation == Generation::Old1996 ? ReadOldProjectFile(kFile, version)
                                                                         : ReadProjectFileBody(version);

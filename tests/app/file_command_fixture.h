@@ -40,6 +40,7 @@ class FileCommandFixture : public ProjectFixture {
     std::filesystem::create_directories(folder / "program");
     popt().Adress().Program().Dir = (folder / "program").string();
     settingsLinks().MarkProjectUnchanged = [] { MarkProjectUnchanged(); };
+    programOpenLinks = projectOpenLinks();
     projectOpenLinks() = ProjectOpenLinks{};
     projectOpenLinks().Activate = [this](bool) { log.push_back("activated"); };
 
@@ -59,7 +60,8 @@ class FileCommandFixture : public ProjectFixture {
   }
   void TearDown() override {
     settingsLinks().MarkProjectUnchanged = nullptr;
-    projectOpenLinks() = ProjectOpenLinks{};
+    // The program's own links, installed once a process, for the tests after these.
+    projectOpenLinks() = programOpenLinks;
     project_file::projectFileRecords() = project_file::ConnectedProjectFileRecords();
     ResetSystemFolders();
     ProjectFixture::TearDown();
@@ -106,6 +108,7 @@ class FileCommandFixture : public ProjectFixture {
   }
 
   std::vector<std::string> runs;  // "<operation> <summary switch>"
+  ProjectOpenLinks programOpenLinks;
 };
 
 }  // namespace qn7::test

@@ -32,6 +32,9 @@
 #include "storage/system_file_io.h"
 #include "support/scratch_folder.h"
 #include "support/started_program.h"
+#include "invariants/project_corpus.h"
+#include "common/app_state.h"
+#include "storage/project_save.h"
 
 namespace qn7 {
 namespace {
@@ -303,6 +306,42 @@ TEST_F(HeadlessRunProjects, SideBySideTheRecordsAreTheSameAndInOrder) {
   EXPECT_EQ(one[0], one[3]);
 }
 
+// Each catalogue building after the start file of its kind, which runs on a test year of the
+// same site: the record it has alone, to the bit, whatever the jobs. (The catalogue buildings
+// stand on the site's climate file.)
+TEST_F(HeadlessRunProjects, AProjectAfterAnotherGivesTheRecordItHasAlone) {
+  const fs::path data = QN7_BUILD_DATA_DIR;
+  const struct {
+    const char* before;
+    const char* project;
+  } cases[] = {{"Kontor.QN7", "TypicalBuildings/Kontor/Typkontor.qn7"},
+               {"Skola.QN7", "TypicalBuildings/Skola/Typskola.qn7"},
+               {"Hyresfast.QN7", "TypicalBuildings/Bostad/Hyresfastighet.qn7"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.project);
+    const std::string before = (data / c.before).string();
+    const std::string project = (data / c.project).string();
+    std::vector<nlohmann::json> alone;
+    ASSERT_EQ(Run({project}, alone), 0);
+    ResetAllState();
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone[0]["site"]["test_year_site"], 0);
+    std::string list;
+    for (int k = 0; k < 3; ++k) list += before + "\n" + project + "\n";
+    for (const char* jobs : {"1", "2", "3"}) {
+      SCOPED_TRACE(jobs);
+      std::vector<nlohmann::json> after;
+      ASSERT_EQ(Run({"--jobs", jobs, "--list", "-"}, after, list), 0);
+      ResetAllState();
+      ASSERT_EQ(after.size(), 6u);
+      for (std::size_t i = 0; i < after.size(); i += 2) {
+        EXPECT_NE(after[i]["site"]["test_year_site"], 0) << i;
+        EXPECT_EQ(after[i + 1], alone[0]) << i + 1;
+      }
+    }
+  }
+}
+
 // The multi-run workbook as the multi-run window makes it from the office, column B copied into C
 // and D, and D's walls given twice their U-value: one record a column, read over the office
 // given, C the same building as B, D losing more heat through its walls.
@@ -379,6 +418,110 @@ TEST_F(HeadlessRunProjects, ACoRunBatchListGivesARecordForEachCell) {
   }
   EXPECT_FALSE(cells[2]["ok"].get<bool>());
   EXPECT_FALSE(cells[2]["error"].get<std::string>().empty());
+}
+
+// A list that mixes the kinds of project which leave state of their own behind: the start files
+// (on Gothenburg's test year), the catalogue buildings (on the plain Gothenburg site), a project
+// on Malmö's test year, one with solar cells, a solar collector and one of two zones, each
+// after another kind.
+std::vector<std::string> MixedProjects(const fs::path& folder) {
+  std::vector<std::string> files;
+  const fs::path data = QN7_BUILD_DATA_DIR;
+  for (const char* made : {"OfficeOnAnotherTestYearSite", "OfficeSolarCells", "FlatsCollectorThenDistrictHeating",
+                           "FlatsTwoZones"}) {
+    test::StartCorpusProgram();
+    ScriptedMessageBoxes boxes;
+    for (const test::CorpusProject& p : test::ProjectCorpus()) {
+      if (p.name == made) {
+        EXPECT_TRUE(p.make()) << made;
+      }
+    }
+    const std::string path = (folder / (std::string(made) + ".qn7")).string();
+    appState().Ps_AktuelProjectFile = path;
+    EXPECT_TRUE(Lp_Save_exp()) << made << ": " << testing::PrintToString(boxes.Prompts());
+    files.push_back(path);
+  }
+  ResetAllState();
+  const std::string catalogue = (data / "TypicalBuildings").string();
+  return {(data / "Kontor.QN7").string(), catalogue + "/Kontor/Typkontor.qn7", files[0],
+          catalogue + "/Skola/Typskola.qn7", files[1], catalogue + "/Bostad/Hyresfastighet.qn7",
+          files[2], (data / "Hyresfast.QN7").string(), files[3], catalogue + "/Kontor/Typkontor.qn7"};
+}
+
+// What a record says of its project: all but the names of the file and the batch's case.
+nlohmann::json Figures(nlohmann::json record) {
+  for (const char* name : {"file", "case", "project"}) record.erase(name);
+  return record;
+}
+
+// Each project of a mixed list gets the record it has alone, whatever went before it and however
+// many jobs share the list, given as a list or as the cells of a co-run's batch list.
+TEST_F(HeadlessRunProjects, EachProjectOfAMixedListGetsItsRecordAloneWhateverTheJobs) {
+  const std::vector<std::string> files = MixedProjects(scratch_.path());
+  std::vector<nlohmann::json> alone;
+  for (const std::string& f : files) {
+    ResetAllState();
+    std::vector<nlohmann::json> one;
+    ASSERT_EQ(Run({f}, one), 0) << f;
+    ASSERT_EQ(one.size(), 1u);
+    alone.push_back(Figures(one[0]));
+  }
+  std::string list;
+  for (const std::string& f : files) list += f + "\n";
+  // The co-run's cells, areas first: t1a1, t2a1, t1a2, ... hold the list's files in turn.
+  ResetAllState();
+  const fs::path corun = scratch_.path() / "mixed.qns";
+  Bv().Bv_ZonAntalArea = static_cast<Integer>(files.size() / 2);
+  Bv().Bv_ZonAntalTime = 2;
+  for (std::size_t i = 0; i < files.size(); ++i)
+    Bv().Bv_BatchFiler(static_cast<int>(i % 2 + 1), static_cast<int>(i / 2 + 1)).Filname = files[i];
+  WriteSystemFile(corun.string(), [](int fileNumber) { BatchListFileIO(fileNumber, 1); }, OpenMode::Output);
+  for (const char* jobs : {"1", "2", "3", "7"}) {
+    for (const bool batch : {false, true}) {
+      SCOPED_TRACE(std::string(batch ? "the co-run's cells" : "the list") + " with --jobs " + jobs);
+      ResetAllState();
+      std::vector<nlohmann::json> records;
+      const int status = batch ? Run({"--jobs", jobs, "--batch", corun.string()}, records)
+                               : Run({"--jobs", jobs, "--list", "-"}, records, list);
+      EXPECT_EQ(status, 0);
+      ASSERT_EQ(records.size(), files.size());
+      for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(Figures(records[i]), alone[i]) << "place " << i << ", " << files[i];
+    }
+  }
+  // A multi-run workbook made over the catalogue's office, its column B copied into C: both
+  // columns are the office as it runs alone, with one job or two.
+  const std::string office = files[1];
+  const fs::path book = scratch_.path() / "multi.xlsx";
+  {
+    ResetAllState();
+    test::StartedProgram program((fs::path("TypicalBuildings") / "Kontor" / "Typkontor.qn7").string().c_str());
+    ASSERT_TRUE(program.loaded());
+    Workbook empty;
+    empty.AddSheet(kMultirunInputSheet);
+    SaveWorkbookAsXlsx(empty, book);
+    WriteMultirunTemplate(book);
+  }
+  Workbook filled = ReadWorkbookFromXlsx(book);
+  MemoryWorksheet* input = filled.FindSheet(kMultirunInputSheet);
+  ASSERT_NE(input, nullptr);
+  for (Long row = kMultirunFirstRow; row <= kMultirunEndRow; ++row)
+    if (const Variant b = input->Value(row, 2); !b.IsEmpty()) input->SetFormula(row, 3, b);
+  SaveWorkbookAsXlsx(filled, book);
+  for (const char* jobs : {"1", "2"}) {
+    SCOPED_TRACE(std::string("the workbook with --jobs ") + jobs);
+    ResetAllState();
+    std::vector<nlohmann::json> records;
+    EXPECT_EQ(Run({"--jobs", jobs, "--batch", book.string(), office}, records), 0);
+    ASSERT_EQ(records.size(), 2u);
+    // A column says what its reading of the sheet met; its figures are the office's.
+    nlohmann::json office = alone[1];
+    office.erase("messages");
+    for (nlohmann::json r : records) {
+      r.erase("messages");
+      EXPECT_EQ(Figures(r), office) << r["case"];
+    }
+  }
 }
 
 }  // namespace

@@ -118,6 +118,21 @@ try:
     check(code1 == 1 and code3 == 1, f"exit status {code1}, {code3} with a damaged project")
     check(out1 == out3 and len(out1.splitlines()) == 5, "--jobs 3 wrote other records than one job")
 
+    # A list alternating the start's office (Gothenburg's test year) and the catalogue's office (the
+    # plain Gothenburg site): each office gets the record it has alone, with any number of jobs.
+    catalogue_office = os.path.join(DATA, "TypicalBuildings", "Kontor", "Typkontor.qn7")
+    alternating = os.path.join(scratch, "alternating.txt")
+    with open(alternating, "w", encoding="utf-8") as f:
+        f.write((type_buildings[0] + "\n" + catalogue_office + "\n") * 7)
+    alone = {path: records(run([path])[1])[0] for path in (type_buildings[0], catalogue_office)}
+    for jobs in ("1", "2", "3", "7"):
+        code, out, _ = run(["--jobs", jobs, "--list", alternating])
+        got = records(out)
+        check(code == 0 and len(got) == 14, f"alternating list, --jobs {jobs}: exit {code}, {len(got)} records")
+        for place, r in enumerate(got):
+            check(r == alone[r["file"]], f"alternating list, --jobs {jobs}, place {place}: {r['file']} "
+                                         f"{r.get('primary_energy_number')} alone {alone[r['file']].get('primary_energy_number')}")
+
     # CSV: one header row and one row a project, the same figures as the JSON.
     code, out, _ = run(["--csv", "--lang", "en"] + type_buildings + [damaged])
     _, out3, _ = run(["--jobs", "3", "--csv", "--lang", "en"] + type_buildings + [damaged])

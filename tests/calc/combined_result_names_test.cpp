@@ -52,9 +52,11 @@ TEST(CombinedResultNames, EveryRunEndsWithTheNamesOfItsOwnCombination) {
     ASSERT_TRUE(runTables().Bl_TwoUserDays);
     ExpectTheNamesFollowedBy("*");
   }
-  // A project of one user day opened after it: nothing combined, no mark.
+  // A project of one user day opened after it: nothing combined, no mark. Its results start
+  // with names of their own, which are given the same texts.
   storageState().Ps_QuietLoad = 1;
   OpenProjectFile(std::string(QN7_BUILD_DATA_DIR) + "/Hyresfast.QN7", 0);
+  NameTheShownParts();
   RunTheProject();
   ASSERT_FALSE(runTables().Bl_TwoUserDays);
   ExpectTheNamesFollowedBy("");

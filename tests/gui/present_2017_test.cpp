@@ -46,6 +46,8 @@
 #include "results/window/result_window_refresh.h"
 #include "model/input/bv_input.h"
 #include "platform/message_box.h"
+#include "platform/dialogs.h"
+#include "app/file_commands.h"
 #include "platform/system_values.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
@@ -126,14 +128,28 @@ TEST_F(GuiStartForm, TheOfficeFromTheStartPanelSavedAndReopenedGivesEveryFigureA
   EXPECT_EQ(test::FirstDumpDifference(started, figures()), "none");
 }
 
+// The program's own result-window links, installed and put back afterwards.
+class ResultWindowLinksInstalled {
+ public:
+  ResultWindowLinksInstalled() { InstallResultWindowLinks(); }
+  ~ResultWindowLinksInstalled() {
+    runDriverLinks() = driver_;
+    diagramPaneSurfaces() = panes_;
+    resultWindowCommands() = commands_;
+    resultWindowLinks() = windowLinks_;
+    resultRefreshLinks() = refresh_;
+  }
+
+ private:
+  const RunDriverLinks driver_ = runDriverLinks();
+  const DiagramPaneSurfaces panes_ = diagramPaneSurfaces();
+  const ResultWindowCommands commands_ = resultWindowCommands();
+  const ResultWindowLinks windowLinks_ = resultWindowLinks();
+  const ResultRefreshLinks refresh_ = resultRefreshLinks();
+};
+
 TEST_F(GuiStartForm, TheResultWindowShowsTheOfficesResultAsEnergyBarsAndFigures) {
-  // The program's own result-window links, put back afterwards.
-  const RunDriverLinks driver = runDriverLinks();
-  const DiagramPaneSurfaces panes = diagramPaneSurfaces();
-  const ResultWindowCommands commands = resultWindowCommands();
-  const ResultWindowLinks windowLinks = resultWindowLinks();
-  const ResultRefreshLinks refresh = resultRefreshLinks();
-  InstallResultWindowLinks();
+  const ResultWindowLinksInstalled links;
   popt().Precentation_Mode_G = 1;
   popt().Precentation_Mode_D = 1;
 
@@ -173,12 +189,60 @@ TEST_F(GuiStartForm, TheResultWindowShowsTheOfficesResultAsEnergyBarsAndFigures)
   const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
   QDir().mkpath(shots);
   SaveShot(LoadedGrunden()->grab(), shots + "/Start_office_result_window.png");
+}
 
-  runDriverLinks() = driver;
-  diagramPaneSurfaces() = panes;
-  resultWindowCommands() = commands;
-  resultWindowLinks() = windowLinks;
-  resultRefreshLinks() = refresh;
+// The primary-energy number the result window's regulation frame shows once the runs' refresh
+// has come.
+std::string ShownPrimaryEnergyNumber() {
+  auto* window = qobject_cast<Res*>(ResultWindow());
+  if (window == nullptr) return "no result window";
+  if (auto* timer = window->findChild<QTimer*>("CalcTimer")) QMetaObject::invokeMethod(timer, "timeout");
+  QApplication::processEvents();
+  return window->form().Caption({"BBR_Simulated", 0});
+}
+
+// One project file shows one primary-energy number by every road to it: opened from the start
+// panel, opened with Arkiv > Öppna after Arkiv > Nytt > Kontorshus, and named on the command line
+// (the start's type building made first and the file read over it). The catalogue's office is on
+// a plain site, the type building before it on a test year.
+TEST_F(GuiStartForm, AFileShowsOnePrimaryEnergyNumberByEveryRoadToIt) {
+  const ResultWindowLinksInstalled links;
+  const auto file = [] { return (fs::current_path() / "TypicalBuildings" / "Kontor" / "Typkontor.qn7").string(); };
+  const auto start = [&](const std::string& commandLine) {
+    InstallResultWindowLinks();
+    runDriverLinks().SetCalcTimer = [this](bool enabled) { runs += enabled ? 1 : 0; };
+    return Start([](Present_2017& f) { f.TextIn_Click(kStartOpenProject); }, "Svenska", commandLine);
+  };
+  std::vector<std::pair<std::string, std::string>> shown;
+  {
+    ScriptedDialogs dialogs;
+    const ScopedCommonDialogs scoped(dialogs);
+    dialogs.QueueOpen(file());
+    ASSERT_FALSE(QPointer<Present_2017>(start("")).isNull());
+    Settle();
+    shown.emplace_back("the start panel's open", ShownPrimaryEnergyNumber());
+    MNUFile_new1_Click();
+    Settle();
+    ShownPrimaryEnergyNumber();
+    dialogs.QueueOpen(file());
+    MNUFile_load_Click();
+    Settle();
+    shown.emplace_back("Arkiv > Öppna after the office", ShownPrimaryEnergyNumber());
+    EXPECT_EQ(dialogs.Pending(), 0u);
+  }
+  // The program ended and started again on a fresh program folder and user.
+  TearDown();
+  for (const fs::path& f : {folder.path(), user.path()})
+    for (const auto& entry : fs::directory_iterator(f)) fs::remove_all(entry.path());
+  SetUp();
+  ASSERT_FALSE(QPointer<Present_2017>(start("\"" + file() + "\"")).isNull());
+  Settle();
+  shown.emplace_back("the command line", ShownPrimaryEnergyNumber());
+  EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
+  for (const auto& [road, number] : shown) {
+    EXPECT_NE(number.find_first_of("123456789"), std::string::npos) << road << ": " << number;
+    EXPECT_EQ(number, shown[0].second) << road;
+  }
 }
 
 TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {

@@ -1,8 +1,21 @@
 #pragma once
-// A site's hourly year for the invariants' hour-by-hour sums.
+// A site's hourly year for the invariants' hour-by-hour sums, and the sun on a field's plane in
+// each of its hours.
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_year_generator.h"
+#include "model/climate/plane_sun.h"
+#include "model/climate/sveby16_data_class.h"
+#include "model/project_input.h"
+#include "model/supply/production_unit.h"
+#include "support/facade_beam.h"
 
 namespace qn7::test {
 
@@ -37,6 +50,51 @@ inline HourlyYear ReadHourlyYear(const std::string& path) {
     y.diffuse.push_back(std::stod(field[11]));
   }
   return y;
+}
+
+// The year the climate in force stands on: a standard site's test year, else the synthetic year
+// the program made an older or a built-in site from; none for a climate of the user's own.
+inline std::optional<HourlyYear> YearOfTheClimate(bool testYear) {
+  HourlyYear y;
+  if (testYear) {
+    const SVEBY16_DataClass& sites = MyClimate().D();
+    const Integer gen = projectInput().SVEBY16_Generation;
+    y = ReadHourlyYear(sites.Fileplace(gen) + sites.FileName(projectInput().SVEBY16, gen));
+    if (y.month.size() < 8760) return std::nullopt;
+    return y;
+  }
+  const std::optional<SyntheticClimateYear> synthetic = OlderSiteYear(MyClimate().SiteNr);
+  if (!synthetic) return std::nullopt;
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    y.month.push_back(ClimateYearMonthOfHour(i));
+    y.temperature.push_back(synthetic->temperature[static_cast<std::size_t>(i)]);
+    y.direct.push_back(synthetic->direct[static_cast<std::size_t>(i)]);
+    y.diffuse.push_back(synthetic->diffuse[static_cast<std::size_t>(i)]);
+  }
+  return y;
+}
+
+// The sun on a field's plane in hour i, W/m2: the hour's beam through the cover (the cover's
+// angle loss as a single clear pane passes it) and the isotropic sky and the ground it sees.
+struct FieldSun {
+  double beam = 0.0, diffuse = 0.0;
+};
+inline FieldSun SunOnField(const HourlyYear& year, std::size_t i, const PrimärEnergiUnits& unit) {
+  // W/m2: no direct beam across the sun's rays is stronger.
+  constexpr double kSolarConstant = 1367.0;
+  const double tilt = unit.SolarInClin * std::numbers::pi / 180.0;
+  const double sky = (1.0 + std::cos(tilt)) / 2.0, ground = (1.0 - std::cos(tilt)) / 2.0;
+  auto cover = [](double cosIncidence) {
+    Single rel = static_cast<Single>(std::acos(std::min(1.0, cosIncidence)) / (std::numbers::pi / 2.0));
+    return static_cast<double>(GlazingAngleFactor(rel, 0.0f, 1.0f));
+  };
+  const double Ib = year.direct[i], Id = year.diffuse[i];
+  const PlaneBeamSums sun = BeamOnPlane(static_cast<int>(i), MyClimate().Latitude, MyClimate().Longitude,
+                                        unit.SolarInClin, unit.SolarDirection, cover);
+  FieldSun s;
+  if (Ib > 0.0 && sun.up > 0.0) s.beam = std::min(Ib * sun.moments / sun.up, kSolarConstant) * sun.on / sun.moments;
+  s.diffuse = Id * sky + (Ib + Id) * projectInput().Kv_MarkReflektion * ground;
+  return s;
 }
 
 }  // namespace qn7::test

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +41,9 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
+#include "storage/project_save.h"
+#include "common/app_state.h"
+#include "support/scratch_folder.h"
 #include "support/caption_number.h"
 #include "support/envelope_heaviness.h"
 #include "model/climate/climate_class.h"
@@ -933,6 +937,147 @@ TEST(RequirementTexts, ShowTheLimitsTheirChecksApply) {
       }
     }
 }
+
+// ---- One file, one set of figures ---------------------------------------------------------------
+
+// Everything a project's run records: every result set's figures, the regulation check's, the
+// climate's place and each unit's deliveries.
+ResultFigures RecordOfTheRun() {
+  ResultFigures f = FiguresOfTheResults();
+  const auto add = [&f](const std::string& name, double v) {
+    f.names.push_back(name);
+    f.values.push_back(static_cast<Single>(v));
+  };
+  BBR_Class& check = RegulationCheck();
+  check.Calc();
+  add("regulation version", check.Version);
+  add("building category", check.Byggnads_Index);
+  add("primary-energy number", check.SpecifikEnergi_ÄrVärde);
+  add("primary-energy limit", check.SpecifikEnergi_Max);
+  add("geographic factor", check.Primärenergifaktor_Ort);
+  add("solar electricity", check.Solceller_Tot_ÄrVärde);
+  add("test-year site", projectInput().SVEBY16);
+  add("latitude", MyClimate().Latitude);
+  add("longitude", MyClimate().Longitude);
+  const Primärenergi& supply = *MyPrimEnergy();
+  for (Integer u = 1; u <= supply.UnitNr; ++u)
+    for (Integer c = 1; c <= 3; ++c)
+      for (Integer k = 1; k <= 2; ++k)
+        add("unit " + std::to_string(u) + " use " + std::to_string(c) + " kind " + std::to_string(k),
+            supply.HasUnit(u) ? supply.Energy(0, c, k, u) : 0.0);
+  return f;
+}
+
+// The figures `got` holds other than `want`, bit for bit; the first few named.
+void ExpectTheSameRecord(const ResultFigures& want, const ResultFigures& got, const std::string& when) {
+  ASSERT_EQ(want.names, got.names) << when;
+  int differing = 0;
+  std::string first;
+  for (std::size_t i = 0; i < want.values.size(); ++i)
+    if (std::memcmp(&want.values[i], &got.values[i], sizeof(Single)) != 0 && ++differing <= 5)
+      first += "\n  " + want.names[i] + ": alone " + Figure(want.values[i]) + ", " + Figure(got.values[i]);
+  EXPECT_EQ(differing, 0) << when << ", figures other than alone:" << first;
+}
+
+// A project of the corpus or a shipped file, as the subject of the records' invariant.
+struct RecordSubject {
+  std::string name;
+  std::function<bool()> make;
+};
+
+// The projects a subject is run after: each kind that leaves state of its own behind.
+constexpr const char* kOtherProjects[] = {"OfficeFromStartPanel", "SchoolOnAnotherTestYearSite", "OfficeSolarCells",
+                                          "FlatsCatalogueFileOpened", "FlatsTwoZones"};
+
+const CorpusProject& CorpusNamed(const std::string& name) {
+  for (const CorpusProject& p : ProjectCorpus())
+    if (p.name == name) return p;
+  throw std::logic_error("no corpus project " + name);
+}
+
+bool OpenQuietly(const std::filesystem::path& file) {
+  storageState().Ps_QuietLoad = 1;
+  OpenProjectFile(file.string(), 0);
+  return storageState().Pl_LoadAborted == 0;
+}
+
+// Every corpus project and every shipped project file (the start files and the catalogue
+// buildings, from the program's folder; the corpus's own opening of them left out).
+const std::vector<RecordSubject>& RecordSubjects() {
+  static const std::vector<RecordSubject> subjects = [] {
+    std::vector<RecordSubject> s;
+    // A collector made to serve the uses its catalogue heater does not is no project a file
+    // holds: a unit's uses are its heater's when read.
+    constexpr const char* kNoFileHoldsIt = "FlatsCollectorWithoutAStore";
+    for (const CorpusProject& p : ProjectCorpus()) {
+      const bool shippedFile = p.name.ends_with("StartFileOpened") || p.name.ends_with("CatalogueFileOpened");
+      if (!shippedFile && p.name != kNoFileHoldsIt) s.push_back({p.name, p.make});
+    }
+    namespace fs = std::filesystem;
+    const fs::path data = QN7_BUILD_DATA_DIR;
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(data))
+      if (e.path().extension() == ".QN7") files.push_back(e.path());
+    for (const auto& e : fs::recursive_directory_iterator(data / "TypicalBuildings"))
+      if (e.path().extension() == ".qn7") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& f : files) {
+      std::string name = "Shipped_" + f.stem().string();
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      s.push_back({name, [f] { return OpenQuietly(f); }});
+    }
+    return s;
+  }();
+  return subjects;
+}
+
+class ProjectRecords : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  const RecordSubject& Subject() const { return RecordSubjects()[GetParam()]; }
+  void TearDown() override { ResetAllState(); }
+  // Makes the subject in a program started afresh, runs it, and saves it through the program's
+  // own writer: its record alone.
+  ResultFigures MakeRunAndSave() {
+    test::StartCorpusProgram();
+    EXPECT_TRUE(Subject().make()) << testing::PrintToString(boxes_.Prompts());
+    EXPECT_TRUE(RunCurrentProject().ran) << testing::PrintToString(boxes_.Prompts());
+    ResultFigures alone = RecordOfTheRun();
+    appState().Ps_AktuelProjectFile = saved_.string();
+    EXPECT_TRUE(Lp_Save_exp()) << testing::PrintToString(boxes_.Prompts());
+    return alone;
+  }
+  // Opens the saved project and runs it; its record.
+  ResultFigures OpenAndRun(const std::string& when) {
+    EXPECT_TRUE(OpenQuietly(saved_)) << when << ": " << testing::PrintToString(boxes_.Prompts());
+    EXPECT_TRUE(RunCurrentProject().ran) << when << ": " << testing::PrintToString(boxes_.Prompts());
+    return RecordOfTheRun();
+  }
+  ScriptedMessageBoxes boxes_;
+  test::ScratchFolder folder_;
+  const std::filesystem::path saved_ = folder_.path() / "project.qn7";
+};
+
+// A project saved and opened again through the program's own writer and reader gives the
+// records it had before the save, in a program started afresh and then after each kind of other
+// project in the same program: the file holds all the project is, and nothing a run reads is
+// left by the project before it.
+TEST_P(ProjectRecords, AreTheProjectsOwnAfterASaveAndAfterAnyOtherProject) {
+  const ResultFigures alone = MakeRunAndSave();
+  if (HasFailure()) return;
+  test::StartCorpusProgram();
+  ExpectTheSameRecord(alone, OpenAndRun("saved and opened again"), "saved and opened again");
+  for (const char* other : kOtherProjects) {
+    if (Subject().name == other) continue;
+    ASSERT_TRUE(CorpusNamed(other).make()) << other;
+    ASSERT_TRUE(RunCurrentProject().ran) << other;
+    const std::string when = std::string("opened after ") + other;
+    ExpectTheSameRecord(alone, OpenAndRun(when), when);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Subjects, ProjectRecords, ::testing::Range<std::size_t>(0, RecordSubjects().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) { return RecordSubjects()[info.param].name; });
 
 INSTANTIATE_TEST_SUITE_P(Corpus, ProgramInvariants, ::testing::Range<std::size_t>(0, ProjectCorpus().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) { return ProjectCorpus()[info.param].name; });

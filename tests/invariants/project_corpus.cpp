@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+
 #include "app/file_commands.h"
 #include "app/init_program.h"
 #include "app/program.h"
@@ -33,6 +34,7 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/new_project.h"
+#include "storage/project_defaults.h"
 #include "storage/project_open.h"
 #include "storage/vent_system_file.h"
 #include "support/envelope_heaviness.h"
@@ -235,6 +237,9 @@ void GiveOwnSystem() {
     bv.Bv_SupplyAirTemp_low.at(u) = 17.0f;
     bv.Bv_SupplyAirTemp_high.at(u) = 19.0f;
     for (int fan = 3; fan <= 4; ++fan) bv.Bv_Details(u, fan, 1) = 70.0f;
+    // As the window's OK leaves it: without a highest room temperature the supply air has one
+    // temperature.
+    SupplyAirHighFromLowWithoutAHighestTemperature(u);
   }
 }
 
@@ -249,6 +254,21 @@ bool OnBuiltInSite(const TypeBuilding& t) {
   projectInput().SVEBY16 = 0;
   LoadClimateFile(3);
   return MyClimate().SiteNr == 3;
+}
+
+// Malmö among the test-year sites: a test year of its own, far from the start panel's.
+constexpr Integer kMalmoTestYearSite = 147;
+
+// The test-year site as the site window commits it.
+bool OnTestYearSite(Integer site) {
+  ProjectInput& in = projectInput();
+  in.SVEBY16_Generation = 0;
+  in.SVEBY16_GenerationPlace = "\\Sveby16\\";
+  in.SVEBY16 = site;
+  in.SVEBY16_SiteName = MyClimate().D().SiteName(site, 0);
+  const ClimateClass* before = &MyClimate();
+  LoadClimateFile(0);
+  return &MyClimate() != before;
 }
 
 void Add(std::vector<CorpusProject>& corpus, std::string name, std::function<bool()> make, bool hourly) {
@@ -302,6 +322,8 @@ std::vector<CorpusProject> MakeCorpus() {
         },
         false);
     Add(c, tag + "BuiltInSite", [t] { return OnBuiltInSite(t); }, false);
+    Add(c, tag + "OnAnotherTestYearSite", [t] { return OnStandardSite(t) && OnTestYearSite(kMalmoTestYearSite); },
+        true);
     // The solar units on the climates without an hourly year of their own.
     Add(c, tag + "SolarCellsOnOlderSite",
         [t] {
@@ -314,6 +336,13 @@ std::vector<CorpusProject> MakeCorpus() {
         [t] {
           if (!OnBuiltInSite(t)) return false;
           GiveSupply(Supply::SolarCells);
+          return true;
+        },
+        false);
+    Add(c, tag + "CollectorOnOlderSite",
+        [t] {
+          if (!Open(Shipped(t.start))) return false;
+          GiveSupply(Supply::CollectorThenDistrict);
           return true;
         },
         false);
@@ -377,6 +406,15 @@ std::vector<CorpusProject> MakeCorpus() {
         AddSouthFacingSolarCells(*MyPrimEnergy());
         MyPrimEnergy()->NrOfUnits = MyPrimEnergy()->UnitNr;
         GiveTwoHeatingZones();
+        return true;
+      },
+      true);
+  // A collector on a heavy building: its classes hold hours of other temperatures than their own.
+  Add(c, "FlatsHeavyWithACollector",
+      [] {
+        if (!OnStandardSite(kTypes[2])) return false;
+        GiveSupply(Supply::CollectorThenDistrict);
+        MakeEnvelope(true);
         return true;
       },
       true);

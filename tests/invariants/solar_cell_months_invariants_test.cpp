@@ -41,8 +41,6 @@ using test::HourlyYear;
 using test::ProjectCorpus;
 
 constexpr Integer kCellsHeater = 14;
-// W/m2: no direct beam across the sun's rays is stronger.
-constexpr double kSolarConstant = 1367.0;
 
 class SolarCellMonths : public test::CorpusProjectTest {};
 
@@ -60,50 +58,15 @@ std::vector<Integer> CellUnits() {
   return units;
 }
 
-// The year the climate in force stands on: a standard site's test year, else the synthetic year
-// the program made an older or a built-in site from; none for a climate of the user's own.
-std::optional<HourlyYear> YearOfTheClimate(bool testYear) {
-  HourlyYear y;
-  if (testYear) {
-    const SVEBY16_DataClass& sites = MyClimate().D();
-    const Integer gen = projectInput().SVEBY16_Generation;
-    y = test::ReadHourlyYear(sites.Fileplace(gen) + sites.FileName(projectInput().SVEBY16, gen));
-    if (y.month.size() < 8760) return std::nullopt;
-    return y;
-  }
-  const std::optional<SyntheticClimateYear> synthetic = OlderSiteYear(MyClimate().SiteNr);
-  if (!synthetic) return std::nullopt;
-  for (int i = 0; i < kClimateYearHours; ++i) {
-    y.month.push_back(ClimateYearMonthOfHour(i));
-    y.temperature.push_back(synthetic->temperature[static_cast<std::size_t>(i)]);
-    y.direct.push_back(synthetic->direct[static_cast<std::size_t>(i)]);
-    y.diffuse.push_back(synthetic->diffuse[static_cast<std::size_t>(i)]);
-  }
-  return y;
-}
-
-// The cells' electricity by month (0 the year), kWh: each hour's beam on the plane through the
-// cover (the cover's angle loss as the unit's glass passes it), the isotropic sky and the ground
-// it sees, times area, efficiency and the system's share 0.79 that reaches the building.
+// The cells' electricity by month (0 the year), kWh: the sun on their plane in each hour times
+// area, efficiency and the system's share 0.79 that reaches the building.
 std::array<double, 13> CellsOfTheHours(const HourlyYear& year, const PrimärEnergiUnits& unit) {
-  const double latitude = MyClimate().Latitude, longitude = MyClimate().Longitude;
-  const double tilt = unit.SolarInClin * std::numbers::pi / 180.0;
-  const double sky = (1.0 + std::cos(tilt)) / 2.0, ground = (1.0 - std::cos(tilt)) / 2.0;
-  const double reflectance = projectInput().Kv_MarkReflektion;
-  auto cover = [](double cosIncidence) {
-    Single rel = static_cast<Single>(std::acos(std::min(1.0, cosIncidence)) / (std::numbers::pi / 2.0));
-    return static_cast<double>(GlazingAngleFactor(rel, 0.0f, 1.0f));
-  };
   std::array<double, 13> months{};
   for (std::size_t i = 0; i < year.month.size() && i < 8760; ++i) {
-    const double Ib = year.direct[i], Id = year.diffuse[i];
-    const test::PlaneBeamSums sun =
-        test::BeamOnPlane(static_cast<int>(i), latitude, longitude, unit.SolarInClin, unit.SolarDirection, cover);
-    double beam = 0.0;
-    if (Ib > 0.0 && sun.up > 0.0) beam = std::min(Ib * sun.moments / sun.up, kSolarConstant) * sun.on / sun.moments;
-    const double diffuse = Id * sky + (Ib + Id) * reflectance * ground;
+    const test::FieldSun sun = test::SunOnField(year, i, unit);
     const double kWh =
-        unit.SolarArea * (unit.SolarEfficiencyDirect * beam + unit.SolarEfficiencyDiffuse * diffuse) * 0.79 / 1000.0;
+        unit.SolarArea * (unit.SolarEfficiencyDirect * sun.beam + unit.SolarEfficiencyDiffuse * sun.diffuse) * 0.79 /
+        1000.0;
     months[static_cast<std::size_t>(year.month[i])] += kWh;
     months[0] += kWh;
   }
@@ -143,7 +106,7 @@ bool Heavy() { return MeanEnvelopeHeaviness() < 0.069f || Lv().Lv_MaxStoreEffekt
 
 TEST_P(SolarCellMonths, FollowTheSunOnTheirPlaneAndTheUseDoesNotCareHowHeavy) {
   if (!Make() || CellUnits().empty()) return;
-  const std::optional<HourlyYear> year = YearOfTheClimate(Project().hourlyYear);
+  const std::optional<HourlyYear> year = test::YearOfTheClimate(Project().hourlyYear);
   const bool madeHeavy = Heavy();
   // What the building uses of the cells, kWh, as made and of the other heaviness.
   double used[2] = {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -53,6 +54,28 @@ TEST_F(PlatformFileLookup, ResolvePathNoCaseResolvesEachComponent) {
   EXPECT_EQ(ResolvePathNoCase(root_ / "climate" / "New.txt"), root_ / "Climate" / "New.txt");
   EXPECT_EQ(ResolvePathNoCase(root_ / "none" / "SVEBY16"), root_ / "none" / "SVEBY16");
   EXPECT_EQ(ResolvePathNoCase(root_ / "Climate"), root_ / "Climate");
+}
+
+// A folder looked up in again is the folder as it stands now: a file added, renamed or removed
+// since (which changes the folder's time) is found or not found, also in a folder last written long
+// before, whose listing is kept.
+TEST_F(PlatformFileLookup, AFolderLookedUpInAgainShowsWhatChangedSince) {
+  Touch("Climate/5560 Ort.CLM");
+  const fs::path folder = root_ / "Climate";
+  const auto longBefore = [&] { fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(1)); };
+  longBefore();
+  EXPECT_EQ(FindFileNoCase(folder, "5560 ort.clm"), folder / "5560 Ort.CLM");
+  EXPECT_TRUE(FindFileNoCase(folder, "5561 annan.clm").empty());
+  Touch("Climate/5561 Annan.CLM");
+  EXPECT_EQ(FindFileNoCase(folder, "5561 annan.clm"), folder / "5561 Annan.CLM");
+  longBefore();
+  EXPECT_EQ(FindFileNoCase(folder, "5561 annan.clm"), folder / "5561 Annan.CLM");
+  fs::rename(folder / "5561 Annan.CLM", folder / "5562 Tredje.CLM");
+  EXPECT_TRUE(FindFileNoCase(folder, "5561 annan.clm").empty());
+  EXPECT_EQ(FindFileNoCase(folder, "5562 TREDJE.clm"), folder / "5562 Tredje.CLM");
+  longBefore();
+  fs::remove(folder / "5560 Ort.CLM");
+  EXPECT_TRUE(FindFileNoCase(folder, "5560 ort.clm").empty());
 }
 
 TEST_F(PlatformFileLookup, BackslashesBecomeSeparators) {

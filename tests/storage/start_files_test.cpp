@@ -18,6 +18,7 @@
 #include "model/loads/shema_grupp.h"
 #include "model/loads/qvv_class.h"
 #include "model/project_input.h"
+#include "model/regulation/bbr_class.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -257,14 +258,18 @@ TEST_F(StartFiles, ANewProjectAndEachShippedFileHoldTheStandardAnalysis) {
 struct CatalogueFile {
   const char* path;
   double power;  // W/m2 by hand: the year's hot water / 365 days x the busiest hour's share
+  Integer category;  // the regulation's building category of its kind: 1 a block of flats, 2 premises
 };
 const CatalogueFile kCatalogueFiles[] = {
-    {"Kontor/Typkontor.qn7", 5000.0 / 365.0 / 5.0},        // premises: 5 kWh/m2, a fifth  = 2.740
-    {"Skola/Typskola.qn7", 5000.0 / 365.0 / 5.0},          // premises: 5 kWh/m2          = 2.740
-    {"Bostad/Hyresfastighet.qn7", 30000.0 / 365.0 / 8.0},  // a dwelling: 30 kWh/m2, an eighth = 10.274
+    {"Kontor/Typkontor.qn7", 5000.0 / 365.0 / 5.0, 2},        // premises: 5 kWh/m2, a fifth  = 2.740
+    {"Skola/Typskola.qn7", 5000.0 / 365.0 / 5.0, 2},          // premises: 5 kWh/m2          = 2.740
+    {"Bostad/Hyresfastighet.qn7", 30000.0 / 365.0 / 8.0, 1},  // a dwelling: 30 kWh/m2, an eighth = 10.274
 };
 
-TEST_F(StartFiles, TheCatalogueBuildingsCarryTheirSizedHotWaterPower) {
+// The catalogue's buildings are also checked as the type buildings of their kind: an office or a
+// school as premises, the flats as a block of flats, under the regulation the type buildings
+// start with (BBR 29).
+TEST_F(StartFiles, TheCatalogueBuildingsCarryTheirSizedHotWaterPowerAndTheRegulationOfTheirKind) {
   const bool rewrite = std::getenv("QN7_WRITE_START_FILES") != nullptr;
   for (const CatalogueFile& f : kCatalogueFiles) {
     SCOPED_TRACE(f.path);
@@ -280,6 +285,14 @@ TEST_F(StartFiles, TheCatalogueBuildingsCarryTheirSizedHotWaterPower) {
       test::StartedProgram program((fs::path("TypicalBuildings") / f.path).string().c_str());
       ASSERT_TRUE(program.loaded());
       for (int p = 0; p <= 2; ++p) EXPECT_NEAR(QVV().Eff(p), f.power, 0.001) << p;
+      BBR_Class& check = RegulationCheck();
+      if (rewrite) {
+        check.Version = 29;
+        check.SetVersion(29);
+        check.Byggnads_Index = f.category;
+      }
+      EXPECT_EQ(check.Version, 29);
+      EXPECT_EQ(check.Byggnads_Index, f.category);
       appState().Ps_AktuelProjectFile = stored;
       test::ScratchFolder folder;
       const std::string out = (folder.path() / "out.qn7").string();

@@ -20,6 +20,9 @@ inline Integer AddSouthFacingSolarCells(Primärenergi& supply) {
   cells.SolarInClin = 40;
   cells.SolarEfficiencyDirect = 0.15f;
   cells.SolarEfficiencyDiffuse = 0.15f;
+  // The supply's export setting is the first cell unit's, as the heat-supply window hands it over
+  // and a project file gives it back.
+  cells.Solceller_Export = supply.Solceller_Export;
   return place;
 }
 

@@ -8,6 +8,7 @@
 // goes through VValIHost. The window is made hidden at the program's start (VentForm) and kept for
 // the whole run; closing hides it and puts its controls back as designed.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,9 @@ class VValIDialog : public VCavHost {
   VValIHost& Host() { return host_; }
 
  private:
+  // The user day in use when the window opened: the window shows its own days and closing puts
+  // that one back.
+  std::optional<Integer> userDayFound_;
   FormAccess& form_;
   VValIHost& host_;
 };

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "calc/solar_gains.h"
 #include "common/app_state.h"
@@ -198,6 +199,7 @@ void VValIDialog::Form_Load() {
   FormAccess& f = form_;
   ClimateControlWorkSet& w = ClimateWork();
   Integer& userDay = runTables().USERDAY_I;
+  userDayFound_ = userDay;
 
   f.SetVisible("BEN_Picture", RegulationCheck().BEN.Active());
   Activated = 0;
@@ -312,6 +314,7 @@ void VValIDialog::Form_Activate() {
 void VValIDialog::Form_Unload() {
   CavCopies().Ps_VentDialogName.clear();
   host_.LockMainWindow(false);
+  if (userDayFound_) runTables().USERDAY_I = *std::exchange(userDayFound_, std::nullopt);
 }
 
 void VValIDialog::Cancel_Click() {

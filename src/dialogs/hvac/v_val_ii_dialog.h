@@ -9,6 +9,7 @@
 //
 // The window is made once and kept for the whole run (closing hides it and puts its controls back
 // as designed), so the dialog's memories carry over from one opening to the next.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,9 @@ class VValIIDialog : public VCavHost {
   VValIIHost& Host() { return host_; }
 
  private:
+  // The user day in use when the window opened: the window shows its own days and closing puts
+  // that one back.
+  std::optional<Integer> userDayFound_;
   FormAccess& form_;
   VValIIHost& host_;
 };

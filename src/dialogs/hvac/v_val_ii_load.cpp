@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "calc/solar_gains.h"
 #include "common/app_state.h"
@@ -135,6 +136,7 @@ ClimateDialogOkInput VValIIOkInput(VValIIDialog& dialog) {
 
 void VValIIDialog::Form_Load() {
   PowerLimitShown = 0;
+  userDayFound_ = runTables().USERDAY_I;
   runTables().USERDAY_I = 1;
   LoadClimateDialogWork(ClimateDialogKind::VValII);
   const ClimateControlWorkSet& w = ClimateWork();
@@ -287,6 +289,7 @@ void VValIIDialog::Cancel_Click() {
 void VValIIDialog::Form_Unload() {
   CavCopies().Ps_VentDialogName = "";
   host_.LockMainWindow(false);
+  if (userDayFound_) runTables().USERDAY_I = *std::exchange(userDayFound_, std::nullopt);
 }
 
 void VValIIDialog::ChPara_Click() {}

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/app_state.h"
@@ -262,6 +263,9 @@ class UserDialog {
   bool CheckShares();
   void StoreAll();
 
+  // The user day in use when the window opened: the window shows its own days and closing puts
+  // that one back.
+  std::optional<Integer> userDayFound_;
   FormAccess& form_;
   UserHost& host_;
 };

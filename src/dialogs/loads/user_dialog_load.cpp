@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
@@ -169,6 +170,7 @@ void UserDialog::OnEvent(const std::string& control, int index, const std::strin
 }
 
 void UserDialog::Form_Load() {
+  userDayFound_ = runTables().USERDAY_I;
   try {
     LvInput& lv = Lv();
     BvInput& bv = Bv();
@@ -320,6 +322,7 @@ void UserDialog::Form_Unload() {
   host_.LockMainWindow(false);
   Pl_UserFormOpen = 0;
   if (RunDone == 1) select_staple();
+  if (userDayFound_) runTables().USERDAY_I = *std::exchange(userDayFound_, std::nullopt);
 }
 
 void UserDialog::UseAdvanceMenu_Click() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/app_state.h"
+#include "common/kept_value.h"
 #include "dialogs/printing/print_view2.h"
 #include "model/envelope/um_class.h"
 #include "model/input/bl_input.h"
@@ -700,6 +701,10 @@ void PrintView::PrintDiagramPage(FormAccess& f, int i) {
     f.SetEnabled("nextpagebutt", true);
     ProcessPendingEvents();
   }
+  // The page's user day and day part are its own: the windows' diagrams keep theirs.
+  const KeptValue userDay(runTables().USERDAY_I);
+  const KeptValue dayPart(app.Pv_DayPart);
+  const KeptValue place(app.DiagramPrintPlace);
   const bool bars = i == 12 || i == 13;
   const bool holiday = i >= 14;
   const int kind = holiday ? (i - 14) % 4 : i / 3;
@@ -775,8 +780,10 @@ void PrintView::PrintSheetSection(FormAccess& f, int n) {
       PageEnd();
       return;
     case 1:
-    case 19:
+    case 19: {
       form(13);
+      // The user day of the pages is theirs alone: the next action finds the one in use.
+      const KeptValue userDay(runTables().USERDAY_I);
       runTables().USERDAY_I = n == 1 ? 1 : 2;
       PrintInternalUse();
       AdvancePage(f, InternalPages);
@@ -784,10 +791,12 @@ void PrintView::PrintSheetSection(FormAccess& f, int n) {
       StoreFormCount();
       PageEnd();
       return;
+    }
     case 2:
-    case 18:
+    case 18: {
       if (n == 18 && TwoUserDays == 0) return;
       form(14);
+      const KeptValue userDay(runTables().USERDAY_I);
       runTables().USERDAY_I = n == 2 ? 1 : 2;
       PrintSystem();
       AdvancePage(f, 1);
@@ -795,6 +804,7 @@ void PrintView::PrintSheetSection(FormAccess& f, int n) {
       StoreFormCount();
       PageEnd();
       return;
+    }
     case 3: {
       const int count = ExtraElPageCount();
       if (count > 0 || PrintViewAutoClear(f, 3)) {

@@ -306,8 +306,8 @@ void StartCoRunRecord(Integer Nt, Integer Na) {
 
 // A zone's weight in its time zone by the table's area entry, its area in the building into
 // `areas`, and the zone project's floor area as the combination counts it.
-Single AreaWeightOfZone(Integer Na, Integer a, Single total, BvInput& zoneBv, std::array<Single, 11>& areas) {
-  const auto& e = Bv().Bv_BatchFiler(0, a);
+Single AreaWeightOfZone(Integer Na, Integer a, Single total, const BvInput::BatchFileEntry& e, BvInput& zoneBv,
+                        std::array<Single, 11>& areas) {
   Single& area = areas[static_cast<std::size_t>(a)];
   if (Na == 1) return 1;
   if (e.AreaSort != 0) {
@@ -374,7 +374,8 @@ void CombineAreaZones(Integer t, Integer Na, Single total, const std::vector<CoR
       const Single ownFloor = zoneBv.Bv_Totalyta;
       const double stamp = Pv().Pv_ChangeTime;
       table(t, a).FileId = stamp == kCoRunNoEditStamp ? CoRunText(2470) : CoRunStampText(stamp);
-      w = AreaWeightOfZone(Na, a, total, zoneBv, areas);
+      // The layout is the open project's, not the zone file's own.
+      w = AreaWeightOfZone(Na, a, total, table(0, a), zoneBv, areas);
       lastFloorArea = zoneBv.Bv_Totalyta;
       BBR_Class& check = RegulationCheck();
       check.Calc();

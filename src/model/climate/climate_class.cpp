@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "runtime/convert.h"
@@ -136,6 +138,22 @@ std::unique_ptr<ClimateClass> ClimateClass::Clone() const {
 
 void ClimateClass::TakeSiteTableOf(const ClimateClass& from) {
   if (from.tables_.sites) tables_.sites = std::make_unique<SVEBY16_DataClass>(*from.tables_.sites);
+}
+
+bool ClimateClass::SameStartOfLoad(const ClimateClass& o) const {
+  const auto fields = [](const ClimateClass& c) {
+    return std::tie(c.Fuktkompensering, c.Latitude, c.Longitude, c.AverageTemperature, c.mvarFileName, c.FilenameFull,
+                    c.Description, c.DescriptionSmall, c.TypeCode, c.Altitude, c.Humidity, c.mvarSiteName, c.Station,
+                    c.SiteNr, c.SiteNrLoaded, c.TestYearSite, c.TestYearSiteName, c.SiteNrOld, c.WMO, c.Years, c.Name,
+                    c.SiteArea, c.DetaljedTemp, c.DetaljedTempNr, c.MaxTempDag, c.MaxTempNatt, c.MaxTempDygn,
+                    c.MinTempDag, c.MinTempNatt, c.MinTempDygn, c.AverageTempDag, c.AverageTempNatt, c.AverageTempDygn);
+  };
+  const auto loaded = [](const ClimateClass& c) {
+    const std::optional<SvebyLoadedTestYear> l = c.tables_.sites ? c.tables_.sites->Loaded() : c.tables_.loaded;
+    return l ? std::optional<std::tuple<Integer, Single, Single>>(std::tuple{l->generation, l->direct, l->diffuse})
+             : std::nullopt;
+  };
+  return !tables_.detail && !o.tables_.detail && fields(*this) == fields(o) && loaded(*this) == loaded(o);
 }
 
 SVEBY16_DataClass& ClimateClass::D() {

@@ -46,7 +46,13 @@ class ClimateClass {
   Single Station = -1.0f;
   // 0..5 the six built-in sites, otherwise the number that leads the climate file's name.
   Long SiteNr = -1;
+  // The site whose climate file (not a test year of it) the climate in force was loaded from;
+  // -1 for any other climate. A load of that site finds it loaded.
   Long SiteNrLoaded = -1;
+  // The test-year site (its number and name in the standard-site table) the climate in force was
+  // loaded from; 0 and empty for any other climate.
+  Integer TestYearSite = 0;
+  std::string TestYearSiteName;
   Long SiteNrOld = -1;
   Long WMO = -1;
   // Above 1000 the first and last year as two two-digit numbers (8788 = "87 - 88").
@@ -100,6 +106,12 @@ class ClimateClass {
   // lists no folder. (A plain copy makes the table again, as a climate load does to see test years
   // added since.)
   void TakeSiteTableOf(const ClimateClass& from);
+
+  // Whether a climate load would start from `o` as from this climate: every field but the count
+  // of reads, the test year the standard-site table holds, and no detailed temperatures in
+  // either (a load that reads them is not compared).
+  bool SameStartOfLoad(const ClimateClass& o) const;
+  bool HasDetailedTemperatures() const { return tables_.detail != nullptr; }
 
  private:
   ClimateClass(const ClimateClass&);

@@ -1,9 +1,16 @@
 #include "model/climate/climate_loader.h"
 
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "common/app_state.h"
 #include "common/path_helpers.h"
@@ -15,6 +22,7 @@
 #include "common/tab_fields.h"
 #include "model/climate/climat_info_class.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_files_read.h"
 #include "model/climate/climate_year_generator.h"
 #include "model/climate/open_file_at_near.h"
 #include "model/climate/sveby16_climate_class.h"
@@ -155,6 +163,7 @@ void RequireNotEnded(int fn) {
 void ReadClimateFile(StagedClimate& s, const std::string& path, Long siteForHeader, Integer& check1,
                      Integer& check2) {
   if (IsFileOpen(kClimateFile)) Close(kClimateFile);
+  NoteClimateFileRead(path);
   Open(path, OpenMode::Binary, kClimateFile, OpenAccess::Read);
   s.fileOpen = true;
   s.Climate().LoadFromFile(Variant(siteForHeader));
@@ -237,6 +246,7 @@ void ReadStatistics(StagedClimate& s, const std::string& path, std::optional<Lon
 }
 
 void ReadHumidity(StagedClimate& s, const std::string& path) {
+  if (!path.empty()) NoteClimateFileRead(path);
   ClimateTables& t = *s.tables;
   const bool present = !path.empty() && FileExists(path);
   t.Kv_HasHumidity = present ? 1 : 0;
@@ -257,13 +267,20 @@ void ReadHumidity(StagedClimate& s, const std::string& path) {
 }
 
 void ReadDetailedTemperatures(StagedClimate& s, const std::string& path) {
+  if (!path.empty()) NoteClimateFileRead(path);
   s.Climate().DetaljedTemp = false;
   if (!path.empty()) s.Climate().SetDetailedTemp(path);
 }
 
+// Set when a load asked the zone question: its answer is no file's.
+thread_local bool t_zoneAsked = false;
+
 void AskZone(ClimateTables& t) {
   if (popt().GetBBRZone != 1 || t.Kv_ZoneBBR2008 != 0) return;
-  if (const ClimateZoneQuestion& ask = currentZoneQuestion()) ask(t.Kv_ZoneBBR2006, t.Kv_ZoneBBR2008);
+  if (const ClimateZoneQuestion& ask = currentZoneQuestion()) {
+    t_zoneAsked = true;
+    ask(t.Kv_ZoneBBR2006, t.Kv_ZoneBBR2008);
+  }
 }
 
 // Puts the staged climate in force and keeps the one it replaces in `s`, so that a step that
@@ -284,9 +301,16 @@ void TakeBack(StagedClimate& s) {
   s.handedOver = false;
 }
 
+void ShowClimateMenus(bool hasStatisticsMenu);
+
 // Ends a handed-over load and shows the climate menu entries of the main window.
 void Commit(StagedClimate& s, bool hasStatisticsMenu) {
   s.committed = true;
+  ShowClimateMenus(hasStatisticsMenu);
+}
+
+// The climate menu entries of the main window, as the climate in force has its files.
+void ShowClimateMenus(bool hasStatisticsMenu) {
   const ClimateTables& now = climateTables();
   FormAccess* main = Forms().Find(kMainWindowFormName);
   if (!main) return;
@@ -319,9 +343,203 @@ void ReportLoadError(StagedClimate& s, const RuntimeError& e) {
   if (app.RunMode == 1 || app.RunMode == -99) app.RunMode = -99;
 }
 
+// ---- Loads kept for the next project ------------------------------------------------------
+//
+// A building stock's projects load their sites' climates again and again (a test year's load
+// reads some megabytes of text): a load is kept with everything it was made from, and a load
+// made from the same is the kept one, copied. What it was made from: its arguments, the
+// project's choice of test year, the folders and settings it looks in, the climate and tables
+// it starts from, and the files it read (each file's size and time, and the time of each folder
+// it looked in, so that a file added, removed or written since makes it a load of its own). A
+// load that put a box or the zone question, or read detailed temperatures, is not kept.
+
+struct LoadInputs {
+  bool testYear = false;
+  Long site = 0;
+  Integer sveby16 = 0, generation = 0;
+  std::string siteName, generationPlace, climateDir, programDir, climateFolder, programFolder, wsx;
+  Integer getZone = 0;
+  bool zoneQuestion = false;
+  std::string workMode;
+  ClimateToBeLoadRecord toLoad;
+  bool operator==(const LoadInputs&) const = default;
+};
+
+LoadInputs InputsOfLoad(bool testYear, Long site) {
+  const ProjectInput& in = projectInput();
+  Adress& table = popt().Adress();
+  LoadInputs i;
+  i.testYear = testYear;
+  i.site = site;
+  i.sveby16 = in.SVEBY16;
+  i.generation = in.SVEBY16_Generation;
+  i.siteName = in.SVEBY16_SiteName;
+  // A data set's load sets its folder; without one the folder stays as it was.
+  if (!DataSetOf(in.SVEBY16_Generation)) i.generationPlace = in.SVEBY16_GenerationPlace;
+  i.climateDir = table.Climate().Dir;
+  i.programDir = table.Program().Dir;
+  i.climateFolder = table.DirName("Climate");
+  // The standard-site table is the program folder's.
+  i.programFolder = popt().SROOTDIR;
+  i.wsx = popt().Wsx;
+  i.getZone = popt().GetBBRZone;
+  i.zoneQuestion = static_cast<bool>(currentZoneQuestion());
+  i.workMode = appState().Ps_WorkMode;
+  i.toLoad = ClimateToBeLoad();
+  return i;
+}
+
+struct FileStamp {
+  std::string path;
+  bool exists = false;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type written{};
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const std::string& path) {
+  FileStamp f;
+  f.path = path;
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::status(path, ec);
+  f.exists = !ec && std::filesystem::exists(st);
+  if (!f.exists) return f;
+  if (std::filesystem::is_regular_file(st)) f.size = std::filesystem::file_size(path, ec);
+  f.written = std::filesystem::last_write_time(path, ec);
+  return f;
+}
+
+// The files a load read and the folders it looked in.
+std::vector<FileStamp> StampsOf(const std::vector<std::string>& read, const std::string& climateDir) {
+  std::set<std::string> paths(read.begin(), read.end());
+  std::set<std::string> folders{climateDir, ClimatePath(climateDir, "klm")};
+  for (const SvebyDataSet& set : kDataSets) folders.insert(ClimatePath(climateDir, set.folder));
+  for (const std::string& p : read) folders.insert(std::filesystem::path(p).parent_path().string());
+  std::vector<FileStamp> stamps;
+  for (const std::string& p : paths) stamps.push_back(StampOf(p));
+  for (const std::string& p : folders) stamps.push_back(StampOf(p));
+  return stamps;
+}
+
+// Whether every file and folder was last written some seconds before now: one written in the
+// same moment as the load can be written again with the same time.
+bool StampsSettled(const std::vector<FileStamp>& stamps) {
+  const std::filesystem::file_time_type settled = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2);
+  for (const FileStamp& f : stamps)
+    if (f.exists && f.written > settled) return false;
+  return true;
+}
+
+bool StampsHold(const std::vector<FileStamp>& stamps) {
+  for (const FileStamp& f : stamps)
+    if (!(StampOf(f.path) == f)) return false;
+  return true;
+}
+
+bool SameTables(const ClimateTables& a, const ClimateTables& b) {
+  return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof(ClimateTables)) == 0;
+}
+
+struct KeptLoad {
+  LoadInputs inputs;
+  std::shared_ptr<const ClimateClass> startClimate;
+  std::shared_ptr<const ClimateTables> startTables;
+  std::vector<FileStamp> files;
+  // What the load left (the climate with its standard-site table).
+  OwnedPart<ClimateClass> climate;
+  std::shared_ptr<const ClimateTables> tables;
+  ClimateToBeLoadRecord toLoad;
+  Integer sveby16 = 0;
+  std::string generationPlace, climateDir, climateFileName;
+};
+
+// A copy of `c` with its standard-site table as it stands (whose test year shares its tables).
+OwnedPart<ClimateClass> CopyOf(const OwnedPart<ClimateClass>& c) {
+  OwnedPart<ClimateClass> copy(c);
+  if (const ClimateClass* made = c.made()) copy.get().TakeSiteTableOf(*made);
+  return copy;
+}
+
+class KeptLoads {
+ public:
+  // Enough for the sites of a building stock's list (each a few hundred kilobytes).
+  static constexpr std::size_t kMost = 320;
+
+  std::shared_ptr<const KeptLoad> Find(const LoadInputs& inputs) {
+    const ClimateClass& climate = MyClimate();
+    const ClimateTables& tables = climateTables();
+    const std::lock_guard<std::mutex> lock(guard_);
+    for (const std::shared_ptr<const KeptLoad>& k : kept_) {
+      if (!(k->inputs == inputs) || !k->startClimate->SameStartOfLoad(climate) ||
+          !SameTables(*k->startTables, tables) || !StampsHold(k->files))
+        continue;
+      return k;
+    }
+    return nullptr;
+  }
+  void Keep(std::shared_ptr<KeptLoad> load) {
+    const std::lock_guard<std::mutex> lock(guard_);
+    // Loads that started from the same climate (the projects opened over the start's) share their
+    // copy of it; the last few are enough to find one.
+    std::size_t looked = 0;
+    for (auto k = kept_.rbegin(); k != kept_.rend() && looked < 8; ++k, ++looked) {
+      if ((*k)->startClimate->SameStartOfLoad(*load->startClimate) && SameTables(*(*k)->startTables, *load->startTables)) {
+        load->startClimate = (*k)->startClimate;
+        load->startTables = (*k)->startTables;
+        break;
+      }
+    }
+    if (kept_.size() >= kMost) kept_.pop_front();
+    kept_.push_back(std::move(load));
+  }
+
+ private:
+  std::mutex guard_;
+  std::deque<std::shared_ptr<const KeptLoad>> kept_;
+};
+
+KeptLoads& keptLoads() {
+  static KeptLoads* const loads = new KeptLoads;
+  return *loads;
+}
+
+// The kept load in force as the load would have left it; false when none was made from the same.
+bool TakeKeptLoad(const LoadInputs& inputs, bool hasStatisticsMenu) {
+  const std::shared_ptr<const KeptLoad> k = keptLoads().Find(inputs);
+  if (!k) return false;
+  OwnedPart<ClimateClass> climate = CopyOf(k->climate);
+  CurrentProject().climate.swap(climate);
+  climateTables() = *k->tables;
+  ClimateToBeLoad() = k->toLoad;
+  if (k->inputs.testYear) {
+    // The site found again by its name, and the data set's folder.
+    ProjectInput& in = projectInput();
+    in.SVEBY16 = k->sveby16;
+    if (DataSetOf(k->inputs.generation)) in.SVEBY16_GenerationPlace = k->generationPlace;
+  }
+  Adress& table = popt().Adress();
+  table.Climate().Dir = k->climateDir;
+  table.Climate().FileName = k->climateFileName;
+  ShowClimateMenus(hasStatisticsMenu);
+  return true;
+}
+
 template <class Load>
-void RunLoad(Load&& load) {
+void RunLoad(bool testYear, Long site, Load&& load) {
+  const LoadInputs inputs = InputsOfLoad(testYear, site);
+  // A load of the site's own file finds it loaded without reading anything.
+  const bool alreadyLoaded = !testYear && site == MyClimate().SiteNr && site == MyClimate().SiteNrLoaded;
+  if (!alreadyLoaded && TakeKeptLoad(inputs, !testYear)) return;
   const ClimateToBeLoadRecord before = ClimateToBeLoad();
+  const std::uint64_t boxesBefore = BoxesAskedOnThisThread();
+  t_zoneAsked = false;
+  std::shared_ptr<const ClimateClass> startClimate;
+  std::shared_ptr<const ClimateTables> startTables;
+  if (!alreadyLoaded) {
+    startClimate = MyClimate().Clone();
+    startTables = std::make_shared<const ClimateTables>(climateTables());
+  }
+  const ClimateFilesNoted noted;
   StagedClimate s;
   try {
     if (!load(s)) {
@@ -335,6 +553,23 @@ void RunLoad(Load&& load) {
     }
     ReportLoadError(s, e);
   }
+  if (!s.committed || !startClimate || BoxesAskedOnThisThread() != boxesBefore || t_zoneAsked ||
+      MyClimate().HasDetailedTemperatures())
+    return;
+  auto kept = std::make_shared<KeptLoad>();
+  kept->inputs = inputs;
+  kept->startClimate = std::move(startClimate);
+  kept->startTables = std::move(startTables);
+  kept->files = StampsOf(noted.Files(), popt().Adress().Climate().Dir);
+  if (!StampsSettled(kept->files)) return;
+  kept->climate = CopyOf(CurrentProject().climate);
+  kept->tables = std::make_shared<const ClimateTables>(climateTables());
+  kept->toLoad = ClimateToBeLoad();
+  kept->sveby16 = projectInput().SVEBY16;
+  kept->generationPlace = projectInput().SVEBY16_GenerationPlace;
+  kept->climateDir = popt().Adress().Climate().Dir;
+  kept->climateFileName = popt().Adress().Climate().FileName;
+  keptLoads().Keep(std::move(kept));
 }
 
 }  // namespace
@@ -435,7 +670,7 @@ void LoadClimateFile(Long SiteNr) {
     LoadSvebyClimate();
     return;
   }
-  RunLoad([&](StagedClimate& st) {
+  RunLoad(false, s, [&](StagedClimate& st) {
     ClimateToBeLoadRecord& toLoad = ClimateToBeLoad();
     Adress& table = popt().Adress();
     ClimateClass& climate = st.Climate();
@@ -448,7 +683,9 @@ void LoadClimateFile(Long SiteNr) {
       oldSite = false;
       ++climate.NrOfRead;
       t.Kv_SolarTempShift.fill(0.0f);
-      if (s == MyClimate().SiteNr) {
+      // A test year of the site, or a climate of the user's own, carries the site's number but
+      // is not the site's climate file.
+      if (s == MyClimate().SiteNr && s == MyClimate().SiteNrLoaded) {
         climateTables().Kv_HourlyClimate = false;
         toLoad.SiteNr = s;
         return true;  // already loaded: nothing to hand over
@@ -513,6 +750,12 @@ void LoadClimateFile(Long SiteNr) {
     Integer check1 = 0, check2 = 0;
     ReadClimateFile(st, toLoad.FileNameFull, s, check1, check2);
     climate.SiteNr = s;
+    climate.SiteNrLoaded = s;
+    climate.TestYearSite = 0;
+    climate.TestYearSiteName.clear();
+    // The radiation's day and night split is a test year's: none of it stays with the site's file.
+    t.SolarDayNightShareSet = false;
+    t.SolarDayNightShare = SolarDayNightShareTable{};
     climate.Name = toLoad.FileIdText;
     climate.mvarFileName = toLoad.FileName;
     climate.FilenameFull = toLoad.FileNameFull;
@@ -538,7 +781,7 @@ void LoadClimateFile(Long SiteNr) {
 }
 
 void LoadSvebyClimate() {
-  RunLoad([](StagedClimate& st) {
+  RunLoad(true, ClimateToBeLoad().SiteNr, [](StagedClimate& st) {
     ProjectInput& in = projectInput();
     ClimateToBeLoadRecord& toLoad = ClimateToBeLoad();
     Adress& table = popt().Adress();
@@ -609,6 +852,9 @@ void LoadSvebyClimate() {
       Integer check1 = 0, check2 = 0;
       ReadClimateFile(st, toLoad.FileNameFull, n, check1, check2);
       climate.SiteNr = toLoad.SiteNr;
+      climate.SiteNrLoaded = -1;
+      climate.TestYearSite = in.SVEBY16;
+      climate.TestYearSiteName = in.SVEBY16_SiteName;
       if (in.SVEBY16_Generation >= 0 && dataSet) climate.Name = in.SVEBY16_SiteName + dataSet->label;
       climate.mvarFileName = toLoad.FileName;
       climate.FilenameFull = pattern;

@@ -18,6 +18,7 @@ struct ClimateToBeLoadRecord {
   // "." of the file name; for an old site its "version 2000" name. The data-file finder puts the
   // climate file name it resolved here.
   std::string FileIdText;
+  bool operator==(const ClimateToBeLoadRecord&) const = default;
 };
 
 // The record of the current project.

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/climate/climate_files_read.h"
 #include "runtime/convert.h"
 #include "runtime/file_lookup.h"
 #include "runtime/runtime_error.h"
@@ -70,6 +71,7 @@ bool IsRegularFile(const std::filesystem::path& p) {
 
 // The bytes of a file, read whole.
 std::string ReadBytes(const std::filesystem::path& p) {
+  NoteClimateFileRead(p);
   std::ifstream in(p, std::ios::binary);
   if (!in) throw RuntimeError(Err::PathFileAccessError, p.string());
   std::string all;
@@ -427,7 +429,17 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
 
 // ---- Object -------------------------------------------------------------------------------
 
-SVEBY16_ClimateClass::SVEBY16_ClimateClass() : t_(std::make_unique<Tables>()) {}
+namespace {
+
+// The tables of an object nothing was read into, shared by all such.
+const std::shared_ptr<const SVEBY16_ClimateClass::Tables>& UnreadTables() {
+  static const std::shared_ptr<const SVEBY16_ClimateClass::Tables> unread = std::make_shared<const SVEBY16_ClimateClass::Tables>();
+  return unread;
+}
+
+}  // namespace
+
+SVEBY16_ClimateClass::SVEBY16_ClimateClass() : t_(UnreadTables()) {}
 SVEBY16_ClimateClass::~SVEBY16_ClimateClass() = default;
 
 namespace {
@@ -646,7 +658,7 @@ std::shared_ptr<const std::vector<HourLine>> ParsedYear(const std::filesystem::p
   };
   static KeptReads<Parsed, 16> kept;
   std::string bytes = ReadBytes(path);
-  if (const auto found = kept.Find([&](const Parsed& k) { return k.separator == NSP && k.bytes == bytes; }))
+  if (const auto found = kept.FindRecent([&](const Parsed& k) { return k.separator == NSP && k.bytes == bytes; }))
     return found->hours;
   auto hours = std::make_shared<const std::vector<HourLine>>(ParseYear(bytes, NSP));
   kept.Keep(std::make_shared<const Parsed>(Parsed{NSP, std::move(bytes), hours}));
@@ -681,31 +693,36 @@ void ReadYearLines(const std::vector<HourLine>& hours, Tables& t, YearStatistics
   EndOfFile(t, stats);
 }
 
-// The tables and statistics of the last few reads, by the hours read (as ParsedYear keeps them)
-// and the tables the read started from: a read leaves some cells as it found them, so a kept
-// read stands for a new one only when it started from the same tables, to the bit. Every start
-// of the program reads the same years into the same tables.
+// The tables and statistics of the last reads, by the hours read (as ParsedYear keeps them) and
+// the tables the read started from: a read leaves some cells as it found them, so a kept read
+// stands for a new one only when it started from the same tables, to the bit (an object nothing
+// was read into starts from the one unread set). Every load of a test year reads its site's and
+// its reference station's years into unread tables; the eleven stations' stay kept.
 // A read that fails is never kept.
-void ReadYearLinesKept(const std::shared_ptr<const std::vector<HourLine>>& hours, Tables& t, YearStatistics& stats) {
+std::shared_ptr<const Tables> ReadYearLinesKept(const std::shared_ptr<const std::vector<HourLine>>& hours,
+                                                const std::shared_ptr<const Tables>& before, YearStatistics& stats) {
   struct Read {
     std::shared_ptr<const std::vector<HourLine>> hours;
-    Tables before, after;
+    std::shared_ptr<const Tables> before, after;
     YearStatistics stats;
   };
-  static KeptReads<Read> kept;
-  if (const auto found = kept.Find([&](const Read& k) { return k.hours == hours && k.before.SameAs(t); })) {
-    t = found->after;
+  static KeptReads<Read, 24> kept;
+  if (const auto found = kept.FindRecent([&](const Read& k) {
+        return k.hours == hours && (k.before == before || k.before->SameAs(*before));
+      })) {
     stats = found->stats;
-    return;
+    return found->after;
   }
-  // Made in place: two copies of the tables are some megabytes, too much for a worker's stack.
+  // Made in place: the tables are megabytes, too much for a worker's stack.
+  auto after = std::make_shared<Tables>(*before);
+  ReadYearLines(*hours, *after, stats);
   auto read = std::make_shared<Read>();
   read->hours = hours;
-  read->before = t;
-  ReadYearLines(*hours, t, stats);
-  read->after = t;
+  read->before = before;
+  read->after = after;
   read->stats = stats;
   kept.Keep(std::move(read));
+  return after;
 }
 
 }  // namespace
@@ -718,15 +735,17 @@ void SVEBY16_ClimateClass::ReadHourFile(const std::string& FullFileName, const s
                                         const std::function<void(const Tables& read)>& beforeCommit) {
   const std::filesystem::path path = ResolvedPath(FullFileName);
   if (!IsRegularFile(path)) {
-    StartOfRead(*t_);
+    auto cleared = std::make_shared<Tables>(*t_);
+    StartOfRead(*cleared);
+    t_ = std::move(cleared);
     ReportClimateFileUnavailable(FullFileName, "Cant find climatefile " + FullFileName);
     return;
   }
-  // The read works on a copy: a file that stops part-way leaves this object as it was.
-  auto work = std::make_unique<Tables>(*t_);
+  // The read makes new tables: a file that stops part-way leaves this object as it was.
+  std::shared_ptr<const Tables> work;
   YearStatistics stats;
   try {
-    ReadYearLinesKept(ParsedYear(path, NSP), *work, stats);
+    work = ReadYearLinesKept(ParsedYear(path, NSP), t_, stats);
     if (beforeCommit) beforeCommit(*work);
   } catch (const ClimateYearError& e) {
     throw ClimateYearError(e.Number(), YearText(kYearText) + path.filename().string() + YearText(kCannotBeUsedText) +

@@ -112,7 +112,9 @@ class SVEBY16_ClimateClass {
   void ReadHourFile(const std::string& FullFileName, const std::string& NSP,
                     const std::function<void(const Tables& read)>& beforeCommit);
 
-  std::unique_ptr<Tables> t_;
+  // Never changed once read: a read makes new tables, so that objects read from the same year
+  // share one set.
+  std::shared_ptr<const Tables> t_;
 };
 
 // Reports a climate file that cannot be used (missing test year) or not as a file of its kind

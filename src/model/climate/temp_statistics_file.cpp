@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/climate/climate_files_read.h"
 #include "runtime/convert.h"
 #include "runtime/file_lookup.h"
 #include "runtime/runtime_error.h"
@@ -98,16 +99,17 @@ bool SameStatistics(const TempStatistics& a, const TempStatistics& b) {
          a.hasSmoothedMonths == b.hasSmoothedMonths && SameBytes(a.smoothedMonths, b.smoothedMonths);
 }
 
-// The file's tables as the last few reads left them, by the file's bytes and the tables the read
+// The file's tables as the last reads left them, by the file's bytes and the tables the read
 // started from (a line may leave a class as it was): every start of the program reads the same
-// files over the same tables. A read that fails is never kept.
+// files over the same tables, and every test year's load its reference station's (eleven of
+// them, kept among the sites' own). A read that fails is never kept.
 struct KeptStatistics {
   std::string bytes;
   TempStatistics before, after;
 };
 
-KeptReads<KeptStatistics>& keptStatistics() {
-  static KeptReads<KeptStatistics> kept;
+KeptReads<KeptStatistics, 16>& keptStatistics() {
+  static KeptReads<KeptStatistics, 16> kept;
   return kept;
 }
 
@@ -118,12 +120,13 @@ void ReadTempStatisticsFile(const std::string& path, TempStatistics& into,
   const std::filesystem::path file = ResolvePathNoCase(ToNativePath(path));
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(file, ec)) throw RuntimeError(Err::FileNotFound, path);
+  NoteClimateFileRead(file);
   std::ifstream in(file, std::ios::binary);
   if (!in) throw RuntimeError(Err::PathFileAccessError, path);
   std::ostringstream read;
   read << in.rdbuf();  // in blocks: taken a character at a time, the bytes alone cost millions of instructions
   std::string all = std::move(read).str();
-  if (const auto found = keptStatistics().Find(
+  if (const auto found = keptStatistics().FindRecent(
           [&](const KeptStatistics& k) { return k.bytes == all && SameStatistics(k.before, into); })) {
     into = found->after;
     if (blockDone)

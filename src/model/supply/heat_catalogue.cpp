@@ -148,6 +148,11 @@ const PrimEnergyDataUnitBlockUnit& PrimEnergyDataUnitBlock::Unit(Integer i) cons
   return *row;
 }
 
+const PrimEnergyDataUnitBlockUnit* PrimEnergyDataUnitBlock::Find(Integer i) const {
+  if (i < rowsFirst_ || i >= rowsFirst_ + static_cast<int>(rows_.size())) return nullptr;
+  return rows_[static_cast<std::size_t>(i - rowsFirst_)].get();
+}
+
 void PrimEnergyDataUnitBlock::SetUnit(Integer i, const PrimEnergyDataUnitBlockUnit& row) {
   Slot(i) = std::make_unique<PrimEnergyDataUnitBlockUnit>(row);
 }

@@ -141,6 +141,8 @@ class PrimEnergyDataUnitBlock {
   // Row i: error 9 outside the rows, 91 where no row was made.
   PrimEnergyDataUnitBlockUnit& Unit(Integer i);
   const PrimEnergyDataUnitBlockUnit& Unit(Integer i) const;
+  // Row i, or none where the block has no such row.
+  const PrimEnergyDataUnitBlockUnit* Find(Integer i) const;
   void SetUnit(Integer i, const PrimEnergyDataUnitBlockUnit& row);
 
   // Drops every row and makes new empty rows IStart..IStop (error 9 when IStop < IStart); the

@@ -294,13 +294,21 @@ class Primärenergi {
   Single GetSolarEl_OfUser(Integer) const { return 0.0f; }
 
  private:
-  // The class's hours per part of day and, per month, their weight and the class's month share.
+  // The class's hours per part of day and, per month, their weight and the class's month share;
+  // by consumer 1..3 the months of its demand (the class's, until a collector before the unit
+  // has taken the demand of its sunny months).
   struct ClassWeights {
     FixedTable<Single, DayPart> time{};
     FixedTable<Single, DayPart, Bounds<1, 12>> month{};
     FixedTable<Single, Bounds<1, 12>> monthShare{};
+    FixedTable<Single, Bounds<1, 3>, Bounds<1, 12>> kindShare{};
   };
   void PrepareClassWeights(Integer T, const FixedTable<Single, DayPart>& time, ClassWeights& w) const;
+  // The months of what unit u delivered in class T of the demand offered (rest's months): a
+  // collector's are those its call found it gave in (into own, returned; its surplus's in own's
+  // month shares), and rest takes the months of what it left; any other unit's are rest's.
+  static const ClassWeights& MonthsOfUnit(const PrimärEnergiUnits& unit, Integer T, const DemandMatrix& offered,
+                                          const DemandMatrix& delivered, ClassWeights& rest, ClassWeights& own);
   void BookIntoEnergy(Integer U, Integer K, const DemandMatrix& M, const ClassWeights& w);
   void ClearClassHeatGen(Integer T);
   // Clears the class's electric pool and solar-cell value; when booking, its heat-generation
@@ -308,13 +316,15 @@ class Primärenergi {
   void StartClass(Integer T, Single Fact, ClassWeights& w, bool book);
   // Lets unit u take its share of the demand offered (need keeps what it leaves); when booking,
   // books the demand offered and what it delivered and bought.
-  void OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, DemandMatrix& need, const ClassWeights& w,
-                   bool book, DemandMatrix* deliveredOut = nullptr);
+  // w's months of the demand become those of what the unit left; givenOut (when booking) takes
+  // those of what it delivered.
+  void OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, DemandMatrix& need, ClassWeights& w, bool book,
+                   DemandMatrix* deliveredOut = nullptr, ClassWeights* givenOut = nullptr);
   // Unit u with a power limit meets the zones' demand together (need[z] of each zone whose
   // carried demand is left), so that its limit is the unit's, not each zone's; each zone keeps of
   // what it delivered and left the part its demand was of the demand.
   void OfferToZonesTogether(Integer u, PrimärEnergiUnits& unit, Integer T, DemandMatrix* need,
-                            const DemandMatrix* carried, Integer zones, const ClassWeights& w, bool book);
+                            const DemandMatrix* carried, Integer zones, ClassWeights* weights, bool book);
   // Books the hot water delivered in zone z by unit u, by month.
   void BookZoneWater(Integer z, Integer u, const DemandMatrix& delivered, const ClassWeights& w);
   // Books what the units left of the class's demand as uncovered heat and power.

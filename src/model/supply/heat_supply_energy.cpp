@@ -30,12 +30,12 @@ FixedTable<Single, DayPart> AccClassTime(Integer T, Single fact) {
 }
 
 // One (part 0..2, consumer 0..3) block of an energy table, part fastest: grows by M x the part's
-// weight x share, and its part-0 and consumer-0 sums are formed again.
-void AccBookBlock(Single* block, const DemandMatrix& M, Single w1, Single w2, Single share) {
+// weight x the consumer's share, and its part-0 and consumer-0 sums are formed again.
+void AccBookBlock(Single* block, const DemandMatrix& M, Single w1, Single w2, const Single (&share)[4]) {
   auto cell = [block](int p, int c) -> Single& { return block[p + 3 * c]; };
   for (int c = 1; c <= 3; ++c) {
-    cell(1, c) += M(1, c) * w1 * share;
-    cell(2, c) += M(2, c) * w2 * share;
+    cell(1, c) += M(1, c) * w1 * share[c];
+    cell(2, c) += M(2, c) * w2 * share[c];
     cell(0, c) = cell(1, c) + cell(2, c);
   }
   for (int p = 1; p <= 2; ++p) cell(p, 0) = cell(p, 1) + cell(p, 2) + cell(p, 3);
@@ -90,6 +90,7 @@ void Primärenergi::PrepareClassWeights(Integer T, const FixedTable<Single, DayP
   const bool periods = PeriodMode() > 0 && MonthShares(0, 0) < kAccFullYearShare;
   for (int m = 1; m <= 12; ++m) {
     w.monthShare(m) = monthShare.at(0, m, T);
+    for (int k = 1; k <= 3; ++k) w.kindShare(k, m) = w.monthShare(m);
     for (int p = 1; p <= 2; ++p) w.month(p, m) = periods ? climateHours.at(p, T) * MonthShares(0, m) : time(p);
   }
 }
@@ -97,16 +98,54 @@ void Primärenergi::PrepareClassWeights(Integer T, const FixedTable<Single, DayP
 void Primärenergi::BookIntoEnergy(Integer U, Integer K, const DemandMatrix& M, const ClassWeights& w) {
   CheckSubscript(U, 0, kMaxUnits);
   CheckSubscript(K, 0, 3);
-  AccBookBlock(&EnergyTable(0, 0, K, U), M, w.time(1), w.time(2), 1.0f);
+  AccBookBlock(&EnergyTable(0, 0, K, U), M, w.time(1), w.time(2), {1.0f, 1.0f, 1.0f, 1.0f});
   // A month without hours of the class adds demand x weight x 0 to each cell: with no product
   // overflowing, a zero, which leaves the block as it is. Only this booking writes a month block
   // between the clearing of a run (or the copy of such a table) and its end, so none of its cells
   // is -0 (they start at +0 and only add) and its sums are those of its cells.
   const bool bounded = AccBoundedDemand(M);
   for (int m = 1; m <= 12; ++m) {
-    if (bounded && w.monthShare(m) == 0.0f && AccBounded(w.month(1, m)) && AccBounded(w.month(2, m))) continue;
-    AccBookBlock(&EnergyMonthTable(0, 0, K, U, m), M, w.month(1, m), w.month(2, m), w.monthShare(m));
+    const Single share[4] = {0.0f, w.kindShare(1, m), w.kindShare(2, m), w.kindShare(3, m)};
+    if (bounded && share[1] == 0.0f && share[2] == 0.0f && share[3] == 0.0f && AccBounded(w.month(1, m)) &&
+        AccBounded(w.month(2, m)))
+      continue;
+    AccBookBlock(&EnergyMonthTable(0, 0, K, U, m), M, w.month(1, m), w.month(2, m), share);
   }
+}
+
+const Primärenergi::ClassWeights& Primärenergi::MonthsOfUnit(const PrimärEnergiUnits& unit, Integer /*T*/,
+                                                            const DemandMatrix& offered, const DemandMatrix& delivered,
+                                                            ClassWeights& rest, ClassWeights& own) {
+  if (unit.Heater_TypeNr != kAccSolarCollectorType) return rest;
+  double made = 0.0, over = 0.0, hours = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    made += unit.CollectorGivenMonths[static_cast<std::size_t>(m - 1)];
+    over += unit.CollectorSurplusMonths[static_cast<std::size_t>(m - 1)];
+    hours += rest.monthShare(m);
+  }
+  if (!(made > 0.0)) return rest;
+  own = rest;
+  for (int k = 1; k <= 3; ++k) {
+    double before = 0.0, given = 0.0, kindHours = 0.0;
+    for (int p = 1; p <= 2; ++p) {
+      before += static_cast<double>(offered(p, k)) * rest.time(p);
+      given += static_cast<double>(delivered(p, k)) * rest.time(p);
+    }
+    if (!(given > 0.0) || !(before > 0.0)) continue;
+    for (int m = 1; m <= 12; ++m) kindHours += rest.kindShare(k, m);
+    const double covered = std::min(1.0, given / before);
+    for (int m = 1; m <= 12; ++m) {
+      const double share = unit.CollectorGivenMonths[static_cast<std::size_t>(m - 1)] * kindHours / made;
+      own.kindShare(k, m) = static_cast<Single>(share);
+      // What is left has the months the demand had less those the collector took.
+      if (covered < 1.0)
+        rest.kindShare(k, m) = static_cast<Single>(std::max(0.0, (rest.kindShare(k, m) - covered * share) / (1.0 - covered)));
+    }
+  }
+  if (over > 0.0)
+    for (int m = 1; m <= 12; ++m)
+      own.monthShare(m) = static_cast<Single>(unit.CollectorSurplusMonths[static_cast<std::size_t>(m - 1)] * hours / over);
+  return own;
 }
 
 void Primärenergi::BookUncovered(const DemandMatrix& left, const ClassWeights& w) {
@@ -152,20 +191,26 @@ void Primärenergi::StartClass(Integer T, Single Fact, ClassWeights& w, bool boo
   ClearClassHeatGen(T);
 }
 
-void Primärenergi::OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, DemandMatrix& need,
-                               const ClassWeights& w, bool book, DemandMatrix* deliveredOut) {
+void Primärenergi::OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, DemandMatrix& need, ClassWeights& w,
+                               bool book, DemandMatrix* deliveredOut, ClassWeights* givenOut) {
   DemandMatrix delivered{};
   DemandMatrix bought{};
   if (book) BookIntoEnergy(u, 1, need, w);
+  const DemandMatrix offered = need;
   const Single surplusBefore = UnitSolarSurplus(0, 3, u);
   unit.CalcForTemp(this, T, need, delivered, bought, 0.0f, UnitSolarSurplus(0, 3, u));
   if (deliveredOut != nullptr) *deliveredOut = delivered;
   if (!book) return;
-  // The surplus is a power over all the class's hours: its heat is weighted as the bookings are.
+  ClassWeights own;
+  if (givenOut != nullptr) *givenOut = w;
+  const ClassWeights& given = MonthsOfUnit(unit, T, offered, delivered, w, own);
+  if (givenOut != nullptr && &given == &own) *givenOut = own;
+  // The surplus is a power over all the class's hours: its heat is weighted as the bookings are,
+  // into the months the field made it in.
   if (const Single surplus = UnitSolarSurplus(0, 3, u) - surplusBefore; surplus > 0.0f) {
-    SolarSurplusEnergy(0, u) += surplus * (w.time(1) + w.time(2));
+    SolarSurplusEnergy(0, u) += surplus * (given.time(1) + given.time(2));
     for (int m = 1; m <= 12; ++m)
-      SolarSurplusEnergy(m, u) += surplus * (w.month(1, m) + w.month(2, m)) * w.monthShare(m);
+      SolarSurplusEnergy(m, u) += surplus * (given.month(1, m) + given.month(2, m)) * given.monthShare(m);
   }
 
   // Added, not set: with zones a unit is offered the demand of every zone it serves.
@@ -193,20 +238,21 @@ void Primärenergi::OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, 
       detail(p, c, 4, u, T) = detail(p, c, 1, u, T) / (detail(p, c, 3, u, T) + 1e-20f);
     }
   }
-  BookIntoEnergy(u, 2, delivered, w);
-  BookIntoEnergy(u, 3, bought, w);
+  BookIntoEnergy(u, 2, delivered, given);
+  BookIntoEnergy(u, 3, bought, given);
 }
 
 void Primärenergi::BookZoneWater(Integer z, Integer u, const DemandMatrix& delivered, const ClassWeights& w) {
   CheckSubscript(z, 1, kMaxZones);
   CheckSubscript(u, 0, kMaxUnits);
   for (int m = 1; m <= 12; ++m)
-    if (w.monthShare(m) != 0.0f)
-      ZoneWaterMonth(m, z, u) += (delivered(1, 3) * w.month(1, m) + delivered(2, 3) * w.month(2, m)) * w.monthShare(m);
+    if (w.kindShare(3, m) != 0.0f)
+      ZoneWaterMonth(m, z, u) +=
+          (delivered(1, 3) * w.month(1, m) + delivered(2, 3) * w.month(2, m)) * w.kindShare(3, m);
 }
 
 void Primärenergi::OfferToZonesTogether(Integer u, PrimärEnergiUnits& unit, Integer T, DemandMatrix* need,
-                                        const DemandMatrix* carried, Integer zones, const ClassWeights& w,
+                                        const DemandMatrix* carried, Integer zones, ClassWeights* weights,
                                         bool book) {
   DemandMatrix offered = ZeroMatrix;
   Integer first = 0;
@@ -218,7 +264,9 @@ void Primärenergi::OfferToZonesTogether(Integer u, PrimärEnergiUnits& unit, In
   if (first == 0) return;
   const DemandMatrix whole = offered;
   DemandMatrix delivered{};
-  OfferToUnit(u, unit, T, offered, w, book, &delivered);
+  // A unit with a power limit is no collector: it leaves each zone's months as they were.
+  ClassWeights together = weights[first];
+  OfferToUnit(u, unit, T, offered, together, book, &delivered);
   for (Integer z = 1; z <= zones; ++z) {
     if (!(AccSumOf(carried[z]) > 0.0f)) continue;
     const DemandMatrix mine = need[z];
@@ -237,7 +285,7 @@ void Primärenergi::OfferToZonesTogether(Integer u, PrimärEnergiUnits& unit, In
       }
     }
     // The zone's hot water, kept apart for a collector's store to read.
-    if (book) BookZoneWater(z, u, water, w);
+    if (book) BookZoneWater(z, u, water, weights[z]);
   }
 }
 
@@ -298,6 +346,9 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
   }
   DemandMatrix enabled[kMaxZones + 1];
   DemandMatrix notEnabled[kMaxZones + 1];
+  // Each zone's months of its demand as the units before the current one left them.
+  ClassWeights weights[kMaxZones + 1];
+  for (Integer z = 1; z <= zones; ++z) weights[z] = w;
   for (Integer u = 1; u <= UnitNr; ++u) {
     PrimärEnergiUnits& unit = Unit(u);
     const bool offered = unit.Use != 0 && unit.Heater_Nr != kAccSolarCellHeater;
@@ -317,7 +368,7 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
       for (int p = 0; p <= 2; ++p) MaxPower_Electric_Acc(p) += unit.SolCellEnergy.at(p, T);
     // A power limit is the unit's, not each zone's: such a unit meets the zones' need together.
     const bool together = offered && unit.HasPowerLimit();
-    if (together) OfferToZonesTogether(u, unit, T, enabled, carried, zones, w, Book);
+    if (together) OfferToZonesTogether(u, unit, T, enabled, carried, zones, weights, Book);
     // A unit offered zone by zone has one power in the class, the zones' added: its peaks are
     // put back and raised by that sum once the zones are served.
     const PrimärEnergiUnits::RecordedPeaks peaks = offered && !together ? unit.Peaks() : PrimärEnergiUnits::RecordedPeaks{};
@@ -332,8 +383,9 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
                                           : z == firstServed    ? 1.0f
                                                                 : 0.0f;
         DemandMatrix delivered{};
-        OfferToUnit(u, unit, T, enabled[z], w, Book, &delivered);
-        if (Book) BookZoneWater(z, u, delivered, w);
+        ClassWeights given;
+        OfferToUnit(u, unit, T, enabled[z], weights[z], Book, &delivered, &given);
+        if (Book) BookZoneWater(z, u, delivered, given);
         zonePowers.Add(unit, T);
       }
       ZonAdd_Mat(carried[z], enabled[z], notEnabled[z]);

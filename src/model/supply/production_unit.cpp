@@ -271,6 +271,14 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source) {
   OwnSunLevel = s.OwnSunLevel;
   PlaneSunFrom = s.PlaneSunFrom;
   PlaneSunYear = s.PlaneSunYear;
+  PlaneHours = s.PlaneHours;
+  FieldOutput = s.FieldOutput;
+  FieldMonthOutput = s.FieldMonthOutput;
+  FieldUsable = s.FieldUsable;
+  FieldOutputOfPart = s.FieldOutputOfPart;
+  FieldOutputFit = s.FieldOutputFit;
+  FieldOutputFrom = s.FieldOutputFrom;
+  FieldOutputHours = s.FieldOutputHours;
   DirectionWork = s.DirectionWork;
   ReadMax = s.ReadMax;
   DPSt = s.DPSt;

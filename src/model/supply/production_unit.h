@@ -12,6 +12,7 @@
 // public table itself, named as the property: u.Prior(1, k), u.DayPower(2, p, k, T); .at()
 // checks the bounds (error 9). Integers are 16-bit, Booleans bool (16-bit -1/0 in files).
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ namespace qn7 {
 inline constexpr double kSolarCellSystemShare = 0.79;
 
 class Canvas;
+// The hours of the year on a field's plane, shared by the copies of a unit (solar_collector.cpp).
+struct FieldHoursOfYear;
 class PrimEnergyData;
 class Primärenergi;
 class SystemDialog;
@@ -165,6 +168,11 @@ class PrimärEnergiUnits {
   // zones it serves share its production, each by its part of the need (the heat supply sets it
   // for each zone's call and puts it back to 1).
   Single CollectorProductionShare = 1.0f;
+  // The months of the class's hours (as the climate's month shares of the class give them) that
+  // the collector's last call delivered its heat and left its surplus in; all 0 until a call
+  // found the field's months.
+  std::array<Single, 12> CollectorGivenMonths{};
+  std::array<Single, 12> CollectorSurplusMonths{};
   Integer UseOwnHeater = 0;
   Integer UseOwnFuel = 0;
   Integer UseOwnSort = 0;
@@ -248,6 +256,23 @@ class PrimärEnergiUnits {
   // year itself): a run on the same keeps it, as the year is read hour by hour.
   std::array<double, 7> PlaneSunFrom{};
   const void* PlaneSunYear = nullptr;
+  // Each hour of that year on the plane: its temperature, class, part and month and its sun.
+  std::shared_ptr<const FieldHoursOfYear> PlaneHours;
+  // A collector's field output, W, as the mean of the outputs of the hours of the year in each
+  // day part 1..2 and class (each hour's absorbed sun less its loss to the air at that hour's
+  // temperature, when positive), and of both parts by month 1..12 and class; the factors that
+  // bring what the run's classes read of the first over their hours to the part's year. Formed
+  // from PlaneHours for the unit's field, again when the field's figures change (FieldOutputFrom).
+  mutable std::array<Single, 2 * 201> FieldOutput{};
+  mutable std::array<Single, 12 * 201> FieldMonthOutput{};
+  // What a field makes of a day part's and month's sun when each hour loses x times the hours'
+  // mean sun (x = 0, 0.05, .. 10): the mean over those hours of max(0, sun / mean - x), by day
+  // part 1..2 and month 1..12 (index (12 (part - 1) + month - 1) x 201 + x / 0.05).
+  mutable std::array<Single, 24 * 201> FieldUsable{};
+  mutable std::array<Single, 2> FieldOutputOfPart{};
+  mutable std::array<Single, 2> FieldOutputFit{1.0f, 1.0f};
+  mutable std::array<Single, 10> FieldOutputFrom{};
+  mutable const FieldHoursOfYear* FieldOutputHours = nullptr;
   Integer ReadMax = 0;
   std::string DPSt;
   std::string NDPSt;
@@ -443,8 +468,19 @@ class PrimärEnergiUnits {
   // Sets the plane's sun from the hourly year for the working angles (part of Right).
   void SetPlaneSun();
   // Sets PlaneSunFit for the run's class hours and temperatures as they stand (and the cells'
-  // OwnSunLevel).
+  // OwnSunLevel, a collector's FieldOutputFit).
   void FitPlaneSunToClasses();
+  // A collector's field output by the hours of its plane's year, for its figures as they stand;
+  // false (the tables untouched) for any other unit or without such a year or sun.
+  bool SetFieldOutput() const;
+  // The months of class c's collector heat: the class's share of hours in each month (given)
+  // times the field's mean output in that month's hours at the class's temperature, brought back
+  // to the shares' sum. False (shares unchanged) without a field output or when it gives none.
+  bool FieldMonthShares(Integer c, Single (&share)[12]) const;
+  // A collector's output, Wh, by month from the sun the run's hours of class c carried with them
+  // (OwnPlaneSun), each part's and month's losing its hours' loss as FieldUsable spreads it; false
+  // (all 0) where the run carried none.
+  bool FieldOutputByMonth(Integer c, double (&output)[12]) const;
   // The plane's sun over the horizontal's in day part 1..2 and month 1..12, the direct and the
   // diffuse weighed by the unit's efficiencies; 1 without the plane's sun of a year.
   double PlaneOverHorizon(Integer part, Integer month) const;
@@ -520,6 +556,11 @@ class PrimärEnergiUnits {
   // The need a collector measures its production against in NeedLeft: the day-mean hot water in
   // hot-water mode, else the demand of the kinds it serves.
   Single CollectorNeed(const DemandMatrix& NeedLeft) const;
+  // Of production P (kW, the class's mean) against a need N (kW) in every hour of class T: what
+  // the field gives (each month of the class's hours at most the need; P's months as its field
+  // makes them), and what it makes over the need; the months of both into CollectorGivenMonths
+  // and CollectorSurplusMonths (by the hours' month shares of the class without the field's).
+  void CollectorMonthsOfClass(Integer T, Single P, Single N, Single& given, Single& surplus);
   // A unit whose power bounds what it delivers in a class: a boiler with a power limit, and a
   // heat pump, whose compressor power always does (and whose COP goes by its whole load).
   bool HasPowerLimit() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -42,6 +43,9 @@ constexpr Single kCoverDirectShare = 0.967f;
 constexpr Integer kFieldCellsHeater = 14;
 constexpr Integer kFieldCollectorType = 3;
 constexpr int kFieldClasses = kClassMax - kClassMin + 1;
+// The losses over the mean sun FieldUsable holds: 0 to 10 in steps of 1/20.
+constexpr int kUsableSteps = 201;
+constexpr double kUsableStep = 0.05;
 
 // The plane's direct sun as the five surfaces' values x give it (0 the roof, 1 south, 2 east,
 // 3 west, 4 north): the tilt's sine times the facing facade's plus its cosine times the roof's.
@@ -83,6 +87,16 @@ Single IntoFullCircle(Single degrees) {
 }
 
 }  // namespace
+
+struct FieldHoursOfYear {
+  struct Hour {
+    // degC; the plane's direct sun through the cover and its sky's and ground's, Wh/m2.
+    float temperature, beam, sky;
+    std::int16_t outdoorClass;
+    std::uint8_t part, month;
+  };
+  std::vector<Hour> hours;
+};
 
 Integer PrimärEnergiUnits::Right() {
   InclinationWork = IntoFullCircle(static_cast<Single>(SolarInClin));
@@ -190,6 +204,7 @@ void PrimärEnergiUnits::SetPlaneSun() {
   }
   if (!(sums[0] > 0.0)) {
     PlaneSunSet = false;
+    PlaneHours.reset();
     return;
   }
   const void* year = hourly != nullptr ? static_cast<const void*>(hourly) : static_cast<const void*>(synthetic.get());
@@ -202,13 +217,16 @@ void PrimärEnergiUnits::SetPlaneSun() {
   const double ground = projectInput().Kv_MarkReflektion;
   const std::array<double, 7> from = {InclinationWork, DirectionWork, site.Latitude, site.Longitude, ground,
                                       sums[0],         sums[1]};
-  if (PlaneSunSet && from == PlaneSunFrom && PlaneSunYear == year) {
+  if (PlaneSunSet && PlaneHours && from == PlaneSunFrom && PlaneSunYear == year) {
     FitPlaneSunToClasses();
     return;
   }
   PlaneSunSet = false;
+  PlaneHours.reset();
   PlaneSunFrom = from;
   PlaneSunYear = year;
+  auto field = std::make_shared<FieldHoursOfYear>();
+  field->hours.reserve(static_cast<std::size_t>(kClimateYearHours));
   const PlaneNormal plane(InclinationWork, DirectionWork);
   // By day part and class: hours, and the plane's direct and diffuse sun, Wh/m2.
   std::array<double, 2 * kFieldClasses> hours{};
@@ -245,6 +263,9 @@ void PrimärEnergiUnits::SetPlaneSun() {
         monthDirect[month] += beam;
         monthDiffuse[month] += sky;
         monthHorizon[month] += Ib + Id;
+        field->hours.push_back({static_cast<float>(weather.temperature), static_cast<float>(beam),
+                                static_cast<float>(sky), static_cast<std::int16_t>(c),
+                                static_cast<std::uint8_t>(part + 1), static_cast<std::uint8_t>(m)});
       }
     }
   }
@@ -283,6 +304,7 @@ void PrimärEnergiUnits::SetPlaneSun() {
       PlaneDiffuseSun[base + static_cast<std::size_t>(i)] = PlaneDiffuseSun[base + static_cast<std::size_t>(first)];
     }
   }
+  PlaneHours = std::move(field);
   PlaneSunSet = true;
   FitPlaneSunToClasses();
 }
@@ -324,7 +346,10 @@ void PrimärEnergiUnits::FitPlaneSunToClasses() {
     if (direct > 0.0) PlaneSunFit[k] = static_cast<Single>(PlaneSunOfPart[k] * classHours / direct);
     if (diffuse > 0.0) PlaneSunFit[k + 1] = static_cast<Single>(PlaneSunOfPart[k + 1] * classHours / diffuse);
   }
-  if (Heater_Nr != kFieldCellsHeater) return;
+  if (Heater_Nr != kFieldCellsHeater) {
+    SetFieldOutput();
+    return;
+  }
   // A class's electricity is the sun its own hours brought (a heavy envelope's smoothed class
   // holds hours of other temperatures and months than the air's class it is read at), the year
   // staying what the classes read: the windows' sun is levelled so.
@@ -409,12 +434,260 @@ Single PrimärEnergiUnits::HorizonShareOfPlane(Integer kind, Single outdoorTemp)
   return plane.Across(kind == 1 ? fB : fD);
 }
 
+namespace {
+
+bool IsCollectorField(const PrimärEnergiUnits& u) {
+  return u.Heater_TypeNr == kFieldCollectorType && u.Heater_Nr != kFieldCellsHeater;
+}
+
+// What a field's output by the hours is formed from: its absorbing and losing areas, W/K, its
+// medium's temperature, its horizon's share of the plane's direct and diffuse sun in cold and in
+// warm weather, and the temperatures the horizon's year periods change between.
+std::array<Single, 10> FieldOutputFromOf(const PrimärEnergiUnits& u) {
+  const bool shaded = HorizonOf(u) != nullptr;
+  const RunTables& run = runTables();
+  auto share = [&](Integer kind, Single T) { return shaded ? u.HorizonShareOfPlane(kind, T) : 1.0f; };
+  return {u.SolarEfficiencyDirect * u.SolarArea,
+          u.SolarEfficiencyDiffuse * u.SolarArea,
+          u.SolarArea * u.SolarUValue,
+          u.SolarMediaTemp,
+          share(1, -FLT_MAX),
+          share(1, FLT_MAX),
+          share(2, -FLT_MAX),
+          share(2, FLT_MAX),
+          shaded ? run.Kv_Temp20Percent[1] : 0.0f,
+          shaded ? run.Kv_Temp80Percent[1] : 0.0f};
+}
+
+// The field's output the run's classes read in day part 1..2 at their temperatures, over their
+// hours, brought to the part's output of the year (a heavy envelope's smoothed classes hold
+// hours of other temperatures than the one they are read at).
+void FitFieldOutput(const PrimärEnergiUnits& u) {
+  u.FieldOutputFit = {1.0f, 1.0f};
+  const RunTables& run = runTables();
+  for (int p = 1; p <= 2; ++p) {
+    double classHours = 0.0, read = 0.0;
+    for (int t = kClassMin; t <= kClassMax; ++t) {
+      const double h = run.Kv_EffectiveHours.at(p, t);
+      if (!(h > 0.0)) continue;
+      classHours += h;
+      read += h * PlaneSunAt(u.FieldOutput, p, run.Kv_DayPartTemp.at(p, t));
+    }
+    if (read > 0.0)
+      u.FieldOutputFit[static_cast<std::size_t>(p - 1)] =
+          static_cast<Single>(u.FieldOutputOfPart[static_cast<std::size_t>(p - 1)] * classHours / read);
+  }
+}
+
+// A collector's field output formed for its figures as they stand.
+bool FieldOutputInForce(const PrimärEnergiUnits& u) {
+  if (!IsCollectorField(u) || !u.PlaneSunSet || !u.PlaneHours) return false;
+  if (u.FieldOutputHours == u.PlaneHours.get() && u.FieldOutputFrom == FieldOutputFromOf(u)) return true;
+  return u.SetFieldOutput();
+}
+
+}  // namespace
+
+// The loss to the air is each hour's at its own temperature, and an hour whose sun is less than
+// its loss gives nothing: taken off a class's mean sun it would cut a spring class of sunny and
+// dull hours to nothing and leave a warm summer class its dull hours' share.
+bool PrimärEnergiUnits::SetFieldOutput() const {
+  if (!IsCollectorField(*this) || !PlaneSunSet || !PlaneHours) return false;
+  const std::array<Single, 10> from = FieldOutputFromOf(*this);
+  if (FieldOutputHours == PlaneHours.get() && FieldOutputFrom == from) {
+    FitFieldOutput(*this);
+    return true;
+  }
+  const double Ab = from[0], Ad = from[1], UA = from[2], Tm = from[3];
+  const bool shaded = HorizonOf(*this) != nullptr;
+  // Wh and hours, by day part and class, and by month and class.
+  std::array<double, 2 * kFieldClasses> partOutput{}, partHours{};
+  std::array<double, 12 * kFieldClasses> monthOutput{}, monthHours{};
+  for (const FieldHoursOfYear::Hour& hour : PlaneHours->hours) {
+    const Single T = hour.temperature;
+    const double fB = shaded ? InterpolateBetweenLimits(T, from[4], from[5]) : 1.0;
+    const double fD = shaded ? InterpolateBetweenLimits(T, from[6], from[7]) : 1.0;
+    const double output = Ab * hour.beam * fB + Ad * hour.sky * fD - UA * (Tm - T);
+    const double kept = output > 0.0 ? output : 0.0;
+    const int c = hour.outdoorClass - kClassMin;
+    const std::size_t inPart = static_cast<std::size_t>((hour.part - 1) * kFieldClasses + c);
+    const std::size_t inMonth = static_cast<std::size_t>((hour.month - 1) * kFieldClasses + c);
+    partOutput[inPart] += kept;
+    partHours[inPart] += 1.0;
+    monthOutput[inMonth] += kept;
+    monthHours[inMonth] += 1.0;
+  }
+  // A class without hours of its own takes the nearest class below that has some, else above.
+  for (int part = 0; part <= 1; ++part) {
+    const std::size_t base = static_cast<std::size_t>(part * kFieldClasses);
+    double output = 0.0, hours = 0.0;
+    int first = -1;
+    for (int i = 0; i < kFieldClasses; ++i) {
+      const std::size_t at = base + static_cast<std::size_t>(i);
+      output += partOutput[at];
+      hours += partHours[at];
+      if (partHours[at] > 0.0) {
+        FieldOutput[at] = static_cast<Single>(partOutput[at] / partHours[at]);
+        if (first < 0) first = i;
+      } else {
+        FieldOutput[at] = first >= 0 ? FieldOutput[at - 1] : 0.0f;
+      }
+    }
+    for (int i = 0; i < first; ++i) FieldOutput[base + static_cast<std::size_t>(i)] = FieldOutput[base + static_cast<std::size_t>(first)];
+    FieldOutputOfPart[static_cast<std::size_t>(part)] = static_cast<Single>(hours > 0.0 ? output / hours : 0.0);
+  }
+  // A month without hours of a class gives it the month's mean output.
+  for (int m = 0; m < 12; ++m) {
+    const std::size_t base = static_cast<std::size_t>(m * kFieldClasses);
+    double output = 0.0, hours = 0.0;
+    for (int i = 0; i < kFieldClasses; ++i) {
+      output += monthOutput[base + static_cast<std::size_t>(i)];
+      hours += monthHours[base + static_cast<std::size_t>(i)];
+    }
+    const double mean = hours > 0.0 ? output / hours : 0.0;
+    for (int i = 0; i < kFieldClasses; ++i) {
+      const std::size_t at = base + static_cast<std::size_t>(i);
+      FieldMonthOutput[at] = static_cast<Single>(monthHours[at] > 0.0 ? monthOutput[at] / monthHours[at] : mean);
+    }
+  }
+  // By day part and month, from the hours' absorbed sun.
+  std::array<float, 31 * 24> sun{};
+  for (int part = 1; part <= 2; ++part)
+    for (int m = 1; m <= 12; ++m) {
+      std::size_t n = 0;
+      double total = 0.0;
+      for (const FieldHoursOfYear::Hour& hour : PlaneHours->hours) {
+        if (hour.part != part || hour.month != m || n == sun.size()) continue;
+        sun[n] = static_cast<float>(Ab * hour.beam + Ad * hour.sky);
+        total += sun[n++];
+      }
+      Single* usable = &FieldUsable[static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps)];
+      const double mean = n > 0 ? total / static_cast<double>(n) : 0.0;
+      for (int k = 0; k < kUsableSteps; ++k) {
+        double above = 0.0;
+        if (mean > 0.0) {
+          const double x = k * kUsableStep * mean;
+          for (std::size_t i = 0; i < n; ++i)
+            if (sun[i] > x) above += sun[i] - x;
+        }
+        usable[k] = static_cast<Single>(mean > 0.0 ? above / (static_cast<double>(n) * mean) : 0.0);
+      }
+    }
+  FieldOutputFrom = from;
+  FieldOutputHours = PlaneHours.get();
+  FitFieldOutput(*this);
+  return true;
+}
+
+namespace {
+
+// What the field makes, Wh, of sun Wh (absorbed) over hours that lose `loss` Wh to the air
+// together, in a day part and month whose hours' sun is spread as FieldUsable holds.
+double UsableSun(const PrimärEnergiUnits& u, int part, int month, double sun, double loss) {
+  if (!(sun > 0.0)) return loss < 0.0 ? -loss : 0.0;
+  const double x = loss / sun;
+  if (x <= 0.0) return sun - loss;
+  const double at = x / kUsableStep;
+  if (at >= kUsableSteps - 1) return 0.0;
+  const int k = static_cast<int>(at);
+  const double f = at - k;
+  const Single* usable = &u.FieldUsable[static_cast<std::size_t>((12 * (part - 1) + month - 1) * kUsableSteps)];
+  return sun * (usable[k] * (1.0 - f) + usable[k + 1] * f);
+}
+
+}  // namespace
+
+bool PrimärEnergiUnits::FieldOutputByMonth(Integer c, double (&output)[12]) const {
+  for (double& v : output) v = 0.0;
+  double sun[2][12];
+  if (!OwnPlaneSun(c, sun)) return false;
+  const RunTables& run = runTables();
+  const MonthShareTable& months = climateTables().Kv_MonthShare;
+  const ShadingFactor* shading = HorizonOf(*this);
+  for (int p = 1; p <= 2; ++p) {
+    const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(p, c));
+    if (!(hours > 0.0)) continue;
+    const Single T = run.Kv_DayPartTemp.at(p, c);
+    const double loss = static_cast<double>(SolarArea) * SolarUValue * (SolarMediaTemp - T);
+    const double fB = shading != nullptr ? HorizonShareOfPlane(1, T) : 1.0;
+    const double fD = shading != nullptr ? HorizonShareOfPlane(2, T) : 1.0;
+    for (int m = 1; m <= 12; ++m) {
+      const std::size_t k = static_cast<std::size_t>(12 * (p - 1) + m - 1);
+      // The horizon's share of the month's sun on the plane, its direct and diffuse as absorbed.
+      const double direct = static_cast<double>(SolarEfficiencyDirect) * PlaneMonthDirect[k];
+      const double diffuse = static_cast<double>(SolarEfficiencyDiffuse) * PlaneMonthDiffuse[k];
+      const double shaded = direct + diffuse > 0.0 ? (direct * fB + diffuse * fD) / (direct + diffuse) : 1.0;
+      output[m - 1] += UsableSun(*this, p, m, sun[p - 1][m - 1] * shaded, loss * hours * months.at(p, m, c));
+    }
+  }
+  return true;
+}
+
+bool PrimärEnergiUnits::FieldMonthShares(Integer c, Single (&share)[12]) const {
+  if (!climateTables().SOLBELASTNING || !FieldOutputInForce(*this)) return false;
+  CheckSubscript(c, kClassMin, kClassMax);
+  double own[12];
+  if (FieldOutputByMonth(c, own)) {
+    double given = 0.0, weighed = 0.0;
+    for (int m = 0; m < 12; ++m) {
+      given += share[m];
+      weighed += own[m];
+    }
+    if (!(weighed > 0.0) || !(given > 0.0)) return false;
+    for (int m = 0; m < 12; ++m) share[m] = static_cast<Single>(own[m] * given / weighed);
+    return true;
+  }
+  const RunTables& run = runTables();
+  const double h1 = MaxValue(0.0f, run.Kv_EffectiveHours.at(1, c));
+  const double h2 = MaxValue(0.0f, run.Kv_EffectiveHours.at(2, c));
+  const double T1 = run.Kv_DayPartTemp.at(1, c), T2 = run.Kv_DayPartTemp.at(2, c);
+  // The class's hours' own temperature, as the field's hours are classed.
+  const double T = h1 + h2 > 0.0 ? (h1 * T1 + h2 * T2) / (h1 + h2) : (T1 + T2) / 2.0;
+  const int real = std::clamp(static_cast<int>(std::floor(2.0 * T + 0.5)), kClassMin, kClassMax);
+  double given = 0.0, weighed = 0.0;
+  double w[12];
+  for (int m = 0; m < 12; ++m) {
+    given += share[m];
+    w[m] = static_cast<double>(share[m]) * FieldMonthOutput[static_cast<std::size_t>(m * kFieldClasses + real - kClassMin)];
+    weighed += w[m];
+  }
+  if (!(weighed > 0.0) || !(given > 0.0)) return false;
+  for (int m = 0; m < 12; ++m) share[m] = static_cast<Single>(w[m] * given / weighed);
+  return true;
+}
+
 Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
   const int t = classIndex;
   const Single Ad = SolarEfficiencyDiffuse * SolarArea;
   const Single Ab = SolarEfficiencyDirect * SolarArea;
   const RunTables& run = runTables();
   const ShadingFactor* shading = HorizonOf(*this);
+
+  // A collector's field: the mean of the outputs of the part's hours at the part's temperature.
+  if (climateTables().SOLBELASTNING && FieldOutputInForce(*this)) {
+    CheckSubscript(classIndex, kClassMin, kClassMax);
+    const Single medium = (SolarMediaTemp - run.Kv_DayPartTemp.at(1, t)) * SolarMediaMass / 24.0f;
+    // Where the run carried the sun of the class's own hours (a smoothed class holds hours of
+    // other temperatures than its own), the output of that sun spread over them as the month's
+    // hours spread their sun.
+    double months[12];
+    if (FieldOutputByMonth(classIndex, months)) {
+      const double h = static_cast<double>(MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t))) +
+                       MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
+      double sum = 0.0;
+      for (const double v : months) sum += v;
+      const Single P = h > 0.0 ? static_cast<Single>(sum / h) - medium : 0.0f;
+      return P >= 0.0f ? P : 0.0f;
+    }
+    Single S[2];
+    for (int p = 1; p <= 2; ++p)
+      S[p - 1] = PlaneSunAt(FieldOutput, p, run.Kv_DayPartTemp.at(p, t)) * FieldOutputFit[static_cast<std::size_t>(p - 1)];
+    const Single h1 = MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t));
+    const Single h2 = MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
+    Single P = h1 + h2 > 0.0f ? (h1 * S[0] + h2 * S[1]) / (h1 + h2) : (S[0] + S[1]) / 2.0f;
+    P -= medium;
+    return P >= 0.0f ? P : 0.0f;
+  }
 
   const Single I = InclinationWork;
   const Single c = InclinationPart2;

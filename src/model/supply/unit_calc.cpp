@@ -9,6 +9,7 @@
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 #include "common/value_functions.h"
+#include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -105,11 +106,15 @@ void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single /*NeedTotal*/
                                                 DemandMatrix& FuelAmount, Single& SolarSurplus) {
   const Single production = CollectorProductionShare * SolarProdFast(T) / 1000.0f;  // W to kW
   const bool runs = !(runTables().Kv_DayPartTemp.at(2, T) < OutdoorTempMin) && production > 0.0f;
+  CollectorGivenMonths.fill(0.0f);
+  CollectorSurplusMonths.fill(0.0f);
   if (runs) {
     if (SolarOptimation != 1.0f) {
       // The field's power is each part of day's to share by the priorities, among the uses the
       // collector serves: neither part gets more than the field makes.
       const bool served[4] = {false, DoRad != 0, DoVent != 0, DoWater != 0};
+      std::array<Single, 12> months{};
+      Single monthsGiven = 0.0f;
       for (int p = 1; p <= 2; ++p) {
         DemandMatrix partNeed{};
         Single partTotal = 0.0f;
@@ -119,25 +124,41 @@ void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single /*NeedTotal*/
             partTotal += NeedLeft(p, k);
           }
         if (!(partTotal > kCalcSmallestDivisor) || !(production > kCalcSmallestDivisor)) continue;
+        // A month of the class's hours gives the part no more than the part's need.
+        Single usable = production;
+        Single over = 0.0f;
+        CollectorMonthsOfClass(T, production, partTotal, usable, over);
+        if (!(usable > kCalcSmallestDivisor)) continue;
+        for (int m = 0; m < 12; ++m) months[static_cast<std::size_t>(m)] += usable * CollectorGivenMonths[static_cast<std::size_t>(m)];
+        monthsGiven += usable;
         DemandMatrix partGiven{};
         DemandMatrix partFuel{};
-        Distrub(1, production, partTotal, EnergyDivisor, production / partTotal, Prior, partNeed, partGiven, partFuel);
+        Distrub(1, usable, partTotal, EnergyDivisor, usable / partTotal, Prior, partNeed, partGiven, partFuel);
         for (int k = 1; k <= 3; ++k) {
           if (!served[k]) continue;
           HeatGiven(p, k) = partGiven(p, k);
           NeedLeft(p, k) = partNeed(p, k);
         }
       }
+      // The months of both parts', each by what it was given.
+      for (int m = 0; m < 12; ++m)
+        CollectorGivenMonths[static_cast<std::size_t>(m)] =
+            monthsGiven > 0.0f ? months[static_cast<std::size_t>(m)] / monthsGiven : 0.0f;
     } else {
       // Hot water only, against the day-mean demand: the store evens out the day. What the store
       // gives the hot water is what the field made, up to what the hot water needs; what the
       // hot water cannot take stays in the store as surplus.
+      // A month of the class's hours gives no more than its need: the store evens out the day, not
+      // the year; what a sunny month makes over its need stays in the store as that month's surplus.
       const Single dayMean = CollectorNeed(NeedLeft);
+      Single usable = production;
+      Single over = 0.0f;
+      CollectorMonthsOfClass(T, production, dayMean, usable, over);
+      if (over > 0.0f) SolarSurplus += over;
       if (production > dayMean) {
-        SolarSurplus += production - dayMean;
         for (int p = 1; p <= 2; ++p) {
-          HeatGiven(p, 3) = dayMean;
-          NeedLeft(p, 3) = 0.0f;
+          HeatGiven(p, 3) = usable;
+          NeedLeft(p, 3) = dayMean - usable;
         }
         const Integer hours = CInt(static_cast<double>(dayMean * 24.0f / production));
         UseTime(0, 3) = hours;
@@ -145,8 +166,8 @@ void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single /*NeedTotal*/
         UseTime(2, 3) = CInt(static_cast<double>(hours) * 14.0 / 24.0);
       } else {
         for (int p = 1; p <= 2; ++p) {
-          HeatGiven(p, 3) = production;
-          NeedLeft(p, 3) = dayMean - production;
+          HeatGiven(p, 3) = usable;
+          NeedLeft(p, 3) = dayMean - usable;
         }
         UseTime(0, 3) = 24;
         UseTime(1, 3) = 10;
@@ -163,6 +184,38 @@ void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single /*NeedTotal*/
     const Single given = HeatGiven(p, 1) + HeatGiven(p, 2) + HeatGiven(p, 3);
     for (int k = 1; k <= 3; ++k)
       FuelAmount(p, k) = runs && given > 0.0f && pumpFuel > 0.0f ? pumpFuel * HeatGiven(p, k) / given : 0.0f;
+  }
+}
+
+void PrimärEnergiUnits::CollectorMonthsOfClass(Integer T, Single P, Single N, Single& given, Single& surplus) {
+  const MonthShareTable& hours = climateTables().Kv_MonthShare;
+  Single field[12];
+  Single sum = 0.0f;
+  for (int m = 1; m <= 12; ++m) sum += field[m - 1] = hours.at(0, m, T);
+  given = MinSingle(P, N);
+  surplus = MaxSingle(0.0f, P - N);
+  for (int m = 0; m < 12; ++m) CollectorGivenMonths[static_cast<std::size_t>(m)] = CollectorSurplusMonths[static_cast<std::size_t>(m)] = 0.0f;
+  if (!(sum > 0.0f) || !(P > 0.0f)) return;
+  Single hourShare[12];
+  for (int m = 0; m < 12; ++m) hourShare[m] = field[m] / sum;
+  const bool byField = FieldMonthShares(T, field);
+  // Each month's mean power over the class's hours in it, against the need in each of them.
+  double kept = 0.0, over = 0.0;
+  double keptMonths[12], overMonths[12];
+  for (int m = 0; m < 12; ++m) {
+    const double power = hourShare[m] > 0.0f ? static_cast<double>(P) * (field[m] / sum) / hourShare[m] : 0.0;
+    keptMonths[m] = hourShare[m] * std::min(power, static_cast<double>(N));
+    overMonths[m] = hourShare[m] * std::max(0.0, power - N);
+    kept += keptMonths[m];
+    over += overMonths[m];
+  }
+  if (byField) {
+    given = static_cast<Single>(kept);
+    surplus = static_cast<Single>(over);
+  }
+  for (int m = 0; m < 12; ++m) {
+    CollectorGivenMonths[static_cast<std::size_t>(m)] = static_cast<Single>(kept > 0.0 ? keptMonths[m] / kept : hourShare[m]);
+    CollectorSurplusMonths[static_cast<std::size_t>(m)] = static_cast<Single>(over > 0.0 ? overMonths[m] / over : hourShare[m]);
   }
 }
 

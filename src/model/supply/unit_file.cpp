@@ -195,6 +195,25 @@ void ApplyOlderVersionDefaults(PrimärEnergiUnits& u, Long version) {
   }
 }
 
+// What the record does not hold is the catalogue's for the unit's heater, as choosing the heater
+// set it: the uses it serves (a solar collector the hot water alone, solar cells no heat) and a
+// collector's circulation pump. A unit read gets these from its heater, not from the unit that
+// held its place before; a heater the catalogue lacks serves every use, as a new unit does.
+void TakeWhatTheRecordLacksFromItsHeater(PrimärEnergiUnits& u) {
+  const PrimEnergyData& catalogue = HeatCatalogue();
+  const PrimEnergyDataUnitBlockUnit* heater = catalogue.Heaters.Find(u.Heater_Nr);
+  u.DoRad = heater != nullptr ? heater->DoRad : 1;
+  u.DoVent = heater != nullptr ? heater->DoVent : 1;
+  u.DoWater = heater != nullptr ? heater->DoWater : 1;
+  u.DoEl = heater != nullptr ? heater->DoEl : 0;
+  // The catalogue's COP entries of the solar collectors.
+  if (u.COPMenyNr != 5 && u.COPMenyNr != 7) return;
+  if (const PrimEnergyDataUnitBlockUnit* entry = catalogue.COPs.Find(u.COPMenyNr)) {
+    entry->ReadParam("SolarCirkPumpCap", u.SolarCirkPumpCap);
+    entry->ReadParam("SolarCirkPumpEff", u.SolarCirkPumpEff);
+  }
+}
+
 }  // namespace
 
 Integer PrimärEnergiUnits::FileIt(int FileNr, std::string_view Direction, Single /*ProgramVersion*/, Long FileVersion) {
@@ -223,6 +242,7 @@ Integer PrimärEnergiUnits::FileIt(int FileNr, std::string_view Direction, Singl
   tail(read);
   if (Eof(FileNr)) Raise(Err::InputPastEndOfFile);
   ApplyOlderVersionDefaults(read, FileVersion);
+  TakeWhatTheRecordLacksFromItsHeater(read);
   *this = std::move(read);
   return 0;
 }

@@ -253,6 +253,17 @@ TEST_F(VValILoad, DesignPowersShowRoundedUpToATenthAndAnOverflowShowsADash) {
   EXPECT_EQ(dialog_->UseMenu, -1);  // the opening went on to its end
 }
 
+// The window shows user day 1 first and the holiday on its own tab; Cancel after the holiday's tab
+// leaves the user day in use as the window found it (the holiday the result diagrams show).
+TEST_F(VValILoad, CancelPutsBackTheUserDayInUse) {
+  Bl().HVACDAY = 1;
+  runTables().USERDAY_I = 2;
+  dialog_->Form_Load();
+  EXPECT_EQ(runTables().USERDAY_I, 1);
+  dialog_->OnEvent("Cancel", kNoIndex, "Click");
+  EXPECT_EQ(runTables().USERDAY_I, 2);
+}
+
 TEST_F(VValILoad, ActivationUnloadCancelAndVersionButtons) {
   form_.SetTag("Frame1", "3350");
   Bv().Fönsteröppningar.Öppningsgr.at(1, 0) = -0.2f;

@@ -162,6 +162,23 @@ TEST_F(UserDialogTest, CancelAfterEditsLeavesTheProjectAsItWas) {
   EXPECT_FALSE(MarkedChanged());
 }
 
+// The window shows its user days for itself: the user day in use when it opened (the holiday the
+// result diagrams show) is the one in use after it closes, by Cancel after showing the other day
+// and by OK.
+TEST_F(UserDialogTest, ClosingPutsBackTheUserDayInUse) {
+  Bl().Bl_TwoZone = 1;
+  for (const char* close : {"cancel_knapp", "OK_knapp"}) {
+    SCOPED_TRACE(close);
+    runTables().USERDAY_I = 2;
+    rig->Open();
+    EXPECT_EQ(runTables().USERDAY_I, 1);
+    rig->dialog.WorkingDay_Weekend_Click(1);
+    rig->dialog.WorkingDay_Weekend_Click(0);
+    rig->Click(close);
+    EXPECT_EQ(runTables().USERDAY_I, 2);
+  }
+}
+
 TEST_F(UserDialogTest, OkStoresTheTypedValuesMarksTheProjectAndRunsTwice) {
   rig->Open();
   rig->Type(ControlId("bvarde", 0), "12,5");

@@ -4,12 +4,18 @@
 #include "dialogs/printing/print_view.h"
 
 #include <array>
+#include <filesystem>
 #include <set>
 #include <utility>
 #include <variant>
 
 #include "dialogs/printing/pre_print_form.h"
 #include "dialogs/printing/print_view2.h"
+#include "export/input_export_output.h"
+#include "storage/project_file_writer.h"
+#include "storage/system_file_io.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -364,6 +370,39 @@ TEST_F(PrintViewTest, EachDiagramPageDrawsItsKindForItsUserDayAndDayParts) {
   ASSERT_EQ(printer_->Documents().size(), 1u);
   EXPECT_EQ(printer_->Documents()[0].pages.size(), 3u);
   hooks = built;
+}
+
+// The text the input-data export delivers, and the project file the writer writes.
+struct ExportAndSave {
+  std::string exported, saved;
+};
+ExportAndSave ExportAndSaveNow(const std::filesystem::path& file) {
+  struct Kept : InputExportSink {
+    std::string text;
+    void Deliver(const std::string& exportText) override { text = exportText; }
+  } sink;
+  EXPECT_TRUE(DeliverInputExport(InputExportChoices{}, sink));
+  WriteSystemFile(file.string(), [](int n) { WriteProjectFields(n); });
+  return {sink.text, test::ReadFile(file)};
+}
+
+// A print of the input pages of both user days and of a holiday's diagram leaves the user day in
+// use as it found it: the input-data export and the save made after the print are those made
+// before it (not the holiday's lighting, temperatures and air flows written as the building's).
+TEST_F(PrintViewTest, APrintLeavesTheInputExportAndTheSaveAsTheyWere) {
+  const test::ScratchFolder folder;
+  const ExportAndSave before = ExportAndSaveNow(folder.path() / "before.qn7");
+  ASSERT_FALSE(before.exported.empty());
+  MapFormLayout& f = Open();
+  ASSERT_TRUE(f.Visible(ControlId("Qption", 19))) << "the office calculates two user days";
+  for (int n : {1, 19, 2, 18}) Tick(f, "Qption", n);
+  Tick(f, "DurationCheck", 14);
+  view_.Ok_Button_Click(f);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.MsgBoxCount() ? boxes.Prompts()[0] : "");
+  ASSERT_FALSE(printer_->Documents().empty());
+  const ExportAndSave after = ExportAndSaveNow(folder.path() / "before.qn7");
+  EXPECT_EQ(after.exported, before.exported);
+  EXPECT_TRUE(after.saved == before.saved) << "the project file after the print differs";
 }
 
 // A ticked choice that counts no page prints nothing; without a printer the window says so.

@@ -3,6 +3,7 @@
 // was.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,9 +13,11 @@
 #include "runtime/file_io.h"
 #include "runtime/format.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_files_read.h"
 #include "model/climate/climate_loader.h"
 #include "model/climate/climate_year_generator.h"
 #include "model/climate/sveby16_data_class.h"
+#include "model/project.h"
 #include "model/project_input.h"
 #include "model/run/climate_tables.h"
 #include "platform/message_box.h"
@@ -234,6 +237,75 @@ TEST_F(TestYearLoad, ADamagedOrMissingFileLeavesTheLoadedClimateWhole) {
   }
 }
 
+// A load made again is the first one, to the bit, while every file it read is as it was; a test
+// year written since is read again. The site's year with one summer night hour 10 degC warmer
+// (11.7 to 21.7, class 23 to 43 in half degrees) moves that hour's count between the classes.
+TEST_F(TestYearLoad, ALoadMadeAgainIsTheFirstAndAYearWrittenSinceIsReadAgain) {
+  const fs::path root = LinkedRoot();
+  UseDataRoot(root);
+  // The folders as installed long before: a load of files written in its own moment is not kept.
+  const fs::file_time_type installed = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const fs::path& folder : {root, root / "Climate", root / "Climate" / "Sveby16"}) fs::last_write_time(folder, installed);
+  const auto load = [](const char* name, Long site) {
+    Choose(name, 0, SiteIndex(name));
+    ClimateToBeLoad().SiteNr = site;
+    LoadSvebyClimate();
+  };
+  const auto sameClimate = [](const ClimateTables& a, const ClimateTables& b) {
+    return a.Kv_TempHours.cells == b.Kv_TempHours.cells && a.Kv_TempRows.cells == b.Kv_TempRows.cells &&
+           a.Kv_SolarCoef.cells == b.Kv_SolarCoef.cells && a.Kv_MonthClassHours.cells == b.Kv_MonthClassHours.cells &&
+           a.Kv_MonthShare.cells == b.Kv_MonthShare.cells && a.SolarDayNightShare.cells == b.SolarDayNightShare.cells;
+  };
+  const OwnedPart<ClimateClass> startClimate = CurrentProject().climate;
+  const ClimateTables startTables = climateTables();
+  const ClimateToBeLoadRecord startRecord = ClimateToBeLoad();
+  const auto fromTheStart = [&] {
+    OwnedPart<ClimateClass> again = startClimate;
+    CurrentProject().climate.swap(again);
+    climateTables() = startTables;
+    ClimateToBeLoad() = startRecord;
+  };
+  load("Lund", 37405);
+  ASSERT_TRUE(boxes_.Prompts().empty()) << boxes_.Prompts()[0];
+  const ClimateTables first = climateTables();
+  const Single correction = MyClimate().D().RadCorrection(1);
+  const Single warmest = MyClimate().MaxTempDag;
+  load("Kiruna", 37416);
+  EXPECT_FALSE(sameClimate(climateTables(), first));
+  // From the climate the first load started from: the first load, no file read.
+  fromTheStart();
+  {
+    const ClimateFilesNoted read;
+    load("Lund", 37405);
+    EXPECT_TRUE(read.Files().empty()) << read.Files()[0];
+  }
+  EXPECT_TRUE(sameClimate(climateTables(), first));
+  EXPECT_EQ(MyClimate().Name, "Lund(Sveby 2016 typiskt år)");
+  EXPECT_EQ(MyClimate().D().RadCorrection(1), correction);
+  EXPECT_EQ(MyClimate().MaxTempDag, warmest);
+  EXPECT_EQ(MyClimate().TestYearSite, SiteIndex("Lund"));
+
+  const fs::path year = root / "Climate" / "Sveby16" / "Lund Sveby16.csv";
+  std::string text;
+  {
+    std::ifstream in(year, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string hour = "\n4997;7;28;4;209;32,9;11,7;";
+  const std::size_t at = text.find(hour);
+  ASSERT_NE(at, std::string::npos);
+  fs::remove(year);
+  std::ofstream(year, std::ios::binary) << text.substr(0, at) << "\n4997;7;28;4;209;32,9;21,7;"
+                                       << text.substr(at + hour.size());
+  fromTheStart();
+  load("Lund", 37405);
+  ASSERT_TRUE(boxes_.Prompts().empty()) << boxes_.Prompts()[0];
+  const ClimateTables& warmer = climateTables();
+  // Hour 4 is a night hour: day part 2, column 1 the hour's own temperature.
+  EXPECT_EQ(warmer.Kv_TempHours.at(2, 1, 23), first.Kv_TempHours.at(2, 1, 23) - 1);
+  EXPECT_EQ(warmer.Kv_TempHours.at(2, 1, 43), first.Kv_TempHours.at(2, 1, 43) + 1);
+}
+
 // A test year that breaks the hourly format is refused with what it breaks, in words, and the
 // climate loaded before stays whole: its tables, its names, its radiation correction.
 TEST_F(TestYearLoad, AYearThatBreaksTheFormatIsRefusedInWordsAndTheClimateIsKept) {
@@ -323,6 +395,47 @@ TEST_F(TestYearLoad, AYearThatBreaksTheFormatIsRefusedInWordsAndTheClimateIsKept
     EXPECT_EQ(t.Kv_MonthShare.cells, loaded.Kv_MonthShare.cells) << k.what;
     EXPECT_EQ(t.SolarDayNightShare.cells, loaded.SolarDayNightShare.cells) << k.what;
   }
+}
+
+// The site's own climate file after a test year of the same site: the site's number, which the
+// test year's climate carries, does not make the file loaded. What the file gives (its latitude,
+// 57.71 in its header against the test year's station at 57.672) and what it lacks (the day and
+// night split of a year's radiation) are what a load of the file alone leaves.
+TEST_F(TestYearLoad, TheSitesOwnFileAfterATestYearOfTheSiteIsTheFileAlone) {
+  const int gothenburg = SiteIndex("Göteborg");
+  ASSERT_GT(gothenburg, 0);
+  LoadClimateFile(37405);
+  const ClimateTables alone = climateTables();
+  const Single aloneLatitude = MyClimate().Latitude;
+  EXPECT_NEAR(aloneLatitude, 57.71f, 1e-4f);
+  EXPECT_FALSE(alone.SolarDayNightShareSet);
+
+  Choose("Göteborg", 0, gothenburg);
+  ClimateToBeLoad().SiteNr = 37405;
+  LoadClimateFile(37405);
+  ASSERT_TRUE(boxes_.Prompts().empty()) << boxes_.Prompts()[0];
+  EXPECT_EQ(MyClimate().SiteNr, 37405);
+  EXPECT_EQ(MyClimate().TestYearSite, gothenburg);
+  EXPECT_NEAR(MyClimate().Latitude, 57.672f, 1e-4f);
+  EXPECT_TRUE(climateTables().SolarDayNightShareSet);
+
+  projectInput().SVEBY16 = 0;
+  LoadClimateFile(37405);
+  const ClimateClass& c = MyClimate();
+  EXPECT_EQ(c.Latitude, aloneLatitude);
+  EXPECT_EQ(c.Name, "Göteborg");
+  EXPECT_EQ(c.TestYearSite, 0);
+  const ClimateTables& t = climateTables();
+  EXPECT_FALSE(t.SolarDayNightShareSet);
+  EXPECT_EQ(t.SolarDayNightShare.cells, alone.SolarDayNightShare.cells);
+  EXPECT_EQ(t.Kv_TempHours.cells, alone.Kv_TempHours.cells);
+  EXPECT_EQ(t.Kv_TempRows.cells, alone.Kv_TempRows.cells);
+  EXPECT_EQ(t.Kv_SolarCoef.cells, alone.Kv_SolarCoef.cells);
+  EXPECT_EQ(t.Kv_MonthClassHours.cells, alone.Kv_MonthClassHours.cells);
+  // The file in force again: a second load of the site reads nothing.
+  const Long reads = c.NrOfRead;
+  LoadClimateFile(37405);
+  EXPECT_EQ(MyClimate().NrOfRead, reads);
 }
 
 // Both shipped languages have the words of a refused year.

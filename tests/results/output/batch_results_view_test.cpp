@@ -25,6 +25,7 @@ class BatchView : public test::FileCommandFixture {
  protected:
   void SetUp() override {
     FileCommandFixture::SetUp();
+    programLinks = resultOutputLinks();
     for (const char* menu : kAllMenus) grunden->Add(menu, "Menu");
     res->Add("BatchVeiw", "PictureBox").visible = false;
     res->Add("HelpMenu", "PictureBox");
@@ -59,7 +60,8 @@ class BatchView : public test::FileCommandFixture {
     BatchSavedFigureCheck() = 0;
   }
   void TearDown() override {
-    resultOutputLinks() = ResultOutputLinks{};
+    // The program's own links, installed once a process, for the tests after these.
+    resultOutputLinks() = programLinks;
     SetPrinterList(PrinterListing{});
     SetCurrentPrinter(nullptr);
     BatchSavedFigureCheck() = 0;
@@ -69,6 +71,7 @@ class BatchView : public test::FileCommandFixture {
   bool Checked() const { return grunden->Value("MNUHelp_ShowResInSiff") != 0; }
 
   int failures = 0;
+  ResultOutputLinks programLinks;
 };
 
 TEST_F(BatchView, LoadReducesTheMenusAndTheReturnBringsThemBackButEdit) {

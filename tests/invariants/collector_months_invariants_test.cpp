@@ -1,0 +1,116 @@
+// A solar collector's heat by month on every project of the corpus with a collector, light and
+// heavy, on every kind of climate: what its field makes in each month against an hour-by-hour sum
+// over the climate's year (each hour's absorbed sun less its loss to the air at that hour's
+// temperature, when positive), and what the run books of it in a month never more than that.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "calc/run_driver.h"
+#include "invariants/hourly_year.h"
+#include "invariants/project_corpus.h"
+#include "model/climate/climate_class.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "platform/message_box.h"
+#include "runtime/variant.h"
+
+namespace qn7 {
+namespace {
+
+using test::HourlyYear;
+using test::ProjectCorpus;
+
+constexpr Integer kFieldCollectorUnitType = 3;
+constexpr Integer kFieldCellsUnitHeater = 14;
+
+class CollectorMonths : public test::CorpusProjectTest {};
+
+std::vector<Integer> CollectorUnits() {
+  std::vector<Integer> units;
+  const Primärenergi& supply = *MyPrimEnergy();
+  for (Integer b = 1; b <= supply.UnitNr; ++b)
+    if (supply.HasUnit(b) && supply.Unit(b).Heater_TypeNr == kFieldCollectorUnitType && supply.Unit(b).Heater_Nr != kFieldCellsUnitHeater)
+      units.push_back(b);
+  return units;
+}
+
+// The field's heat by month (0 the year), kWh: per hour its sun times area and efficiencies less
+// area x U x (medium - air), when positive; nothing below its lowest temperature in operation.
+std::array<double, 13> FieldOfTheHours(const HourlyYear& year, const PrimärEnergiUnits& unit) {
+  std::array<double, 13> months{};
+  for (std::size_t i = 0; i < year.month.size() && i < 8760; ++i) {
+    if (year.temperature[i] < unit.OutdoorTempMin) continue;
+    const test::FieldSun sun = test::SunOnField(year, i, unit);
+    const double W = unit.SolarArea * (unit.SolarEfficiencyDirect * sun.beam + unit.SolarEfficiencyDiffuse * sun.diffuse -
+                                       unit.SolarUValue * (unit.SolarMediaTemp - year.temperature[i]));
+    if (!(W > 0.0)) continue;
+    months[static_cast<std::size_t>(year.month[i])] += W / 1000.0;
+    months[0] += W / 1000.0;
+  }
+  return months;
+}
+
+// What the field gives the run's classes by month (0 the year), kWh: each class's output over its
+// hours, into the months the run books the collector's heat of the class in.
+std::array<double, 13> FieldOfTheRun(const PrimärEnergiUnits& unit) {
+  std::array<double, 13> months{};
+  const RunTables& run = runTables();
+  const MonthShareTable& hoursByMonth = climateTables().Kv_MonthShare;
+  for (Integer c = kClassMin; c <= kClassMax; ++c) {
+    if (run.Kv_DayPartTemp.at(2, c) < unit.OutdoorTempMin) continue;
+    const double kWh = unit.SolarProdFast(c) / 1000.0 *
+                       (static_cast<double>(run.Kv_EffectiveHours.at(1, c)) + run.Kv_EffectiveHours.at(2, c));
+    if (!(kWh > 0.0)) continue;
+    Single share[12];
+    double sum = 0.0;
+    for (int m = 1; m <= 12; ++m) sum += share[m - 1] = hoursByMonth.at(0, m, c);
+    if (!(sum > 0.0)) continue;
+    unit.FieldMonthShares(c, share);
+    for (int m = 1; m <= 12; ++m) months[static_cast<std::size_t>(m)] += kWh * share[m - 1] / sum;
+    months[0] += kWh;
+  }
+  return months;
+}
+
+TEST_P(CollectorMonths, FollowTheHoursOfTheFieldAndNoMonthBooksMoreThanItsHoursMade) {
+  if (!Make() || CollectorUnits().empty()) return;
+  const std::optional<HourlyYear> year = test::YearOfTheClimate(Project().hourlyYear);
+  if (!year) return;
+  // The hours' sum has no horizon and no daily warming of the medium.
+  for (const Integer b : CollectorUnits()) {
+    MyPrimEnergy()->Unit(b).UseHorisont = 0;
+    MyPrimEnergy()->Unit(b).SolarMediaMass = 0.0f;
+  }
+  {
+    ScriptedMessageBoxes boxes;
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  }
+  const Primärenergi& supply = *MyPrimEnergy();
+  for (const Integer b : CollectorUnits()) {
+    const PrimärEnergiUnits& unit = supply.Unit(b);
+    const std::array<double, 13> expected = FieldOfTheHours(*year, unit);
+    const std::array<double, 13> field = FieldOfTheRun(unit);
+    ASSERT_GT(expected[0], 0.0);
+    EXPECT_NEAR(field[0], expected[0], 0.03 * expected[0]) << "unit " << b << "'s year, kWh";
+    for (std::size_t m = 1; m <= 12; ++m) {
+      const Integer month = static_cast<Integer>(m);
+      // What the run books as the collector's: its heat delivered and what its store keeps.
+      const double booked = supply.EnergyMonth(0, 0, 2, b, month) + supply.SolarSurplusEnergy.at(month, b);
+      EXPECT_LE(booked, expected[m] * 1.05 + 0.005 * expected[0]) << "unit " << b << ", month " << m << ", kWh";
+      if (expected[m] < 0.02 * expected[0]) continue;
+      EXPECT_NEAR(field[m], expected[m], 0.05 * expected[m]) << "unit " << b << ", month " << m << ", kWh";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, CollectorMonths, ::testing::Range<std::size_t>(0, ProjectCorpus().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) { return ProjectCorpus()[info.param].name; });
+
+}  // namespace
+}  // namespace qn7
