@@ -419,6 +419,40 @@ TEST_F(GuiEconomyWindows, ThePrintedPageShowsTheNearestKronaAndNoDefaultComment)
   }
 }
 
+// The page with the reference and the result, read back word by word in both languages: no
+// figure or unit stands on a row's title (the interest and the period beside the long titles of
+// the result's right column).
+TEST_F(GuiEconomyWindows, ThePrintedComparisonPrintsNoWordOnAnother) {
+  InstallQtPrinting();
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    TenMegawattHours();
+    popt().EkonomiMode = 1;
+    Ekonomi* w = OpenFromTheWelcomeWindow();
+    ASSERT_NE(w, nullptr);
+    SetCurrentPrinter(std::make_unique<QtPrinter>());
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    ScopedCommonDialogs scope(dialogs);
+    const std::filesystem::path pdf = std::filesystem::path(dir.path().toStdString()) / "lcc.pdf";
+    dialogs.QueueSave(pdf);
+    w->skrivut_Click();
+    test::RenderPdfPages(pdf, std::filesystem::path(Shots().path().toStdString()) / "printing",
+                         std::string("lcc_comparison_") + language);
+    const test::PdfLayout layout = test::ReadPdfLayout(pdf);
+    EXPECT_FALSE(layout.words.empty());
+    const std::vector<std::string> overlapping = test::OverlappingWords(layout);
+    std::string listed;
+    for (const std::string& o : overlapping) listed += "\n  " + o;
+    EXPECT_TRUE(overlapping.empty()) << listed;
+    SetCurrentPrinter(nullptr);
+    delete Ekonomi::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 TEST_F(GuiEconomyWindows, ThePricesMenuStoresTheSettingsAndEndsTheWait) {
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
