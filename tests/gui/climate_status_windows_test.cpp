@@ -350,11 +350,7 @@ TEST_F(GuiClimateStatus, ThePrintedStatusPutsNoWordOnAnother) {
     SetTemp(w, QStringLiteral("-3"));
     qobject_cast<QPushButton*>(Control(w, "Print"))->click();
     const test::PdfLayout layout = test::ReadPdfLayout(pdf);
-    EXPECT_FALSE(layout.words.empty());
-    const std::vector<std::string> overlapping = test::OverlappingWords(layout);
-    std::string listed;
-    for (const std::string& o : overlapping) listed += "\n  " + o;
-    EXPECT_TRUE(overlapping.empty()) << listed;
+    test::ExpectNoWordOnAnother(layout);
     test::RenderPdfPages(pdf, fs::path(Shots().path().toStdString()) / "printing", std::string("climate_status_") + language);
     delete w;
   }

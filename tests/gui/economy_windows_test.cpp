@@ -442,11 +442,7 @@ TEST_F(GuiEconomyWindows, ThePrintedComparisonPrintsNoWordOnAnother) {
     test::RenderPdfPages(pdf, std::filesystem::path(Shots().path().toStdString()) / "printing",
                          std::string("lcc_comparison_") + language);
     const test::PdfLayout layout = test::ReadPdfLayout(pdf);
-    EXPECT_FALSE(layout.words.empty());
-    const std::vector<std::string> overlapping = test::OverlappingWords(layout);
-    std::string listed;
-    for (const std::string& o : overlapping) listed += "\n  " + o;
-    EXPECT_TRUE(overlapping.empty()) << listed;
+    test::ExpectNoWordOnAnother(layout);
     SetCurrentPrinter(nullptr);
     delete Ekonomi::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
