@@ -179,10 +179,21 @@ void ShowData_Print::Draw() {
   for (int i = 0; i < 6; ++i) {
     const double left = kStatusPrintColumnLefts[i];
     // Column captions: the keyed word above its unit.
+    // A caption wider than the columns' pitch (840) gets a smaller font, so that it stays off
+    // its neighbours.
     const std::string caption = Caption("Label2", i);
     const std::size_t cut = caption.rfind(" [");
-    StatusPrintText(c, caption.substr(0, cut), left - 120, 8880, 735, 2);
-    if (cut != std::string::npos) StatusPrintText(c, caption.substr(cut + 1), left - 120, 9120, 735, 2);
+    const std::string word = caption.substr(0, cut);
+    const std::string unit = cut != std::string::npos ? caption.substr(cut + 1) : std::string();
+    CanvasFont fitted = normal;
+    c.SetFont(fitted);
+    while (std::max(c.TextWidth(word), c.TextWidth(unit)) > 780 && fitted.size > 5) {
+      fitted.size = std::max(5.0, fitted.size - 0.25);
+      c.SetFont(fitted);
+    }
+    StatusPrintText(c, word, left - 120, 8880, 735, 2);
+    if (cut != std::string::npos) StatusPrintText(c, unit, left - 120, 9120, 735, 2);
+    c.SetFont(normal);
     c.Line(left, kStatusPrintFrameTop, left + 495, kStatusPrintFrameTop + kStatusPrintFrameHeight, 0, LineForm::Box);
     const double h = barHeight_[static_cast<std::size_t>(i)];
     if (h > 0) {

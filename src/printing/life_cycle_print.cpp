@@ -30,6 +30,9 @@ constexpr double kTitleX = 120, kEnergyCentre = 1560, kEnergyUnitX = 2100, kPric
 constexpr double kPriceUnitX = 3300, kCostLeft = 4020, kCostRight = 5040, kCostUnitX = 5100;
 constexpr double kChangeCentre = 6420, kChangeUnitX = 6900;
 constexpr double kFirstRow = 840;
+// The interest and the period beside the totals, right of the cost column: the totals' titles
+// left of that column reach far enough left to stand on anything before it.
+constexpr double kTermsX = 5820, kTermsValueRight = kChangeUnitX - 60;
 // The comments box, twips of the block: 12.9 to 17.4 cm across, 0.6 to 6.6 cm down.
 constexpr double kCommentLeft = 12.9 * kTwipsPerCm, kCommentRight = 17.4 * kTwipsPerCm;
 constexpr double kCommentTop = 0.6 * kTwipsPerCm, kCommentBottom = 6.6 * kTwipsPerCm;
@@ -82,6 +85,13 @@ class Block {
   RecordingCanvas canvas_;
 };
 
+// A title with its value and unit on the row below.
+void Term(Block& b, double y, const std::string& title, const std::string& value, const std::string& unit) {
+  b.Left(kTermsX, y, title, true);
+  b.Right(kTermsValueRight, y + kRow, value);
+  b.Left(kTermsValueRight + 60, y + kRow, unit, true);
+}
+
 struct Bands {
   Long heat, electricity, cooling, cost;
 };
@@ -129,12 +139,8 @@ Picture ObjectBlock(const std::string& title, const LifeCycleObjectTexts& t, boo
   b.Centre(kChangeCentre, maintenance, t.change[3]);
   b.Left(kChangeUnitX, maintenance, "%", true);
   b.Rule(kCostLeft, totals - 60, kCostRight + 60);
-  b.Left(kTitleX, totals, Text(770), true);
-  b.Right(kEnergyUnitX + 300, totals, t.rate);
-  b.Left(kEnergyUnitX + 360, totals, "%", true);
-  b.Left(kTitleX, totals + kRow, Text(719), true);
-  b.Right(kEnergyUnitX + 300, totals + kRow, t.period);
-  b.Left(kEnergyUnitX + 360, totals + kRow, Years(), true);
+  Term(b, totals, Text(770), t.rate, "%");
+  Term(b, totals + 2 * kRow, Text(719), t.period, Years());
   const struct {
     Integer text;
     const std::string* value;
@@ -175,7 +181,8 @@ Picture ResultBlock(const LifeCyclePrintInput& in, const Bands& bands) {
   b.Left(kTitleX + 2400, 90, Text(785), true);
   b.Rule(0, 480, kBlockWidth);
   b.Centre(kPriceCentre, 600, Text(779), true);
-  b.Right(kCostRight, 600, Text(782), true);
+  // Left on the cost column: right-aligned, its long title met the price column's.
+  b.Left(kCostLeft, 600, Text(782), true);
   b.Centre(kChangeCentre, 600, Text(780), true);
   const Integer titles[3] = {722, 715, 713};
   const Single energies[3] = {r.värmemängd, r.elmängd, r.kylmängd};
@@ -199,12 +206,8 @@ Picture ResultBlock(const LifeCyclePrintInput& in, const Bands& bands) {
   b.Centre(kChangeCentre, maintenance, SubString(r.ökning.at(3), p.change[3], 2));
   b.Left(kChangeUnitX, maintenance, "%", true);
   b.Rule(kCostLeft, totals - 60, kCostRight + 60);
-  b.Left(kTitleX, totals, Text(777), true);
-  b.Right(kEnergyUnitX + 420, totals + kRow, SubString(r.Ränta, p.rate, 2));
-  b.Left(kEnergyUnitX + 480, totals + kRow, "%", true);
-  b.Left(kTitleX, totals + 2 * kRow, Text(778), true);
-  b.Right(kEnergyUnitX + 420, totals + 3 * kRow, SubString(r.Period, p.period, 2));
-  b.Left(kEnergyUnitX + 480, totals + 3 * kRow, Years(), true);
+  Term(b, totals, Text(777), SubString(r.Ränta, p.rate, 2), "%");
+  Term(b, totals + 2 * kRow, Text(778), SubString(r.Period, p.period, 2), Years());
   const struct {
     Integer text;
     std::string value;

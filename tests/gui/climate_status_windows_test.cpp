@@ -331,6 +331,31 @@ TEST_F(GuiClimateStatus, ARightClickOpensTheFormToolAndPrintMakesTheStatusPage) 
   EXPECT_EQ(test::RenderPdfPages(pdf, shots, "climate_status").size(), 1u);
 }
 
+// The status page in both languages, read back word by word: the six columns' headings
+// ("Verkningsgrad", "Heating battery") stand apart, no word on its neighbour's.
+TEST_F(GuiClimateStatus, ThePrintedStatusPutsNoWordOnAnother) {
+  InstallQtPrinting();
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    ShowData* w = Open();
+    ASSERT_NE(w, nullptr);
+    SetCurrentPrinter(std::make_unique<QtPrinter>());
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    ScopedCommonDialogs scope(dialogs);
+    const fs::path pdf = fs::path(dir.path().toStdString()) / "status.pdf";
+    dialogs.QueueSave(pdf);
+    SetTemp(w, QStringLiteral("-3"));
+    qobject_cast<QPushButton*>(Control(w, "Print"))->click();
+    const test::PdfLayout layout = test::ReadPdfLayout(pdf);
+    test::ExpectNoWordOnAnother(layout);
+    test::RenderPdfPages(pdf, fs::path(Shots().path().toStdString()) / "printing", std::string("climate_status_") + language);
+    delete w;
+  }
+}
+
 TEST_F(GuiClimateStatus, TheWeekChoiceFollowsTheSplitAndASystemWithoutAirTreatmentShowsItsPicture) {
   // No split: the weekend cannot be chosen and its results are never shown.
   Bl().HVACDAY = 0;

@@ -419,6 +419,36 @@ TEST_F(GuiEconomyWindows, ThePrintedPageShowsTheNearestKronaAndNoDefaultComment)
   }
 }
 
+// The page with the reference and the result, read back word by word in both languages: no
+// figure or unit stands on a row's title (the interest and the period beside the long titles of
+// the result's right column).
+TEST_F(GuiEconomyWindows, ThePrintedComparisonPrintsNoWordOnAnother) {
+  InstallQtPrinting();
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    TenMegawattHours();
+    popt().EkonomiMode = 1;
+    Ekonomi* w = OpenFromTheWelcomeWindow();
+    ASSERT_NE(w, nullptr);
+    SetCurrentPrinter(std::make_unique<QtPrinter>());
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    ScopedCommonDialogs scope(dialogs);
+    const std::filesystem::path pdf = std::filesystem::path(dir.path().toStdString()) / "lcc.pdf";
+    dialogs.QueueSave(pdf);
+    w->skrivut_Click();
+    test::RenderPdfPages(pdf, std::filesystem::path(Shots().path().toStdString()) / "printing",
+                         std::string("lcc_comparison_") + language);
+    const test::PdfLayout layout = test::ReadPdfLayout(pdf);
+    test::ExpectNoWordOnAnother(layout);
+    SetCurrentPrinter(nullptr);
+    delete Ekonomi::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 TEST_F(GuiEconomyWindows, ThePricesMenuStoresTheSettingsAndEndsTheWait) {
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);

@@ -404,6 +404,18 @@ TEST_F(GuiPrintedPagesRead, TheResultWindowsPrintPagesThatRead) {
       if (name == "solar_chart") {
         EXPECT_EQ(layout.pages.size(), 6u);
         EXPECT_EQ(test::MisnumberedPages(layout, 6), std::vector<std::string>{});
+        // A chart's title stands a space's width clear of the value axis's figures on its line
+        // ("200" touching "Solar" reads as "200Solar").
+        std::vector<std::string> touching;
+        const auto figure = [](const std::string& t) { return t.find_first_not_of("0123456789,.-") == std::string::npos; };
+        for (const test::PdfWord& a : layout.words)
+          for (const test::PdfWord& b : layout.words) {
+            const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+            if (a.page == b.page && figure(a.text) && !figure(b.text) && down > 0 && b.xMin >= a.xMin &&
+                b.xMin - a.xMax < 1.5)
+              touching.push_back("page " + std::to_string(a.page) + ": \"" + a.text + "\" at \"" + b.text + "\"");
+          }
+        EXPECT_EQ(touching, std::vector<std::string>{}) << Listed(touching);
       }
       // The month page says what its figures are for, not which buttons the window has: the
       // chosen table kind and day part, not the others.

@@ -186,6 +186,14 @@ inline std::vector<std::string> OverlappingWords(const PdfLayout& layout) {
   return found;
 }
 
+// A page read back has words and none on another; the failure lists the pairs.
+inline void ExpectNoWordOnAnother(const PdfLayout& layout) {
+  EXPECT_FALSE(layout.words.empty());
+  std::string listed;
+  for (const std::string& pair : OverlappingWords(layout)) listed += "\n  " + pair;
+  EXPECT_TRUE(listed.empty()) << listed;
+}
+
 // Words that reach outside their page (a table or chart cut at the edge).
 inline std::vector<std::string> WordsOutsideThePage(const PdfLayout& layout) {
   std::vector<std::string> found;

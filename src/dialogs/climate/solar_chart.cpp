@@ -182,14 +182,18 @@ void DrawSolarChart(Canvas& graf, int kind, int direction, int unit, bool paper)
   // On paper every text stays inside the chart's box: the title left and the legend right on one
   // line, in a smaller font where both would not fit, the axis's caption at the right edge.
   const std::string legend = kind == 2 ? DirectRadiationText() : kind == 3 ? DiffuseRadiationText() : std::string();
-  const double left = xlo + 1, right = xhi + 3.5;
+  // The title starts clear of the value axis's widest figure, which reaches into the chart on a
+  // small one and stands on the title's line.
+  double figuresEnd = xlo - 5;
+  for (int i = 0; i * A <= M + A / 2; ++i) figuresEnd = std::max(figuresEnd, xlo - 5 + graf.TextWidth(CStr(i * A)));
+  const double left = std::max(xlo + 1.0, figuresEnd + graf.TextWidth(" ")), right = xhi + 3.5;
   if (kind >= 2) {
     while (graf.TextWidth(title) + graf.TextWidth(legend) + 2 > right - left && graf.FontSize() > 4)
       graf.SetFontSize(std::max(4.0, graf.FontSize() - 0.5));
     ChartText(graf, legend, right - graf.TextWidth(legend), 1.06 * M);
     ChartText(graf, title, left, 1.06 * M);
   } else {
-    ChartText(graf, title, xlo + 1, 1.06 * M);
+    ChartText(graf, title, left, 1.06 * M);
   }
   ChartText(graf, axisText, std::min(xhi - 18.0, right - graf.TextWidth(axisText)), 0.1 * M);
 }
