@@ -2,8 +2,20 @@
 
 #include "common/app_state.h"
 #include "model/input/pv_input.h"
+#include "runtime/convert.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
+
+namespace {
+constexpr Integer kNewProjectText = 4357;
+}  // namespace
+
+std::string ChangeStampText(double stamp) {
+  return stamp == kUneditedChangeTime ? popt().Language().Strings(kNewProjectText) : CStr(stamp);
+}
 
 double ChangeTimeStamp(Date moment) {
   // Every intermediate value is a whole number below 10^12, so the doubles are exact.

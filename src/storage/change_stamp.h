@@ -2,6 +2,8 @@
 // The project's edit stamp: every confirmed edit of the input stamps the project with the local
 // time (Pv_ChangeTime); the save questions compare it with the stamp of the last load or save,
 // and results and printouts carry it as the identity of the input behind them.
+#include <string>
+
 #include "runtime/date.h"
 
 namespace qn7 {
@@ -9,6 +11,10 @@ namespace qn7 {
 // The stamp of a project not edited since a new-project set-up made it; every real stamp stays
 // below it (31 December 2099 23:59:59 gives 991231235959).
 inline constexpr double kUneditedChangeTime = 999999999999.0;
+
+// The stamp as a head of a workbook or page shows it: its digits, or, for a project never edited,
+// "New project" in the language shown, as the result window names it (the marker is no moment).
+std::string ChangeStampText(double stamp);
 
 // The digits yymmddhhmmss of the moment as one whole number: two-digit year, month, day, hour
 // (00-23), minute and second. Leading zeros vanish (2007-01-02 09:05:03 gives 70102090503).

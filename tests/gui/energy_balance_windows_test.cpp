@@ -192,7 +192,8 @@ TEST_F(GuiEnergyBalance, TheExportOpensTheTableAsItIsShownAndTheFailureIsTold) {
   const auto strings = test::ZipMember(file, "xl/sharedStrings.xml");
   const auto sheet = test::ZipMember(file, "xl/worksheets/sheet1.xml");
   ASSERT_TRUE(strings && sheet);
-  EXPECT_NE(sheet->find("<dimension ref=\"B1:E24\"/>"), std::string::npos);
+  // The project, its stamp and the unit head column A; the table stands below them.
+  EXPECT_NE(sheet->find("<dimension ref=\"A1:E27\"/>"), std::string::npos);
   EXPECT_NE(strings->find(">Värme från byggnaden<"), std::string::npos);
   // The cell holds the shown number as a number: "12.90" is stored as 12.9.
   std::string shown = Shown(w, 1, 3);

@@ -239,7 +239,10 @@ TEST_F(GuiResultCoOp, CopyAndExportTakeTheTextsAsShownHiddenRowsIncluded) {
   clipboard().Clear();
   w->MNUCopy->trigger();
   const std::string text = clipboard().GetText();
-  const std::string stamp = Format(Pv().Pv_ChangeTime, "0");
+  // The project was never edited: its marker stamp 999999999999 is no moment, and the copy and the
+  // workbook name it a new project, as the result window does.
+  ASSERT_EQ(Pv().Pv_ChangeTime, 999999999999.0);
+  const std::string stamp = "Nytt projekt";
   const auto row = [w](int i) {
     return w->besk[static_cast<std::size_t>(i)]->text().toStdString() + "\t" +
            w->Resdag[static_cast<std::size_t>(i)]->text().toStdString() + "\t" +
@@ -260,7 +263,7 @@ TEST_F(GuiResultCoOp, CopyAndExportTakeTheTextsAsShownHiddenRowsIncluded) {
   const auto strings = test::ZipMember(file, "xl/sharedStrings.xml");
   const auto sheet = test::ZipMember(file, "xl/worksheets/sheet1.xml");
   ASSERT_TRUE(strings && sheet);
-  for (const char* head : {">Samkörning<", ">Energier<", ">Effekter<", ">Typ<", ">Dag<", ">Natt<", ">Totalt<"})
+  for (const char* head : {">Samkörning<", ">Ändrad: Nytt projekt<", ">Energier<", ">Effekter<", ">Typ<", ">Dag<", ">Natt<", ">Totalt<"})
     EXPECT_NE(strings->find(head), std::string::npos) << head;
   // The radiators' name as shown heads row 4; the heat total's figure stands in D7.
   EXPECT_NE(strings->find(">" + w->besk[11]->text().toStdString() + "<"), std::string::npos);

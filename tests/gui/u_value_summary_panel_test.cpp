@@ -8,12 +8,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -117,6 +119,33 @@ TEST_F(GuiUValueSummaryPanel, ShowsThePendingSetInBothLanguages) {
 
     panel->show();
     EXPECT_TRUE(SaveShot(panel->grab(), Shots().filePath(QString("GraphicdataActive_%1.png").arg(language))));
+  }
+}
+
+// The sum's Um stands in its own cell, larger than the other figures: in both languages no figure
+// of the table covers another (the area sum below Um among them), and the table ends above the
+// buttons at the panel's foot.
+TEST_F(GuiUValueSummaryPanel, NoFigureCoversAnotherAndTheTableEndsAboveTheButtons) {
+  const char* const groups[] = {"SVaArea", "SVaUval", "SVaWin", "SVUvalWin", "SVaPort",   "SVUvalPort", "SVAvgUval",
+                                "SVaUAval", "SVaPK",  "SVaLK",  "SVa_YK",    "SVaYK",     "SVa",        "SV",
+                                "SVaAreaT"};
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UValueSummaryPanel* panel = Open(language);
+    ASSERT_NE(panel, nullptr);
+    buildingWindowLinks().FillUValueSummaryPanel(panel);
+    const QRect um = Cell("SV", 6)->geometry();
+    const QRect areaSum = Cell("SVaAreaT", 6)->geometry();
+    EXPECT_LE(um.bottom(), areaSum.top() - 1) << "Um over the area sum";
+    const int foot = panel->findChild<QPushButton*>("Return")->geometry().top();
+    std::vector<std::pair<std::string, QRect>> cells;
+    for (const char* group : groups)
+      for (int p = 0; p < 7; ++p) cells.emplace_back(std::string(group) + "(" + std::to_string(p) + ")", Cell(group, p)->geometry());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      EXPECT_LT(cells[i].second.bottom(), foot) << cells[i].first;
+      for (std::size_t j = i + 1; j < cells.size(); ++j)
+        EXPECT_FALSE(cells[i].second.intersects(cells[j].second)) << cells[i].first << " and " << cells[j].first;
+    }
   }
 }
 

@@ -64,6 +64,31 @@ TEST_F(UValueSummaryPage, ThePendingEditsArePrintedAndStayPending) {
   EXPECT_EQ(Bv().Bv_Window(0, 0), 10.0f);
 }
 
+// The sum's Um is printed larger than the other figures (12 points): its line, as the canvas
+// measures it, ends above the area sum printed below it in the same column. The wall gives
+// Um = (90 · 0.2 + 10 · 1.0) / 100 = 0.28, shown 0.2800, over an area sum of 100.
+TEST_F(UValueSummaryPage, TheLargerUmEndsAboveTheAreaSumBelowIt) {
+  PrintUval1(*Work().LocalCooldbrige);
+  const std::vector<TextOp> texts = Texts();
+  const TextOp* um = nullptr;
+  for (const TextOp& t : texts)
+    if (t.text == "0.2800" && (um == nullptr || t.font.size > um->font.size)) um = &t;
+  ASSERT_NE(um, nullptr);
+  RecordingCanvas measure(1000, 1000);
+  measure.SetFont(um->font);
+  const double umRight = um->at.x + measure.TextWidthTwips(um->text);
+  const double umFoot = um->at.y + measure.TextHeightTwips(um->text);
+  int below = 0;
+  for (const TextOp& t : texts) {
+    if (&t == um || t.at.y < um->at.y) continue;
+    measure.SetFont(t.font);
+    if (t.at.x > umRight || t.at.x + measure.TextWidthTwips(t.text) < um->at.x) continue;
+    ++below;
+    EXPECT_GE(t.at.y, umFoot) << t.text;
+  }
+  EXPECT_GE(below, 1) << "the area sum stands below Um";
+}
+
 TEST_F(UValueSummaryPage, TheFramedTitleStandsOnceAndTheTableBelowWithinThePage) {
   PrintUval1(*Work().LocalCooldbrige, "Sammanfattning");
   const std::vector<TextOp> texts = Texts();

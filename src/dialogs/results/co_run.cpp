@@ -37,6 +37,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "storage/change_stamp.h"
 
 namespace qn7 {
 
@@ -171,7 +172,7 @@ std::string CoRunCopyText(const FormAccess& window) {
            window.Caption(ControlId("Resnatt", row)) + kCoRunTab + window.Caption(ControlId("Restot", row)) + kCoRunCrLf;
   };
   std::string text = std::string("Samkörning av filer  ") + kCoRunTab + CoRunText(2914) +
-                     CoRunStampText(Pv().Pv_ChangeTime) + kCoRunCrLf;
+                     ChangeStampText(Pv().Pv_ChangeTime) + kCoRunCrLf;
   text += std::string("Energier") + kCoRunCrLf;
   text += std::string("Typ") + kCoRunTab + CoRunText(481) + kCoRunTab + CoRunText(480) + kCoRunTab + "Totalt" + kCoRunCrLf;
   for (const CoRunQuantity& q : kCoRunTable) text += line(q.energyRow);
@@ -210,7 +211,7 @@ void WriteCoRunSheet(Worksheet& sheet, const FormAccess& window) {
     sheet.SetBold(CellRange{first, 2, first + kCoRunQuantities - 1, 4}, true);
   };
   put(1, 1, CoRunText(2456));
-  put(1, 2, CoRunText(2914) + CoRunStampText(Pv().Pv_ChangeTime));
+  put(1, 2, CoRunText(2914) + ChangeStampText(Pv().Pv_ChangeTime));
   heads(3, 2871);
   block(4, false);
   heads(23, 2875);

@@ -18,6 +18,7 @@
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
 #include "settings/user_files.h"
+#include "storage/change_stamp.h"
 
 namespace qn7 {
 
@@ -116,7 +117,7 @@ void ScaleClassRowsToTheClosedMonths(MemoryWorksheet& sheet, Long firstRow, Long
 void WriteEnergyDistributionHeadings(Worksheet& sheet) {
   const std::string& identity = appState().Ps_RunIdentity;
   sheet.SetFormula(1, 1, Variant(Text(kProjectText) + (identity.empty() ? Text(kNoFileText) : identity)));
-  sheet.SetFormula(1, 2, Variant(Text(kChangedText) + Str(Pv().Pv_ChangeTime).substr(Pv().Pv_ChangeTime >= 0 ? 1 : 0)));
+  sheet.SetFormula(1, 2, Variant(Text(kChangedText) + ChangeStampText(Pv().Pv_ChangeTime)));
   const bool english = IsEnglishLanguage();
   sheet.SetFormula(2, 1, Variant(std::string(english ? "Damped outdoor temperature [°C]" : "Dämpad utetemperatur [°C]")));
   for (int i = 0; i < 23; ++i) sheet.SetFormula(2, 2 * (i + 1), Variant(std::string(kTitles[english ? 1 : 0][i])));

@@ -84,11 +84,12 @@ inline constexpr std::array<Integer, kUValueSummaryRows> kUValueSummaryRowTexts 
     4198, 4199, 4200, 4202, 4369, 4370, 4371, 4372, 4373, 4374, 4375, 4376, 4377, 4378, 4379};
 // The table's place on its panel and page, twips: the panel's size, the rows' tops, the
 // columns' left edges and widths (the sum column is wider), the headers' top and the height of a
-// line; the row letters stand at the left edge, the captions end before the first column.
+// line; the row letters stand at the left edge, the captions end before the first column. Row O
+// starts below the sum's Um, whose figure is larger and its cell taller (375) than a line.
 inline constexpr double kSummaryPanelWidth = 12375;
 inline constexpr double kSummaryPanelHeight = 6735;
 inline constexpr std::array<double, kUValueSummaryRows> kSummaryRowTops = {
-    960, 1200, 1560, 1800, 2160, 2400, 2760, 3240, 3600, 3960, 4320, 4560, 5040, 5520, 5760};
+    960, 1200, 1560, 1800, 2160, 2400, 2760, 3240, 3600, 3960, 4320, 4560, 5040, 5520, 5940};
 inline constexpr double kSummaryFirstColumnLeft = 3960;
 inline constexpr double kSummaryColumnStep = 1080;
 inline constexpr double kSummaryCellWidth = 975;

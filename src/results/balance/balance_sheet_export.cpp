@@ -1,6 +1,7 @@
 #include "results/balance/balance_sheet_export.h"
 
 #include "common/app_state.h"
+#include "model/input/pv_input.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -10,15 +11,32 @@
 #include "settings/number_input.h"
 #include "settings/settings_startup.h"
 #include "settings/user_files.h"
+#include "storage/change_stamp.h"
 
 namespace qn7 {
 
+namespace {
+constexpr Integer kProjectText = 2913;
+constexpr Integer kNoProjectFileText = 2893;
+constexpr Integer kChangedText = 2914;
+constexpr Integer kEnergiesText = 2871;
+// The project, its edit stamp and the unit stand above the table, as on the program's other sheets.
+constexpr Long kHeadRows = 3;
+
+std::string SheetText(Integer n) { return popt().Language().Strings(n); }
+}  // namespace
+
 void WriteBalanceSheet(Worksheet& sheet, const BalanceTable& table, BalanceSheetKind kind) {
   const bool month = kind == BalanceSheetKind::Month;
+  const std::string& projectFile = appState().Ps_AktuelProjectFile;
+  sheet.SetFormula(1, 1, Variant(SheetText(kProjectText) + (projectFile.empty() ? SheetText(kNoProjectFileText) : projectFile)));
+  sheet.SetFormula(2, 1, Variant(SheetText(kChangedText) + ChangeStampText(Pv().Pv_ChangeTime)));
+  sheet.SetFormula(3, 1, Variant(SheetText(kEnergiesText) + " [" + table.Text(1, month ? 13 : 4) + "]"));
+  sheet.SetBold(CellRange{3, 1, 3, 1}, true);
   // A caption that reads as a number becomes a number cell, whatever the decimal sign; an empty
   // caption leaves its cell empty.
   auto put = [&sheet](Long row, Long column, const std::string& caption) {
-    if (!caption.empty()) sheet.SetFormula(row, column, NumberOrText(caption));
+    if (!caption.empty()) sheet.SetFormula(kHeadRows + row, column, NumberOrText(caption));
   };
   if (month) {
     for (int i = 3; i <= 14; ++i) put(1, i, table.Text(0, i - 2));

@@ -1,7 +1,8 @@
 #pragma once
 // The value tables of the year and month balance windows copied to a new workbook, cell by cell as
-// the window shows them: headings in row 1 from column C, then the 23 legend rows in rows 2..24
-// from column B (the year without its unit column, the month with it in column O).
+// the window shows them below three head rows in column A (the project, its edit stamp, the unit):
+// headings in row 4 from column C, then the 23 legend rows in rows 5..27 from column B (the year
+// without its unit column, the month with it in column O).
 #include <filesystem>
 
 #include "platform/spreadsheet.h"

@@ -44,7 +44,6 @@ constexpr int kTemplateNotSaved = 9154;
 constexpr int kWorkbookNotReadable = 9155;
 constexpr int kWorkbookNotSaved = 9156;
 constexpr int kWorkbookFolderNotMade = 9157;
-constexpr int kNewProjectText = 4357;
 
 constexpr std::array<Integer, 6> kDefaultItemCounts{20, 20, 19, 14, 18, 2};
 constexpr std::array<std::string_view, 6> kListStems{"EnergyNeed_Sub_(",   "PowerNeed_Sub_(",
@@ -683,10 +682,7 @@ void ExcelResults_Class::Export(std::string_view /*FileName*/, std::string_view 
   if (AddProjectId == 1) {
     const std::string& file = appState().Ps_AktuelProjectFile;
     const std::string P = file.empty() ? ExportText(2893) : file;
-    // The stamp of a project never edited is a marker, not a moment: it is named as the result
-    // window names it.
-    const double stamp = Pv().Pv_ChangeTime;
-    const std::string S = stamp == kUneditedChangeTime ? ExportText(kNewProjectText) : CStr(stamp);
+    const std::string S = ChangeStampText(Pv().Pv_ChangeTime);
     const Integer R = StartRad;
     if (StartColumn == 1 && AddDescription == 0) {
       WriteCell(R, 1, Variant(ExportText(2913) + P));

@@ -25,6 +25,7 @@
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
 #include "settings/user_files.h"
+#include "storage/change_stamp.h"
 
 namespace qn7 {
 
@@ -103,7 +104,7 @@ void WriteResultSheet(Worksheet& sheet, const FormAccess& res) {
   ResultPage page(sheet, bars);
   const std::string& projectFile = appState().Ps_AktuelProjectFile;
   page.Text(1, 1, ResText(kProjectText) + (projectFile.empty() ? ResText(kNoProjectFileText) : projectFile));
-  page.Text(1, 2, ResText(kChangedText) + CStr(Pv().Pv_ChangeTime));
+  page.Text(1, 2, ResText(kChangedText) + ChangeStampText(Pv().Pv_ChangeTime));
 
   page.Heading(2, kPowersText, ps.StaplesPropPSortText);
   page.ColumnHeads(3, true);

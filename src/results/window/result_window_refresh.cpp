@@ -149,7 +149,7 @@ void ProjectLabels(FormAccess& Res) {
   if (!startsOwn) {
     // The label stands beside "Ändrad:" in the window's copy, as in the heat-production window and
     // the results workbook: the time of the last edit, or the new project's text before the first.
-    Res.SetCaption({"Text2", 0}, changed == kUneditedChangeTime ? ResText(4357) : CStr(changed));
+    Res.SetCaption({"Text2", 0}, ChangeStampText(changed));
     return;
   }
   switch (app.StartOrigin) {

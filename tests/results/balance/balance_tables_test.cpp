@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "common/app_state.h"
+#include "model/input/pv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/results/fysikal_class.h"
 #include "model/results/resultat_class.h"
@@ -26,7 +28,9 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "support/openpyxl_cells.h"
 #include "support/scratch_folder.h"
+#include "support/source_tree_language.h"
 #include "support/state_fixture.h"
 #include "support/zip_entry.h"
 
@@ -184,32 +188,33 @@ class BalanceExport : public BalanceWindowContent {
   ScopedShellService scopedShell{shell};
 };
 
-TEST_F(BalanceExport, TheYearTableFillsB1ToE24AsTheWindowShowsIt) {
+TEST_F(BalanceExport, TheYearTableFillsB4ToE27BelowItsHeadsAsTheWindowShowsIt) {
   YearResult().HeatRad().SetEne(0, 4000);
   const YearBalanceView view = BuildYearBalanceView();
   MemoryWorksheet sheet("Blad1");
   WriteBalanceSheet(sheet, view.table, BalanceSheetKind::Year);
-  Long lastRow = 0, lastColumn = 0, firstColumn = 99;
+  Long lastRow = 0, lastColumn = 0, firstTableColumn = 99;
   for (const auto& [at, cell] : sheet.Cells()) {
     lastRow = std::max(lastRow, at.first);
     lastColumn = std::max(lastColumn, at.second);
-    firstColumn = std::min(firstColumn, at.second);
+    if (at.first > 3) firstTableColumn = std::min(firstTableColumn, at.second);
   }
-  EXPECT_EQ(lastRow, 24);
+  EXPECT_EQ(lastRow, 27);
   EXPECT_EQ(lastColumn, 5);
-  EXPECT_EQ(firstColumn, 2) << "column A stays empty";
-  EXPECT_EQ(sheet.Formula(1, 2).ToString(), "") << "B1 stays empty";
-  EXPECT_EQ(sheet.Formula(1, 3).ToString(), "Dag");
-  EXPECT_EQ(sheet.Formula(1, 5).ToString(), "Totalt");
-  EXPECT_EQ(sheet.Formula(2, 2).ToString(), "Radiatorvärme");
-  EXPECT_EQ(sheet.Formula(2, 5).ToDouble(), 4.0) << "a shown figure becomes a number";
-  EXPECT_EQ(sheet.Formula(11, 2).ToString(), "Värme till byggnaden");
-  EXPECT_EQ(sheet.Formula(24, 2).ToString(), "Värme från byggnaden");
+  EXPECT_EQ(firstTableColumn, 2) << "column A holds the heads alone";
+  EXPECT_EQ(sheet.Formula(4, 2).ToString(), "") << "B4 stays empty";
+  EXPECT_EQ(sheet.Formula(4, 3).ToString(), "Dag");
+  EXPECT_EQ(sheet.Formula(4, 5).ToString(), "Totalt");
+  EXPECT_EQ(sheet.Formula(5, 2).ToString(), "Radiatorvärme");
+  EXPECT_EQ(sheet.Formula(5, 5).ToDouble(), 4.0) << "a shown figure becomes a number";
+  EXPECT_EQ(sheet.Formula(14, 2).ToString(), "Värme till byggnaden");
+  EXPECT_EQ(sheet.Formula(27, 2).ToString(), "Värme från byggnaden");
 }
 
 TEST_F(BalanceExport, TheMonthTableOpensAsAWorkbookWithTheUnitInColumnO) {
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   MonthResults(1, 1).HeatRad().SetEne(0, 1234);
+  appState().Ps_AktuelProjectFile = "/hus/kontor.qn7";  // the project line in A1
   const MonthBalanceView view = BuildMonthBalanceView();
   const std::filesystem::path file = ExportBalanceSheet(view.table, BalanceSheetKind::Month);
   ASSERT_EQ(shell.Calls().size(), 1u);
@@ -219,15 +224,56 @@ TEST_F(BalanceExport, TheMonthTableOpensAsAWorkbookWithTheUnitInColumnO) {
   const auto sheet = test::ZipMember(file, "xl/worksheets/sheet1.xml");
   const auto strings = test::ZipMember(file, "xl/sharedStrings.xml");
   ASSERT_TRUE(sheet && strings);
-  EXPECT_NE(sheet->find("<dimension ref=\"B1:O24\"/>"), std::string::npos) << *sheet;
+  EXPECT_NE(sheet->find("<dimension ref=\"A1:O27\"/>"), std::string::npos) << *sheet;
   EXPECT_NE(strings->find(">Jan<"), std::string::npos);
+  EXPECT_NE(strings->find(">/hus/kontor.qn7<"), std::string::npos);
   EXPECT_NE(strings->find(">kWh/m²<"), std::string::npos);
   EXPECT_NE(strings->find(">Avloppsförluster<"), std::string::npos);
-  EXPECT_NE(sheet->find("<c r=\"C2\"><v>1.23</v>"), std::string::npos) << "January's radiators, as shown";
+  EXPECT_NE(sheet->find("<c r=\"C5\"><v>1.23</v>"), std::string::npos) << "January's radiators, as shown";
   // A second export leaves the first workbook alone.
   const std::filesystem::path second = ExportBalanceSheet(view.table, BalanceSheetKind::Month);
   EXPECT_NE(second, file);
   EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// The year's and the month's workbooks, read back, head their sheet as the program's other
+// workbooks do: the project (here one without a file), its edit stamp (a never-edited project is a
+// new project, no digits of the marker 999999999999) and the unit of the table's figures.
+TEST_F(BalanceExport, BothWorkbooksHeadTheirSheetWithProjectStampAndUnitInBothLanguages) {
+  appState().Ps_AktuelProjectFile.clear();
+  Pv().Pv_ChangeTime = 999999999999.0;
+  const struct {
+    const char* language;
+    BalanceSheetKind kind;
+    const char* project;
+    const char* changed;
+    const char* unit;
+  } cases[] = {
+      {"svenska", BalanceSheetKind::Year, "Projekt: (projektet har ingen fil)", "Ändrad: Nytt projekt", "Energier [kWh/m²]"},
+      {"svenska", BalanceSheetKind::Month, "Projekt: (projektet har ingen fil)", "Ändrad: Nytt projekt", "Energier [kWh/m²]"},
+      {"english", BalanceSheetKind::Year, "Project: (the project has no file)", "Changed: New project", "Energies [kWh/m²]"},
+      {"english", BalanceSheetKind::Month, "Project: (the project has no file)", "Changed: New project", "Energies [kWh/m²]"},
+  };
+  std::vector<std::filesystem::path> books;
+  std::vector<std::string> sheets;
+  for (const auto& c : cases) {
+    ASSERT_EQ(test::LoadSourceTreeLanguage(c.language), 2);
+    books.push_back(c.kind == BalanceSheetKind::Year ? ExportBalanceSheet(BuildYearBalanceView().table, c.kind)
+                                                     : ExportBalanceSheet(BuildMonthBalanceView().table, c.kind));
+    sheets.push_back(std::string(c.language) == "english" ? "Sheet1" : "Blad1");
+  }
+  const std::vector<test::OpenpyxlBook> read = test::ReadAllWithOpenpyxl(books);
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    SCOPED_TRACE(books[i].filename().string());
+    ASSERT_TRUE(read[i].read) << read[i].why;
+    const auto text = [&](const char* ref) {
+      const test::OpenpyxlCell* c = read[i].At(sheets[i], ref);
+      return c == nullptr ? std::string("(none)") : c->text;
+    };
+    EXPECT_EQ(text("A1"), cases[i].project);
+    EXPECT_EQ(text("A2"), cases[i].changed);
+    EXPECT_EQ(text("A3"), cases[i].unit);
+  }
 }
 
 // ---- The printed page ------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/app_state.h"
 #include "runtime/locale_signs.h"
@@ -18,7 +19,9 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
+#include "support/openpyxl_cells.h"
 #include "support/scratch_folder.h"
+#include "support/source_tree_language.h"
 #include "support/sheet_number_cells.h"
 #include "support/user_locale.h"
 #include "support/zip_entry.h"
@@ -204,6 +207,44 @@ TEST_F(ExportCommandTest, WithoutTheClipboardOptionTheWorkbookOpensInTheSpreadsh
   EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "nothing the user keeps goes into the temporary folder";
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(appState().Ps_ExcelApplication, file.string());
+}
+
+// A project without a file that was never edited carries the marker stamp 999999999999, no moment:
+// the workbook's head names it a new project in the language of the program, as the result window
+// does; an edited project shows its stamp's digits (18 December 2025 10:30:00).
+TEST_F(ExportCommandTest, TheHeadNamesANeverEditedProjectNewInBothLanguages) {
+  popt().ExcelExportToClipboard = 0;
+  const struct {
+    const char* language;
+    double stamp;
+    const char* project;
+    const char* changed;
+  } cases[] = {
+      {"svenska", 999999999999.0, "Projekt: (projektet har ingen fil)", "Ändrad: Nytt projekt"},
+      {"english", 999999999999.0, "Project: (the project has no file)", "Changed: New project"},
+      {"svenska", 251218103000.0, "Projekt: (projektet har ingen fil)", "Ändrad: 251218103000"},
+      {"english", 251218103000.0, "Project: (the project has no file)", "Changed: 251218103000"},
+  };
+  appState().Ps_AktuelProjectFile.clear();
+  std::vector<std::filesystem::path> books;
+  for (const auto& c : cases) {
+    ASSERT_EQ(test::LoadSourceTreeLanguage(c.language), 2);
+    Pv().Pv_ChangeTime = c.stamp;
+    CopyToExcel_Click();
+    ASSERT_FALSE(shell.Calls().empty());
+    books.push_back(shell.Calls().back().target);
+  }
+  const std::vector<test::OpenpyxlBook> read = test::ReadAllWithOpenpyxl(books);
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    SCOPED_TRACE(books[i].filename().string());
+    ASSERT_TRUE(read[i].read) << read[i].why;
+    const std::string sheet = read[i].cells.begin()->first.substr(0, read[i].cells.begin()->first.find('!'));
+    const test::OpenpyxlCell* project = read[i].At(sheet, "A1");
+    const test::OpenpyxlCell* changed = read[i].At(sheet, "B1");
+    ASSERT_TRUE(project != nullptr && changed != nullptr);
+    EXPECT_EQ(project->text, cases[i].project);
+    EXPECT_EQ(changed->text, cases[i].changed);
+  }
 }
 
 // Resultat.xlsx written on a Swedish or an English machine: every number cell is a number of the
