@@ -844,6 +844,11 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
        [](const PrimärEnergiUnits& u) { return double{u.SolarUValue}; }},
       {"collector's heat capacity", 2, "DetailDataText", 6, RangedField::CollectorMediaFlow, "-0,1",
        [](const PrimärEnergiUnits& u) { return double{u.SolarMediaMass}; }},
+      // Its two efficiencies share a range: each is named by its own caption.
+      {"collector's diffuse efficiency", 2, "DetailDataText", 2, RangedField::CollectorEfficiency, "-0,1",
+       [](const PrimärEnergiUnits& u) { return double{u.SolarEfficiencyDiffuse}; }, "1,01"},
+      {"collector's direct efficiency", 2, "DetailDataText", 3, RangedField::CollectorEfficiency, "-0,1",
+       [](const PrimärEnergiUnits& u) { return double{u.SolarEfficiencyDirect}; }, "1,01"},
       {"collector's capital cost", 2, "CapitalCost", -1, RangedField::CapitalCost, "-1",
        [](const PrimärEnergiUnits& u) { return double{u.CapitalCost}; }},
       {"collector's lifetime", 2, "LifeTime", -1, RangedField::LifeTime, "-1",
@@ -898,8 +903,9 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
             ASSERT_EQ(boxes.MsgBoxCount(), 1u) << testing::PrintToString(boxes.Prompts());
             const std::string prompt = boxes.Prompts().back();
             const Integer nameText = RangeOf(row.field).nameText;
-            const std::string name =
-                nameText != 0 ? TextOf(nameText) : form.Caption(ControlId("DetailDataLabel", row.index));
+            const bool collectorRow = row.unitRow == 2 && std::string(row.box) == "DetailDataText";
+            const std::string name = nameText != 0 && !collectorRow ? TextOf(nameText)
+                                                                    : form.Caption(ControlId("DetailDataLabel", row.index));
             EXPECT_FALSE(name.empty());
             EXPECT_EQ(prompt.rfind(name + ":\n", 0), 0u) << prompt;
             EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(row.field))), std::string::npos) << prompt;

@@ -509,6 +509,13 @@ TEST_F(GuiTotalAnalysPanels, EveryTypedBoxRefusesWhatIsNoFigureOfItsKindAndStore
     EXPECT_FLOAT_EQ(b.stored(), b.value);
   }
   EXPECT_EQ(Pv().Pv_ChangeTime, 0);  // the working copy only, until the window's OK
+  // The collector area is named by its frame, not by a bare "Area".
+  w->Option_Command->click();
+  w->SolfångarArea->setText(QStringLiteral("-600"));
+  w->OptionOk->click();
+  ASSERT_FALSE(boxes.Prompts().empty());
+  EXPECT_EQ(boxes.Prompts().back().rfind(std::string("Area för solfångare/Solceller:\n"), 0), 0u) << boxes.Prompts().back();
+  w->HideOverlayPanels();
 }
 
 TEST_F(GuiTotalAnalysPanels, TheCountBoxShowsHidesAndRefusesMeasures) {
@@ -625,6 +632,7 @@ TEST_F(GuiTotalAnalysPanels, ThePanelsAndDialogsArePhotographedInBothLanguages) 
     EXPECT_TRUE(SaveShot(w->grab(), shots.filePath("TotalAnalys_Sortera_" + suffix + ".png")));
     w->CommandCancel->click();
     w->MNUAdminFavorits->trigger();
+    EXPECT_EQ(w->DeleteFavorit->text(), std::string(language) == "english" ? QStringLiteral("Delete") : QStringLiteral("Ta bort"));
     EXPECT_TRUE(SaveShot(w->grab(), shots.filePath("TotalAnalys_Favoriter_" + suffix + ".png")));
     w->AdminFavoritsClose->click();
     auto* add = new TotalAnalysAddBrukstid(w->My_TotalAnalysVärde(), w);

@@ -164,6 +164,7 @@ constexpr CaptionPair kTotalAnalysEnglish[] = {
     {"Pris", "Price"},
     {"Rita 0%'s linjer för varje livslängd", "Draw the 0 % line of each service life"},
     {"Stäng fönster", "Close window"},
+    {"Ta bort", "Delete"},
     {"Ta bort!", "Delete!"},
     {"Tid [År]", "Time [years]"},
     {"Välj egen lagrad åtgärd", "Choose a stored measure of your own"},
@@ -767,7 +768,10 @@ bool TotalAnalys::StoreOptions() {
     limits[i] = static_cast<Single>(x);
   }
   // The collector area is the one of the input windows' table: an area up to a real roof's.
-  const FieldCheck area = CheckFieldText(RangedField::CollectorArea, SolfångarArea->text().toStdString());
+  // Named by its frame, as the window shows it.
+  const QGroupBox* frame = findChild<QGroupBox*>(QStringLiteral("SolarFrame"));
+  const FieldCheck area = CheckFieldText(RangedField::CollectorArea, SolfångarArea->text().toStdString(),
+                                         frame != nullptr ? frame->title().toStdString() : std::string());
   if (!area.ok) {
     MsgBox(area.message, vbOKOnly);
     SolfångarArea->setFocus();
