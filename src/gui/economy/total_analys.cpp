@@ -40,6 +40,7 @@
 #include "gui/economy/total_analys_reset.h"
 #include "gui/economy/total_analys_result.h"
 #include "gui/common/translate_form.h"
+#include "gui/platform/screen_fit.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/reported_handler.h"
@@ -741,8 +742,20 @@ void TotalAnalys::SplitHeat_Click() {
 void TotalAnalys::ShowOptions() {
   HideOverlayPanels();
   PlaceOverlays();
+  // The panel is taller than the window as it opens: its Ok stood below the window's foot.
+  GrowToHold(Options->size());
   Options->show();
   Options->raise();
+}
+
+void TotalAnalys::GrowToHold(QSize need) {
+  const QRect area = ScreenAreaFor(this);
+  const QMargins frame = WindowFrame(this);
+  const int wide = std::min(std::max(width(), need.width()), area.width() - frame.left() - frame.right());
+  const int high = std::min(std::max(height(), need.height()), area.height() - frame.top() - frame.bottom());
+  if (wide == width() && high == height()) return;
+  resize(wide, high);
+  KeepOnScreen(this);
 }
 
 bool TotalAnalys::StoreOptions() {
