@@ -1,5 +1,7 @@
 #include "invariants/project_corpus.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -73,7 +75,10 @@ class CorpusFolder {
     }
     std::ofstream(older, std::ios::binary | std::ios::trunc) << text.substr(0, text.find(kSmoothedMonthsMarker));
   }
+  // Only by the process that made it: a test that forks a second program (whose end runs this
+  // too) would otherwise take the corpus from the tests after it.
   ~CorpusFolder() {
+    if (::getpid() != owner_) return;
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
@@ -81,6 +86,7 @@ class CorpusFolder {
 
  private:
   fs::path root_;
+  pid_t owner_ = ::getpid();
 };
 
 const fs::path& CorpusRoot() {
