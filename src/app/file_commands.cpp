@@ -1,5 +1,6 @@
 #include "app/file_commands.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -33,6 +34,7 @@
 #include "printing/result_diagrams.h"
 #include "results/system_view_refresh.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -57,7 +59,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kQuestionTitle[] = "QN7";
-constexpr char kSavedAtMark[] = " Uppdaterad kl:";
+// The caption's save time in each language; a save after a change of language replaces either.
+constexpr const char* kSavedAtMarks[] = {" Uppdaterad kl:", " Updated at:"};
 constexpr Integer kUnnamedText = 222;
 constexpr Integer kNewProjectQuestionText = 221;
 constexpr Integer kExitQuestionTexts[] = {211, 212, 213};
@@ -329,9 +332,11 @@ void MNUFile_save_Click() {
   s.Ps_AktuelProjectFile = target;
   ProcessPendingEvents();
   if (!Lp_Save_exp()) return;  // the writer said why; the project stays unsaved
-  const std::size_t mark = caption.find(kSavedAtMark);
+  std::size_t mark = std::string::npos;
+  for (const char* saved : kSavedAtMarks) mark = std::min(mark, caption.find(saved));
   const std::string head = mark == std::string::npos ? caption : caption.substr(0, mark);
-  SetResultWindowCaption(head + kSavedAtMark + Format(Now(), "hh:mm:ss"));
+  const std::string swedish = kSavedAtMarks[0], english = kSavedAtMarks[1];
+  SetResultWindowCaption(head + CaptionByLanguage(swedish, english) + Format(Now(), "hh:mm:ss"));
   ProcessPendingEvents();
 }
 

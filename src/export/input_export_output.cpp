@@ -6,7 +6,6 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
-#include "runtime/codepage.h"
 #include "runtime/runtime_error.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
@@ -28,7 +27,8 @@ void ClipboardExportSink::Deliver(const std::string& exportText) {
 }
 
 void TextFileExportSink::Deliver(const std::string& exportText) {
-  const AtomicWriteResult written = WriteFileAtomically(path_, Utf8ToCp1252(exportText + kExportLineEnd));
+  // UTF-8 as the program's other files for the user, so that its Swedish letters read right.
+  const AtomicWriteResult written = WriteFileAtomically(path_, exportText + kExportLineEnd);
   if (!written) throw RuntimeError(static_cast<int>(Err::PathFileAccessError), written.message, "");
 }
 

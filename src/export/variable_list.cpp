@@ -13,7 +13,6 @@
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
-#include "runtime/codepage.h"
 #include "runtime/convert.h"
 #include "runtime/locale_signs.h"
 #include "settings/adress.h"
@@ -21,6 +20,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/settings_startup.h"
+#include "settings/user_files.h"
 
 namespace qn7 {
 
@@ -89,7 +89,8 @@ std::string VariableListText(const RunTables& rt, int lowClass, int highClass) {
 std::filesystem::path WriteVariableListFile(const std::filesystem::path& file) {
   const BalanceTables& bt = balanceTables();
   const std::string text = VariableListText(runTables(), bt.Kv_LowestUsedClass.at(0), bt.Kv_HighestUsedClass.at(0));
-  if (const AtomicWriteResult written = WriteFileAtomically(file, Utf8ToCp1252(text)); !written) {
+  // UTF-8 as the program's other files for the user, so that its Swedish letters read right.
+  if (const AtomicWriteResult written = WriteFileAtomically(file, text); !written) {
     MsgBox(popt().Language().Strings(kVariableListWriteFailedText) + " " + written.message, vbExclamation);
     return {};
   }
@@ -104,7 +105,8 @@ std::filesystem::path SaveVariableListFile() {
   request.filter = popt().Language().Strings(kTextFileFilterText);
   request.defaultExt = "txt";
   request.fileName = kVariableListFileName;
-  request.initialFolder = popt().Adress().Project().Dir;
+  // Where the user's own exports go: the project folder a new user has lies hidden.
+  request.initialFolder = ExportsFolder();
   request.flags = cdlOFNOverwritePrompt | cdlOFNHideReadOnly | cdlOFNPathMustExist;
   const FileDialogResult chosen = ShowSave(request);
   if (chosen.cancelled || chosen.fileName.empty()) return {};

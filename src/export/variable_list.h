@@ -25,12 +25,12 @@ const std::string& VariableListName(const RunTables& rt, int column);
 // columns are those with a name or a figure other than 0 in those classes, in their order.
 std::string VariableListText(const RunTables& rt, int lowClass, int highClass);
 
-// Writes the file in Windows-1252 for the classes in use of the last run, replacing an old one.
+// Writes the file in UTF-8 for the classes in use of the last run, replacing an old one.
 // A failed write says so (language text 9761) and leaves the old file; the answer is the file,
 // empty on failure.
 std::filesystem::path WriteVariableListFile(const std::filesystem::path& file);
-// "Till fil": the user chooses where the file goes (QN7_VAR.TXT proposed, in the folder of the
-// project files, as the other text exports), and is told where it went. Empty when cancelled or
+// "Till fil": the user chooses where the file goes (QN7_VAR.TXT proposed, in the exports' folder,
+// as the other text exports), and is told where it went. Empty when cancelled or
 // not written.
 std::filesystem::path SaveVariableListFile();
 

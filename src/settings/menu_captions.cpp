@@ -56,7 +56,7 @@ constexpr auto kLanguageCaptions = std::to_array<MenuLanguageCaption>({
     {"MNUBatch", "Ändra", "Edit"},
     {"MNUBatchLoad", "hämta samkörnings-layout", "fetch batch-layout"},
     {"MNUBatchSave", "spara samkörnings-layout", "save batch-layout"},
-    {"MNU_Part_Load", "Hämta del av byggnad", "fetch part"},
+    {"MNU_Part_Load", "Hämta del av byggnad", "Load part of building"},
     {"MNU_CopyConstruction", "Hela konstruktionen", "Whole construction"},
     {"mnu_const", "Konstruktion", "Construction"},
     {"MNU_CopyFacades", "Fasader", "Facades"},

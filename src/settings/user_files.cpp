@@ -16,6 +16,8 @@ namespace qn7 {
 namespace {
 
 constexpr Integer kDocumentSavedAsText = 9362;
+constexpr Integer kWorkbookSavedAsText = 9777;
+constexpr Integer kFileSavedAsText = 9778;
 
 }  // namespace
 
@@ -67,7 +69,15 @@ void TellWhereTheDocumentWent(const std::filesystem::path& file) {
 }
 
 std::filesystem::path OpenWorkbookForUser(const Workbook& workbook, std::string_view stem) {
-  return OpenWorkbookInSpreadsheetProgram(workbook, ExportsFolder(), stem);
+  const std::filesystem::path file = OpenWorkbookInSpreadsheetProgram(workbook, ExportsFolder(), stem);
+  // The spreadsheet program shows the workbook but seldom where it lies: the user is told, as of
+  // every other file written for them.
+  MsgBox(popt().Language().Strings(kWorkbookSavedAsText) + "\n" + file.string(), vbOKOnly | vbInformation);
+  return file;
+}
+
+void TellWhereTheFileWent(const std::filesystem::path& file) {
+  MsgBox(popt().Language().Strings(kFileSavedAsText) + "\n" + file.string(), vbOKOnly | vbInformation);
 }
 
 }  // namespace qn7

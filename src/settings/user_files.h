@@ -25,12 +25,14 @@ bool LiesInTemporaryFolder(const std::filesystem::path& path);
 std::filesystem::path FreeFileName(const std::filesystem::path& folder, std::string_view stem,
                                    std::string_view extension);
 
-// Saves the workbook as a new "<stem>.xlsx" (or "<stem> (2).xlsx", ...) in ExportsFolder() and opens
-// it in the spreadsheet program as OpenWorkbookInSpreadsheetProgram does; the program shows it, so
-// nothing more is said. Gives the file; raises as OpenWorkbookInSpreadsheetProgram does.
+// Saves the workbook as a new "<stem>.xlsx" (or "<stem> (2).xlsx", ...) in ExportsFolder(), opens
+// it in the spreadsheet program as OpenWorkbookInSpreadsheetProgram does and says where it went
+// (text 9777). Gives the file; raises as OpenWorkbookInSpreadsheetProgram does.
 std::filesystem::path OpenWorkbookForUser(const Workbook& workbook, std::string_view stem);
 
 // Tells the user where a document written for them and not opened went (text 9362).
 void TellWhereTheDocumentWent(const std::filesystem::path& file);
+// The same of a plain file (text 9778).
+void TellWhereTheFileWent(const std::filesystem::path& file);
 
 }  // namespace qn7

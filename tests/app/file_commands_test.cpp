@@ -267,6 +267,13 @@ TEST_F(FileCommands, SaveWritesTheOwnFileAndStampsTheCaptionOnce) {
   EXPECT_EQ(caption.rfind("Resultat Eget Uppdaterad kl:", 0), 0u) << caption;
   EXPECT_EQ(caption.size(), std::string("Resultat Eget Uppdaterad kl:").size() + 8);
 
+  // In English the stamp is English, and it replaces the Swedish one of the save before.
+  popt().Language().LanguageName = "english";
+  MNUFile_save_Click();
+  EXPECT_EQ(ResultCaption().rfind("Resultat Eget Updated at:", 0), 0u) << ResultCaption();
+  EXPECT_EQ(ResultCaption().size(), std::string("Resultat Eget Updated at:").size() + 8);
+  popt().Language().LanguageName = "svenska";
+
   Bv().Bv_Totalyta = 1.0f;
   appState().Ps_AktuelProjectFile = Path("annat.qn7");
   appState().Ps_ProjectFileName = "annat";

@@ -31,6 +31,7 @@
 #include "support/state_fixture.h"
 #include "support/supply_units.h"
 #include "support/zip_entry.h"
+#include "support/workbook_notes.h"
 
 namespace qn7 {
 namespace {
@@ -282,7 +283,7 @@ TEST_F(ShortExport, ANewWorkbookIsOpenedInTheSpreadsheetProgram) {
   EXPECT_TRUE(shell_.Calls()[0].open);
   EXPECT_EQ(opened, exports_ / "Kortfattad data.xlsx");
   EXPECT_TRUE(FilesLeft().empty());
-  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes_).empty());
   EXPECT_EQ(appState().Ps_ExcelApplication, opened.string());
   ASSERT_TRUE(test::ZipArchiveIsValid(opened));
   const auto strings = test::ZipMember(opened, "xl/sharedStrings.xml");

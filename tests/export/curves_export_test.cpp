@@ -226,14 +226,15 @@ TEST_F(CurvesExport, TheBalanceColumnExportsTheRunsBalanceTemperatures) {
   }
 }
 
-TEST_F(CurvesExport, FileIsWindows1252WithCrLfAndTheWorkbookHoldsNumbers) {
+TEST_F(CurvesExport, FileIsUtf8WithCrLfAndTheWorkbookHoldsNumbers) {
   test::ScratchFolder folder;
   CurvesExportChoices c = YearWith({14}, kCurvesNoWeekSplit);
   c.delimiter = ",";
   const std::filesystem::path file = folder.path() / "kurvor.txt";
   DeliverCurvesToFile(c, file);
   const std::string bytes = test::ReadFile(file);
-  EXPECT_EQ(bytes.substr(0, 10), std::string("\xC5rsdata,\r\n", 10));
+  // "Å" is UTF-8's two bytes C3 85.
+  EXPECT_EQ(bytes.substr(0, 11), std::string("\xC3\x85rsdata,\r\n", 11));
   const std::string last = "\r\n00.5,2190.00,00.5,00.00,\r\n";
   ASSERT_GE(bytes.size(), last.size());
   EXPECT_EQ(bytes.substr(bytes.size() - last.size()), last);

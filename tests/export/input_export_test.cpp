@@ -24,7 +24,6 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
-#include "runtime/codepage.h"
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
 #include "runtime/locale_signs.h"
@@ -620,7 +619,7 @@ TEST_F(InputExport, TheShippedOfficeAndDwellingLineByLine) {
         const fs::path file = folder.path() / "indata.txt";
         dialogs_.QueueSave(file);
         ASSERT_TRUE(ExportInputDataToFile(all));
-        EXPECT_EQ(Cp1252ToUtf8(test::ReadFile(file)), expected + E) << trace;
+        EXPECT_EQ(test::ReadFile(file), expected + E) << trace;
       }
       // The initial choices: identity, construction, internal heat and climate-control system.
       ASSERT_TRUE(ExportInputDataToClipboard(InputExportChoices{}));
@@ -642,7 +641,7 @@ TEST_F(InputExport, TheShippedOfficeAndDwellingLineByLine) {
   EXPECT_TRUE(box_.Prompts().empty());
 }
 
-TEST_F(InputExport, FileIsClipboardWithOneMoreLineEndInTheCodePage) {
+TEST_F(InputExport, FileIsClipboardWithOneMoreLineEndInUtf8) {
   ScopedLocaleSigns signs(swedishLocaleSigns());
   test::ScratchFolder folder;
   ReadShippedProject("Kontor.QN7");
@@ -666,9 +665,9 @@ TEST_F(InputExport, FileIsClipboardWithOneMoreLineEndInTheCodePage) {
   EXPECT_EQ(asked.initialFolder, exports) << "the dialog starts where the user's exports go";
   EXPECT_FALSE(asked.initialFolder.empty());
   const std::string bytes = test::ReadFile(file);
-  // "ä" and "°" are single bytes E4 and B0 in the file.
-  EXPECT_EQ(bytes.substr(0, 20), std::string("Uppdrag nr \tV\xE4rme\xB0\r\n", 20));
-  EXPECT_EQ(Cp1252ToUtf8(bytes), clip + "\r\n");
+  // "ä" and "°" are UTF-8's two bytes C3 A4 and C2 B0 in the file, as in every reader today.
+  EXPECT_EQ(bytes.substr(0, 22), std::string("Uppdrag nr \tV\xC3\xA4rme\xC2\xB0\r\n", 22));
+  EXPECT_EQ(bytes, clip + "\r\n");
   EXPECT_EQ(popt().Adress().Project().Dir + "/", folder.path().string() + "/");
 
   // Nothing chosen: the file holds one line end, the clipboard the empty text.

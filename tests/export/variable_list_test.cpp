@@ -18,14 +18,17 @@
 #include "model/input/bv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
+#include "platform/dialogs.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
-#include "runtime/codepage.h"
+#include "platform/system_values.h"
 #include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "settings/user_files.h"
+#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/started_program.h"
 #include "support/state_fixture.h"
@@ -202,7 +205,7 @@ TEST(VariableListAfterARun, TheFileReadBackHoldsTheRunsClassFigures) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
-  const std::vector<std::string> lines = VariableListLines(Cp1252ToUtf8(bytes.str()));
+  const std::vector<std::string> lines = VariableListLines(bytes.str());
   const int low = balanceTables().Kv_LowestUsedClass.at(0);
   const int high = balanceTables().Kv_HighestUsedClass.at(0);
   ASSERT_LT(low, high);
@@ -245,6 +248,31 @@ TEST(VariableListAfterARun, TheFileReadBackHoldsTheRunsClassFigures) {
   EXPECT_NEAR(hours, 8760.0, static_cast<double>(lines.size() - 1));
 }
 
+// "Till fil" asks where the file goes starting where the user's exports go, not in the hidden
+// application-data folder a new user's project folder lies in; the file is UTF-8, so a degree
+// sign in a column's name reads as one in any editor.
+TEST(VariableListAfterARun, TheSaveDialogStartsWhereTheExportsGoAndTheFileIsUtf8) {
+  test::StartedProgram program("Kontor.QN7");
+  ASSERT_TRUE(program.loaded());
+  popt().Language().SetStrings(9682, "Utetemperatur dag, °C");
+  ScriptedMessageBoxes boxes;
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  test::ScratchFolder folder;
+  const std::filesystem::path exports = ExportsFolder();
+  ScriptedDialogs dialogs;
+  const ScopedCommonDialogs scoped(dialogs);
+  dialogs.QueueSave(folder / "lista.txt");
+  const std::filesystem::path written = SaveVariableListFile();
+  ASSERT_EQ(written, folder / "lista.txt");
+  ASSERT_EQ(dialogs.Records().size(), 1u);
+  const std::filesystem::path start = dialogs.Records()[0].file.initialFolder;
+  EXPECT_EQ(start, exports);
+  EXPECT_FALSE(PathLiesWithin(start, AppDataFolder())) << start;
+  const std::string bytes = test::ReadFile(written);
+  // "°" is UTF-8's C2 B0.
+  EXPECT_NE(bytes.find("\tUtetemperatur dag, \xC2\xB0" "C\t"), std::string::npos);
+}
+
 // With weekdays and holidays apart the file shows the holidays, the user day calculated last: the
 // weekdays' CAV system records its warm-day search in columns 16..20, the holidays without a
 // system record nothing there, so the weekdays' figures must be gone; the supply-air flows the
@@ -261,7 +289,7 @@ TEST(VariableListAfterARun, NoColumnOfTheWeekdaysStandsInTheHolidaysFile) {
     std::stringstream bytes;
     bytes << in.rdbuf();
     std::vector<std::vector<std::string>> rows;
-    for (const std::string& line : VariableListLines(Cp1252ToUtf8(bytes.str()))) rows.push_back(VariableListFields(line));
+    for (const std::string& line : VariableListLines(bytes.str())) rows.push_back(VariableListFields(line));
     return rows;
   };
   // A column of the run by its name in the file's heading; the file holds only named columns.

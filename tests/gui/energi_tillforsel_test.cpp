@@ -6,6 +6,8 @@
 // the host, and screenshots of every tab and panel in Swedish and English.
 #include "gui/dialogs/supply/energi_tillforsel.h"
 #include "gui/shots.h"
+#include "gui/platform/screen_fit.h"
+#include "gui/platform/window_registry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -844,6 +847,11 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
        [](const PrimärEnergiUnits& u) { return double{u.SolarUValue}; }},
       {"collector's heat capacity", 2, "DetailDataText", 6, RangedField::CollectorMediaFlow, "-0,1",
        [](const PrimärEnergiUnits& u) { return double{u.SolarMediaMass}; }},
+      // Its two efficiencies share a range: each is named by its own caption.
+      {"collector's diffuse efficiency", 2, "DetailDataText", 2, RangedField::CollectorEfficiency, "-0,1",
+       [](const PrimärEnergiUnits& u) { return double{u.SolarEfficiencyDiffuse}; }, "1,01"},
+      {"collector's direct efficiency", 2, "DetailDataText", 3, RangedField::CollectorEfficiency, "-0,1",
+       [](const PrimärEnergiUnits& u) { return double{u.SolarEfficiencyDirect}; }, "1,01"},
       {"collector's capital cost", 2, "CapitalCost", -1, RangedField::CapitalCost, "-1",
        [](const PrimärEnergiUnits& u) { return double{u.CapitalCost}; }},
       {"collector's lifetime", 2, "LifeTime", -1, RangedField::LifeTime, "-1",
@@ -898,8 +906,9 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
             ASSERT_EQ(boxes.MsgBoxCount(), 1u) << testing::PrintToString(boxes.Prompts());
             const std::string prompt = boxes.Prompts().back();
             const Integer nameText = RangeOf(row.field).nameText;
-            const std::string name =
-                nameText != 0 ? TextOf(nameText) : form.Caption(ControlId("DetailDataLabel", row.index));
+            const bool collectorRow = row.unitRow == 2 && std::string(row.box) == "DetailDataText";
+            const std::string name = nameText != 0 && !collectorRow ? TextOf(nameText)
+                                                                    : form.Caption(ControlId("DetailDataLabel", row.index));
             EXPECT_FALSE(name.empty());
             EXPECT_EQ(prompt.rfind(name + ":\n", 0), 0u) << prompt;
             EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(row.field))), std::string::npos) << prompt;
@@ -1122,6 +1131,42 @@ TEST_F(GuiEnergiTillforsel, ScreenshotsOfEveryTabAndPanelInBothLanguages) {
       w->close();
     }
   }
+}
+
+// On a screen lower than the window (the heat pump's page with its units on a laptop, or a
+// 1080-pixel screen with larger fonts) the window opens within the screen and scrolls, its OK and
+// its close button kept in sight below the scrolled part; on a 1920 x 1080 screen it fits whole.
+TEST_F(GuiEnergiTillforsel, OkAndCloseStayInSightOnAScreenLowerThanTheWindow) {
+  gui::WindowRegistry::Instance().InstallAutoRegistration();
+  // The larger screen first: a window fitted to a smaller one keeps its scroll area.
+  for (const QRect& screen : {QRect(0, 0, 1920, 1080), QRect(0, 0, 1366, 728)}) {
+    gui::SetScreenAreaOverride(screen);
+    for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+      SCOPED_TRACE(std::string(item) + " " + std::to_string(screen.height()));
+      AgainTheOfficeThreeUnits(false);
+      ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+        QApplication::processEvents();
+        const QRect frame = w->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        auto* scroll = qobject_cast<QScrollArea*>(gui::ScreenFitScrollArea(w));
+        if (screen.height() == 1080) EXPECT_EQ(scroll, nullptr);
+        for (const char* name : {"ok", "cancel", "Cancel"}) {
+          for (QPushButton* b : w->findChildren<QPushButton*>(QString::fromLatin1(name))) {
+            if (!b->isVisibleTo(w)) continue;
+            const QRect at(b->mapTo(w, QPoint(0, 0)), b->size());
+            QRect inSight = w->rect();
+            if (scroll != nullptr && scroll->widget() != nullptr && scroll->widget()->isAncestorOf(b))
+              inSight = QRect(scroll->viewport()->mapTo(w, QPoint(0, 0)), scroll->viewport()->size());
+            EXPECT_TRUE(inSight.contains(at)) << name << " at " << at.y() << "+" << at.height() << " of " << inSight.height();
+          }
+        }
+        w->close();
+      });
+      ASSERT_TRUE(ChooseMenuItem(item));
+      ASSERT_TRUE(driver.Acted());
+    }
+  }
+  gui::SetScreenAreaOverride(QRect(0, 0, 8000, 6000));
 }
 
 }  // namespace energi_tillforsel_window_test

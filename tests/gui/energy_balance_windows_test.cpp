@@ -50,6 +50,7 @@
 #include "settings/settings_state.h"
 #include "settings/std_lang_class.h"
 #include "support/zip_entry.h"
+#include "support/workbook_notes.h"
 
 namespace qn7::gui {
 namespace energy_balance_windows_test {
@@ -205,8 +206,9 @@ TEST_F(GuiEnergyBalance, TheExportOpensTheTableAsItIsShownAndTheFailureIsTold) {
 
   shell.QueueFailure("no spreadsheet program");
   w->Excel_Command->click();
-  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
-  EXPECT_NE(boxes.Prompts()[0].find(popt().Language().Strings(9541)), std::string::npos);
+  const std::vector<std::string> told = test::WithoutWorkbookNotes(boxes);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find(popt().Language().Strings(9541)), std::string::npos);
 }
 
 TEST_F(GuiEnergyBalance, ThePrintButtonPrintsTheFrameTheChartAndTheTable) {
@@ -334,7 +336,7 @@ TEST_F(GuiEnergyBalance, TheTemperatureTableOpensInASpreadsheetAsShown) {
   EXPECT_NE(strings->find(">Dygn<"), std::string::npos);
   EXPECT_NE(strings->find(">" + w->HeadLine->text().toStdString() + "<"), std::string::npos);
   EXPECT_EQ(sheet->find("<row r=\"11\""), std::string::npos) << "row 11 is empty";
-  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
 }
 
 // The climate's daily temperatures: from -10 °C in January to 15 °C at the year's end by day.

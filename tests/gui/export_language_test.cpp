@@ -32,7 +32,6 @@
 #include "platform/spreadsheet_xlsx.h"
 #include "results/export/excel_results_class.h"
 #include "results/monthly/month_sheet_export.h"
-#include "runtime/codepage.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -42,6 +41,7 @@
 #include "support/file_bytes.h"
 #include "support/sheet_cells.h"
 #include "support/zip_entry.h"
+#include "support/workbook_notes.h"
 
 namespace qn7::gui {
 namespace export_language_test {
@@ -67,7 +67,10 @@ std::string WorkbookTexts(const fs::path& file) {
 
 // A text file's fields (";" between them, Windows-1252), one a line.
 std::string TextFileFields(const fs::path& file) {
-  std::string text = Cp1252ToUtf8(test::ReadFile(file));
+  std::string text = test::ReadFile(file);
+  // UTF-8, marked as such for the spreadsheet program.
+  EXPECT_EQ(text.rfind("\xEF\xBB\xBF", 0), 0u) << file;
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   for (char& c : text)
     if (c == ';' || c == '\r') c = '\n';
   return text;
@@ -143,10 +146,11 @@ const std::vector<Export>& Exports() {
          const std::size_t before = boxes.MsgBoxCount();
          boxes.QueueAnswer(vbYes);
          w->File_Command->click();
-         if (boxes.MsgBoxCount() != before + 1) return fs::path();
-         for (const auto& entry : fs::directory_iterator(DocumentsFolder()))
-           if (entry.path().extension() == ".csv") return entry.path();
-         return fs::path();
+         // The question, then where the file went.
+         if (boxes.MsgBoxCount() != before + 2) return fs::path();
+         // The file named in the note of where it went.
+         const std::string told = boxes.Prompts().back();
+         return fs::path(told.substr(told.find('\n') + 1));
        }},
       {"energy distribution workbook", "Energifördelning.xlsx", "Energy distribution.xlsx",
        [](RecordingShell& shell, ScriptedMessageBoxes&) {
@@ -219,7 +223,8 @@ TEST_F(GuiExportLanguage, EachExportIsNamedAndWrittenInTheProgramsLanguage) {
       fs::remove(file);
     }
   }
-  EXPECT_EQ(boxes.MsgBoxCount(), 2u) << "the text file's question in each language, no failure";
+  EXPECT_EQ(test::WithoutWorkbookNotes(boxes).size(), 4u)
+      << "the text file's question and where it went in each language, no failure";
 }
 
 // The results workbook a run is copied into: every group's heading and every row's name of the

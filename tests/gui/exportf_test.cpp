@@ -20,7 +20,6 @@
 #include "model/input/bs_input.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
-#include "runtime/codepage.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "support/file_bytes.h"
@@ -94,7 +93,7 @@ TEST_F(GuiExportf, ClipboardThenFileFromTheMenuAndTheMainWindowWaits) {
   w->ok->click();
   ASSERT_TRUE(Gone(window));
   EXPECT_TRUE(main_->menuBar()->isEnabled());
-  EXPECT_EQ(Cp1252ToUtf8(test::ReadFile(file)), clip + "\r\n");
+  EXPECT_EQ(test::ReadFile(file), clip + "\r\n");  // UTF-8, as the clipboard's text
   // An export reads the project and changes nothing in it.
   EXPECT_FALSE(appState().Pl_InputChanged);
   EXPECT_TRUE(boxes.Prompts().empty());

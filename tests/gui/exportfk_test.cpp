@@ -41,12 +41,12 @@
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "platform/xlsx_workbook.h"
-#include "runtime/codepage.h"
 #include "runtime/format.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "support/file_bytes.h"
+#include "support/workbook_notes.h"
 
 namespace qn7::gui {
 namespace {
@@ -172,7 +172,7 @@ TEST_F(GuiExportFK, YearCurvesToClipboardFileAndWorkbookFollowTheRun) {
   dialogs_.QueueSave(file);
   w->Export[1]->click();
   ASSERT_TRUE(Gone(window));
-  const std::vector<std::string> fileLines = SplitCurveLines(Cp1252ToUtf8(test::ReadFile(file)), "\r\n");
+  const std::vector<std::string> fileLines = SplitCurveLines(test::ReadFile(file), "\r\n");
   ASSERT_EQ(fileLines.size(), lines.size());
   EXPECT_EQ(fileLines[2].find("[kWh/m²]") != std::string::npos, true) << fileLines[2];
   for (int t = low; t <= high; ++t) {
@@ -198,7 +198,7 @@ TEST_F(GuiExportFK, YearCurvesToClipboardFileAndWorkbookFollowTheRun) {
   EXPECT_EQ(book.Sheet(1).Value(1, 1).ToString(), "Årsdata");
   EXPECT_NEAR(book.Sheet(1).Value(4, 1).ToDouble(), low / 2.0, 1e-9);
   EXPECT_NEAR(book.Sheet(1).Value(4, 2).ToDouble(), std::stod(CurveCells(lines[3])[1]), 1e-9);
-  EXPECT_TRUE(boxes.Prompts().empty());
+  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
 }
 
 TEST_F(GuiExportFK, BothDialogsInBothLanguages) {
@@ -322,7 +322,7 @@ TEST_F(GuiExportFK, EveryRangeAndDayPartToAFileFollowTheRunsTables) {
   w->Export[1]->click();
   ASSERT_TRUE(Gone(window));
 
-  const std::vector<std::string> lines = SplitCurveLines(Cp1252ToUtf8(test::ReadFile(file)), "\r\n");
+  const std::vector<std::string> lines = SplitCurveLines(test::ReadFile(file), "\r\n");
   const OfficeCurves run;
   const int classes = run.high - run.low + 1;
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(13 * (3 + classes) + 3 + 366));
@@ -735,7 +735,7 @@ TEST_F(GuiExportFK, TheWorkbookOfTheDaysAndAMonthKeepsItsTextsAndNumbers) {
     EXPECT_NEAR(sheet.Value(row, 2).ToDouble(), hours, 0.006 + 1e-6 * hours) << t;
   }
   EXPECT_TRUE(sheet.Value(january + 3 + (run.high - run.low) + 1, 1).IsEmpty());
-  EXPECT_TRUE(boxes.Prompts().empty());
+  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
 }
 
 }  // namespace

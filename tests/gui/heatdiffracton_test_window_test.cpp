@@ -41,6 +41,7 @@
 #include "support/supply_units.h"
 #include "support/zip_entry.h"
 #include "support/file_bytes.h"
+#include "support/workbook_notes.h"
 
 namespace qn7::gui {
 namespace heatdiffracton_test_window_test {
@@ -301,7 +302,7 @@ TEST_F(GuiHeatdiffracton17, TheWorkbookHoldsTheTableAndTheList) {
   w->DayAndNightSplit->setChecked(true);
   w->SSTab1->setCurrentIndex(1);
   w->EXCEL_Command->click();
-  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
   ASSERT_EQ(shell.Calls().size(), 1u);
   const auto sheet = test::ZipMember(shell.Calls()[0].target, "xl/worksheets/sheet1.xml");
   const auto strings = test::ZipMember(shell.Calls()[0].target, "xl/sharedStrings.xml");
@@ -326,8 +327,9 @@ TEST_F(GuiHeatdiffracton17, TheWorkbookHoldsTheTableAndTheList) {
   ::setenv("XDG_DOCUMENTS_DIR", (folder_.path() / "afile" / "Dokument").c_str(), 1);
   w->EXCEL_Command->click();
   ::unsetenv("XDG_DOCUMENTS_DIR");
-  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
-  EXPECT_EQ(boxes.Prompts()[0], "Fel vid export av data till excel!");
+  const std::vector<std::string> told = test::WithoutWorkbookNotes(boxes);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], "Fel vid export av data till excel!");
   EXPECT_EQ(shell.Calls().size(), 1u);
 }
 

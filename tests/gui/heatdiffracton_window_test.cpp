@@ -34,6 +34,7 @@
 #include "settings/settings_state.h"
 #include "settings/std_lang_class.h"
 #include "support/file_bytes.h"
+#include "support/workbook_notes.h"
 
 namespace qn7::gui {
 namespace heatdiffracton_window_test {
@@ -146,16 +147,20 @@ TEST_F(GuiHeatdiffracton, TheFileExportWritesTheCsvInTheDocumentsFolder) {
   boxes.QueueAnswer(vbYes);
   w->File_Command->click();
   ::unsetenv("XDG_DOCUMENTS_DIR");
-  ASSERT_EQ(boxes.MsgBoxCount(), 2u) << "no failure message";
-  EXPECT_EQ(boxes.Prompts()[0], "Vill du spara i fil Värmeproduktion.csv i Mina dokument?");
-  const std::string bytes = test::ReadFile(documents / "Värmeproduktion.csv");
+  ASSERT_EQ(boxes.MsgBoxCount(), 3u) << "no failure message";
+  EXPECT_EQ(boxes.Prompts()[0], "Vill du spara värmeproduktionen i en semikolonseparerad fil (.csv)?");
+  // The file is named where it went.
+  EXPECT_EQ(boxes.Prompts()[2], "Filen är sparad som:\n" + (documents / "Värmeproduktion.csv").string());
+  const std::string file = test::ReadFile(documents / "Värmeproduktion.csv");
+  ASSERT_EQ(file.rfind("\xEF\xBB\xBF", 0), 0u) << "UTF-8, marked for the spreadsheet program";
+  const std::string bytes = file.substr(3);
   // Row 1 names the project; row 3 heads the one value column; the year row is the table's.
   EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")).rfind(popt().Language().Strings(2913), 0), 0u);
-  EXPECT_NE(bytes.find("\r\nM\xE5nad;"), std::string::npos);
-  const std::size_t year = bytes.find("\r\n\xC5ret;");
+  EXPECT_NE(bytes.find("\r\nMånad;"), std::string::npos);
+  const std::size_t year = bytes.find("\r\nÅret;");
   ASSERT_NE(year, std::string::npos);
   const std::string shown = w->CellValue(w->TableValue[0][0][0]);
-  EXPECT_EQ(bytes.substr(year + 7, shown.size() + 4), shown + ";kWh");
+  EXPECT_EQ(bytes.substr(year + 8, shown.size() + 4), shown + ";kWh");
   // One unit, one user day, three consumers at most and "Alla brukare": 39 list rows each.
   int listRows = 0;
   for (std::size_t p = bytes.find(";Hela dagen;"); p != std::string::npos; p = bytes.find(";Hela dagen;", p + 1)) ++listRows;
@@ -174,13 +179,13 @@ TEST_F(GuiHeatdiffracton, TheFileExportMakesAMissingDocumentsFolder) {
   boxes.QueueAnswer(vbYes);
   w->File_Command->click();
   ::unsetenv("XDG_DOCUMENTS_DIR");
-  EXPECT_EQ(boxes.MsgBoxCount(), 1u) << "the question alone";
+  EXPECT_EQ(boxes.MsgBoxCount(), 2u) << "the question and where the file went";
   const std::string bytes = test::ReadFile(documents / "Värmeproduktion.csv");
-  EXPECT_NE(bytes.find("\r\n\xC5ret;"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\nÅret;"), std::string::npos);
 }
 
-// The file has a fixed name: an earlier one is replaced only when the user says so.
-TEST_F(GuiHeatdiffracton, TheFileExportAsksBeforeItReplacesAnEarlierFile) {
+// An earlier file is the user's: a new export takes the next free name and leaves it as it was.
+TEST_F(GuiHeatdiffracton, TheFileExportNeverWritesOverAnEarlierFile) {
   const std::filesystem::path documents = folder_.path() / "home" / "Dokument";
   std::filesystem::create_directories(documents);
   const std::filesystem::path file = documents / "Värmeproduktion.csv";
@@ -190,15 +195,13 @@ TEST_F(GuiHeatdiffracton, TheFileExportAsksBeforeItReplacesAnEarlierFile) {
   auto* w = OpenWindow<Heatdiffracton>("Heatdiffracton");
   ASSERT_NE(w, nullptr);
   boxes.QueueAnswer(vbYes);
-  boxes.QueueAnswer(vbNo);
-  w->File_Command->click();
-  EXPECT_EQ(boxes.MsgBoxCount(), 2u) << "the question, then whether to replace";
-  EXPECT_EQ(test::ReadFile(file), "the user's own figures");
-  boxes.QueueAnswer(vbYes);
-  boxes.QueueAnswer(vbYes);
   w->File_Command->click();
   ::unsetenv("XDG_DOCUMENTS_DIR");
-  EXPECT_NE(test::ReadFile(file).find("\r\n\xC5ret;"), std::string::npos) << "replaced when the user says yes";
+  EXPECT_EQ(boxes.MsgBoxCount(), 2u) << "the question, then where the file went";
+  EXPECT_EQ(test::ReadFile(file), "the user's own figures");
+  const std::filesystem::path second = documents / "Värmeproduktion (2).csv";
+  EXPECT_NE(test::ReadFile(second).find("\r\nÅret;"), std::string::npos);
+  EXPECT_EQ(boxes.Prompts().back(), "Filen är sparad som:\n" + second.string());
 }
 
 // The office keeps workdays and holidays apart: the list has every part of the week, 4 consumers at
@@ -212,8 +215,10 @@ TEST_F(GuiHeatdiffracton, TheWorkbookExportHoldsTheListAsNumbers) {
   auto* w = OpenWindow<Heatdiffracton>("Heatdiffracton");
   ASSERT_NE(w, nullptr);
   w->EXCEL_Command->click();
-  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << "no question, no failure";
   ASSERT_EQ(shell.Calls().size(), 1u);
+  // No question and no failure: only where the workbook went.
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u) << testing::PrintToString(boxes.Prompts());
+  EXPECT_EQ(boxes.Prompts()[0], "Arbetsboken är sparad som:\n" + shell.Calls()[0].target);
   const auto sheet = test::ZipMember(shell.Calls()[0].target, "xl/worksheets/sheet1.xml");
   const auto strings = test::ZipMember(shell.Calls()[0].target, "xl/sharedStrings.xml");
   ASSERT_TRUE(sheet && strings);
@@ -267,7 +272,7 @@ TEST_F(GuiHeatdiffracton, TheWorkbooksTableHoldsTheFiguresBehindTheShownMonths) 
     EXPECT_NEAR(months, numbers.cells.at("B17"), 1e-4 * std::max(1.0, numbers.cells.at("B17")));
   }
   EXPECT_GT(withComma, 0) << "no month showed a decimal comma: the case did not arise";
-  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
 }
 
 // Värmeproduktion.xlsx written on a Swedish or an English machine: every number cell is a number
@@ -295,7 +300,7 @@ TEST_F(GuiHeatdiffracton, TheWorkbooksNumbersAreFileNumbersUnderEveryUserLocale)
     EXPECT_NEAR(numbers.cells.at("F37"), year, 1e-3 * year);
     std::filesystem::remove(shell.Calls()[0].target);
   }
-  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
 }
 
 }  // namespace heatdiffracton_window_test

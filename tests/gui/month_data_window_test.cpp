@@ -42,6 +42,7 @@
 #include "support/sheet_number_cells.h"
 #include "support/user_locale.h"
 #include "support/zip_entry.h"
+#include "support/workbook_notes.h"
 
 namespace qn7::gui {
 namespace month_data_window_test {
@@ -161,8 +162,9 @@ TEST_F(GuiMonthData, TheExportOpensTheTableAsShownAndAFailureIsTold) {
 
   shell.QueueFailure("no spreadsheet program");
   w->Export->click();
-  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
-  EXPECT_NE(boxes.Prompts()[0].find(popt().Language().Strings(9541)), std::string::npos);
+  const std::vector<std::string> told = test::WithoutWorkbookNotes(boxes);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find(popt().Language().Strings(9541)), std::string::npos);
 }
 
 // Månadsdata.xlsx written in each language on a Swedish and an English machine: every number
@@ -197,7 +199,7 @@ TEST_F(GuiMonthData, TheWorkbookHoldsTheWindowsFiguresAsNumbersUnderEveryUserLoc
       EXPECT_TRUE(Gone(gone));
     }
   }
-  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
 }
 
 TEST_F(GuiMonthData, ThePrintButtonPrintsTheChoicesAndTheTableOnTheFormSheet) {

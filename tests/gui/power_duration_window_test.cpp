@@ -54,6 +54,7 @@
 #include "gui/sheet_readback.h"
 #include "platform/shell.h"
 #include "support/zip_entry.h"
+#include "support/workbook_notes.h"
 
 namespace qn7::gui {
 namespace power_duration_window_test {
@@ -248,7 +249,7 @@ TEST_F(GuiPowerDuration, TheWorkbookHoldsTheRunsClassesAsNumbersAndTextsInThePro
     const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "duration.lines", {});
     EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
   });
-  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
 }
 
 TEST_F(GuiPowerDuration, ThePrintButtonsPrintTheFramedTableAndGraphAndACancelPrintsNothing) {

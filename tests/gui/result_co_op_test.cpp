@@ -60,6 +60,7 @@
 #include "support/user_locale.h"
 #include "gui/sheet_readback.h"
 #include "support/zone_own_run.h"
+#include "support/workbook_notes.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
 #include "platform/dialogs.h"
@@ -270,7 +271,7 @@ TEST_F(GuiResultCoOp, CopyAndExportTakeTheTextsAsShownHiddenRowsIncluded) {
   EXPECT_NE(sheet->find("<c r=\"D7\""), std::string::npos);
   EXPECT_NE(sheet->find("<c r=\"D39\""), std::string::npos);
   EXPECT_EQ(sheet->find("<c r=\"D40\""), std::string::npos);
-  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
 }
 
 TEST_F(GuiResultCoOp, PrintsWaitForTheFileListAndThenPrintBothPagesWithTheChosenValues) {
@@ -391,7 +392,7 @@ TEST_F(GuiResultCoOp, TheWorkbookHoldsTheShownFiguresAsNumbersAndTextsInTheProgr
                                                       {"Kontor_zon.QN7", "Skola_zon.QN7", MyClimate().Name});
     EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
   });
-  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
 }
 
 // The same printout in English holds no Swedish word but the zones' file names and the climate

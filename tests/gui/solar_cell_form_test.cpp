@@ -38,6 +38,7 @@
 #include "platform/canvas.h"
 #include "results/output/result_output_links.h"
 #include "support/shipped_program_folder.h"
+#include "support/workbook_notes.h"
 
 namespace qn7::gui {
 namespace {
@@ -203,7 +204,7 @@ TEST_F(GuiSolarCellForm, TheWorkbookHoldsTheShownFiguresAsNumbersAndTextsInThePr
     w->ok->click();
     EXPECT_TRUE(Gone(w));
   });
-  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
 }
 
 TEST_F(GuiSolarCellForm, AHeatSupplyWithoutSolarCellsIsToldAndTheWindowCloses) {

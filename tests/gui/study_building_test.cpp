@@ -51,6 +51,7 @@
 #include "settings/settings_startup.h"
 #include "settings/program_settings.h"
 #include "support/zip_entry.h"
+#include "support/workbook_notes.h"
 
 namespace qn7::gui {
 namespace study_building_test {
@@ -258,7 +259,7 @@ TEST_F(GuiStudyBuilding, TheWorkbookHoldsTheTablesFiguresAsNumbersAndTextsInTheP
     const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "study.lines", {});
     EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
   });
-  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
 }
 
 // Each study box refuses at "Rita" what is no number, out of the parameter's range, a step that

@@ -30,6 +30,8 @@
 
 #include "common/app_state.h"
 #include "gui/shots.h"
+#include "gui/platform/screen_fit.h"
+#include "gui/platform/window_registry.h"
 #include "dialogs/economy/total_analys_links.h"
 #include "economy/measures/analysis_files.h"
 #include "economy/measures/presets.h"
@@ -509,6 +511,13 @@ TEST_F(GuiTotalAnalysPanels, EveryTypedBoxRefusesWhatIsNoFigureOfItsKindAndStore
     EXPECT_FLOAT_EQ(b.stored(), b.value);
   }
   EXPECT_EQ(Pv().Pv_ChangeTime, 0);  // the working copy only, until the window's OK
+  // The collector area is named by its frame, not by a bare "Area".
+  w->Option_Command->click();
+  w->SolfångarArea->setText(QStringLiteral("-600"));
+  w->OptionOk->click();
+  ASSERT_FALSE(boxes.Prompts().empty());
+  EXPECT_EQ(boxes.Prompts().back().rfind(std::string("Area för solfångare/Solceller:\n"), 0), 0u) << boxes.Prompts().back();
+  w->HideOverlayPanels();
 }
 
 TEST_F(GuiTotalAnalysPanels, TheCountBoxShowsHidesAndRefusesMeasures) {
@@ -625,6 +634,7 @@ TEST_F(GuiTotalAnalysPanels, ThePanelsAndDialogsArePhotographedInBothLanguages) 
     EXPECT_TRUE(SaveShot(w->grab(), shots.filePath("TotalAnalys_Sortera_" + suffix + ".png")));
     w->CommandCancel->click();
     w->MNUAdminFavorits->trigger();
+    EXPECT_EQ(w->DeleteFavorit->text(), std::string(language) == "english" ? QStringLiteral("Delete") : QStringLiteral("Ta bort"));
     EXPECT_TRUE(SaveShot(w->grab(), shots.filePath("TotalAnalys_Favoriter_" + suffix + ".png")));
     w->AdminFavoritsClose->click();
     auto* add = new TotalAnalysAddBrukstid(w->My_TotalAnalysVärde(), w);
@@ -888,6 +898,38 @@ TEST_F(GuiTotalAnalysPanels, TheTemplateCommandsHideThePricesAndServiceLifePanel
     }
   }
   EXPECT_TRUE(std::filesystem::exists(tot));
+}
+
+}  // namespace
+}  // namespace qn7::gui
+namespace qn7::gui {
+namespace {
+
+// On a 1920 x 1080 screen, and a laptop's 1366 x 728, the analysis settings panel opens whole
+// with its Ok in sight: the window grows to hold the panel and stands on the screen.
+TEST_F(GuiTotalAnalysPanels, TheSettingsPanelsOkIsInSightOnAScreenOf1080Pixels) {
+  WindowRegistry::Instance().InstallAutoRegistration();
+  for (const QRect& screen : {QRect(0, 0, 1920, 1080), QRect(0, 0, 1366, 728)}) {
+    SetScreenAreaOverride(screen);
+    for (const char* language : {"svenska", "english"}) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(screen.height()));
+      LoadLanguage(language);
+      TotalAnalys* w = OpenFromTheMenu();
+      ASSERT_NE(w, nullptr);
+      w->Option_Command->click();
+      QApplication::processEvents();
+      const QRect frame = w->frameGeometry();
+      EXPECT_TRUE(screen.contains(frame)) << frame.y() << "+" << frame.height();
+      for (QPushButton* b : {w->OptionOk, w->OptionCancel}) {
+        const QRect at(b->mapTo(w, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(w->rect().contains(at)) << b->objectName().toStdString() << " at " << at.y() << "+" << at.height()
+                                            << " of " << w->height();
+      }
+      w->Cancel->click();
+      QApplication::processEvents();
+    }
+  }
+  SetScreenAreaOverride(QRect(0, 0, 8000, 6000));
 }
 
 }  // namespace

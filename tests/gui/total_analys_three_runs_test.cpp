@@ -35,6 +35,7 @@
 #include "platform/shell.h"
 #include "platform/xlsx_workbook.h"
 #include "printing/print_job.h"
+#include "support/workbook_notes.h"
 
 namespace qn7::gui {
 namespace three_runs {
@@ -160,7 +161,7 @@ void GuiTotalAnalysThreeRuns::CheckRun(const Words& w, int run) {
   const Integer N = a.AntalImplementeringar;
   const Integer n = a.AntalÅtgärder;
   ASSERT_GE(N, 1);
-  const std::size_t asked = boxes.Prompts().size();
+  const std::size_t asked = test::WithoutWorkbookNotes(boxes).size();
   std::vector<Integer> steps;
   for (Integer k = 1; k <= N; ++k) steps.push_back(a.ValdÅtgärd(k));
 
@@ -317,7 +318,7 @@ void GuiTotalAnalysThreeRuns::CheckRun(const Words& w, int run) {
   const double packageRate = Number(r->Tables().Cell(13, N >= 2 ? r->Tables().MainLast : 1));
   EXPECT_NEAR(Number(text.substr(rate + std::string(w.interest).size())), packageRate, N >= 2 ? 0.011 : 0.051);
   // Nothing was asked nor refused on the way.
-  EXPECT_EQ(boxes.Prompts().size(), asked);
+  EXPECT_EQ(test::WithoutWorkbookNotes(boxes).size(), asked);
 }
 
 TEST_F(GuiTotalAnalysThreeRuns, EachRunsRowsWorkbookAndReportHoldThatRunsFiguresNamedByItsMeasures) {

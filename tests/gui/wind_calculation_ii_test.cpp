@@ -312,6 +312,12 @@ TEST_F(LeakTestWindow, BothLanguagesStartFromTheWholeEnvelopeAtTheTestFiguresAnd
       // The flow's units joined by the language's word, not the Swedish "och".
       EXPECT_TRUE(w->MyFlowSort->itemText(0).startsWith(QString::fromUtf8("l/s and m² "))) << w->MyFlowSort->itemText(0).toStdString();
       EXPECT_TRUE(w->MyFlowSort->itemText(1).startsWith(QString::fromUtf8("m³/h and m² "))) << w->MyFlowSort->itemText(1).toStdString();
+      // The results' headings join them alike.
+      for (int i = 1; i <= 2; ++i) {
+        const QString heading = w->Result[static_cast<std::size_t>(i)]->text();
+        EXPECT_TRUE(heading.contains(QString::fromUtf8(" and m² ")) && !heading.contains(QStringLiteral(" och ")))
+            << heading.toStdString();
+      }
     }
     EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("WindCalculation_II_%1.png").arg(file))));
     w->Command1->click();

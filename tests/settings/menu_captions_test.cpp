@@ -56,7 +56,8 @@ TEST_F(MenuCaptions, EnglishItGivesEnglishOnlyForEnglish) {
   const std::map<std::string, std::string> english = {
       {"MNUFile_new2", "Residence"}, {"MNUBatchLoad", "fetch batch-layout"}, {"MNUBackUp_Free", "Reset to earlier run"},
       {"mnu_dvut", "Peak cold temp"}, {"mnusveby16", "Site"}, {"MNUMaxHeatPower", "Max heat-power"}, {"MNU_IndoorTempAverageShow", "Average indoor temperature"},
-      {"MNU_Main_Indoortemp", "Indoor temperature"}, {"MNU_TESTNEW", "Testing version 12"}, {"MNU_ShowAllMenu", "Show all menus"}};
+      {"MNU_Main_Indoortemp", "Indoor temperature"}, {"MNU_TESTNEW", "Testing version 12"}, {"MNU_ShowAllMenu", "Show all menus"},
+      {"MNU_Part_Load", "Load part of building"}};
   const std::map<std::string, std::string> swedish = {
       {"MNUFile_new2", "Bostad"}, {"MNUClimateChange", "Skapa/Ändra klimat"}, {"MNU_TESTNEW", "Test av nya menyer"},
       {"MNUMaxHeatPower", "Max värmeeffekter "}, {"MnuBackUp_1", "Ångra"}};

@@ -93,7 +93,7 @@ TEST_F(UserFiles, AFreeNameNeverMeetsAnExistingFile) {
 
 // In both languages: the workbook lands in the exports' folder under its name, a workbook of that
 // name already there is kept byte for byte, the temporary folder gets nothing; the spreadsheet
-// program shows the workbook, and no box stands in its way.
+// program shows the workbook, and the user is told where it lies, as of every file made for them.
 TEST_F(UserFiles, AWorkbookOpenedAtOnceIsKeptInTheExportsFolder) {
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
@@ -113,7 +113,8 @@ TEST_F(UserFiles, AWorkbookOpenedAtOnceIsKeptInTheExportsFolder) {
     ASSERT_EQ(shell_.Calls().size(), 1u);
     EXPECT_EQ(shell_.Calls()[0].target, file.string());
     EXPECT_TRUE(FilesIn(temp_.path()).empty());
-    EXPECT_TRUE(boxes_.Records().empty());
+    const std::string told = english ? "The workbook is saved as:" : "Arbetsboken är sparad som:";
+    EXPECT_EQ(boxes_.Prompts(), (std::vector<std::string>{told + "\n" + file.string()}));
   }
 }
 

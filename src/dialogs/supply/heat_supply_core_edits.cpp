@@ -142,10 +142,11 @@ bool HeatSupplyDialog::TypedBoxesInRange() {
                                 RangedField::CollectorEfficiency,      RangedField::SupplyWaterTemperature,
                                 RangedField::CollectorLossCoefficient, RangedField::CollectorMediaFlow};
     for (int r = copMenu == 5 ? 1 : 2; r <= (copMenu == 5 ? 6 : 3); ++r) {
-      // Rows without a name of their own are named by their caption.
-      const bool captioned = RangeOf(rows[r - 1]).nameText == 0;
-      boxes.push_back({"DetailDataText", r, rows[r - 1],
-                       captioned ? form_.Caption(ControlId("DetailDataLabel", r)) : std::string()});
+      // Named by the caption beside the box: the diffuse and the direct efficiency share one
+      // range and its name. A row without a caption takes the range's name.
+      std::string caption = form_.Caption(ControlId("DetailDataLabel", r));
+      if (caption.find_first_not_of(' ') == std::string::npos) caption.clear();
+      boxes.push_back({"DetailDataText", r, rows[r - 1], caption});
     }
   }
   // The unit's cost and the fuel's figures, read by every store.

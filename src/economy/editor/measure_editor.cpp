@@ -7,6 +7,7 @@
 #include "economy/editor/measure_editor_english.h"
 #include "economy/measure/measure_texts.h"
 #include "economy/measures/cost_groups.h"
+#include "economy/economy_ranges.h"
 #include "economy/measures/measure_ranges.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
@@ -130,9 +131,30 @@ constexpr CostBox kCostBoxes[3] = {{MeasureField::Investment, "Investeringskostn
 
 }  // namespace
 
+FieldCheck MeasureEditor::CostBoxCheck(std::size_t k, std::string_view text) const {
+  // A cost's range is written in the cost kind chosen beside its box (kkr, kr/m² ...).
+  FieldRange range = RangeOf(kCostBoxes[k].field);
+  std::string unit;
+  if (k == 0 && working_.KostnadSort >= 0 && working_.KostnadSort <= 10)
+    unit = KostnadsLabelI(working_.typ, working_.KostnadSort);
+  if (k == 1 && working_.DriftKostnadSort >= 0 && working_.DriftKostnadSort <= 23)
+    unit = DriftKostnadsLabelI(working_.typ, working_.DriftKostnadSort);
+  if (!unit.empty()) range.unit = unit.c_str();
+  return CheckEconomyRangeText(range, text, MeasureEditorTextShown(kCostBoxes[k].name));
+}
+
+std::optional<double> MeasureEditor::CostBoxNumber(std::size_t k, std::string_view text) const {
+  const FieldCheck check = CostBoxCheck(k, text);
+  if (!check.ok) {
+    MsgBox(check.message, vbOKOnly);
+    return std::nullopt;
+  }
+  return check.value;
+}
+
 bool MeasureEditor::SetCost(std::string_view text) {
   costText_ = std::string(text);
-  const std::optional<double> value = EditorNumber(kCostBoxes[0].field, text, kCostBoxes[0].name);
+  const std::optional<double> value = CostBoxNumber(0, text);
   refused_[0] = !value;
   if (!value) return false;
   working_.kostnad = CSng(*value);
@@ -141,7 +163,7 @@ bool MeasureEditor::SetCost(std::string_view text) {
 
 bool MeasureEditor::SetRunningCost(std::string_view text) {
   runningCostText_ = std::string(text);
-  const std::optional<double> value = EditorNumber(kCostBoxes[1].field, text, kCostBoxes[1].name);
+  const std::optional<double> value = CostBoxNumber(1, text);
   refused_[1] = !value;
   if (!value) return false;
   working_.DriftKostnad = CSng(*value);
@@ -150,7 +172,7 @@ bool MeasureEditor::SetRunningCost(std::string_view text) {
 
 bool MeasureEditor::SetShare(std::string_view text) {
   shareText_ = std::string(text);
-  const std::optional<double> value = EditorNumber(kCostBoxes[2].field, text, kCostBoxes[2].name);
+  const std::optional<double> value = CostBoxNumber(2, text);
   refused_[2] = !value;
   if (!value) return false;
   working_.Andel = CSng(*value);
@@ -161,7 +183,7 @@ std::string MeasureEditor::Refusal(bool withShare) const {
   const std::string* texts[3] = {&costText_, &runningCostText_, &shareText_};
   for (std::size_t k = 0; k < refused_.size(); ++k) {
     if (!refused_[k] || (k == 2 && !withShare)) continue;
-    const FieldCheck check = CheckMeasureText(kCostBoxes[k].field, *texts[k], MeasureEditorTextShown(kCostBoxes[k].name));
+    const FieldCheck check = CostBoxCheck(k, *texts[k]);
     if (!check.ok) return check.message;
   }
   return {};

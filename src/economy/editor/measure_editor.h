@@ -3,12 +3,14 @@
 // works on a copy of the measure and of the analysis's group tables; OK writes both back, and
 // closing without OK leaves the analysis exactly as it was.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/economy/total_analys_atgard_class.h"
 #include "model/economy/total_analys_class.h"
+#include "model/input/field_ranges.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -99,6 +101,10 @@ class MeasureEditor {
   bool Ok(bool withShare = true);
 
  private:
+  // Box k of the investment, the running cost and the share, its range written in the cost kind
+  // chosen beside it; a refusal is shown.
+  FieldCheck CostBoxCheck(std::size_t k, std::string_view text) const;
+  std::optional<double> CostBoxNumber(std::size_t k, std::string_view text) const;
   TotalAnalysClass& analys_;
   Integer number_;
   bool isNew_;

@@ -40,6 +40,7 @@
 #include "gui/economy/total_analys_reset.h"
 #include "gui/economy/total_analys_result.h"
 #include "gui/common/translate_form.h"
+#include "gui/platform/screen_fit.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/reported_handler.h"
@@ -164,6 +165,7 @@ constexpr CaptionPair kTotalAnalysEnglish[] = {
     {"Pris", "Price"},
     {"Rita 0%'s linjer för varje livslängd", "Draw the 0 % line of each service life"},
     {"Stäng fönster", "Close window"},
+    {"Ta bort", "Delete"},
     {"Ta bort!", "Delete!"},
     {"Tid [år]", "Time [years]"},
     {"Välj egen lagrad åtgärd", "Choose a stored measure of your own"},
@@ -740,8 +742,20 @@ void TotalAnalys::SplitHeat_Click() {
 void TotalAnalys::ShowOptions() {
   HideOverlayPanels();
   PlaceOverlays();
+  // The panel is taller than the window as it opens: its Ok stood below the window's foot.
+  GrowToHold(Options->size());
   Options->show();
   Options->raise();
+}
+
+void TotalAnalys::GrowToHold(QSize need) {
+  const QRect area = ScreenAreaFor(this);
+  const QMargins frame = WindowFrame(this);
+  const int wide = std::min(std::max(width(), need.width()), area.width() - frame.left() - frame.right());
+  const int high = std::min(std::max(height(), need.height()), area.height() - frame.top() - frame.bottom());
+  if (wide == width() && high == height()) return;
+  resize(wide, high);
+  KeepOnScreen(this);
 }
 
 bool TotalAnalys::StoreOptions() {
@@ -767,7 +781,10 @@ bool TotalAnalys::StoreOptions() {
     limits[i] = static_cast<Single>(x);
   }
   // The collector area is the one of the input windows' table: an area up to a real roof's.
-  const FieldCheck area = CheckFieldText(RangedField::CollectorArea, SolfångarArea->text().toStdString());
+  // Named by its frame, as the window shows it.
+  const QGroupBox* frame = findChild<QGroupBox*>(QStringLiteral("SolarFrame"));
+  const FieldCheck area = CheckFieldText(RangedField::CollectorArea, SolfångarArea->text().toStdString(),
+                                         frame != nullptr ? frame->title().toStdString() : std::string());
   if (!area.ok) {
     MsgBox(area.message, vbOKOnly);
     SolfångarArea->setFocus();

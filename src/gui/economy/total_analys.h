@@ -63,6 +63,8 @@ class TotalAnalys : public QDialog {
   void LowestRentAct_Click(int index);
   void SplitHeat_Click();
   void ShowOptions();
+  // Grows the window to hold a panel of `need` at its top left, as far as the screen allows.
+  void GrowToHold(QSize need);
   // The run panel over the window, the window grown to hold its columns.
   void ShowRunPanel();
   void OptionOk_Click();

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMargins>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -148,16 +149,76 @@ QLayout* FootButtonRow(QLayout* layout, QBoxLayout*& column) {
   return nullptr;
 }
 
+// An area of its own that holds nothing but a row of push buttons, directly or as the one item of
+// its layout.
+bool ButtonArea(const QWidget* area) {
+  const QLayout* layout = area != nullptr ? area->layout() : nullptr;
+  if (layout == nullptr) return false;
+  if (ButtonRow(layout)) return true;
+  int items = 0;
+  const QLayout* only = nullptr;
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (item->spacerItem() != nullptr) continue;
+    ++items;
+    only = item->layout();
+  }
+  return items == 1 && only != nullptr && ButtonRow(only);
+}
+
+// A grid's last row when it holds one item, a row of buttons or an area of them, across the grid.
+QLayoutItem* FootButtonItem(QGridLayout* grid) {
+  int last = -1, at = -1, inLast = 0;
+  for (int i = 0; i < grid->count(); ++i) {
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(i, &row, &column, &rows, &columns);
+    const int end = row + rows - 1;
+    if (end > last) {
+      last = end;
+      at = i;
+      inLast = 1;
+    } else if (end == last) {
+      ++inLast;
+    }
+  }
+  if (at < 0 || inLast != 1) return nullptr;
+  QLayoutItem* item = grid->itemAt(at);
+  if (item->layout() != nullptr && ButtonRow(item->layout())) return item;
+  if (item->widget() != nullptr && ButtonArea(item->widget())) return item;
+  return nullptr;
+}
+
 int KeepFootButtonRowInSight(QWidget* window, QWidget* content, QVBoxLayout* fill) {
-  QBoxLayout* column = nullptr;
-  QLayout* row = FootButtonRow(content->layout(), column);
-  if (row == nullptr) return 0;
-  const int height = row->sizeHint().height() + column->spacing();
-  column->removeItem(row);
-  row->setParent(nullptr);
   auto* strip = new QWidget(window);
   strip->setObjectName(QStringLiteral("ScreenFitButtons"));
-  strip->setLayout(row);
+  int height = 0;
+  QBoxLayout* column = nullptr;
+  if (QLayout* row = FootButtonRow(content->layout(), column)) {
+    height = row->sizeHint().height() + column->spacing();
+    column->removeItem(row);
+    row->setParent(nullptr);
+    strip->setLayout(row);
+  } else if (auto* grid = qobject_cast<QGridLayout*>(content->layout()); grid != nullptr && FootButtonItem(grid) != nullptr) {
+    QLayoutItem* item = FootButtonItem(grid);
+    height = item->sizeHint().height() + grid->verticalSpacing();
+    if (QWidget* area = item->widget()) {
+      const bool hidden = ExplicitlyHidden(area);
+      grid->removeWidget(area);
+      auto* hold = new QVBoxLayout(strip);
+      hold->setContentsMargins(0, 0, 0, 0);
+      area->setParent(strip);
+      hold->addWidget(area);
+      if (!hidden) area->show();
+    } else {
+      QLayout* row = item->layout();
+      grid->removeItem(row);
+      row->setParent(nullptr);
+      strip->setLayout(row);
+    }
+  } else {
+    delete strip;
+    return 0;
+  }
   fill->addWidget(strip);
   // A column beside a taller one frees no height.
   content->setMinimumHeight(std::max(content->layout()->minimumSize().height(), content->minimumHeight() - height));

@@ -14,6 +14,7 @@
 #include "runtime/variant.h"
 #include "settings/form_translation.h"
 #include "settings/formatting.h"
+#include "settings/user_files.h"
 
 namespace qn7 {
 
@@ -199,7 +200,9 @@ std::string DistributionTextGrid::FileBytes() const {
     }
     out += "\r\n";
   }
-  return Utf8ToCp1252(out);
+  // UTF-8 as every other file the program writes for the user; a spreadsheet program reads a
+  // CSV as UTF-8 only when its byte-order mark says so, and its lines end as the format has them.
+  return "\xEF\xBB\xBF" + out;
 }
 
 void DistributionSheetSink::Text(Long row, Long column, const std::string& text) {
@@ -208,13 +211,11 @@ void DistributionSheetSink::Text(Long row, Long column, const std::string& text)
 
 void DistributionSheetSink::Number(Long row, Long column, double value) { sheet_.SetFormula(row, column, Variant(value)); }
 
-std::filesystem::path DistributionCsvPath() {
-  return DocumentsFolder() / std::filesystem::path(DistributionFileName() + ".csv");
-}
+std::filesystem::path DistributionCsvPath() { return FreeFileName(ExportsFolder(), DistributionFileName(), ".csv"); }
 
 std::string DistributionFileName() { return CaptionByLanguage("Värmeproduktion", "Heat production"); }
 
-std::string ExportDistributionCsv(const DistributionTextGrid& grid) {
+std::string ExportDistributionCsv(const DistributionTextGrid& grid, std::filesystem::path* written) {
   const std::filesystem::path path = DistributionCsvPath();
   const std::filesystem::path folder = path.parent_path();
   std::error_code ec;
@@ -222,8 +223,9 @@ std::string ExportDistributionCsv(const DistributionTextGrid& grid) {
     std::filesystem::create_directories(folder, ec);
     if (ec) return folder.string() + ": " + ec.message();
   }
-  const AtomicWriteResult written = WriteFileAtomically(path, grid.FileBytes());
-  if (!written.ok()) return written.message.empty() ? path.string() + ": " + written.error.message() : written.message;
+  const AtomicWriteResult result = WriteFileAtomically(path, grid.FileBytes());
+  if (!result.ok()) return result.message.empty() ? path.string() + ": " + result.error.message() : result.message;
+  if (written != nullptr) *written = path;
   return {};
 }
 

@@ -94,13 +94,14 @@ class DistributionSheetSink : public DistributionCellSink {
   Worksheet& sheet_;
 };
 
-// The text file's place: Värmeproduktion.csv ("Heat production.csv" in English) in the user's
-// Documents folder.
+// The text file's place: the first free one of Värmeproduktion.csv, Värmeproduktion (2).csv, ...
+// ("Heat production" in English) in the exports' folder; an earlier export is never written over.
 std::filesystem::path DistributionCsvPath();
 // The exported files' name without its extension, in the language shown.
 std::string DistributionFileName();
-// The file export: the Documents folder made when the user has none, then the grid written to
-// DistributionCsvPath(). Empty on success, else why it failed, naming the file or folder.
-std::string ExportDistributionCsv(const DistributionTextGrid& grid);
+// The file export: the folder made when the user has none, then the grid written to
+// DistributionCsvPath(), its path given in `written`. Empty on success, else why it failed,
+// naming the file or folder.
+std::string ExportDistributionCsv(const DistributionTextGrid& grid, std::filesystem::path* written = nullptr);
 
 }  // namespace qn7

@@ -143,6 +143,31 @@ TEST_F(MeasureEditorTest, NumberBoxesRefuseWhatTheyCannotTakeAndKeepTheValue) {
   EXPECT_EQ(editor.Working().DriftKostnad, -300.0f);
 }
 
+// A cost's range is written in the cost kind chosen beside the box, the one the figure is in.
+TEST_F(MeasureEditorTest, ACostsRefusalWritesItsRangeInTheChosenCostKind) {
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
+  struct Case {
+    Integer kind;
+    const char* unit;
+  };
+  for (const Case& c : {Case{0, " kr."}, Case{1, " kkr."}, Case{9, " kr/lägenhet."}}) {
+    SCOPED_TRACE(c.unit);
+    shown.Clear();
+    MeasureEditor editor(a, 2);
+    editor.ChooseCostKind(c.kind);
+    EXPECT_FALSE(editor.SetCost("-600"));
+    ASSERT_EQ(shown.Prompts().size(), 1u);
+    EXPECT_NE(shown.Prompts()[0].find(c.unit), std::string::npos) << shown.Prompts()[0];
+  }
+  // The running cost in its own kind: kkr a year.
+  shown.Clear();
+  MeasureEditor editor(a, 2);
+  editor.ChooseRunningCostKind(1);
+  EXPECT_FALSE(editor.SetRunningCost("abc"));
+  ASSERT_EQ(shown.Prompts().size(), 1u);
+  EXPECT_NE(shown.Prompts()[0].find(" kkr/år."), std::string::npos) << shown.Prompts()[0];
+}
+
 // A refused box keeps its text, and OK refuses while it stands: the analysis keeps the measure
 // as it was, not the box's earlier figure written as if accepted. The box corrected, OK writes.
 TEST_F(MeasureEditorTest, OkWritesNothingWhileACostOrShareBoxHoldsARefusedText) {

@@ -37,6 +37,7 @@
 #include "settings/settings_startup.h"
 #include "support/file_bytes.h"
 #include "support/zip_entry.h"
+#include "support/workbook_notes.h"
 
 namespace qn7::gui {
 namespace {
@@ -267,7 +268,7 @@ TEST_F(GuiCopyToExcel, TheQuickExportWritesTheTableItsSettingsLayOut) {
   ASSERT_TRUE(Entry()->isChecked());
   Trigger();
   EXPECT_EQ(CopyToExcelForm::Loaded(), nullptr) << "the quick export opens no dialog";
-  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
   ASSERT_EQ(shell.Calls().size(), 1u);
   const Workbook book = ReadWorkbookFromXlsx(shell.Calls()[0].target);
   std::string texts;

@@ -375,35 +375,42 @@ std::unique_ptr<HeatDistribution> OneUnitTwoUserDays(DistributionRole role) {
 // 3 kW on weekends, ventilation 2 and hot water 5 on workdays, 25 h; July's nights 8 kW on workdays
 // for 10 h. The year: (17 x 25 x 5 + 3 x 25 x 2) / 7 + 8 x 10 x 5 / 7 = 2675 / 7 kWh; radiators
 // (1250 + 150 + 400) / 7 = 1800 / 7.
-TEST(HeatDistributionExport, TheFileHoldsEveryListRowInWindowsEncodingWithCrLf) {
+TEST(HeatDistributionExport, TheFileHoldsEveryListRowInUtf8WithCrLfAndNeverWritesOverAnEarlierOne) {
   const std::unique_ptr<HeatDistribution> distribution = OneUnitTwoUserDays(DistributionRole::MainMenu);
   HeatDistribution& h = *distribution;
   DistributionTextGrid grid;
   WriteDistributionExport(OneColumnView({"Fjärrvärme"}, true), h, grid);
   test::ScratchFolder folder;
   const test::ScopedEnv documents("XDG_DOCUMENTS_DIR", folder.path().c_str());
-  const auto path = folder / "Värmeproduktion.csv";
-  ASSERT_EQ(ExportDistributionCsv(grid), "");
-  const std::vector<std::string> lines = Lines(test::ReadFile(path));
+  std::filesystem::path path;
+  ASSERT_EQ(ExportDistributionCsv(grid, &path), "");
+  EXPECT_EQ(path, folder / "Värmeproduktion.csv");
+  // UTF-8 marked as such for the spreadsheet program, the lines ending as CSV's do.
+  const std::string bytes = test::ReadFile(path);
+  ASSERT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u);
+  const std::vector<std::string> lines = Lines(bytes.substr(3));
   ASSERT_EQ(lines.size(), 504u);
   EXPECT_EQ(lines[0], "Projekt: a.QN7");
-  EXPECT_EQ(lines[2], "M\xE5nad;Summa");
+  EXPECT_EQ(lines[2], "Månad;Summa");
   EXPECT_EQ(lines[3], "Januari;325;kWh");
   EXPECT_EQ(lines[15], "");
-  EXPECT_EQ(lines[16], "\xC5ret;;kWh");
-  EXPECT_EQ(lines[19], ";All v\xE4rme;Radiatorv\xE4rme;Ventilation;Varmvatten");
-  EXPECT_EQ(lines[20], "\xC5ret;" + CStr(2675.0 / 7.0) + ";" + CStr(1800.0 / 7.0) + ";" + CStr(2.0 * 25.0 * 5.0 / 7.0) +
+  EXPECT_EQ(lines[16], "Året;;kWh");
+  EXPECT_EQ(lines[19], ";All värme;Radiatorvärme;Ventilation;Varmvatten");
+  EXPECT_EQ(lines[20], "Året;" + CStr(2675.0 / 7.0) + ";" + CStr(1800.0 / 7.0) + ";" + CStr(2.0 * 25.0 * 5.0 / 7.0) +
                            ";" + CStr(5.0 * 25.0 * 5.0 / 7.0) + ";kWh");
-  EXPECT_EQ(lines[36], "Alla brukare;Fj\xE4rrv\xE4rme;Hela veckan;Hela dagen;\xC5ret;" + CStr(2675.0 / 7.0));
-  EXPECT_EQ(lines[503], "Varmvatten;Fj\xE4rrv\xE4rme;Helger;Nattid;December;0");
+  EXPECT_EQ(lines[36], "Alla brukare;Fjärrvärme;Hela veckan;Hela dagen;Året;" + CStr(2675.0 / 7.0));
+  EXPECT_EQ(lines[503], "Varmvatten;Fjärrvärme;Helger;Nattid;December;0");
   // The sums stay in the distribution.
   EXPECT_NEAR(h.values().at(1, 1, 0, 0, 0), 1800.0 / 7.0, 1e-9);
 
-  // Written again, the file holds the new grid alone.
+  // Written again, the new grid goes into a file of its own; the first stays as it was.
   DistributionTextGrid small;
   small.Text(1, 1, "x");
-  ASSERT_EQ(ExportDistributionCsv(small), "");
-  EXPECT_EQ(test::ReadFile(path), "x\r\n");
+  std::filesystem::path again;
+  ASSERT_EQ(ExportDistributionCsv(small, &again), "");
+  EXPECT_EQ(again, folder / "Värmeproduktion (2).csv");
+  EXPECT_EQ(test::ReadFile(again), "\xEF\xBB\xBFx\r\n");
+  EXPECT_EQ(test::ReadFile(path), bytes);
 }
 
 // The file export makes a Documents folder the user does not have; where none can be made (a file
@@ -416,7 +423,7 @@ TEST(HeatDistributionExport, TheFileExportMakesAMissingDocumentsFolderOrSaysWhy)
   ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
   const std::string made = ExportDistributionCsv(grid);
   EXPECT_EQ(made, "");
-  EXPECT_EQ(test::ReadFile(documents / "Värmeproduktion.csv"), "x\r\n");
+  EXPECT_EQ(test::ReadFile(documents / "Värmeproduktion.csv"), "\xEF\xBB\xBFx\r\n");
 
   const std::filesystem::path blocked = folder / "file";
   { std::ofstream(blocked) << "not a folder"; }

@@ -441,10 +441,12 @@ void WindCalculation_II::Calc() {
 
   if (r.valid) {
     const std::string unit = r.cubicMetresPerHour ? "m³/h" : "l/s";
-    const std::string flow = " " + WindCalcText(7526) + " [" + unit;
-    Result[1]->setText(WindCalcQ(flow + " och m² " + WindCalcText(7511) + "]"));
-    Result[2]->setText(WindCalcQ(flow + " och m² " + WindCalcText(7513) + "]"));
-    Result[3]->setText(WindCalcQ(flow + " " + WindCalcText(4349) + "]"));
+    const std::string flow = " " + WindCalcText(7526) + " [";
+    // "l/s och m²", "m³/h och m²": the joining word in the user's language, as in the list.
+    const std::string perArea = WindCalcText(r.cubicMetresPerHour ? 9559 : 9540);
+    Result[1]->setText(WindCalcQ(flow + perArea + " " + WindCalcText(7511) + "]"));
+    Result[2]->setText(WindCalcQ(flow + perArea + " " + WindCalcText(7513) + "]"));
+    Result[3]->setText(WindCalcQ(flow + unit + " " + WindCalcText(4349) + "]"));
   } else {
     for (int i = 1; i <= 3; ++i) Result[static_cast<std::size_t>(i)]->setText(QStringLiteral("?"));
   }

@@ -604,24 +604,22 @@ DistributionExportView Heatdiffracton::ExportView() const {
   return view;
 }
 
+// "Do you want to save the heat production to a semicolon-separated file (.csv)?"
+constexpr int kSaveCsvQuestionText = 9779;
+
 void Heatdiffracton::File_Command_Click() {
-  if (MsgBox(CaptionByLanguage("Vill du spara i fil Värmeproduktion.csv i Mina dokument?",
-                               "Do you want to save to the file Heat production.csv in My Documents?"),
-             vbYesNo, CaptionByLanguage("Filexport", "File export")) != vbYes)
-    return;
-  // The file has a fixed name: one written earlier is replaced only when the user says so.
-  std::error_code ec;
-  if (const std::filesystem::path path = DistributionCsvPath(); std::filesystem::exists(path, ec) &&
-      MsgBox(CaptionByLanguage("Filen finns redan:", "The file already exists:") + "\n" + path.string() + "\n" +
-                 CaptionByLanguage("Vill du ersätta den?", "Do you want to replace it?"),
-             vbYesNo | vbQuestion, CaptionByLanguage("Filexport", "File export")) != vbYes)
-    return;
+  // Each export is a file of its own, never one written earlier: the message says which.
+  if (MsgBox(heatdiffracton::Text(kSaveCsvQuestionText), vbYesNo, CaptionByLanguage("Filexport", "File export")) != vbYes) return;
   std::string why;
   try {
     DistributionTextGrid grid;
     WriteDistributionExport(ExportView(), *distribution_, grid);
-    why = ExportDistributionCsv(grid);
-    if (why.empty()) return;
+    std::filesystem::path written;
+    why = ExportDistributionCsv(grid, &written);
+    if (why.empty()) {
+      TellWhereTheFileWent(written);
+      return;
+    }
   } catch (const std::exception& e) {
     why = e.what();
   }
