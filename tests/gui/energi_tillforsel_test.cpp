@@ -1149,7 +1149,9 @@ TEST_F(GuiEnergiTillforsel, OkAndCloseStayInSightOnAScreenLowerThanTheWindow) {
         const QRect frame = w->frameGeometry();
         EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         auto* scroll = qobject_cast<QScrollArea*>(gui::ScreenFitScrollArea(w));
-        if (screen.height() == 1080) EXPECT_EQ(scroll, nullptr);
+        if (screen.height() == 1080) {
+          EXPECT_EQ(scroll, nullptr);
+        }
         for (const char* name : {"ok", "cancel", "Cancel"}) {
           for (QPushButton* b : w->findChildren<QPushButton*>(QString::fromLatin1(name))) {
             if (!b->isVisibleTo(w)) continue;
