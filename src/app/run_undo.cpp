@@ -56,18 +56,21 @@ void RestoreBackUp(Integer copy) {
   // With nothing restored there is nothing to recalculate: runs would rotate the copies and
   // stamp the project as if it had been undone.
   if (copy < 1 || copy > 3) return;
-  const fs::path file = RunBackupCopy(copy);
   if (!CopyThere(copy)) {
-    MsgBox(CaptionByLanguage("Hittar ej filen ", "Cannot find the file ") + file.string(), vbOKOnly);
+    MsgBox(CaptionByLanguage("Hittar ej filen ", "Cannot find the file ") + RunBackupCopy(copy).string(), vbOKOnly);
     return;
   }
-  // The copy holds the project as it stands, or is none of the open project's (another project's,
-  // an earlier session's): restoring it would rotate the copies and mark the project changed with
+  // A copy that holds the project as it stands gives nothing back: the undo goes to the newest
+  // older one that differs. None left, or one that is not the open project's (another project's,
+  // an earlier session's): restoring would rotate the copies and mark the project changed with
   // nothing of it undone, or put another project's figures under this one's name.
-  if (!RunBackupIsOfTheOpenProject(copy) || RunBackupHoldsTheProjectAsItIs(copy)) {
+  int from = copy;
+  while (from <= 3 && RunBackupHoldsTheProjectAsItIs(from)) ++from;
+  if (from > 3 || !RunBackupIsOfTheOpenProject(from)) {
     MsgBox(CaptionByLanguage("Det finns inget att ångra.", "There is nothing to undo."), vbOKOnly);
     return;
   }
+  const fs::path file = RunBackupCopy(from);
   // The copy carries the edit stamp of the state it holds, and the reader takes that state for
   // the saved one: the project file on disk is still the saved state, so an undo back to it
   // leaves the project unchanged and one to any other state leaves it changed.

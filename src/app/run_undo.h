@@ -11,10 +11,11 @@ namespace qn7 {
 void ShowRestorePos();
 
 // Reads copy `copy` (1..3; any other number reads nothing) as the project, then runs the
-// calculation twice, the first run storing new copies. A missing copy is reported ("Hittar ej
-// filen " and its path), and so is a copy this session wrote from the project as it now stands;
-// either way nothing is read, run or written. A copy read makes the project count as changed:
-// what the user now sees is not what the project file holds. Errors reach the caller.
+// calculation twice, the first run storing new copies. A copy that holds what the project holds
+// now (whatever its edit stamp) is passed over for the next older one. A missing copy is reported
+// ("Hittar ej filen " and its path), and so is finding no copy of this session's project that
+// differs from it; either way nothing is read, run or written. A copy read makes the project
+// count as changed unless it is the state last saved. Errors reach the caller.
 void RestoreBackUp(Integer copy);
 
 // Registers the undo item's command (copy 2).

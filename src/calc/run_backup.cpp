@@ -2,7 +2,10 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <system_error>
@@ -74,6 +77,13 @@ bool FileThere(const fs::path& path) {
 // Moves `from` to `to` when it exists; a failure raises, ending the backup.
 void MoveIfThere(const fs::path& from, const fs::path& to) {
   if (FileThere(from)) fs::rename(from, to);
+}
+
+// The whole file; an unreadable one raises.
+std::string BackupFileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("unreadable " + path.string());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void ShowUndoMenu() {
@@ -151,8 +161,27 @@ bool RunBackupIsOfTheOpenProject(int copy) {
 }
 
 bool RunBackupHoldsTheProjectAsItIs(int copy) {
-  return RunBackupIsOfTheOpenProject(copy) &&
-         copyOrigins[static_cast<std::size_t>(copy)]->changeTime == Pv().Pv_ChangeTime;
+  if (!RunBackupIsOfTheOpenProject(copy)) return false;
+  const double copyStamp = copyOrigins[static_cast<std::size_t>(copy)]->changeTime;
+  double& stamp = Pv().Pv_ChangeTime;
+  if (copyStamp == stamp) return true;
+  // An edit put back, or an OK that stored what was there, moves the stamp alone: the project is
+  // written as the copy was, under the copy's stamp, so that only what it holds can differ.
+  const fs::path copyFile = RunBackupCopy(copy);
+  const fs::path now = TempPathBeside(copyFile);
+  const double kept = stamp;
+  bool same = false;
+  stamp = copyStamp;
+  try {
+    WriteSystemFile(now.string(), [](int fileNumber) { WriteProjectFields(fileNumber); });
+    same = BackupFileBytes(now) == BackupFileBytes(copyFile);
+  } catch (...) {
+    // Not compared: taken as different, so the undo goes on as it would.
+  }
+  stamp = kept;
+  std::error_code ec;
+  fs::remove(now, ec);
+  return same;
 }
 
 void BackupRun() {

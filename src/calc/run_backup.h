@@ -21,8 +21,9 @@ void BackupRun();
 // file, whatever was edited since): a copy of another project, or one an earlier session left,
 // holds nothing of it to go back to.
 bool RunBackupIsOfTheOpenProject(int copy);
-// True when copy `copy` was written in this session from the project as it now stands: the same
-// project file, not edited since. Restoring it would give back what is already there.
+// True when copy `copy` was written in this session from the project file now open and holds
+// what the project holds now, whatever its edit stamp says: not edited since, or edited back.
+// Restoring it would give back what is already there.
 bool RunBackupHoldsTheProjectAsItIs(int copy);
 // The energy-supply windows' recalculation: clears the per-run tables that carry over, lets the
 // backup object prepare its backup and runs the calculation with the same arguments.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/file_command_fixture.h"
@@ -198,6 +199,95 @@ TEST_F(RunUndo, NothingToUndoWhenCopyTwoHoldsTheProjectAsItStands) {
     EXPECT_EQ(runs.size(), otherProject ? 0u : 2u);
     EXPECT_EQ(boxes.Prompts().size(), otherProject ? 1u : 0u);
     appState().Ps_AktuelProjectFile = Path("Eget.qn7");
+  }
+}
+
+// An edit put back, or an OK that stored what was there, stamps the project with its content
+// unchanged: a copy of that content under another stamp gives nothing back. With every copy left
+// of the content the project holds, each press only says so (no run, no copy, the saved project
+// stays unchanged and its file as it was); an older copy of other content is what the undo
+// restores, and the next press comes back.
+TEST_F(RunUndo, CopiesOfTheProjectsContentUnderAnotherStampGiveNothingBack) {
+  struct Step {
+    Single area;
+    bool run;  // a run after a pause: the copies rotate
+  };
+  struct Case {
+    const char* name;
+    const char* language;
+    std::vector<Step> steps;  // after the run at opening, 100 m²
+    Single undoneTo;          // 0: nothing to undo
+    const char* told;
+  };
+  const Case cases[] = {
+      // copies 2 and 1: 100 m² under two stamps
+      {"edited and put back", "svenska", {{200.0f, false}, {100.0f, true}}, 0.0f, "Det finns inget att ångra."},
+      {"edited and put back", "english", {{200.0f, false}, {100.0f, true}}, 0.0f, "There is nothing to undo."},
+      // copies 3, 2, 1: 100, 100, 100 m², three stamps
+      {"put back twice", "english", {{200.0f, false}, {100.0f, true}, {300.0f, false}, {100.0f, true}}, 0.0f,
+       "There is nothing to undo."},
+      // copies 3, 2, 1: 100, 200, 100 m²: the edit back is undone
+      {"edited, then edited back", "english", {{200.0f, true}, {100.0f, true}}, 200.0f, ""},
+      // copies 3, 2, 1: 100, 200, 200 m²: copy 2 is passed over for copy 3
+      {"edited, then an OK storing the same", "svenska", {{200.0f, true}, {200.0f, true}}, 100.0f, ""},
+  };
+  const std::string own = Path("Eget.qn7");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ", " + c.language);
+    popt().Language().LanguageName = c.language;
+    for (int k = 1; k <= 3; ++k) fs::remove(RunBackupCopy(k));
+    OpenProjectFile(ProjectFile("Eget.qn7", 100.0f), 0);
+    ASSERT_EQ(Bv().Bv_Totalyta, 100.0f);
+    clock = DateAdd("s", 10, clock);
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    for (const Step& step : c.steps) {
+      Bv().Bv_Totalyta = step.area;
+      Pv().Pv_ChangeTime += 1;
+      if (!step.run) continue;
+      clock = DateAdd("s", 10, clock);
+      D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    }
+    const Single saved = Bv().Bv_Totalyta;
+    ProjectFile("Eget.qn7", saved);  // saved as it stands
+    appState().Pv_SavedChangeTime = Pv().Pv_ChangeTime;
+    const double stamp = Pv().Pv_ChangeTime;
+    const std::string onDisk = test::ReadFile(own);
+    const auto listing = [] {
+      std::vector<std::pair<fs::path, std::string>> files;
+      for (const fs::directory_entry& e : fs::directory_iterator(RunBackupFolder()))
+        files.emplace_back(e.path(), test::ReadFile(e.path()));
+      std::sort(files.begin(), files.end());
+      return files;
+    };
+    const auto backups = listing();
+    runs.clear();
+    boxes.Clear();
+
+    if (c.undoneTo == 0.0f) {
+      for (int press = 1; press <= 8; ++press) {
+        SCOPED_TRACE(press);
+        clock = DateAdd("s", 10, clock);
+        RestoreBackUp(2);
+        EXPECT_EQ(boxes.Prompts(), std::vector<std::string>(static_cast<std::size_t>(press), c.told));
+        EXPECT_TRUE(runs.empty());
+        EXPECT_EQ(Bv().Bv_Totalyta, saved);
+        EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
+        EXPECT_FALSE(ProjectHasUnsavedChanges());
+        EXPECT_TRUE(listing() == backups) << "a backup written";
+      }
+      EXPECT_TRUE(test::ReadFile(own) == onDisk);
+      continue;
+    }
+    clock = DateAdd("s", 10, clock);
+    RestoreBackUp(2);
+    EXPECT_EQ(Bv().Bv_Totalyta, c.undoneTo);
+    EXPECT_EQ(runs.size(), 2u);
+    EXPECT_TRUE(ProjectHasUnsavedChanges());
+    clock = DateAdd("s", 10, clock);
+    RestoreBackUp(2);
+    EXPECT_EQ(Bv().Bv_Totalyta, saved);  // back at the state saved
+    EXPECT_FALSE(ProjectHasUnsavedChanges());
+    EXPECT_TRUE(boxes.Prompts().empty());
   }
 }
 

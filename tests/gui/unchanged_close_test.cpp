@@ -366,33 +366,50 @@ TEST_P(GuiUnchangedClose, TheMeasuresWindowStoresAChangedOption) {
   EXPECT_FALSE(ProjectBytes(file) == before) << "the change is not in the project file";
 }
 
-// Undo right after the project was opened and calculated again after a pause: copy 2 holds the
-// project as it stands, so the undo only says so; no copy is written and nothing asks to be saved.
+// Undo right after the project was opened and calculated again after a pause, or after an OK that
+// stored what was there (the project stamped, its content the same) and a save: copy 2 holds what
+// the project holds, so the undo only says so; no copy is written and nothing asks to be saved.
 TEST_P(GuiUnchangedClose, UndoWithNothingToUndoWritesNoBackupAndChangesNothing) {
-  for (int run = 0; run < 2; ++run) {
+  const auto runAfterAPause = [] {
     runTables().Ps_LastRunTime = DateAdd("s", -10, Now());  // past the pause between backups
     D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
-  }
+  };
+  runAfterAPause();
+  runAfterAPause();
   ASSERT_TRUE(fs::exists(RunBackupCopy(2)));
   const fs::path file = folder_.path() / "snapshot.qn7";
-  const std::string before = ProjectBytes(file);
-  std::vector<std::string> copies;
-  for (int k = 1; k <= 3; ++k) copies.push_back(test::ReadFile(RunBackupCopy(k)));
   const auto listing = [] {
     std::vector<fs::path> names;
     for (const fs::directory_entry& e : fs::directory_iterator(RunBackupFolder())) names.push_back(e.path());
     std::sort(names.begin(), names.end());
     return names;
   };
-  const std::vector<fs::path> filesBefore = listing();
-  boxes.Clear();
-  ASSERT_TRUE(RunMenuCommand("MnuBackUp_1"));
-  QApplication::processEvents();
-  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Det finns inget att ångra."}));
-  EXPECT_FALSE(ProjectHasUnsavedChanges());
-  EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
-  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(test::ReadFile(RunBackupCopy(k)) == copies[k - 1]) << "copy " << k << " written";
-  EXPECT_EQ(listing(), filesBefore);
+  for (const bool stampedAndSaved : {false, true}) {
+    SCOPED_TRACE(stampedAndSaved ? "an OK that stored what was there, then a save" : "run again");
+    if (stampedAndSaved) {
+      const double stamp = Pv().Pv_ChangeTime;
+      MarkProjectChanged();
+      ASSERT_NE(Pv().Pv_ChangeTime, stamp);
+      runAfterAPause();
+      MarkProjectUnchanged();
+    }
+    const std::string before = ProjectBytes(file);
+    std::vector<std::string> copies;
+    for (int k = 1; k <= 3; ++k) copies.push_back(test::ReadFile(RunBackupCopy(k)));
+    const std::vector<fs::path> filesBefore = listing();
+    for (int press = 1; press <= 3; ++press) {
+      SCOPED_TRACE(press);
+      boxes.Clear();
+      ASSERT_TRUE(RunMenuCommand("MnuBackUp_1"));
+      QApplication::processEvents();
+      EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Det finns inget att ångra."}));
+      EXPECT_FALSE(ProjectHasUnsavedChanges());
+      EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
+      for (int k = 1; k <= 3; ++k)
+        EXPECT_TRUE(test::ReadFile(RunBackupCopy(k)) == copies[k - 1]) << "copy " << k << " written";
+      EXPECT_EQ(listing(), filesBefore);
+    }
+  }
 }
 
 // The dimensioning window reads the envelope's conductance of the last run, thermal bridges
