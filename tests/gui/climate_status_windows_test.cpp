@@ -182,14 +182,26 @@ TEST_F(GuiClimateStatus, BothItemsShowTheStatusBetweenTwoClassesAsTheRunTablesGi
   EXPECT_NE(Caption(w, "EfficencyValue", 2).find(" kW"), std::string::npos);
   // The circuit temperatures are those of the lower class.
   EXPECT_NE(Caption(w, "Label4").find("Radiatorkrets"), std::string::npos);
-  // The heat-pump scale and the yearly maxima of units 1 and 2.
+  // The heat-pump scale and the yearly maxima of units 1 and 2, over both user days.
+  ASSERT_TRUE(run.Bl_TwoUserDays);
+  const HeatGenPowerTable& power = runHeatGenPower();
   double largest = 0;
   for (int q = 1; q <= 3; ++q) {
     double m = 0;
-    for (int c = kClassMin; c <= kClassMax; ++c) m = std::max<double>(m, run.KVI_HEATGEN.at(1, q, c) + run.KVI_HEATGEN.at(2, q, c));
+    for (int d = 1; d <= 2; ++d)
+      for (int c = kClassMin; c <= kClassMax; ++c) m = std::max<double>(m, power.at(d, 1, q, 1, c) + power.at(d, 2, q, 1, c));
     largest += m;
   }
   EXPECT_NEAR(std::stod(Caption(w, "Max_Value", 1)), largest, 0.006);
+  // The heat-pump block of each user day gives its radiator circuit that user day's room heat.
+  for (int week = 1; week <= 2; ++week) {
+    qobject_cast<QRadioButton*>(Control(w, "Week", week - 1))->setChecked(true);
+    w->Temp_Change();
+    ASSERT_EQ(w->Selection().week, week);
+    const double room =
+        b.Of([&](int c) { return bal.HeatPowerByClass.at(week, 3, 1, c) + bal.HeatPowerByClass.at(week, 2, 1, c); }) * area / 1000;
+    EXPECT_NEAR(std::stod(Caption(w, "RadValue", 0)), room, 0.01 * room + 0.006) << week;
+  }
   ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ShowData_vent_sv.png")));
 }
 

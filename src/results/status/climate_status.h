@@ -51,11 +51,12 @@ struct AirHandlingStatus {
 // the run's user day `week` times the floor area / 1000.
 AirHandlingStatus AirHandlingStatusAt(Integer week, Integer dayPart, Integer klass, Single weight);
 
-// The yearly maxima of the heat-pump block: table [kind][day part 0..2][unit group -1..4]; kind
-// 0..2 heat of radiators, ventilation, hot water; 3..5 electricity for them; 6..8 free energy
-// (heat less electricity); 9..11 the sums of heat, electricity and free energy over the three
-// circuits. Day part 0 is the larger of day and night; unit group 0 units 1 and 2 together, 1
-// and 2 the single units, -1 the larger single unit; 3 and 4 stay 0.
+// The yearly maxima of the heat-pump block, over the user days the run calculated: table
+// [kind][day part 0..2][unit group -1..4]; kind 0..2 heat of radiators, ventilation, hot water;
+// 3..5 electricity for them; 6..8 free energy (heat less electricity); 9..11 the sums of heat,
+// electricity and free energy over the three circuits. Day part 0 is the larger of day and night;
+// unit group 0 units 1 and 2 together, 1 and 2 the single units, -1 the larger single unit; 3 and
+// 4 stay 0.
 struct HeatPumpMaxima {
   static constexpr int kKinds = 12;
   std::array<std::array<std::array<Single, 6>, 3>, kKinds> table{};
@@ -81,7 +82,8 @@ struct HeatPumpStatus {
   std::array<Single, 3> circuitTemps{};              // the heat carrier's, class k
   Single brineTemp = 0;                              // class k
 };
-// `scale` is HeatPumpMaxima::HeatSum of the day part.
-HeatPumpStatus HeatPumpStatusAt(Integer dayPart, Integer klass, Single weight, Single scale);
+// Units 1 and 2 as the run booked them for user day `week` (1..2); `scale` is
+// HeatPumpMaxima::HeatSum of the day part.
+HeatPumpStatus HeatPumpStatusAt(Integer week, Integer dayPart, Integer klass, Single weight, Single scale);
 
 }  // namespace qn7

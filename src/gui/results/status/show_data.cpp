@@ -590,7 +590,7 @@ void ShowData::FillAirHandling() {
 
 void ShowData::FillHeatPump() {
   const Single scale = maxima_.HeatSum(sel_.dayPart);
-  const HeatPumpStatus s = HeatPumpStatusAt(sel_.dayPart, sel_.klass, sel_.weight, scale);
+  const HeatPumpStatus s = HeatPumpStatusAt(sel_.week, sel_.dayPart, sel_.klass, sel_.weight, scale);
   SetCaption("Label12", -1, Format(scale, "0.0"));
   SetCaption("HPFValue", 0, Format(s.heatFactor, "0.00"));
   auto stack = [this](const char* frameName, const char* bar, double fraction) {
