@@ -113,6 +113,30 @@ AirHandlingStatus AirHandlingStatusAt(Integer wk, Integer p, Integer k, Single w
   return s;
 }
 
+SupplyDuctLosses SupplyDuctLossesAt(Integer wk, const AirHandlingStatus& air) {
+  CheckSubscript(wk, 1, 2);
+  const BvInput& bv = Bv();
+  SupplyDuctLosses losses;
+  // Only the air path through a unit (CAV, VAV, water-borne cooling) exchanges heat along its
+  // ducts.
+  const Integer system = bv.Bv_Systemval[wk];
+  if (system < 1 || system > 3) return losses;
+  // Items 5..7 of the user day's air-path table; item 5 faces the outdoor air, so its free
+  // fixed-temperature cell switches the exchange as a whole.
+  constexpr Integer kFirstItem = 5;
+  if (bv.Bv_VerkningsgradVariabel(wk, 1, kFirstItem) != 1.0f) return losses;
+  const double capacity = static_cast<double>(bv.Bv_Totalyta) * air.airFlow * 1215.6 / 1000 + 0.01;  // W/K
+  const double facing[3] = {air.temps[0], bv.Bv_Base[3], bv.Bv_VerkningsgradVariabel(wk, 1, kFirstItem + 2)};
+  for (Integer kind = 0; kind < 3; ++kind) {
+    const Integer item = static_cast<Integer>(kFirstItem + kind);
+    if (bv.Bv_VerkningsgradVariUse(wk, item) != 1.0f) continue;
+    losses.on[kind] = true;
+    losses.cooling[kind] =
+        static_cast<Single>((air.temps[3] - facing[kind]) * bv.Bv_VerkningsgradVariabel(wk, 0, item) / capacity);
+  }
+  return losses;
+}
+
 HeatPumpMaxima ComputeHeatPumpMaxima() {
   HeatPumpMaxima m;
   for (int kind = 0; kind < HeatPumpMaxima::kKinds; ++kind)

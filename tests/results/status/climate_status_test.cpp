@@ -298,6 +298,39 @@ TEST_F(ClimateStatusPrint, TheFormShowsTheScreensFiguresAndTheNoDataPageAtTheEnd
     EXPECT_EQ(form.BarTop(0), 9480 - 1095.0) << k;
     EXPECT_EQ(form.BarHeight(5), 0.0) << k;
   }
+  // The supply duct after the unit, CAV: supply air 18 degC at 2 l/s,m2 over 1000 m2, a capacity
+  // flow of 1000 x 2 x 1.2156 + 0.01 = 2431.21 W/K; at 3.0 degC outdoors (class 5, weight 0.4)
+  // 243.121 W/K to the outdoor air cool it (18 - 3) x 0.1 = 1.5 K, 486.242 W/K to the ground at
+  // 8 degC (18 - 8) x 0.2 = 2.0 K; the fixed temperature is off. The other panels hold nothing.
+  BvInput& bv = Bv();
+  bv.Bv_Systemval[1] = 1;
+  for (const Integer c : {5, 6}) {
+    runTables().Lv_SupplyAirTemp.at(1, 1, c) = 18;
+    balanceTables().Lv_SupplyAirFlow.at(1, 1, c) = 2;
+  }
+  bv.Bv_Base[3] = 8;
+  bv.Bv_VerkningsgradVariUse(1, 5) = 1;
+  bv.Bv_VerkningsgradVariabel(1, 0, 5) = 243.121f;
+  bv.Bv_VerkningsgradVariUse(1, 6) = 1;
+  bv.Bv_VerkningsgradVariabel(1, 0, 6) = 486.242f;
+  bv.Bv_VerkningsgradVariUse(1, 7) = 0;
+  bv.Bv_VerkningsgradVariabel(1, 1, 5) = 1;
+  form.SetData(1, 1, 5, 0.4f);
+  const std::string& outdoor = form.Caption("Lossis_UA_1");
+  EXPECT_EQ(outdoor.substr(outdoor.find(" = ")), " = 1.5 °C");
+  const std::string& ground = form.Caption("Lossis_UA_2");
+  EXPECT_EQ(ground.substr(ground.find(" = ")), " = 2.0 °C");
+  EXPECT_EQ(form.Caption("Lossis_UA_3"), "");
+  EXPECT_TRUE(form.SeePartShown(1));
+  for (const int i : {0, 2, 3}) EXPECT_FALSE(form.SeePartShown(i)) << i;
+  // The exchange off as a whole, or the no-data page: no panel.
+  bv.Bv_VerkningsgradVariabel(1, 1, 5) = 0;
+  form.SetData(1, 1, 5, 0.4f);
+  EXPECT_FALSE(form.SeePartShown(1));
+  EXPECT_EQ(form.Caption("Lossis_UA_1"), "");
+  bv.Bv_VerkningsgradVariabel(1, 1, 5) = 1;
+  form.SetData(1, 1, 100, 1.0f);
+  EXPECT_FALSE(form.SeePartShown(1));
   // Without a workday/weekend split the day-type heading is hidden.
   Bl().HVACDAY = 0;
   form.SetData(1, 1, 5, 1.0f);
@@ -325,15 +358,21 @@ TEST_F(ClimateStatusPrint, ThePrintCommandWorksOutTheSelectionAndPrintsThePictur
   };
   struct Case {
     Integer system;
+    bool ductExchange;
     std::vector<std::pair<double, double>> places;
   };
+  // A duct panel prints only with a figure in it: the supply duct after the unit (12.0, 12.5)
+  // with the duct's exchange on, under a system with a unit.
   const Case cases[] = {
-      {1, {{2.0, 5.0}, {5.3, 8.0}, {4.0, 12.5}, {12.0, 12.5}, {4.0, 16.5}, {12.0, 16.5}}},
-      {4, {{2.0, 5.0}, {2.0, 6.5}, {4.0, 16.5}}},
-      {6, {{2.0, 5.0}, {5.3, 8.0}, {4.0, 16.5}}},
+      {1, false, {{2.0, 5.0}, {5.3, 8.0}}},
+      {1, true, {{2.0, 5.0}, {5.3, 8.0}, {12.0, 12.5}}},
+      {4, true, {{2.0, 5.0}, {2.0, 6.5}}},
+      {6, true, {{2.0, 5.0}, {5.3, 8.0}}},
   };
   for (const Case& c : cases) {
     Bv().Bv_Systemval[1] = c.system;
+    Bv().Bv_VerkningsgradVariabel(1, 1, 5) = c.ductExchange ? 1.0f : 0.0f;
+    Bv().Bv_VerkningsgradVariUse(1, 5) = 1;
     Bv().Bv_Systemval[2] = 1;  // the weekend's system never decides
     places.clear();
     calls.clear();
