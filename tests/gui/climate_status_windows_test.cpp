@@ -294,6 +294,7 @@ TEST_F(GuiClimateStatus, TheViewsMoveTheHalvesAndTheAnimationTurnsAtBothEnds) {
   ASSERT_NE(line.find(" = "), std::string::npos) << line;
   EXPECT_NEAR(Number(line.substr(line.find(" = ") + 3)), drop, 0.051) << line;
   EXPECT_GT(drop, 0.05);
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ShowData_duct_sv.png")));
   EXPECT_EQ(Caption(w, "Lossis_UA_2", 0), "");
   for (const char* warming : {"Heating_1", "Heating_2", "Heating_3"}) EXPECT_EQ(Caption(w, warming, 0), "") << warming;
   // The holidays shown: their own duct, 1000 W/K.

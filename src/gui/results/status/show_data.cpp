@@ -249,11 +249,13 @@ void ShowData::BuildVentilation() {
   panel->setProperty("Kind", QStringLiteral("PictureBox"));
   panel->setFrameShape(QFrame::Box);
   panel->setAutoFillBackground(true);
-  StatusPlace(panel, 6720, 0, 2535, 4455);
+  // The panel shows the duct's exchange alone (the warming lines stay empty: no calculation keeps
+  // them), so its lines stand under the title and the panel ends below them.
+  StatusPlace(panel, 6720, 0, 2535, 2055);
   panel->setVisible(false);
   MakeLabel(panel, "SeePart_Label1", -1, 120, 120, 2295, 375, "");
   const char* lines[] = {"Heating_1", "Heating_2", "Heating_3", "Lossis_UA_1", "Lossis_UA_2", "Lossis_UA_3"};
-  const double lineTops[] = {480, 960, 1440, 2640, 3240, 3840};
+  const double lineTops[] = {480, 960, 1440, 480, 960, 1440};
   for (int i = 0; i < 6; ++i) MakeLabel(panel, lines[i], 0, 120, lineTops[i], 2295, 495, "")->setWordWrap(true);
 
   auto* noAir = new QFrame(w);
