@@ -98,6 +98,7 @@ void ShowData_Print::Write(const std::string& name, int index, const std::string
 
 void ShowData_Print::SetData(Integer wk, Integer p, Integer k, Single w) {
   captions_.clear();
+  supplyLosses_ = SupplyDuctLosses{};
   const Integer system = Bv().Bv_Systemval[1];
   noAirVisible_ = system == 4 || system == 5;
   const BlInput& bl = Bl();
@@ -135,6 +136,11 @@ void ShowData_Print::SetData(Integer wk, Integer p, Integer k, Single w) {
   Write("RadiatorValue", 0, Format(s.radiators, "0.0") + " kW");
   Write("CoolingValue", 0, Format(s.cooling, "0.0") + " kW");
   Write("CoolingCoilValue", 0, Format(s.coolingCoil, "0.0") + " kW");
+  supplyLosses_ = SupplyDuctLossesAt(wk, s);
+  for (int kind = 0; kind < 3; ++kind)
+    if (supplyLosses_.on[kind])
+      Write(kSupplyDuctLossLines[kind], -1,
+            StatusPrintKey(kSupplyDuctLossKeys[kind]) + " = " + Format(supplyLosses_.cooling[kind], "0.0") + " °C");
   const Single shares[6] = {s.airFlowShare, s.efficiencyShare, s.heatingShare,
                             s.radiatorsShare, s.coolingShare, s.coolingCoilShare};
   for (int i = 0; i < 6; ++i) {
@@ -211,15 +217,19 @@ void ShowData_Print::Draw() {
   noAir_.Cls();
   StatusPrintSymbol(noAir_, 120, 1200, 480, 480, 1);
   StatusPrintSymbol(noAir_, 1560, 1200, 480, 480, 2);
-  // The duct panels print with their texts as the translation leaves them: the titles only.
+  // A duct panel with no figure of the run would print as an empty box under its title: only the
+  // panels that hold one are drawn, their lines under the title.
   const char* titles[4] = {"Supply duct before aggregate", "Supply duct after aggregate", "Exhaust duct before aggregate",
                            "Exhaust duct after aggregate"};
   for (int i = 0; i < 4; ++i) {
     RecordingCanvas& f = frames_[static_cast<std::size_t>(i)];
     f.SetBackColor(kColourWhite);
     f.Cls();
+    if (!SeePartShown(i)) continue;
     f.Line(0, 0, 4000 - 15, 2175 - 15, 0, LineForm::Box);
     StatusPrintText(f, StatusPrintKey(titles[i]), 120, 120, 3615, 0);
+    for (int kind = 0; kind < 3; ++kind)
+      StatusPrintText(f, Caption(kSupplyDuctLossLines[kind]), 120, 600 + 240.0 * kind, 3720, 0);
   }
 }
 
@@ -250,10 +260,7 @@ void PrintClimateStatus(bool weekVisible, bool weekendChosen, bool daytimeChosen
     PrintPictureBoxAt(printer, form.HOLDER().Snapshot(), 2.0, 5.0);
     if (noAir) PrintPictureBoxAt(printer, form.NoAirTreatment().Snapshot(), 2.0, 6.5);
     if (!noAir) PrintPictureBoxAt(printer, form.Picture1().Snapshot(), 5.3, 8.0);
-    if (ducts) PrintPictureBoxAt(printer, form.SeePart_Frame(0).Snapshot(), 4.0, 12.5);
-    if (ducts) PrintPictureBoxAt(printer, form.SeePart_Frame(1).Snapshot(), 12.0, 12.5);
-    PrintPictureBoxAt(printer, form.SeePart_Frame(2).Snapshot(), 4.0, 16.5);
-    if (ducts) PrintPictureBoxAt(printer, form.SeePart_Frame(3).Snapshot(), 12.0, 16.5);
+    if (ducts && form.SeePartShown(1)) PrintPictureBoxAt(printer, form.SeePart_Frame(1).Snapshot(), 12.0, 12.5);
     printer.EndDoc();
   } catch (const std::exception& e) {
     printer.KillDoc();

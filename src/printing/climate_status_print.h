@@ -1,8 +1,8 @@
 #pragma once
 // The printed climate-system status: the print form ShowData_Print, never shown, whose pictures
 // (the diagram HOLDER, the unit Picture1 or the picture for systems without air treatment, and
-// the four duct panels) are drawn on canvases at their design twips and printed on one page
-// under the standard page frame.
+// the duct panels that hold a figure) are drawn on canvases at their design twips and printed on
+// one page under the standard page frame.
 #include <array>
 #include <map>
 #include <string>
@@ -30,6 +30,9 @@ class ShowData_Print {
   const RecordingCanvas& NoAirTreatment() const { return noAir_; }
   const RecordingCanvas& Picture1() const { return unit_; }
   const RecordingCanvas& SeePart_Frame(int i) const { return frames_.at(static_cast<std::size_t>(i)); }
+  // Whether duct panel i holds a figure of the run, as the window's panel over that duct does:
+  // only the supply duct after the unit (1), with its exchange with what it faces switched on.
+  bool SeePartShown(int i) const { return i == 1 && supplyLosses_.Any(); }
   // The texts as they were written, by control name and index, for what reads them back.
   const std::string& Caption(const std::string& name, int index = -1) const;
   // The bar's top and height in HOLDER twips.
@@ -53,6 +56,7 @@ class ShowData_Print {
   bool weekInfoVisible_ = false;
   bool noAirVisible_ = false;
   Single showAirFlow_ = 0.0f;
+  SupplyDuctLosses supplyLosses_{};
 };
 
 // The print command of the status window: works out the selection anew from the window's

@@ -132,6 +132,18 @@ class GuiClimateStatus : public test::OfficeWindowTest {
     return b;
   }
   static double Number(const std::string& text) { return std::stod(text.substr(0, text.find(' '))); }
+  // The status at the temperature typed, printed by the Print button into a PDF in `dir`.
+  static fs::path PrintToPdf(ShowData* w, const QTemporaryDir& dir, const QString& temp) {
+    SetCurrentPrinter(std::make_unique<QtPrinter>());
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    ScriptedDialogs dialogs;
+    ScopedCommonDialogs scope(dialogs);
+    const fs::path pdf = fs::path(dir.path().toStdString()) / "status.pdf";
+    dialogs.QueueSave(pdf);
+    SetTemp(w, temp);
+    qobject_cast<QPushButton*>(Control(w, "Print"))->click();
+    return pdf;
+  }
 };
 
 TEST_F(GuiClimateStatus, BothItemsShowTheStatusBetweenTwoClassesAsTheRunTablesGiveIt) {
@@ -182,14 +194,26 @@ TEST_F(GuiClimateStatus, BothItemsShowTheStatusBetweenTwoClassesAsTheRunTablesGi
   EXPECT_NE(Caption(w, "EfficencyValue", 2).find(" kW"), std::string::npos);
   // The circuit temperatures are those of the lower class.
   EXPECT_NE(Caption(w, "Label4").find("Radiatorkrets"), std::string::npos);
-  // The heat-pump scale and the yearly maxima of units 1 and 2.
+  // The heat-pump scale and the yearly maxima of units 1 and 2, over both user days.
+  ASSERT_TRUE(run.Bl_TwoUserDays);
+  const HeatGenPowerTable& power = runHeatGenPower();
   double largest = 0;
   for (int q = 1; q <= 3; ++q) {
     double m = 0;
-    for (int c = kClassMin; c <= kClassMax; ++c) m = std::max<double>(m, run.KVI_HEATGEN.at(1, q, c) + run.KVI_HEATGEN.at(2, q, c));
+    for (int d = 1; d <= 2; ++d)
+      for (int c = kClassMin; c <= kClassMax; ++c) m = std::max<double>(m, power.at(d, 1, q, 1, c) + power.at(d, 2, q, 1, c));
     largest += m;
   }
   EXPECT_NEAR(std::stod(Caption(w, "Max_Value", 1)), largest, 0.006);
+  // The heat-pump block of each user day gives its radiator circuit that user day's room heat.
+  for (int week = 1; week <= 2; ++week) {
+    qobject_cast<QRadioButton*>(Control(w, "Week", week - 1))->setChecked(true);
+    w->Temp_Change();
+    ASSERT_EQ(w->Selection().week, week);
+    const double room =
+        b.Of([&](int c) { return bal.HeatPowerByClass.at(week, 3, 1, c) + bal.HeatPowerByClass.at(week, 2, 1, c); }) * area / 1000;
+    EXPECT_NEAR(std::stod(Caption(w, "RadValue", 0)), room, 0.01 * room + 0.006) << week;
+  }
   ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ShowData_vent_sv.png")));
 }
 
@@ -241,33 +265,50 @@ TEST_F(GuiClimateStatus, TheViewsMoveTheHalvesAndTheAnimationTurnsAtBothEnds) {
   EXPECT_FALSE(w->DemoRunning());
   EXPECT_EQ(Caption(w, "Demo"), "Slå på demo");
 
-  // The duct panel: before the unit the three lines each directly followed by 0.0 degC, after
-  // the exhaust's unit only the title.
-  w->SeePart_MouseMove(0);
-  EXPECT_TRUE(Control(w, "SeePart_Frame")->isVisible());
-  EXPECT_EQ(Caption(w, "Heating_1", 0), "Uppvärmning i tilluftsfläkten0.0 °C");
-  w->SeePart_MouseMove(3);
-  EXPECT_EQ(Caption(w, "SeePart_Label1"), "Frånluftskanal efter aggregatet");
-  EXPECT_EQ(Caption(w, "Heating_1", 0), "");
-  // After the supply unit, with the duct's exchange on and 100 W/K towards the outdoor air only:
-  // the supply air cools by (Tsupply - Tout) x 100 / (A x q x 1.2156 + 0.01) K.
+  // The duct panel holds only figures the run keeps. With the ducts' exchange off there is none:
+  // no panel over any duct, rather than a title over lines of 0.0 degC that no calculation gives.
+  QWidget* panel = Control(w, "SeePart_Frame");
+  for (int i = 0; i < 4; ++i) {
+    w->SeePart_MouseMove(i);
+    EXPECT_FALSE(panel->isVisible()) << i;
+  }
+  // After the supply unit, with the exchange on for the user day shown (the workdays) and 100 W/K
+  // towards the outdoor air only: the supply air cools by (Tsupply - Tout) x 100 / (A x q x
+  // 1.2156 + 0.01) K. The holidays' duct has 1000 W/K: not the workdays'.
   SetTemp(w, QStringLiteral("-3,3"));
+  ASSERT_EQ(w->Selection().week, 1);
   BvInput& bv = Bv();
-  const Integer u = runTables().USERDAY_I;
-  bv.Bv_VerkningsgradVariabel(u, 1, 5) = 1;
-  bv.Bv_VerkningsgradVariUse(u, 5) = 1;
-  bv.Bv_VerkningsgradVariabel(u, 0, 5) = 100;
-  bv.Bv_VerkningsgradVariUse(u, 6) = 0;
-  bv.Bv_VerkningsgradVariUse(u, 7) = 0;
+  for (const auto& [u, ua] : {std::pair{1, 100.0f}, std::pair{2, 1000.0f}}) {
+    bv.Bv_VerkningsgradVariabel(u, 1, 5) = 1;
+    bv.Bv_VerkningsgradVariUse(u, 5) = 1;
+    bv.Bv_VerkningsgradVariabel(u, 0, 5) = ua;
+    bv.Bv_VerkningsgradVariUse(u, 6) = 0;
+    bv.Bv_VerkningsgradVariUse(u, 7) = 0;
+  }
   w->SeePart_MouseMove(1);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(Caption(w, "SeePart_Label1"), "Tilluftskanal efter aggregatet");
   const double supply = Number(Caption(w, "Temp_", 3));
   const double drop = (supply + 3.3) * 100 / (bv.Bv_Totalyta * w->ShowAirFlow() * 1.2156 + 0.01);
   const std::string line = Caption(w, "Lossis_UA_1", 0);
   ASSERT_NE(line.find(" = "), std::string::npos) << line;
   EXPECT_NEAR(Number(line.substr(line.find(" = ") + 3)), drop, 0.051) << line;
   EXPECT_GT(drop, 0.05);
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ShowData_duct_sv.png")));
   EXPECT_EQ(Caption(w, "Lossis_UA_2", 0), "");
-  EXPECT_EQ(Caption(w, "Heating_2", 0), "Temperaturhöjning i aggregatet = 0.0 °C");
+  for (const char* warming : {"Heating_1", "Heating_2", "Heating_3"}) EXPECT_EQ(Caption(w, warming, 0), "") << warming;
+  // The holidays shown: their own duct, 1000 W/K.
+  qobject_cast<QRadioButton*>(Control(w, "Week", 1))->click();
+  ASSERT_EQ(w->Selection().week, 2);
+  w->SeePart_MouseMove(1);
+  const double holidayDrop =
+      (Number(Caption(w, "Temp_", 3)) + 3.3) * 1000 / (bv.Bv_Totalyta * w->ShowAirFlow() * 1.2156 + 0.01);
+  const std::string holiday = Caption(w, "Lossis_UA_1", 0);
+  EXPECT_NEAR(Number(holiday.substr(holiday.find(" = ") + 3)), holidayDrop, 0.051) << holiday;
+  EXPECT_GT(holidayDrop, 5 * drop);
+  // Over a duct without a figure the panel goes at once.
+  w->SeePart_MouseMove(3);
+  EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_F(GuiClimateStatus, ANegativeValueAndAOneTemperatureRangeStillCompleteTheUpdate) {
@@ -340,19 +381,61 @@ TEST_F(GuiClimateStatus, ThePrintedStatusPutsNoWordOnAnother) {
     UseLanguage(language);
     ShowData* w = Open();
     ASSERT_NE(w, nullptr);
-    SetCurrentPrinter(std::make_unique<QtPrinter>());
-    CurrentPrinter().SelectDevice(PdfPrinterName());
     QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    ScopedCommonDialogs scope(dialogs);
-    const fs::path pdf = fs::path(dir.path().toStdString()) / "status.pdf";
-    dialogs.QueueSave(pdf);
-    SetTemp(w, QStringLiteral("-3"));
-    qobject_cast<QPushButton*>(Control(w, "Print"))->click();
+    const fs::path pdf = PrintToPdf(w, dir, QStringLiteral("-3"));
     const test::PdfLayout layout = test::ReadPdfLayout(pdf);
     test::ExpectNoWordOnAnother(layout);
     test::RenderPdfPages(pdf, fs::path(Shots().path().toStdString()) / "printing", std::string("climate_status_") + language);
     delete w;
+  }
+}
+
+// The duct panels on paper, read back in both languages: none is printed while no duct holds a
+// figure of the run; with the supply duct's exchange towards the outdoor air (100 W/K) in the
+// run, the panel of the supply duct after the unit alone, with the supply air's cooling by hand:
+// (Tsupply - Tout) x 100 / (A x q x 1.2156 + 0.01) K.
+TEST_F(GuiClimateStatus, ThePrintedDuctPanelsHoldTheRunsFiguresOrAreLeftOut) {
+  InstallQtPrinting();
+  const char* titles[4] = {"Supply duct before aggregate", "Supply duct after aggregate", "Exhaust duct before aggregate",
+                           "Exhaust duct after aggregate"};
+  for (const bool exchange : {false, true}) {
+    BvInput& bv = Bv();
+    for (Integer u = 1; u <= 2; ++u) {
+      bv.Bv_VerkningsgradVariabel(u, 1, 5) = exchange ? 1.0f : 0.0f;
+      bv.Bv_VerkningsgradVariUse(u, 5) = 1;
+      bv.Bv_VerkningsgradVariabel(u, 0, 5) = 100;
+      bv.Bv_VerkningsgradVariUse(u, 6) = 0;
+      bv.Bv_VerkningsgradVariUse(u, 7) = 0;
+    }
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    const Blend b = HandBlend(-3.3);
+    const double supply = b.Of([](int c) { return runTables().Lv_SupplyAirTemp.at(1, 1, c); });
+    const double flow = b.Of([](int c) { return balanceTables().Lv_SupplyAirFlow.at(1, 1, c); });
+    const double drop = (supply + 3.3) * 100 / (bv.Bv_Totalyta * flow * 1.2156 + 0.01);
+    for (const char* language : {"svenska", "english"}) {
+      SCOPED_TRACE(std::string(language) + (exchange ? " exchange" : ""));
+      UseLanguage(language);
+      ShowData* w = Open();
+      ASSERT_NE(w, nullptr);
+      QTemporaryDir dir;
+      const fs::path pdf = PrintToPdf(w, dir, QStringLiteral("-3,3"));
+      const std::string text = test::RunTool("pdftotext -enc UTF-8 '" + pdf.string() + "' - 2>&1");
+      ASSERT_NE(text.find(StdLang().S_FirstLarge("Actual value", "ShowData")), std::string::npos) << text;
+      for (int i = 0; i < 4; ++i) {
+        const bool expected = exchange && i == 1;
+        EXPECT_EQ(text.find(StdLang().S_FirstLarge(titles[i], "ShowData")) != std::string::npos, expected) << i << text;
+      }
+      const std::string key = StdLang().S_FirstLarge("Lossis due-to UA to outdoorair", "ShowData");
+      const std::size_t at = text.find(key + " = ");
+      ASSERT_EQ(at != std::string::npos, exchange) << text;
+      if (exchange) {
+        EXPECT_GT(drop, 0.05);
+        EXPECT_NEAR(Number(text.substr(at + key.size() + 3)), drop, 0.051);
+      }
+      test::ExpectNoWordOnAnother(test::ReadPdfLayout(pdf));
+      if (exchange) test::RenderPdfPages(pdf, fs::path(Shots().path().toStdString()) / "printing", std::string("climate_status_ducts_") + language);
+      delete w;
+    }
   }
 }
 

@@ -3065,7 +3065,12 @@ const std::vector<FitWindow>& FitWindows() {
          w->ShowHP_Click();
          r.Check(w);
          w->ShowAll_Click();
+         // The duct panel shows only with the supply duct's exchange on: all three of its lines.
+         BvInput& bv = Bv();
+         bv.Bv_VerkningsgradVariabel(w->Selection().week, 1, 5) = 1;
+         for (Integer item = 5; item <= 7; ++item) bv.Bv_VerkningsgradVariUse(w->Selection().week, item) = 1;
          w->SeePart_MouseMove(1);
+         EXPECT_TRUE(w->Form().Visible("SeePart_Frame"));
          r.Check(w);
        }},
       {"IndoorTempAverageShow", [](FitRun& r) { r.Start(), r.Check(IndoorTempAverageShow::ShowModeless()); }},

@@ -36,6 +36,7 @@
 #include "regulation/versions/bbr29.h"
 #include "regulation/versions/bbr29_frame.h"
 #include "results/monthly/month_data.h"
+#include "results/status/climate_status.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -676,6 +677,36 @@ void ExpectTheCellsFigureIsOneFigure() {
   EXPECT_NEAR(check.Solceller_Tot_ÄrVärde * 1000.0, year, 1e-3 * year + 1e-2) << "the regulation check's solar electricity";
 }
 
+// The climate-system state window at each class with hours of every user day and day part the
+// run calculated: its heat-pump block (units 1 and 2) lies within the block's yearly peaks; and
+// where those two units give all the heat (no third, nothing uncovered, no typed losses of the
+// climate system on top of the need), the block's radiator circuit is the radiators the window's
+// air-handling half shows, the room heat of that user day.
+void ExpectTheStateWindowsHeatIsTheUserDays() {
+  const RunTables& rt = runTables();
+  const Primärenergi& supply = *MyPrimEnergy();
+  const HeatPumpMaxima m = ComputeHeatPumpMaxima();
+  const bool twoUnitsGiveAll = supply.UnitNr <= 2 && supply.UncoveredHeatEnergy.at(0, 1) < 1.0 && Bv().Bv_LossisSet == 0;
+  const int days = rt.Bl_TwoUserDays ? 2 : 1;
+  int differing = 0;
+  for (Integer week = 1; week <= days; ++week)
+    for (Integer p = 1; p <= 2; ++p)
+      for (Integer c = kClassMin; c < kClassMax; ++c) {
+        if (!(rt.Kv_UserDayHours.at(p, c) > 0.0f)) continue;
+        const HeatPumpStatus pump = HeatPumpStatusAt(week, p, c, 1.0f, m.HeatSum(p));
+        const std::string at = "user day " + std::to_string(week) + ", part " + std::to_string(p) + ", class " + std::to_string(c);
+        for (int i = 0; i < 3; ++i)
+          EXPECT_LE(pump.circuits[i].total, m.at(i, p, 0) * (1 + 1e-5) + 1e-4) << "circuit " << i + 1 << " above its peak, " << at;
+        EXPECT_LE(pump.circuits[3].total, m.HeatSum(p) * (1 + 1e-5) + 1e-4) << at;
+        if (!twoUnitsGiveAll) continue;
+        const double radiators = AirHandlingStatusAt(week, p, c, 1.0f).radiators;
+        if (std::fabs(pump.circuits[0].total - radiators) > 5e-3 * radiators + 1e-3 && ++differing <= 3)
+          ADD_FAILURE() << "the state window's heat-pump radiators " << pump.circuits[0].total << " kW, its radiators "
+                        << radiators << " kW, " << at;
+      }
+  EXPECT_EQ(differing, 0) << "classes whose two halves of the state window differ";
+}
+
 // Every figure of every record of the year's and the months' result sets, named.
 struct ResultFigures {
   std::vector<std::string> names;
@@ -782,6 +813,7 @@ void ProgramInvariants::HoldBeyondTheMonths() {
     SCOPED_TRACE("figures in two places");
     ExpectTheMonthTableShowsTheResults();
     ExpectTheCellsFigureIsOneFigure();
+    ExpectTheStateWindowsHeatIsTheUserDays();
   }
   const SunTaken sun = SunOfTheRun();
   const bool heavy = MeanEnvelopeHeaviness() < 0.069f || Lv().Lv_MaxStoreEffekt > 1250000.0f;

@@ -12,9 +12,10 @@ namespace qn7 {
 
 namespace {
 
-// Quantity q (1..6) of day part d in the heat supply's per-unit table.
-Single StatusHeatGen(Integer unit, Integer quantity, Integer dayPart, Integer klass) {
-  return runTables().KVI_HEATGEN.at(unit, quantity + 6 * (dayPart - 1), klass);
+// Quantity q (1..6) of day part d of unit `unit` in user day `week`, kW: the run's own table per
+// user day, since the heat supply's working table keeps only the user day it booked last.
+Single StatusHeatGen(Integer week, Integer unit, Integer quantity, Integer dayPart, Integer klass) {
+  return runHeatGenPower().at(week, unit, quantity, dayPart, klass);
 }
 
 Single StatusLimitedShare(Single share) { return std::clamp(share, 0.0f, 1.0f); }
@@ -112,18 +113,44 @@ AirHandlingStatus AirHandlingStatusAt(Integer wk, Integer p, Integer k, Single w
   return s;
 }
 
+SupplyDuctLosses SupplyDuctLossesAt(Integer wk, const AirHandlingStatus& air) {
+  CheckSubscript(wk, 1, 2);
+  const BvInput& bv = Bv();
+  SupplyDuctLosses losses;
+  // Only the air path through a unit (CAV, VAV, water-borne cooling) exchanges heat along its
+  // ducts.
+  const Integer system = bv.Bv_Systemval[wk];
+  if (system < 1 || system > 3) return losses;
+  // Items 5..7 of the user day's air-path table; item 5 faces the outdoor air, so its free
+  // fixed-temperature cell switches the exchange as a whole.
+  constexpr Integer kFirstItem = 5;
+  if (bv.Bv_VerkningsgradVariabel(wk, 1, kFirstItem) != 1.0f) return losses;
+  const double capacity = static_cast<double>(bv.Bv_Totalyta) * air.airFlow * 1215.6 / 1000 + 0.01;  // W/K
+  const double facing[3] = {air.temps[0], bv.Bv_Base[3], bv.Bv_VerkningsgradVariabel(wk, 1, kFirstItem + 2)};
+  for (Integer kind = 0; kind < 3; ++kind) {
+    const Integer item = static_cast<Integer>(kFirstItem + kind);
+    if (bv.Bv_VerkningsgradVariUse(wk, item) != 1.0f) continue;
+    losses.on[kind] = true;
+    losses.cooling[kind] =
+        static_cast<Single>((air.temps[3] - facing[kind]) * bv.Bv_VerkningsgradVariabel(wk, 0, item) / capacity);
+  }
+  return losses;
+}
+
 HeatPumpMaxima ComputeHeatPumpMaxima() {
   HeatPumpMaxima m;
   for (int kind = 0; kind < HeatPumpMaxima::kKinds; ++kind)
     for (int p = 0; p <= 2; ++p)
       for (int g = -1; g <= 2; ++g) m.at(kind, p, g) = -999.0f;
   // Kind 0..2 heat, 3..5 electricity, 6..8 free energy of circuit 1..3, for one unit.
-  auto value = [](int kind, Integer unit, Integer p, Integer c) -> Single {
+  auto value = [](Integer week, int kind, Integer unit, Integer p, Integer c) -> Single {
     const Integer circuit = static_cast<Integer>(kind % 3 + 1);
-    if (kind < 3) return StatusHeatGen(unit, circuit, p, c);
-    if (kind < 6) return StatusHeatGen(unit, circuit + 3, p, c);
-    return StatusHeatGen(unit, circuit, p, c) - StatusHeatGen(unit, circuit + 3, p, c);
+    if (kind < 3) return StatusHeatGen(week, unit, circuit, p, c);
+    if (kind < 6) return StatusHeatGen(week, unit, circuit + 3, p, c);
+    return StatusHeatGen(week, unit, circuit, p, c) - StatusHeatGen(week, unit, circuit + 3, p, c);
   };
+  // The year's peaks: over every user day the run calculated, whichever of them it booked last.
+  const Integer weeks = runTables().Bl_TwoUserDays ? 2 : 1;
   // Strictly larger values replace; day part 0 follows the larger of the two.
   auto raise = [&m](int kind, int p, int g, Single v) {
     if (v > m.at(kind, p, g)) {
@@ -131,15 +158,16 @@ HeatPumpMaxima ComputeHeatPumpMaxima() {
       if (m.at(kind, 0, g) < m.at(kind, p, g)) m.at(kind, 0, g) = m.at(kind, p, g);
     }
   };
-  for (Integer c = kClassMin; c <= kClassMax; ++c)
-    for (int kind = 0; kind < 9; ++kind)
-      for (Integer p = 1; p <= 2; ++p) {
-        const Single one = value(kind, 1, p, c);
-        const Single two = value(kind, 2, p, c);
-        raise(kind, p, 0, static_cast<Single>(one + two));
-        raise(kind, p, 1, one);
-        raise(kind, p, 2, two);
-      }
+  for (Integer week = 1; week <= weeks; ++week)
+    for (Integer c = kClassMin; c <= kClassMax; ++c)
+      for (int kind = 0; kind < 9; ++kind)
+        for (Integer p = 1; p <= 2; ++p) {
+          const Single one = value(week, kind, 1, p, c);
+          const Single two = value(week, kind, 2, p, c);
+          raise(kind, p, 0, static_cast<Single>(one + two));
+          raise(kind, p, 1, one);
+          raise(kind, p, 2, two);
+        }
   for (int kind = 0; kind < 9; ++kind)
     for (int p = 0; p <= 2; ++p) m.at(kind, p, -1) = std::max(m.at(kind, p, 1), m.at(kind, p, 2));
   for (int sum = 0; sum < 3; ++sum)
@@ -149,16 +177,17 @@ HeatPumpMaxima ComputeHeatPumpMaxima() {
   return m;
 }
 
-HeatPumpStatus HeatPumpStatusAt(Integer p, Integer k, Single w, Single scale) {
+HeatPumpStatus HeatPumpStatusAt(Integer wk, Integer p, Integer k, Single w, Single scale) {
   StatusRequireBlendClass(k);
+  CheckSubscript(wk, 1, 2);
   const RunTables& run = runTables();
   auto blend = [&](Integer unit, Integer q) {
-    return StatusBlend(StatusHeatGen(unit, q, p, k), StatusHeatGen(unit, q, p, k + 1), w);
+    return StatusBlend(StatusHeatGen(wk, unit, q, p, k), StatusHeatGen(wk, unit, q, p, k + 1), w);
   };
   auto blendSum = [&](Integer first) {
     auto at = [&](Integer c) {
-      return static_cast<Single>(StatusHeatGen(1, first, p, c) + StatusHeatGen(1, first + 1, p, c) +
-                                 StatusHeatGen(1, first + 2, p, c));
+      return static_cast<Single>(StatusHeatGen(wk, 1, first, p, c) + StatusHeatGen(wk, 1, first + 1, p, c) +
+                                 StatusHeatGen(wk, 1, first + 2, p, c));
     };
     return StatusBlend(at(k), at(k + 1), w);
   };

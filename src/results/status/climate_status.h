@@ -51,11 +51,29 @@ struct AirHandlingStatus {
 // the run's user day `week` times the floor area / 1000.
 AirHandlingStatus AirHandlingStatusAt(Integer week, Integer dayPart, Integer klass, Single weight);
 
-// The yearly maxima of the heat-pump block: table [kind][day part 0..2][unit group -1..4]; kind
-// 0..2 heat of radiators, ventilation, hot water; 3..5 electricity for them; 6..8 free energy
-// (heat less electricity); 9..11 the sums of heat, electricity and free energy over the three
-// circuits. Day part 0 is the larger of day and night; unit group 0 units 1 and 2 together, 1
-// and 2 the single units, -1 the larger single unit; 3 and 4 stay 0.
+// The supply air's cooling along its duct after the unit, K, by its exchange with the outdoor
+// air, the ground and a fixed temperature, as the air path keeps it for user day `week`: the
+// heat flow (supply air - what the duct faces) x the duct's conductance over the air stream's
+// capacity flow (+ 0.01 W/K, never 0), at the supply air, outdoor air and flow of `air`. A kind
+// the user day has off, every kind when the duct's exchange as a whole is off or the user day's
+// system has no air-handling unit, is not there.
+struct SupplyDuctLosses {
+  std::array<bool, 3> on{};
+  std::array<Single, 3> cooling{};
+  bool Any() const { return on[0] || on[1] || on[2]; }
+};
+SupplyDuctLosses SupplyDuctLossesAt(Integer week, const AirHandlingStatus& air);
+// The window's keyed texts of the three kinds and the duct panels' lines that show them.
+inline constexpr const char* kSupplyDuctLossKeys[3] = {"Lossis due-to UA to outdoorair", "Lossis due-to UA to outdoor",
+                                                       "Lossis due-to UA to fixtemp"};
+inline constexpr const char* kSupplyDuctLossLines[3] = {"Lossis_UA_1", "Lossis_UA_2", "Lossis_UA_3"};
+
+// The yearly maxima of the heat-pump block, over the user days the run calculated: table
+// [kind][day part 0..2][unit group -1..4]; kind 0..2 heat of radiators, ventilation, hot water;
+// 3..5 electricity for them; 6..8 free energy (heat less electricity); 9..11 the sums of heat,
+// electricity and free energy over the three circuits. Day part 0 is the larger of day and night;
+// unit group 0 units 1 and 2 together, 1 and 2 the single units, -1 the larger single unit; 3 and
+// 4 stay 0.
 struct HeatPumpMaxima {
   static constexpr int kKinds = 12;
   std::array<std::array<std::array<Single, 6>, 3>, kKinds> table{};
@@ -81,7 +99,8 @@ struct HeatPumpStatus {
   std::array<Single, 3> circuitTemps{};              // the heat carrier's, class k
   Single brineTemp = 0;                              // class k
 };
-// `scale` is HeatPumpMaxima::HeatSum of the day part.
-HeatPumpStatus HeatPumpStatusAt(Integer dayPart, Integer klass, Single weight, Single scale);
+// Units 1 and 2 as the run booked them for user day `week` (1..2); `scale` is
+// HeatPumpMaxima::HeatSum of the day part.
+HeatPumpStatus HeatPumpStatusAt(Integer week, Integer dayPart, Integer klass, Single weight, Single scale);
 
 }  // namespace qn7

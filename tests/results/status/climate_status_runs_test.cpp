@@ -139,7 +139,7 @@ TEST_F(ClimateStatusOfRealRuns, EverySystemsAirPathAndHeatSupplyBalance) {
       EXPECT_EQ(air.heating, 0.0f);
       EXPECT_NEAR(air.temps[3], air.temps[0], 0.1);  // the supply air is the outdoor air
     }
-    const HeatPumpStatus supply = HeatPumpStatusAt(1, s.klass, s.weight, ComputeHeatPumpMaxima().HeatSum(1));
+    const HeatPumpStatus supply = HeatPumpStatusAt(1, 1, s.klass, s.weight, ComputeHeatPumpMaxima().HeatSum(1));
     const double room = RoomHeat(s);
     EXPECT_GT(room, 1.0);
     EXPECT_NEAR(supply.circuits[0].total, room, 0.01 * room);
@@ -179,7 +179,7 @@ TEST_F(ClimateStatusOfRealRuns, AHeatPumpToppedUpByTheDistrictHeatingCoversTheDe
     for (const Single t : {-3.3f, 1.2f, 4.1f}) {
       SCOPED_TRACE(t);
       const ClimateStatusSelection s = At(t);
-      const HeatPumpStatus pump = HeatPumpStatusAt(1, s.klass, s.weight, scale);
+      const HeatPumpStatus pump = HeatPumpStatusAt(1, 1, s.klass, s.weight, scale);
       const double room = RoomHeat(s);
       const double coil = CoilHeat(s);
       EXPECT_NEAR(pump.circuits[0].total, room, 0.01 * room);
@@ -226,6 +226,71 @@ TEST_F(ClimateStatusOfRealRuns, EachUserDayShowsItsOwnRadiatorsWithinTheYearsPea
       EXPECT_LE(shown[week - 1], peak + 1e-3);
     }
     EXPECT_GT(std::abs(shown[0] - shown[1]), 0.1) << "day part " << p;
+  }
+}
+
+// The heat pump before the district heating in the office as shipped, workdays and holidays
+// apart. At -5 degC, by day and by night, each user day's block is that user day's balance: the
+// pump and its supplement give the radiators the room heat and the coil its heat, the radiators
+// the upper half shows, within the year's peaks. The same figures come when the heat supply's
+// working table holds the other user day, as if it had been calculated last.
+TEST_F(ClimateStatusOfRealRuns, EachUserDaysHeatPumpIsItsOwnWhicheverWasCalculatedLast) {
+  ASSERT_TRUE(office_.loaded());
+  ASSERT_NO_FATAL_FAILURE(HeatPumpBeforeTheDistrictHeating());
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  ASSERT_TRUE(runTables().Bl_TwoUserDays);
+  const double area = Bv().Bv_Totalyta;
+  const double radiatorPeak = YearResult().HeatRad().MaxEff(0) * area / 1000;  // kW
+  const BalanceTables& b = balanceTables();
+  const HeatPumpMaxima m = ComputeHeatPumpMaxima();
+  constexpr Single kCold = -5.0f;
+  HeatPumpStatus first[2][2];
+  for (Integer p = 1; p <= 2; ++p) {
+    ClimateStatusSelection s;
+    s.dayPart = p;
+    s.temp = kCold;
+    s.klass = StatusClassBelow(p, kCold, 0);
+    StatusWeigh(s);
+    const auto blend = [&](auto&& x) { return ((1 - s.weight) * x(s.klass + 1) + s.weight * x(s.klass)) * area / 1000; };
+    for (Integer week = 1; week <= 2; ++week) {
+      SCOPED_TRACE(std::to_string(week) + " " + std::to_string(p));
+      const double room =
+          blend([&](int c) { return b.HeatPowerByClass.at(week, 2, p, c) + b.HeatPowerByClass.at(week, 3, p, c); });
+      const double coil = blend([&](int c) { return b.HeatPowerByClass.at(week, 1, p, c); });
+      ASSERT_GT(room, 0.5);
+      const HeatPumpStatus pump = HeatPumpStatusAt(week, p, s.klass, s.weight, m.HeatSum(p));
+      first[week - 1][p - 1] = pump;
+      const HeatPumpCircuitStatus& rad = pump.circuits[0];
+      EXPECT_NEAR(rad.free + rad.electricity + rad.supplementary, room, 0.01 * room);
+      EXPECT_NEAR(pump.circuits[1].total, coil, 0.01 * coil + 0.005);
+      EXPECT_GT(rad.free + rad.electricity, 0.1 * room);  // the pump works at -5 degC
+      EXPECT_NEAR(AirHandlingStatusAt(week, p, s.klass, s.weight).radiators, rad.total, 1e-3 * rad.total + 1e-4);
+      EXPECT_LE(rad.total, radiatorPeak + 1e-3);
+      EXPECT_LE(rad.free + rad.electricity, m.at(0, p, 1) + 1e-4);  // the pump's radiator peak
+      EXPECT_LE(pump.circuits[3].total, m.HeatSum(p) + 1e-4);
+      EXPECT_GT(pump.heatFactor, 1.0f);
+    }
+    EXPECT_GT(std::abs(first[0][p - 1].circuits[0].total - first[1][p - 1].circuits[0].total), 0.1) << p;
+  }
+  // The workdays in the working table in place of the holidays.
+  RunTables& run = runTables();
+  for (Integer u = 1; u <= 2; ++u)
+    for (Integer q = 1; q <= 12; ++q)
+      for (Integer c = kClassMin; c <= kClassMax; ++c) run.KVI_HEATGEN.at(u, q, c) = runHeatGenPower().KVI_HEATGENW(1, u, q, c);
+  const HeatPumpMaxima again = ComputeHeatPumpMaxima();
+  for (Integer p = 1; p <= 2; ++p) {
+    EXPECT_EQ(again.HeatSum(p), m.HeatSum(p));
+    const Integer k = StatusClassBelow(p, kCold, 0);
+    ClimateStatusSelection s{1, p, kCold, k};
+    StatusWeigh(s);
+    for (Integer week = 1; week <= 2; ++week) {
+      const HeatPumpStatus pump = HeatPumpStatusAt(week, p, s.klass, s.weight, again.HeatSum(p));
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(pump.circuits[i].total, first[week - 1][p - 1].circuits[i].total) << week << p << i;
+        EXPECT_EQ(pump.circuits[i].supplementary, first[week - 1][p - 1].circuits[i].supplementary) << week << p << i;
+      }
+      EXPECT_EQ(pump.heatFactor, first[week - 1][p - 1].heatFactor);
+    }
   }
 }
 

@@ -31,21 +31,26 @@ void FillClassTemps() {
   }
 }
 
-// Heat-pump data of day part 1 at classes 5 and 6, kW: unit 1 radiator heat 6 and 8 with
-// electricity 2 and 2; unit 2 radiator heat 1 and 3; hot water of unit 1 heat 2 and 2,
+// Unit u's quantity q (1..3 heat to radiators, ventilation, hot water; 4..6 the energy for
+// them) of user day 1, day part p, class c, as the run keeps it per user day.
+Single& Unit(Integer u, Integer q, Integer c, Integer p = 1, Integer week = 1) {
+  return runHeatGenPower().at(week, u, q, p, c);
+}
+
+// Heat-pump data of user day 1, day part 1 at classes 5 and 6, kW: unit 1 radiator heat 6 and 8
+// with electricity 2 and 2; unit 2 radiator heat 1 and 3; hot water of unit 1 heat 2 and 2,
 // electricity 1 and 1.
 void FillHeatPump() {
-  HeatGenTable& t = runTables().KVI_HEATGEN;
-  t.at(1, 1, 5) = 6;
-  t.at(1, 1, 6) = 8;
-  t.at(1, 4, 5) = 2;
-  t.at(1, 4, 6) = 2;
-  t.at(2, 1, 5) = 1;
-  t.at(2, 1, 6) = 3;
-  t.at(1, 3, 5) = 2;
-  t.at(1, 3, 6) = 2;
-  t.at(1, 6, 5) = 1;
-  t.at(1, 6, 6) = 1;
+  Unit(1, 1, 5) = 6;
+  Unit(1, 1, 6) = 8;
+  Unit(1, 4, 5) = 2;
+  Unit(1, 4, 6) = 2;
+  Unit(2, 1, 5) = 1;
+  Unit(2, 1, 6) = 3;
+  Unit(1, 3, 5) = 2;
+  Unit(1, 3, 6) = 2;
+  Unit(1, 6, 5) = 1;
+  Unit(1, 6, 6) = 1;
 }
 
 class ClimateStatus : public test::RecordingPrinterTest {
@@ -147,7 +152,7 @@ TEST_F(ClimateStatus, AirHandlingFiguresAreBlendedAndScaledByTheFloorArea) {
 TEST_F(ClimateStatus, HeatPumpMaximaAndTheBlockSplitHeatIntoFreeEnergyElectricityAndSupplement) {
   FillHeatPump();
   // Night: unit 1 radiator heat 5 at class 0.
-  runTables().KVI_HEATGEN.at(1, 1 + 6, 0) = 5;
+  Unit(1, 1, 0, 2) = 5;
   const HeatPumpMaxima m = ComputeHeatPumpMaxima();
   // Radiator heat of both units: 6+1 = 7 (class 5), 8+3 = 11 (class 6): 11 by day, 5 by night.
   EXPECT_EQ(m.at(0, 1, 0), 11.0f);
@@ -162,7 +167,7 @@ TEST_F(ClimateStatus, HeatPumpMaximaAndTheBlockSplitHeatIntoFreeEnergyElectricit
   EXPECT_EQ(m.HeatSum(1), 13.0f);
   EXPECT_EQ(m.at(3, 1, 3), 0.0f);  // groups 3 and 4 are never written
 
-  const HeatPumpStatus s = HeatPumpStatusAt(1, 5, 0.4f, m.HeatSum(1));
+  const HeatPumpStatus s = HeatPumpStatusAt(1, 1, 5, 0.4f, m.HeatSum(1));
   const HeatPumpCircuitStatus& rad = s.circuits[0];
   // Heat 0.6*8 + 0.4*6 = 7.2; electricity 2; free 5.2; supplement 0.6*3 + 0.4*1 = 2.2.
   EXPECT_NEAR(rad.electricity, 2.0f, 1e-5);
@@ -183,20 +188,62 @@ TEST_F(ClimateStatus, HeatPumpMaximaAndTheBlockSplitHeatIntoFreeEnergyElectricit
 }
 
 TEST_F(ClimateStatus, ElectricityAboveHeatShowsNegativeFreeEnergyWithAnEmptyBar) {
-  HeatGenTable& t = runTables().KVI_HEATGEN;
-  t.at(1, 1, 5) = 1;
-  t.at(1, 1, 6) = 1;
-  t.at(1, 4, 5) = 3;
-  t.at(1, 4, 6) = 3;
-  const HeatPumpStatus s = HeatPumpStatusAt(1, 5, 0.5f, 4.0f);
+  Unit(1, 1, 5) = 1;
+  Unit(1, 1, 6) = 1;
+  Unit(1, 4, 5) = 3;
+  Unit(1, 4, 6) = 3;
+  const HeatPumpStatus s = HeatPumpStatusAt(1, 1, 5, 0.5f, 4.0f);
   EXPECT_NEAR(s.circuits[0].free, -2.0f, 1e-6);
   EXPECT_NEAR(s.circuits[0].freeShare, -0.5f, 1e-6);
   EXPECT_EQ(s.circuits[0].freeBar, 0.0f);
   EXPECT_NEAR(s.heatFactor, 1.0f / 3.0f, 1e-6);
   // A factor of 5 or more fills the frame.
-  t.at(1, 4, 5) = 0.1f;
-  t.at(1, 4, 6) = 0.1f;
-  EXPECT_EQ(HeatPumpStatusAt(1, 5, 0.5f, 4.0f).heatFactorBar, 1.0f);
+  Unit(1, 4, 5) = 0.1f;
+  Unit(1, 4, 6) = 0.1f;
+  EXPECT_EQ(HeatPumpStatusAt(1, 1, 5, 0.5f, 4.0f).heatFactorBar, 1.0f);
+}
+
+// Two user days: each shows its own units, whatever the heat supply's working table holds from
+// the user day it booked last, and the year's peaks cover both of them.
+TEST_F(ClimateStatus, EachUserDayShowsItsOwnHeatPumpWithinTheYearsPeaks) {
+  FillHeatPump();
+  // The holidays: unit 1 gives the radiators 12 and 4 kW at classes 5 and 6 for 3 kW of
+  // electricity; the working table holds figures of no user day.
+  Unit(1, 1, 5, 1, 2) = 12;
+  Unit(1, 1, 6, 1, 2) = 4;
+  Unit(1, 4, 5, 1, 2) = 3;
+  Unit(1, 4, 6, 1, 2) = 3;
+  for (Integer q = 1; q <= 12; ++q)
+    for (Integer c = 5; c <= 6; ++c) runTables().KVI_HEATGEN.at(1, q, c) = runTables().KVI_HEATGEN.at(2, q, c) = 99;
+  struct Case {
+    bool twoUserDays;
+    Single radiatorPeak, unitOnePeak, heatSum;
+  };
+  // One user day: the workdays' 8 + 3 = 11, unit 1 alone 8, with 2 of hot water 13. Two: the
+  // holidays' 12 + 0 at class 5 is the year's radiator peak and unit 1's; 12 + 2 = 14.
+  const Case cases[] = {{false, 11, 8, 13}, {true, 12, 12, 14}};
+  for (const Case& c : cases) {
+    runTables().Bl_TwoUserDays = c.twoUserDays;
+    const HeatPumpMaxima m = ComputeHeatPumpMaxima();
+    EXPECT_EQ(m.at(0, 1, 0), c.radiatorPeak) << c.twoUserDays;
+    EXPECT_EQ(m.at(0, 0, 1), c.unitOnePeak) << c.twoUserDays;
+    EXPECT_EQ(m.HeatSum(1), c.heatSum) << c.twoUserDays;
+  }
+  // The workdays as in the one-day case: 0.6*8 + 0.4*6 + 0.6*3 + 0.4*1 = 9.4 kW at the radiators.
+  const HeatPumpStatus work = HeatPumpStatusAt(1, 1, 5, 0.4f, 14);
+  EXPECT_NEAR(work.circuits[0].total, 9.4f, 1e-5);
+  EXPECT_NEAR(work.circuits[0].supplementary, 2.2f, 1e-5);
+  // The holidays: heat 0.6*4 + 0.4*12 = 7.2 for 3 of electricity, free 4.2, no supplement, no
+  // hot water; heat factor 7.2 / 3 = 2.4; 7.2 of the scale 14.
+  const HeatPumpStatus holiday = HeatPumpStatusAt(2, 1, 5, 0.4f, 14);
+  const HeatPumpCircuitStatus& rad = holiday.circuits[0];
+  EXPECT_NEAR(rad.total, 7.2f, 1e-5);
+  EXPECT_NEAR(rad.electricity, 3.0f, 1e-6);
+  EXPECT_NEAR(rad.free, 4.2f, 1e-5);
+  EXPECT_EQ(rad.supplementary, 0.0f);
+  EXPECT_NEAR(rad.totalShare, 7.2f / 14, 1e-6);
+  EXPECT_EQ(holiday.circuits[2].total, 0.0f);
+  EXPECT_NEAR(holiday.heatFactor, 2.4f, 1e-5);
 }
 
 class ClimateStatusPrint : public ClimateStatus {
@@ -251,6 +298,39 @@ TEST_F(ClimateStatusPrint, TheFormShowsTheScreensFiguresAndTheNoDataPageAtTheEnd
     EXPECT_EQ(form.BarTop(0), 9480 - 1095.0) << k;
     EXPECT_EQ(form.BarHeight(5), 0.0) << k;
   }
+  // The supply duct after the unit, CAV: supply air 18 degC at 2 l/s,m2 over 1000 m2, a capacity
+  // flow of 1000 x 2 x 1.2156 + 0.01 = 2431.21 W/K; at 3.0 degC outdoors (class 5, weight 0.4)
+  // 243.121 W/K to the outdoor air cool it (18 - 3) x 0.1 = 1.5 K, 486.242 W/K to the ground at
+  // 8 degC (18 - 8) x 0.2 = 2.0 K; the fixed temperature is off. The other panels hold nothing.
+  BvInput& bv = Bv();
+  bv.Bv_Systemval[1] = 1;
+  for (const Integer c : {5, 6}) {
+    runTables().Lv_SupplyAirTemp.at(1, 1, c) = 18;
+    balanceTables().Lv_SupplyAirFlow.at(1, 1, c) = 2;
+  }
+  bv.Bv_Base[3] = 8;
+  bv.Bv_VerkningsgradVariUse(1, 5) = 1;
+  bv.Bv_VerkningsgradVariabel(1, 0, 5) = 243.121f;
+  bv.Bv_VerkningsgradVariUse(1, 6) = 1;
+  bv.Bv_VerkningsgradVariabel(1, 0, 6) = 486.242f;
+  bv.Bv_VerkningsgradVariUse(1, 7) = 0;
+  bv.Bv_VerkningsgradVariabel(1, 1, 5) = 1;
+  form.SetData(1, 1, 5, 0.4f);
+  const std::string& outdoor = form.Caption("Lossis_UA_1");
+  EXPECT_EQ(outdoor.substr(outdoor.find(" = ")), " = 1.5 °C");
+  const std::string& ground = form.Caption("Lossis_UA_2");
+  EXPECT_EQ(ground.substr(ground.find(" = ")), " = 2.0 °C");
+  EXPECT_EQ(form.Caption("Lossis_UA_3"), "");
+  EXPECT_TRUE(form.SeePartShown(1));
+  for (const int i : {0, 2, 3}) EXPECT_FALSE(form.SeePartShown(i)) << i;
+  // The exchange off as a whole, or the no-data page: no panel.
+  bv.Bv_VerkningsgradVariabel(1, 1, 5) = 0;
+  form.SetData(1, 1, 5, 0.4f);
+  EXPECT_FALSE(form.SeePartShown(1));
+  EXPECT_EQ(form.Caption("Lossis_UA_1"), "");
+  bv.Bv_VerkningsgradVariabel(1, 1, 5) = 1;
+  form.SetData(1, 1, 100, 1.0f);
+  EXPECT_FALSE(form.SeePartShown(1));
   // Without a workday/weekend split the day-type heading is hidden.
   Bl().HVACDAY = 0;
   form.SetData(1, 1, 5, 1.0f);
@@ -278,15 +358,21 @@ TEST_F(ClimateStatusPrint, ThePrintCommandWorksOutTheSelectionAndPrintsThePictur
   };
   struct Case {
     Integer system;
+    bool ductExchange;
     std::vector<std::pair<double, double>> places;
   };
+  // A duct panel prints only with a figure in it: the supply duct after the unit (12.0, 12.5)
+  // with the duct's exchange on, under a system with a unit.
   const Case cases[] = {
-      {1, {{2.0, 5.0}, {5.3, 8.0}, {4.0, 12.5}, {12.0, 12.5}, {4.0, 16.5}, {12.0, 16.5}}},
-      {4, {{2.0, 5.0}, {2.0, 6.5}, {4.0, 16.5}}},
-      {6, {{2.0, 5.0}, {5.3, 8.0}, {4.0, 16.5}}},
+      {1, false, {{2.0, 5.0}, {5.3, 8.0}}},
+      {1, true, {{2.0, 5.0}, {5.3, 8.0}, {12.0, 12.5}}},
+      {4, true, {{2.0, 5.0}, {2.0, 6.5}}},
+      {6, true, {{2.0, 5.0}, {5.3, 8.0}}},
   };
   for (const Case& c : cases) {
     Bv().Bv_Systemval[1] = c.system;
+    Bv().Bv_VerkningsgradVariabel(1, 1, 5) = c.ductExchange ? 1.0f : 0.0f;
+    Bv().Bv_VerkningsgradVariUse(1, 5) = 1;
     Bv().Bv_Systemval[2] = 1;  // the weekend's system never decides
     places.clear();
     calls.clear();

@@ -249,11 +249,13 @@ void ShowData::BuildVentilation() {
   panel->setProperty("Kind", QStringLiteral("PictureBox"));
   panel->setFrameShape(QFrame::Box);
   panel->setAutoFillBackground(true);
-  StatusPlace(panel, 6720, 0, 2535, 4455);
+  // The panel shows the duct's exchange alone (the warming lines stay empty: no calculation keeps
+  // them), so its lines stand under the title and the panel ends below them.
+  StatusPlace(panel, 6720, 0, 2535, 2055);
   panel->setVisible(false);
   MakeLabel(panel, "SeePart_Label1", -1, 120, 120, 2295, 375, "");
   const char* lines[] = {"Heating_1", "Heating_2", "Heating_3", "Lossis_UA_1", "Lossis_UA_2", "Lossis_UA_3"};
-  const double lineTops[] = {480, 960, 1440, 2640, 3240, 3840};
+  const double lineTops[] = {480, 960, 1440, 480, 960, 1440};
   for (int i = 0; i < 6; ++i) MakeLabel(panel, lines[i], 0, 120, lineTops[i], 2295, 495, "")->setWordWrap(true);
 
   auto* noAir = new QFrame(w);
@@ -537,6 +539,7 @@ void ShowData::Temp_Change() {
 }
 
 void ShowData::NoDataState() {
+  air_.reset();
   const std::string none = Key("no data");
   const std::pair<const char*, int> labels[] = {
       {"AirflowValue", 0},   {"AirflowValue", 1},   {"EfficencyValue", 0},   {"EfficencyValue", 1},
@@ -564,6 +567,7 @@ void ShowData::Bar(const char* name, const char* frame, Single share) {
 
 void ShowData::FillAirHandling() {
   const AirHandlingStatus s = AirHandlingStatusAt(sel_.week, sel_.dayPart, sel_.klass, sel_.weight);
+  air_ = s;
   showAirFlow_ = s.airFlow;
   for (int i = 0; i < 9; ++i) SetCaption("Temp_", i, Format(s.temps[i], "0.0") + " °C");
   SetCaption("AirflowValue", 0, Format(s.airFlow, "0.0") + " l/s,m²");
@@ -590,7 +594,7 @@ void ShowData::FillAirHandling() {
 
 void ShowData::FillHeatPump() {
   const Single scale = maxima_.HeatSum(sel_.dayPart);
-  const HeatPumpStatus s = HeatPumpStatusAt(sel_.dayPart, sel_.klass, sel_.weight, scale);
+  const HeatPumpStatus s = HeatPumpStatusAt(sel_.week, sel_.dayPart, sel_.klass, sel_.weight, scale);
   SetCaption("Label12", -1, Format(scale, "0.0"));
   SetCaption("HPFValue", 0, Format(s.heatFactor, "0.00"));
   auto stack = [this](const char* frameName, const char* bar, double fraction) {
@@ -667,38 +671,22 @@ void ShowData::SeePart_MouseMove(int index) {
   const char* titles[] = {"Supply duct before aggregate", "Supply duct after aggregate", "Exhaust duct before aggregate",
                           "Exhaust duct after aggregate"};
   form_->SetCaption("SeePart_Label1", Key(titles[std::clamp(index, 0, 3)]));
-  const char* heating[] = {"Heating of air in supply fan", "Temperature increasing in aggregate",
-                           "Heating due to pressuredrop and friktion"};
-  // The duct tables of fan heat, unit rise and friction are written by no calculation: 0.
-  if (index == 0)
-    for (int i = 0; i < 3; ++i)
-      form_->SetCaption(ControlId(i == 0 ? "Heating_1" : i == 1 ? "Heating_2" : "Heating_3", 0),
-                        Key(heating[i]) + Format(0.0f, "0.0") + " °C");
-  if (index == 1 || index == 2)
-    for (int i = 0; i < 3; ++i)
-      form_->SetCaption(ControlId(i == 0 ? "Heating_1" : i == 1 ? "Heating_2" : "Heating_3", 0),
-                        Key(heating[i]) + " = " + Format(0.0f, "0.0") + " °C");
-  if (index == 1) {
-    const Integer u = runTables().USERDAY_I;
-    const BvInput& bv = Bv();
-    const double a = bv.Bv_Totalyta * showAirFlow_ * 1215.6 / 1000 + 0.01;
-    // The supply duct's exchange as the air path keeps it: items 5..7 of the user day's table
-    // face the outdoor air, the ground and a fixed temperature, and item 5's free temperature
-    // cell switches the exchange as a whole.
-    if (bv.Bv_VerkningsgradVariabel(u, 1, 5) == 1.0f) {
-      const double tSup = CDbl(NumValue(form_->Caption(ControlId("Temp_", 3))));
-      const double refs[] = {CDbl(NumValue(temp_->text().toStdString())), bv.Bv_Base[3],
-                             bv.Bv_VerkningsgradVariabel(u, 1, 7)};
-      const char* keys[] = {"Lossis due-to UA to outdoorair", "Lossis due-to UA to outdoor", "Lossis due-to UA to fixtemp"};
-      const char* lines[] = {"Lossis_UA_1", "Lossis_UA_2", "Lossis_UA_3"};
-      for (int kind = 0; kind < 3; ++kind) {
-        if (bv.Bv_VerkningsgradVariUse(u, 5 + kind) != 1.0f) continue;
-        const double loss = (tSup - refs[kind]) * bv.Bv_VerkningsgradVariabel(u, 0, 5 + kind);
-        form_->SetCaption(ControlId(lines[kind], 0), Key(keys[kind]) + " = " + Format(loss / a, "0.0") + " °C");
-      }
+  // Of the ducts only the supply duct after the unit has figures the run keeps: its exchange with
+  // what it faces, for the user day shown. No calculation keeps the fans', the unit's or the
+  // friction's warming of the air, so a panel would show 0.0 degC for them, or its title alone:
+  // it stays hidden.
+  bool shown = false;
+  if (index == 1 && air_) {
+    const SupplyDuctLosses losses = SupplyDuctLossesAt(sel_.week, *air_);
+    for (int kind = 0; kind < 3; ++kind) {
+      if (!losses.on[kind]) continue;
+      form_->SetCaption(ControlId(kSupplyDuctLossLines[kind], 0),
+                        Key(kSupplyDuctLossKeys[kind]) + " = " + Format(losses.cooling[kind], "0.0") + " °C");
+      shown = true;
     }
   }
-  form_->SetVisible("SeePart_Frame", true);
+  form_->SetVisible("SeePart_Frame", shown);
+  if (!shown) return;
   turnOffSeePart_.stop();
   turnOffSeePart_.start();
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "gui/platform/form_window.h"
@@ -85,6 +86,8 @@ class ShowData : public FormWindow<ShowData> {
   std::unique_ptr<QtFormAccess> form_;
   ClimateStatusSelection sel_;
   Single showAirFlow_ = 0.0f;
+  // The air handling shown, for the duct panel; none in the no-data state.
+  std::optional<AirHandlingStatus> air_;
   HeatPumpMaxima maxima_{};
   int demoDirection_ = 1;
   int scrollMin_ = 0;
