@@ -120,4 +120,8 @@ std::string ShownFuelSort(const PrimärEnergiUnits& unit) { return ShownCatalogu
 
 std::string ShownFuelUnit(const PrimärEnergiUnits& unit) { return ShownFuelSort(unit) + " " + ShownFuelShortName(unit); }
 
+std::string StoredFuelText(const std::string& box, const std::string& shown, const std::string& stored) {
+  return box == shown ? stored : box;
+}
+
 }  // namespace qn7

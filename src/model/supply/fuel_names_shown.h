@@ -16,4 +16,8 @@ std::string ShownFuelSort(const PrimärEnergiUnits& unit);
 // The sort and the short name, the unit a bought amount of the fuel is counted in ("kWh DH").
 std::string ShownFuelUnit(const PrimärEnergiUnits& unit);
 
+// What a box that was given the text `shown` for the unit's text `stored` puts back: the unit's
+// own text while the box still shows it, so that looking changes nothing; else what it holds.
+std::string StoredFuelText(const std::string& box, const std::string& shown, const std::string& stored);
+
 }  // namespace qn7
