@@ -83,7 +83,9 @@ std::shared_ptr<const ShippedCatalogueNames> ShippedNames() {
   return names;
 }
 
-std::string ShownCatalogueText(const std::string& stored, Integer row, std::map<Integer, std::string> CatalogueNames::*texts) {
+using CatalogueTexts = std::map<Integer, std::string> CatalogueNames::*;
+
+std::string ShownCatalogueText(const std::string& stored, Integer row, CatalogueTexts texts) {
   const std::shared_ptr<const ShippedCatalogueNames> names = ShippedNames();
   const auto of = [&](std::size_t l) -> const std::string* {
     const std::map<Integer, std::string>& rows = names->language[l].*texts;
