@@ -5,7 +5,6 @@
 #include "model/economy/tariff_cost.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
-#include "model/supply/fuel_names_shown.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/energy_price.h"
 #include "model/supply/heat_supply_cost.h"
@@ -214,7 +213,7 @@ ComparisonFetchSources CurrentFetchSources() {
       const Single cost = tariff ? TariffTotalCost(unit.Price) : CSng(static_cast<double>(unit.Price.Value()) * bought);
       const Single price =
           tariff && bought > 0.0f ? CSng(static_cast<double>(cost) / bought) : unit.Price.Value();
-      s.units.push_back({bought, ShownFuelSort(unit), price, cost});
+      s.units.push_back({bought, unit.Sort, price, cost});
     }
   }
   return s;
