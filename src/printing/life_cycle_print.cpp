@@ -15,6 +15,7 @@
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "storage/economy_defaults.h"
 
 namespace qn7 {
 
@@ -37,7 +38,6 @@ constexpr double kTermsX = 5820, kTermsValueRight = kChangeUnitX - 60;
 constexpr double kCommentLeft = 12.9 * kTwipsPerCm, kCommentRight = 17.4 * kTwipsPerCm;
 constexpr double kCommentTop = 0.6 * kTwipsPerCm, kCommentBottom = 6.6 * kTwipsPerCm;
 constexpr double kFontPoints = 8.25, kTitlePoints = 12;
-constexpr Integer kDefaultCommentText = 723;
 // Texts of our own: the language files' 41 reads "Resultat till fil", 736 is the word "year".
 constexpr Integer kResultRowText = 9740;
 constexpr Integer kPaybackText = 9736;
@@ -156,8 +156,7 @@ Picture ObjectBlock(const std::string& title, const LifeCycleObjectTexts& t, boo
   }
   // The comments: only a comment of the user's own, not the default a new project got in either
   // language ("Kalkyl" of a project made in Swedish, printed in English).
-  const bool byDefault = t.comment == Text(kDefaultCommentText) || t.comment == "Kalkyl" || t.comment == "Calculation";
-  if (!t.comment.empty() && !byDefault) {
+  if (!t.comment.empty() && !IsDefaultEconomyComment(t.comment)) {
     b.Frame(kCommentLeft, kCommentTop, kCommentRight, kCommentBottom);
     b.Left(kCommentLeft + 120, kCommentTop - 120, Text(787), true);
     b.Left(kCommentLeft + 120, kCommentTop + 240, t.comment);

@@ -726,6 +726,42 @@ TEST_F(GuiEnergiTillforsel, AFuelTakenFromTheCatalogueIsBoughtAtItsPriceAfterOk)
   }
 }
 
+// The office's heat unit was set up by the Swedish program: its fuel is stored as "Fjärrvärme",
+// "Fjv". The fuel page names it in the language shown, as the shipped catalogues do ("District
+// heating", "DH"), with the price's unit; OK without an edit keeps its record and marks nothing.
+TEST_F(GuiEnergiTillforsel, TheFuelPageNamesTheCataloguesFuelInTheLanguageShownAndOkKeepsItsTexts) {
+  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
+  ASSERT_EQ(MyPrimEnergy()->Unit(1).FuelNr, 2);
+  ASSERT_EQ(MyPrimEnergy()->Unit(1).Fuel.NameShort, "Fjv");
+  const struct {
+    const char *language, *name, *shortName;
+  } cases[] = {{"svenska", "Fjärrvärme", "Fjv"}, {"english", "District heating", "DH"}};
+  for (const auto& c : cases) {
+    for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+      SCOPED_TRACE(std::string(c.language) + " " + item);
+      LoadLanguage(c.language);
+      const std::string before = MyPrimEnergy()->Unit(1).RecordBytes().value();
+      std::string name, shortName, energyUnit;
+      ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+        gui::QtFormAccess form(w);
+        name = form.Text(ControlId("PropertySimple_FuelName"));
+        shortName = form.Text(ControlId("PropertySimple_FuelNameShort"));
+        energyUnit = form.Caption(ControlId("FuelEnergySort"));
+        Find<QPushButton>(w, "ok", 0)->click();
+      });
+      ASSERT_TRUE(ChooseMenuItem(item));
+      ASSERT_TRUE(driver.Acted());
+      EXPECT_FALSE(driver.TimedOut());
+      EXPECT_EQ(name, c.name);
+      EXPECT_EQ(shortName, c.shortName);
+      EXPECT_NE(energyUnit.find(std::string("kWh ") + c.shortName + "]"), std::string::npos) << energyUnit;
+      EXPECT_EQ(boxes.MsgBoxCount(), 0u) << testing::PrintToString(boxes.Prompts());
+      EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+      EXPECT_EQ(MyPrimEnergy()->Unit(1).RecordBytes().value(), before);
+    }
+  }
+}
+
 // An edit of the shown unit, then OK: one question whether to store it, titled by the window; a
 // Yes stores it into the project, marks the change and runs once.
 TEST_F(GuiEnergiTillforsel, OkAfterAnEditAsksOnceInABoxTitledByTheWindow) {

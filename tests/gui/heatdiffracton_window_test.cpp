@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "app/menu_commands.h"
 #include "gui/shots.h"
@@ -20,6 +21,7 @@
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/window_registry.h"
 #include "gui/results/heatproduction/heatdiffracton.h"
+#include "model/input/pv_input.h"
 #include "model/supply/heat_supply.h"
 #include "platform/shell.h"
 #include "platform/system_values.h"
@@ -61,6 +63,19 @@ class GuiHeatdiffracton : public test::OfficeWindowTest {
     StdLang().reset();
   }
   static double Shown(const QLabel* label) { return label->text().replace(',', '.').toDouble(); }
+  // The workbook the window's Excel button writes, opened from the menu: the file the shell was
+  // asked to show, or none.
+  static std::string ExportedWorkbook() {
+    RecordingShell shell;
+    ScopedShellService scoped(shell);
+    EXPECT_TRUE(RunMenuCommand("MNU_HeatProdDistrubition"));
+    auto* w = OpenWindow<Heatdiffracton>("Heatdiffracton");
+    EXPECT_NE(w, nullptr);
+    if (w == nullptr) return {};
+    w->EXCEL_Command->click();
+    EXPECT_EQ(shell.Calls().size(), 1u);
+    return shell.Calls().size() == 1 ? shell.Calls()[0].target : std::string();
+  }
 };
 
 TEST_F(GuiHeatdiffracton, TheMenuItemShowsTheYearsHeatAsTheSupplyStoredIt) {
@@ -234,6 +249,27 @@ TEST_F(GuiHeatdiffracton, TheWorkbookExportHoldsTheListAsNumbers) {
   EXPECT_NEAR(year, MyPrimEnergy()->Energy(0, 0, 2, 1), 1e-3 * year);
 }
 
+// The shipped office was never edited: its marker stamp is no moment, and the workbook's head
+// names the project new in the program's language.
+TEST_F(GuiHeatdiffracton, TheWorkbooksChangedLineNamesANeverEditedProjectNew) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  settingsStartupState().Ps_TempFolder = folder_.path().string();
+  ASSERT_EQ(Pv().Pv_ChangeTime, 999999999999.0);
+  const std::pair<const char*, const char*> languages[] = {{"svenska", ">Ändrad: Nytt projekt<"},
+                                                           {"english", ">Changed: New project<"}};
+  for (const auto& [language, changed] : languages) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    const std::string workbook = ExportedWorkbook();
+    ASSERT_FALSE(workbook.empty());
+    const auto strings = test::ZipMember(workbook, "xl/sharedStrings.xml");
+    ASSERT_TRUE(strings);
+    EXPECT_NE(strings->find(changed), std::string::npos) << *strings;
+    EXPECT_EQ(strings->find("999999999999"), std::string::npos);
+    std::filesystem::remove(workbook);
+  }
+}
+
 // The Swedish window shows a month below 100 kWh as "98,6": the workbook's table holds every month
 // of every consumer as the figure behind it, so a sum over the months in the workbook gives the
 // year row.
@@ -284,21 +320,16 @@ TEST_F(GuiHeatdiffracton, TheWorkbooksNumbersAreFileNumbersUnderEveryUserLocale)
     SCOPED_TRACE(name);
     test::ScopedUserLocale locale(name);
     if (!locale.Active()) GTEST_SKIP() << name << " cannot be made here";
-    RecordingShell shell;
-    ScopedShellService scoped(shell);
-    ASSERT_TRUE(RunMenuCommand("MNU_HeatProdDistrubition"));
-    auto* w = OpenWindow<Heatdiffracton>("Heatdiffracton");
-    ASSERT_NE(w, nullptr);
-    w->EXCEL_Command->click();
-    ASSERT_EQ(shell.Calls().size(), 1u);
-    const auto sheet = test::ZipMember(shell.Calls()[0].target, "xl/worksheets/sheet1.xml");
+    const std::string workbook = ExportedWorkbook();
+    ASSERT_FALSE(workbook.empty());
+    const auto sheet = test::ZipMember(workbook, "xl/worksheets/sheet1.xml");
     ASSERT_TRUE(sheet);
     const test::SheetNumbers numbers = test::NumberCells(*sheet);
     EXPECT_TRUE(numbers.refused.empty()) << numbers.refused.size() << " cells, first " << numbers.refused.front();
     const double year = MyPrimEnergy()->Energy(0, 0, 2, 1);
     ASSERT_EQ(numbers.cells.count("F37"), 1u);
     EXPECT_NEAR(numbers.cells.at("F37"), year, 1e-3 * year);
-    std::filesystem::remove(shell.Calls()[0].target);
+    std::filesystem::remove(workbook);
   }
   EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
 }

@@ -36,6 +36,7 @@
 #include "results/output/result_printing.h"
 #include "model/input/bv_input.h"
 #include "model/results/resultat_class.h"
+#include "model/supply/heat_supply.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "printing/diagram_routines.h"
@@ -184,6 +185,43 @@ TEST_F(GuiPrintView, OkPrintsTheTickedPagesAsOneDocumentAndCancelPrintsNothing) 
   Click(again->Control("Chancel_button"));
   EXPECT_TRUE(Gone(cancelled));
   EXPECT_FALSE(fs::exists(none));
+}
+
+// The office's heat unit was set up by the Swedish program: its fuel is stored as "Fjärrvärme",
+// "Fjv". The heat-generation pages read back by pdftotext name it in the language printed, as the
+// shipped catalogues do ("District heating", "DH" in English), and the project keeps its texts.
+TEST_F(GuiPrintView, TheHeatGenerationPagesNameTheCataloguesFuelInTheLanguagePrinted) {
+  const PrimärEnergiUnits& unit = MyPrimEnergy()->Unit(1);
+  ASSERT_EQ(unit.FuelNr, 2);
+  ASSERT_EQ(unit.Fuel.NameShort, "Fjv");
+  const struct {
+    const char* language;
+    const char *name, *priceUnit, *other;
+  } cases[] = {{"svenska", "Fjärrvärme", "[kr/kWh Fjv]", "DH]"},
+               {"english", "District heating", "[kr/kWh DH]", "Fjv"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    LoadLanguage(c.language);
+    // The window of the last printout goes, as the program unloads it.
+    delete printview::Loaded();
+    UnloadPrintView();
+    printview* w = Opened();
+    ASSERT_NE(w, nullptr);
+    Click(Box(w, "Qption", 9));
+    Click(Box(w, "Qption", 10));
+    if (!Box(w, "Allsides", -1)->isChecked()) Click(Box(w, "Allsides", -1));
+    const fs::path pdf = Pdf(std::string("heat_generation_") + c.language + ".pdf");
+    Click(w->Control("Ok_button"));
+    EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find(T(3611)), std::string::npos) << text;
+    EXPECT_NE(text.find(c.name), std::string::npos) << text;
+    EXPECT_NE(text.find(c.priceUnit), std::string::npos) << text;
+    EXPECT_EQ(text.find(c.other), std::string::npos) << text;
+    EXPECT_EQ(MyPrimEnergy()->Unit(1).Fuel.NameShort, "Fjv");
+    EXPECT_EQ(MyPrimEnergy()->Unit(1).Fuel.Name, "Fjärrvärme");
+  }
 }
 
 // The standard printout stored in the window prints from its menu item without a window.

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "calc/run_driver.h"
 #include "gui/shots.h"
@@ -33,6 +34,7 @@
 #include "common/app_state.h"
 #include "gui/results/figures/res_siff.h"
 #include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "platform/clipboard.h"
@@ -92,13 +94,17 @@ class GuiResSiff : public test::OfficeWindowTest {
 };
 
 TEST_F(GuiResSiff, TheFiguresAreTheRunsResultsInTheChosenUnits) {
-  for (const char* language : {"svenska", "english"}) {
+  // The shipped office was never edited: its marker stamp is no moment and names a new project.
+  const std::pair<const char*, const char*> languages[] = {{"svenska", "Nytt projekt"}, {"english", "New project"}};
+  for (const auto& [language, newProject] : languages) {
     SCOPED_TRACE(language);
     UseLanguage(language);
     popt().ResPer_m2 = 0;
     ResSiff* w = OpenFromTestWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Text1->text().toStdString(), appState().Ps_AktuelProjectFile);
+    ASSERT_EQ(Pv().Pv_ChangeTime, 999999999999.0);
+    EXPECT_EQ(w->Text2->text().toStdString(), newProject);
     EXPECT_TRUE(w->dataval[0]->isChecked());
     EXPECT_TRUE(w->prefix->isChecked());
     EXPECT_EQ(w->windowTitle(), Text(2868));

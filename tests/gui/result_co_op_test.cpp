@@ -222,8 +222,10 @@ TEST_F(GuiResultCoOp, TheFiguresAreTheZonesOwnWeighedByAreaPerSquareMetreAndForT
   EXPECT_EQ(CoRunHelpText(18), popt().Language().Strings(302));
   EXPECT_EQ(CoRunHelpText(12), popt().Language().Strings(2907) + "\r" + popt().Language().Strings(3230));
   EXPECT_EQ(CoRunHelpText(31), popt().Language().Strings(2912));
-  // The shipped projects carry no edit stamp (Text2 shows 999999999999): their cells say so.
-  ASSERT_EQ(w->Text2->text(), "999999999999");
+  // The shipped projects were never edited: their marker stamp is no moment, so the window names
+  // the open project new, and their cells say they are not saved.
+  ASSERT_EQ(Pv().Pv_ChangeTime, 999999999999.0);
+  EXPECT_EQ(w->Text2->text().toStdString(), "Nytt projekt");
   EXPECT_EQ(Bv().Bv_BatchFiler(1, 1).FileId, popt().Language().Strings(2470));
   EXPECT_EQ(Bv().Bv_BatchFiler(1, 2).FileId, popt().Language().Strings(2470));
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
@@ -404,6 +406,7 @@ TEST_F(GuiResultCoOp, TheWholeHousePrintoutInEnglishHoldsNoSwedishWord) {
   popt().ResetBlanket();
   ResultCoOp* w = RunCoRun();
   ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Text2->text().toStdString(), "New project");
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const fs::path pdf = fs::path(dir.path().toStdString()) / "whole_house_english.pdf";

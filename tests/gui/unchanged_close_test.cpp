@@ -35,6 +35,7 @@
 #include "gui/dialogs/loads/schedules/power_sche.h"
 #include "gui/dialogs/loads/user.h"
 #include "gui/dialogs/supply/energi_tillforsel.h"
+#include "gui/economy/ekonomi.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/modal_driver.h"
 #include "gui/opened_windows.h"
@@ -246,6 +247,39 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
       EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
       MarkProjectUnchanged();
     }
+  }
+}
+
+// A project keeps the life-cycle comment its defaults gave in the language of the program that
+// made it (texts 723: "Kalkyl", "Calculation"). The window shows such a comment in the language
+// shown and one the user typed as typed; its OK with nothing typed leaves the project as it was.
+TEST_P(GuiUnchangedClose, TheLifeCycleCommentReadsInTheLanguageShownAndOkLeavesTheProjectAsItWas) {
+  const fs::path file = folder_.path() / "snapshot.qn7";
+  const struct {
+    const char *language, *stored, *shown;
+  } cases[] = {{"english", "Kalkyl", "Calculation"},
+               {"svenska", "Kalkyl", "Kalkyl"},
+               {"svenska", "Calculation", "Kalkyl"},
+               {"english", "Egen kommentar", "Egen kommentar"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.stored);
+    LoadLanguage(c.language);
+    Bv().KalkylInst.Text = Bv().RefKalkyl.Text = c.stored;
+    MarkProjectUnchanged();
+    const std::string before = ProjectBytes(file);
+    delete Ekonomi::Loaded();
+    ASSERT_TRUE(RunMenuCommand("MNUEkonomiF"));
+    QPointer<Ekonomi> w = Ekonomi::Loaded();
+    ASSERT_FALSE(w.isNull());
+    QApplication::processEvents();
+    EXPECT_EQ(w->Komentarstext[0]->text().toStdString(), c.shown);
+    EXPECT_EQ(w->Komentarstext[1]->text().toStdString(), c.shown);
+    w->ok->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(ProjectHasUnsavedChanges());
+    EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
+    EXPECT_EQ(Bv().KalkylInst.Text, c.stored);
+    EXPECT_EQ(Bv().RefKalkyl.Text, c.stored);
   }
 }
 

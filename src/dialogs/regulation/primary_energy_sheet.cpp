@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "model/supply/fuel_names_shown.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
@@ -414,7 +415,7 @@ HeatingDetail ComputeHeatingDetail() {
   if (supply == nullptr || !supply->HasUnit(1)) return d;
 
   const PrimärEnergiUnits& unit = supply->Unit(1);
-  d.fuelName = unit.Fuel.Name;
+  d.fuelName = ShownFuelName(unit);
   // Weighed by the fuel's regulation carrier, as the check weighs it: a catalogue fuel's own name
   // ("El, nordisk elmix") is no carrier's.
   try {
@@ -429,7 +430,7 @@ HeatingDetail ComputeHeatingDetail() {
   const Integer last = std::min<Integer>(supply->UnitNr, 25);
   for (Integer u = 2; u <= last && fuels.size() < 4; ++u) {
     if (!supply->HasUnit(u)) continue;
-    const std::string& name = supply->Unit(u).Fuel.Name;
+    const std::string name = ShownFuelName(supply->Unit(u));
     if (std::find(fuels.begin(), fuels.end(), name) == fuels.end()) fuels.push_back(name);
   }
   d.fuels = static_cast<Integer>(fuels.size());

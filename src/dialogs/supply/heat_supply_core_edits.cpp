@@ -10,6 +10,7 @@
 #include "dialogs/supply/heat_supply_dialog.h"
 #include "model/hvac/calculate_max_pff_class.h"
 #include "model/run/run_tables.h"
+#include "model/supply/fuel_names_shown.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -242,9 +243,11 @@ void HeatSupplyDialog::ReadShownBoxes(PrimärEnergiUnits& u) {
       break;
   }
   u.FuelNr = CInt(NumValue(form_.Caption("FuelNrIn")));
-  u.Fuel.Name = form_.Text("PropertySimple_FuelName");
-  u.Fuel.NameShort = form_.Text("PropertySimple_FuelNameShort");
-  u.Sort = form_.Text("PropertySimple_FuelSort");
+  // The boxes show a catalogue's text in the language shown: one not typed over keeps the stored.
+  u.Fuel.Name = StoredFuelText(form_.Text("PropertySimple_FuelName"), ShownFuelName(u), u.Fuel.Name);
+  u.Fuel.NameShort =
+      StoredFuelText(form_.Text("PropertySimple_FuelNameShort"), ShownFuelShortName(u), u.Fuel.NameShort);
+  u.Sort = StoredFuelText(form_.Text("PropertySimple_FuelSort"), ShownFuelSort(u), u.Sort);
   // The fuel's figures are read as every other typed number is.
   u.FuelCO2 = number("PropertySimple_FuelCO2");
   u.Energy = number("PropertySimple_FuelEnergy");
@@ -385,10 +388,10 @@ void HeatSupplyDialog::Update_Click() {
       return;
     }
     f.SetText("HeaterName", u.Name);
-    f.SetText("PropertySimple_FuelName", u.Fuel.Name);
-    f.SetText("PropertySimple_FuelNameShort", u.Fuel.NameShort);
+    f.SetText("PropertySimple_FuelName", ShownFuelName(u));
+    f.SetText("PropertySimple_FuelNameShort", ShownFuelShortName(u));
     f.SetText("PropertySimple_FuelCO2", CStr(u.FuelCO2));
-    f.SetText("PropertySimple_FuelSort", u.Sort);
+    f.SetText("PropertySimple_FuelSort", ShownFuelSort(u));
     f.SetText("PropertySimple_FuelEnergy", CStr(u.Energy));
     f.SetText("PropertySimple_FuelPrice", CStr(u.Price.Value()));
     const Integer tariff = u.Price.TaxeSystem;

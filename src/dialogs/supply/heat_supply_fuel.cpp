@@ -7,6 +7,7 @@
 #include "dialogs/supply/heat_supply_dialog.h"
 #include "dialogs/supply/tariff_editor_links.h"
 #include "model/regulation/bbr_class.h"
+#include "model/supply/fuel_names_shown.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/production_unit.h"
 #include "platform/form_access.h"
@@ -93,8 +94,8 @@ void HeatSupplyDialog::FuelMenyLista_Click() {
     }
     f.SetCaption("BBR_BRÄNSLE", CaptionByLanguage("I BBR räknas detta som ", "In BBR this counts as ") + CarrierGroupByLanguage(group));
   }
-  f.SetText("PropertySimple_FuelName", u.Fuel.Name);
-  f.SetText("PropertySimple_FuelNameShort", u.Fuel.NameShort);
+  f.SetText("PropertySimple_FuelName", ShownFuelName(u));
+  f.SetText("PropertySimple_FuelNameShort", ShownFuelShortName(u));
   SetSortEdits();
   f.SetText("PropertySimple_FuelEnergy", CStr(u.Energy));
   f.SetText("PropertySimple_FuelCO2", CStr(u.FuelCO2));
@@ -108,16 +109,17 @@ void HeatSupplyDialog::FuelMenyLista_Click() {
 void HeatSupplyDialog::SetSortEdits() {
   FormAccess& f = Form();
   const PrimEnergyDataUnitBlock& sorts = HeatCatalogue().Sorts;
+  const std::string sort = ShownFuelSort(*EditUnit);
   f.SetListIndex(kFuelPageSortList, -1);
   for (Integer row = sorts.IndexStart; row <= sorts.IndexStop && sorts.NrOf > 0; ++row) {
-    if (sorts.Unit(row).Name == EditUnit->Sort) {
+    if (sorts.Unit(row).Name == sort) {
       f.SetListIndex(kFuelPageSortList, row - sorts.IndexStart);
       return;
     }
   }
   const int count = f.ListCount(kFuelPageSortList);
   f.SetListIndex(kFuelPageSortList, count - 1 < 1 ? count - 1 : 1);
-  f.SetText(kFuelPageSortList, EditUnit->Sort);
+  f.SetText(kFuelPageSortList, sort);
 }
 
 // Every entry stores its own text as the unit's sort.

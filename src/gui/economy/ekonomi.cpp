@@ -33,6 +33,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
+#include "storage/economy_defaults.h"
 
 namespace qn7::gui {
 
@@ -371,7 +372,7 @@ void Ekonomi::Connect() {
   lock(rentfix, &RefKalkylRecord::rentfix);
   lock(periodfix, &RefKalkylRecord::periodfix);
   connect(Komentarstext[1], &QLineEdit::textChanged, this,
-          [this](const QString& text) { work.Text = text.toStdString(); });
+          [this](const QString& text) { work.Text = StoredEconomyComment(text.toStdString(), Bv().RefKalkyl.Text); });
   connect(Lockit, &QPushButton::clicked, this, [this] { RunReported([this] { Lockit_Click(); }); });
   connect(showref, &QPushButton::clicked, this, [this] { RefPic->raise(); });
   connect(återgå, &QPushButton::clicked, this, [this] { Primärpic->raise(); });
@@ -418,8 +419,8 @@ void Ekonomi::Form_Activate() {
   const KalkylInstRecord& k = bv.KalkylInst;
   work = bv.RefKalkyl;
   filling_ = true;
-  Komentarstext[0]->setText(Q(k.Text));
-  Komentarstext[1]->setText(Q(work.Text));
+  Komentarstext[0]->setText(Q(ShownEconomyComment(k.Text)));
+  Komentarstext[1]->setText(Q(ShownEconomyComment(work.Text)));
   pcolor->setChecked(popt().EkonomiFärg != 0);
   ShowAll->setChecked(popt().EkonomiMode != 0);
   ShowAll_MouseUp();
@@ -596,7 +597,7 @@ void Ekonomi::ok_Click() {
 
   BvInput& bv = Bv();
   KalkylInstRecord k = bv.KalkylInst;
-  k.Text = Komentarstext[0]->text().toStdString();
+  k.Text = StoredEconomyComment(Komentarstext[0]->text().toStdString(), bv.KalkylInst.Text);
   // Without cooling its price row is hidden and shows 0 for the calculation; the project keeps its
   // own price for when cooling comes back.
   for (int i = 0; i <= 2; ++i)

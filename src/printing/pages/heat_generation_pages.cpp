@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "model/supply/fuel_names_shown.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -315,7 +316,8 @@ void PrintPrimEnergy::PrintData(Integer grap) {
         std::string text;
         if (table == 1) text = Fstr(sum, 0) + " kWh";
         if (table == 2 && sortsAgree)
-          text = Fstr(sum, 0) + (commonSortUnit >= 1 && commonSortUnit <= units ? " " + supply.Unit(commonSortUnit).Sort : "");
+          text = Fstr(sum, 0) +
+                 (commonSortUnit >= 1 && commonSortUnit <= units ? " " + ShownFuelSort(supply.Unit(commonSortUnit)) : "");
         if (table == 3) text = FstrKr(sum, 0) + " kr";
         f.SetCaption(kSummarySumCells[c], text);
       }
@@ -377,8 +379,8 @@ void PrintPrimEnergy::PrintDataEnhet(const PrimärEnergiUnits& unit, Integer nr,
     f.SetCaption("LimetedPower", "");
     f.SetCaption("LimetedPowerSort", "");
   }
-  f.SetCaption("PropertySimple_FuelName", unit.Fuel.Name);
-  f.SetCaption("PropertySimple_FuelSort", unit.Sort);
+  f.SetCaption("PropertySimple_FuelName", ShownFuelName(unit));
+  f.SetCaption("PropertySimple_FuelSort", ShownFuelSort(unit));
   if (unit.FuelNr >= 1 && unit.FuelNr <= 3) {
     f.SetCaption("FuelEnergyLabel", "");
     f.SetCaption("PropertySimple_FuelEnergy", "");
@@ -386,11 +388,11 @@ void PrintPrimEnergy::PrintDataEnhet(const PrimärEnergiUnits& unit, Integer nr,
   } else {
     f.SetCaption("FuelEnergyLabel", UnitPageText(kUnitEnergyText));
     f.SetCaption("PropertySimple_FuelEnergy", CStr(unit.Energy));
-    f.SetCaption("FuelEnergySort", "[kWh/" + unit.Sort + " " + unit.Fuel.NameShort + "]");
+    f.SetCaption("FuelEnergySort", "[kWh/" + ShownFuelUnit(unit) + "]");
   }
   // The price the run costs the unit's bought energy at, not the fuel record's own copy.
   f.SetCaption("PropertySimple_FuelPrice", CStr(unit.Price.Value()));
-  f.SetCaption("PropertySimple_FuelPriceSort", "[kr/" + unit.Sort + " " + unit.Fuel.NameShort + "]");
+  f.SetCaption("PropertySimple_FuelPriceSort", "[kr/" + ShownFuelUnit(unit) + "]");
   for (int k = 0; k < 3; ++k)
     f.SetValue(ControlId(kUnitDayAcc, k), std::nearbyint(static_cast<double>(unit.DayAcc(static_cast<Integer>(k + 1)))));
   WorkModeIndex = unit.Connect == 0 ? 0 : unit.Connect == 12 ? 2 : unit.Connect == 123 ? 3 : 1;

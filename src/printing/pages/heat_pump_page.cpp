@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/supply/fuel_names_shown.h"
 #include "model/supply/production_unit.h"
 #include "printing/picture_print.h"
 #include "printing/print_target.h"
@@ -247,15 +248,15 @@ void PrintPrimEnergyHeatPump::DrawData(const PrimärEnergiUnits& unit, Integer n
   set("UMinDt", CStr(unit.UMinDt));
   set("NoLoEff", CStr(unit.NoLoEff));
   set("OutdoorTempMin", CStr(unit.OutdoorTempMin));
-  set("PropertySimple_FuelName", unit.Fuel.Name);
-  set("PropertySimple_FuelSort", unit.Sort);
+  set("PropertySimple_FuelName", ShownFuelName(unit));
+  set("PropertySimple_FuelSort", ShownFuelSort(unit));
   const bool energyRow = unit.FuelNr < 1 || unit.FuelNr > 3;
   set("FuelEnergyLabel", energyRow ? HeatPumpText(kHeatPumpEnergyText) : std::string());
   set("PropertySimple_FuelEnergy", energyRow ? CStr(unit.Energy) : std::string());
-  set("FuelEnergySort", energyRow ? "[kWh/" + unit.Sort + " " + unit.Fuel.NameShort + "]" : std::string());
+  set("FuelEnergySort", energyRow ? "[kWh/" + ShownFuelUnit(unit) + "]" : std::string());
   // The price the run costs the unit's bought energy at, not the fuel record's own copy.
   set("PropertySimple_FuelPrice", CStr(unit.Price.Value()));
-  set("PropertySimple_FuelPriceSort", "[kr/" + unit.Sort + " " + unit.Fuel.NameShort + "]");
+  set("PropertySimple_FuelPriceSort", "[kr/" + ShownFuelUnit(unit) + "]");
   for (int k = 0; k < 3; ++k)
     f.SetValue(ControlId("DayAcc", k), std::nearbyint(static_cast<double>(unit.DayAcc(static_cast<Integer>(k + 1)))));
   set("Priortext", HeatPumpPriorityText(unit));

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "model/supply/fuel_names_shown.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "platform/chart_control.h"
@@ -72,7 +73,7 @@ std::string AFstr(Single produced, Single demand) {
 std::string BFstr(const Primärenergi& supply, Integer unit, Single fuel) {
   if (fuel == 0) return kNothing;
   const PrimärEnergiUnits& u = supply.Unit(unit);
-  return FstrX(fuel) + " " + u.Sort + "/m² " + u.Fuel.NameShort;
+  return FstrX(fuel) + " " + ShownFuelSort(u) + "/m² " + ShownFuelShortName(u);
 }
 
 std::string CFstr(const Primärenergi& supply, Integer unit, Single fuel) {
@@ -160,7 +161,7 @@ void SetPrimenergySiff(FormAccess& window, const Primärenergi& supply, Single f
   for (std::size_t c = 0; c < kUses.size(); ++c) {
     const Integer use = kUses[c];
     std::string fuelSum = Fstr(sum[2][use]);
-    if (sorts.sortUnit != 0) fuelSum += " " + supply.Unit(sorts.sortUnit).Sort + "/m²";
+    if (sorts.sortUnit != 0) fuelSum += " " + ShownFuelSort(supply.Unit(sorts.sortUnit)) + "/m²";
     window.SetCaption(Cell(kCell[c], 2) + "s", fuelSum);
     window.SetCaption(Cell(kCell[c], 3) + "s", FstrKr(sum[3][use]) + " kr/m²");
     if (supply.OkCalc) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/app_state.h"
+#include "model/supply/fuel_names_shown.h"
 #include "runtime/format.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -82,13 +83,13 @@ std::string DFstrM2(double value1, double value2) {
 std::string BFstr(Integer unit, double value) {
   if (value == 0) return kEmptyFigure;
   const PrimärEnergiUnits& u = SupplyUnit(unit);
-  return Fstr(value, 0) + " " + u.Sort + " " + u.Fuel.NameShort;
+  return Fstr(value, 0) + " " + ShownFuelUnit(u);
 }
 
 std::string BFstrM2(Integer unit, double value) {
   if (value == 0) return kEmptyFigure;
   const PrimärEnergiUnits& u = SupplyUnit(unit);
-  return Fstr(value, 1) + " " + u.Sort + " " + u.Fuel.NameShort + "/m²";
+  return Fstr(value, 1) + " " + ShownFuelUnit(u) + "/m²";
 }
 
 std::string CFstr(Integer unit, double value) {

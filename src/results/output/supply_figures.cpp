@@ -6,6 +6,7 @@
 #include "common/app_state.h"
 #include "model/economy/tariff_cost.h"
 #include "model/input/bv_input.h"
+#include "model/supply/fuel_names_shown.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -166,7 +167,8 @@ void SetPrimenergySiff(FormAccess& Res) {
   for (std::size_t c = 0; c < kUses.size(); ++c) {
     const Integer use = kUses[c];
     if (p.co2) p.Sum(2, c, CO2Fstr(0, S[2][use]));
-    else if (cu >= 1 && cu <= supply.UnitNr) p.Sum(2, c, Fstr(S[2][use], sumExtra) + " " + supply.Unit(cu).Sort + area);
+    else if (cu >= 1 && cu <= supply.UnitNr)
+      p.Sum(2, c, Fstr(S[2][use], sumExtra) + " " + ShownFuelSort(supply.Unit(cu)) + area);
     else p.Sum(2, c, Fstr(S[2][use], sumExtra));
     p.Sum(3, c, FstrKr(S[3][use], sumExtra) + " kr" + area);
     if (supply.OkCalc) {

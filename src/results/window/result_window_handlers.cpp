@@ -5,22 +5,18 @@
 #include "platform/chart_control.h"
 #include "results/window/result_window_links.h"
 #include "results/window/result_window_refresh.h"
+#include "storage/change_stamp.h"
 
 namespace qn7::res {
-
-namespace {
-
-// The edit stamp of a project made by File-new until it gets a real one.
-constexpr double kNewProjectStamp = 999999999999.0;
-
-}  // namespace
 
 void StoredataAreaCancel_Click() {
   const auto& reload = resultWindowLinks().Reload;
   FormAccess* res = reload ? reload() : nullptr;
   if (res == nullptr) return;
   SetDataTo_Screen_Click(*res);
-  res->SetCaption("", Pv().Pv_ChangeTime == kNewProjectStamp ? std::string("Nytt projekt") : appState().Ps_ProjectFileName);
+  // A project never edited is named "New project" in the language shown, as its stamp is.
+  const double stamp = Pv().Pv_ChangeTime;
+  res->SetCaption("", stamp == kUneditedChangeTime ? ChangeStampText(stamp) : appState().Ps_ProjectFileName);
 }
 
 void Wop_Click(FormAccess& res, Integer Index) {

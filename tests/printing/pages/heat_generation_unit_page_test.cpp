@@ -13,6 +13,8 @@
 #include "model/supply/production_unit.h"
 #include "printing/picture_print.h"
 #include "printing/printout_fixture.h"
+#include "settings/adress.h"
+#include "settings/program_settings.h"
 
 namespace qn7 {
 namespace {
@@ -98,6 +100,51 @@ TEST_F(HeatGenerationUnitPage, TheBlockShowsTheUnitsPowerFuelAndWorkMode) {
     page.PrintDataEnhet(u, 1, 4.5f, 0);
     EXPECT_EQ(page.WorkModeIndex, m.mode) << m.connect;
     for (int k = 0; k < 4; ++k) EXPECT_EQ(Value("WorkMode", k) != 0, k == m.mode) << m.connect << " " << k;
+  }
+}
+
+// A unit keeps the fuel texts of the catalogue of the program that set it up. The page shows a
+// text that is a shipped catalogue's own for the unit's fuel or sort in the language printed, and
+// one the user typed, or another fuel's, as stored. The shipped catalogues give fuel 2
+// "Fjärrvärme", "Fjv" and "District heating", "DH"; fuel 4 "Eldningsolja 1", "Olja" and
+// "Heating oil (light)", "Oil"; the sort "liter" and "litre".
+TEST_F(HeatGenerationUnitPage, TheCataloguesFuelTextsReadInTheLanguagePrintedAndTypedOnesAsTyped) {
+  popt().Adress().HeatPlant().Dir = std::string(QN7_DATA_DIR) + "/HeatPlants";
+  const struct {
+    const char* language;
+    Integer fuel;
+    const char *name, *shortName, *sort;
+    const char *shownName, *shownSort, *priceSort;
+  } cases[] = {
+      {"english.cod", 2, "Fjärrvärme", "Fjv", "kWh", "District heating", "kWh", "[kr/kWh DH]"},
+      {"svenska.cod", 2, "Fjärrvärme", "Fjv", "kWh", "Fjärrvärme", "kWh", "[kr/kWh Fjv]"},
+      {"english.cod", 2, "District heating", "DH", "kWh", "District heating", "kWh", "[kr/kWh DH]"},
+      {"svenska.cod", 2, "District heating", "DH", "kWh", "Fjärrvärme", "kWh", "[kr/kWh Fjv]"},
+      {"english.cod", 4, "Eldningsolja 1", "Olja", "liter", "Heating oil (light)", "litre", "[kr/litre Oil]"},
+      {"svenska.cod", 4, "Heating oil (light)", "Oil", "litre", "Eldningsolja 1", "liter", "[kr/liter Olja]"},
+      {"english.cod", 2, "Värme från grannen", "Granne", "m3", "Värme från grannen", "m3", "[kr/m3 Granne]"},
+      {"english.cod", 4, "Fjärrvärme", "Fjv", "kWh", "Fjärrvärme", "kWh", "[kr/kWh Fjv]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.shortName);
+    std::string file = c.language;
+    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
+    PrimärEnergiUnits u = Unit();
+    u.FuelNr = c.fuel;
+    u.Fuel.nr = c.fuel;
+    u.Fuel.Name = c.name;
+    u.Fuel.NameShort = c.shortName;
+    u.Sort = c.sort;
+    page.PrintDataEnhet(u, 1, 4.5f, 0);
+    EXPECT_EQ(Caption("PropertySimple_FuelName"), c.shownName);
+    EXPECT_EQ(Caption("PropertySimple_FuelSort"), c.shownSort);
+    EXPECT_EQ(Caption("PropertySimple_FuelPriceSort"), c.priceSort);
+    // Oil has an energy row in the same unit; district heating none.
+    EXPECT_EQ(Caption("FuelEnergySort"), c.fuel == 4 ? "[kWh/" + std::string(c.priceSort).substr(4) : std::string());
+    // What is stored stays as it was.
+    EXPECT_EQ(u.Fuel.Name, c.name);
+    EXPECT_EQ(u.Fuel.NameShort, c.shortName);
+    EXPECT_EQ(u.Sort, c.sort);
   }
 }
 

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "model/supply/production_unit.h"
 #include "printing/printout_fixture.h"
+#include "settings/adress.h"
+#include "settings/program_settings.h"
 
 namespace qn7 {
 namespace {
@@ -67,6 +70,26 @@ TEST_F(HeatPumpPage, TheValuesFollowTheUnit) {
   EXPECT_EQ(Caption("LimetedPowerSort"), T(7353));
   EXPECT_EQ(Caption("FuelEnergyLabel"), T(5375));
   EXPECT_EQ(Caption("FuelEnergySort"), "[kWh/kWh el]");
+}
+
+// A pump set up by the Swedish program keeps the catalogue's "El, nordisk elmix" for fuel 3; the
+// page names it as the shipped catalogue of the language printed does.
+TEST_F(HeatPumpPage, TheCataloguesFuelReadsInTheLanguagePrinted) {
+  popt().Adress().HeatPlant().Dir = std::string(QN7_DATA_DIR) + "/HeatPlants";
+  const std::pair<const char*, const char*> languages[] = {{"english.cod", "Electricity, Nordic mix"},
+                                                           {"svenska.cod", "El, nordisk elmix"}};
+  for (const auto& [file, name] : languages) {
+    SCOPED_TRACE(file);
+    std::string language = file;
+    ASSERT_EQ(popt().Language().SetLanguage(language), 2);
+    PrimärEnergiUnits u = Pump();
+    u.Fuel.Name = "El, nordisk elmix";
+    u.Fuel.NameShort = "El";
+    page.DrawData(u, 1);
+    EXPECT_EQ(Caption("PropertySimple_FuelName"), name);
+    EXPECT_EQ(Caption("PropertySimple_FuelPriceSort"), "[kr/kWh El]");
+    EXPECT_EQ(u.Fuel.Name, "El, nordisk elmix");
+  }
 }
 
 TEST_F(HeatPumpPage, TheThreeBlocksStandOneBelowTheOtherWithTheirCurves) {

@@ -32,6 +32,7 @@
 #include "results/window/result_window_state.h"
 #include "results/window/result_window_vars.h"
 #include "results/window/result_window_supply_panel.h"
+#include "settings/adress.h"
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -360,9 +361,17 @@ TEST_F(ResultWindowLifecycleTest, RebuiltWindowOfANewProjectIsCalledNewProject) 
   AddResultWindowControls(fresh);
   ScriptedMessageBoxes boxes;
   resultWindowLinks().Reload = [&fresh]() -> FormAccess* { return &fresh; };
-  Pv().Pv_ChangeTime = 999999999999.0;
-  StoredataAreaCancel_Click();
-  EXPECT_EQ(fresh.Caption(""), "Nytt projekt");
+  // Named in the language shown.
+  popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+  popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
+  const std::pair<const char*, const char*> languages[] = {{"english.cod", "New project"}, {"svenska.cod", "Nytt projekt"}};
+  for (const auto& [file, name] : languages) {
+    std::string language = file;
+    ASSERT_EQ(popt().Language().SetLanguage(language), 2);
+    Pv().Pv_ChangeTime = 999999999999.0;
+    StoredataAreaCancel_Click();
+    EXPECT_EQ(fresh.Caption(""), name);
+  }
   appState().Ps_ProjectFileName = "Kontor.QN7";
   Pv().Pv_ChangeTime = 261218040000.0;
   StoredataAreaCancel_Click();

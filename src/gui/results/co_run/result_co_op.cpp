@@ -70,6 +70,7 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "settings/user_files.h"
+#include "storage/change_stamp.h"
 #include "storage/project_open.h"
 
 namespace qn7::gui {
@@ -366,7 +367,7 @@ void ResultCoOp::sett() {
     YearResult().Rename();
     const std::string& path = appState().Ps_AktuelProjectFile;
     Text1->setText(Q(path.empty() ? T(2893) : path));
-    Text2->setText(Q(Format(Pv().Pv_ChangeTime, "0")));
+    Text2->setText(Q(ChangeStampText(Pv().Pv_ChangeTime)));
     static constexpr Integer kAirRows[] = {6, 26, 8, 28, 5, 25, 10, 30, 7, 27, 3, 23};
     static constexpr Integer kWaterRows[] = {16, 15, 17, 18};
     const Integer choice = Bv().Bv_Systemval.at(runTables().USERDAY_I);

@@ -45,6 +45,7 @@
 #include "settings/program_settings.h"
 #include "settings/printer_prop.h"
 #include "settings/settings_state.h"
+#include "storage/change_stamp.h"
 
 namespace qn7::gui {
 
@@ -250,7 +251,7 @@ void ResSiff::sett() {
   using namespace res_siff;
   const std::string& path = appState().Ps_AktuelProjectFile;
   Text1->setText(Q(path.empty() ? T(2893) : path));
-  Text2->setText(Q(Format(Pv().Pv_ChangeTime, "0")));
+  Text2->setText(Q(ChangeStampText(Pv().Pv_ChangeTime)));
   const Integer u = runTables().USERDAY_I;
   SetFigureRowVisibility(*form_, Bv().Bv_Systemval.at(u), Bv().Bv_CoolFactor.at(u));
   for (Integer row = 0; row < kFigureRows; ++row) {

@@ -44,6 +44,7 @@
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
 #include "settings/user_files.h"
+#include "storage/change_stamp.h"
 
 namespace qn7::gui {
 
@@ -600,7 +601,7 @@ DistributionExportView Heatdiffracton::ExportView() const {
   view.twoUserDays = CurrentDistributionSource().separateWeekParts;
   const std::string& file = appState().Ps_AktuelProjectFile;
   view.projectLine = Text(2913) + (file.empty() ? Text(2893) : file);
-  view.changeLine = Text(2914) + CStr(Pv().Pv_ChangeTime);
+  view.changeLine = Text(2914) + ChangeStampText(Pv().Pv_ChangeTime);
   return view;
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// A production unit keeps the fuel texts the heat-production catalogue gave it (the fuel's name,
+// its short name, the sort it is bought in) in the language of the program that set it up, and
+// the user may type others. Pages and windows show a text that is the shipped catalogue's own
+// for that fuel or sort, in either language, as the catalogue of the language shown names it, and
+// a text the user typed as typed; the stored texts never change.
+#include <string>
+
+namespace qn7 {
+
+class PrimärEnergiUnits;
+
+std::string ShownFuelName(const PrimärEnergiUnits& unit);
+std::string ShownFuelShortName(const PrimärEnergiUnits& unit);
+std::string ShownFuelSort(const PrimärEnergiUnits& unit);
+// The sort and the short name, the unit a bought amount of the fuel is counted in ("kWh DH").
+std::string ShownFuelUnit(const PrimärEnergiUnits& unit);
+
+// What a box that was given the text `shown` for the unit's text `stored` puts back: the unit's
+// own text while the box still shows it, so that looking changes nothing; else what it holds.
+std::string StoredFuelText(const std::string& box, const std::string& shown, const std::string& stored);
+
+}  // namespace qn7
