@@ -1,6 +1,7 @@
 #include "gui/app/grunden.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +31,9 @@
 #include "gui/common/command_menu_commands.h"
 #include "gui/common/form_ref.h"
 #include "gui/event_wait.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
+#include "gui/platform/screen_fit.h"
 #include "gui/platform/window_registry.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
@@ -315,6 +318,57 @@ TEST_F(GuiGrunden, AStoredSizeLargerThanTheScreenIsLoweredBeforeThePlacement) {
   Grunden other;
   EXPECT_EQ(popt().Grunden_Width, 9000);
   EXPECT_EQ(popt().Grunden_Height, 5000);
+}
+
+// The main window's stored placement is its frame, and the next start gives it that frame again
+// once the window is framed: the frame stands where it stood rather than the window growing by its
+// frame each start, whatever frame was guessed before (here a 46 px title bar); a placement stored
+// larger than the 1920 x 1080 screen, or reaching below it, ends within the screen.
+TEST_F(GuiGrunden, TheRestoredPlacementIsTheStoredFrameWithinTheScreen) {
+  const QRect screen(0, 0, 1920, 1080);
+  struct Restore {
+    explicit Restore(const QRect& area) {
+      SetScreenAreaOverride(area);
+      SetGuessedFrameOverride(QMargins(1, 46, 1, 5));
+    }
+    ~Restore() {
+      SetGuessedFrameOverride(std::nullopt);
+      SetScreenAreaOverride(QRect(0, 0, 8000, 6000));  // the ample screen of the other tests
+    }
+  } restore(screen);
+  WindowRegistry::Instance().InstallAutoRegistration();
+  const double twips = LayoutTwipsPerPixel(window.get());
+  appState().ScreenWidthTwips = 1920 * twips;
+  appState().ScreenHeightTwips = 1080 * twips;
+  const struct {
+    QRect stored, expected;
+    const char* what;
+  } cases[] = {
+      {QRect(100, 80, 1000, 700), QRect(100, 80, 1000, 700), "fits: where it stood"},
+      // As a window manager stores a maximised window: lowered to the screen.
+      {QRect(0, 0, 1922, 1086), QRect(0, 0, 1920, 1080), "larger than the screen"},
+      // 600 + 700 = 1300 > 1080: moved up to 1080 - 700 = 380.
+      {QRect(300, 600, 1000, 700), QRect(300, 380, 1000, 700), "reaching below the screen"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramSettings& settings = popt();
+    settings.Grunden_Left = static_cast<Long>(c.stored.x() * twips);
+    settings.Grunden_Top = static_cast<Long>(c.stored.y() * twips);
+    settings.Grunden_Width = static_cast<Long>(c.stored.width() * twips);
+    settings.Grunden_Height = static_cast<Long>(c.stored.height() * twips);
+    Grunden other;
+    other.show();
+    // Shown, the window is framed; it is placed again by its frame after the event that tells.
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    if (other.frameGeometry() == other.geometry()) GTEST_SKIP() << "this platform frames no window";
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    const QRect framed = other.frameGeometry();
+    EXPECT_EQ(framed, c.expected) << framed.x() << "," << framed.y() << " " << framed.width() << "x" << framed.height();
+    EXPECT_TRUE(screen.contains(framed));
+  }
 }
 
 TEST_F(GuiGrunden, ResizeFitsANormalResultWindowOnlyOutsideTheMinimisedStates) {

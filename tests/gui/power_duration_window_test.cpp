@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRectF>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "app/menu_commands.h"
 #include "gui/shots.h"
 #include "calc/run_driver.h"
+#include "dialogs/supply/power_duration_chart.h"
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/supply/power_duration_window.h"
@@ -141,6 +143,61 @@ TEST_F(GuiPowerDuration, TheAxesAreLabelledWithTheLanguagesDecimalSign) {
     for (const std::string& label : c.labels)
       EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
     for (const std::string& text : texts) EXPECT_EQ(text.find(c.language[0] == 's' ? "0." : "0,"), std::string::npos) << text;
+    w->Cancel->click();
+    QApplication::processEvents();
+  }
+}
+
+// Every text of the chart stands whole inside the picture, as the screen's font measures it, and
+// the chosen parts' line and the note under it stand clear of the other texts: in both languages,
+// for the first choices and the longest ones (a specified power, a month, night, workdays), at the
+// window's size and at the least size its layout allows. The parts' line ran past the picture's
+// right edge and the note overprinted its foot; at the least size the time axis' name and the
+// power's kind ran past the edge and the time labels below the foot.
+TEST_F(GuiPowerDuration, TheChartsTextsStandWholeAndApartInBothLanguages) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    PowerDurationWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    const QSize opened = w->size(), least = w->minimumSizeHint();
+    const std::string partsLabel = language[0] == 's' ? "Del av år" : "Part of year", note = DurationDesignNote();
+    for (const bool longest : {false, true}) {
+      if (longest) {
+        w->TypeOfPower->setCurrentIndex(1);
+        w->YearPeriod->setCurrentIndex(1);
+        w->DayPeriod->setCurrentIndex(2);
+        w->WeekPeriod->setCurrentIndex(1);
+      }
+      for (const QSize& size : {opened, least}) {
+        SCOPED_TRACE(testing::Message() << (longest ? "longest " : "first ") << size.width() << "x" << size.height());
+        w->resize(size);
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+        const RecordingCanvas& canvas = w->MyCurve->canvas();
+        const QRectF picture(0, 0, canvas.WidthTwips(), canvas.HeightTwips());
+        std::vector<std::pair<QRectF, std::string>> texts;
+        for (const CanvasOp& op : canvas.Ops())
+          if (const auto* t = std::get_if<TextOp>(&op))
+            texts.emplace_back(QRectF(t->at.x, t->at.y, canvas.FontMetrics().LineWidthTwips(t->font, t->text),
+                                      canvas.FontMetrics().LineHeightTwips(t->font)),
+                               t->text);
+        ASSERT_GT(texts.size(), 10u);
+        int apart = 0;
+        for (const auto& [box, text] : texts) {
+          EXPECT_TRUE(picture.contains(box)) << text << ": " << box.left() << ".." << box.right() << " of " << picture.width()
+                                             << ", " << box.top() << ".." << box.bottom() << " of " << picture.height();
+          if (text.rfind(partsLabel, 0) != 0 && text != note) continue;
+          ++apart;
+          for (const auto& [other, otherText] : texts) {
+            if (otherText != text) {
+              EXPECT_FALSE(box.intersects(other)) << text << " over " << otherText;
+            }
+          }
+        }
+        EXPECT_EQ(apart, 2);
+      }
+    }
     w->Cancel->click();
     QApplication::processEvents();
   }

@@ -1,7 +1,11 @@
 // A window placed on the screen before the window manager has framed it is placed by a guessed
-// frame; once its real frame is known (the first show, move or resize after framing) it is placed
-// again by that frame, so that its foot stands on the screen and not some pixels below it.
+// frame; once its real frame is known (the first show, move, resize or paint after framing) it is
+// fitted and placed again by that frame, so that its foot stands on the screen and not some pixels
+// below it.
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -47,6 +51,48 @@ TEST_F(ScreenFitFramed, AWindowPlacedByAGuessedFrameIsPlacedAgainByItsRealOne) {
     window.move(10, 5);
     QApplication::processEvents();
     EXPECT_EQ(window.pos(), QPoint(10, 5));
+  }
+}
+
+// Fitted by a guessed frame smaller than the one the window manager then draws, a window is fitted
+// again by the real one: its foot does not end below the screen. The frame is a window manager's
+// as measured on a 1920 x 1080 screen with a large title font: 1 px at the sides, a 46 px title
+// bar, a 5 px foot; the guess adds 40 px in height, the real frame 51.
+TEST_F(ScreenFitFramed, AWindowFittedByASmallerGuessIsFittedAgainByItsRealFrame) {
+  const QRect screen(0, 0, 1920, 1080);
+  const QMargins guess(8, 32, 8, 8), real(1, 46, 1, 5);
+  enum Kind { kFixedPlaced, kResizablePlaced, kLaidOut };
+  for (const Kind kind : {kFixedPlaced, kResizablePlaced, kLaidOut}) {
+    SCOPED_TRACE(kind);
+    SetScreenAreaOverride(screen);
+    SetGuessedFrameOverride(guess);
+    QWidget window;
+    if (kind == kLaidOut) {
+      auto* column = new QVBoxLayout(&window);
+      column->addWidget(new QLabel(QStringLiteral("rows")));
+      column->addWidget(new QPushButton(QStringLiteral("OK")));
+    } else {
+      (new QPushButton(QStringLiteral("OK"), &window))->setGeometry(20, 1030, 80, 24);
+    }
+    if (kind == kFixedPlaced)
+      window.setFixedSize(1500, 1070);
+    else
+      window.resize(1500, 1070);
+    FitToScreen(&window);
+    // By the guess: 1080 - 40 = 1040 px high.
+    ASSERT_EQ(window.height(), 1040);
+    // Framed: the frame turns out 11 px taller than the guess.
+    SetGuessedFrameOverride(real);
+    FitToScreen(&window);
+    const QRect framed(window.pos() - QPoint(real.left(), real.top()),
+                       window.size() + QSize(real.left() + real.right(), real.top() + real.bottom()));
+    EXPECT_TRUE(screen.contains(framed)) << framed.top() << ".." << framed.bottom();
+    EXPECT_EQ(window.height(), 1080 - 51);
+    // What the window holds stays whole, to be scrolled to.
+    if (kind != kLaidOut) {
+      ASSERT_NE(ScreenFitScrollArea(&window), nullptr);
+      EXPECT_GE(ControlsParent(&window)->minimumHeight(), 1070 - 40);
+    }
   }
 }
 

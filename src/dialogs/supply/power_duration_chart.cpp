@@ -100,10 +100,12 @@ DurationChartResult DrawDurationChart(Canvas& g, const PowerDurationSeries& s, c
   g.Line(-0.1 * T, 1.1 * V, 1.1 * T, -0.1 * V, kDurationWhite, LineForm::FilledBox);
   if (tGrid > 0 && tGrid < T)
     for (Single x = 0; x <= T; x += tGrid) g.Line(x, 0, x, V, kDurationGrid);
+  // The time labels end above the picture's foot, however low the picture.
+  const double timeLabelTop = std::max(-0.05 * V, -0.095 * V - g.TextHeight("0"));
   if (tLabel > 0 && tLabel < T)
     for (Single x = 0; x <= T; x += tLabel) {
       g.Line(x, -0.01 * V, x, V, kDurationLabelLine);
-      DurationText(g, x, -0.05 * V, WithLanguageDecimalSign(CStr(x)));
+      DurationText(g, x, timeLabelTop, WithLanguageDecimalSign(CStr(x)));
     }
   if (vGrid > 0 && vGrid < V)
     for (Single y = 0; y <= V; y += vGrid) g.Line(0, y, T, y, kDurationGrid);
@@ -164,16 +166,31 @@ DurationChartResult DrawDurationChart(Canvas& g, const PowerDurationSeries& s, c
   }
 
   DurationText(g, T / 2, V / 2, in.maxPowerWord + " = " + WithLanguageDecimalSign(Format(c.maxPower, "0.00 ")) + in.unitText);
-  g.Line(0.95 * T, 0.08 * V, 1.05 * T, 0.01 * V, kDurationWhite, LineForm::FilledBox);
-  DurationText(g, 0.95 * T, 0.06 * V, in.timeWord + " [" + in.hourWord + "]");
+  // A text longer than its place moves left so that it ends inside the picture, whatever the
+  // language's words and the picture's size; the chosen parts and the note under them stand each
+  // on a white box of its own size, the note below the parts' line.
+  const auto inside = [&](double x, const std::string& text) {
+    return std::max(-0.09 * T, std::min(x, 1.09 * T - g.TextWidth(text)));
+  };
+  const auto boxedLine = [&](double x, double top, const std::string& text) {
+    const double width = g.TextWidth(text), height = -g.TextHeight(text), pad = 0.005 * T;
+    x = inside(x, text);
+    g.Line(x - pad, top, x + width + pad, top - height, kDurationWhite, LineForm::FilledBox);
+    DurationText(g, x, top, text);
+    return top - height;
+  };
+  // The time axis' name on a white box that stops above the axis.
+  const std::string timeName = in.timeWord + " [" + in.hourWord + "]";
+  const double timeAt = inside(0.95 * T, timeName);
+  g.Line(timeAt, 0.08 * V, std::max(1.05 * T, timeAt + g.TextWidth(timeName)), 0.01 * V, kDurationWhite, LineForm::FilledBox);
+  DurationText(g, timeAt, 0.06 * V, timeName);
   DurationText(g, 0.04 * T, 1.06 * V, in.powerWord + " [" + in.unitText + "]");
-  DurationText(g, 0.8 * T, 1.06 * V, in.typeText);
-  g.Line(0.5 * T, 0.98 * V, 0.9 * T, 0.92 * V, kDurationWhite, LineForm::FilledBox);
-  DurationText(g, 0.5 * T, 0.95 * V,
-               in.yearLabel + " = " + in.yearText + "   " + in.dayLabel + " = " + in.dayText + "   " + in.weekLabel +
-                   " = " + in.weekText);
-  g.Line(0.4 * T, 0.91 * V, 0.98 * T, 0.85 * V, kDurationWhite, LineForm::FilledBox);
-  DurationText(g, 0.4 * T, 0.88 * V, DurationDesignNote());
+  DurationText(g, inside(0.8 * T, in.typeText), 1.06 * V, in.typeText);
+  const double partsFoot =
+      boxedLine(0.5 * T, 0.95 * V,
+                in.yearLabel + " = " + in.yearText + "   " + in.dayLabel + " = " + in.dayText + "   " + in.weekLabel +
+                    " = " + in.weekText);
+  boxedLine(0.4 * T, partsFoot, DurationDesignNote());
   return out;
 }
 

@@ -387,9 +387,8 @@ void Grunden::MDIForm_Load() {
     settings.Grunden_Height = static_cast<Long>(std::lround(state.ScreenHeightTwips));
   try {
     CostTo = 0;
-    MoveWindowTwips(this, settings.Grunden_Left, settings.Grunden_Top);
-    SetWindowHeightTwips(this, settings.Grunden_Height);
-    SetWindowWidthTwips(this, settings.Grunden_Width);
+    PlaceWindowRectTwips(this, TwipsRect{static_cast<double>(settings.Grunden_Left), static_cast<double>(settings.Grunden_Top),
+                                         static_cast<double>(settings.Grunden_Width), static_cast<double>(settings.Grunden_Height)});
     if (settings.Grunden_WindowState == kStateMinimised) setWindowState(Qt::WindowMinimized);
     if (settings.Grunden_WindowState == kStateMaximised) setWindowState(Qt::WindowMaximized);
     // Reading the welcome dialog's choice loads it: it opens over the main window at start, and

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QString>
 #include <QVariant>
@@ -58,6 +59,11 @@ void SetWindowWidthTwips(QWidget* window, double width) {
 void SetWindowHeightTwips(QWidget* window, double height) {
   const int frame = window->frameGeometry().height() - window->height();
   window->resize(window->width(), std::max(0, TwipsToPixelsRounded(height, DpiY(window)) - frame));
+}
+
+void PlaceWindowRectTwips(QWidget* window, const TwipsRect& outer) {
+  SetFrameGeometry(window, QRect(TwipsToPixelsRounded(outer.left, DpiX(window)), TwipsToPixelsRounded(outer.top, DpiY(window)),
+                                 TwipsToPixelsRounded(outer.width, DpiX(window)), TwipsToPixelsRounded(outer.height, DpiY(window))));
 }
 
 void CenterFormInMainWindow(QWidget* window, std::optional<double> width, std::optional<double> height) {

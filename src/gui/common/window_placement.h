@@ -24,6 +24,10 @@ void MoveWindowTwips(QWidget* window, double left, double top);
 // The outer width or height (frame included).
 void SetWindowWidthTwips(QWidget* window, double width);
 void SetWindowHeightTwips(QWidget* window, double height);
+// Gives the window the outer rectangle WindowRectTwips read from it, as a stored placement is
+// restored at a start: a window not yet framed is given it again once framed, so that its frame
+// stands where it stood rather than the window growing by its frame each start.
+void PlaceWindowRectTwips(QWidget* window, const TwipsRect& outer);
 
 // Makes the window CurrentForm and its state normal, sets the width and height when given, and
 // puts it at ((main width - width) \ 2, (main height - height) \ 2) (differences rounded to whole

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMetaObject>
 #include <QMargins>
 #include <QGridLayout>
 #include <QPushButton>
@@ -51,9 +52,12 @@ QMargins FrameOf(const QWidget* window) {
 
 constexpr char kReplaceName[] = "ScreenFitReplaceWhenFramed";
 
-// Placed by a guessed frame, a window is placed again by its real one at the first show, move or
-// resize after the window manager has framed it: a title bar taller than the guess pushed the
-// window's foot below the screen's edge. Once done, it goes.
+// Fitted and placed by a guessed frame, a window is fitted and placed again by its real one at the
+// first show, move, resize, paint or activation after the window manager has framed it: a title
+// bar taller than the guess pushed the window's foot below the screen's edge. The window manager
+// may frame a window without moving or resizing it, so a paint counts too; the fitting waits
+// until the event is done, as a paint must not move the window's controls. A window given its
+// outer rectangle is given it again first, by the real frame. Once done, it goes.
 class ReplaceWhenFramed : public QObject {
  public:
   explicit ReplaceWhenFramed(QWidget* window) : QObject(window), window_(window) {
@@ -62,17 +66,36 @@ class ReplaceWhenFramed : public QObject {
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type t = event->type();
-    if (watched == window_ && (t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize) && Framed(window_)) {
+    const bool placing = t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize || t == QEvent::Paint ||
+                         t == QEvent::WindowActivate;
+    if (watched == window_ && placing && Framed(window_)) {
       window_->removeEventFilter(this);
       deleteLater();
-      KeepOnScreen(window_);
+      QWidget* window = window_;
+      QMetaObject::invokeMethod(
+          window,
+          [window, outer = outer_] {
+            // A maximised or minimised window keeps its state.
+            if (outer && (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) == 0)
+              SetFrameGeometry(window, *outer);
+            FitToScreen(window);
+          },
+          Qt::QueuedConnection);
     }
     return false;
   }
+  void SetOuter(const QRect& outer) { outer_ = outer; }
 
  private:
   QWidget* window_;
+  std::optional<QRect> outer_;
 };
+
+ReplaceWhenFramed* PlacedAgainWhenFramed(QWidget* window) {
+  if (window->windowFlags().testFlag(Qt::FramelessWindowHint)) return nullptr;
+  auto* again = window->findChild<ReplaceWhenFramed*>(QString::fromLatin1(kReplaceName), Qt::FindDirectChildrenOnly);
+  return again != nullptr ? again : new ReplaceWhenFramed(window);
+}
 
 bool FixedSize(const QWidget* window) {
   if (window->minimumSize() == window->maximumSize()) return true;
@@ -306,7 +329,14 @@ void FitToScreen(QWidget* window) {
   if (room.width() <= 0 || room.height() <= 0) return;
 
   const QSize size = window->size();
-  if ((size.width() > room.width() || size.height() > room.height()) && ScreenFitScrollArea(window) == nullptr) {
+  const bool larger = size.width() > room.width() || size.height() > room.height();
+  if (larger && ScreenFitScrollArea(window) != nullptr) {
+    // Fitted by a frame smaller than the one the window manager drew: the scroll area takes the rest.
+    if (FixedSize(window))
+      window->setFixedSize(size.boundedTo(room));
+    else
+      window->resize(size.boundedTo(room));
+  } else if (larger) {
     const bool fixed = FixedSize(window);
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
     // Only a layout moves the controls into a smaller window; placed controls would be cut off.
@@ -334,6 +364,18 @@ void FitToScreen(QWidget* window) {
   KeepOnScreen(window);
 }
 
+void SetFrameGeometry(QWidget* window, const QRect& outer) {
+  if (window == nullptr) return;
+  // A frame not yet drawn counts nothing: the window stands in the whole rectangle until its
+  // real frame is known.
+  const QRect frame = window->frameGeometry(), inner = window->geometry();
+  window->move(outer.topLeft());
+  window->resize(std::max(0, outer.width() - (frame.width() - inner.width())),
+                 std::max(0, outer.height() - (frame.height() - inner.height())));
+  if (!window->isWindow() || Framed(window)) return;
+  if (ReplaceWhenFramed* again = PlacedAgainWhenFramed(window)) again->SetOuter(outer);
+}
+
 void KeepOnScreen(QWidget* window) {
   if (window == nullptr) return;
   QRect area;
@@ -347,9 +389,7 @@ void KeepOnScreen(QWidget* window) {
     outer += QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     if (!Framed(window)) {
       inside = QPoint(frame.left(), frame.top());
-      if (!window->windowFlags().testFlag(Qt::FramelessWindowHint) &&
-          window->findChild<ReplaceWhenFramed*>(QString::fromLatin1(kReplaceName), Qt::FindDirectChildrenOnly) == nullptr)
-        new ReplaceWhenFramed(window);
+      PlacedAgainWhenFramed(window);
     }
   } else if (window->parentWidget() != nullptr) {
     area = window->parentWidget()->rect();

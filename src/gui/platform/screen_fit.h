@@ -21,14 +21,20 @@ QRect ScreenAreaFor(const QWidget* window);
 // A screen area that ScreenAreaFor gives in place of the real one, for a program that runs on a
 // virtual screen of arbitrary size; nullopt gives the real one again.
 void SetScreenAreaOverride(std::optional<QRect> area);
-// The frame KeepOnScreen takes for a window not yet framed, in place of its guess of borders and a
-// title bar (a window manager whose frame is known, or a test's); nullopt gives the guess again.
-// A window placed by the guess is placed again once its real frame is known.
+// The frame FitToScreen and KeepOnScreen take for a window not yet framed, in place of their guess
+// of borders and a title bar (a window manager whose frame is known, or a test's); nullopt gives
+// the guess again. A window fitted and placed by the guess is fitted and placed again once its
+// real frame is known.
 void SetGuessedFrameOverride(std::optional<QMargins> frame);
 
 // Fits the top-level window `window` to ScreenAreaFor(window), as the header says. Called as a
 // window is shown; a window fitted once keeps its scroll area.
 void FitToScreen(QWidget* window);
+
+// Gives the window the outer rectangle `outer`, its frame included (a child window: its own); a
+// top-level window not yet framed fills it until the window manager has framed it, and is then
+// given it again by its real frame and fitted to the screen.
+void SetFrameGeometry(QWidget* window, const QRect& outer);
 
 // Moves the window, keeping its size, so that it stands whole within the screen it opens on (a
 // top-level window, by its frame) or within its parent (a child window); where it is larger,
