@@ -236,12 +236,14 @@ std::map<std::string, std::string> ResultCaptions() {
   return captions;
 }
 
-// Hands each widget shown to `step`.
+// Hands each widget shown to `step`, and with `activations` each window activated as well.
 class ShownSteps : public QObject {
  public:
   std::function<void(QObject*, QEvent::Type)> step;
+  bool activations = false;
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) step(watched, QEvent::Show);
+    const bool wanted = event->type() == QEvent::Show || (activations && event->type() == QEvent::WindowActivate);
+    if (wanted && watched->isWidgetType()) step(watched, event->type());
     return false;
   }
 };
@@ -622,6 +624,8 @@ struct WelcomeDetour {
 // What the user has once the detour's window is closed, and once a presentation mode is chosen.
 struct AfterDetour {
   bool windowShown = false;
+  // Its controls take input once it is active, from the welcome and from the main menu.
+  bool windowUsable = false, menuPathUsable = false;
   bool welcomeOnTop = false;
   bool welcomeVisible = false;
   std::vector<BarItem> whileWaiting, afterChoice, afterMenuPath;
@@ -664,11 +668,13 @@ AfterDetour StartWithDetour(const WelcomeDetour* detour) {
     }, Qt::QueuedConnection);
     PresentationButton(welcome, 1)->click();
   };
-  // Closes the detour's window; once its closing has run its course, `then`.
-  const auto closeWindow = [detour](QWidget* window, std::function<void()> then) {
+  // Once the detour's window has handled its activation: whether it takes input, then the window
+  // closed; once its closing has run its course, `then`.
+  const auto closeWindow = [detour](QWidget* window, bool& usable, std::function<void()> then) {
     QPointer<QWidget> shown = window;
-    QMetaObject::invokeMethod(window, [shown, detour, then] {
+    QMetaObject::invokeMethod(window, [shown, detour, then, &usable] {
       if (shown.isNull()) return;
+      usable = shown->isEnabled();
       if (detour->closeButton != nullptr)
         shown->findChild<QAbstractButton*>(QString::fromLatin1(detour->closeButton))->click();
       else
@@ -678,14 +684,19 @@ AfterDetour StartWithDetour(const WelcomeDetour* detour) {
   };
 
   auto* steps = new ShownSteps;
-  steps->step = [&](QObject* watched, QEvent::Type) {
+  steps->activations = true;
+  steps->step = [&](QObject* watched, QEvent::Type type) {
     auto* widget = static_cast<QWidget*>(watched);
+    const bool isDetourWindow = detour != nullptr && widget->isWindow() &&
+                                widget->objectName() == QLatin1String(detour->window);
+    // The detour's window is acted on once active; every other step once a widget is shown.
+    if (type != (isDetourWindow && (phase == Phase::Detour || phase == Phase::MenuPath) ? QEvent::WindowActivate
+                                                                                          : QEvent::Show))
+      return;
     if (auto* first = qobject_cast<FirstWindow*>(widget)) {
       QMetaObject::invokeMethod(first, [first] { first->DefaultWindowOk->click(); }, Qt::QueuedConnection);
       return;
     }
-    const bool isDetourWindow = detour != nullptr && widget->isWindow() &&
-                                widget->objectName() == QLatin1String(detour->window);
     switch (phase) {
       case Phase::Start:
         if (widget->objectName() != QLatin1String(kStartFormName)) return;
@@ -722,7 +733,7 @@ AfterDetour StartWithDetour(const WelcomeDetour* detour) {
       case Phase::Detour:
         if (!isDetourWindow || seen.windowShown) return;
         seen.windowShown = true;
-        closeWindow(widget, [&] {
+        closeWindow(widget, seen.windowUsable, [&] {
           Grunden* main = LoadedGrunden();
           const QList<QMdiSubWindow*> order = main->MdiArea()->subWindowList(QMdiArea::StackingOrder);
           seen.welcomeOnTop = !welcome.isNull() && !order.isEmpty() && order.last() == FrameOf(welcome);
@@ -735,7 +746,7 @@ AfterDetour StartWithDetour(const WelcomeDetour* detour) {
       case Phase::MenuPath:
         if (!isDetourWindow || seen.menuPathShown) return;
         seen.menuPathShown = true;
-        closeWindow(widget, [&, endStart] {
+        closeWindow(widget, seen.menuPathUsable, [&, endStart] {
           seen.afterMenuPath = LockedPart(Bar(LoadedGrunden()));
           phase = Phase::Done;
           endStart();
@@ -791,6 +802,7 @@ TEST_P(GuiStartRoad, AWindowOpenedWhileTheWelcomeWaitsLeavesItInFrontAndTheMenus
     fresh();
     const AfterDetour seen = StartWithDetour(&detour);
     ASSERT_TRUE(seen.windowShown);
+    EXPECT_TRUE(seen.windowUsable);
     EXPECT_TRUE(seen.welcomeOnTop);
     EXPECT_TRUE(seen.welcomeVisible);
     // Still waiting for its choice: the lock holds, and only the measures analysis is usable.
@@ -799,6 +811,7 @@ TEST_P(GuiStartRoad, AWindowOpenedWhileTheWelcomeWaitsLeavesItInFrontAndTheMenus
     EXPECT_EQ(seen.afterChoice, unlocked);
     if (detour.menuItem == nullptr) continue;
     EXPECT_TRUE(seen.menuPathShown);
+    EXPECT_TRUE(seen.menuPathUsable);
     EXPECT_EQ(seen.afterMenuPath, unlocked);
   }
   EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
