@@ -646,7 +646,7 @@ std::vector<BarItem> LockedPart(const std::vector<BarItem>& bar) {
 
 // From the start panel's office to the welcome dialog; there the detour's window opened and
 // closed (none with nullptr), then "Stapeldiagram"; then the same window from the main menu and
-// closed again. Every step waits on a window being shown or destroyed.
+// closed again. Every step waits on a window being shown, activated or destroyed.
 AfterDetour StartWithDetour(const WelcomeDetour* detour) {
   enum class Phase { Start, Panel, Welcome, Detour, Choice, MenuPath, Done };
   AfterDetour seen;
