@@ -27,6 +27,7 @@
 #include "gui/app/curt.h"
 #include "gui/app/first_window.h"
 #include "gui/app/flag_picture.h"
+#include "gui/platform/layout_scale.h"
 #include "platform/message_box.h"
 #include "platform/registry_store.h"
 #include "settings/adress.h"
@@ -228,6 +229,31 @@ TEST_F(GuiStartDialogs, TheFirstStartWindowsFoldersAndLanguage) {
   EXPECT_EQ(popt().SROOTDIR, chosen.string());
   EXPECT_EQ(popt().SROOTDIRTOT, chosen.string() + "/QN7.EXE");
   EXPECT_EQ(GetRegString(HKEY_LOCAL_MACHINE, kFirstWindowAppPathKey, ""), chosen.string() + "/QN7.EXE");
+}
+
+// The end button and the raised panel it sits on stand inside the first-start window, their foot
+// as far from the window's foot as the window's controls keep from its left edge (240 twips, as
+// the other start-up dialogs keep at their feet), and the button's caption fits it: in both
+// languages of the window.
+TEST_F(GuiStartDialogs, TheFirstStartWindowsEndButtonStandsInsideWithItsMargin) {
+  for (const char* language : {"SVENSKA", "ENGLISH"}) {
+    SCOPED_TRACE(language);
+    popt().Language().DefinedLanguage = language;
+    popt().Language().SetInitLanguage(language);
+    FirstWindow window(popt());
+    window.show();
+    QApplication::processEvents();
+    const int margin = LayoutPixels(240, &window);
+    const QRect inside = window.rect().marginsRemoved(QMargins(margin, margin, margin, margin));
+    const QRect panel = window.Panel3D1->geometry();
+    const QRect button(window.EndProgram->mapTo(&window, QPoint(0, 0)), window.EndProgram->size());
+    EXPECT_TRUE(inside.contains(panel)) << "panel " << panel.top() << ".." << panel.bottom() << " in "
+                                        << inside.top() << ".." << inside.bottom();
+    EXPECT_TRUE(panel.contains(button));
+    EXPECT_EQ(window.EndProgram->text().toStdString(), std::string(language) == "SVENSKA" ? "Avsluta" : "End");
+    EXPECT_LE(window.EndProgram->sizeHint().width(), button.width());
+    EXPECT_LE(window.EndProgram->fontMetrics().height(), button.height());
+  }
 }
 
 TEST_F(GuiStartDialogs, TheProgramLocationPromptsExits) {

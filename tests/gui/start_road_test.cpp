@@ -236,6 +236,18 @@ std::map<std::string, std::string> ResultCaptions() {
   return captions;
 }
 
+// Hands each widget shown to `step`, and with `activations` each window activated as well.
+class ShownSteps : public QObject {
+ public:
+  std::function<void(QObject*, QEvent::Type)> step;
+  bool activations = false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool wanted = event->type() == QEvent::Show || (activations && event->type() == QEvent::WindowActivate);
+    if (wanted && watched->isWidgetType()) step(watched, event->type());
+    return false;
+  }
+};
+
 void PrintTo(const Language& language, std::ostream* os) { *os << language.name; }
 
 class GuiStartRoad : public test::StateTest, public ::testing::WithParamInterface<Language> {
@@ -284,15 +296,7 @@ class GuiStartRoad : public test::StateTest, public ::testing::WithParamInterfac
     StateTest::TearDown();
   }
 
-  // Hands each widget shown to `step`.
-  class Steps : public QObject {
-   public:
-    std::function<void(QObject*, QEvent::Type)> step;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-      if (event->type() == QEvent::Show && watched->isWidgetType()) step(watched, QEvent::Show);
-      return false;
-    }
-  };
+  using Steps = ShownSteps;
 
   test::ScratchFolder program;
   test::ScratchFolder user;
@@ -605,6 +609,212 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
   }
   EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
   EXPECT_EQ(Listing(program.path()).size(), before.size());
+}
+
+// A window the user can open while the welcome dialog waits: by one of its buttons, or by the
+// main-menu item its lock leaves usable.
+struct WelcomeDetour {
+  const char* name;
+  int button;              // the dialog's HelpC index; -1 for the main-menu item
+  const char* menuItem;    // the same window's main-menu item; nullptr where it has none
+  const char* window;      // the window's object name
+  const char* closeButton;  // nullptr: closed as by its title bar
+};
+
+// What the user has once the detour's window is closed, and once a presentation mode is chosen.
+struct AfterDetour {
+  bool windowShown = false;
+  // Its controls take input once it is active, from the welcome and from the main menu.
+  bool windowUsable = false, menuPathUsable = false;
+  bool welcomeOnTop = false;
+  bool welcomeVisible = false;
+  std::vector<BarItem> whileWaiting, afterChoice, afterMenuPath;
+  bool menuPathShown = false;
+};
+
+// The bar items the welcome dialog's lock acts on, and the measures analysis it leaves usable.
+std::vector<BarItem> LockedPart(const std::vector<BarItem>& bar) {
+  std::vector<BarItem> part;
+  for (const BarItem& item : bar)
+    for (std::string_view locked : kLockedMainMenus)
+      if (item.name == locked || item.name == "MNU_Total") {
+        part.push_back(item);
+        break;
+      }
+  return part;
+}
+
+// From the start panel's office to the welcome dialog; there the detour's window opened and
+// closed (none with nullptr), then "Stapeldiagram"; then the same window from the main menu and
+// closed again. Every step waits on a window being shown, activated or destroyed.
+AfterDetour StartWithDetour(const WelcomeDetour* detour) {
+  enum class Phase { Start, Panel, Welcome, Detour, Choice, MenuPath, Done };
+  AfterDetour seen;
+  Phase phase = Phase::Start;
+  QPointer<Present_2017> start;
+  QPointer<QWidget> welcome;
+  const auto endStart = [] { LoadedGrunden()->close(); };
+  const auto choose = [&] {
+    phase = Phase::Choice;
+    QObject::connect(welcome.data(), &QObject::destroyed, qApp, [&, endStart] {
+      Grunden* main = LoadedGrunden();
+      seen.afterChoice = LockedPart(Bar(main));
+      QAction* item = detour != nullptr && detour->menuItem != nullptr
+                          ? main->findChild<QAction*>(QString::fromLatin1(detour->menuItem))
+                          : nullptr;
+      if (item == nullptr || !item->isEnabled()) return endStart();
+      phase = Phase::MenuPath;
+      item->trigger();
+    }, Qt::QueuedConnection);
+    PresentationButton(welcome, 1)->click();
+  };
+  // Once the detour's window has handled its activation: whether it takes input, then the window
+  // closed; once its closing has run its course, `then`.
+  const auto closeWindow = [detour](QWidget* window, bool& usable, std::function<void()> then) {
+    QPointer<QWidget> shown = window;
+    QMetaObject::invokeMethod(window, [shown, detour, then, &usable] {
+      if (shown.isNull()) return;
+      usable = shown->isEnabled();
+      if (detour->closeButton != nullptr)
+        shown->findChild<QAbstractButton*>(QString::fromLatin1(detour->closeButton))->click();
+      else
+        shown->close();
+      QMetaObject::invokeMethod(qApp, then, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+  };
+
+  auto* steps = new ShownSteps;
+  steps->activations = true;
+  steps->step = [&](QObject* watched, QEvent::Type type) {
+    auto* widget = static_cast<QWidget*>(watched);
+    const bool isDetourWindow = detour != nullptr && widget->isWindow() &&
+                                widget->objectName() == QLatin1String(detour->window);
+    // The detour's window is acted on once active; every other step once a widget is shown.
+    if (type != (isDetourWindow && (phase == Phase::Detour || phase == Phase::MenuPath) ? QEvent::WindowActivate
+                                                                                          : QEvent::Show))
+      return;
+    if (auto* first = qobject_cast<FirstWindow*>(widget)) {
+      QMetaObject::invokeMethod(first, [first] { first->DefaultWindowOk->click(); }, Qt::QueuedConnection);
+      return;
+    }
+    switch (phase) {
+      case Phase::Start:
+        if (widget->objectName() != QLatin1String(kStartFormName)) return;
+        start = qobject_cast<Present_2017*>(widget);
+        if (start.isNull()) return;
+        phase = Phase::Panel;
+        Click(start);
+        return;
+      case Phase::Panel:
+        if (start.isNull() || widget != start->TextIn[0]) return;
+        phase = Phase::Welcome;
+        Click(start->TextIn[0]);
+        return;
+      case Phase::Welcome: {
+        if (widget->objectName() != QLatin1String(kWelcomeWindowName)) return;
+        welcome = widget;
+        phase = Phase::Detour;
+        // Once the start has handed over: the start form is gone.
+        const auto open = [&] {
+          if (detour == nullptr) return choose();
+          if (detour->button < 0) {
+            LoadedGrunden()->findChild<QAction*>(QString::fromLatin1(detour->menuItem))->trigger();
+            return;
+          }
+          for (auto* button : welcome->findChildren<QAbstractButton*>(QStringLiteral("HelpC")))
+            if (button->property("Index").toInt() == detour->button) button->click();
+        };
+        if (start.isNull())
+          QMetaObject::invokeMethod(widget, open, Qt::QueuedConnection);
+        else
+          QObject::connect(start.data(), &QObject::destroyed, widget, open, Qt::QueuedConnection);
+        return;
+      }
+      case Phase::Detour:
+        if (!isDetourWindow || seen.windowShown) return;
+        seen.windowShown = true;
+        closeWindow(widget, seen.windowUsable, [&] {
+          Grunden* main = LoadedGrunden();
+          const QList<QMdiSubWindow*> order = main->MdiArea()->subWindowList(QMdiArea::StackingOrder);
+          seen.welcomeOnTop = !welcome.isNull() && !order.isEmpty() && order.last() == FrameOf(welcome);
+          seen.welcomeVisible = !welcome.isNull() && main->isVisible() && welcome->isVisible();
+          seen.whileWaiting = LockedPart(Bar(main));
+          if (welcome.isNull()) return endStart();
+          choose();
+        });
+        return;
+      case Phase::MenuPath:
+        if (!isDetourWindow || seen.menuPathShown) return;
+        seen.menuPathShown = true;
+        closeWindow(widget, seen.menuPathUsable, [&, endStart] {
+          seen.afterMenuPath = LockedPart(Bar(LoadedGrunden()));
+          phase = Phase::Done;
+          endStart();
+        });
+        return;
+      case Phase::Choice:
+      case Phase::Done:
+        return;
+    }
+  };
+  qApp->installEventFilter(steps);
+  try {
+    RunStart(*qApp, "");
+  } catch (const ProgramEndRequest&) {
+  }
+  qApp->removeEventFilter(steps);
+  delete steps;
+  return seen;
+}
+
+bool operator==(const BarItem& a, const BarItem& b) { return a.name == b.name && a.enabled == b.enabled; }
+void PrintTo(const BarItem& item, std::ostream* os) { *os << item.name << (item.enabled ? " on" : " off"); }
+
+// Each window the welcome dialog lets the user open, opened and closed: the dialog is back in
+// front with the main menus locked, and its choice then leaves the menus as a start without the
+// detour does, and as they stay after the same window opened from the main menu and closed.
+TEST_P(GuiStartRoad, AWindowOpenedWhileTheWelcomeWaitsLeavesItInFrontAndTheMenusUsable) {
+  KeptServices kept;
+  MessageWindows* windows = setMessageWindows(nullptr);
+  const auto fresh = [&] {
+    ResetAllState();
+    InstallProgramServices();
+    // As in the start above: the built-in status windows, every message box kept.
+    setMessageWindows(windows);
+    setMessageBoxProvider(&boxes);
+  };
+  fresh();
+  const AfterDetour plain = StartWithDetour(nullptr);
+  const std::vector<BarItem> unlocked = plain.afterChoice;
+  ASSERT_FALSE(unlocked.empty());
+  for (const BarItem& item : unlocked) EXPECT_TRUE(item.enabled) << item.name;
+
+  static constexpr WelcomeDetour kDetours[] = {
+      {"measures analysis", -1, "MNU_Total", "TotalAnalys", "Cancel"},
+      {"U-value calculator", 0, "MNUEdit_Ucalc", "Uval_calc", nullptr},
+      {"life-cycle economy", 1, nullptr, "Ekonomi", nullptr},
+      {"window properties", 2, nullptr, "WinList", nullptr},
+      {"slab U-value calculator", 3, "MNUEdit_UcalcBase", "Uvalplatta", nullptr},
+      {"hot water", 4, "MNUQtvv", "HotWater", nullptr},
+  };
+  for (const WelcomeDetour& detour : kDetours) {
+    SCOPED_TRACE(detour.name);
+    fresh();
+    const AfterDetour seen = StartWithDetour(&detour);
+    ASSERT_TRUE(seen.windowShown);
+    EXPECT_TRUE(seen.windowUsable);
+    EXPECT_TRUE(seen.welcomeOnTop);
+    EXPECT_TRUE(seen.welcomeVisible);
+    // Still waiting for its choice: the lock holds, and only the measures analysis is usable.
+    ASSERT_EQ(seen.whileWaiting.size(), unlocked.size());
+    for (const BarItem& item : seen.whileWaiting) EXPECT_EQ(item.enabled, item.name == "MNU_Total") << item.name;
+    EXPECT_EQ(seen.afterChoice, unlocked);
+    if (detour.menuItem == nullptr) continue;
+    EXPECT_TRUE(seen.menuPathShown);
+    EXPECT_TRUE(seen.menuPathUsable);
+    EXPECT_EQ(seen.afterMenuPath, unlocked);
+  }
+  EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GuiStartRoad,

@@ -46,7 +46,9 @@ FirstWindow* FirstWindow::Loaded() {
 }
 
 void FirstWindow::Build() {
-  PlaceTwips(this, 0, 0, 7200, 4560);
+  // Tall enough that the end button's panel (foot at 4500) keeps the 240 twips from the window's
+  // foot that the controls keep from its left edge.
+  PlaceTwips(this, 0, 0, 7200, 4740);
 
   ResultL = NamedControl(new QLabel(this), "ResultL");
   PlaceTwips(ResultL, 240, 240, 4200, 285);

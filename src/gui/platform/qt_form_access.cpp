@@ -405,7 +405,12 @@ bool QtFormAccess::Enabled(const ControlId& id) const {
 
 void QtFormAccess::SetEnabled(const ControlId& id, bool enabled) {
   QObject* o = Require(id, ControlProperty::Enabled);
-  if (auto* m = qobject_cast<QMenu*>(o)) return SetMenuItemEnabled(m->menuAction(), enabled);
+  if (auto* m = qobject_cast<QMenu*>(o)) {
+    // A menu enabled again with its window (a dialog that disables the main window while it is
+    // open) gives its item the menu's own state: a greyed menu must stay greyed through that.
+    m->setEnabled(enabled);
+    return SetMenuItemEnabled(m->menuAction(), enabled);
+  }
   if (auto* a = qobject_cast<QAction*>(o)) return SetMenuItemEnabled(a, enabled);
   if (auto* t = qobject_cast<QTimer*>(o)) {
     if (!enabled) {

@@ -359,10 +359,16 @@ Res* LoadResultWindow() {
   QMdiSubWindow* sub = main->MdiArea()->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
   sub->show();
-  // The welcome dialog waits for its choice in front of the results.
+  // The welcome dialog waits for its choice in front of the results, and as the active window:
+  // the workspace brings its active window to the front whenever the main window comes back
+  // (after a window that hides it), which would bury the dialog under the results.
   if (QWidget* welcome = WelcomeWindow()) {
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(welcome->parentWidget());
-    (frame != nullptr ? frame : welcome)->raise();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(welcome->parentWidget())) {
+      main->MdiArea()->setActiveSubWindow(frame);
+      frame->raise();
+    } else {
+      welcome->raise();
+    }
   }
   return window;
 }

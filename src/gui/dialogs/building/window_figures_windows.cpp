@@ -55,6 +55,10 @@ void SetMainWindowEnabled(bool on) {
   if (QWidget* main = MainWindow()) main->setEnabled(on);
 }
 
+// The list greys the main window while it is active: a window of the main window's own would be
+// greyed with it and take no input, so the list is a window of its own.
+constexpr QWidget* kWinListOwner = nullptr;
+
 }  // namespace
 
 InfoWin::InfoWin(QWidget* parent, const std::array<std::string, 4>& windowAreaTexts) : QDialog(parent) {
@@ -140,7 +144,7 @@ WinList::~WinList() {
 
 WinList* WinList::ShowModeless() {
   WinList* window = Loaded();
-  if (window == nullptr) window = new WinList(MainWindow());
+  if (window == nullptr) window = new WinList(kWinListOwner);
   if (window->TypeCount() == 0) {
     window->close();
     return nullptr;
@@ -151,7 +155,7 @@ WinList* WinList::ShowModeless() {
 
 void WinList::ShowModal(QWidget* supervisor) {
   if (WinList* open = Loaded()) open->close();
-  auto* window = new WinList(MainWindow());
+  auto* window = new WinList(kWinListOwner);
   if (window->TypeCount() == 0) {
     window->close();
     return;
