@@ -27,7 +27,11 @@ inline int CountPdfPages(const std::string& pdf) {
 #include <utility>
 #include <vector>
 
+#include <QImage>
+#include <QString>
 #include <gtest/gtest.h>
+
+#include "gui/shots.h"
 
 namespace qn7::test {
 
@@ -93,14 +97,27 @@ inline std::string PdfTextOf(const std::filesystem::path& pdf, int first = 0, in
   return text;
 }
 
-// Renders every page with pdftoppm into folder/prefix-N.png and returns the files, page order.
+// Renders every page with pdftoppm into folder/prefix-N.png at `dpi` and returns the files (all
+// of the prefix there), page order. poppler writes pixel maps, packed into PNGs here at the
+// fastest level: its own PNGs cost it more than drawing the pages.
 inline std::vector<std::filesystem::path> RenderPdfPages(const std::filesystem::path& pdf,
                                                          const std::filesystem::path& folder,
-                                                         const std::string& prefix) {
+                                                         const std::string& prefix, int dpi = 40) {
   EXPECT_TRUE(ToolAvailable("pdftoppm")) << "pdftoppm is missing: run scripts/install-deps";
   std::filesystem::create_directories(folder);
-  RunTool("pdftoppm -png -r 40 '" + pdf.string() + "' '" + (folder / prefix).string() + "' 2>&1");
+  RunTool("pdftoppm -r " + std::to_string(dpi) + " '" + pdf.string() + "' '" + (folder / prefix).string() + "' 2>&1");
   std::vector<std::filesystem::path> pages;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix + "-", 0) == 0 && entry.path().extension() == ".ppm") pages.push_back(entry.path());
+  }
+  for (std::filesystem::path& page : pages) {
+    const QImage drawn(QString::fromStdString(page.string()));
+    EXPECT_TRUE(SaveShot(drawn, QString::fromStdString(std::filesystem::path(page).replace_extension(".png").string())))
+        << page;
+    std::filesystem::remove(page);
+  }
+  pages.clear();
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
     if (name.rfind(prefix + "-", 0) == 0 && entry.path().extension() == ".png") pages.push_back(entry.path());
