@@ -14,9 +14,10 @@ add_test(NAME qn7_stock_through_parallel
 set_tests_properties(qn7_stock_through_parallel PROPERTIES TIMEOUT 600)
 
 # The Slurm array job of docs/batch.md on a one-node Slurm the script starts and stops (some 20
-# seconds; skipped without root).
+# seconds; skipped without root). It waits on its daemons more than it computes: it starts after
+# the window tests' parts and beside the longest tests, where declared last it ran alone at the end.
 add_test(NAME qn7_stock_slurm_array COMMAND bash "${CMAKE_SOURCE_DIR}/scripts/try-slurm" "${CMAKE_BINARY_DIR}" 120 6)
-set_tests_properties(qn7_stock_slurm_array PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 RESOURCE_LOCK slurm)
+set_tests_properties(qn7_stock_slurm_array PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 RESOURCE_LOCK slurm COST 1500)
 
 if(QN7_BUILD_BENCH)
   # 10 000 variants through GNU parallel on the machine's cores: projects a second per core, every

@@ -30,6 +30,7 @@
 #include "app/menu_commands.h"
 #include "gui/app/app_main.h"
 #include "gui/app/grunden.h"
+#include "gui/printed_pdf.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "settings/adress.h"
@@ -197,10 +198,7 @@ TEST_P(GuiManual, TheHelpItemOpensTheManualOfTheLanguageInUseWithAPageForEveryCh
   // each other's pages.
   QTemporaryDir rendered;
   ASSERT_TRUE(rendered.isValid());
-  EXPECT_TRUE(Output(QStringLiteral("pdftoppm"),
-                     {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
-                      rendered.filePath(QStringLiteral("page"))})
-                  .has_value());
+  EXPECT_FALSE(test::RenderPdfPages(pdf.toStdString(), rendered.path().toStdString(), "page", 60).empty());
   const QStringList made = QDir(rendered.path()).entryList({QStringLiteral("page-*.png")}, QDir::Files);
   EXPECT_EQ(made.size(), pages.captured(1).toInt());
   const QString kept = QCoreApplication::applicationDirPath() + QStringLiteral("/manual-pages/") +

@@ -199,17 +199,7 @@ class GuiPrintPreviewRender : public test::PdfPrintTest {
   }
   // The PDF's pages by pdftoppm at the comparison's resolution, page order.
   std::vector<fs::path> RenderPdf(const std::string& prefix) const {
-    EXPECT_TRUE(test::ToolAvailable("pdftoppm")) << "pdftoppm is missing: run scripts/install-deps";
-    fs::create_directories(ShotFolder());
-    test::RunTool("pdftoppm -png -r " + std::to_string(static_cast<int>(kRenderDpi)) + " '" + pdf_.string() + "' '" +
-                  (ShotFolder() / prefix).string() + "' 2>&1");
-    std::vector<fs::path> pages;
-    for (const auto& entry : fs::directory_iterator(ShotFolder())) {
-      const std::string file = entry.path().filename().string();
-      if (file.rfind(prefix + "-", 0) == 0 && entry.path().extension() == ".png") pages.push_back(entry.path());
-    }
-    std::sort(pages.begin(), pages.end());
-    return pages;
+    return test::RenderPdfPages(pdf_, ShotFolder(), prefix, static_cast<int>(kRenderDpi));
   }
   static std::string PageText(const fs::path& pdf, int page) {
     return test::PdfTextOf(pdf, page, page);

@@ -82,33 +82,54 @@ struct PageFrame {
 std::vector<PageFrame> FramesOf(const fs::path& pdf, const fs::path& folder) {
   std::vector<PageFrame> frames;
   fs::create_directories(folder);
-  test::RunTool("pdftoppm -png -gray -r 144 '" + pdf.string() + "' '" + (folder / "frame").string() + "' 2>&1");
+  // Grey maps, not PNGs: the pages are read once and removed, and packing a page at this
+  // resolution costs more than drawing it.
+  test::RunTool("pdftoppm -gray -r 144 '" + pdf.string() + "' '" + (folder / "frame").string() + "' 2>&1");
   std::vector<fs::path> pages;
   for (const auto& entry : fs::directory_iterator(folder))
     if (entry.path().filename().string().rfind("frame-", 0) == 0) pages.push_back(entry.path());
   std::sort(pages.begin(), pages.end());
   for (const fs::path& page : pages) {
-    const QImage image(QString::fromStdString(page.string()));
+    QImage image(QString::fromStdString(page.string()));
     PageFrame f;
     if (image.isNull()) {
       frames.push_back(f);
       continue;
     }
+    // A pixel is dark by its grey level; in a grey map the level is the byte itself.
+    if (image.format() != QImage::Format_Grayscale8) {
+      QImage grey(image.size(), QImage::Format_Grayscale8);
+      for (int y = 0; y < image.height(); ++y) {
+        uchar* line = grey.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) line[x] = static_cast<uchar>(qGray(image.pixel(x, y)));
+      }
+      image = grey;
+    }
     const int w = image.width(), h = image.height();
-    const auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 170; };
+    std::vector<const uchar*> lines(static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) lines[static_cast<std::size_t>(y)] = image.constScanLine(y);
+    const auto dark = [&lines](int x, int y) { return lines[static_cast<std::size_t>(y)][x] < 170; };
+    // The dark pixels of each column and each row, in one pass over the page.
+    std::vector<int> inColumn(static_cast<std::size_t>(w), 0), inRow(static_cast<std::size_t>(h), 0);
+    for (int y = 0; y < h; ++y) {
+      const uchar* line = lines[static_cast<std::size_t>(y)];
+      int n = 0;
+      for (int x = 0; x < w; ++x)
+        if (line[x] < 170) {
+          ++n;
+          ++inColumn[static_cast<std::size_t>(x)];
+        }
+      inRow[static_cast<std::size_t>(y)] = n;
+    }
     int left = -1, right = -1, top = -1, bottom = -1;
     for (int x = 0; x < w; ++x) {
-      int n = 0;
-      for (int y = 0; y < h; ++y) n += dark(x, y) ? 1 : 0;
-      if (n > 0.3 * h) {
+      if (inColumn[static_cast<std::size_t>(x)] > 0.3 * h) {
         if (left < 0) left = x;
         right = x;
       }
     }
     for (int y = 0; y < h; ++y) {
-      int n = 0;
-      for (int x = 0; x < w; ++x) n += dark(x, y) ? 1 : 0;
-      if (n > 0.5 * w) {
+      if (inRow[static_cast<std::size_t>(y)] > 0.5 * w) {
         if (top < 0) top = y;
         bottom = y;
       }

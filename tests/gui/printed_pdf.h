@@ -21,10 +21,17 @@ inline int CountPdfPages(const std::string& pdf) {
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include <QImage>
+#include <QString>
 #include <gtest/gtest.h>
+
+#include "gui/shots.h"
 
 namespace qn7::test {
 
@@ -90,14 +97,27 @@ inline std::string PdfTextOf(const std::filesystem::path& pdf, int first = 0, in
   return text;
 }
 
-// Renders every page with pdftoppm into folder/prefix-N.png and returns the files, page order.
+// Renders every page with pdftoppm into folder/prefix-N.png at `dpi` and returns the files (all
+// of the prefix there), page order. poppler writes pixel maps, packed into PNGs here at the
+// fastest level: its own PNGs cost it more than drawing the pages.
 inline std::vector<std::filesystem::path> RenderPdfPages(const std::filesystem::path& pdf,
                                                          const std::filesystem::path& folder,
-                                                         const std::string& prefix) {
+                                                         const std::string& prefix, int dpi = 40) {
   EXPECT_TRUE(ToolAvailable("pdftoppm")) << "pdftoppm is missing: run scripts/install-deps";
   std::filesystem::create_directories(folder);
-  RunTool("pdftoppm -png -r 40 '" + pdf.string() + "' '" + (folder / prefix).string() + "' 2>&1");
+  RunTool("pdftoppm -r " + std::to_string(dpi) + " '" + pdf.string() + "' '" + (folder / prefix).string() + "' 2>&1");
   std::vector<std::filesystem::path> pages;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix + "-", 0) == 0 && entry.path().extension() == ".ppm") pages.push_back(entry.path());
+  }
+  for (std::filesystem::path& page : pages) {
+    const QImage drawn(QString::fromStdString(page.string()));
+    EXPECT_TRUE(SaveShot(drawn, QString::fromStdString(std::filesystem::path(page).replace_extension(".png").string())))
+        << page;
+    std::filesystem::remove(page);
+  }
+  pages.clear();
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
     if (name.rfind(prefix + "-", 0) == 0 && entry.path().extension() == ".png") pages.push_back(entry.path());
@@ -136,24 +156,52 @@ inline std::string UnescapeHtml(std::string text) {
   return text;
 }
 
-// Every word of every page, by pdftotext -bbox; a missing tool fails the test.
+// The figures of a tag written exactly as `<head name1="figure" name2="figure"...>`, each figure
+// of digits and points (and minus signs where `negative`); empty when the tag is written otherwise.
+inline std::vector<double> TagFigures(std::string_view tag, std::string_view head,
+                                      std::initializer_list<std::string_view> names, bool negative) {
+  if (!tag.starts_with(head)) return {};
+  std::size_t at = head.size();
+  std::vector<double> figures;
+  for (const std::string_view name : names) {
+    const std::string key = " " + std::string(name) + "=\"";
+    if (tag.substr(at, key.size()) != key) return {};
+    at += key.size();
+    const std::size_t end = tag.find_first_not_of(negative ? "0123456789.-" : "0123456789.", at);
+    if (end == std::string_view::npos || end == at || tag[end] != '"') return {};
+    figures.push_back(std::stod(std::string(tag.substr(at, end - at))));
+    at = end + 1;
+  }
+  return at + 1 == tag.size() && tag[at] == '>' ? figures : std::vector<double>{};
+}
+
+// Every word of every page, by pdftotext -bbox; a missing tool fails the test. Read tag by tag:
+// `<page width=".." height="..">` starts a page, `<word xMin=".." yMin=".." xMax=".." yMax="..">
+// text</word>` is a word of the page last started.
 inline PdfLayout ReadPdfLayout(const std::filesystem::path& pdf) {
   EXPECT_TRUE(ToolAvailable("pdftotext")) << "pdftotext is missing: run scripts/install-deps";
   const std::string html = RunTool("pdftotext -bbox -enc UTF-8 '" + pdf.string() + "' - 2>/dev/null");
   PdfLayout layout;
-  static const std::regex page(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
-  static const std::regex word(
-      R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re");
-  static const std::regex either(R"re(<page [^>]*>|<word [^>]*>[^<]*</word>)re");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), either); it != std::sregex_iterator(); ++it) {
-    const std::string found = it->str();
-    std::smatch m;
-    if (std::regex_match(found, m, page)) {
-      layout.pages.push_back({std::stod(m[1]), std::stod(m[2])});
-    } else if (std::regex_match(found, m, word) && !layout.pages.empty()) {
-      layout.words.push_back({static_cast<int>(layout.pages.size()), std::stod(m[1]), std::stod(m[2]), std::stod(m[3]),
-                              std::stod(m[4]), UnescapeHtml(m[5])});
+  const std::string_view all(html);
+  for (std::size_t at = all.find('<'); at != std::string_view::npos; at = all.find('<', at + 1)) {
+    const std::string_view rest = all.substr(at);
+    const bool page = rest.starts_with("<page "), word = rest.starts_with("<word ");
+    if (!page && !word) continue;
+    const std::size_t close = rest.find('>');
+    if (close == std::string_view::npos) break;
+    const std::string_view tag = rest.substr(0, close + 1);
+    if (page) {
+      const std::vector<double> size = TagFigures(tag, "<page", {"width", "height"}, false);
+      if (size.size() == 2) layout.pages.push_back({size[0], size[1]});
+      continue;
     }
+    const std::size_t textEnd = rest.find('<', close + 1);
+    if (textEnd == std::string_view::npos || !rest.substr(textEnd).starts_with("</word>")) continue;
+    const std::vector<double> box = TagFigures(tag, "<word", {"xMin", "yMin", "xMax", "yMax"}, true);
+    if (box.size() == 4 && !layout.pages.empty())
+      layout.words.push_back({static_cast<int>(layout.pages.size()), box[0], box[1], box[2], box[3],
+                              UnescapeHtml(std::string(rest.substr(close + 1, textEnd - close - 1)))});
+    at += textEnd;
   }
   return layout;
 }
@@ -171,16 +219,21 @@ inline bool OneLetter(const std::string& text) {
 // letters whose boxes lie one on the next.
 inline std::vector<std::string> OverlappingWords(const PdfLayout& layout) {
   std::vector<std::string> found;
-  for (std::size_t i = 0; i < layout.words.size(); ++i) {
-    const PdfWord& a = layout.words[i];
-    for (std::size_t j = i + 1; j < layout.words.size(); ++j) {
-      const PdfWord& b = layout.words[j];
-      if (a.page != b.page || (OneLetter(a.text) && OneLetter(b.text))) continue;
-      const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
-      const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
-      const double height = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
-      if (across > 1.0 && down > height / 3)
-        found.push_back("page " + std::to_string(a.page) + ": \"" + a.text + "\" on \"" + b.text + "\"");
+  // Words meet only on their own page: each page's words apart, in the order they were read.
+  std::map<int, std::vector<const PdfWord*>> byPage;
+  for (const PdfWord& w : layout.words) byPage[w.page].push_back(&w);
+  for (const auto& [page, words] : byPage) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const PdfWord& a = *words[i];
+      for (std::size_t j = i + 1; j < words.size(); ++j) {
+        const PdfWord& b = *words[j];
+        if (OneLetter(a.text) && OneLetter(b.text)) continue;
+        const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+        const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+        const double height = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
+        if (across > 1.0 && down > height / 3)
+          found.push_back("page " + std::to_string(page) + ": \"" + a.text + "\" on \"" + b.text + "\"");
+      }
     }
   }
   return found;
