@@ -121,6 +121,19 @@ class GuiEconomyWindows : public test::EnvelopeWindowTest {
 
 constexpr int kElectricityTariffEntry = 55;
 
+// The window's printout as a PDF in `dir`, saved where the print dialog is told; the printer stays
+// set until the test puts it back.
+std::filesystem::path PrintToPdf(Ekonomi* w, const QTemporaryDir& dir) {
+  SetCurrentPrinter(std::make_unique<QtPrinter>());
+  CurrentPrinter().SelectDevice(PdfPrinterName());
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs scope(dialogs);
+  const std::filesystem::path pdf = std::filesystem::path(dir.path().toStdString()) / "lcc.pdf";
+  dialogs.QueueSave(pdf);
+  w->skrivut_Click();
+  return pdf;
+}
+
 TEST_F(GuiEconomyWindows, TheWelcomeButtonOpensTheLifeCycleEconomyInBothLanguages) {
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
@@ -401,14 +414,8 @@ TEST_F(GuiEconomyWindows, ThePrintedPageShowsTheNearestKronaAndNoDefaultComment)
     Ekonomi* w = OpenFromTheWelcomeWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(AsStd(Cell(w->kostnad[0])), "4477");
-    SetCurrentPrinter(std::make_unique<QtPrinter>());
-    CurrentPrinter().SelectDevice(PdfPrinterName());
     QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    ScopedCommonDialogs scope(dialogs);
-    const std::filesystem::path pdf = std::filesystem::path(dir.path().toStdString()) / "lcc.pdf";
-    dialogs.QueueSave(pdf);
-    w->skrivut_Click();
+    const std::filesystem::path pdf = PrintToPdf(w, dir);
     const std::string text = test::PdfTextOf(pdf);
     EXPECT_NE(text.find("4477"), std::string::npos) << text;
     EXPECT_EQ(text.find("4476"), std::string::npos) << text;
@@ -431,14 +438,8 @@ TEST_F(GuiEconomyWindows, ThePrintedComparisonPrintsNoWordOnAnother) {
     popt().EkonomiMode = 1;
     Ekonomi* w = OpenFromTheWelcomeWindow();
     ASSERT_NE(w, nullptr);
-    SetCurrentPrinter(std::make_unique<QtPrinter>());
-    CurrentPrinter().SelectDevice(PdfPrinterName());
     QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    ScopedCommonDialogs scope(dialogs);
-    const std::filesystem::path pdf = std::filesystem::path(dir.path().toStdString()) / "lcc.pdf";
-    dialogs.QueueSave(pdf);
-    w->skrivut_Click();
+    const std::filesystem::path pdf = PrintToPdf(w, dir);
     test::RenderPdfPages(pdf, std::filesystem::path(Shots().path().toStdString()) / "printing",
                          std::string("lcc_comparison_") + language);
     const test::PdfLayout layout = test::ReadPdfLayout(pdf);
