@@ -97,6 +97,15 @@ class GuiTotalAnalysResult : public test::TotalAnalysPdfTest {
     return TotalAnalysResultat::Loaded();
   }
   QAction* Item(const char* name) { return window_->findChild<QAction*>(name); }
+  // The report with all its pages printed to the PDF `name`; the page choice is put back.
+  fs::path PrintWholeReport(const std::string& name) {
+    const fs::path pdf = Pdf(name);
+    const Integer allPages = printState().AllsidesValue;
+    printState().AllsidesValue = 1;
+    Item("MNU_Print_Report")->trigger();
+    printState().AllsidesValue = allPages;
+    return pdf;
+  }
   static double Number(const std::string& text) { return std::stod(text); }
   // The run's workbook in `language`, written under a comma and a point locale and read back: its
   // first sheet's heads as the preview shows them, every figure of the preview a number cell of
@@ -425,11 +434,7 @@ TEST_F(GuiTotalAnalysResult, ThePagesAndTheReportPrintedInEnglishHoldNoSwedishWo
     test::WriteLinesToCheck(out, "result" + std::to_string(tab), PdfText(pdf), names);
   }
   TotalAnalysResultat::Unload();
-  const fs::path report = Pdf("report_english.pdf");
-  const Integer allPages = printState().AllsidesValue;
-  printState().AllsidesValue = 1;
-  Item("MNU_Print_Report")->trigger();
-  printState().AllsidesValue = allPages;
+  const fs::path report = PrintWholeReport("report_english.pdf");
   ASSERT_TRUE(fs::exists(report));
   test::WriteLinesToCheck(out, "report", PdfText(report), names);
   out.close();
@@ -465,11 +470,7 @@ TEST_F(GuiTotalAnalysResult, ALongNameEndsAtItsColumnAndTheReportsPagesAreNumber
     EXPECT_EQ(line.find("tre lager"), std::string::npos) << line;
     Pictures(page, std::string("totalanalys_long_name_") + language);
     TotalAnalysResultat::Unload();
-    const fs::path report = Pdf(std::string("report_numbered_") + language + ".pdf");
-    const Integer allPages = printState().AllsidesValue;
-    printState().AllsidesValue = 1;
-    Item("MNU_Print_Report")->trigger();
-    printState().AllsidesValue = allPages;
+    const fs::path report = PrintWholeReport(std::string("report_numbered_") + language + ".pdf");
     ASSERT_TRUE(fs::exists(report));
     const test::PdfLayout pages = test::ReadPdfLayout(report);
     ASSERT_GE(pages.pages.size(), 2u);
@@ -527,11 +528,7 @@ TEST_F(GuiTotalAnalysResult, ACombinationsMembersArePrintedEachUnderItsOwnNameBe
     a.Entry(TotalAnalysClass::IntRänta, 1) = 20;
     for (const int m : {3, 4}) a.Försök(m) = {true, {1000.0f, 0, 0, 0}, 500.0f, -2.0f, 12000.0f};
 
-    const fs::path pdf = Pdf(std::string("combination_") + language + ".pdf");
-    const Integer allPages = printState().AllsidesValue;
-    printState().AllsidesValue = 1;
-    Item("MNU_Print_Report")->trigger();
-    printState().AllsidesValue = allPages;
+    const fs::path pdf = PrintWholeReport(std::string("combination_") + language + ".pdf");
     ASSERT_TRUE(fs::exists(pdf));
     const std::string text = PdfText(pdf);
     const auto at = [&text](const std::string& part) { return text.find(part); };
@@ -950,11 +947,7 @@ TEST_F(GuiTotalAnalysResult, TheReportDescribesEachMeasureOnceWithTheUsersDecima
     for (int m = 1; m <= 2; ++m) ProjectTotalAnalys().Åtgärd(m).Data(1, "0.5");
     ASSERT_NE(RunFromTheMeasuresWindow(), nullptr);
     TotalAnalysResultat::Unload();
-    const fs::path pdf = Pdf(std::string("report_once_") + language + ".pdf");
-    const Integer allPages = printState().AllsidesValue;
-    printState().AllsidesValue = 1;
-    Item("MNU_Print_Report")->trigger();
-    printState().AllsidesValue = allPages;
+    const fs::path pdf = PrintWholeReport(std::string("report_once_") + language + ".pdf");
     ASSERT_TRUE(fs::exists(pdf));
     const std::string text = PdfText(pdf);
     const std::string sentence = english ? "changes by a factor of " : "ändras med en faktor ";
