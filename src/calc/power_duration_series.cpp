@@ -1,5 +1,7 @@
 #include "calc/power_duration_series.h"
 
+#include "calc/monthly_class_booking.h"
+
 #include "model/input/bv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/climate_tables.h"
@@ -35,9 +37,14 @@ void SetPrimP(PowerDurationSeries& s, const PowerDurationChoice& choice) {
       }
     // The power a class needs is what one hour of it draws: the day part, and then the user day,
     // whose parts add up to the most, with all its parts. A part's own peak taken from another
-    // hour would add the radiators' night to the coil's day, a power no hour reaches.
+    // hour would add the radiators' night to the coil's day, a power no hour reaches. A day part
+    // the climate has no hours of in the class draws nothing, whatever its balance says.
+    const bool dayHours = ClassHasHours(static_cast<Integer>(t), 1);
+    const bool nightHours = ClassHasHours(static_cast<Integer>(t), 2);
     for (std::size_t u = 0; u <= 1; ++u) {
-      const std::size_t p = s.PartPower[u][1][0][c] > s.PartPower[u][0][0][c] ? 1 : 0;
+      const bool nightLarger = s.PartPower[u][1][0][c] > s.PartPower[u][0][0][c];
+      const bool nightCounts = nightHours || !dayHours, dayCounts = dayHours || !nightHours;
+      const std::size_t p = nightCounts && (nightLarger || !dayCounts) ? 1 : 0;
       for (std::size_t j = 0; j < kDurationSlots; ++j) s.DayChoicePower[u][j][c] = s.PartPower[u][p][j][c];
     }
     const bool two = runTables().Bl_TwoUserDays;

@@ -407,17 +407,18 @@ bool ZonesEveryUnitServes() {
 
 // The power-duration curve's "Max power" (heating, all days, the year) is what one hour draws:
 // the radiators', the secondary heat's and the coil's powers of one user day and day part added,
-// the largest over the classes with hours; never one part's peak by day beside another's by night.
+// the largest over the classes with hours in that day part; never one part's peak by day beside
+// another's by night, nor a night's balance of a class the nights never reach.
 void ExpectTheDurationPeakIsOneHoursParts() {
   const RunTables& rt = runTables();
   const BalanceTables& bt = balanceTables();
   const int days = rt.Bl_TwoUserDays ? 2 : 1;
   double hour = 0.0;
   for (Integer c = kClassMin; c <= kClassMax; ++c) {
-    if (!(rt.Kv_EffectiveHours.at(0, c) > 0.0f)) continue;
     for (int u = 1; u <= days; ++u)
       for (int d = 1; d <= 2; ++d)
-        hour = std::max(hour, static_cast<double>(bt.HeatPowerByClass.at(u, 3, d, c)) + bt.HeatPowerByClass.at(u, 2, d, c) +
+        if (rt.Kv_EffectiveHours.at(d, c) > 0.0f)
+          hour = std::max(hour, static_cast<double>(bt.HeatPowerByClass.at(u, 3, d, c)) + bt.HeatPowerByClass.at(u, 2, d, c) +
                                   bt.HeatPowerByClass.at(u, 1, d, c));
   }
   PowerDurationSeries series;

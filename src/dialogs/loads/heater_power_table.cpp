@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/monthly_class_booking.h"
 #include "common/value_functions.h"
 #include "runtime/format.h"
 #include "settings/form_translation.h"
@@ -59,6 +60,8 @@ HeaterPeakTable HeaterPeaks(const RunTables::HeatGenPowerTable& power, Integer u
     for (int t = kClassMin; t <= kClassMax; ++t) {
       for (int d = 1; d <= 2; ++d) {
         for (int p = 1; p <= 2; ++p) {
+          // A class the climate has no hours of in the day part sets no peak.
+          if (!ClassHasHours(static_cast<Integer>(t), static_cast<Integer>(p))) continue;
           // The total is the largest coincident sum, not the sum of the consumers' peaks.
           double sum = 0.0;
           for (int c = 1; c <= 3; ++c) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/run/climate_tables.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "runtime/locale_signs.h"
@@ -34,8 +35,11 @@ class HeaterPowerTableTest : public StateTest {
       supply_.SetUnit(static_cast<Integer>(u), unit);
     }
   }
-  // Power of unit u, consumer c, user day d, day part p at class t.
-  void Put(int d, int u, int c, int p, int t, Single kW) { power_->at(d, u, c, p, t) = kW; }
+  // Power of unit u, consumer c, user day d, day part p at class t, which has hours of that part.
+  void Put(int d, int u, int c, int p, int t, Single kW) {
+    power_->at(d, u, c, p, t) = kW;
+    climateTables().Kv_MonthShare.at(p, 0, t) = 1.0f;
+  }
   HeaterPowerView View(bool split = true) const { return HeaterPowerTableView(supply_, *power_, split); }
   static Cells Values(const HeaterPowerRow& row) { return Cells(row.cells.begin() + 1, row.cells.end()); }
   static const HeaterPowerRow& RowNumbered(const HeaterPowerView& v, Integer row) {
@@ -81,6 +85,20 @@ TEST_F(HeaterPowerTableTest, EachColumnShowsItsUserDayAndPartOfTheDay) {
   EXPECT_EQ(RowNumbered(v, 4).cells[0], "P1 Totalt");
   EXPECT_EQ(v.sumRow.cells[0], "Summa effekter");
   EXPECT_EQ(Values(v.sumRow), radiators);
+}
+
+TEST_F(HeaterPowerTableTest, AClassWithoutHoursInTheDayPartSetsNoPeak) {
+  Units(1);
+  // The coldest class has 5 hours by day and none by night; its night balance needs 14 kW,
+  // more than any night hour the climate has (9 kW at class -10).
+  Put(1, 1, 1, 1, -19, 12.0f);
+  Put(1, 1, 1, 2, -10, 9.0f);
+  power_->at(1, 1, 1, 2, -19) = 14.0f;
+  const HeaterPowerView v = View();
+  EXPECT_EQ(RowNumbered(v, 5).cells[5], "12,0");  // weekdays by day
+  EXPECT_EQ(RowNumbered(v, 5).cells[6], "9,0");   // weekdays by night, not 14
+  EXPECT_EQ(RowNumbered(v, 5).cells[1], "12,0");  // all days, whole day
+  EXPECT_EQ(RowNumbered(v, 4).cells[1], "12,0");
 }
 
 TEST_F(HeaterPowerTableTest, TheTotalIsTheLargestCoincidentSumAndTheSumRowAddsTheUnitsTotals) {

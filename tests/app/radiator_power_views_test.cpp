@@ -1,6 +1,8 @@
-// The office's radiators have one maximum power in every view of one run: the result record the
-// result window, Results page and workbook show, the power duration's highest power per class and
-// the heater power table's radiator peak of its heating unit.
+// A type building's radiators have one maximum power in every view of one run: the result record
+// the result window, Results page and workbook show, the power duration's highest power per class
+// and the heater power table's radiator peak of its heating unit. The flats' coldest class has
+// hours by day only, and its night balance needs more than any hour the nights reach: no view may
+// take that night.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,11 +22,13 @@
 namespace qn7 {
 namespace {
 
-TEST(OfficeRadiatorPower, TheResultRecordTheDurationAndTheHeaterTableGiveOnePeak) {
-  test::StartedProgram program("Kontor.QN7", true);
+class RadiatorPower : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RadiatorPower, TheResultRecordTheDurationAndTheHeaterTableGiveOnePeak) {
+  test::StartedProgram program(GetParam(), true);
   ASSERT_TRUE(program.loaded());
   ScriptedMessageBoxes boxes;
-  ASSERT_TRUE(test::OpenFromStartPanel("Kontor.QN7"));
+  ASSERT_TRUE(test::OpenFromStartPanel(GetParam()));
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
   const double area = Bv().Bv_Totalyta;
   const double record = YearResult().HeatRad().MaxEff(0);  // W/m²
@@ -41,6 +45,13 @@ TEST(OfficeRadiatorPower, TheResultRecordTheDurationAndTheHeaterTableGiveOnePeak
     if (DurationClassHours(t, 0) > 0)
       highest = std::max(highest, series.ComponentPower[1][static_cast<std::size_t>(t - kDurationClassMin)]);
   EXPECT_NEAR(record, highest, 1e-4);
+  // Without a heating coil the chart's "Max power" (heating total) is the radiators' peak.
+  if (YearResult().HeatBatt().MaxEff(0) == 0.0) {
+    PowerDurationSeries total;
+    PowerDurationCurve totalCurve;
+    BuildDurationCurve(total, totalCurve, PowerDurationChoice{});
+    EXPECT_NEAR(totalCurve.maxPower, record, 1e-4);
+  }
 
   // The heating unit's radiators in the heater table, kW to a tenth: the record over the floor.
   const HeaterPowerView table = CurrentHeaterPowerTable();
@@ -52,6 +63,9 @@ TEST(OfficeRadiatorPower, TheResultRecordTheDurationAndTheHeaterTableGiveOnePeak
   EXPECT_NEAR(shownKw, record * area / 1000.0, 0.05 + 1e-9) << radiators->cells[1] << " kW against " << record
                                                              << " W/m² over " << area << " m²";
 }
+
+INSTANTIATE_TEST_SUITE_P(TypeBuildings, RadiatorPower, ::testing::Values("Kontor.QN7", "Hyresfast.QN7", "Skola.QN7"),
+                         [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
 }  // namespace
 }  // namespace qn7
