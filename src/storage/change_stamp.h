@@ -12,8 +12,9 @@ namespace qn7 {
 // below it (31 December 2099 23:59:59 gives 991231235959).
 inline constexpr double kUneditedChangeTime = 999999999999.0;
 
-// The stamp as a head of a workbook or page shows it: its digits, or, for a project never edited,
-// "New project" in the language shown, as the result window names it (the marker is no moment).
+// The stamp as a head of a workbook or page shows it: the moment as YYYY/MM/DD hh:mm:ss, or, for
+// a project never edited, "New project" in the language shown, as the result window names it (the
+// marker is no moment); a stamp that is no moment shows its digits.
 std::string ChangeStampText(double stamp);
 
 // The digits yymmddhhmmss of the moment as one whole number: two-digit year, month, day, hour

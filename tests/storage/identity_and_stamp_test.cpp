@@ -102,6 +102,25 @@ TEST(ChangeStampTest, TheDigitsArePackedWithTheirLeadingZerosLost) {
   EXPECT_LT(991231235959.0, kUneditedChangeTime);
 }
 
+class ChangeStampTextTest : public test::StateTest {};
+
+// A reader meets the stamp as a moment; only a stamp that is no moment keeps its digits.
+TEST_F(ChangeStampTextTest, AStampShowsAsTheMomentItPacks) {
+  popt().Language().SetStrings(4357, "Nytt projekt");
+  const std::pair<double, const char*> cases[] = {
+      {270101184932.0, "2027/01/01 18:49:32"},
+      {70102090503.0, "2007/01/02 09:05:03"},  // the lost leading zeros come back
+      {101000000.0, "2000/01/01 00:00:00"},
+      {991231235959.0, "2099/12/31 23:59:59"},
+      {kUneditedChangeTime, "Nytt projekt"},
+      {271301120000.0, "271301120000"},  // month 13
+      {270100120000.0, "270100120000"},  // day 0
+      {270101246000.0, "270101246000"},  // hour 24
+      {-5.0, "-5"},
+  };
+  for (const auto& [stamp, shown] : cases) EXPECT_EQ(ChangeStampText(stamp), shown) << stamp;
+}
+
 class MarkProjectChangedTest : public test::StateTest {};
 
 TEST_F(MarkProjectChangedTest, AnEditStampsTheProjectUntilItIsSaved) {

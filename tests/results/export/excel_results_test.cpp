@@ -327,7 +327,7 @@ TEST_F(ExportLayout, AFirstRunWritesDescriptionDayNightTotalAndUnitAndMovesTheNe
   EXPECT_EQ(CellText(sheet, 1, 1), "Projekt: ");
   EXPECT_EQ(CellText(sheet, 1, 2), "/hem/Villa.qn7");
   EXPECT_EQ(CellText(sheet, 2, 1), "Ändrad: ");
-  EXPECT_EQ(sheet.DisplayText(2, 2), "261229013000");
+  EXPECT_EQ(sheet.DisplayText(2, 2), "2026/12/29 01:30:00");
   EXPECT_EQ(sheet.Style(2, 2).numberFormat, "0");
   // Header row 3, the items in rows 4 to 23.
   EXPECT_EQ(CellText(sheet, 3, 1), "Energibehov");
@@ -356,7 +356,7 @@ TEST_F(ExportLayout, TheChangedRowNamesANeverEditedProjectAndKeepsARealStamp) {
   } cases[] = {
       {999999999999.0, 1, 2, 2, "Nytt projekt"},
       {999999999999.0, 0, 2, 1, "Ändrad: Nytt projekt"},
-      {261229013000.0, 0, 2, 1, "Ändrad: 261229013000"},
+      {261229013000.0, 0, 2, 1, "Ändrad: 2026/12/29 01:30:00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -413,7 +413,7 @@ TEST_F(ExportLayout, ALaterRunGoesIntoItsOwnColumnsAndALandscapeBlockLiesTranspo
   e.Export("FILENAME", "SIMULATION ID", 4, 6);
   EXPECT_EQ(e.NextFreeColumn, 9);
   EXPECT_EQ(CellText(sheet, 4, 6), "/hem/Villa.qn7");
-  EXPECT_EQ(sheet.DisplayText(5, 6), "261229013000");
+  EXPECT_EQ(sheet.DisplayText(5, 6), "2026/12/29 01:30:00");
   EXPECT_EQ(sheet.Style(5, 6).numberFormat, "0");
   EXPECT_EQ(CellText(sheet, 7, 6), "8.00");  // header at row 6 (first-run places), item 0 at 7
   EXPECT_EQ(CellText(sheet, 7, 7), "4.00");
@@ -430,7 +430,7 @@ TEST_F(ExportLayout, ALaterRunGoesIntoItsOwnColumnsAndALandscapeBlockLiesTranspo
   EXPECT_EQ(CellText(land, 1, 4), "Projekt: ");
   EXPECT_EQ(CellText(land, 2, 4), "/hem/Villa.qn7");
   EXPECT_EQ(CellText(land, 1, 5), "Ändrad: ");
-  EXPECT_EQ(land.DisplayText(2, 5), "261229013000");
+  EXPECT_EQ(land.DisplayText(2, 5), "2026/12/29 01:30:00");
   EXPECT_EQ(land.Style(2, 5).numberFormat, "0");
   EXPECT_EQ(CellText(land, 4, 7), "12.00");  // block row 7, column 4
   EXPECT_EQ(l.NextFreeColumn, 1 + 22);       // landscape: the block's rows are sheet columns

@@ -86,7 +86,7 @@ TEST_F(ResultSheetTest, ThirdBarStandsInColumnsJToLWithItsNameAboveTheMiddleColu
   WriteResultSheet(sheet, *res);
 
   EXPECT_EQ(Text(1, 1), "Projekt: /hem/kontor.QN7");
-  EXPECT_EQ(Text(1, 2), "Ändrad: 251218103000");
+  EXPECT_EQ(Text(1, 2), "Ändrad: 2025/12/18 10:30:00");
   EXPECT_EQ(Text(2, 1), "Effekter [W/m²]");
   EXPECT_TRUE(sheet.Style(2, 1).bold);
   EXPECT_EQ(Text(2, 3), "Stapel 1");
@@ -222,8 +222,8 @@ TEST_F(ExportCommandTest, TheHeadNamesANeverEditedProjectNewInBothLanguages) {
   } cases[] = {
       {"svenska", 999999999999.0, "Projekt: (projektet har ingen fil)", "Ändrad: Nytt projekt"},
       {"english", 999999999999.0, "Project: (the project has no file)", "Changed: New project"},
-      {"svenska", 251218103000.0, "Projekt: (projektet har ingen fil)", "Ändrad: 251218103000"},
-      {"english", 251218103000.0, "Project: (the project has no file)", "Changed: 251218103000"},
+      {"svenska", 251218103000.0, "Projekt: (projektet har ingen fil)", "Ändrad: 2025/12/18 10:30:00"},
+      {"english", 251218103000.0, "Project: (the project has no file)", "Changed: 2025/12/18 10:30:00"},
   };
   appState().Ps_AktuelProjectFile.clear();
   std::vector<std::filesystem::path> books;

@@ -321,7 +321,7 @@ TEST_F(RefreshTest, ProjectLabels) {
   // 08:30:00, as yymmddhhmmss.
   Pv().Pv_ChangeTime = 230102083000;
   SetDataTo_Screen_Click(res);
-  EXPECT_EQ(res.Caption({"Text2", 0}), "230102083000");
+  EXPECT_EQ(res.Caption({"Text2", 0}), "2023/01/02 08:30:00");
   // A new project without a name yet.
   appState().Ps_AktuelProjectFile.clear();
   appState().Ps_ProjectFileTitle.clear();
@@ -366,15 +366,15 @@ TEST_F(RefreshTest, AnEditedProjectWithoutAFileShowsTheTimeOfItsEdit) {
   Pv().Pv_ChangeTime = 230102083000;  // edited, and the run refreshes the window
   SetDataTo_Screen_Click(res);
   EXPECT_EQ(res.Caption({"Text1", 0}), "T2893");
-  EXPECT_EQ(res.Caption({"Text2", 0}), "230102083000");
+  EXPECT_EQ(res.Caption({"Text2", 0}), "2023/01/02 08:30:00");
   SetDataTo_Screen_Click(res);  // a second run changes nothing
-  EXPECT_EQ(res.Caption({"Text2", 0}), "230102083000");
+  EXPECT_EQ(res.Caption({"Text2", 0}), "2023/01/02 08:30:00");
   // Saved under a file: the name in the project label, the time of the edit beside it.
   appState().Ps_AktuelProjectFile = "/p/Villa.qn7";
   appState().Ps_ProjectFileTitle = "Villa";
   SetDataTo_Screen_Click(res);
   EXPECT_EQ(res.Caption({"Text1", 0}), "Villa");
-  EXPECT_EQ(res.Caption({"Text2", 0}), "230102083000");
+  EXPECT_EQ(res.Caption({"Text2", 0}), "2023/01/02 08:30:00");
   // File-new: the new project's text, as before.
   appState().Ps_AktuelProjectFile.clear();
   appState().Ps_ProjectFileTitle.clear();
