@@ -241,6 +241,12 @@ double EqualPointBalance(double r, double investment, double saving, double peri
 // The internal rate (percent) of an investment that the savings never repay: nothing saved, or
 // not repaid at any rate above -100 %. Ranks below every rate found; shown as "never repays".
 inline constexpr Single kNeverRepaysRate = -100.0f;
+// What a measure or package that saves at no cost stores as its rate and profitability: nothing
+// is invested to earn on (99999 for a measure, 9999 for a package the analysis builds of such
+// steps). A reader is told so in words, never shown the marker as a figure.
+inline constexpr Single kNoInvestmentRate = 99999.0f;
+inline constexpr Single kNoInvestmentPackageRate = 9999.0f;
+inline constexpr bool IsNoInvestmentMarker(Single v) { return v == kNoInvestmentRate || v == kNoInvestmentPackageRate; }
 // The lowest rate (a fraction) the rate searches look at: so close to -100 % that every root
 // above it is found, and what lies below it reads as never repaid.
 inline constexpr double kLowestRateSearched = -1.0 + 1e-10;

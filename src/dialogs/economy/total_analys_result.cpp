@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/numeric_helpers.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/measure_apply.h"
 #include "economy/measures/result_rows.h"
@@ -14,6 +15,7 @@
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "settings/form_translation.h"
+#include "settings/program_settings.h"
 
 namespace qn7 {
 
@@ -33,6 +35,12 @@ Single ResultFloor(Single v) { return std::floor(v); }
 
 std::string ResultF2(Single v) { return Format(v, "0.00"); }
 std::string ResultF1(Single v) { return Format(v, "0.0"); }
+// A rate, or the words for a marker that is none: never repaid, nothing invested.
+std::string ResultRate(Single v, const char* pattern) {
+  if (v <= kNeverRepaysRate) return popt().Language().Strings(kNeverRepaysText);
+  if (IsNoInvestmentMarker(v)) return popt().Language().Strings(kNoInvestmentText);
+  return Format(v, pattern);
+}
 
 // The column heads, Swedish then English.
 const char* const kResultHeadings[2][TotalAnalysResultTables::kColumns] = {
@@ -196,8 +204,8 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
     ResultText(11, r) = page ? ResultF2(Besparing(a, 0, o) / 1000.0f)
                              : ResultF2(Besparing(a, 0, o) / 1000.0f) + " (" +
                                    ResultF2(BesparingTot(a, 0, o) / 1000.0f) + ":" + std::to_string(o) + ")";
-    ResultText(12, r) = ResultF2(IntRänta(a, o));
-    ResultText(13, r) = ResultF1(IntRäntaTot(a, o));
+    ResultText(12, r) = ResultRate(IntRänta(a, o), "0.00");
+    ResultText(13, r) = ResultRate(IntRäntaTot(a, o), "0.0");
   }
   if (page) Page.comment0Width = Comments[1].empty() ? 16575 : 8055;
 
@@ -280,7 +288,7 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
     // as on the page (the last step's own saving is its row's).
     ResultText(11, r) = ResultF2((DriftKostnad(a, 0, 0) - DriftKostnad(a, 0, N)) / 1000.0f);
     ResultText(12, r) = "-";
-    ResultText(13, r) = ResultF2(IntRäntaTot(a, N));
+    ResultText(13, r) = ResultRate(IntRäntaTot(a, N), "0.00");
     MainLast += 2;
   }
 }

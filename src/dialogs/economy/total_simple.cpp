@@ -218,7 +218,9 @@ std::vector<TotalSimpleSession::AlternativeRow> TotalSimpleSession::AlternativeR
     // Each row its own alternative's energy per m², as its own calculation gave it.
     rows.push_back({m->Name, Format(m->CalcData.Energy.ActValue.Total.Energy_m2, "0.000"), CStr(m->Cost),
                     CStr(m->Nuvalue),
-                    m->Rent <= kNeverRepaysRate ? popt().Language().Strings(kNeverRepaysText) : CStr(m->Rent)});
+                    m->Rent <= kNeverRepaysRate      ? popt().Language().Strings(kNeverRepaysText)
+                    : IsNoInvestmentMarker(m->Rent) ? popt().Language().Strings(kNoInvestmentText)
+                                                    : CStr(m->Rent)});
   }
   return rows;
 }

@@ -149,6 +149,7 @@ std::string TotalAnalysCalcylClass::NStr(double v) {
 
 std::string TotalAnalysCalcylClass::RateShown(double v, const char* pattern, bool percentSign) {
   if (v <= kNeverRepaysRate) return popt().Language().Strings(kNeverRepaysText);
+  if (IsNoInvestmentMarker(static_cast<Single>(v))) return popt().Language().Strings(kNoInvestmentText);
   return Format(v, pattern) + (percentSign ? "%" : "");
 }
 

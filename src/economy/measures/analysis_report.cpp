@@ -31,7 +31,9 @@ std::string ReportKwh(Single v) { return Format(v, "0") + ReportL(" kWh/år", " 
 std::string ReportKkrYear(Single kr) { return Format(kr / 1000.0f, "0.0") + ReportL(" kkr/år", " kkr a year"); }
 std::string ReportKkr(Single kr) { return Format(kr / 1000.0f, "0.0") + " kkr"; }
 std::string ReportRate(Single r) {
-  return r <= kNeverRepaysRate ? ReportL("betalar sig aldrig", "never repays") : Format(r, "0.00") + " %";
+  if (r <= kNeverRepaysRate) return ReportL("betalar sig aldrig", "never repays");
+  if (IsNoInvestmentMarker(r)) return popt().Language().Strings(kNoInvestmentText);
+  return Format(r, "0.00") + " %";
 }
 
 constexpr Integer kOwnCostText = 9239;

@@ -34,7 +34,7 @@ namespace {
 
 constexpr Integer kShutOutByGroup = 999;
 constexpr Integer kShutOutByHeatLast = 9999;
-constexpr Single kNoInvestment = 9999.0f;
+constexpr Single kNoInvestment = kNoInvestmentPackageRate;
 constexpr Integer kHeating = 8;
 
 const char kHeatingInGroup[] =

@@ -69,7 +69,7 @@ Single PackageRate(std::span<const PackagePosition> positions) {
   const Single L = SingleQuotient(SL, S);
   const Single X = SingleQuotient(I, S);
   if (L < 0.001f) return -9999.0f;
-  if (std::fabs(X) < 0.001f) return 99999.0f;
+  if (std::fabs(X) < 0.001f) return kNoInvestmentRate;
   if (Q == 1.0f) return 0.0f;
   // The rate at which the savings, each over its own life, are worth the investment, found to
   // 1e-7 points as a measure's own rate is, so that a package and its measures meet a limit alike.
@@ -98,13 +98,13 @@ Single CalculateRent_Acc_TV(TotalAnalysClass& analys, Integer n) {
 
 Single MeasureProfitability(Single cost, Single saving) {
   if (cost < 0.0f) return 999999.0f;
-  if (cost == 0.0f) return saving > 0.0f ? 99999.0f : 0.0f;
+  if (cost == 0.0f) return saving > 0.0f ? kNoInvestmentRate : 0.0f;
   if (std::fabs(cost) > 0.00001f) return saving / cost;
   return saving * 1e20f;
 }
 
 Single MeasureRate(Single cost, Single saving, Single life) {
-  if (cost == 0.0f) return saving > 0.0f ? 99999.0f : kNeverRepaysRate;
+  if (cost == 0.0f) return saving > 0.0f ? kNoInvestmentRate : kNeverRepaysRate;
   return GetRent(MeasureProfitability(cost, saving), life);
 }
 

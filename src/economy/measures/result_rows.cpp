@@ -130,6 +130,7 @@ std::string TrialRowText(Integer p, Integer outcome, Integer step) {
 
 std::string RateText(Single rate) {
   if (rate <= kNeverRepaysRate) return popt().Language().Strings(kNeverRepaysText);
+  if (IsNoInvestmentMarker(rate)) return popt().Language().Strings(kNoInvestmentText);
   return F2(rate);
 }
 
@@ -205,11 +206,13 @@ std::string PackageSummary(TotalAnalysClass& a, Integer N) {
   const bool en = IsEnglishLanguage();
   return (en ? "Total number of measures " : "Totalt antal åtgärder ") + std::to_string(N) +
          (en ? " Energy saving = " : " Energibesparing = ") + F0(EnergiBesparingTot(a, 0, N)) +
-         (en ? " kWh Profitability = " : " kWh Lönsamhet = ") + F3(LönsamhetTot(a, N)) + " kr/kr " +
-         (en ? " Saving = " : " Besparing = ") + KkrText(BesparingTot(a, 0, N)) + " kkr " +
+         (en ? " kWh Profitability = " : " kWh Lönsamhet = ") +
+         (IsNoInvestmentMarker(LönsamhetTot(a, N)) ? popt().Language().Strings(kNoInvestmentText) + " "
+                                                    : F3(LönsamhetTot(a, N)) + " kr/kr ") +
+         (en ? "Saving = " : "Besparing = ") + KkrText(BesparingTot(a, 0, N)) + " kkr " +
          (en ? "Energy after = " : "Energi efter = ") + F0(EnergiResult(a, 0, N)) + " kWh " +
          (en ? "Internal rate of return = " : "Internränta = ") + RateText(IntRäntaTot(a, N)) +
-         (IntRäntaTot(a, N) <= kNeverRepaysRate ? " " : " % ") + (en ? "Mean service life = " : "Medelbrukstid = ") +
+         (IntRäntaTot(a, N) <= kNeverRepaysRate || IsNoInvestmentMarker(IntRäntaTot(a, N)) ? " " : " % ") + (en ? "Mean service life = " : "Medelbrukstid = ") +
          F2(BruksTidTot(a, N)) + (en ? " years " : " år ");
 }
 

@@ -18,6 +18,8 @@ inline constexpr int kResultColumns = 22;
 // The text a rate shows where the money never comes back (a measure saving nothing, a package
 // without saving or life).
 inline constexpr Integer kNeverRepaysText = 9387;
+// "ingen investering" / "no investment": a rate or profitability of what costs nothing.
+inline constexpr Integer kNoInvestmentText = 8960;
 
 // A rate in percent as the rows show it, "0.00", or the never-repays text for the markers at
 // and below -100 %.

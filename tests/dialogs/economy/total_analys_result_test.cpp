@@ -123,6 +123,26 @@ TEST_F(ResultTables, StepRowsListTheGroupAndTheSummaryNamesTheIncludedMeasures) 
   EXPECT_EQ(t.ListRows(15, 0).size(), 3u);
 }
 
+// A step that costs nothing holds the marker 99999 as its rates, the package of such steps 9999:
+// its cells say so in words, as one that never repays does.
+TEST_F(ResultTables, AFreeStepsRatesAreWordsNotTheMarker) {
+  popt().Language().SetStrings(8960, "ingen investering");
+  popt().Language().SetStrings(9387, "Betalar sig aldrig");
+  TotalAnalysClass a;
+  FourMeasures(a);
+  IntRänta(a, 1) = 99999.0f;
+  IntRäntaTot(a, 1) = 99999.0f;
+  IntRänta(a, 2) = -100.0f;
+  IntRäntaTot(a, 2) = 9999.0f;
+  Tables t;
+  t.Build(a, Tables::Variant::Window);
+  EXPECT_EQ(t.Cell(12, 1), "ingen investering");
+  EXPECT_EQ(t.Cell(13, 1), "ingen investering");
+  EXPECT_EQ(t.Cell(12, 2), "Betalar sig aldrig");
+  EXPECT_EQ(t.Cell(13, 2), "ingen investering");
+  EXPECT_EQ(t.Cell(13, 4), "ingen investering");  // the package with every measure
+}
+
 TEST_F(ResultTables, LeftOutMeasuresGiveTheirReason) {
   struct Case {
     const char* what;

@@ -159,12 +159,15 @@ TEST_F(InvestDiagramTest, SegmentsMarkersAndTexts) {
   EXPECT_FALSE(d.HasText("Antal år = 10,0"));
   EXPECT_TRUE(d.HasText("50%"));
 
-  // A free first step that saves is repaid at every rate: labelled as the analysis rates it.
+  // A free first step that saves is repaid at every rate: nothing is invested, said in words,
+  // never the analysis's marker 99999 as a rate.
   calc.Language = "Svenska";
+  popt().Language().SetStrings(8960, "ingen investering");
   w.At({"My_Kost", 0}).value = 0;
   calc.DrawInvestDiagram(w);
   d = Drawn(*surface);
-  EXPECT_TRUE(d.HasText("Tak (99999,000%)"));
+  EXPECT_TRUE(d.HasText("Tak (ingen investering)"));
+  EXPECT_FALSE(d.HasText("Tak (99999,000%)"));
   w.At({"My_Kost", 0}).value = 1500;
 
   // No savings at all: no segments and no end markers, the origin marker stays.

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "economy/measures/analysis_results.h"
 #include "economy/simple/analysis_charts.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bs_input.h"
@@ -173,6 +174,29 @@ TEST_F(AnalysisReport, ALossIsAnIncreaseAndACombinationLeftOutIsOneLine) {
     for (std::size_t at = all.find("Fönsterpaket"); at != std::string::npos; at = all.find("Fönsterpaket", at + 1)) ++groups;
     EXPECT_EQ(groups, 1u) << all;
     EXPECT_EQ(all.find("Fönster A"), std::string::npos) << all;
+  }
+}
+
+// A step that costs nothing stores the marker 99999 as its rates: the report says there is no
+// investment, in both languages, and never prints the marker as a rate.
+TEST_F(AnalysisReport, AFreeStepHasNoRateButNoInvestment) {
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english);
+    popt().Language().LanguageName = english ? "english" : "svenska";
+    popt().Language().SetStrings(8960, english ? "no investment" : "ingen investering");
+    TotalAnalysClass a;
+    a.AntalÅtgärder = 1;
+    a.AntalImplementeringar = 1;
+    a.ValdÅtgärd(1) = 1;
+    a.Åtgärd(1).Namn = "Injustering";
+    analysis::IntRänta(a, 1) = 99999.0f;
+    analysis::IntRäntaTot(a, 1) = 99999.0f;
+    std::string all;
+    for (const std::string& l : AnalysisResultLines(a)) all += l + "\n";
+    const std::string rates = english ? "internal rate no investment; the package's internal rate no investment"
+                                      : "internränta ingen investering; paketets internränta ingen investering";
+    EXPECT_NE(all.find(rates), std::string::npos) << all;
+    EXPECT_EQ(all.find("9999"), std::string::npos) << all;
   }
 }
 

@@ -207,6 +207,27 @@ TEST_F(ResultRows, KkrKeepATenthAndANeverRepayingRateSaysSo) {
   EXPECT_NE(PackageSummary(a, 2).find("Internränta = Betalar sig aldrig Medelbrukstid"), std::string::npos);
 }
 
+// A free measure stores 99999 as its rate and profitability, a package of free steps 9999: no
+// figure, but nothing invested to earn on, in words in the rows and the package's summary.
+TEST_F(ResultRows, WhatCostsNothingSaysSoInPlaceOfARate) {
+  popt().Language().SetStrings(kNoInvestmentText, "ingen investering");
+  for (const Single marker : {99999.0f, 9999.0f}) EXPECT_EQ(RateText(marker), "ingen investering") << marker;
+  EXPECT_EQ(RateText(9998.5f), "9998.50");  // a rate near the marker is a rate
+  a.ValdÅtgärd(1) = 5;
+  IntRänta(a, 1) = 99999.0f;
+  IntRäntaTot(a, 1) = 99999.0f;
+  WriteResultFin(a, 1, 5);
+  EXPECT_EQ(Cell("Resultatlista", 18, 0), "ingen investering");
+  EXPECT_EQ(Cell("Resultatlista", 19, 0), "ingen investering");
+  a.AntalÅtgärderValda = 2;
+  LönsamhetTot(a, 2) = 9999.0f;
+  IntRäntaTot(a, 2) = 9999.0f;
+  const std::string summary = PackageSummary(a, 2);
+  EXPECT_NE(summary.find("Lönsamhet = ingen investering Besparing = "), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Internränta = ingen investering Medelbrukstid"), std::string::npos) << summary;
+  EXPECT_EQ(summary.find("9999"), std::string::npos) << summary;
+}
+
 TEST_F(ResultRows, TrialRowsAreStoredAfterTheAcceptedRowsAndShownAgain) {
   // Rows written while the accepted list held 0, 1 and 2 rows are rows 0, 1 and 2 of list 5.
   // Steps 1 and 2 pass; step 3 falls below a measure's own limit.
@@ -247,14 +268,14 @@ TEST_F(ResultRows, ThePackagesSummaryInEitherLanguage) {
   IntRäntaTot(a, 2) = 4.5f;
   BruksTidTot(a, 2) = 25.0f;
   EXPECT_EQ(PackageSummary(a, 2),
-            "Totalt antal åtgärder 2 Energibesparing = 5000 kWh Lönsamhet = 0.500 kr/kr  Besparing = 6.5 kkr "
+            "Totalt antal åtgärder 2 Energibesparing = 5000 kWh Lönsamhet = 0.500 kr/kr Besparing = 6.5 kkr "
             "Energi efter = 35000 kWh Internränta = 4.50 % Medelbrukstid = 25.00 år ");
   const std::string kept = popt().Language().LanguageName;
   popt().Language().LanguageName = "english";
   const std::string english = PackageSummary(a, 2);
   popt().Language().LanguageName = kept;
   EXPECT_EQ(english,
-            "Total number of measures 2 Energy saving = 5000 kWh Profitability = 0.500 kr/kr  Saving = 6.5 kkr "
+            "Total number of measures 2 Energy saving = 5000 kWh Profitability = 0.500 kr/kr Saving = 6.5 kkr "
             "Energy after = 35000 kWh Internal rate of return = 4.50 % Mean service life = 25.00 years ");
 }
 

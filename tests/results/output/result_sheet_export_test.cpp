@@ -211,7 +211,7 @@ TEST_F(ExportCommandTest, WithoutTheClipboardOptionTheWorkbookOpensInTheSpreadsh
 
 // A project without a file that was never edited carries the marker stamp 999999999999, no moment:
 // the workbook's head names it a new project in the language of the program, as the result window
-// does; an edited project shows its stamp's digits (18 December 2025 10:30:00).
+// does; an edited project shows its stamp as the moment (18 December 2025 10:30:00).
 TEST_F(ExportCommandTest, TheHeadNamesANeverEditedProjectNewInBothLanguages) {
   popt().ExcelExportToClipboard = 0;
   const struct {
