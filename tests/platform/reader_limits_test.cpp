@@ -1,7 +1,7 @@
-// What the workbook reader takes is bounded by what the file holds, not by how often it names a
-// thing: a shared text named by many cells, a part named many times, one long text. Each shape is
-// packed as a spreadsheet program packs it (kilobytes for hundreds of megabytes) and read in this
-// process, its peak memory measured.
+// What the workbook and report-template readers take is bounded by what the file holds, not by how
+// often it names a thing: a shared text named by many cells, a part named many times, one long
+// text. Each shape is packed as a spreadsheet program packs it (kilobytes for hundreds of
+// megabytes) and read in this process, its peak memory measured.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,14 +13,18 @@
 
 #include "app/headless_run.h"
 #include "app/program.h"
+#include "export/word_report.h"
 #include "platform/spreadsheet.h"
+#include "platform/word_document.h"
 #include "platform/xlsx_workbook.h"
 #include "runtime/runtime_error.h"
+#include "settings/program_settings.h"
 #include "support/deflated_zip.h"
 #include "support/file_bytes.h"
 #include "support/resident_peak.h"
 #include "support/scratch_folder.h"
 #include "support/workbook_shapes.h"
+#include "support/zip_entry.h"
 
 namespace qn7 {
 namespace {
@@ -36,7 +40,7 @@ std::string RefusalOf(const std::filesystem::path& path) {
   return {};
 }
 
-class XlsxReaderLimits : public ::testing::Test {
+class ReaderLimits : public ::testing::Test {
  protected:
   std::filesystem::path Packed(const std::string& name, const test::ZipMembers& members) {
     const std::filesystem::path path = folder_ / name;
@@ -49,7 +53,7 @@ class XlsxReaderLimits : public ::testing::Test {
 // 20,000 cells naming one text of 32,767 characters would hold 20,000 x 32,767 = 655 MB of copies
 // (a 1 MiB text named by 1,000 cells once took 1,013 MB), over the 512 MiB the parts may unpack
 // to: refused before a cell is read. 1,000 namings, 32.8 MB of cells, are read whole.
-TEST_F(XlsxReaderLimits, ASharedTextIsCountedForEveryCellThatNamesIt) {
+TEST_F(ReaderLimits, ASharedTextIsCountedForEveryCellThatNamesIt) {
   const std::string text(32767, 'x');
   const auto many = Packed("many.xlsx", test::SharedStringNamedByCells(text, 20000));
   std::string refusal;
@@ -68,7 +72,7 @@ TEST_F(XlsxReaderLimits, ASharedTextIsCountedForEveryCellThatNamesIt) {
 // The format holds at most 32,767 characters in a cell, counted in UTF-16 units as the
 // spreadsheet program counts them: a character beyond the 16-bit plane counts two, an escape
 // "_x0041_" one. One more is refused wherever the text stands.
-TEST_F(XlsxReaderLimits, ACellTextOverTheFormatsLimitIsRefused) {
+TEST_F(ReaderLimits, ACellTextOverTheFormatsLimitIsRefused) {
   const auto repeated = [](const std::string& piece, int times) {
     std::string text;
     for (int i = 0; i < times; ++i) text += piece;
@@ -117,7 +121,7 @@ TEST_F(XlsxReaderLimits, ACellTextOverTheFormatsLimitIsRefused) {
 // A 64 MiB text (one 500 MiB once took 2,470 MB: the part's bytes, the parser's copy, the joined
 // text, its decoded copy, the cell) is refused holding the part's bytes alone: the parser works in
 // them and the text's length is known before it is joined.
-TEST_F(XlsxReaderLimits, OneLongTextIsRefusedHoldingThePartOnce) {
+TEST_F(ReaderLimits, OneLongTextIsRefusedHoldingThePartOnce) {
   constexpr double kTextMb = 64.0;
   const auto path = Packed("long.xlsx", test::OneLongText(std::string(64u << 20, 'x')));
   EXPECT_LT(test::ReadFile(path).size(), 1u << 20);
@@ -131,7 +135,7 @@ TEST_F(XlsxReaderLimits, OneLongTextIsRefusedHoldingThePartOnce) {
 // reader and by the writer, which leaves the file as it was; a shared-strings part named by 20
 // relations is read once: its two texts are indices 0 and 1, and a cell naming index 2 names
 // nothing.
-TEST_F(XlsxReaderLimits, APartIsReadOnceWhateverNamesIt) {
+TEST_F(ReaderLimits, APartIsReadOnceWhateverNamesIt) {
   const auto sheets = Packed("sheets.xlsx", test::SheetNamedByEntries(200, 10000));
   std::string refusal;
   const double peak = test::ResidentPeakGrowthMb([&] { refusal = RefusalOf(sheets); });
@@ -169,7 +173,7 @@ TEST_F(XlsxReaderLimits, APartIsReadOnceWhateverNamesIt) {
 // The multi-run batch's sheet is looked for before any sheet is read: a workbook whose other sheet
 // names a shared text that is not there gives its input sheet, and one without the sheet is told
 // so, not refused for the other sheet's 655 MB of namings.
-TEST_F(XlsxReaderLimits, TheBatchFindsItsSheetBeforeReadingTheOthers) {
+TEST_F(ReaderLimits, TheBatchFindsItsSheetBeforeReadingTheOthers) {
   test::ZipMembers members = test::ShapeWorkbook(
       {{"Noter", "s1"}, {"Input data", "s2"}}, {{"s1", "worksheet", "notes.xml"}, {"s2", "worksheet", "input.xml"}},
       {{"xl/notes.xml", test::ShapeSheet("<row><c t=\"s\"><v>7</v></c></row>")},
@@ -195,6 +199,27 @@ TEST_F(XlsxReaderLimits, TheBatchFindsItsSheetBeforeReadingTheOthers) {
   const nlohmann::json record = nlohmann::json::parse(out.str());
   EXPECT_EQ(record["error"], "The workbook has no sheet \"Input data\"") << record.dump();
   EXPECT_LT(peak, 40.0);
+}
+
+// The English quick report on a template of one 64 MiB text (on one of 500 MiB it once took
+// 2,518 MB: the part's bytes, the parser's copy, the paragraph's text twice for each search, the
+// saved part twice) holds the text in its tree and at most once more, the paragraph asked for or
+// the part being saved; the report keeps the text whole.
+TEST_F(ReaderLimits, AReportOnATemplateOfOneLongTextHoldsItAtMostTwice) {
+  constexpr std::size_t kText = 64u << 20;
+  const std::filesystem::path path = folder_ / "long.docx";
+  ASSERT_TRUE(test::WriteDeflatedZip(path, test::TemplateOfOneLongText("Rapport", std::string(kText, 'x'))));
+  ResetAllState();
+  popt().Language().LanguageName = "english";
+  const double peak = test::ResidentPeakGrowthMb(
+      [&] { MakeWordReport(ImageData::Blank(64, 32), path, folder_ / "Report.docx"); });
+  ResetAllState();
+  EXPECT_LT(peak, 2.5 * (kText >> 20));
+  EXPECT_TRUE(test::ZipArchiveIsValid(folder_ / "Report.docx"));
+  const WordDocument report = WordDocument::Open(folder_ / "Report.docx");
+  ASSERT_EQ(report.ParagraphCount(), 2);
+  EXPECT_EQ(report.ParagraphText(1), "Report");
+  EXPECT_EQ(report.ParagraphText(2), std::string(kText, 'x'));
 }
 
 }  // namespace
