@@ -123,11 +123,14 @@ class XlsxPackage {
     if (it == parts_.end()) RaiseXlsxNotReadable(path_, "part " + name + " is missing");
     return it->second;
   }
+  void Load(const std::string& name, pugi::xml_document& doc) const {
+    const std::string& bytes = Part(name);
+    if (!doc.load_buffer(bytes.data(), bytes.size(), kXlsxParseOptions, pugi::encoding_utf8))
+      RaiseXlsxNotReadable(path_, "part " + name + " is no well-formed XML");
+  }
   std::unique_ptr<pugi::xml_document> Xml(const std::string& name) const {
     auto doc = std::make_unique<pugi::xml_document>();
-    const std::string& bytes = Part(name);
-    const pugi::xml_parse_result parsed = doc->load_buffer(bytes.data(), bytes.size(), kXlsxParseOptions, pugi::encoding_utf8);
-    if (!parsed) RaiseXlsxNotReadable(path_, "part " + name + " is no well-formed XML");
+    Load(name, *doc);
     return doc;
   }
   // The part parsed in its own bytes, which leave the package: a reader that takes each part once
@@ -571,10 +574,14 @@ Workbook ReadWorkbookFromXlsx(const std::filesystem::path& path, std::string_vie
 
 namespace {
 
+// Straight into the string, not through a stream and a copy of its whole text.
 std::string XlsxSerialized(const pugi::xml_document& doc) {
-  std::ostringstream out;
+  struct Appender : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+  } out;
   doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-  return out.str();
+  return std::move(out.text);
 }
 
 // The shortest decimal that reads back as the same double, as the file format keeps numbers.
@@ -783,7 +790,7 @@ void XlsxLoadPart(const XlsxPackage& package, const std::map<std::string, std::s
                   pugi::xml_document& doc) {
   const auto it = changed.find(name);
   if (it == changed.end()) {
-    doc.reset(*package.Xml(name));
+    package.Load(name, doc);
     return;
   }
   doc.load_buffer(it->second.data(), it->second.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata,
