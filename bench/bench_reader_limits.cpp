@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,37 +14,20 @@
 #include "runtime/runtime_error.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "support/deflated_zip.h"
 #include "support/file_bytes.h"
+#include "support/resident_peak.h"
 #include "support/scratch_folder.h"
 #include "support/stored_zip.h"
+#include "support/workbook_shapes.h"
 
 // The largest workbook and report template the readers accept (two million elements in their
-// parts, and the attribute-heavy ones of six million records), read as the program reads them: time, and the peak of the resident memory the read
-// adds (Linux's high-water mark, reset before each read; "peak_MB").
+// parts, and the attribute-heavy ones of six million records), and the shapes that cost by what
+// they name or how long one text is, read as the program reads them: time, and the peak of the
+// resident memory the read adds (Linux's high-water mark, reset before each read; "peak_MB").
 namespace {
 
 constexpr int kElements = 2'000'000;
-
-// The resident high-water mark in kB, after it is reset to the present size when `reset`: the
-// memory the allocator keeps from earlier reads is handed back first, so that the mark counts
-// what this read takes.
-double ResidentPeakKb(bool reset) {
-  if (reset) {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-  }
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6));
-  return 0.0;
-}
-
-double ResidentNowKb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6));
-  return 0.0;
-}
 
 // The bytes of a workbook whose one sheet holds `sheetData`.
 std::string WorkbookOfSheetData(const std::string& sheetData) {
@@ -122,51 +104,44 @@ std::string LargestAttributeTemplate() {
   return qn7::test::StoredZip({{"word/document.xml", body}});
 }
 
-void BM_ReadLargestWorkbook(benchmark::State& state) {
-  qn7::test::ScratchFolder folder;
-  const std::filesystem::path path = folder / "largest.xlsx";
-  qn7::test::WriteFile(path, LargestWorkbook());
-  double peak = 0.0;
-  std::size_t cells = 0;
-  for (auto _ : state) {
-    ResidentPeakKb(true);
-    const double before = ResidentNowKb();
-    const qn7::Workbook book = qn7::ReadWorkbookFromXlsx(path);
-    cells = book.Sheet(1).Cells().size();
-    peak = std::max(peak, ResidentPeakKb(false) - before);
-  }
-  state.counters["cells"] = static_cast<double>(cells);
-  state.counters["peak_MB"] = peak / 1024.0;
-}
-BENCHMARK(BM_ReadLargestWorkbook)->Unit(benchmark::kMillisecond)->Iterations(2);
-
-// The attribute-heavy workbooks: the largest read, and one the reader refuses (its peak is the
-// unpacked part it counted, no parsed tree).
-void ReadAttributeWorkbook(benchmark::State& state, const std::string& bytes) {
-  qn7::test::ScratchFolder folder;
-  const std::filesystem::path path = folder / "attributes.xlsx";
-  qn7::test::WriteFile(path, bytes);
+// The workbook read whole, as the program reads it: its cells, or "refused" when the reader
+// refuses it with its message.
+void ReadWorkbook(benchmark::State& state, const std::filesystem::path& path) {
   double peak = 0.0;
   std::size_t cells = 0;
   bool refused = false;
   for (auto _ : state) {
-    ResidentPeakKb(true);
-    const double before = ResidentNowKb();
-    try {
-      const qn7::Workbook book = qn7::ReadWorkbookFromXlsx(path);
-      cells = book.Sheet(1).Cells().size();
-    } catch (const qn7::RuntimeError&) {
-      refused = true;
-    }
-    peak = std::max(peak, ResidentPeakKb(false) - before);
+    peak = std::max(peak, qn7::test::ResidentPeakGrowthMb([&] {
+      try {
+        const qn7::Workbook book = qn7::ReadWorkbookFromXlsx(path);
+        cells = 0;
+        for (std::size_t s = 1; s <= book.SheetCount(); ++s) cells += book.Sheet(s).Cells().size();
+      } catch (const qn7::RuntimeError&) {
+        refused = true;
+      }
+    }));
   }
   state.counters["cells"] = static_cast<double>(cells);
   state.counters["refused"] = refused ? 1 : 0;
-  state.counters["peak_MB"] = peak / 1024.0;
+  state.counters["packed_KB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
+  state.counters["peak_MB"] = peak;
 }
-void BM_ReadLargestAttributeWorkbook(benchmark::State& state) { ReadAttributeWorkbook(state, LargestAttributeWorkbook()); }
+
+void ReadStoredWorkbook(benchmark::State& state, const std::string& bytes) {
+  qn7::test::ScratchFolder folder;
+  const std::filesystem::path path = folder / "workbook.xlsx";
+  qn7::test::WriteFile(path, bytes);
+  ReadWorkbook(state, path);
+}
+
+void BM_ReadLargestWorkbook(benchmark::State& state) { ReadStoredWorkbook(state, LargestWorkbook()); }
+BENCHMARK(BM_ReadLargestWorkbook)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The attribute-heavy workbooks: the largest read, and one the reader refuses (its peak is the
+// unpacked part it counted, no parsed tree).
+void BM_ReadLargestAttributeWorkbook(benchmark::State& state) { ReadStoredWorkbook(state, LargestAttributeWorkbook()); }
 BENCHMARK(BM_ReadLargestAttributeWorkbook)->Unit(benchmark::kMillisecond)->Iterations(2);
-void BM_RefuseAttributeBombWorkbook(benchmark::State& state) { ReadAttributeWorkbook(state, AttributeBombWorkbook()); }
+void BM_RefuseAttributeBombWorkbook(benchmark::State& state) { ReadStoredWorkbook(state, AttributeBombWorkbook()); }
 BENCHMARK(BM_RefuseAttributeBombWorkbook)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Opening the template and reading each paragraph in turn, as the report generator fills it.
@@ -177,42 +152,91 @@ void ReadTemplate(benchmark::State& state, const std::string& bytes) {
   double peak = 0.0;
   int count = 0;
   for (auto _ : state) {
-    ResidentPeakKb(true);
-    const double before = ResidentNowKb();
-    const qn7::WordDocument doc = qn7::WordDocument::Open(path);
-    count = doc.ParagraphCount();
-    std::size_t length = 0;
-    for (int n = 1; n <= count; ++n) length += doc.ParagraphText(n).size();
-    benchmark::DoNotOptimize(length);
-    peak = std::max(peak, ResidentPeakKb(false) - before);
+    peak = std::max(peak, qn7::test::ResidentPeakGrowthMb([&] {
+      const qn7::WordDocument doc = qn7::WordDocument::Open(path);
+      count = doc.ParagraphCount();
+      std::size_t length = 0;
+      for (int n = 1; n <= count; ++n) length += doc.ParagraphText(n).size();
+      benchmark::DoNotOptimize(length);
+    }));
   }
   state.counters["paragraphs"] = count;
-  state.counters["peak_MB"] = peak / 1024.0;
+  state.counters["peak_MB"] = peak;
 }
 void BM_ReadLargestTemplate(benchmark::State& state) { ReadTemplate(state, LargestTemplate()); }
 BENCHMARK(BM_ReadLargestTemplate)->Unit(benchmark::kMillisecond)->Iterations(2);
 void BM_ReadLargestAttributeTemplate(benchmark::State& state) { ReadTemplate(state, LargestAttributeTemplate()); }
 BENCHMARK(BM_ReadLargestAttributeTemplate)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The English quick report on that template: its texts turned to English and the chart put in,
-// then saved (once quadratic in the paragraphs: 8,000 took 15.5 s).
-void BM_EnglishReportOnTheLargestTemplate(benchmark::State& state) {
+// The English quick report on a template: its texts turned to English and the chart put in, then
+// saved. `write` makes the template.
+template <class Write>
+void EnglishReport(benchmark::State& state, Write write) {
   qn7::ResetAllState();
   qn7::popt().Language().LanguageName = "english";
   qn7::test::ScratchFolder folder;
-  const std::filesystem::path path = folder / "largest.docx";
-  qn7::test::WriteFile(path, LargestTemplate());
+  const std::filesystem::path path = folder / "template.docx";
+  write(path);
   const qn7::ImageData chart = qn7::ImageData::Blank(64, 32);
   double peak = 0.0;
-  for (auto _ : state) {
-    ResidentPeakKb(true);
-    const double before = ResidentNowKb();
-    qn7::MakeWordReport(chart, path, folder / "Report.docx");
-    peak = std::max(peak, ResidentPeakKb(false) - before);
-  }
-  state.counters["peak_MB"] = peak / 1024.0;
+  for (auto _ : state)
+    peak = std::max(peak, qn7::test::ResidentPeakGrowthMb([&] { qn7::MakeWordReport(chart, path, folder / "Report.docx"); }));
+  state.counters["packed_KB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
+  state.counters["peak_MB"] = peak;
   qn7::ResetAllState();
 }
+
+// On the largest template (once quadratic in the paragraphs: 8,000 took 15.5 s).
+void BM_EnglishReportOnTheLargestTemplate(benchmark::State& state) {
+  EnglishReport(state, [](const std::filesystem::path& path) { qn7::test::WriteFile(path, LargestTemplate()); });
+}
 BENCHMARK(BM_EnglishReportOnTheLargestTemplate)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The shapes packed as a spreadsheet program packs them (kilobytes), read whole.
+void ReadShape(benchmark::State& state, const qn7::test::ZipMembers& members) {
+  qn7::test::ScratchFolder folder;
+  const std::filesystem::path path = folder / "shape.xlsx";
+  if (!qn7::test::WriteDeflatedZip(path, members)) state.SkipWithError("not written");
+  ReadWorkbook(state, path);
+}
+
+// One shared text named by every cell: 1 MiB by 1,000 cells (once 1,013 MB), the format's longest
+// of 32,767 characters by 20,000 (655 MB of copies; once std::bad_alloc at 1 MiB).
+void BM_SharedTextOfAMebibyteNamedBy1000Cells(benchmark::State& state) {
+  ReadShape(state, qn7::test::SharedStringNamedByCells(std::string(1u << 20, 'x'), 1000));
+}
+BENCHMARK(BM_SharedTextOfAMebibyteNamedBy1000Cells)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_LongestSharedTextNamedBy20000Cells(benchmark::State& state) {
+  ReadShape(state, qn7::test::SharedStringNamedByCells(std::string(32767, 'x'), 20000));
+}
+BENCHMARK(BM_LongestSharedTextNamedBy20000Cells)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_LongestSharedTextNamedBy10000Cells(benchmark::State& state) {
+  ReadShape(state, qn7::test::SharedStringNamedByCells(std::string(32767, 'x'), 10000));
+}
+BENCHMARK(BM_LongestSharedTextNamedBy10000Cells)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A part named many times: 200 sheets naming one part of 100,000 cells (once 2,798 MB and 11.3 s),
+// and a shared-strings part of 3,000 texts of 32,000 characters (96 MB) named by 20 relations.
+void BM_SheetPartNamedBy200Sheets(benchmark::State& state) { ReadShape(state, qn7::test::SheetNamedByEntries(200, 10000)); }
+BENCHMARK(BM_SheetPartNamedBy200Sheets)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_SharedStringsNamedBy20Relations(benchmark::State& state) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 3000; ++i) texts.push_back(std::string(32000, static_cast<char>('a' + i % 26)));
+  ReadShape(state, qn7::test::SharedStringsNamedByRelations(20, texts));
+}
+BENCHMARK(BM_SharedStringsNamedBy20Relations)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One text of 500 MiB in a cell (once 2,470 MB), and in a report template made into the English
+// quick report (once 2,518 MB).
+constexpr std::size_t kLongText = 500u << 20;
+void BM_OneLongTextInACell(benchmark::State& state) { ReadShape(state, qn7::test::OneLongText(std::string(kLongText, 'x'))); }
+BENCHMARK(BM_OneLongTextInACell)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_EnglishReportOnATemplateOfOneLongText(benchmark::State& state) {
+  EnglishReport(state, [&](const std::filesystem::path& path) {
+    if (!qn7::test::WriteDeflatedZip(path, qn7::test::TemplateOfOneLongText("Rubrik", std::string(kLongText, 'x'))))
+      state.SkipWithError("not written");
+  });
+}
+BENCHMARK(BM_EnglishReportOnATemplateOfOneLongText)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

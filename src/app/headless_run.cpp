@@ -661,7 +661,7 @@ const MemoryWorksheet* ReadMultirunWorkbook(const std::string& path, std::option
   ProjectWork failed;
   failed.file = path;
   try {
-    book = ReadWorkbookFromXlsx(path);
+    book = ReadWorkbookFromXlsx(path, kMultirunInputSheet);
     if (const MemoryWorksheet* sheet = book->FindSheet(kMultirunInputSheet)) return sheet;
     failed.error = std::string("The workbook has no sheet \"") + kMultirunInputSheet + "\"";
   } catch (const RuntimeError& e) {

@@ -75,12 +75,27 @@ std::uint32_t ReadBigEndian32(std::string_view bytes, std::size_t at) {
          static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3]));
 }
 
-// The text of a part as it is saved.
-std::string Serialized(const pugi::xml_document& xml) {
-  std::ostringstream out;
-  xml.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-  return out.str();
-}
+// The text of a part as it is saved, in blocks: a long text is not copied whole once more into one
+// string (nor twice, through a string stream).
+class SerializedPart : public pugi::xml_writer {
+ public:
+  explicit SerializedPart(const pugi::xml_document& xml) { xml.save(*this, "", pugi::format_raw, pugi::encoding_utf8); }
+  void write(const void* data, std::size_t size) override {
+    const char* at = static_cast<const char*>(data);
+    while (size > 0) {
+      if (blocks_.empty() || blocks_.back().size() == kBlock) blocks_.emplace_back().reserve(kBlock);
+      const std::size_t n = std::min(size, kBlock - blocks_.back().size());
+      blocks_.back().append(at, n);
+      at += n;
+      size -= n;
+    }
+  }
+  const std::vector<std::string>& Blocks() const { return blocks_; }
+
+ private:
+  static constexpr std::size_t kBlock = 64 * 1024;
+  std::vector<std::string> blocks_;
+};
 
 bool IsHeaderOrFooterPart(const std::string& name) {
   const auto named = [&](std::string_view prefix) {
@@ -126,17 +141,34 @@ std::vector<pugi::xml_node> TextNodes(pugi::xml_node paragraph) {
 
 // The whole text of a w:t: a processing instruction or a comment may split it into pieces, and
 // the first piece alone lost the text after one.
-std::string TextOf(pugi::xml_node t) {
-  std::string text;
+void AppendTextOf(pugi::xml_node t, std::string& text) {
   for (pugi::xml_node c = t.first_child(); c; c = c.next_sibling())
     if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) text += c.value();
+}
+
+std::string TextOf(pugi::xml_node t) {
+  std::string text;
+  AppendTextOf(t, text);
   return text;
 }
 
 std::string ParagraphTextOf(pugi::xml_node paragraph) {
   std::string text;
-  for (pugi::xml_node t : TextNodes(paragraph)) text += TextOf(t);
+  for (pugi::xml_node t : TextNodes(paragraph)) AppendTextOf(t, text);
   return text;
+}
+
+// The text of the pieces: where it stands in the tree when it is one piece, so that a search in a
+// long paragraph copies nothing; else joined into `joined`.
+std::string_view TextOfNodes(const std::vector<pugi::xml_node>& nodes, std::string& joined) {
+  if (nodes.size() == 1) {
+    const pugi::xml_node only = nodes.front().first_child();
+    if (!only) return {};
+    if (!only.next_sibling() && (only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata)) return only.value();
+  }
+  joined.clear();
+  for (pugi::xml_node t : nodes) AppendTextOf(t, joined);
+  return joined;
 }
 
 void SetText(pugi::xml_node t, const std::string& text) {
@@ -188,8 +220,9 @@ int ReplaceInParagraph(pugi::xml_node paragraph, std::string_view find, std::str
   if (nodes.empty()) return 0;
   int count = 0;
   std::size_t from = 0;
+  std::string joined;
   for (;;) {
-    const std::size_t at = ParagraphTextOf(paragraph).find(find, from);
+    const std::size_t at = TextOfNodes(nodes, joined).find(find, from);
     if (at == std::string::npos) break;
     ReplaceSpan(nodes, at, find.size(), replacement);
     ++count;
@@ -234,7 +267,13 @@ bool ReadArchive(const std::filesystem::path& path, std::vector<std::pair<std::s
   return true;
 }
 
-std::string WriteArchive(const std::vector<std::pair<std::string, std::string>>& parts) {
+// A member of the archive to write: its bytes in one piece or in several.
+struct ArchiveMember {
+  std::string_view name;
+  std::vector<zip_buffer_fragment_t> fragments;
+};
+
+std::string WriteArchive(std::vector<ArchiveMember>& parts) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -246,9 +285,10 @@ std::string WriteArchive(const std::vector<std::pair<std::string, std::string>>&
   }
   zip_source_keep(buffer);
   bool ok = true;
-  for (const auto& [name, bytes] : parts) {
-    zip_source_t* member = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
-    if (member == nullptr || zip_file_add(z, name.c_str(), member, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+  for (ArchiveMember& part : parts) {
+    zip_source_t* member = zip_source_buffer_fragment(z, part.fragments.data(), part.fragments.size(), 0);
+    if (member == nullptr ||
+        zip_file_add(z, std::string(part.name).c_str(), member, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
       if (member != nullptr) zip_source_free(member);
       ok = false;
       break;
@@ -348,6 +388,8 @@ struct TooManyElements {
 struct WordDocument::State {
   XmlParseSize parsed;  // of the parts parsed so far
   std::vector<std::pair<std::string, std::string>> parts;  // members not held as XML
+  // The bytes the parsed members' trees lie in, which outlive the trees.
+  std::vector<std::unique_ptr<std::string>> parsedBytes;
   std::map<std::string, std::unique_ptr<pugi::xml_document>> xml;  // parsed members, by name
 
   pugi::xml_document& Xml(const std::string& name) { return *xml.at(name); }
@@ -361,6 +403,7 @@ struct WordDocument::State {
   }
 
   bool Parse(const std::string& name) {
+    if (xml.count(name) != 0) return true;  // a member the archive names twice is read once
     std::string* bytes = Part(name);
     if (bytes == nullptr) return false;
     const XmlParseSize part = XmlParseSizeOf(*bytes);
@@ -369,9 +412,14 @@ struct WordDocument::State {
     if (parsed.elements > kMaxElements) throw TooManyElements{"more than " + std::to_string(kMaxElements) + " elements"};
     if (parsed.records > kXmlMostRecords)
       throw TooManyElements{"more than " + std::to_string(kXmlMostRecords) + " elements, attributes and texts"};
+    // Parsed in its own bytes, which the tree then holds: a long text is kept once, not once more
+    // in the parser's copy. The part is saved from the tree.
+    auto held = std::make_unique<std::string>(std::move(*bytes));
+    bytes->clear();
     auto doc = std::make_unique<pugi::xml_document>();
-    if (!doc->load_buffer(bytes->data(), bytes->size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
+    if (!doc->load_buffer_inplace(held->data(), held->size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
       return false;
+    parsedBytes.push_back(std::move(held));
     xml[name] = std::move(doc);
     return true;
   }
@@ -1110,10 +1158,22 @@ void WordDocument::SetPrintLayoutView(int zoomPercent) {
 }
 
 std::string WordDocument::Bytes() const {
-  std::vector<std::pair<std::string, std::string>> parts = state_->parts;
-  for (auto& [name, bytes] : parts)
-    if (const auto found = state_->xml.find(name); found != state_->xml.end()) bytes = Serialized(*found->second);
-  return WriteArchive(parts);
+  // The parts' bytes are not copied: the archive reads them where they are.
+  std::vector<SerializedPart> serialized;
+  serialized.reserve(state_->parts.size());
+  std::vector<ArchiveMember> members;
+  const auto fragment = [](std::string_view bytes) {
+    return zip_buffer_fragment_t{reinterpret_cast<zip_uint8_t*>(const_cast<char*>(bytes.data())), bytes.size()};
+  };
+  for (const auto& [name, bytes] : state_->parts) {
+    ArchiveMember& member = members.emplace_back(ArchiveMember{name, {}});
+    if (const auto found = state_->xml.find(name); found != state_->xml.end()) {
+      for (const std::string& block : serialized.emplace_back(*found->second).Blocks()) member.fragments.push_back(fragment(block));
+    } else if (!bytes.empty()) {
+      member.fragments.push_back(fragment(bytes));
+    }
+  }
+  return WriteArchive(members);
 }
 
 void WordDocument::SaveAs(const std::filesystem::path& path) const {

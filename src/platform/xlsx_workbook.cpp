@@ -51,6 +51,16 @@ struct XlsxZipCloser {
 };
 using XlsxZipHandle = std::unique_ptr<zip_t, XlsxZipCloser>;
 
+// No DTD is read or expanded; whitespace between elements is kept so that a patched part differs
+// from the saved one only where it was changed.
+constexpr unsigned kXlsxParseOptions = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata;
+
+// A part parsed in place: the tree points into the bytes, which must stay where they are.
+struct XlsxTakenPart {
+  std::string bytes;
+  pugi::xml_document doc;
+};
+
 // The archive's parts by name, read whole.
 class XlsxPackage {
  public:
@@ -113,16 +123,28 @@ class XlsxPackage {
     if (it == parts_.end()) RaiseXlsxNotReadable(path_, "part " + name + " is missing");
     return it->second;
   }
+  void Load(const std::string& name, pugi::xml_document& doc) const {
+    const std::string& bytes = Part(name);
+    if (!doc.load_buffer(bytes.data(), bytes.size(), kXlsxParseOptions, pugi::encoding_utf8))
+      RaiseXlsxNotReadable(path_, "part " + name + " is no well-formed XML");
+  }
   std::unique_ptr<pugi::xml_document> Xml(const std::string& name) const {
     auto doc = std::make_unique<pugi::xml_document>();
-    const std::string& bytes = Part(name);
-    // No DTD is read or expanded; whitespace between elements is kept so that a patched part
-    // differs from the saved one only where it was changed.
-    const pugi::xml_parse_result parsed = doc->load_buffer(
-        bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata,
-        pugi::encoding_utf8);
-    if (!parsed) RaiseXlsxNotReadable(path_, "part " + name + " is no well-formed XML");
+    Load(name, *doc);
     return doc;
+  }
+  // The part parsed in its own bytes, which leave the package: a reader that takes each part once
+  // holds its text once, not once more in the parser's copy.
+  std::unique_ptr<XlsxTakenPart> Take(const std::string& name) {
+    const auto it = parts_.find(name);
+    if (it == parts_.end()) RaiseXlsxNotReadable(path_, "part " + name + " is missing");
+    auto taken = std::make_unique<XlsxTakenPart>();
+    taken->bytes = std::move(it->second);
+    parts_.erase(it);
+    const pugi::xml_parse_result parsed =
+        taken->doc.load_buffer_inplace(taken->bytes.data(), taken->bytes.size(), kXlsxParseOptions, pugi::encoding_utf8);
+    if (!parsed) RaiseXlsxNotReadable(path_, "part " + name + " is no well-formed XML");
+    return taken;
   }
 
  private:
@@ -200,12 +222,10 @@ struct XlsxRelation {
   std::string part;
 };
 
-std::vector<XlsxRelation> XlsxRelationsOf(const XlsxPackage& package, const std::string& part) {
+// The relations of `part` from its parsed relations part.
+std::vector<XlsxRelation> XlsxRelationsIn(const pugi::xml_document& rels, const std::string& part) {
   std::vector<XlsxRelation> relations;
-  const std::string rels = XlsxRelsPartOf(part);
-  if (!package.Has(rels)) return relations;
-  const auto doc = package.Xml(rels);
-  for (pugi::xml_node r : XlsxRoot(*doc).children()) {
+  for (pugi::xml_node r : XlsxRoot(rels).children()) {
     if (XlsxLocalName(r.name()) != "Relationship") continue;
     if (std::string_view(r.attribute("TargetMode").value()) == "External") continue;
     relations.push_back({r.attribute("Id").value(), r.attribute("Type").value(),
@@ -214,35 +234,60 @@ std::vector<XlsxRelation> XlsxRelationsOf(const XlsxPackage& package, const std:
   return relations;
 }
 
+std::vector<XlsxRelation> XlsxRelationsOf(const XlsxPackage& package, const std::string& part) {
+  const std::string rels = XlsxRelsPartOf(part);
+  if (!package.Has(rels)) return {};
+  return XlsxRelationsIn(*package.Xml(rels), part);
+}
+
+std::vector<XlsxRelation> XlsxTakeRelationsOf(XlsxPackage& package, const std::string& part) {
+  const std::string rels = XlsxRelsPartOf(part);
+  if (!package.Has(rels)) return {};
+  return XlsxRelationsIn(package.Take(rels)->doc, part);
+}
+
 bool XlsxTypeEndsWith(const std::string& type, std::string_view tail) {
   return type.size() >= tail.size() && std::string_view(type).substr(type.size() - tail.size()) == tail;
 }
 
-std::string XlsxWorkbookPart(const XlsxPackage& package) {
-  for (const XlsxRelation& r : XlsxRelationsOf(package, ""))
+std::string XlsxWorkbookPartIn(const XlsxPackage& package, const std::vector<XlsxRelation>& rootRelations) {
+  for (const XlsxRelation& r : rootRelations)
     if (XlsxTypeEndsWith(r.type, "/officeDocument")) return r.part;
   if (package.Has("xl/workbook.xml")) return "xl/workbook.xml";
   RaiseXlsxNotReadable(package.path(), "it holds no workbook");
 }
+
+std::string XlsxWorkbookPart(const XlsxPackage& package) { return XlsxWorkbookPartIn(package, XlsxRelationsOf(package, "")); }
 
 struct XlsxSheetEntry {
   std::string name;
   std::string part;  // empty for a chart sheet or a sheet whose part is missing
 };
 
-std::vector<XlsxSheetEntry> XlsxSheetsOf(const XlsxPackage& package, const std::string& workbookPart) {
-  const auto doc = package.Xml(workbookPart);
-  const auto relations = XlsxRelationsOf(package, workbookPart);
+// The workbook's sheet list. Two sheets naming one part are refused: the part would be read, and
+// its cells held, once for each (200 namings of a sheet of 100,000 cells once took 2.8 GB).
+std::vector<XlsxSheetEntry> XlsxSheetsIn(const pugi::xml_document& workbook, const std::vector<XlsxRelation>& relations,
+                                         const std::filesystem::path& path) {
+  std::map<std::string_view, const std::string*> sheetParts;  // by relation id, the last of an id as it stands
+  for (const XlsxRelation& r : relations)
+    if (XlsxTypeEndsWith(r.type, "/worksheet")) sheetParts[r.id] = &r.part;
+  std::set<std::string_view> named;
   std::vector<XlsxSheetEntry> sheets;
-  for (pugi::xml_node s : XlsxChild(XlsxRoot(*doc), "sheets").children()) {
+  for (pugi::xml_node s : XlsxChild(XlsxRoot(workbook), "sheets").children()) {
     if (XlsxLocalName(s.name()) != "sheet") continue;
     XlsxSheetEntry entry{s.attribute("name").value(), {}};
-    const std::string id = XlsxAttribute(s, "id").value();
-    for (const XlsxRelation& r : relations)
-      if (r.id == id && XlsxTypeEndsWith(r.type, "/worksheet")) entry.part = r.part;
+    const auto found = sheetParts.find(XlsxAttribute(s, "id").value());
+    if (found != sheetParts.end()) {
+      if (!named.insert(*found->second).second) RaiseXlsxNotReadable(path, "two sheets name one part");
+      entry.part = *found->second;
+    }
     sheets.push_back(std::move(entry));
   }
   return sheets;
+}
+
+std::vector<XlsxSheetEntry> XlsxSheetsOf(const XlsxPackage& package, const std::string& workbookPart) {
+  return XlsxSheetsIn(*package.Xml(workbookPart), XlsxRelationsOf(package, workbookPart), package.path());
 }
 
 // Characters XML cannot hold are saved as _xHHHH_; a literal "_x" sequence as _x005F_x....
@@ -288,27 +333,62 @@ std::string XlsxEncodeEscapes(std::string_view text) {
   return out;
 }
 
-// The text of a string item: its plain text, or its runs joined; phonetic hints are left out.
-std::string XlsxStringItemText(pugi::xml_node item) {
-  std::string text;
-  for (pugi::xml_node child : item.children()) {
-    const std::string_view local = XlsxLocalName(child.name());
-    if (local == "t") {
-      text += child.text().get();
-    } else if (local == "r") {
-      if (pugi::xml_node t = XlsxChild(child, "t")) text += t.text().get();
-    }
+// The format's own limit of a cell's text, in the UTF-16 units the spreadsheet program counts.
+constexpr std::size_t kXlsxMostCellCharacters = 32767;
+// No unit takes more than seven bytes of a part's parsed text (the escape "_x0001_"), so a text of
+// more bytes than this is too long before it is joined or decoded.
+constexpr std::size_t kXlsxMostCellTextBytes = 7 * kXlsxMostCellCharacters;
+
+std::size_t XlsxUtf16Length(std::string_view utf8) {
+  std::size_t units = 0;
+  for (const char ch : utf8) {
+    const unsigned char byte = static_cast<unsigned char>(ch);
+    if ((byte & 0xC0) != 0x80) ++units;
+    if (byte >= 0xF0) ++units;  // beyond the 16-bit plane: a surrogate pair
   }
-  return XlsxDecodeEscapes(text);
+  return units;
 }
 
-std::vector<std::string> XlsxSharedStrings(const XlsxPackage& package, const std::string& workbookPart) {
+[[noreturn]] void RaiseXlsxTextTooLong(const std::filesystem::path& path) {
+  RaiseXlsxNotReadable(path, "a cell holds more than " + std::to_string(kXlsxMostCellCharacters) + " characters");
+}
+
+// A cell's text as the part saves it, decoded; refused beyond the format's limit.
+std::string XlsxCellText(std::string_view saved, const std::filesystem::path& path) {
+  if (saved.size() > kXlsxMostCellTextBytes) RaiseXlsxTextTooLong(path);
+  std::string text = XlsxDecodeEscapes(saved);
+  if (XlsxUtf16Length(text) > kXlsxMostCellCharacters) RaiseXlsxTextTooLong(path);
+  return text;
+}
+
+// The text of a string item: its plain text, or its runs joined; phonetic hints are left out.
+std::string XlsxStringItemText(pugi::xml_node item, const std::filesystem::path& path) {
+  std::vector<std::string_view> pieces;
+  std::size_t bytes = 0;
+  for (pugi::xml_node child : item.children()) {
+    const std::string_view local = XlsxLocalName(child.name());
+    pugi::xml_node t = local == "t" ? child : local == "r" ? XlsxChild(child, "t") : pugi::xml_node();
+    if (!t) continue;
+    pieces.emplace_back(t.text().get());
+    bytes += pieces.back().size();
+    if (bytes > kXlsxMostCellTextBytes) RaiseXlsxTextTooLong(path);
+  }
+  if (pieces.size() == 1) return XlsxCellText(pieces.front(), path);
+  std::string joined;
+  joined.reserve(bytes);
+  for (const std::string_view piece : pieces) joined += piece;
+  return XlsxCellText(joined, path);
+}
+
+// The shared texts of every shared-strings part the workbook names, each part once.
+std::vector<std::string> XlsxSharedStrings(XlsxPackage& package, const std::vector<XlsxRelation>& relations) {
   std::vector<std::string> strings;
-  for (const XlsxRelation& r : XlsxRelationsOf(package, workbookPart)) {
-    if (!XlsxTypeEndsWith(r.type, "/sharedStrings") || !package.Has(r.part)) continue;
-    const auto doc = package.Xml(r.part);
-    for (pugi::xml_node si : XlsxRoot(*doc).children())
-      if (XlsxLocalName(si.name()) == "si") strings.push_back(XlsxStringItemText(si));
+  std::set<std::string> read;
+  for (const XlsxRelation& r : relations) {
+    if (!XlsxTypeEndsWith(r.type, "/sharedStrings") || !read.insert(r.part).second || !package.Has(r.part)) continue;
+    const auto part = package.Take(r.part);
+    for (pugi::xml_node si : XlsxRoot(part->doc).children())
+      if (XlsxLocalName(si.name()) == "si") strings.push_back(XlsxStringItemText(si, package.path()));
   }
   return strings;
 }
@@ -387,11 +467,11 @@ SheetCell XlsxReadCell(pugi::xml_node c, const std::vector<std::string>& shared,
     read.text = shared[static_cast<std::size_t>(index)];
   } else if (type == "inlineStr") {
     read.kind = SheetCell::Kind::Text;
-    read.text = XlsxStringItemText(XlsxChild(c, "is"));
+    read.text = XlsxStringItemText(XlsxChild(c, "is"), path);
   } else if (type == "str" || type == "e") {
     if (v) {
       read.kind = SheetCell::Kind::Text;
-      read.text = XlsxDecodeEscapes(value);
+      read.text = XlsxCellText(value, path);
     }
   } else if (type == "b") {
     if (v) {
@@ -403,57 +483,105 @@ SheetCell XlsxReadCell(pugi::xml_node c, const std::vector<std::string>& shared,
     if (!XlsxParseNumber(value, read.number)) RaiseXlsxNotReadable(path, "a cell holds no number");
   }
   const pugi::xml_node f = XlsxChild(c, "f");
-  const std::string formula = f ? f.text().get() : "";
+  const std::string_view formula = f ? f.text().get() : "";
+  if (XlsxUtf16Length(formula) >= kXlsxMostCellCharacters) RaiseXlsxTextTooLong(path);
   // A cell that follows a shared formula holds no formula text of its own: its result stands.
   if (formula.empty() || read.kind == SheetCell::Kind::Empty) {
     if (!formula.empty()) {
       SheetCell cell;
       cell.kind = SheetCell::Kind::Formula;
-      cell.text = "=" + formula;
+      cell.text = "=" + std::string(formula);
       return cell;
     }
     return read;
   }
   SheetCell cell;
   cell.kind = SheetCell::Kind::Formula;
-  cell.text = "=" + formula;
+  cell.text = "=" + std::string(formula);
   cell.resultKind = read.kind;
   cell.number = read.number;
-  cell.resultText = read.text;
+  cell.resultText = std::move(read.text);
   return cell;
+}
+
+// The bytes of shared text the sheet's cells name, each naming counted: the cells hold a copy
+// each, so these and not the shared-strings part bound what the cells take.
+std::size_t XlsxNamedSharedBytes(pugi::xml_node sheetData, const std::vector<std::string>& shared) {
+  std::size_t bytes = 0;
+  for (pugi::xml_node r : sheetData.children()) {
+    if (XlsxLocalName(r.name()) != "row") continue;
+    for (pugi::xml_node c : r.children()) {
+      if (XlsxLocalName(c.name()) != "c" || std::string_view(c.attribute("t").value()) != "s") continue;
+      double index = -1;
+      const pugi::xml_node v = XlsxChild(c, "v");
+      // A wrong index is refused when the cell is read.
+      if (v && XlsxParseNumber(v.text().get(), index) && index >= 0 && index < static_cast<double>(shared.size()))
+        bytes += shared[static_cast<std::size_t>(index)].size();
+    }
+  }
+  return bytes;
+}
+
+// Every part is parsed once, in its own bytes, and let go once read.
+Workbook XlsxReadWorkbook(const std::filesystem::path& path, const std::optional<std::string_view>& onlySheet) {
+  XlsxPackage package(path);
+  const std::string workbookPart = XlsxWorkbookPartIn(package, XlsxTakeRelationsOf(package, ""));
+  const std::vector<XlsxRelation> relations = XlsxTakeRelationsOf(package, workbookPart);
+  std::vector<XlsxSheetEntry> sheets = XlsxSheetsIn(package.Take(workbookPart)->doc, relations, path);
+  if (sheets.empty()) RaiseXlsxNotReadable(path, "it holds no sheet");
+  Workbook workbook;
+  // The names are checked as the whole workbook has them, also when one sheet is read.
+  for (const XlsxSheetEntry& entry : sheets) {
+    try {
+      workbook.AddSheet(entry.name);
+    } catch (const RuntimeError&) {
+      RaiseXlsxNotReadable(path, "a sheet name is wrong or given twice");
+    }
+  }
+  if (onlySheet) {
+    std::erase_if(sheets, [&](const XlsxSheetEntry& entry) { return !XlsxSameSheetName(entry.name, *onlySheet); });
+    Workbook chosen;
+    for (const XlsxSheetEntry& entry : sheets) chosen.AddSheet(entry.name);
+    workbook = std::move(chosen);
+    if (sheets.empty()) return workbook;
+  }
+  const std::vector<std::string> shared = XlsxSharedStrings(package, relations);
+  std::size_t namedSharedBytes = 0;
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    const XlsxSheetEntry& entry = sheets[i];
+    if (entry.part.empty() || !package.Has(entry.part)) continue;
+    const auto part = package.Take(entry.part);
+    const pugi::xml_node sheetData = XlsxChild(XlsxRoot(part->doc), "sheetData");
+    namedSharedBytes += XlsxNamedSharedBytes(sheetData, shared);
+    if (namedSharedBytes > kXlsxMaxPartSize)
+      RaiseXlsxNotReadable(path, "its cells name more than " + std::to_string(kXlsxMaxPartSize >> 20) +
+                                     " MB of shared texts together");
+    MemoryWorksheet& sheet = workbook.Sheet(i + 1);
+    XlsxEachCell(sheetData, path, [&](Long row, Long column, pugi::xml_node c) {
+      sheet.StoreCell(row, column, XlsxReadCell(c, shared, path));
+    });
+  }
+  return workbook;
 }
 
 }  // namespace
 
-Workbook ReadWorkbookFromXlsx(const std::filesystem::path& path) {
-  const XlsxPackage package(path);
-  const std::string workbookPart = XlsxWorkbookPart(package);
-  const std::vector<std::string> shared = XlsxSharedStrings(package, workbookPart);
-  Workbook workbook;
-  for (const XlsxSheetEntry& entry : XlsxSheetsOf(package, workbookPart)) {
-    MemoryWorksheet* sheet = nullptr;
-    try {
-      sheet = &workbook.AddSheet(entry.name);
-    } catch (const RuntimeError&) {
-      RaiseXlsxNotReadable(path, "a sheet name is wrong or given twice");
-    }
-    if (entry.part.empty() || !package.Has(entry.part)) continue;
-    const auto doc = package.Xml(entry.part);
-    const pugi::xml_node sheetData = XlsxChild(XlsxRoot(*doc), "sheetData");
-    XlsxEachCell(sheetData, path, [&](Long row, Long column, pugi::xml_node c) {
-      sheet->StoreCell(row, column, XlsxReadCell(c, shared, path));
-    });
-  }
-  if (workbook.SheetCount() == 0) RaiseXlsxNotReadable(path, "it holds no sheet");
-  return workbook;
+Workbook ReadWorkbookFromXlsx(const std::filesystem::path& path) { return XlsxReadWorkbook(path, std::nullopt); }
+
+Workbook ReadWorkbookFromXlsx(const std::filesystem::path& path, std::string_view onlySheet) {
+  return XlsxReadWorkbook(path, onlySheet);
 }
 
 namespace {
 
+// Straight into the string, not through a stream and a copy of its whole text.
 std::string XlsxSerialized(const pugi::xml_document& doc) {
-  std::ostringstream out;
+  struct Appender : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+  } out;
   doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-  return out.str();
+  return std::move(out.text);
 }
 
 // The shortest decimal that reads back as the same double, as the file format keeps numbers.
@@ -662,7 +790,7 @@ void XlsxLoadPart(const XlsxPackage& package, const std::map<std::string, std::s
                   pugi::xml_document& doc) {
   const auto it = changed.find(name);
   if (it == changed.end()) {
-    doc.reset(*package.Xml(name));
+    package.Load(name, doc);
     return;
   }
   doc.load_buffer(it->second.data(), it->second.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata,

@@ -4,6 +4,7 @@
 // the user's spreadsheet program saved it.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/spreadsheet.h"
@@ -17,8 +18,13 @@ constexpr int kXlsxNotReadable = 321;
 
 // The sheets in the workbook's order with their texts (shared or inline), numbers, booleans,
 // error values as their text ("#DIV/0!") and formulas with the results last saved. Looks are not
-// read. A missing file raises 53, one that is no readable .xlsx kXlsxNotReadable.
+// read. A missing file raises 53, one that is no readable .xlsx kXlsxNotReadable: also one of a
+// cell text over the format's 32,767 characters, two sheets naming one part, or cells naming more
+// shared text together than the parts may unpack to.
 Workbook ReadWorkbookFromXlsx(const std::filesystem::path& path);
+// The sheet of that name alone (regardless of case), found before any sheet is read; a workbook
+// without it gives a workbook of no sheets.
+Workbook ReadWorkbookFromXlsx(const std::filesystem::path& path, std::string_view onlySheet);
 
 // One cell to write, as Sheets(sheet).Cells(row, column).Formula = value would: Empty or "" clears
 // it, a Boolean is TRUE or FALSE, a text beginning with "=" is a formula, a text that reads wholly

@@ -24,7 +24,7 @@ std::filesystem::path MultirunFreeOutputName(const std::filesystem::path& folder
 }  // namespace
 
 MultirunBatchResult RunMultirunBatch(const MultirunBatchRequest& request, const MultirunColumnRunner& runColumn) {
-  Workbook book = ReadWorkbookFromXlsx(request.workbook);
+  Workbook book = ReadWorkbookFromXlsx(request.workbook, kMultirunInputSheet);
   const MemoryWorksheet* input = book.FindSheet(kMultirunInputSheet);
   if (input == nullptr)
     throw RuntimeError(1004, std::string("The workbook has no sheet \"") + kMultirunInputSheet + "\"", "Multiruns");
