@@ -356,6 +356,7 @@ class PrimärEnergiUnits {
   // once they are served: a unit offered zone by zone records its class again as their sum, a heat
   // pump or a limited unit meets them together.
   FixedTable<Single, Bounds<1, 5>, PartOfDay, Consumer, TempClass> DayPower{};
+  // An electric heater's largest electric power, kW (a collector's pump heats nothing: none).
   FixedTable<Single, PartOfDay> MaxPower_Electric{};
   FixedTable<Single, PartOfDay, Consumer> MaxPower_Tot{};
   FixedTable<Single, Bounds<1, 12>> MontUsage{};

@@ -25,6 +25,7 @@ constexpr Single kCalcNoFuelRatio = 1e-5f;
 // A source limit at or below this takes the heat pump out of the part of day.
 constexpr Single kCalcNoSourceHeat = 0.0001f;
 constexpr int kCalcSourceSearchPasses = 11;
+constexpr Integer kCalcCollectorType = 3;
 
 }  // namespace
 
@@ -338,7 +339,9 @@ void PrimärEnergiUnits::RecordClassPowers(Integer T, const DemandMatrix& offere
     if ((hours[1] || hours[2]) && !(MaxPower_Tot(0, k) >= whole)) MaxPower_Tot(0, k) = whole;
   }
 
-  if (Fuel.nr == 3) {
+  // A collector's electricity drives its circulation pump: auxiliary power, no heating power,
+  // which the installed electric power for heating (and so an electrically heated building) is.
+  if (Fuel.nr == 3 && Heater_TypeNr != kCalcCollectorType) {
     for (int p = 1; p <= 2; ++p) {
       if (!hours[p]) continue;
       const Single electric = power(3, p, 0);

@@ -332,5 +332,26 @@ TEST_F(UnitCalcCollectorTest, PriorityModeSharesLikeAnyUnitAndBuysThePumpsElectr
     for (int k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(fuel(p, k), 0.0f) << p << k;
 }
 
+// The pump's electricity is bought (its peak among the unit's fuel powers) but heats nothing: an
+// electricity-fuelled collector raises no installed electric heating power, an electric boiler
+// does.
+TEST_F(UnitCalcCollectorTest, ThePumpsElectricityIsNoElectricHeatingPower) {
+  unit.Fuel.nr = 3;
+  runTables().Kv_UserDayHours.at(1, kCalcClass) = 100.0f;
+  runTables().Kv_UserDayHours.at(2, kCalcClass) = 140.0f;
+  Run(1.0f, 1.0f, 0.5f);
+  EXPECT_FLOAT_EQ(unit.MaxPower_Tot(1, 0), 0.5f);
+  EXPECT_FLOAT_EQ(unit.MaxPower_Electric(0), 0.0f);
+  EXPECT_FLOAT_EQ(unit.MaxPower_Electric(1), 0.0f);
+
+  unit.Heater_TypeNr = 1;
+  unit.Limited = 0;
+  unit.Connect = 1;
+  Run(1.0f, 1.0f, 0.5f);
+  // 1 + 1 kW by day at efficiency 1.
+  EXPECT_FLOAT_EQ(unit.MaxPower_Electric(1), 2.0f);
+  EXPECT_FLOAT_EQ(unit.MaxPower_Electric(0), 2.0f);
+}
+
 }  // namespace
 }  // namespace qn7
