@@ -4,11 +4,14 @@
 // temperature, when positive), and what the run books of it in a month never more than that.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
 
+#include "app/program.h"
 #include "calc/run_driver.h"
+#include "model/input/bv_input.h"
 #include "invariants/hourly_year.h"
 #include "invariants/project_corpus.h"
 #include "model/climate/climate_class.h"
@@ -41,8 +44,10 @@ std::vector<Integer> CollectorUnits() {
 
 // The field's heat by month (0 the year), kWh: per hour its sun times area and efficiencies less
 // area x U x (medium - air), when positive; nothing below its lowest temperature in operation.
-std::array<double, 13> FieldOfTheHours(const HourlyYear& year, const PrimärEnergiUnits& unit) {
+// Into `running` the hours it gives heat in, those its circulation pump runs.
+std::array<double, 13> FieldOfTheHours(const HourlyYear& year, const PrimärEnergiUnits& unit, double* running = nullptr) {
   std::array<double, 13> months{};
+  if (running != nullptr) *running = 0.0;
   for (std::size_t i = 0; i < year.month.size() && i < 8760; ++i) {
     if (year.temperature[i] < unit.OutdoorTempMin) continue;
     const test::FieldSun sun = test::SunOnField(year, i, unit);
@@ -51,6 +56,7 @@ std::array<double, 13> FieldOfTheHours(const HourlyYear& year, const PrimärEner
     if (!(W > 0.0)) continue;
     months[static_cast<std::size_t>(year.month[i])] += W / 1000.0;
     months[0] += W / 1000.0;
+    if (running != nullptr) *running += 1.0;
   }
   return months;
 }
@@ -94,10 +100,15 @@ TEST_P(CollectorMonths, FollowTheHoursOfTheFieldAndNoMonthBooksMoreThanItsHoursM
   const Primärenergi& supply = *MyPrimEnergy();
   for (const Integer b : CollectorUnits()) {
     const PrimärEnergiUnits& unit = supply.Unit(b);
-    const std::array<double, 13> expected = FieldOfTheHours(*year, unit);
+    double running = 0.0;
+    const std::array<double, 13> expected = FieldOfTheHours(*year, unit, &running);
     const std::array<double, 13> field = FieldOfTheRun(unit);
     ASSERT_GT(expected[0], 0.0);
     EXPECT_NEAR(field[0], expected[0], 0.03 * expected[0]) << "unit " << b << "'s year, kWh";
+    // The pump's electricity is its power over the hours the field gives heat in (each class's
+    // heat goes to a use that takes it: the hot water, every day of the year).
+    const double pumped = unit.SolarCirkPumpCap * running / unit.Energy;
+    EXPECT_NEAR(supply.Energy(0, 0, 3, b), pumped, 0.03 * pumped) << "unit " << b << "'s pump, kWh over " << running << " h";
     for (std::size_t m = 1; m <= 12; ++m) {
       const Integer month = static_cast<Integer>(m);
       // What the run books as the collector's: its heat delivered and what its store keeps.
@@ -107,6 +118,36 @@ TEST_P(CollectorMonths, FollowTheHoursOfTheFieldAndNoMonthBooksMoreThanItsHoursM
       EXPECT_NEAR(field[m], expected[m], 0.05 * expected[m]) << "unit " << b << ", month " << m << ", kWh";
     }
   }
+}
+
+// Where the outdoor temperature is corrected (here by 0 degC, the classes staying the climate's)
+// the run reads the field's output by its classes' temperatures, not by the sun their hours
+// carried: its pump still runs the hours the field gives heat in, over the year.
+TEST(CollectorPump, RunsTheHoursItsFieldGivesHeatInWhereTheRunReadsTheFieldByItsClasses) {
+  const auto project = std::find_if(ProjectCorpus().begin(), ProjectCorpus().end(), [](const test::CorpusProject& p) {
+    return p.name == "FlatsCollectorThenDistrictHeating";
+  });
+  ASSERT_NE(project, ProjectCorpus().end());
+  test::StartCorpusProgram();
+  ScriptedMessageBoxes boxes;
+  ASSERT_TRUE(project->make());
+  for (int u = 1; u <= 2; ++u) {
+    Bv().Bv_SpecialInairI.at(u, 4) = 1;
+    Bv().Bv_SpecialInairV.at(u, 12) = 0.0f;
+  }
+  const std::optional<HourlyYear> year = test::YearOfTheClimate(project->hourlyYear);
+  ASSERT_TRUE(year);
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  const Primärenergi& supply = *MyPrimEnergy();
+  ASSERT_EQ(CollectorUnits(), std::vector<Integer>{1});
+  const PrimärEnergiUnits& unit = supply.Unit(1);
+  double running = 0.0;
+  FieldOfTheHours(*year, unit, &running);
+  ASSERT_GT(running, 1000.0);
+  const double pumped = unit.SolarCirkPumpCap * running / unit.Energy;
+  EXPECT_NEAR(supply.Energy(0, 0, 3, 1), pumped, 0.03 * pumped) << "the pump, kWh over " << running << " h";
+  ResetAllState();
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, CollectorMonths, ::testing::Range<std::size_t>(0, ProjectCorpus().size()),

@@ -131,6 +131,9 @@ class ProgramInvariants : public test::CorpusProjectTest {
   // unit's deliveries and peaks against the same supply without zones;
   // leaves the project run as it was made.
   void HoldOnTheUnitsOverTheZones();
+  // The installed electric power for heating and the regulation's electric heating without the
+  // collectors' pumps; leaves the project run as it was made.
+  void ExpectNoAuxiliaryElectricityInTheHeatingPower();
 };
 
 // ---- Months and signs ---------------------------------------------------------------------------
@@ -791,6 +794,45 @@ void ProgramInvariants::HoldOnTheUnitsOverTheZones() {
   ASSERT_TRUE(RunCurrentProject().ran);
 }
 
+// A collector's circulation pump heats nothing: with every pump stopped the building has the
+// same installed electric power for heating and is electrically heated or not alike; and where
+// nothing but pumps buys electricity and the units cover the heat, it has none.
+void ProgramInvariants::ExpectNoAuxiliaryElectricityInTheHeatingPower() {
+  const auto pumps = [] {
+    std::vector<Integer> units;
+    const Primärenergi& supply = *MyPrimEnergy();
+    for (Integer b = 1; b <= supply.UnitNr; ++b)
+      if (supply.HasUnit(b) && supply.Unit(b).Heater_TypeNr == kCollectorType && supply.Unit(b).Heater_Nr != kSolarCellHeater &&
+          supply.Unit(b).SolarCirkPumpCap > 0.0f)
+        units.push_back(b);
+    return units;
+  };
+  if (pumps().empty()) return;
+  const Primärenergi& supply = *MyPrimEnergy();
+  bool heatersBuyElectricity = false;
+  for (Integer b = 1; b <= supply.UnitNr; ++b)
+    if (supply.HasUnit(b) && supply.Unit(b).FuelNr == 3 && supply.Unit(b).Heater_TypeNr != kCollectorType)
+      heatersBuyElectricity = true;
+  BBR_Class& check = RegulationCheck();
+  check.Calc();
+  const Single withPumps = supply.ElectricHeatingPower();
+  const Integer electricWithPumps = check.ElUppvärmt;
+  if (!heatersBuyElectricity && supply.UncoveredHeatPower.at(0) == 0.0f)
+    EXPECT_EQ(withPumps, 0.0f) << "installed electric heating power with only the collectors' pumps buying electricity";
+
+  ASSERT_TRUE(Make());
+  for (const Integer b : pumps()) MyPrimEnergy()->Unit(b).SolarCirkPumpCap = 0.0f;
+  ASSERT_TRUE(RunCurrentProject().ran);
+  // The program started again: its check and supply are new ones.
+  BBR_Class& without = RegulationCheck();
+  without.Calc();
+  EXPECT_NEAR(withPumps, MyPrimEnergy()->ElectricHeatingPower(), 1e-5 * withPumps + 1e-6)
+      << "installed electric heating power (kW) with the collectors' pumps and without them";
+  EXPECT_EQ(electricWithPumps, without.ElUppvärmt) << "electrically heated with the collectors' pumps and without them";
+  ASSERT_TRUE(Make());
+  ASSERT_TRUE(RunCurrentProject().ran);
+}
+
 void ProgramInvariants::HoldBeyondTheMonths() {
   {
     SCOPED_TRACE("the units deliver the need");
@@ -809,6 +851,11 @@ void ProgramInvariants::HoldBeyondTheMonths() {
   {
     SCOPED_TRACE("typed values");
     ExpectTypedEfficienciesCarried();
+  }
+  {
+    SCOPED_TRACE("no auxiliary electricity in the installed heating power");
+    ExpectNoAuxiliaryElectricityInTheHeatingPower();
+    if (HasFatalFailure()) return;
   }
   {
     SCOPED_TRACE("figures in two places");
@@ -869,6 +916,51 @@ void ProgramInvariants::HoldBeyondTheMonths() {
       misses.Add("month " + std::to_string(m) + ": run " + Figure(open.windowMonths[m]) + " kWh, hours " +
                  Figure(expected[static_cast<std::size_t>(m)]));
   EXPECT_TRUE(misses.lines.empty()) << "the windows' sun against the hourly year:" << misses.Text();
+}
+
+// The catalogue office as a consultant adds 1 m2 of collector before its district heating: the
+// collector's pump heats nothing, so the office is no electrically heated building, its compressor
+// cooling keeps the weight 1.875 and its verdict stands. Its number moves by what the collector
+// changes in what it buys: 1.8 x the pump's electricity less 0.7 x the district heat the
+// collector's heat saves, per m2 (space heat over the geographic factor, hot water not).
+TEST(CatalogueOfficeWithACollector, KeepsItsVerdictAndIsNoElectricallyHeatedBuilding) {
+  struct Verdict {
+    Single number = 0.0f, cooling = 0.0f, power = 0.0f, fgeo = 0.0f;
+    bool pass = false;
+    Integer electric = -1;
+    double change = 0.0;  // kWh/m2 the collector's heat and pump change the number by
+  };
+  const auto run = [](const std::string& name) {
+    Verdict v;
+    const auto project = std::find_if(ProjectCorpus().begin(), ProjectCorpus().end(),
+                                      [&name](const CorpusProject& p) { return p.name == name; });
+    EXPECT_NE(project, ProjectCorpus().end()) << name;
+    if (project == ProjectCorpus().end()) return v;
+    test::StartCorpusProgram();
+    ScriptedMessageBoxes boxes;
+    EXPECT_TRUE(project->make()) << name;
+    EXPECT_TRUE(RunCurrentProject().ran) << name;
+    BBR_Class& check = RegulationCheck();
+    check.Calc();
+    v = {check.Byggnadens_primärenergital, check.KylUppräkning, MyPrimEnergy()->ElectricHeatingPower(),
+         check.Primärenergifaktor_Ort, check.Energi_Ok, check.ElUppvärmt, 0.0};
+    const Primärenergi& supply = *MyPrimEnergy();
+    if (supply.Unit(1).Heater_TypeNr == kCollectorType)
+      for (Integer use = 1; use <= 3; ++use)
+        v.change += (1.8 * supply.Energy(0, use, 3, 1) - 0.7 * supply.Energy(0, use, 2, 1)) / (use < 3 ? v.fgeo : 1.0f) /
+                    Bv().Bv_Totalyta;
+    ResetAllState();
+    return v;
+  };
+  const Verdict alone = run("OfficeCatalogueFileOpened");
+  const Verdict collector = run("OfficeCatalogueWithACollectorFirst");
+  EXPECT_EQ(alone.electric, 0);
+  EXPECT_EQ(collector.electric, 0) << "electrically heated by a collector's pump";
+  EXPECT_FLOAT_EQ(collector.cooling, 1.875f);
+  EXPECT_FLOAT_EQ(collector.power, alone.power) << "installed electric heating power, kW";
+  EXPECT_EQ(collector.pass, alone.pass);
+  EXPECT_NE(collector.change, 0.0);
+  EXPECT_NEAR(collector.number - alone.number, collector.change, 0.02) << "primary-energy number, kWh/m2";
 }
 
 // A heavy office on an older site whose statistics file is of the older kind (the corpus holds one,

@@ -418,6 +418,20 @@ std::vector<CorpusProject> MakeCorpus() {
         return true;
       },
       true);
+  // The catalogue office as a consultant adds 1 m2 of collector to it: first in its list, before
+  // its own units, its pump buying electricity.
+  Add(c, "OfficeCatalogueWithACollectorFirst",
+      [] {
+        if (!Open(Shipped(kTypes[0].catalogue))) return false;
+        Primärenergi& supply = *MyPrimEnergy();
+        PrimärEnergiUnits& collector = AddSupplyUnit(supply, kSolarCollector);
+        collector.SetStandardValues(HeatCatalogue(), kSolarCollector);
+        collector.SolarArea = 1.0f;
+        supply.NrOfUnits = supply.UnitNr;
+        for (Integer u = supply.UnitNr; u > 1; --u) supply.SwitchUnit(u - 1, u);
+        return supply.Unit(1).Heater_TypeNr == 3 && supply.Unit(1).FuelNr == 3;
+      },
+      false);
   // A collector without a store, serving every use by its priorities.
   Add(c, "FlatsCollectorWithoutAStore",
       [] {

@@ -282,8 +282,9 @@ class Primärenergi {
   void set_Combined();
   // The largest electric power of a single electric unit, and the sum of their total maxima.
   void Set_MaxElectricalPower();
-  // The installed electric power for heating (kW): the largest electric unit's, and the direct
-  // electric backup that covers the heat the units left.
+  // The installed electric power for heating (kW): the largest electric heater's (a collector's
+  // circulation pump is auxiliary electricity, not heating power), and the direct electric backup
+  // that covers the heat the units left.
   Single ElectricHeatingPower() const { return MaxPower_Electric.at(0) + UncoveredHeatPower.at(0); }
   // The heat no unit delivered over the run, kWh (0 when the units covered it all).
   Single UncoveredHeat() const { return UncoveredHeatEnergy.at(0, 0); }

@@ -277,6 +277,7 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source) {
   FieldUsable = s.FieldUsable;
   FieldOutputOfPart = s.FieldOutputOfPart;
   FieldOutputFit = s.FieldOutputFit;
+  FieldRunning = s.FieldRunning;
   FieldOutputFrom = s.FieldOutputFrom;
   FieldOutputHours = s.FieldOutputHours;
   DirectionWork = s.DirectionWork;

@@ -271,6 +271,17 @@ class PrimärEnergiUnits {
   mutable std::array<Single, 24 * 201> FieldUsable{};
   mutable std::array<Single, 2> FieldOutputOfPart{};
   mutable std::array<Single, 2> FieldOutputFit{1.0f, 1.0f};
+  // The share of the hours in which the field gives heat (its output above 0), the hours its
+  // circulation pump runs: as FieldOutput by day part and class (with the part's share of the
+  // year and the factors as FieldOutputFit's), and as FieldUsable the share of a part's and
+  // month's hours whose sun is above x times their mean sun.
+  struct RunningHours {
+    std::array<Single, 2 * 201> byClass{};
+    std::array<Single, 24 * 201> byLoss{};
+    std::array<Single, 2> ofPart{};
+    std::array<Single, 2> fit{1.0f, 1.0f};
+  };
+  mutable RunningHours FieldRunning{};
   mutable std::array<Single, 10> FieldOutputFrom{};
   mutable const FieldHoursOfYear* FieldOutputHours = nullptr;
   Integer ReadMax = 0;
@@ -356,6 +367,7 @@ class PrimärEnergiUnits {
   // once they are served: a unit offered zone by zone records its class again as their sum, a heat
   // pump or a limited unit meets them together.
   FixedTable<Single, Bounds<1, 5>, PartOfDay, Consumer, TempClass> DayPower{};
+  // An electric heater's largest electric power, kW (a collector's pump heats nothing: none).
   FixedTable<Single, PartOfDay> MaxPower_Electric{};
   FixedTable<Single, PartOfDay, Consumer> MaxPower_Tot{};
   FixedTable<Single, Bounds<1, 12>> MontUsage{};
@@ -481,6 +493,11 @@ class PrimärEnergiUnits {
   // (OwnPlaneSun), each part's and month's losing its hours' loss as FieldUsable spreads it; false
   // (all 0) where the run carried none.
   bool FieldOutputByMonth(Integer c, double (&output)[12]) const;
+  // The share of class c's hours in day part 1..2 in which the collector's field gives heat and
+  // its circulation pump runs: by the hours of its plane's year where it has one, as the field's
+  // output is formed from them; else the hours a day over which its production takes the loss to
+  // the air, the day part's first. Error 9 for a class outside -100..100 or another part.
+  Single FieldRunningShare(Integer c, Integer part) const;
   // The plane's sun over the horizontal's in day part 1..2 and month 1..12, the direct and the
   // diffuse weighed by the unit's efficiencies; 1 without the plane's sun of a year.
   double PlaneOverHorizon(Integer part, Integer month) const;

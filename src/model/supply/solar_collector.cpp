@@ -462,8 +462,9 @@ std::array<Single, 10> FieldOutputFromOf(const PrimärEnergiUnits& u) {
 // The field's output the run's classes read in day part 1..2 at their temperatures, over their
 // hours, brought to the part's output of the year (a heavy envelope's smoothed classes hold
 // hours of other temperatures than the one they are read at).
-void FitFieldOutput(const PrimärEnergiUnits& u) {
-  u.FieldOutputFit = {1.0f, 1.0f};
+void FitToClasses(const std::array<Single, 2 * kFieldClasses>& byClass, const std::array<Single, 2>& ofPart,
+                  std::array<Single, 2>& fit) {
+  fit = {1.0f, 1.0f};
   const RunTables& run = runTables();
   for (int p = 1; p <= 2; ++p) {
     double classHours = 0.0, read = 0.0;
@@ -471,12 +472,16 @@ void FitFieldOutput(const PrimärEnergiUnits& u) {
       const double h = run.Kv_EffectiveHours.at(p, t);
       if (!(h > 0.0)) continue;
       classHours += h;
-      read += h * PlaneSunAt(u.FieldOutput, p, run.Kv_DayPartTemp.at(p, t));
+      read += h * PlaneSunAt(byClass, p, run.Kv_DayPartTemp.at(p, t));
     }
     if (read > 0.0)
-      u.FieldOutputFit[static_cast<std::size_t>(p - 1)] =
-          static_cast<Single>(u.FieldOutputOfPart[static_cast<std::size_t>(p - 1)] * classHours / read);
+      fit[static_cast<std::size_t>(p - 1)] = static_cast<Single>(ofPart[static_cast<std::size_t>(p - 1)] * classHours / read);
   }
+}
+
+void FitFieldOutput(const PrimärEnergiUnits& u) {
+  FitToClasses(u.FieldOutput, u.FieldOutputOfPart, u.FieldOutputFit);
+  FitToClasses(u.FieldRunning.byClass, u.FieldRunning.ofPart, u.FieldRunning.fit);
 }
 
 // A collector's field output formed for its figures as they stand.
@@ -500,8 +505,8 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
   }
   const double Ab = from[0], Ad = from[1], UA = from[2], Tm = from[3];
   const bool shaded = HorizonOf(*this) != nullptr;
-  // Wh and hours, by day part and class, and by month and class.
-  std::array<double, 2 * kFieldClasses> partOutput{}, partHours{};
+  // Wh, hours and hours with output, by day part and class, and by month and class.
+  std::array<double, 2 * kFieldClasses> partOutput{}, partHours{}, partRunning{};
   std::array<double, 12 * kFieldClasses> monthOutput{}, monthHours{};
   for (const FieldHoursOfYear::Hour& hour : PlaneHours->hours) {
     const Single T = hour.temperature;
@@ -514,28 +519,34 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
     const std::size_t inMonth = static_cast<std::size_t>((hour.month - 1) * kFieldClasses + c);
     partOutput[inPart] += kept;
     partHours[inPart] += 1.0;
+    if (output > 0.0) partRunning[inPart] += 1.0;
     monthOutput[inMonth] += kept;
     monthHours[inMonth] += 1.0;
   }
   // A class without hours of its own takes the nearest class below that has some, else above.
-  for (int part = 0; part <= 1; ++part) {
-    const std::size_t base = static_cast<std::size_t>(part * kFieldClasses);
-    double output = 0.0, hours = 0.0;
-    int first = -1;
-    for (int i = 0; i < kFieldClasses; ++i) {
-      const std::size_t at = base + static_cast<std::size_t>(i);
-      output += partOutput[at];
-      hours += partHours[at];
-      if (partHours[at] > 0.0) {
-        FieldOutput[at] = static_cast<Single>(partOutput[at] / partHours[at]);
-        if (first < 0) first = i;
-      } else {
-        FieldOutput[at] = first >= 0 ? FieldOutput[at - 1] : 0.0f;
+  const auto byClass = [&partHours](const std::array<double, 2 * kFieldClasses>& sums,
+                                    std::array<Single, 2 * kFieldClasses>& mean, std::array<Single, 2>& ofPart) {
+    for (int part = 0; part <= 1; ++part) {
+      const std::size_t base = static_cast<std::size_t>(part * kFieldClasses);
+      double sum = 0.0, hours = 0.0;
+      int first = -1;
+      for (int i = 0; i < kFieldClasses; ++i) {
+        const std::size_t at = base + static_cast<std::size_t>(i);
+        sum += sums[at];
+        hours += partHours[at];
+        if (partHours[at] > 0.0) {
+          mean[at] = static_cast<Single>(sums[at] / partHours[at]);
+          if (first < 0) first = i;
+        } else {
+          mean[at] = first >= 0 ? mean[at - 1] : 0.0f;
+        }
       }
+      for (int i = 0; i < first; ++i) mean[base + static_cast<std::size_t>(i)] = mean[base + static_cast<std::size_t>(first)];
+      ofPart[static_cast<std::size_t>(part)] = static_cast<Single>(hours > 0.0 ? sum / hours : 0.0);
     }
-    for (int i = 0; i < first; ++i) FieldOutput[base + static_cast<std::size_t>(i)] = FieldOutput[base + static_cast<std::size_t>(first)];
-    FieldOutputOfPart[static_cast<std::size_t>(part)] = static_cast<Single>(hours > 0.0 ? output / hours : 0.0);
-  }
+  };
+  byClass(partOutput, FieldOutput, FieldOutputOfPart);
+  byClass(partRunning, FieldRunning.byClass, FieldRunning.ofPart);
   // A month without hours of a class gives it the month's mean output.
   for (int m = 0; m < 12; ++m) {
     const std::size_t base = static_cast<std::size_t>(m * kFieldClasses);
@@ -561,16 +572,22 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
         sun[n] = static_cast<float>(Ab * hour.beam + Ad * hour.sky);
         total += sun[n++];
       }
-      Single* usable = &FieldUsable[static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps)];
+      const std::size_t row = static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps);
+      Single* usable = &FieldUsable[row];
+      Single* running = &FieldRunning.byLoss[row];
       const double mean = n > 0 ? total / static_cast<double>(n) : 0.0;
       for (int k = 0; k < kUsableSteps; ++k) {
-        double above = 0.0;
+        double above = 0.0, hoursAbove = 0.0;
         if (mean > 0.0) {
           const double x = k * kUsableStep * mean;
           for (std::size_t i = 0; i < n; ++i)
-            if (sun[i] > x) above += sun[i] - x;
+            if (sun[i] > x) {
+              above += sun[i] - x;
+              hoursAbove += 1.0;
+            }
         }
         usable[k] = static_cast<Single>(mean > 0.0 ? above / (static_cast<double>(n) * mean) : 0.0);
+        running[k] = static_cast<Single>(mean > 0.0 ? hoursAbove / static_cast<double>(n) : 0.0);
       }
     }
   FieldOutputFrom = from;
@@ -581,46 +598,97 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
 
 namespace {
 
+// A table of a day part and month by the loss over the mean sun x (FieldUsable's steps) at x.
+double AtLoss(const std::array<Single, 24 * kUsableSteps>& table, int part, int month, double x) {
+  const double at = x / kUsableStep;
+  if (at >= kUsableSteps - 1) return 0.0;
+  const int k = static_cast<int>(at);
+  const double f = at - k;
+  const Single* row = &table[static_cast<std::size_t>((12 * (part - 1) + month - 1) * kUsableSteps)];
+  return row[k] * (1.0 - f) + row[k + 1] * f;
+}
+
 // What the field makes, Wh, of sun Wh (absorbed) over hours that lose `loss` Wh to the air
 // together, in a day part and month whose hours' sun is spread as FieldUsable holds.
 double UsableSun(const PrimärEnergiUnits& u, int part, int month, double sun, double loss) {
   if (!(sun > 0.0)) return loss < 0.0 ? -loss : 0.0;
   const double x = loss / sun;
   if (x <= 0.0) return sun - loss;
-  const double at = x / kUsableStep;
-  if (at >= kUsableSteps - 1) return 0.0;
-  const int k = static_cast<int>(at);
-  const double f = at - k;
-  const Single* usable = &u.FieldUsable[static_cast<std::size_t>((12 * (part - 1) + month - 1) * kUsableSteps)];
-  return sun * (usable[k] * (1.0 - f) + usable[k + 1] * f);
+  return sun * AtLoss(u.FieldUsable, part, month, x);
+}
+
+// The share of those hours in which the field gives heat: each one whose sun is above its loss,
+// every one when the air is warmer than the medium.
+double RunningShare(const PrimärEnergiUnits& u, int part, int month, double sun, double loss) {
+  if (loss < 0.0) return 1.0;
+  if (!(sun > 0.0)) return 0.0;
+  return AtLoss(u.FieldRunning.byLoss, part, month, loss / sun);
+}
+
+// For each day part with hours of class c and each month: the sun the run's hours of the class
+// carried onto the field there, Wh absorbed, its horizon's share taken, the hours' loss to the air,
+// Wh, and the hours. False where the run carried none.
+template <class Each>
+bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, Each each) {
+  double sun[2][12];
+  if (!u.OwnPlaneSun(c, sun)) return false;
+  const RunTables& run = runTables();
+  const MonthShareTable& months = climateTables().Kv_MonthShare;
+  const ShadingFactor* shading = HorizonOf(u);
+  for (int p = 1; p <= 2; ++p) {
+    const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(p, c));
+    if (!(hours > 0.0)) continue;
+    const Single T = run.Kv_DayPartTemp.at(p, c);
+    const double loss = static_cast<double>(u.SolarArea) * u.SolarUValue * (u.SolarMediaTemp - T);
+    const double fB = shading != nullptr ? u.HorizonShareOfPlane(1, T) : 1.0;
+    const double fD = shading != nullptr ? u.HorizonShareOfPlane(2, T) : 1.0;
+    for (int m = 1; m <= 12; ++m) {
+      const std::size_t k = static_cast<std::size_t>(12 * (p - 1) + m - 1);
+      // The horizon's share of the month's sun on the plane, its direct and diffuse as absorbed.
+      const double direct = static_cast<double>(u.SolarEfficiencyDirect) * u.PlaneMonthDirect[k];
+      const double diffuse = static_cast<double>(u.SolarEfficiencyDiffuse) * u.PlaneMonthDiffuse[k];
+      const double shaded = direct + diffuse > 0.0 ? (direct * fB + diffuse * fD) / (direct + diffuse) : 1.0;
+      const double monthHours = hours * months.at(p, m, c);
+      each(p, m, sun[p - 1][m - 1] * shaded, loss * monthHours, monthHours);
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
 bool PrimärEnergiUnits::FieldOutputByMonth(Integer c, double (&output)[12]) const {
   for (double& v : output) v = 0.0;
-  double sun[2][12];
-  if (!OwnPlaneSun(c, sun)) return false;
+  return EachOwnMonth(*this, c, [&](int p, int m, double sun, double loss, double) {
+    output[m - 1] += UsableSun(*this, p, m, sun, loss);
+  });
+}
+
+Single PrimärEnergiUnits::FieldRunningShare(Integer c, Integer part) const {
+  CheckSubscript(c, kClassMin, kClassMax);
+  CheckSubscript(part, 1, 2);
   const RunTables& run = runTables();
-  const MonthShareTable& months = climateTables().Kv_MonthShare;
-  const ShadingFactor* shading = HorizonOf(*this);
-  for (int p = 1; p <= 2; ++p) {
-    const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(p, c));
-    if (!(hours > 0.0)) continue;
-    const Single T = run.Kv_DayPartTemp.at(p, c);
-    const double loss = static_cast<double>(SolarArea) * SolarUValue * (SolarMediaTemp - T);
-    const double fB = shading != nullptr ? HorizonShareOfPlane(1, T) : 1.0;
-    const double fD = shading != nullptr ? HorizonShareOfPlane(2, T) : 1.0;
-    for (int m = 1; m <= 12; ++m) {
-      const std::size_t k = static_cast<std::size_t>(12 * (p - 1) + m - 1);
-      // The horizon's share of the month's sun on the plane, its direct and diffuse as absorbed.
-      const double direct = static_cast<double>(SolarEfficiencyDirect) * PlaneMonthDirect[k];
-      const double diffuse = static_cast<double>(SolarEfficiencyDiffuse) * PlaneMonthDiffuse[k];
-      const double shaded = direct + diffuse > 0.0 ? (direct * fB + diffuse * fD) / (direct + diffuse) : 1.0;
-      output[m - 1] += UsableSun(*this, p, m, sun[p - 1][m - 1] * shaded, loss * hours * months.at(p, m, c));
-    }
+  const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(part, c));
+  if (!(hours > 0.0)) return 0.0f;
+  if (climateTables().SOLBELASTNING && FieldOutputInForce(*this)) {
+    double running = 0.0;
+    if (EachOwnMonth(*this, c, [&](int p, int m, double sun, double loss, double monthHours) {
+          if (p == part) running += monthHours * RunningShare(*this, p, m, sun, loss);
+        }))
+      return static_cast<Single>(std::min(1.0, running / hours));
+    const Single share = PlaneSunAt(FieldRunning.byClass, part, run.Kv_DayPartTemp.at(part, c)) *
+                         FieldRunning.fit[static_cast<std::size_t>(part - 1)];
+    return std::clamp(share, 0.0f, 1.0f);
   }
-  return true;
+  // The production takes the loss to the air over 6, 8 or 10 hours a day by the day part's
+  // temperature: the hours the field runs, the day part's before the night part's.
+  const Single T1 = run.Kv_DayPartTemp.at(1, c);
+  const double perDay = T1 < -10.0f ? 6.0 : T1 < 0.0f ? 8.0 : 10.0;
+  const double h1 = MaxValue(0.0f, run.Kv_EffectiveHours.at(1, c));
+  const double h2 = MaxValue(0.0f, run.Kv_EffectiveHours.at(2, c));
+  const double on = perDay / 24.0 * (h1 + h2);
+  const double inPart = part == 1 ? std::min(on, h1) : std::max(0.0, on - h1);
+  return static_cast<Single>(inPart / hours);
 }
 
 bool PrimärEnergiUnits::FieldMonthShares(Integer c, Single (&share)[12]) const {

@@ -25,6 +25,7 @@ constexpr Single kCalcNoFuelRatio = 1e-5f;
 // A source limit at or below this takes the heat pump out of the part of day.
 constexpr Single kCalcNoSourceHeat = 0.0001f;
 constexpr int kCalcSourceSearchPasses = 11;
+constexpr Integer kCalcCollectorType = 3;
 
 }  // namespace
 
@@ -175,15 +176,21 @@ void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single /*NeedTotal*/
       }
     }
   }
-  // The collector buys only its circulation pump's electricity, while the field gives heat, on
-  // the uses the field's heat went to. The heat the pump leaves in the fluid is no sun of the
-  // field's: it is not credited.
+  // The collector buys only its circulation pump's electricity, in the hours its field gives
+  // heat (a store carries the heat into the others), on the uses the class's heat went to. The
+  // heat the pump leaves in the fluid is no sun of the field's: it is not credited.
   const Single perFuel = std::fabs(Energy) < kCalcSmallestDivisor ? kCalcSmallestDivisor : Energy;
   const Single pumpFuel = CollectorProductionShare * SolarCirkPumpCap / perFuel;
+  const RunTables& run = runTables();
+  Single kindGiven[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  for (int k = 1; k <= 3; ++k) {
+    for (int p = 1; p <= 2; ++p) kindGiven[k] += HeatGiven(p, k) * MaxSingle(0.0f, run.Kv_EffectiveHours.at(p, T));
+    kindGiven[0] += kindGiven[k];
+  }
+  const bool pumps = runs && kindGiven[0] > 0.0f && pumpFuel > 0.0f;
   for (int p = 1; p <= 2; ++p) {
-    const Single given = HeatGiven(p, 1) + HeatGiven(p, 2) + HeatGiven(p, 3);
-    for (int k = 1; k <= 3; ++k)
-      FuelAmount(p, k) = runs && given > 0.0f && pumpFuel > 0.0f ? pumpFuel * HeatGiven(p, k) / given : 0.0f;
+    const Single running = pumps ? pumpFuel * FieldRunningShare(T, static_cast<Integer>(p)) : 0.0f;
+    for (int k = 1; k <= 3; ++k) FuelAmount(p, k) = pumps ? running * kindGiven[k] / kindGiven[0] : 0.0f;
   }
 }
 
@@ -338,7 +345,9 @@ void PrimärEnergiUnits::RecordClassPowers(Integer T, const DemandMatrix& offere
     if ((hours[1] || hours[2]) && !(MaxPower_Tot(0, k) >= whole)) MaxPower_Tot(0, k) = whole;
   }
 
-  if (Fuel.nr == 3) {
+  // A collector's electricity drives its circulation pump: auxiliary power, no heating power,
+  // which the installed electric power for heating (and so an electrically heated building) is.
+  if (Fuel.nr == 3 && Heater_TypeNr != kCalcCollectorType) {
     for (int p = 1; p <= 2; ++p) {
       if (!hours[p]) continue;
       const Single electric = power(3, p, 0);

@@ -251,6 +251,9 @@ class UnitCalcCollectorTest : public UnitCalcBase {
     };
     runTables().Kv_DayPartTemp.at(1, kCalcClass) = 5.0f;
     runTables().Kv_DayPartTemp.at(2, kCalcClass) = 1.0f;
+    // Ten days of the class: 100 hours by day, 140 by night.
+    runTables().Kv_EffectiveHours.at(1, kCalcClass) = 100.0f;
+    runTables().Kv_EffectiveHours.at(2, kCalcClass) = 140.0f;
     unit.Heater_TypeNr = 3;
     unit.SolarInClin = 0;
     unit.SolarArea = 1.0f;
@@ -288,8 +291,10 @@ TEST_F(UnitCalcCollectorTest, HotWaterModeCoversTheDayMeanAndKeepsTheSurplus) {
   EXPECT_FLOAT_EQ(given(2, 3), 2.4f);
   EXPECT_FLOAT_EQ(need(2, 3), 0.0f);
   EXPECT_FLOAT_EQ(need(1, 1), 1.0f);  // radiators get nothing in this mode
+  // At 5 degC by day the field runs 10 hours a day, the day part's: the pump's 0.5 kW there,
+  // all on the hot water, and none by night (the store gives the night its heat).
   EXPECT_FLOAT_EQ(fuel(1, 3), 0.5f);
-  EXPECT_FLOAT_EQ(fuel(2, 3), 0.5f);
+  EXPECT_FLOAT_EQ(fuel(2, 3), 0.0f);
   EXPECT_FLOAT_EQ(fuel(1, 1), 0.0f);
   // 2.4 x 24 / 3 = 19.2 hours, 19; of it 19 x 10 / 24 = 7.9 and 19 x 14 / 24 = 11.1.
   EXPECT_EQ(unit.UseTime(0, 3), 19);
@@ -305,7 +310,8 @@ TEST_F(UnitCalcCollectorTest, HotWaterModeCoversTheDayMeanAndKeepsTheSurplus) {
     EXPECT_FLOAT_EQ(given(2, 3), 3.0f) << pump;
     EXPECT_NEAR(need(1, 3), 0.2f, 1e-5) << pump;
     EXPECT_NEAR(need(2, 3), 0.2f, 1e-5) << pump;
-    EXPECT_FLOAT_EQ(fuel(2, 3), pump) << pump;
+    EXPECT_FLOAT_EQ(fuel(1, 3), pump) << pump;
+    EXPECT_FLOAT_EQ(fuel(2, 3), 0.0f) << pump;
     EXPECT_EQ(unit.UseTime(0, 3), 24);
     EXPECT_FLOAT_EQ(surplus, 0.6f) << pump;
   }
@@ -316,11 +322,11 @@ TEST_F(UnitCalcCollectorTest, PriorityModeSharesLikeAnyUnitAndBuysThePumpsElectr
   EXPECT_FLOAT_EQ(given(1, 1), 1.0f);
   EXPECT_FLOAT_EQ(given(2, 3), 0.5f);
   EXPECT_FLOAT_EQ(need(1, 3), 0.0f);
-  // The pump's 0.5 kW on the uses by their heat: by day 1 + 1 kW, half each; by night all on
-  // the hot water.
-  EXPECT_FLOAT_EQ(fuel(1, 1), 0.25f);
-  EXPECT_FLOAT_EQ(fuel(1, 3), 0.25f);
-  EXPECT_FLOAT_EQ(fuel(2, 3), 0.5f);
+  // The pump's 0.5 kW in the 10 hours a day the field runs, the day part's, on the uses by the
+  // class's heat: radiators 1 kW x 100 h, hot water 1 x 100 + 0.5 x 140 = 170 kWh, of 270.
+  EXPECT_FLOAT_EQ(fuel(1, 1), 0.5f * 100.0f / 270.0f);
+  EXPECT_FLOAT_EQ(fuel(1, 3), 0.5f * 170.0f / 270.0f);
+  EXPECT_FLOAT_EQ(fuel(2, 3), 0.0f);
   EXPECT_FLOAT_EQ(fuel(2, 1), 0.0f);
   // Below its lowest outdoor temperature (the night part's, 1 degC) it gives nothing and its
   // pump stands.
@@ -330,6 +336,54 @@ TEST_F(UnitCalcCollectorTest, PriorityModeSharesLikeAnyUnitAndBuysThePumpsElectr
   EXPECT_FLOAT_EQ(need(1, 1), 1.0f);
   for (int p = 1; p <= 2; ++p)
     for (int k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(fuel(p, k), 0.0f) << p << k;
+}
+
+// Without the hours of a year the production takes the field's loss to the air over 6 hours a
+// day below -10 degC, 8 below 0 and 10 above: those are the hours its pump runs, the day part's
+// first, whatever the uses' needs by day and by night.
+TEST_F(UnitCalcCollectorTest, ThePumpRunsTheHoursADayTheFieldLosesHeatOver) {
+  unit.SolarOptimation = 1.0f;
+  struct Case {
+    Single dayTemp, dayHours, nightHours;
+    Single day, night;  // the pump's mean kW in each part
+  };
+  const Case cases[] = {
+      // 8 h of 24 of 240 hours is 80, of the day part's 100: 0.5 x 0.8.
+      {-5.0f, 100.0f, 140.0f, 0.4f, 0.0f},
+      // 6 h: 60 of 100.
+      {-12.0f, 100.0f, 140.0f, 0.3f, 0.0f},
+      // 10 h of 24 of 240 is 100: the day part's 60 and 40 of the night part's 180.
+      {5.0f, 60.0f, 180.0f, 0.5f, 0.5f * 40.0f / 180.0f},
+  };
+  for (const Case& c : cases) {
+    runTables().Kv_DayPartTemp.at(1, kCalcClass) = c.dayTemp;
+    runTables().Kv_EffectiveHours.at(1, kCalcClass) = c.dayHours;
+    runTables().Kv_EffectiveHours.at(2, kCalcClass) = c.nightHours;
+    Run(0.0f, 2.4f, 2.4f);
+    EXPECT_FLOAT_EQ(fuel(1, 3), c.day) << c.dayTemp;
+    EXPECT_FLOAT_EQ(fuel(2, 3), c.night) << c.dayTemp;
+  }
+}
+
+// The pump's electricity is bought (its peak among the unit's fuel powers) but heats nothing: an
+// electricity-fuelled collector raises no installed electric heating power, an electric boiler
+// does.
+TEST_F(UnitCalcCollectorTest, ThePumpsElectricityIsNoElectricHeatingPower) {
+  unit.Fuel.nr = 3;
+  runTables().Kv_UserDayHours.at(1, kCalcClass) = 100.0f;
+  runTables().Kv_UserDayHours.at(2, kCalcClass) = 140.0f;
+  Run(1.0f, 1.0f, 0.5f);
+  EXPECT_FLOAT_EQ(unit.MaxPower_Tot(1, 0), 0.5f);
+  EXPECT_FLOAT_EQ(unit.MaxPower_Electric(0), 0.0f);
+  EXPECT_FLOAT_EQ(unit.MaxPower_Electric(1), 0.0f);
+
+  unit.Heater_TypeNr = 1;
+  unit.Limited = 0;
+  unit.Connect = 1;
+  Run(1.0f, 1.0f, 0.5f);
+  // 1 + 1 kW by day at efficiency 1.
+  EXPECT_FLOAT_EQ(unit.MaxPower_Electric(1), 2.0f);
+  EXPECT_FLOAT_EQ(unit.MaxPower_Electric(0), 2.0f);
 }
 
 }  // namespace
