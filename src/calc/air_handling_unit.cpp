@@ -373,6 +373,11 @@ void HeatRecovery(BalanceWork& w) {
   p.ret3 = CSng(static_cast<double>(p.ret2) + w.RetFanRise3.at(d));
 }
 
+bool HeatsAfterRecovery(Integer U) {
+  const Integer system = Bv().Bv_Systemval.at(U);
+  return system >= 1 && system <= 3 && !UnitAdvancedOption(U, 4);
+}
+
 void HeatingCoil(BalanceWork& w) {
   const Integer U = w.U, d = w.Dag_, c = w.FtempI;
   const BvInput& bv = Bv();

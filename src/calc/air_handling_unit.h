@@ -19,6 +19,10 @@ bool SupplyAirCooling(BalanceWork& w);
 // the lowest value the reduction can reach; books the regained heat.
 void HeatRecovery(BalanceWork& w);
 
+// The user day's supply air is heated after the recovery: a unit (CAV, VAV or with water-borne
+// cooling) whose heating coil is not switched off.
+bool HeatsAfterRecovery(Integer U);
+
 // The heating coil and the preheating of the intake air: Lv_HeatPowers(1, d, c), its energy and
 // peaks as HeatBatt, and the building's coil power in w.ClassHeatDemand(d + 1), kW.
 void HeatingCoil(BalanceWork& w);

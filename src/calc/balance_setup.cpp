@@ -140,10 +140,9 @@ void ForEachKeptEnergy(Supply& supply, Keep&& keep) {
 // Mean hot-water heat of a day part of `hours` hours that uses `percent` of the day's hot
 // water, kW for the building, with the climate system's hot-water losses.
 Single HotWaterPower(double percent, double hours, Integer u, Integer d) {
-  const double loss = AbsoluteLossForClass(2, 1, 0, u, d);
-  const double power = percent / 100.0 * 24.0 / hours * (QVV().Ene(0) + loss) * Bv().Bv_Totalyta / 8760.0;
-  const Single stored = CSng(power);
-  return CSng(stored + static_cast<double>(RelativeLossForClass(2, 1, stored, u, d)));
+  const double perKWh = 24.0 / hours * Bv().Bv_Totalyta / 8760.0;
+  const double power = percent / 100.0 * 24.0 / hours * QVV().Ene(0) * Bv().Bv_Totalyta / 8760.0;
+  return CSng(HotWaterWithLosses(power, perKWh, percent / 100.0, u, d));
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "calc/climate_system_losses.h"
 
-#include <algorithm>
-
 #include "calc/loss_distribution_bases.h"
+#include "runtime/convert.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/run/balance_tables.h"
@@ -55,7 +54,7 @@ Single AbsoluteLossForClass(Integer a, Integer b, Integer c, Integer U, Integer 
   if (kind == LossKind::None || (spreading != kLossSpreadByHours && spreading != kLossSpreadByDegreeHours)) return 0.0f;
 
   // With two user days but one set of inputs both days read the weekday values, each spread over
-  // its own week-weighted base.
+  // its own base.
   const bool twoDays = runTables().Bl_TwoUserDays;
   const int row = twoDays && bv.Bv_LossisChoice3 != 0 ? U : 1;
   const int baseCase = twoDays ? U : 0;
@@ -71,27 +70,19 @@ Single AbsoluteLossForClass(Integer a, Integer b, Integer c, Integer U, Integer 
   // Each day part takes half of a whole-day value.
   const double toWatts = daySplit ? 1000.0 : 500.0;
 
-  if (spreading == kLossSpreadByHours) {
-    double loss = input / base * toWatts;
-    if (twoDays && kind != LossKind::Cooling) loss = U == 1 ? loss * 5.0 / 7.0 : loss * 2.0 / 7.0;
-    return static_cast<Single>(loss);
+  // The class's weight as its user day's base sums it: every user day spreads the whole loss over
+  // its own classes, and the week weighs the user days as it weighs the rest of their heat.
+  double weight = 1.0;
+  if (spreading == kLossSpreadByDegreeHours) {
+    const double t = static_cast<Single>(c / 2.0);
+    const LvInput& lv = Lv();
+    const double below = kind == LossKind::Cooling ? t - lv.Lv_BörTemp(U, d) : lv.Lv_MinTillatenTemp(U, d) - t;
+    if (!(below > 0.0)) return 0.0f;
+    weight = below;
   }
-  const double t = static_cast<Single>(c / 2.0);
-  const LvInput& lv = Lv();
-  switch (kind) {
-    case LossKind::RadiatorHeat: {
-      const double below = lv.Lv_MinTillatenTemp(row, d) - t;
-      if (below < 0.0) return 0.0f;
-      const double share = !twoDays ? 1.0 : U == 1 ? 5.0 / 8.0 : 2.0 / 8.0;
-      return static_cast<Single>(below * input / base * toWatts * share);
-    }
-    case LossKind::VentilationHeat:
-      return static_cast<Single>(input * std::max(0.0, lv.Lv_MinTillatenTemp(row, d) - t) / base * toWatts);
-    case LossKind::Cooling:
-      return static_cast<Single>(input * std::max(0.0, t - lv.Lv_BörTemp(row, d)) / base * toWatts);
-    default: break;
-  }
-  return 0.0f;
+  double loss = input * weight / base * toWatts;
+  if (twoDays) loss *= LossBaseWeekShare(baseCase);
+  return static_cast<Single>(loss);
 }
 
 Single RelativeLossForClass(Integer a, Integer b, Single Power, Integer U, Integer d) {
@@ -104,6 +95,26 @@ Single RelativeLossForClass(Integer a, Integer b, Single Power, Integer U, Integ
   const InputPlace place = PlaceOf(kind);
   const double percent = Input(bv, column - 1, place.slot + part - 1, place.group + 1);
   return static_cast<Single>(Power * percent / 100.0);
+}
+
+double HotWaterAbsoluteLoss(double dayShare, Integer U, Integer d) {
+  const double typed = AbsoluteLossForClass(2, 1, 0, U, d);
+  return Bv().Bv_LossisChoice2 == 1 ? typed : typed * dayShare;
+}
+
+double HotWaterWithLosses(double heat, double perKWh, double dayShare, Integer U, Integer d) {
+  if (Bv().Bv_LossisSet == 0) return heat;
+  const Single withAbsolute = CSng(heat + HotWaterAbsoluteLoss(dayShare, U, d) * perKWh);
+  return CSng(withAbsolute + static_cast<double>(RelativeLossForClass(2, 1, withAbsolute, U, d)));
+}
+
+double HotWaterWithWeekLosses(double heat, double perKWh, double dayShare, Integer d) {
+  if (Bv().Bv_LossisSet == 0) return heat;
+  if (!runTables().Bl_TwoUserDays) return HotWaterWithLosses(heat, perKWh, dayShare, 1, d);
+  const auto& days = Lv().Lv_DaysPerWeek;
+  return (days.at(1) * HotWaterWithLosses(heat, perKWh, dayShare, 1, d) +
+          days.at(2) * HotWaterWithLosses(heat, perKWh, dayShare, 2, d)) /
+         7.0;
 }
 
 }  // namespace qn7

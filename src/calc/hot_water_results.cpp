@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "calc/climate_system_losses.h"
+#include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/month_distrub_input.h"
 #include "model/input/pv_input.h"
@@ -32,14 +34,23 @@ void HotWaterToResults() {
   const QVV_Class& use = QVV();
   FysikalClass& year = MonthResults(u, 0).HotWater();
 
-  year.SetEff(1, use.Eff(1));
-  year.SetEff(2, use.Eff(2));
-  year.SetEff(0, std::max(use.Eff(1), use.Eff(2)));
+  // With the climate system's typed losses of the hot water, of each user day and of the week.
+  const double dayShare = use.ford / 100.0, nightShare = (100.0 - use.ford) / 100.0;
+  year.SetEff(1, HotWaterWithWeekLosses(use.Eff(1), DayPartWattsPerKWh(10.0), dayShare, 1));
+  year.SetEff(2, HotWaterWithWeekLosses(use.Eff(2), DayPartWattsPerKWh(14.0), nightShare, 2));
+  year.SetEff(0, std::max(year.Eff(1), year.Eff(2)));
   // kWh/m2 a year into Wh/m2; the day share is in per cent.
   const double energy = use.Ene(0);
-  year.SetEne(1, energy * use.ford * 10.0);
-  year.SetEne(2, (100.0 - use.ford) * energy * 10.0);
-  year.SetEne(0, energy * 1000.0);
+  const double day = energy * use.ford * 10.0, night = (100.0 - use.ford) * energy * 10.0;
+  const auto withLosses = [&](int userDay, int part) {
+    const double heat = part == 1 ? day : night;
+    const double share = part == 1 ? dayShare : nightShare;
+    return userDay == 0 ? HotWaterWithWeekLosses(heat, 1000.0, share, part)
+                        : HotWaterWithLosses(heat, 1000.0, share, userDay, part);
+  };
+  year.SetEne(1, withLosses(0, 1));
+  year.SetEne(2, withLosses(0, 2));
+  year.SetEne(0, Bv().Bv_LossisSet == 0 ? energy * 1000.0 : static_cast<double>(year.Ene(1)) + year.Ene(2));
 
   const MonthDistrubInput& months = MonthDistrub();
   const bool profileOn = projectInput().DistSTAR_Aktiv != 0;
@@ -52,6 +63,8 @@ void HotWaterToResults() {
   const bool twoDays = runTables().Bl_TwoUserDays;
   const int first = twoDays ? 1 : u;
   const int last = twoDays ? 2 : u;
+  // Each user day's months take its own losses.
+  const bool ownLosses = twoDays && Bv().Bv_LossisSet != 0;
   for (int j = 1; j <= 12; ++j) {
     const double profile = profileOn ? Pv().Pv_HotWaterMonthProfile.at(j) : 1.0;
     const double days = months.DaysOnMonth.at(0, j);
@@ -61,8 +74,8 @@ void HotWaterToResults() {
     for (int d = first; d <= last; ++d) {
       const double share = twoDays ? WeekDayShare(d) : 1.0;
       FysikalClass& month = MonthResults(d, j).HotWater();
-      month.SetEne(1, year.Ene(1) * w * share);
-      month.SetEne(2, year.Ene(2) * w * share);
+      month.SetEne(1, (ownLosses ? withLosses(d, 1) : year.Ene(1)) * w * share);
+      month.SetEne(2, (ownLosses ? withLosses(d, 2) : year.Ene(2)) * w * share);
       month.SetEne(0, static_cast<double>(month.Ene(1)) + month.Ene(2));
     }
   }

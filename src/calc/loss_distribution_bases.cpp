@@ -12,23 +12,27 @@ namespace qn7 {
 
 namespace {
 
-// The six weights of one class and table: unweighted (a), weekday 5/7 (w) and holiday 2/7 (h)
-// per day part 1, 2. Each is a Single, as the sums take them.
+// The six weights of one class and table: unweighted (a), weekday (w) and holiday (h) per day
+// part 1, 2. Each is a Single, as the sums take them.
 struct ClassWeights {
   Single a1, a2, w1, w2, h1, h2;
 };
 
-// d1, d2: the class's day and night weight before the week shares (hours, or degree-hours of
-// user day 1); e1, e2 the same against user day 2's set points. Only the unweighted pair is held
-// at 0: a class on the wrong side of the set point lowers the weekday and holiday totals.
-ClassWeights Weigh(double d1, double d2, double e1, double e2, bool clampUnweighted) {
+// d1, d2: the class's day and night weight (hours, or degree-hours against user day 1's set
+// points); e1, e2 the same against user day 2's. A class on the wrong side of a set point weighs
+// nothing in any sum: it takes no share of the loss either.
+ClassWeights Weigh(double d1, double d2, double e1, double e2) {
   ClassWeights k;
-  k.a1 = static_cast<Single>(clampUnweighted ? std::max(0.0, d1) : d1);
-  k.a2 = static_cast<Single>(clampUnweighted ? std::max(0.0, d2) : d2);
-  k.w1 = static_cast<Single>(d1 * 5.0 / 7.0);
-  k.w2 = static_cast<Single>(d2 * 5.0 / 7.0);
-  k.h1 = static_cast<Single>(e1 * 2.0 / 7.0);
-  k.h2 = static_cast<Single>(e2 * 2.0 / 7.0);
+  d1 = std::max(0.0, d1);
+  d2 = std::max(0.0, d2);
+  e1 = std::max(0.0, e1);
+  e2 = std::max(0.0, e2);
+  k.a1 = static_cast<Single>(d1);
+  k.a2 = static_cast<Single>(d2);
+  k.w1 = static_cast<Single>(d1 * LossBaseWeekShare(1));
+  k.w2 = static_cast<Single>(d2 * LossBaseWeekShare(1));
+  k.h1 = static_cast<Single>(e1 * LossBaseWeekShare(2));
+  k.h2 = static_cast<Single>(e2 * LossBaseWeekShare(2));
   return k;
 }
 
@@ -45,6 +49,12 @@ void Add(FixedArray2<Single, 0, 2, 0, 2>& base, const ClassWeights& k) {
 }
 
 }  // namespace
+
+double LossBaseWeekShare(int baseCase) {
+  if (baseCase == 1) return 5.0 / 7.0;
+  if (baseCase == 2) return 2.0 / 7.0;
+  return 1.0;
+}
 
 void SumLossDistributionBases() {
   BalanceTables& bt = balanceTables();
@@ -76,14 +86,14 @@ void SumLossDistributionBases() {
   for (int c = lowest; c <= highest; ++c) {
     const double h1 = rt.Kv_UserDayHours.at(1, c), h2 = rt.Kv_UserDayHours.at(2, c);
     if (spreading == kLossSpreadByHours) {
-      const ClassWeights k = Weigh(h1, h2, h1, h2, false);
+      const ClassWeights k = Weigh(h1, h2, h1, h2);
       Add(heat, k);
       Add(cool, k);
       continue;
     }
     const double t = static_cast<Single>(c / 2.0);
-    Add(heat, Weigh((tmin(1, 1) - t) * h1, (tmin(1, 2) - t) * h2, (tmin(2, 1) - t) * h1, (tmin(2, 2) - t) * h2, true));
-    Add(cool, Weigh((t - tset(1, 1)) * h1, (t - tset(1, 2)) * h2, (t - tset(2, 1)) * h1, (t - tset(2, 2)) * h2, true));
+    Add(heat, Weigh((tmin(1, 1) - t) * h1, (tmin(1, 2) - t) * h2, (tmin(2, 1) - t) * h1, (tmin(2, 2) - t) * h2));
+    Add(cool, Weigh((t - tset(1, 1)) * h1, (t - tset(1, 2)) * h2, (t - tset(2, 1)) * h1, (t - tset(2, 2)) * h2));
   }
 }
 

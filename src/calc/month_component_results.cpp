@@ -1,5 +1,6 @@
 #include "calc/month_component_results.h"
 
+#include "calc/climate_system_losses.h"
 #include "calc/cooling_classification.h"
 #include "calc/month_summaries.h"
 #include "runtime/runtime_error.h"
@@ -67,7 +68,7 @@ void ExtraElectricity(ResultatClass& r, Integer month, double f, double a1, doub
   SetResultBothCases(r.ExtraEl(), power, power, energy * a1 * scale, energy * a2 * scale);
 }
 
-void HotWater(ResultatClass& r, Integer month, double f) {
+void HotWater(ResultatClass& r, Integer u, Integer month, double f) {
   const double g = projectInput().DistSTAR_Aktiv != 0 ? Pv().Pv_HotWaterMonthProfile.at(month) : 1.0;
   const HotWater_Class& detailed = hotWater();
   if (detailed.Menu != 0) {
@@ -78,8 +79,10 @@ void HotWater(ResultatClass& r, Integer month, double f) {
   const QVV_Class& qvv = QVV();
   // The year's use is kept in kWh/m2, the month sets in Wh/m2 like the detailed input's.
   const double year = static_cast<double>(qvv.Ene(0)) * 1000.0;
-  double e1 = qvv.ford * year / 100.0 * f;
-  double e2 = (100.0 - qvv.ford) * year / 100.0 * f;
+  // With the climate system's typed losses of the user day, which follow the use over the months.
+  const double day = qvv.ford / 100.0, night = (100.0 - qvv.ford) / 100.0;
+  double e1 = HotWaterWithLosses(qvv.ford * year / 100.0 * f, 1000.0 * f, day, u, 1);
+  double e2 = HotWaterWithLosses((100.0 - qvv.ford) * year / 100.0 * f, 1000.0 * f, night, u, 2);
   double scale = g;
   if (PeriodMode() == 1) {
     const double building = MonthShares(kShareBuilding, month);
@@ -89,7 +92,8 @@ void HotWater(ResultatClass& r, Integer month, double f) {
   }
   e1 *= scale;
   e2 *= scale;
-  SetResultBothCases(r.HotWater(), qvv.Eff(1), qvv.Eff(2), e1, e2);
+  SetResultBothCases(r.HotWater(), HotWaterWithLosses(qvv.Eff(1), DayPartWattsPerKWh(10.0), day, u, 1),
+                     HotWaterWithLosses(qvv.Eff(2), DayPartWattsPerKWh(14.0), night, u, 2), e1, e2);
 }
 
 void HeatTotal(ResultatClass& r) {
@@ -124,7 +128,7 @@ void SumMonth(Integer u, Integer m) {
   for (int p = 1; p <= 2; ++p)
     r.HeatRad().SetEne(p, static_cast<double>(r.BuildingHeat().Ene(p)) + r.SecHeat().Ene(p));
   ExtraElectricity(r, m, f, a1, a2);
-  HotWater(r, m, f);
+  HotWater(r, u, m, f);
   HeatTotal(r);
   SetFrom(r.HeatRad(), OwnValues(r.HeatRad()));
   const FysikalClass& ch = r.CoolCh();

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 
+#include "calc/air_handling_unit.h"
 #include "calc/balance_steps.h"
 #include "calc/class_balance_table.h"
 #include "calc/climate_system_losses.h"
@@ -61,22 +62,39 @@ void RoomHeatBeforeGains(BalanceWork& w) {
                   static_cast<Single>(static_cast<double>(diff) * bt.Lv_ClassLossFactor.at(d - 1, c)), c, d, 0);
 
   const Single ventLoss = AbsoluteLossForClass(kRoomHeatingLoss, kRoomVentLoss, c, u, d);
-  const Single ventLosses = ventLoss + RelativeLossForClass(kRoomHeatingLoss, kRoomVentLoss, ventLoss, u, d);
-  Single heat = ventLosses;
+  const Single airLoss = ventLoss + RelativeLossForClass(kRoomHeatingLoss, kRoomVentLoss, ventLoss, u, d);
+  // The room side of the balance carries the supply air's losses with the secondary heat.
+  Single heat = airLoss;
+  Single secondary = 0.0f;
+  bool heaterRuns = false;
   const Single heaterTemp = rt.Lv_SecHeatTemp.at(u, d, c);
   const Single supplyTemp = rt.Lv_SupplyAirTemp.at(u, d, c);
   if (heaterTemp > supplyTemp) {
     const Single raise = RoomAirPower(static_cast<double>(heaterTemp) - supplyTemp, bt.Lv_SupplyAirFlow.at(u, d, c));
-    Single heater = (raise > 0.0f ? raise : 0.0f) + ventLoss;
+    Single heater = raise > 0.0f ? raise : 0.0f;
     heater += RelativeLossForClass(kRoomHeatingLoss, kRoomRadiatorLoss, heater, u, d);
     // Room air leaving more than 1 K above its set point needs no secondary heat.
     const Single warmEnough = static_cast<Single>(rt.Lv_InDoorTemp_Min.at(u, c, d) + 1.0);
     if (!(warmEnough < rt.Lv_ClassIndoorTemp.at(u, d, c))) {
-      BookRoomEnergy(w, ResultPart::SecHeat, heater, rt.Kv_UserDayHours.at(d, c), c, d);
-      heat = heater;
+      heaterRuns = true;
+      secondary = heater;
+      heat = heater + airLoss;
     }
   }
-  w.ClassHeatDemand.at(d - 1) = static_cast<Single>(static_cast<double>(bv.Bv_Totalyta) * heat / 1000.0);
+  // The supply air's losses are bought once: by the heating coil where the unit has one, else
+  // with the supply air's heat in the room.
+  const double area = bv.Bv_Totalyta;
+  const Single hours = rt.Kv_UserDayHours.at(d, c);
+  if (HeatsAfterRecovery(u)) {
+    if (airLoss != 0.0f) {
+      BookRoomEnergy(w, ResultPart::HeatBatt, airLoss, hours, c, d);
+      w.ClassHeatDemand.at(d + 1) = static_cast<Single>(w.ClassHeatDemand.at(d + 1) + area * airLoss / 1000.0);
+    }
+  } else {
+    secondary = heat;
+  }
+  if (heaterRuns || secondary != 0.0f) BookRoomEnergy(w, ResultPart::SecHeat, secondary, hours, c, d);
+  w.ClassHeatDemand.at(d - 1) = static_cast<Single>(area * secondary / 1000.0);
   bt.Lv_HeatPowers.at(2, d, c) = heat;
 }
 
@@ -117,7 +135,8 @@ void RoomHeatAfterGains(BalanceWork& w) {
       roomHeat = static_cast<Single>(roomHeat + toBalance * lossFactor);
     else
       BookRoomEnergy(w, ResultPart::CoolCh, static_cast<Single>(toBalance * lossFactor), hours, c, d);
-    roomHeat += RelativeLossForClass(kRoomHeatingLoss, kRoomRadiatorLoss, roomHeat + bt.Lv_HeatPowers.at(2, d, c), u, d);
+    // The secondary heat took its share of the percentage itself.
+    roomHeat += RelativeLossForClass(kRoomHeatingLoss, kRoomRadiatorLoss, roomHeat, u, d);
     BookRoomEnergy(w, ResultPart::BuildingHeat, roomHeat, hours, c, d);
   }
   // Not accumulated: set again from the two accumulated parts after every class.

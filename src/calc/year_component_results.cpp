@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/climate_system_losses.h"
 #include "calc/cooling_classification.h"
 #include "calc/month_summaries.h"
 #include "calc/monthly_class_booking.h"
@@ -142,6 +143,14 @@ double HotWaterNightEnergy(const QVV_Class& qvv) {
   return (100.0 - qvv.ford) * (static_cast<double>(qvv.Ene(0)) * 10.0);
 }
 
+// A day part's hot water with the climate system's typed losses of the week: its heat (Wh/m2)
+// or its power (W/m2), the losses of a day part of `hours` hours using `percent` of the day's
+// hot water.
+double DayPartHotWater(double heat, bool isPower, double hours, double percent, Integer d) {
+  const double perKWh = isPower ? DayPartWattsPerKWh(hours) : 1000.0;
+  return HotWaterWithWeekLosses(heat, perKWh, percent / 100.0, d);
+}
+
 void YearHotWater(ResultatClass& r) {
   const HotWater_Class& detailed = hotWater();
   if (detailed.Menu == 1) {
@@ -149,21 +158,29 @@ void YearHotWater(ResultatClass& r) {
     return;
   }
   const QVV_Class& qvv = QVV();
-  SetResultBothCases(r.HotWater(), qvv.Eff(1), qvv.Eff(2), HotWaterDayEnergy(qvv), HotWaterNightEnergy(qvv));
+  const double day = qvv.ford, night = 100.0 - qvv.ford;
+  SetResultBothCases(r.HotWater(), DayPartHotWater(qvv.Eff(1), true, 10.0, day, 1),
+                     DayPartHotWater(qvv.Eff(2), true, 14.0, night, 2),
+                     DayPartHotWater(HotWaterDayEnergy(qvv), false, 10.0, day, 1),
+                     DayPartHotWater(HotWaterNightEnergy(qvv), false, 14.0, night, 2));
 }
 
 // Always from the use record, whichever hot-water input is in use; never below the hot water's
 // own power, the one the building holds (typed, or sized from its use when it was made).
 void YearTotalHeat(ResultatClass& r) {
   const QVV_Class& qvv = QVV();
+  const double percent[3] = {100.0, qvv.ford, 100.0 - qvv.ford};
+  const double hours[3] = {24.0, 10.0, 14.0};
   double t[3];
   for (int p = 1; p <= 2; ++p) {
-    const double hotWater = qvv.Eff(p);
+    const double hotWater = DayPartHotWater(qvv.Eff(p), true, hours[p], percent[p], p);
     t[p] = static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p) + hotWater;
     if (hotWater > t[p]) t[p] = hotWater;
   }
-  const double w1 = static_cast<double>(r.HeatRad().Ene(1)) + r.HeatBatt().Ene(1) + HotWaterDayEnergy(qvv);
-  const double w2 = static_cast<double>(r.HeatRad().Ene(2)) + r.HeatBatt().Ene(2) + HotWaterNightEnergy(qvv);
+  const double w1 = static_cast<double>(r.HeatRad().Ene(1)) + r.HeatBatt().Ene(1) +
+                    DayPartHotWater(HotWaterDayEnergy(qvv), false, 10.0, percent[1], 1);
+  const double w2 = static_cast<double>(r.HeatRad().Ene(2)) + r.HeatBatt().Ene(2) +
+                    DayPartHotWater(HotWaterNightEnergy(qvv), false, 14.0, percent[2], 2);
   SetResultBothCases(r.TotalHeat(), t[1], t[2], w1, w2);
 }
 

@@ -375,12 +375,14 @@ TEST_F(BalanceSetUp, MeanHotWaterPowersOfTheDayParts) {
     const char* name;
     Single ford, area, day, night;
   };
+  // Given apart, each day part's loss is its own, whatever share of the use it has.
   const Case cases[] = {
-      // 0.4 x 24/10 x (20 + 2) x 1000 / 8760 = 2.4109589, x 1.10;
-      // 0.6 x 24/14 x (20 + 3) x 1000 / 8760 = 2.7005871, x 1.05.
-      {"40 % by day", 40.0f, 1000.0f, 2.6520548f, 2.8356164f},
-      // 24/10 x 22 x 1000 / 8760 = 6.0273973, x 1.10.
-      {"all by day", 100.0f, 1000.0f, 6.6301370f, 0.0f},
+      // (0.4 x 20 + 2) x 24/10 x 1000 / 8760 = 2.7397260, x 1.10;
+      // (0.6 x 20 + 3) x 24/14 x 1000 / 8760 = 2.9354207, x 1.05.
+      {"40 % by day", 40.0f, 1000.0f, 3.0136986f, 3.0821918f},
+      // 24/10 x 22 x 1000 / 8760 = 6.0273973, x 1.10; the night's loss alone:
+      // 3 x 24/14 x 1000 / 8760 = 0.5870841, x 1.05.
+      {"all by day", 100.0f, 1000.0f, 6.6301370f, 0.6164384f},
       {"no floor area", 40.0f, 0.0f, 0.0f, 0.0f},
   };
   for (const Case& k : cases) {

@@ -63,7 +63,7 @@ TEST_F(ClimateSystemLosses, AbsoluteLossOfEachKindSpreadingAndUserDay) {
       {"radiator by hours, night", 0, 0, 0, false, 1, 1, 0, 1, 2, 10.0f / 2000 * 500},
       {"radiator, night given apart", 0, 1, 0, false, 1, 1, 0, 1, 2, 20.0f / 2000 * 1000},
       {"cooling spreads over the cooling base", 0, 0, 0, false, 2, 2, 0, 1, 1, 8.0f / 400 * 500},
-      {"cooling has no week share", 0, 0, 0, true, 2, 2, 0, 2, 1, 8.0f / 400 * 500},
+      {"cooling takes the week share of its base", 0, 0, 0, true, 2, 2, 0, 2, 1, 8.0f / 400 * 500 * 2 / 7},
       {"ventilation heating", 0, 0, 0, false, 1, 2, 0, 1, 1, 6.0f / 1000 * 500},
       {"weekday share of user day 1", 0, 0, 0, true, 1, 1, 0, 1, 1, 10.0f / 1000 * 500 * 5 / 7},
       {"holiday reads the weekday input", 0, 0, 0, true, 1, 2, 0, 2, 1, 6.0f / 1000 * 500 * 2 / 7},
@@ -73,8 +73,10 @@ TEST_F(ClimateSystemLosses, AbsoluteLossOfEachKindSpreadingAndUserDay) {
       {"hot water at night given apart", 1, 1, 0, false, 2, 1, 0, 1, 2, 4.0f},
       {"radiator by degree-hours", 1, 0, 0, false, 1, 1, -10, 1, 1, 25.0f * 10 / 1000 * 500},
       {"radiator above its set point", 1, 0, 0, false, 1, 1, 42, 1, 1, 0.0f},
-      {"radiator weekday by degree-hours", 1, 0, 0, true, 1, 1, 0, 1, 1, 20.0f * 10 / 1000 * 500 * 5 / 8},
-      {"radiator holiday by degree-hours", 1, 0, 0, true, 1, 1, 0, 2, 1, 20.0f * 10 / 1000 * 500 * 2 / 8},
+      {"radiator weekday by degree-hours", 1, 0, 0, true, 1, 1, 0, 1, 1, 20.0f * 10 / 1000 * 500 * 5 / 7},
+      {"radiator holiday by degree-hours", 1, 0, 0, true, 1, 1, 0, 2, 1, 20.0f * 10 / 1000 * 500 * 2 / 7},
+      {"ventilation weekday by degree-hours", 1, 0, 0, true, 1, 2, 0, 1, 1, 6.0f * 20 / 1000 * 500 * 5 / 7},
+      {"cooling holiday by degree-hours", 1, 0, 0, true, 2, 2, 60, 2, 2, 8.0f * 5 / 800 * 500 * 2 / 7},
       {"ventilation above its set point", 1, 0, 0, false, 1, 2, 44, 1, 1, 0.0f},
       {"ventilation by degree-hours", 1, 1, 0, false, 1, 2, 20, 1, 1, 10.0f * 6 / 1000 * 1000},
       {"cooling by degree-hours", 1, 0, 0, false, 2, 2, 60, 1, 2, 5.0f * 8 / 800 * 500},
@@ -108,27 +110,55 @@ TEST_F(ClimateSystemLosses, LossesOffOrZeroBaseGiveNothing) {
       }
 }
 
-// Spread by the bases of the classes in use, a loss adds up over the year to what was entered.
+// Spread by the bases of the classes in use, a loss adds up over the year to what was entered;
+// with two user days each day's classes take it whole and the week weighs them by their days,
+// whatever the days and the set points of each.
 TEST_F(ClimateSystemLosses, AbsoluteLossAddsUpToTheYearlyInput) {
   balanceTables().Kv_LowestUsedClass.at(0) = -20;
-  balanceTables().Kv_HighestUsedClass.at(0) = 30;
-  for (int c = -20; c <= 30; ++c) {
+  balanceTables().Kv_HighestUsedClass.at(0) = 60;  // to 30 degC: above the cooling set point
+  for (int c = -20; c <= 60; ++c) {
     runTables().Kv_UserDayHours.at(1, c) = 30.0f + static_cast<float>(c);
     runTables().Kv_UserDayHours.at(2, c) = 90.0f - static_cast<float>(c);
   }
-  Input(0, 0, 0, 12.0f);
-  Input(0, 1, 0, 4.0f);
-  for (int spreading = 0; spreading <= 1; ++spreading)
-    for (int daySplit = 0; daySplit <= 1; ++daySplit) {
-      Bv().Bv_LossisChoice1 = spreading;
-      Bv().Bv_LossisChoice2 = daySplit;
-      SumLossDistributionBases();
-      double wh = 0.0;
-      for (int c = -20; c <= 30; ++c)
-        for (int d = 1; d <= 2; ++d) wh += AbsoluteLossForClass(1, 1, c, 1, d) * runTables().Kv_UserDayHours.at(d, c);
-      const double want = daySplit ? (12.0 + 4.0) * 1000.0 : 12.0 * 1000.0;
-      EXPECT_NEAR(wh, want, want * 1e-4) << "spreading " << spreading << ", day split " << daySplit;
-    }
+  // User day 2 colder: classes 7..9 degC are above its set points but below user day 1's.
+  Lv().Lv_MinTillatenTemp(2, 1) = 7.0f;
+  Lv().Lv_MinTillatenTemp(2, 2) = 6.0f;
+  Input(0, 0, 0, 12.0f);  // radiators, day or whole day
+  Input(0, 1, 0, 4.0f);   // radiators, night
+  Input(0, 0, 2, 12.0f);  // supply air, day or whole day
+  Input(0, 1, 2, 4.0f);   // supply air, night
+  Input(0, 2, 0, 12.0f);  // cooling, day or whole day
+  Input(0, 3, 0, 4.0f);   // cooling, night
+  struct Kind {
+    int a, b;
+  } const kinds[] = {{1, 1}, {1, 2}, {2, 2}};
+  struct Week {
+    bool two;
+    float weekdays, holidays;
+  } const weeks[] = {{false, 5, 2}, {true, 5, 2}, {true, 7, 0}, {true, 4, 3}};
+  for (const Week& week : weeks)
+    for (int spreading = 0; spreading <= 1; ++spreading)
+      for (int daySplit = 0; daySplit <= 1; ++daySplit)
+        for (const Kind& kind : kinds) {
+          runTables().Bl_TwoUserDays = week.two;
+          Lv().Lv_DaysPerWeek[1] = week.weekdays;
+          Lv().Lv_DaysPerWeek[2] = week.holidays;
+          Bv().Bv_LossisChoice1 = spreading;
+          Bv().Bv_LossisChoice2 = daySplit;
+          SumLossDistributionBases();
+          double wh = 0.0;
+          for (int u = 1; u <= (week.two ? 2 : 1); ++u) {
+            const double share = week.two ? Lv().Lv_DaysPerWeek[u] / 7.0 : 1.0;
+            for (int c = -20; c <= 60; ++c)
+              for (int d = 1; d <= 2; ++d)
+                wh += share * AbsoluteLossForClass(kind.a, kind.b, c, u, d) * runTables().Kv_UserDayHours.at(d, c);
+          }
+          // The whole-day value, or the day's and the night's added; kWh to Wh.
+          const double want = daySplit ? (12.0 + 4.0) * 1000.0 : 12.0 * 1000.0;
+          EXPECT_NEAR(wh, want, want * 1e-4) << "kind (" << kind.a << ", " << kind.b << "), spreading " << spreading
+                                             << ", day split " << daySplit << ", days " << week.weekdays << " + "
+                                             << week.holidays << (week.two ? "" : " (one user day)");
+        }
 }
 
 TEST_F(ClimateSystemLosses, RelativeLossTakesTheKindsPercentage) {

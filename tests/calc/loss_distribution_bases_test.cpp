@@ -67,7 +67,7 @@ TEST_F(LossDistributionBases, ByHoursBothTablesSumTheHoursOfTheClassesInUse) {
   ExpectTable(balanceTables().Lv_LossisCoolBase, want, "cool");
 }
 
-TEST_F(LossDistributionBases, DegreeHoursClampOnlyTheUnweightedSums) {
+TEST_F(LossDistributionBases, DegreeHoursWeighNoClassOnTheWrongSideOfASetPoint) {
   Bv().Bv_LossisChoice1 = 1;
   runTables().Bl_TwoUserDays = true;
   SetPoints(20.0f, 18.0f, 24.0f, 26.0f, 1);
@@ -77,12 +77,12 @@ TEST_F(LossDistributionBases, DegreeHoursClampOnlyTheUnweightedSums) {
   Hours(50, 7.0f, 14.0f);   // 25 degC: above the heating set points
   SumLossDistributionBases();
   // Heating, class 0: a 1400, 2520; w 1000, 1800; h 16x70x2/7 = 320, 15x140x2/7 = 600.
-  // Class 50: a 0, 0; w -5x7x5/7 = -25, -7x14x5/7 = -70; h -9x7x2/7 = -18, -10x14x2/7 = -40.
-  const float heat[3][3] = {{3920, 1400, 2520}, {2705, 975, 1730}, {862, 302, 560}};
+  // Class 50: above every heating set point, nothing.
+  const float heat[3][3] = {{3920, 1400, 2520}, {2800, 1000, 1800}, {920, 320, 600}};
   ExpectTable(balanceTables().Lv_LossisHeatBase, heat, "heat");
-  // Cooling, class 0: a 0, 0; w -24x70x5/7 = -1200, -26x140x5/7 = -2600; h -500, -1080.
-  // Class 50: a 1x7 = 7, max(0, -14) = 0; w 5, -10; h 0, -2x14x2/7 = -8.
-  const float cool[3][3] = {{7, 7, 0}, {-3805, -1195, -2610}, {-1588, -500, -1088}};
+  // Cooling, class 0: below every cooling set point, nothing. Class 50: a 1x7 = 7, max(0, -14) = 0;
+  // w 5, 0; h 0 (at the set point), 0.
+  const float cool[3][3] = {{7, 7, 0}, {5, 5, 0}, {0, 0, 0}};
   ExpectTable(balanceTables().Lv_LossisCoolBase, cool, "cool");
 }
 

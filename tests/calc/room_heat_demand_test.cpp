@@ -83,26 +83,64 @@ TEST_F(RoomHeatDemand, LossesJoinTheSecondaryAndTheRadiatorHeat) {
   runTables().Lv_SecHeatTemp.at(1, 1, kClass) = 22.0f;
   SetBalanceTemp(1, 15.0f);
   Run(1);
-  // Secondary: (4.8624 + 2) x 1.05 = 7.20552, with the radiators' percentage.
-  EXPECT_NEAR(Item(2, 1), 7.20552f, 1e-5f);
-  // Radiators: (1 + 20) + 5 % of (21 + 7.20552) = 22.410276
-  EXPECT_NEAR(Item(3, 1), 22.410276f, 1e-4f);
-  EXPECT_NEAR(YearResult().BuildingHeat().Ene(1), 2241.0276f, 1e-2f);
+  // Secondary: 4.8624 x 1.05 (the radiators' percentage) + the supply air's 2 + 10 % = 7.30552,
+  // booked as it is bought.
+  EXPECT_NEAR(Item(2, 1), 7.30552f, 1e-5f);
+  EXPECT_NEAR(YearResult().SecHeat().Ene(1), 730.552f, 1e-2f);
+  // Radiators: (1 + 20) x 1.05 = 22.05: the percentage once on every part of the room heat.
+  EXPECT_NEAR(Item(3, 1), 22.05f, 1e-4f);
+  EXPECT_NEAR(YearResult().BuildingHeat().Ene(1), 2205.0f, 1e-2f);
   // The year's peak is the bare room heat, without losses; the months take the booked power.
   EXPECT_FLOAT_EQ(YearResult().BuildingHeat().Eff(1), 20.0f);
-  EXPECT_NEAR(January().BuildingHeat().Eff(1), 22.410276f, 1e-4f);
+  EXPECT_NEAR(January().BuildingHeat().Eff(1), 22.05f, 1e-4f);
+  // Bought as room heat: (7.30552 + 22.05) x 100 m2 / 1000.
+  EXPECT_NEAR(w.ClassHeatDemand.at(0), 2.935552f, 1e-5f);
 }
 
 TEST_F(RoomHeatDemand, WithoutSecondaryHeatTheVentilationLossesStandInItsPlace) {
   LossesOn();
   SetBalanceTemp(1, 15.0f);
   Run(1);
-  // 2 + 10 % of 2, not booked as secondary heat.
+  // 2 + 10 % of 2, bought with the room heat and booked as the supply air's heat: 2.2 x 100 h.
   EXPECT_NEAR(Item(2, 1), 2.2f, 1e-6f);
-  EXPECT_FLOAT_EQ(YearResult().SecHeat().Ene(1), 0.0f);
-  // Radiators: 21 + 5 % of (21 + 2.2) = 22.16; demand (2.2 + 22.16) x 100 / 1000.
-  EXPECT_NEAR(Item(3, 1), 22.16f, 1e-5f);
-  EXPECT_NEAR(w.ClassHeatDemand.at(0), 2.436f, 1e-5f);
+  EXPECT_NEAR(YearResult().SecHeat().Ene(1), 220.0f, 1e-3f);
+  // Radiators: 21 x 1.05 = 22.05; demand (2.2 + 22.05) x 100 / 1000; HeatRad both.
+  EXPECT_NEAR(Item(3, 1), 22.05f, 1e-5f);
+  EXPECT_NEAR(w.ClassHeatDemand.at(0), 2.425f, 1e-5f);
+  EXPECT_NEAR(YearResult().HeatRad().Ene(1), 2425.0f, 1e-2f);
+}
+
+// A unit that heats the supply air after its recovery buys the supply air's losses by its coil:
+// they leave the room heat for the coil's record and demand.
+TEST_F(RoomHeatDemand, AUnitWithAHeatingCoilBuysTheSupplyAirsLosses) {
+  struct Case {
+    const char* name;
+    Integer system;
+    bool coilOff;
+    bool byCoil;
+  } const cases[] = {{"CAV", 1, false, true},
+                     {"VAV", 2, false, true},
+                     {"water-borne cooling", 3, false, true},
+                     {"CAV without heating after the recovery", 1, true, false},
+                     {"exhaust air", 4, false, false},
+                     {"natural draught", 5, false, false}};
+  for (const Case& k : cases) {
+    SetUp();
+    LossesOn();
+    Bv().Bv_Systemval.at(1) = k.system;
+    Bv().Bv_VerkningsgradVariUse(1, 4) = k.coilOff ? 1.0f : 0.0f;
+    w.ClassHeatDemand.at(2) = 0.5f;  // the coil's own 5 W/m2 before the room step
+    SetBalanceTemp(1, 15.0f);
+    Run(1);
+    // 2 + 10 % = 2.2 W/m2 over 100 h; 0.22 kW on 100 m2.
+    const float coil = k.byCoil ? 220.0f : 0.0f;
+    EXPECT_NEAR(YearResult().HeatBatt().Ene(1), coil, 1e-3f) << k.name;
+    EXPECT_NEAR(YearResult().SecHeat().Ene(1), 220.0f - coil, 1e-3f) << k.name;
+    EXPECT_NEAR(w.ClassHeatDemand.at(2), k.byCoil ? 0.72f : 0.5f, 1e-6f) << k.name;
+    EXPECT_NEAR(w.ClassHeatDemand.at(0), k.byCoil ? 2.205f : 2.425f, 1e-5f) << k.name;
+    // The room's balance carries them either way.
+    EXPECT_NEAR(Item(2, 1), 2.2f, 1e-6f) << k.name;
+  }
 }
 
 TEST_F(RoomHeatDemand, BalanceBelowTheClassBooksTheRoomsCoolingNeedInTheMonthsToo) {

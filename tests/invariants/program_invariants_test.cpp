@@ -28,6 +28,7 @@
 #include "model/economy/tariff_cost.h"
 #include "invariants/hourly_year.h"
 #include "invariants/project_corpus.h"
+#include "model/loads/hot_water_class.h"
 #include "model/loads/qvv_class.h"
 #include "model/run/balance_tables.h"
 #include "model/run/class_tables.h"
@@ -134,6 +135,9 @@ class ProgramInvariants : public test::CorpusProjectTest {
   // The installed electric power for heating and the regulation's electric heating without the
   // collectors' pumps; leaves the project run as it was made.
   void ExpectNoAuxiliaryElectricityInTheHeatingPower();
+  // The climate system's typed losses against the same project without them: each bought once,
+  // as typed, in the record of its use; leaves the project run as it was made.
+  void HoldOnTheTypedLosses();
 };
 
 // ---- Months and signs ---------------------------------------------------------------------------
@@ -227,25 +231,18 @@ double KWh(const FysikalClass& r, int p = 0) { return r.Ene(p) * Bv().Bv_Totalyt
 void ExpectDeliveriesMakeTheNeed() {
   const Primärenergi& supply = *MyPrimEnergy();
   ResultatClass& year = YearResult();
-  // The climate system's losses the user typed (kWh/m2 a year, one column, the whole day, none
-  // relative to the heat): the supply delivers the hot water's on top of its need, and at most the
-  // radiators' and the air's on top of the heating's.
-  const BvInput& bv = Bv();
-  const bool typedLosses = bv.Bv_LossisSet != 0 && bv.Bv_LossisChoice2 == 0 && bv.Bv_LossisChoice3 == 0;
-  const double hotWaterLoss = typedLosses ? bv.Bv_LossisFactor[20] * bv.Bv_Totalyta : 0.0;
-  const double heatingLoss = typedLosses ? (bv.Bv_LossisFactor[0] + bv.Bv_LossisFactor[16]) * bv.Bv_Totalyta : 0.0;
+  // The climate system's losses are in the records of their uses like the rest of their heat.
   const struct {
     Integer consumer;
     const char* use;
     double need;
-    double lossAtMost;  // on top of the need: the need alone when 0
-  } uses[] = {{1, "heating", KWh(year.HeatRad()), heatingLoss},
-              {2, "supply air", KWh(year.HeatBatt()), 0.0},
-              {3, "hot water", KWh(year.HotWater()) + hotWaterLoss, 0.0}};
+  } uses[] = {{1, "heating", KWh(year.HeatRad())},
+              {2, "supply air", KWh(year.HeatBatt())},
+              {3, "hot water", KWh(year.HotWater())}};
   for (const auto& u : uses) {
     double delivered = supply.UncoveredHeatEnergy.at(0, u.consumer);
     std::string byUnit;
-    const double most = u.need + u.lossAtMost;
+    const double most = u.need;
     for (Integer b = 1; b <= supply.UnitNr; ++b) {
       if (!supply.HasUnit(b) || supply.Unit(b).Heater_TypeNr == kSolarCellType) continue;
       const double d = supply.Energy(0, u.consumer, 2, b);
@@ -256,12 +253,7 @@ void ExpectDeliveriesMakeTheNeed() {
     }
     const std::string what = std::string(u.use) + ": need " + std::to_string(u.need) + " kWh, delivered" + byUnit +
                              ", uncovered " + std::to_string(supply.UncoveredHeatEnergy.at(0, u.consumer));
-    if (u.lossAtMost == 0.0) {
-      EXPECT_NEAR(delivered, u.need, 5e-3 * u.need + 1.0) << what;
-    } else {
-      EXPECT_GE(delivered, u.need * (1.0 - 5e-3) - 1.0) << what;
-      EXPECT_LE(delivered, most * (1.0 + 5e-3) + 1.0) << what;
-    }
+    EXPECT_NEAR(delivered, u.need, 5e-3 * u.need + 1.0) << what;
   }
 }
 
@@ -833,6 +825,82 @@ void ProgramInvariants::ExpectNoAuxiliaryElectricityInTheHeatingPower() {
   ASSERT_TRUE(RunCurrentProject().ran);
 }
 
+// ---- The climate system's typed losses ------------------------------------------------------------
+
+// The heat of the year's records and the units' deliveries of one run, kWh.
+struct HeatFigures {
+  double radiators = 0.0, supplyAir = 0.0, coil = 0.0, hotWater = 0.0, total = 0.0, delivered = 0.0;
+};
+HeatFigures HeatOfTheRun() {
+  ResultatClass& year = YearResult();
+  HeatFigures h;
+  h.radiators = KWh(year.BuildingHeat());
+  h.supplyAir = KWh(year.SecHeat());
+  h.coil = KWh(year.HeatBatt());
+  h.hotWater = KWh(year.HotWater());
+  h.total = KWh(year.TotalHeat());
+  const Primärenergi& supply = *MyPrimEnergy();
+  for (Integer consumer = 1; consumer <= 3; ++consumer) {
+    h.delivered += supply.UncoveredHeatEnergy.at(0, consumer);
+    for (Integer b = 1; b <= supply.UnitNr; ++b)
+      if (supply.HasUnit(b) && supply.Unit(b).Heater_TypeNr != kSolarCellType)
+        h.delivered += supply.Energy(0, consumer, 2, b);
+  }
+  return h;
+}
+
+// A kind's typed absolute loss over the week, kWh: the weekday's and the holiday's values weighed
+// by their days when given apart, the day's and the night's added when given apart. slot 0
+// radiators (group 0), supply air (group 2, slot 0) or hot water (group 2, slot 2).
+double TypedLoss(int slot, int group) {
+  const BvInput& bv = Bv();
+  const bool weekApart = runTables().Bl_TwoUserDays && bv.Bv_LossisChoice3 != 0;
+  const bool dayApart = bv.Bv_LossisChoice2 == 1;
+  double kWhPerM2 = 0.0;
+  for (int column = 0; column <= (weekApart ? 1 : 0); ++column) {
+    const double share = weekApart ? Lv().Lv_DaysPerWeek.at(column + 1) / 7.0 : 1.0;
+    for (int part = 0; part <= (dayApart ? 1 : 0); ++part)
+      kWhPerM2 += share * bv.Bv_LossisFactor[static_cast<std::size_t>(column + 2 * (slot + part) + 8 * group)];
+  }
+  return kWhPerM2 * bv.Bv_Totalyta;
+}
+
+void ProgramInvariants::HoldOnTheTypedLosses() {
+  const BvInput& bv = Bv();
+  bool relative = false;
+  for (int i = 8; i < 16; ++i) relative = relative || bv.Bv_LossisFactor[static_cast<std::size_t>(i)] != 0.0f;
+  for (int i = 24; i < 32; ++i) relative = relative || bv.Bv_LossisFactor[static_cast<std::size_t>(i)] != 0.0f;
+  // Detailed hot water replaces the hot water's heat by its own; a percentage has no typed figure.
+  if (bv.Bv_LossisSet == 0 || relative || hotWater().Menu == 1) return;
+  const double radiators = TypedLoss(0, 0), supplyAir = TypedLoss(0, 2), hotWaterLoss = TypedLoss(2, 2);
+  const Integer users = runTables().Bl_TwoUserDays ? 2 : 1;
+  const bool coil = Bv().Bv_Systemval.at(1) >= 1 && Bv().Bv_Systemval.at(1) <= 3 &&
+                    Bv().Bv_VerkningsgradVariUse(1, 4) != 1.0f;
+  const bool oneUnitKind = users == 1 || (Bv().Bv_Systemval.at(1) == Bv().Bv_Systemval.at(2) &&
+                                          Bv().Bv_VerkningsgradVariUse(1, 4) == Bv().Bv_VerkningsgradVariUse(2, 4));
+  const HeatFigures with = HeatOfTheRun();
+  ASSERT_TRUE(Make());
+  Bv().Bv_LossisSet = 0;
+  ASSERT_TRUE(RunCurrentProject().ran);
+  const HeatFigures without = HeatOfTheRun();
+  const auto expect = [](const char* what, double got, double want) {
+    EXPECT_NEAR(got, want, 2e-3 * std::abs(want) + 1.0) << what << ": booked " << got << " kWh, typed " << want;
+  };
+  expect("radiators' loss in the radiators' record", with.radiators - without.radiators, radiators);
+  if (oneUnitKind) {
+    expect("supply air's loss in the coil's record", with.coil - without.coil, coil ? supplyAir : 0.0);
+    expect("supply air's loss with the supply air's heat", with.supplyAir - without.supplyAir, coil ? 0.0 : supplyAir);
+  } else {
+    expect("supply air's loss in the coil's or the supply air's record",
+           with.coil - without.coil + with.supplyAir - without.supplyAir, supplyAir);
+  }
+  expect("hot water's loss in the hot water's record", with.hotWater - without.hotWater, hotWaterLoss);
+  expect("the losses in the total heat", with.total - without.total, radiators + supplyAir + hotWaterLoss);
+  expect("the losses delivered", with.delivered - without.delivered, radiators + supplyAir + hotWaterLoss);
+  ASSERT_TRUE(Make());
+  ASSERT_TRUE(RunCurrentProject().ran);
+}
+
 void ProgramInvariants::HoldBeyondTheMonths() {
   {
     SCOPED_TRACE("the units deliver the need");
@@ -862,6 +930,11 @@ void ProgramInvariants::HoldBeyondTheMonths() {
     ExpectTheMonthTableShowsTheResults();
     ExpectTheCellsFigureIsOneFigure();
     ExpectTheStateWindowsHeatIsTheUserDays();
+  }
+  {
+    SCOPED_TRACE("the climate system's typed losses");
+    HoldOnTheTypedLosses();
+    if (HasFatalFailure()) return;
   }
   const SunTaken sun = SunOfTheRun();
   const bool heavy = MeanEnvelopeHeaviness() < 0.069f || Lv().Lv_MaxStoreEffekt > 1250000.0f;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <system_error>
@@ -246,6 +247,19 @@ void GiveOwnSystem() {
 // ---- Climates -----------------------------------------------------------------------------------
 
 // The standard site with an hourly year: the start panel's (Göteborg's test year).
+// The climate system's typed losses: spread by the hours (0) or the degree-hours (1), the day and
+// the night apart, the weekday and the holiday apart; each input's place and value (kWh/m2 a
+// year).
+void TypeLosses(Integer spreading, Integer dayApart, Integer weekApart,
+                std::initializer_list<std::pair<int, Single>> inputs) {
+  BvInput& bv = Bv();
+  bv.Bv_LossisSet = 1;
+  bv.Bv_LossisChoice1 = spreading;
+  bv.Bv_LossisChoice2 = dayApart;
+  bv.Bv_LossisChoice3 = weekApart;
+  for (const auto& [place, value] : inputs) bv.Bv_LossisFactor[static_cast<std::size_t>(place)] = value;
+}
+
 bool OnStandardSite(const TypeBuilding& t) { return OpenFromStartPanel(t.start); }
 
 // One of the six built-in sites.
@@ -474,17 +488,40 @@ std::vector<CorpusProject> MakeCorpus() {
   Add(c, "SchoolClimateSystemLosses",
       [] {
         if (!OnStandardSite(kTypes[1])) return false;
-        BvInput& bv = Bv();
-        bv.Bv_LossisSet = 1;
-        bv.Bv_LossisChoice1 = 1;
-        bv.Bv_LossisChoice2 = 0;
-        bv.Bv_LossisChoice3 = 0;
-        bv.Bv_LossisFactor[0] = 3.0f;   // radiators
-        bv.Bv_LossisFactor[16] = 2.0f;  // supply air
-        bv.Bv_LossisFactor[20] = 1.0f;  // hot water
+        TypeLosses(1, 0, 0, {{0, 3.0f} /* radiators */, {16, 2.0f} /* supply air */, {20, 1.0f} /* hot water */});
         return true;
       },
       true);
+  // Typed losses by the hours, the day and the night given apart (kWh/m2 a year): the flats,
+  // whose exhaust-air system has no heating coil, on one user day.
+  Add(c, "FlatsTypedLossesByHoursDayAndNight",
+      [] {
+        if (!OnStandardSite(kTypes[2])) return false;
+        // Radiators, supply air and hot water, each by day and by night.
+        TypeLosses(0, 1, 0, {{0, 1.0f}, {2, 0.5f}, {16, 2.0f}, {18, 1.0f}, {20, 1.0f}, {22, 0.5f}});
+        return true;
+      },
+      true);
+  // The office's two user days, weekday and holiday given apart and spread by degree-hours, a
+  // week of four working days: its unit heats the supply air with a coil.
+  Add(c, "OfficeTypedLossesWeekdayAndHoliday",
+      [] {
+        if (!OnStandardSite(kTypes[0])) return false;
+        Lv().Lv_DaysPerWeek[1] = 4.0f;
+        Lv().Lv_DaysPerWeek[2] = 3.0f;
+        // Radiators, supply air and hot water, each on the weekday and on the holiday.
+        TypeLosses(1, 0, 1, {{0, 2.0f}, {1, 1.0f}, {16, 2.0f}, {17, 0.5f}, {20, 1.0f}, {21, 2.0f}});
+        return true;
+      },
+      true);
+  // The catalogue office on one user day, its coil buying the supply air's loss by degree-hours.
+  Add(c, "CatalogueOfficeTypedLosses",
+      [] {
+        if (!Open(Shipped(kTypes[0].catalogue))) return false;
+        TypeLosses(1, 0, 0, {{16, 2.0f} /* supply air */, {20, 2.0f} /* hot water */});
+        return true;
+      },
+      false);
   // The office with the supply-air system of a system file whose typed flows differ from its
   // flow texts, as a run leaves them: read, the flows follow the texts.
   Add(c, "OfficeSystemFromItsFile",
