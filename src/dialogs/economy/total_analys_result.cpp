@@ -34,7 +34,6 @@ using analysis::kostnad;
 Single ResultFloor(Single v) { return std::floor(v); }
 
 std::string ResultF2(Single v) { return Format(v, "0.00"); }
-std::string ResultF1(Single v) { return Format(v, "0.0"); }
 // A rate, or the words for a marker that is none: never repaid, nothing invested.
 std::string ResultRate(Single v, const char* pattern) {
   if (v <= kNeverRepaysRate) return popt().Language().Strings(kNeverRepaysText);
