@@ -20,11 +20,16 @@ static_assert(std::size(kKept) == std::tuple_size_v<decltype(RunState::caseMonth
 
 void KeepCaseMonths() {
   auto& kept = CurrentRun().caseMonths;
-  for (std::size_t k = 0; k < std::size(kKept); ++k) {
+  for (auto& part : kept) part.fill(0.0);
+  MonthResultTable& months = MonthResultsTable();
+  // Read only: a set or a record the run did not make stays unmade.
+  for (Integer u = 1; u <= LastWeekUserDay(); ++u) {
     for (Integer m = 1; m <= 12; ++m) {
-      double sum = 0.0;
-      for (Integer u = 1; u <= LastWeekUserDay(); ++u) sum += MonthResults(u, m).Part(kKept[k]).Ene(0);
-      kept[k][static_cast<std::size_t>(m)] = sum;
+      if (!months.has(u, m)) continue;
+      ResultatClass& set = months.at(u, m);
+      for (std::size_t k = 0; k < std::size(kKept); ++k) {
+        if (set.HasRecord(kKept[k])) kept[k][static_cast<std::size_t>(m)] += set.Part(kKept[k]).Ene(0);
+      }
     }
   }
 }
