@@ -548,7 +548,53 @@ json FailureRecord(const ProjectWork& w, const std::string& error) {
 
 // ---- Output -----------------------------------------------------------------------------------
 
-std::string Dumped(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+// The record's text as the JSON library writes it, save its numbers with a fraction: those in
+// the shortest text that reads back to the same double, which the library's own writer does not
+// always find (30.296068 came out 30.296068000000002). A whole value keeps its ".0".
+void DumpTo(std::string& out, const json& j) {
+  switch (j.type()) {
+    case json::value_t::object: {
+      out += '{';
+      bool first = true;
+      for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!first) out += ',';
+        first = false;
+        out += json(it.key()).dump(-1, ' ', false, json::error_handler_t::replace);
+        out += ':';
+        DumpTo(out, it.value());
+      }
+      out += '}';
+      return;
+    }
+    case json::value_t::array: {
+      out += '[';
+      for (std::size_t k = 0; k < j.size(); ++k) {
+        if (k > 0) out += ',';
+        DumpTo(out, j[k]);
+      }
+      out += ']';
+      return;
+    }
+    case json::value_t::number_float: {
+      const double v = j.get<double>();
+      if (!std::isfinite(v)) break;  // the library's null
+      char text[32];
+      const std::to_chars_result written = std::to_chars(text, text + sizeof text, v);
+      const std::string_view number(text, static_cast<std::size_t>(written.ptr - text));
+      out += number;
+      if (number.find_first_of(".e") == std::string_view::npos) out += ".0";
+      return;
+    }
+    default: break;
+  }
+  out += j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string Dumped(const json& j) {
+  std::string out;
+  DumpTo(out, j);
+  return out;
+}
 
 // The CSV columns: a JSON pointer each, named by the pointer without its first slash.
 const std::vector<std::string>& CsvColumns() {

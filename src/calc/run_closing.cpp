@@ -1,6 +1,7 @@
 #include "calc/run_closing.h"
 
 #include "calc/balance_rows.h"
+#include "calc/case_months.h"
 #include "calc/result_summing.h"
 #include "common/app_state.h"
 #include "common/program_context.h"
@@ -135,6 +136,7 @@ void CloseRun(Integer endingMode, Primärenergi* heatSupply) {
   if (rt.Bl_TwoUserDays) sum.SET_ALL(MultiResult().Res());
   sum.SumEne();
   StoreCaseEnergies();
+  KeepCaseMonths();
   rt.Ps_RunStep = 0.95056;
 
   if (endingMode == 1) {

@@ -4,16 +4,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/headless_run.h"
+#include "app/side_run.h"
+#include "calc/mean_u_value.h"
+#include "model/climate/climate_class.h"
+#include "model/economy/tariff_cost.h"
+#include "model/geometry/floor_area_units.h"
+#include "model/input/pv_input.h"
+#include "model/regulation/bbr_class.h"
+#include "model/results/run_results.h"
+#include "model/run/run_tables.h"
+#include "model/supply/production_unit.h"
+#include "settings/formatting.h"
 #include "app/program.h"
 #include "calc/run_driver.h"
 #include "model/supply/heat_supply.h"
@@ -201,43 +216,274 @@ TEST_F(HeadlessRunProjects, AMissingFileAFolderAndACutFileEachGetOneCleanMessage
 
 // Every number of a record that is a Single's value is written as that Single's shortest text,
 // which reads back as the program's float: the office's geographic factor (Göteborg, 0.9) and its
-// climate's latitude (57.672) as typed, not 0.8999999761581421 and 57.672000885009766. A number
-// that is no Single's value is a double, written in full.
+// climate's latitude (57.672) as typed, not 0.8999999761581421 and 57.672000885009766, and a
+// Single that is the nearest double to its shortest text no longer than that text: the flats'
+// peak heat of 30.296068 W/m² not as 30.296068000000002, the type office's coil's 0.05318786 not
+// as 0.053187860000000003. A number that is no Single's value is a double, written in full.
 TEST_F(HeadlessRunProjects, TheNumbersReadBackAsTheProgramsFloats) {
-  std::istringstream none;
-  std::ostringstream csvOut, err;
   const std::string office = (fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7").string();
-  ASSERT_EQ(RunHeadless({"--csv", office}, QN7_BUILD_DATA_DIR, none, csvOut, err), 0);
-  const std::string csv = csvOut.str();
-  ResetAllState();
-  std::vector<nlohmann::json> records;
-  ASSERT_EQ(Run({office}, records), 0);
-  ASSERT_EQ(records.size(), 1u);
-  EXPECT_NE(output_.find("\"geographic_factor\":0.9,"), std::string::npos);
-  EXPECT_NE(output_.find("\"latitude\":57.672}"), std::string::npos);
-  EXPECT_EQ(records[0]["regulation"]["geographic_factor"].get<float>(), 0.9f);
-  std::size_t singles = 0;
-  for (const std::string& text : {output_, csv}) {
-    for (std::size_t at = 0; (at = text.find_first_of("-0123456789", at)) != std::string::npos;) {
-      const char before = at == 0 ? ',' : text[at - 1];
-      const std::size_t end = text.find_first_not_of("-+.0123456789eE", at);
-      const std::string number = text.substr(at, end - at);
-      at = end;
-      // Numbers only: after a colon, a bracket or a comma (a CSV cell), not inside a name or text.
-      if (before != ':' && before != '[' && before != ',') continue;
-      const double value = std::strtod(number.c_str(), nullptr);
-      if (value == std::floor(value)) continue;
-      std::size_t digits = 0;
-      for (char ch : number.substr(0, number.find_first_of("eE"))) digits += ch >= '0' && ch <= '9';
-      // A Single's shortest text has at most 9 significant digits (a leading "0." adds one); a
-      // longer text whose value a Single holds exactly is a Single widened as it stands.
-      const bool widenedSingle = static_cast<double>(static_cast<float>(value)) == value;
-      EXPECT_FALSE(widenedSingle && digits > 10) << number;
-      singles += digits <= 10 ? 1 : 0;
+  {
+    std::vector<nlohmann::json> records;
+    ASSERT_EQ(Run({office}, records), 0);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_NE(output_.find("\"geographic_factor\":0.9,"), std::string::npos);
+    EXPECT_NE(output_.find("\"latitude\":57.672}"), std::string::npos);
+    EXPECT_EQ(records[0]["regulation"]["geographic_factor"].get<float>(), 0.9f);
+  }
+  for (const char* file : {"Kontor.QN7", "Hyresfast.QN7", "TypicalBuildings/Kontor/Typkontor.qn7"}) {
+    SCOPED_TRACE(file);
+    const std::string project = (fs::path(QN7_BUILD_DATA_DIR) / file).string();
+    std::istringstream none;
+    std::ostringstream csvOut, err;
+    ResetAllState();
+    ASSERT_EQ(RunHeadless({"--csv", project}, QN7_BUILD_DATA_DIR, none, csvOut, err), 0);
+    const std::string csv = csvOut.str();
+    ResetAllState();
+    std::vector<nlohmann::json> records;
+    ASSERT_EQ(Run({project}, records), 0);
+    std::size_t singles = 0;
+    for (const std::string& text : {output_, csv}) {
+      for (std::size_t at = 0; (at = text.find_first_of("-0123456789", at)) != std::string::npos;) {
+        const char before = at == 0 ? ',' : text[at - 1];
+        const std::size_t end = text.find_first_not_of("-+.0123456789eE", at);
+        const std::string number = text.substr(at, end - at);
+        at = end;
+        // Numbers only: after a colon, a bracket or a comma (a CSV cell), not inside a name or text.
+        if (before != ':' && before != '[' && before != ',') continue;
+        const double value = std::strtod(number.c_str(), nullptr);
+        if (value == std::floor(value)) continue;
+        const auto digitsOf = [](const std::string& t) {
+          std::size_t digits = 0;
+          for (char ch : t.substr(0, t.find_first_of("eE"))) digits += ch >= '0' && ch <= '9';
+          return digits;
+        };
+        // The Single nearest the value and its shortest text: when that text names the same
+        // double, the value is the Single's and is written no longer.
+        const float single = static_cast<float>(value);
+        char shortest[32];
+        const std::string own(shortest, std::to_chars(shortest, shortest + sizeof shortest, single).ptr);
+        const bool singlesText = std::strtod(own.c_str(), nullptr) == value;
+        const bool widenedSingle = static_cast<double>(single) == value;
+        EXPECT_FALSE(widenedSingle && digitsOf(number) > 10) << number;
+        EXPECT_FALSE(singlesText && digitsOf(number) > digitsOf(own)) << number << " for " << own;
+        singles += singlesText ? 1 : 0;
+      }
+    }
+    // A record and its row hold some 300 figures with decimals, nearly all of them Singles.
+    EXPECT_GT(singles, 200u);
+  }
+}
+
+// The program's own value of each number with a fraction that a record of the project in the
+// current context holds, by the record's path: read from the run's results, the regulation
+// check, the climate and the heat supply as the result window shows them, a Single as a Single.
+struct ProgramValue {
+  bool single = true;
+  float f = 0.0f;
+  double d = 0.0;
+};
+using ProgramValues = std::map<std::string, ProgramValue>;
+
+ProgramValues ProgramValuesOfTheRun() {
+  ProgramValues v;
+  const auto single = [&](const std::string& path, Single x) { v[path] = {true, x, 0.0}; };
+  const auto periods = [&](const std::string& path, Single day, Single night, Single total) {
+    single(path + "/day", day), single(path + "/night", night), single(path + "/total", total);
+  };
+  const Single area = Bv().Bv_Totalyta;
+  const auto kwh = [&](double whPerM2) { return ToEnergyUnit(whPerM2, 1, area); };
+  BBR_Class& c = RegulationCheck();
+  c.Calc();
+  v["/change_stamp"] = {false, 0.0f, Pv().Pv_ChangeTime};
+  single("/site/latitude", MyClimate().Latitude);
+  single("/regulation/geographic_factor", c.Primärenergifaktor_Ort);
+  const Single requirements[][2] = {{c.SpecifikEnergi_ÄrVärde, c.SpecifikEnergi_Max},
+                                    {MyPrimEnergy()->ElectricHeatingPower(), c.Effekt_MaxInstallerad},
+                                    {CalcMeanUValue(), c.UM_Max}};
+  for (int r = 0; r < 3; ++r) {
+    single("/regulation/requirements/" + std::to_string(r) + "/value", requirements[r][0]);
+    single("/regulation/requirements/" + std::to_string(r) + "/limit", requirements[r][1]);
+  }
+  const std::pair<const char*, Single> account[] = {
+      {"heat", c.Värme_ÄrVärde},
+      {"heat_radiators", c.Värme_Radiator_ÄrVärde},
+      {"heat_ventilation", c.Värme_Ventilation_ÄrVärde},
+      {"heat_hot_water", c.Värme_Varmvatten_ÄrVärde},
+      {"property_electricity", c.Fastighetsel_ÄrVärde},
+      {"property_electricity_fans", c.Fastighetsel_Fläktar_ÄrVärde},
+      {"cooling", c.Kylenergi_ÄrVärde},
+      {"district_cooling", c.Fjärrkyla_ÄrVärde},
+      {"user_electricity", c.Brukarel_ÄrVärde},
+      {"solar_cells", c.Solceller_ÄrVärde}};
+  for (const auto& [key, x] : account) single(std::string("/regulation/account_kwh_per_m2/") + key, x);
+  single("/atemp", area);
+  single("/specific_energy", YearResult().BBR().Ene(0));
+  single("/primary_energy_number", c.SpecifikEnergi_ÄrVärde);
+  single("/primary_energy_limit", c.SpecifikEnergi_Max);
+  // The result window's energy rows; the primary energies' peaks are the heat supply's by use.
+  const struct {
+    const char* key;
+    ResultPart part;
+    int supplyUse;  // -1: the record's own peak
+  } uses[] = {{"radiator_heat", ResultPart::HeatRad, -1},
+              {"heating_coil", ResultPart::HeatBatt, -1},
+              {"hot_water", ResultPart::HotWater, -1},
+              {"heat_total", ResultPart::TotalHeat, -1},
+              {"heat_recovery", ResultPart::HeatHX, -1},
+              {"chiller_water_circuit_electricity", ResultPart::CoolMachWaterEl, -1},
+              {"chiller_air_cooling_electricity", ResultPart::CoolMachEl, -1},
+              {"lighting", ResultPart::LightPart, -1},
+              {"equipment", ResultPart::AuxPart, -1},
+              {"fans", ResultPart::FanPart, -1},
+              {"extra_electricity", ResultPart::ExtraEl, -1},
+              {"electricity_total", ResultPart::ElTotal, -1},
+              {"cooling_water_circuit", ResultPart::CoolMachWater, -1},
+              {"cooling_coil", ResultPart::CoolBatt, -1},
+              {"cooling_total", ResultPart::CoolTotal, -1},
+              {"cooling_recovery", ResultPart::CoolHX, -1},
+              {"solar_cells", ResultPart::SolCellPart, -1},
+              {"persons", ResultPart::PersonPart, -1},
+              {"solar_radiation", ResultPart::SolarPart, -1},
+              {"district_cooling", ResultPart::CoolDistrict, -1},
+              {"primary_energy_radiator_heat", ResultPart::PrimEnergy_Radiator, 1},
+              {"primary_energy_ventilation_heat", ResultPart::PrimEnergy_Ventilation, 2},
+              {"primary_energy_hot_water", ResultPart::PrimEnergy_Hotwater, 3},
+              {"primary_energy_heat_total", ResultPart::PrimEnergy_Total, 0},
+              {"primary_energy_solar_collector", ResultPart::PrimEnergy_SolarCollector, -1}};
+  const Primärenergi& supply = *MyPrimEnergy();
+  for (const auto& u : uses) {
+    const FysikalClass& f = YearResult().Part(u.part);
+    const std::string path = std::string("/energy_by_use/") + u.key;
+    periods(path + "/energy_kwh_per_m2", kwh(f.Ene(1)), kwh(f.Ene(2)), kwh(f.Ene(0)));
+    if (u.supplyUse >= 0) {
+      periods(path + "/peak_w_per_m2", supply.MaxPower_Tot.at(1, u.supplyUse), supply.MaxPower_Tot.at(2, u.supplyUse),
+              supply.MaxPower_Tot.at(0, u.supplyUse));
+    } else {
+      periods(path + "/peak_w_per_m2", f.MaxEff(1), f.MaxEff(2), f.MaxEff(0));
     }
   }
-  // The office's record and row hold some 300 figures with decimals, nearly all of them Singles.
-  EXPECT_GT(singles, 200u);
+  const std::pair<const char*, ResultPart> monthly[] = {
+      {"heat_total", ResultPart::TotalHeat}, {"radiator_heat", ResultPart::HeatRad},
+      {"heating_coil", ResultPart::HeatBatt}, {"hot_water", ResultPart::HotWater},
+      {"electricity_total", ResultPart::ElTotal}, {"cooling_total", ResultPart::CoolTotal}};
+  for (int m = 1; m <= 12; ++m) {
+    for (const auto& [key, part] : monthly) {
+      double sum = 0.0;
+      Single highest = 0.0f;
+      for (int u = 1; u <= (runTables().Bl_TwoUserDays ? 2 : 1); ++u) {
+        sum += MonthResults(u, m).Part(part).Ene(0);
+        highest = std::max(highest, MonthResults(u, m).Part(part).MaxEff(0));
+      }
+      const std::string at = "/months/" + std::to_string(m - 1);
+      single(at + "/energy_kwh_per_m2/" + key, kwh(sum));
+      single(at + "/peak_w_per_m2/" + key, highest);
+    }
+  }
+  for (Integer u = 1; u <= supply.UnitNr; ++u) {
+    const PrimärEnergiUnits& unit = supply.Unit(u);
+    const std::string at = "/energy_by_carrier/" + std::to_string(u - 1);
+    const Single bought = supply.Energy(0, 0, 3, u);
+    single(at + "/heat_delivered_kwh", supply.Energy(0, 0, 2, u));
+    single(at + "/bought", bought);
+    single(at + "/bought_radiators", supply.Energy(0, 1, 3, u));
+    single(at + "/bought_ventilation", supply.Energy(0, 2, 3, u));
+    single(at + "/bought_hot_water", supply.Energy(0, 3, 3, u));
+    single(at + "/cost_kr", PricedByTariff(unit.Price) ? TariffTotalCost(unit.Price) : bought * unit.Price.Value());
+  }
+  for (const auto& [key, row] : {std::pair{"heat", Integer{3}}, std::pair{"electricity", Integer{11}},
+                                 std::pair{"cooling", Integer{14}}}) {
+    const ResultRowCost cost = ResultRowCostOf(row);
+    single(std::string("/costs/") + key + "/energy_kr", cost.energy);
+    single(std::string("/costs/") + key + "/power_kr", cost.power);
+  }
+  return v;
+}
+
+// Each number with a fraction of a record, at its path.
+void NumbersOf(const nlohmann::json& j, const std::string& path, std::map<std::string, double>& numbers) {
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) NumbersOf(it.value(), path + "/" + it.key(), numbers);
+  } else if (j.is_array()) {
+    for (std::size_t k = 0; k < j.size(); ++k) NumbersOf(j[k], path + "/" + std::to_string(k), numbers);
+  } else if (j.is_number_float()) {
+    numbers[path] = j.get<double>();
+  }
+}
+
+// Every number with a fraction that the records of the start files hold reads back as the
+// program's own value to the bit, a Single as that Single, in the record and in the CSV row: a
+// record written with fewer digits (54.27898 as 54.279) or with a Single widened in full is
+// caught here. The program's values are those of the project run again the way qn7-run runs it,
+// in a side case of the project it left open.
+TEST_F(HeadlessRunProjects, EveryNumberReadsBackAsTheProgramsOwnValue) {
+  for (const char* file : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"}) {
+    SCOPED_TRACE(file);
+    ResetAllState();
+    const std::string project = (fs::path(QN7_BUILD_DATA_DIR) / file).string();
+    std::istringstream none;
+    std::ostringstream csvOut, err;
+    ASSERT_EQ(RunHeadless({"--csv", project}, QN7_BUILD_DATA_DIR, none, csvOut, err), 0);
+    ResetAllState();
+    std::vector<nlohmann::json> records;
+    ASSERT_EQ(Run({project}, records), 0);
+    ASSERT_EQ(records.size(), 1u);
+    SideCase again;
+    SideCase* cases[] = {&again};
+    RunSideCases(cases, 1);
+    const ContextScope scope(again.Context());
+    const ProgramValues program = ProgramValuesOfTheRun();
+    std::map<std::string, double> numbers;
+    NumbersOf(records[0], "", numbers);
+    ASSERT_GT(numbers.size(), 300u);
+    for (const auto& [path, value] : numbers) {
+      const auto found = program.find(path);
+      if (found == program.end()) {
+        ADD_FAILURE() << path << " has no value of the program's here";
+        continue;
+      }
+      const ProgramValue& p = found->second;
+      if (p.single) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(value)), std::bit_cast<std::uint32_t>(p.f))
+            << path << ": " << value << " written, " << p.f << " the program's";
+        // A Single is written as the Single's own shortest text, not as its widened double.
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, p.f).ptr;
+        EXPECT_EQ(value, std::strtod(std::string(text, end).c_str(), nullptr)) << path;
+      } else {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(p.d)) << path;
+      }
+    }
+    // The CSV row's cells of those numbers are the record's.
+    std::istringstream lines(csvOut.str());
+    std::string header, row;
+    ASSERT_TRUE(std::getline(lines, header) && std::getline(lines, row));
+    const auto cells = [](const std::string& line) {
+      std::vector<std::string> out(1);
+      bool quoted = false;
+      for (std::size_t k = 0; k < line.size(); ++k) {
+        const char ch = line[k];
+        if (ch == '"') {
+          if (quoted && k + 1 < line.size() && line[k + 1] == '"') out.back() += line[++k];
+          else quoted = !quoted;
+        } else if (ch == ',' && !quoted) {
+          out.emplace_back();
+        } else {
+          out.back() += ch;
+        }
+      }
+      return out;
+    };
+    const std::vector<std::string> names = cells(header), values = cells(row);
+    ASSERT_EQ(names.size(), values.size());
+    std::size_t compared = 0;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      const auto number = numbers.find("/" + names[k]);
+      if (number == numbers.end()) continue;
+      EXPECT_EQ(std::strtod(values[k].c_str(), nullptr), number->second) << names[k];
+      ++compared;
+    }
+    EXPECT_GT(compared, 60u);
+  }
 }
 
 // What the result window prints for a type building opened from the start panel: the regulation

@@ -283,7 +283,7 @@ TEST_F(ShortExport, ANewWorkbookIsOpenedInTheSpreadsheetProgram) {
   EXPECT_TRUE(shell_.Calls()[0].open);
   EXPECT_EQ(opened, exports_ / "Kortfattad data.xlsx");
   EXPECT_TRUE(FilesLeft().empty());
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes_).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes_, 1));
   EXPECT_EQ(appState().Ps_ExcelApplication, opened.string());
   ASSERT_TRUE(test::ZipArchiveIsValid(opened));
   const auto strings = test::ZipMember(opened, "xl/sharedStrings.xml");

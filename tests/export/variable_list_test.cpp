@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -211,20 +212,23 @@ TEST(VariableListAfterARun, TheFileReadBackHoldsTheRunsClassFigures) {
   ASSERT_LT(low, high);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(high - low + 1 + 1));
   const std::vector<std::string> head = VariableListFields(lines[0]);
-  // Every column the file holds has a name, each its own; the last field follows the closing TAB.
-  ASSERT_GT(head.size(), 12u);
-  for (std::size_t k = 1; k + 1 < head.size(); ++k) {
-    EXPECT_FALSE(head[k].empty()) << k;
-    EXPECT_EQ(std::count(head.begin(), head.end(), head[k]), 1) << head[k];
+  // The columns the office's run writes, in their order, each under its own name, and no other:
+  // the day part's and the night part's outdoor temperatures (texts 9682, 9688), hours (1309,
+  // 1310) and free gains (1177, 1178) of every class; the class system's temperatures (456, 451,
+  // 457, 458); the course of the store over a day (9836, 1332, 9837, 1333, 1334), which the
+  // classes take when the building stores heat (its storage neither below 1 nor so large that the
+  // day's mean stands for both parts), as the office does; the supply air's temperature and its
+  // day and night flows (1318, 1319, 1320). 18 columns between the corner's heading and the empty field after the
+  // closing TAB: 20 fields.
+  const Integer columns[] = {9682, 9688, 1309, 1310, 1177, 1178, 456, 451, 457,
+                             458,  9836, 1332, 9837, 1333, 1334, 1318, 1319, 1320};
+  ASSERT_EQ(head.size(), std::size(columns) + 2);
+  for (std::size_t k = 0; k < std::size(columns); ++k) {
+    EXPECT_EQ(head[k + 1], popt().Language().Strings(columns[k])) << k + 1;
+    EXPECT_FALSE(head[k + 1].empty()) << k + 1;
+    EXPECT_EQ(std::count(head.begin(), head.end(), head[k + 1]), 1) << head[k + 1];
   }
-  // The day part's and the night part's outdoor temperatures, each under a name of its own.
-  EXPECT_EQ(head[1], popt().Language().Strings(9682));
-  EXPECT_EQ(head[2], popt().Language().Strings(9688));
-  EXPECT_NE(head[1], head[2]);
-  EXPECT_EQ(head[5], popt().Language().Strings(1177));
-  EXPECT_EQ(head[6], popt().Language().Strings(1178));
-  EXPECT_EQ(head[3], popt().Language().Strings(1309));
-  EXPECT_EQ(head[4], popt().Language().Strings(1310));
+  EXPECT_EQ(head.back(), "");
   double hours = 0.0;
   int checked = 0;
   for (std::size_t n = 1; n < lines.size(); ++n) {

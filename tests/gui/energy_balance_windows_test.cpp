@@ -336,7 +336,7 @@ TEST_F(GuiEnergyBalance, TheTemperatureTableOpensInASpreadsheetAsShown) {
   EXPECT_NE(strings->find(">Dygn<"), std::string::npos);
   EXPECT_NE(strings->find(">" + w->HeadLine->text().toStdString() + "<"), std::string::npos);
   EXPECT_EQ(sheet->find("<row r=\"11\""), std::string::npos) << "row 11 is empty";
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, 1));
 }
 
 // The climate's daily temperatures: from -10 °C in January to 15 °C at the year's end by day.

@@ -196,7 +196,7 @@ TEST_F(GuiEnergyDistribution, TheExportRerunsTheCalculationWithARowPerClass) {
   // A later run writes nothing more into it.
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
   EXPECT_EQ(runTables().Ps_SheetExportActive, 0);
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, 1));
 }
 
 // Energifördelning.xlsx written on a Swedish or an English machine: every number cell is a number
@@ -223,7 +223,7 @@ TEST_F(GuiEnergyDistribution, TheWorkbooksNumbersAreFileNumbersUnderEveryUserLoc
     EXPECT_DOUBLE_EQ(numbers.cells.at("A4"), balanceTables().Kv_LowestUsedClass.at(0) / 2.0);
     std::filesystem::remove(shell.Calls()[0].target);
   }
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, std::size(test::kUserLocales)));
 }
 
 // The year's loss by the walls as a share of the whole loss, worked from the result.

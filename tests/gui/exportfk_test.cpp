@@ -198,7 +198,7 @@ TEST_F(GuiExportFK, YearCurvesToClipboardFileAndWorkbookFollowTheRun) {
   EXPECT_EQ(book.Sheet(1).Value(1, 1).ToString(), "Årsdata");
   EXPECT_NEAR(book.Sheet(1).Value(4, 1).ToDouble(), low / 2.0, 1e-9);
   EXPECT_NEAR(book.Sheet(1).Value(4, 2).ToDouble(), std::stod(CurveCells(lines[3])[1]), 1e-9);
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, 1));
 }
 
 TEST_F(GuiExportFK, BothDialogsInBothLanguages) {
@@ -735,7 +735,7 @@ TEST_F(GuiExportFK, TheWorkbookOfTheDaysAndAMonthKeepsItsTextsAndNumbers) {
     EXPECT_NEAR(sheet.Value(row, 2).ToDouble(), hours, 0.006 + 1e-6 * hours) << t;
   }
   EXPECT_TRUE(sheet.Value(january + 3 + (run.high - run.low) + 1, 1).IsEmpty());
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, 1));
 }
 
 }  // namespace

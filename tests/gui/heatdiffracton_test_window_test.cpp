@@ -302,7 +302,7 @@ TEST_F(GuiHeatdiffracton17, TheWorkbookHoldsTheTableAndTheList) {
   w->DayAndNightSplit->setChecked(true);
   w->SSTab1->setCurrentIndex(1);
   w->EXCEL_Command->click();
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, 1));
   ASSERT_EQ(shell.Calls().size(), 1u);
   const auto sheet = test::ZipMember(shell.Calls()[0].target, "xl/worksheets/sheet1.xml");
   const auto strings = test::ZipMember(shell.Calls()[0].target, "xl/sharedStrings.xml");

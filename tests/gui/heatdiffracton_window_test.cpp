@@ -308,7 +308,7 @@ TEST_F(GuiHeatdiffracton, TheWorkbooksTableHoldsTheFiguresBehindTheShownMonths) 
     EXPECT_NEAR(months, numbers.cells.at("B17"), 1e-4 * std::max(1.0, numbers.cells.at("B17")));
   }
   EXPECT_GT(withComma, 0) << "no month showed a decimal comma: the case did not arise";
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, static_cast<std::size_t>(w->EnergyType->count() * w->SelectConsumer->count())));
 }
 
 // Värmeproduktion.xlsx written on a Swedish or an English machine: every number cell is a number
@@ -331,7 +331,7 @@ TEST_F(GuiHeatdiffracton, TheWorkbooksNumbersAreFileNumbersUnderEveryUserLocale)
     EXPECT_NEAR(numbers.cells.at("F37"), year, 1e-3 * year);
     std::filesystem::remove(workbook);
   }
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, std::size(test::kUserLocales)));
 }
 
 }  // namespace heatdiffracton_window_test

@@ -306,7 +306,7 @@ TEST_F(GuiPowerDuration, TheWorkbookHoldsTheRunsClassesAsNumbersAndTextsInThePro
     const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "duration.lines", {});
     EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
   });
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, std::size(test::kSheetLocales) * std::size(test::kSheetLanguages)));
 }
 
 TEST_F(GuiPowerDuration, ThePrintButtonsPrintTheFramedTableAndGraphAndACancelPrintsNothing) {

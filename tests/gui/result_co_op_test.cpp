@@ -273,7 +273,7 @@ TEST_F(GuiResultCoOp, CopyAndExportTakeTheTextsAsShownHiddenRowsIncluded) {
   EXPECT_NE(sheet->find("<c r=\"D7\""), std::string::npos);
   EXPECT_NE(sheet->find("<c r=\"D39\""), std::string::npos);
   EXPECT_EQ(sheet->find("<c r=\"D40\""), std::string::npos);
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, 1));
 }
 
 TEST_F(GuiResultCoOp, PrintsWaitForTheFileListAndThenPrintBothPagesWithTheChosenValues) {
@@ -394,7 +394,7 @@ TEST_F(GuiResultCoOp, TheWorkbookHoldsTheShownFiguresAsNumbersAndTextsInTheProgr
                                                       {"Kontor_zon.QN7", "Skola_zon.QN7", MyClimate().Name});
     EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
   });
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, std::size(test::kSheetLocales) * std::size(test::kSheetLanguages)));
 }
 
 // The same printout in English holds no Swedish word but the zones' file names and the climate

@@ -204,7 +204,7 @@ TEST_F(GuiSolarCellForm, TheWorkbookHoldsTheShownFiguresAsNumbersAndTextsInThePr
     w->ok->click();
     EXPECT_TRUE(Gone(w));
   });
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, std::size(test::kSheetLocales) * std::size(test::kSheetLanguages)));
 }
 
 TEST_F(GuiSolarCellForm, AHeatSupplyWithoutSolarCellsIsToldAndTheWindowCloses) {

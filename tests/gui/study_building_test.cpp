@@ -259,7 +259,7 @@ TEST_F(GuiStudyBuilding, TheWorkbookHoldsTheTablesFiguresAsNumbersAndTextsInTheP
     const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "study.lines", {});
     EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
   });
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, std::size(test::kSheetLocales) * std::size(test::kSheetLanguages)));
 }
 
 // Each study box refuses at "Rita" what is no number, out of the parameter's range, a step that

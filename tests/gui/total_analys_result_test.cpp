@@ -163,7 +163,7 @@ void GuiTotalAnalysResult::CheckTheWorkbookIn(const char* language) {
         test::CheckSheetTexts(cells, english, fs::path(dir_.path().toStdString()) / "analysis.lines", {"Tak billig", "Tak dyr"});
     EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
   }
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, std::size(test::kSheetLocales)));
 }
 
 TEST_F(GuiTotalAnalysResult, TheWorkbookInSwedishHoldsThePreviewsFiguresAsNumbers) { CheckTheWorkbookIn("svenska"); }
@@ -640,7 +640,7 @@ TEST_F(GuiTotalAnalysResult, TheWorkbooksColumnOfTheMeasureLeftOutHoldsItsTrialR
     delete TotalAnalys::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   });
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, std::size(test::kSheetLocales) * std::size(test::kSheetLanguages)));
 }
 
 TEST_F(GuiTotalAnalysResult, WithoutPrintingTheReportAndThePrintCommandWaitAndSaySo) {
@@ -867,7 +867,7 @@ TEST_F(GuiTotalAnalysResult, ThePreviewTheWorkbookAndTheMeasureToolFileShowTheRu
   EXPECT_EQ(read.Sheet(1).Value(4, 6).ToDouble(), 3000.0);
 
   out->ToBelok->click();
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, 1));
   const std::string belok = test::ReadFile(UserDataFolder() / "Qn7_to_belok.txt");
   EXPECT_EQ(belok.rfind("<SpecialMulti><Special_Multiplicator_class>", 0), 0u);
   // Each step's investment in kkr (1000 and 3000 kr) with its 10-year life; the lines end in a

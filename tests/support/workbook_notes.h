@@ -1,6 +1,8 @@
 #pragma once
 // A workbook made for the user is opened and named where it went (text 9777): the messages a
 // test of an export looks at besides those notes.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -31,6 +33,18 @@ inline std::vector<std::string> WithoutWorkbookNotes(const ScriptedMessageBoxes&
 inline std::size_t WorkbookNotes(const ScriptedMessageBoxes& boxes) {
   const std::vector<std::string> prompts = boxes.Prompts();
   return static_cast<std::size_t>(std::count_if(prompts.begin(), prompts.end(), IsWorkbookNote));
+}
+
+// Nothing shown but one note of where a workbook went for each of the `workbooks` the test
+// made: a note lost or given twice fails as another message does.
+inline ::testing::AssertionResult OnlyWorkbookNotes(const ScriptedMessageBoxes& boxes, std::size_t workbooks) {
+  const std::vector<std::string> others = WithoutWorkbookNotes(boxes);
+  const std::size_t notes = WorkbookNotes(boxes);
+  if (others.empty() && notes == workbooks) return ::testing::AssertionSuccess();
+  ::testing::AssertionResult failed = ::testing::AssertionFailure();
+  failed << notes << " notes of where a workbook went for " << workbooks << " workbooks";
+  if (!others.empty()) failed << ", and " << others.size() << " other messages, the first: " << others.front();
+  return failed;
 }
 
 }  // namespace qn7::test

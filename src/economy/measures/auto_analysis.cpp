@@ -526,7 +526,7 @@ void AutomaticAnalysis::Close() {
     const ContextScope scope(base->Context());
     auto saving = [&](int c, const char* kind, Integer h, Single oldPrice) {
       return GetPriceOfSaving(a, kind, a.EffektResult(c, 0), a.EffektResult(c, N), EnergiResult(a, c, 0),
-                              EnergiResult(a, c, N), 0, h, h, h, oldPrice, 0, N);
+                              EnergiResult(a, c, N), 0, h, h, h, oldPrice, 0, N, c);
     };
     Besparing(a, 1, 0) = saving(1, "El", 0, 0.0f);
     Besparing(a, 2, 0) = saving(2, "Värme", 1, DriftKostnad(a, 2, 0));

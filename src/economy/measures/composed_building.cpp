@@ -36,6 +36,7 @@ struct PartFigures {
   double electricity = 0;  // bought electricity without the heating units'
   double meanU = 0;
   Integer otherFuel = 0;   // 0 none, -999 more than one
+  CarrierMonths months{};  // the electricity and cooling by month
 };
 
 // The current context's part at `area` m² in the building. The record is per m² of the part;
@@ -95,6 +96,7 @@ PartFigures ReadPart(Single area) {
   // The part's own solar cells lower what it buys, whichever measure the case has.
   f.electricity -= f.solar;
   f.meanU = CalcMeanUValue();
+  f.months = RunCarrierMonths(area, scale);
   return f;
 }
 
@@ -188,6 +190,8 @@ void SetComposedEnergiResultat(TotalAnalysClass& a, const ComposedLayout& layout
       total.electricity += w * f.electricity;
       if (f.electricCooling) coolElectric += w * f.coolMach;
       total.meanU += w * area * f.meanU;
+      for (std::size_t c = 0; c < f.months.size(); ++c)
+        for (std::size_t m = 1; m <= 12; ++m) total.months[c][m] += w * f.months[c][m];
       if (t == 1) areaSum += area;
       zElP += f.buildingP + (f.electricCooling ? f.coolMachP : 0.0) + f.heatElectricP;
       zHeatP += f.heatFuel12P + f.heatOtherP + f.heatFuel15P;
@@ -238,6 +242,7 @@ void SetComposedEnergiResultat(TotalAnalysClass& a, const ComposedLayout& layout
   set(kCarrierOtherFuelNr, fuel, fuel);
   // The envelope's mean U-value over the building's floor area and the year.
   analysis::EnergiResult(a, kCarrierMeanU, i) = areaSum > 0.0 ? S(total.meanU / areaSum) : 0.0f;
+  SetCarrierMonths(a, i, total.months);
   set(kCarrierSolarCells, total.solar, solarP);
   set(kCarrierFuel15, total.heatFuel15, fuel15P);
 }

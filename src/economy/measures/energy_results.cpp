@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
+#include "calc/case_months.h"
 #include "calc/mean_u_value.h"
 #include "economy/measures/analysis_results.h"
 #include "model/economy/tariff_cost.h"
@@ -60,7 +62,39 @@ void ClearHeatMonths(TotalAnalysClass& a, Integer i) {
 
 Single Scaled(double value, Single area) { return static_cast<Single>(static_cast<double>(area) * value / 1000.0); }
 
+// Month m of the parts as the run kept them, the week's user days added.
+double MonthOf(std::initializer_list<ResultPart> parts, Integer m) {
+  double sum = 0.0;
+  for (const ResultPart p : parts) sum += CaseMonthEnergy(p, m);
+  return sum;
+}
+
 }  // namespace
+
+CarrierMonths RunCarrierMonths(Single area, double unitScale) {
+  CarrierMonths months{};
+  const bool electricCooling = ElectricCooling();
+  const double perM2 = static_cast<double>(area) / 1000.0;
+  Primärenergi* supply = MyPrimEnergy();
+  for (Integer m = 1; m <= 12; ++m) {
+    const double building =
+        MonthOf({ResultPart::LightPart, ResultPart::AuxPart, ResultPart::ExtraEl, ResultPart::FanPart}, m) * perM2;
+    const double coolMach = MonthOf({ResultPart::CoolMachWaterEl, ResultPart::CoolMachEl}, m) * perM2;
+    double units = 0.0;
+    for (Integer u = 1; supply && u <= supply->UnitNr; ++u) {
+      const PrimärEnergiUnits* unit = Unit(u);
+      if (unit && unit->FuelNr == 3) units += ToKwh(*unit, supply->EnergyMonth_CAL(0, 0, 3, u, m)) * unitScale;
+    }
+    months[kCarrierBuildingEl][m] = building;
+    months[kCarrierCoolMachEl][m] = coolMach;
+    months[kCarrierElFuel3][m] = units;
+    months[kCarrierCoolElectric][m] = electricCooling ? coolMach : 0.0;
+    months[kCarrierCool][m] = electricCooling ? 0.0 : MonthOf({ResultPart::CoolTotal}, m) * perM2;
+    months[kCarrierEl][m] = building + (electricCooling ? coolMach : 0.0) -
+                            MonthOf({ResultPart::SolCellPart}, m) * perM2 + units;
+  }
+  return months;
+}
 
 bool HeatCarrierBooks(Integer carrier, Integer fuelNr) {
   if (fuelNr == -1) return false;
@@ -183,6 +217,14 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {
   a.EffektResult(kCarrierSolarCells, i) = Scaled(Peak(ResultPart::SolCellPart), A);
   analysis::EnergiResult(a, kCarrierFuel15, i) = F15;
   a.EffektResult(kCarrierFuel15, i) = F15p;
+  SetCarrierMonths(a, i, RunCarrierMonths(A, 1.0));
+}
+
+void SetCarrierMonths(TotalAnalysClass& a, Integer i, const CarrierMonths& months) {
+  for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
+    if (!TotalAnalysClass::HasMonths(c)) continue;
+    for (int m = 1; m <= 12; ++m) a.EnergiMånad(c, m, i) = static_cast<Single>(months[c][m]);
+  }
 }
 
 namespace {
@@ -217,6 +259,12 @@ void CopySaved(T& a, Integer i, int from) {
     Single& month = a.VärmeMånad(m, i);
     Single& saved = a.VärmeMånadSpar(m, i);
     if (from == 0) saved = month; else month = saved;
+    for (int c = 0; c < T::kCarriers; ++c) {
+      if (!T::HasMonths(c)) continue;
+      Single& carrierMonth = a.EnergiMånad(c, m, i);
+      Single& carrierSaved = a.EnergiMånadSpar(c, m, i);
+      if (from == 0) carrierSaved = carrierMonth; else carrierMonth = carrierSaved;
+    }
   }
 }
 
@@ -237,6 +285,9 @@ EntryFigures KeepEntry(TotalAnalysClass& a, Integer i) {
   for (std::size_t p = 0; p < std::size(kSavedEntryValues); ++p) f.entries[p] = a.Entry(kSavedEntryValues[p][0], i);
   for (int c = 0; c < T::kCarriers; ++c) f.powers[c] = a.EffektResult(c, i);
   for (int m = 1; m <= 12; ++m) f.months[m] = a.VärmeMånad(m, i);
+  for (int c = 0; c < T::kCarriers; ++c) {
+    for (int m = 1; m <= 12 && T::HasMonths(c); ++m) f.carrierMonths[c][m] = a.EnergiMånad(c, m, i);
+  }
   return f;
 }
 
@@ -247,6 +298,9 @@ void PutEntry(TotalAnalysClass& a, Integer i, const EntryFigures& f) {
   for (std::size_t p = 0; p < std::size(kSavedEntryValues); ++p) a.Entry(kSavedEntryValues[p][0], i) = f.entries[p];
   for (int c = 0; c < T::kCarriers; ++c) a.EffektResult(c, i) = f.powers[c];
   for (int m = 1; m <= 12; ++m) a.VärmeMånad(m, i) = f.months[m];
+  for (int c = 0; c < T::kCarriers; ++c) {
+    for (int m = 1; m <= 12 && T::HasMonths(c); ++m) a.EnergiMånad(c, m, i) = f.carrierMonths[c][m];
+  }
 }
 
 }  // namespace qn7

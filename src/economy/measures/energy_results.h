@@ -44,6 +44,15 @@ Single GetEff(Integer HeatingUnit, Integer Index);
 // solar cells produce, whichever measure the case has.
 void SetEnergiResultat(TotalAnalysClass& analys, Integer i, Integer m);
 
+// What the current run bought in each month (1..12) of the electricity and cooling carriers that
+// have months (TotalAnalysClass::HasMonths), kWh at `area` m² of floor with the heat supply's
+// units scaled by `unitScale`: the months of the year that SetEnergiResultat files. The
+// electricity is net of the building's own solar cells, month by month as over the year.
+using CarrierMonths = std::array<std::array<double, 13>, TotalAnalysClass::kCarriers>;
+CarrierMonths RunCarrierMonths(Single area, double unitScale);
+// Entry i's months of those carriers (EnergiMånad).
+void SetCarrierMonths(TotalAnalysClass& analys, Integer i, const CarrierMonths& months);
+
 // Keeps and restores entry i of every saved family; EffektResult is left as it is.
 void SparaResultat(TotalAnalysClass& analys, Integer i);
 void ÅterställResultat(TotalAnalysClass& analys, Integer i);
@@ -56,6 +65,7 @@ struct EntryFigures {
   std::array<Single, kEntryFamilies> entries{};
   std::array<Single, TotalAnalysClass::kCarriers> powers{};
   std::array<Single, 13> months{};
+  std::array<std::array<Single, 13>, TotalAnalysClass::kCarriers> carrierMonths{};
 };
 EntryFigures KeepEntry(TotalAnalysClass& analys, Integer i);
 void PutEntry(TotalAnalysClass& analys, Integer i, const EntryFigures& figures);

@@ -225,8 +225,10 @@ void Set_Skola_Nybyggnation(TotalAnalysClass& analys) { OfficePackage(analys); }
 
 void Set_Skola_Ombyggnad(TotalAnalysClass& analys) {
   const std::vector<Row> office = OfficeRows();
+  // The facade's extra insulation is a facade measure (a window measure has no subtype 2): 200 mm
+  // of mineral wool is a layer of U 0.185 in series with the wall, as its text says.
   const std::vector<Row> first = {
-      {"Tilläggsisolering av fasad med 200 mm isolering", 3, 2, {Two(0.185), "10"}, 4, 2000.0f, 3, 0, -1,
+      {"Tilläggsisolering av fasad med 200 mm isolering", 2, 2, {Two(0.185), "10"}, 4, 2000.0f, 3, 0, -1,
        "Energi i bebyggelsen - resultat från projektet BETSI",
        "Tilläggsisolering av fasad med 200 mm isolering. U-värdet minskas med U=0,185 W/m2 °C."},
       {"Tilläggsisolering tak", 4, 2, {Two(0.123), "10"}, 5, 114.0f, 3, 0, -1, "",

@@ -80,29 +80,34 @@ Single HeatSupplyPrice(TotalAnalysClass& a, Single POwer, Single Energy, Integer
   return static_cast<Single>(cost);
 }
 
+// The months entry `Entry` bought, the heat's or those of electricity or cooling carrier
+// `carrier`, for a tariff that prices each month at its season's price; none (the year spread
+// evenly) without an entry or months of the carrier.
+FixedTable<Single, Bounds<0, 12>> EntryMonths(TotalAnalysClass& a, bool heat, Integer carrier, Integer Entry) {
+  FixedTable<Single, Bounds<0, 12>> months{};
+  if (Entry < 0 || Entry >= TotalAnalysClass::kEntries || (!heat && !TotalAnalysClass::HasMonths(carrier))) return months;
+  for (Integer m = 1; m <= 12; ++m) months(m) = heat ? a.VärmeMånad(m, Entry) : a.EnergiMånad(carrier, m, Entry);
+  return months;
+}
+
 }  // namespace
 
 Single GetPrice(TotalAnalysClass& a, const std::string& EnergyType, Single POwer, Single Energy, Integer Unit, Integer,
-                Integer, Integer, Single, Integer Entry, Integer HeatCarrier) {
+                Integer, Integer, Single, Integer Entry, Integer Carrier) {
   const std::string kind = Upper(EnergyType);
   // The tariffs write their result members, so the caller's thread alone prices.
   if (kind == "VÄRME") {
-    if (a.PrisVärmeVal == 1) return HeatSupplyPrice(a, POwer, Energy, Unit, HeatCarrier);
-    if (a.PrisVärmeTaxeUseSystem == 1) {
-      FixedTable<Single, Bounds<0, 12>> months{};
-      if (Entry >= 0 && Entry < TotalAnalysClass::kEntries) {
-        for (Integer m = 1; m <= 12; ++m) months(m) = a.VärmeMånad(m, Entry);
-      }
-      return a.PrisVärmeTaxeSystem().CostOf(POwer, Energy, months);
-    }
+    if (a.PrisVärmeVal == 1) return HeatSupplyPrice(a, POwer, Energy, Unit, Carrier);
+    if (a.PrisVärmeTaxeUseSystem == 1) return a.PrisVärmeTaxeSystem().CostOf(POwer, Energy, EntryMonths(a, true, Carrier, Entry));
     return a.PrisVärme * Energy;
   }
-  // Only heat has a supply of its own to take a price from.
+  // Only heat has a supply of its own to take a price from. A seasonal tariff prices each month
+  // of what the entry bought at its season's price, as it does the heat.
   if (kind == "EL") {
     if (a.PrisElVal == 1) {
       MsgBox("Cant use existing price!", vbOKOnly);
     } else if (a.PrisElTaxeUseSystem == 1) {
-      return a.PrisElTaxeSystem().ManCalc(POwer, Energy);
+      return a.PrisElTaxeSystem().CostOf(POwer, Energy, EntryMonths(a, false, Carrier, Entry));
     }
     return a.PrisEl * Energy;
   }
@@ -110,7 +115,7 @@ Single GetPrice(TotalAnalysClass& a, const std::string& EnergyType, Single POwer
     if (a.PrisKylaVal == 1) {
       MsgBox("Cant use existing price!", vbOKOnly);
     } else if (a.PrisKylaTaxeUseSystem == 1) {
-      return a.PrisKylaTaxeSystem().ManCalc(POwer, Energy);
+      return a.PrisKylaTaxeSystem().CostOf(POwer, Energy, EntryMonths(a, false, Carrier, Entry));
     }
     return a.PrisKyla * Energy;
   }
@@ -119,12 +124,12 @@ Single GetPrice(TotalAnalysClass& a, const std::string& EnergyType, Single POwer
 
 Single GetPriceOfSaving(TotalAnalysClass& a, const std::string& EnergyType, Single Power_Before, Single Power_After,
                         Single Energy_Before, Single Energy_After, Integer Unit, Integer H, Integer V, Integer W,
-                        Single OldPrice, Integer EntryBefore, Integer EntryAfter, Integer HeatCarrier) {
+                        Single OldPrice, Integer EntryBefore, Integer EntryAfter, Integer Carrier) {
   const Single before =
       (Upper(EnergyType) == "VÄRME" && a.PrisVärmeVal == 1)
           ? OldPrice
-          : GetPrice(a, EnergyType, Power_Before, Energy_Before, Unit, H, V, W, OldPrice, EntryBefore, HeatCarrier);
-  const Single after = GetPrice(a, EnergyType, Power_After, Energy_After, Unit, H, V, W, OldPrice, EntryAfter, HeatCarrier);
+          : GetPrice(a, EnergyType, Power_Before, Energy_Before, Unit, H, V, W, OldPrice, EntryBefore, Carrier);
+  const Single after = GetPrice(a, EnergyType, Power_After, Energy_After, Unit, H, V, W, OldPrice, EntryAfter, Carrier);
   return before - after;
 }
 

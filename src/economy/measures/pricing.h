@@ -10,17 +10,18 @@ namespace qn7 {
 
 // Yearly cost of `Energy` kWh of a kind ("Värme", "El", "Kyla"; any case), by the kind's price
 // source: the heat supply's prices (heat, PrisVärmeVal 1: each production unit that bought the
-// heat of carrier `HeatCarrier` by its own price or tariff on its own bought energy), the tariff,
-// or the fixed price. A heat tariff shares the year over the months of entry `Entry`
-// (VärmeMånad) as the run's tariff does; without an entry (-1) evenly.
+// heat of carrier `Carrier` by its own price or tariff on its own bought energy), the tariff,
+// or the fixed price. A tariff shares the year over the months of entry `Entry` as the run's
+// tariff does: the heat's (VärmeMånad), or those of electricity or cooling carrier `Carrier`
+// (EnergiMånad); without an entry (-1) or months of the carrier evenly.
 Single GetPrice(TotalAnalysClass& analys, const std::string& EnergyType, Single POwer, Single Energy, Integer Unit,
-                Integer H, Integer V, Integer W, Single OldPrice, Integer Entry = -1, Integer HeatCarrier = 2);
+                Integer H, Integer V, Integer W, Single OldPrice, Integer Entry = -1, Integer Carrier = 2);
 // Before cost − after cost; heat priced from the heat supply takes OldPrice as its before cost.
-// The entries are those of the before and the after figures, for a heat tariff's months.
+// The entries are those of the before and the after figures, for a tariff's months.
 Single GetPriceOfSaving(TotalAnalysClass& analys, const std::string& EnergyType, Single Power_Before,
                         Single Power_After, Single Energy_Before, Single Energy_After, Integer Unit, Integer H,
                         Integer V, Integer W, Single OldPrice, Integer EntryBefore = -1, Integer EntryAfter = -1,
-                        Integer HeatCarrier = 2);
+                        Integer Carrier = 2);
 
 // A manual measure j (type 1): its typed energy changes applied to entry i.
 void SetManuellÅtgärd(TotalAnalysClass& analys, Integer i, Integer j);

@@ -30,13 +30,15 @@ namespace {
 
 constexpr Single kNotAppliedCost = 999999.0f;
 
-// Entry e takes entry p's energies and powers: a case that could not be calculated counts as
-// its starting case.
+// Entry e takes entry p's energies, powers and months: a case that could not be calculated counts
+// as its starting case, and a tariff prices it as that case.
 void EnergiesOf(TotalAnalysClass& a, Integer e, Integer p) {
   for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
     EnergiResult(a, c, e) = EnergiResult(a, c, p);
     a.EffektResult(c, e) = a.EffektResult(c, p);
+    for (int m = 1; m <= 12 && TotalAnalysClass::HasMonths(c); ++m) a.EnergiMånad(c, m, e) = a.EnergiMånad(c, m, p);
   }
+  for (int m = 1; m <= 12; ++m) a.VärmeMånad(m, e) = a.VärmeMånad(m, p);
 }
 
 std::unique_ptr<SideRunCopy> CopyOfCase(const SideRunCopy& start) {

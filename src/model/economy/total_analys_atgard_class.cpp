@@ -22,6 +22,13 @@ void CheckNotPastEnd(int fileNumber) {
   if (Eof(fileNumber)) Raise(Err::InputPastEndOfFile);
 }
 
+// The school renovation package once stored its facade insulation as a window measure of
+// subtype 2, which windows do not have, so that it was never carried out: a measure kept in an
+// analysis file from then is the facade measure its name and cost per m² of facade say it is.
+void MendSchoolFacadeMeasure(TotalAnalysÅtgärdClass& m) {
+  if (m.typ == 3 && m.UnderTyp == 2 && m.Namn == "Tilläggsisolering av fasad med 200 mm isolering") m.typ = 2;
+}
+
 }  // namespace
 
 TotalAnalysÅtgärdClass::TotalAnalysÅtgärdClass() : Datum(Now()), hjälpText_(kFirstHelpTexts + 1) {}
@@ -238,6 +245,7 @@ void TotalAnalysÅtgärdClass::FileHandler(Integer direction, int fileNumber) {
   // Read into a copy: a record cut short changes nothing.
   TotalAnalysÅtgärdClass r = *this;
   r.Read(fileNumber);
+  MendSchoolFacadeMeasure(r);
   *this = std::move(r);
 }
 
@@ -427,6 +435,7 @@ void TotalAnalysÅtgärdClass::Save(Integer flag, int fn) {
 void TotalAnalysÅtgärdClass::load(Integer, int fileNumber) {
   TotalAnalysÅtgärdClass r = *this;
   r.ReadOlder(fileNumber);
+  MendSchoolFacadeMeasure(r);
   *this = std::move(r);
 }
 

@@ -172,6 +172,12 @@ class TotalAnalysClass {
   // of a step is priced again as the next step's reference.
   Single& EffektResultSpar(int c, int i) { return effektResultSpar_.at(CarrierEntry(c, i)); }
   Single& VärmeMånadSpar(int m, int i) { return värmeMånadSpar_.at(MonthEntry(m, i)); }
+  // The electricity and cooling carriers' months, as VärmeMånad is the heat's: what entry i bought
+  // of carrier c in month m (1..12), kWh, for the carrier's tariff. The carriers that have months
+  // are the electricity (1), the cooling (3) and their parts (5, 12, 13, 14).
+  static bool HasMonths(int c) { return MonthCarrier(c) >= 0; }
+  Single& EnergiMånad(int c, int m, int i) { return energiMånad_.at(CarrierMonthEntry(c, m, i)); }
+  Single& EnergiMånadSpar(int c, int m, int i) { return energiMånadSpar_.at(CarrierMonthEntry(c, m, i)); }
   // A composed building's case, by (time zone t, area zone a), 0..25 each: BatchTabell3(t, a) the
   // bought electricity of part (t, a) in kWh; at (0, 0) the case's totals weighted by time:
   // heat of the non-electric units (1), of the electric units (2), the electricity (3).
@@ -305,6 +311,27 @@ class TotalAnalysClass {
     return (m < 1 || m > 12 || i < 0 || i >= kEntries) ? static_cast<std::size_t>(-1)
                                                         : static_cast<std::size_t>((m - 1) * kEntries + i);
   }
+  static constexpr int kMonthCarriers = 6;
+  static constexpr int MonthCarrier(int c) {
+    switch (c) {
+      case 1: return 0;
+      case 3: return 1;
+      case 5: return 2;
+      case 12: return 3;
+      case 13: return 4;
+      case 14: return 5;
+      default: return -1;
+    }
+  }
+  static std::size_t CarrierMonthEntry(int c, int m, int i) {
+    const int k = MonthCarrier(c);
+    const std::size_t month = MonthEntry(m, i);
+    return k < 0 || month == static_cast<std::size_t>(-1) ? static_cast<std::size_t>(-1)
+                                                          : static_cast<std::size_t>(k) * 12 * kEntries + month;
+  }
+  std::vector<Single> energiMånad_ = std::vector<Single>(static_cast<std::size_t>(kMonthCarriers) * 12 * kEntries, 0.0f);
+  std::vector<Single> energiMånadSpar_ =
+      std::vector<Single>(static_cast<std::size_t>(kMonthCarriers) * 12 * kEntries, 0.0f);
   std::vector<Single> batchTabell_ = std::vector<Single>(3 * 26 * 26, 0.0f);
   static std::size_t BatchCell(int k, int t, int a) {
     return (t < 0 || t > 25 || a < 0 || a > 25) ? static_cast<std::size_t>(-1)

@@ -2,6 +2,8 @@
 // The working tables of one calculation run: the class tables, the climate tables, the energy
 // balance tables and the run's result sets. A value: independent runs each work on a RunState of
 // their own.
+#include <array>
+
 #include "runtime/hot_inline.h"
 #include "common/owned_part.h"
 #include "common/program_context.h"
@@ -38,6 +40,10 @@ class RunState {
   OwnedPart<BBR24> specificEnergyBreakdown;
   // The hourly solar-cell calculation of the last run (calc/solarcells/solar_cell_calc.h).
   OwnedPart<SolarcellDetailedClass> solarCells;
+  // The months 1..12 of the parts a measures analysis prices a case's electricity and cooling by
+  // (calc/case_months.h), kept when the run closes: a side case hands its month sets back once
+  // run, before it is collected.
+  std::array<std::array<double, 13>, 8> caseMonths{};
 };
 
 QN7_HOT inline RunState& CurrentRun() { return *CurrentContext().run; }

@@ -341,6 +341,59 @@ TEST_F(OfficeAnalysis, DistrictHeatIsPricedByTheTariffAsTheRunPricesIt) {
   EXPECT_GT(Besparing(a, 2, 1), 1500.0f);
 }
 
+// The office's electricity on the analysis's own standard tariff: each month at its season's
+// price, 0.734, 0.394 or 0.141 kr/kWh, the months scaled to the year, beside the fixed fee and the
+// power fee of the class of its power (limits 31, 111, 251 and 421 kW).
+struct ElTariff {
+  double fees = 0.0, energy = 0.0;  // the fixed and the power fee; the energy's
+};
+ElTariff ElTariffByHand(TotalAnalysClass& a, int i) {
+  constexpr double kFixed[] = {9060, 9060, 24984, 44628, 64704}, kPower[] = {1100, 960, 810, 708, 648};
+  constexpr double kLimits[] = {31, 111, 251, 421};
+  const double P = a.EffektResult(kCarrierEl, i);
+  int k = 0;
+  while (k < 4 && P >= kLimits[k]) ++k;
+  double months = 0.0;
+  ElTariff t{kFixed[k] + kPower[k] * P, 0.0};
+  for (int m = 1; m <= 12; ++m) months += a.EnergiMånad(kCarrierEl, m, i);
+  for (int m = 1; m <= 12; ++m) {
+    const double price = (m == 12 || m <= 2) ? 0.734 : (m >= 6 && m <= 8) ? 0.141 : 0.394;
+    t.energy += price * a.EnergiMånad(kCarrierEl, m, i) * EnergiResult(a, kCarrierEl, i) / months;
+  }
+  return t;
+}
+
+// 100 m² of solar cells on the office under the analysis's seasonal electricity tariff: the
+// months of each case add up to its year, and the electricity they save is priced month by month,
+// most of it at the summer's and the spring's prices: below the flat mean of the seasons,
+// (3 x 0.734 + 6 x 0.394 + 3 x 0.141) / 12 = 0.41575 kr/kWh.
+TEST_F(OfficeAnalysis, SolarCellsArePricedByTheMonthsTheyGiveTheirElectricity) {
+  const OfficeUnits units = SaveOfficeUnits();
+  test::StartedProgram program{"Kontor.QN7"};
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  TotalAnalysClass a;
+  Defaults(a);
+  a.PrisElTaxeUseSystem = 1;
+  a.UseAllMeasure = 1;
+  Put(a, 1, {"Solceller", 8, 4, {units.cells, "", "", "", "1", "0"}, 100000.0f, 2});
+  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  ASSERT_EQ(a.AntalImplementeringar, 1);
+  for (int i = 0; i <= 1; ++i) {
+    double months = 0.0, summer = 0.0;
+    for (int m = 1; m <= 12; ++m) months += a.EnergiMånad(kCarrierEl, m, i);
+    for (int m = 6; m <= 8; ++m) summer += a.EnergiMånad(kCarrierEl, m, i);
+    EXPECT_NEAR(months, EnergiResult(a, kCarrierEl, i), 1e-3 * EnergiResult(a, kCarrierEl, i)) << i;
+    EXPECT_GT(summer, 0.0) << i;
+  }
+  const double saved = EnergiBesparing(a, kCarrierEl, 1);
+  ASSERT_GT(saved, 1000.0);
+  const ElTariff before = ElTariffByHand(a, 0), after = ElTariffByHand(a, 1);
+  EXPECT_NEAR(DriftKostnad(a, kCarrierEl, 0), before.fees + before.energy, 1.0);
+  EXPECT_NEAR(Besparing(a, kCarrierEl, 1), before.fees + before.energy - after.fees - after.energy, 1.0);
+  EXPECT_LT(before.energy - after.energy, 0.41575 * saved);
+}
+
 // Step 1 tries every measure; a limit no rate reaches rejects it, so each candidate's rate stays
 // recorded beside the best one's. The best is the highest exact rate, and each rate is the root
 // of its own cash flows.

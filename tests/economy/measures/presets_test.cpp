@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/measure/measure_details.h"
 #include "economy/measures/cost_groups.h"
 #include "economy/measures/measure_apply.h"
 #include "economy/measures/presets.h"
@@ -12,6 +13,7 @@
 #include "model/loads/qvv_class.h"
 #include "model/supply/heat_supply_file.h"
 #include "model/supply/production_unit.h"
+#include "platform/message_box.h"
 #include "runtime/locale_signs.h"
 #include "support/state_fixture.h"
 
@@ -47,7 +49,8 @@ const Row kOffice[] = {
 
 const Row kSchool[] = {
     // Two decimals: 0.185 and 0.123 are written 0,19 and 0,12.
-    {"Tilläggsisolering av fasad med 200 mm isolering", 3, 2, {0.19, 10}, 4, 2000, 3, 0, 0,
+    // A facade measure, as its name says: typ 3 is the windows'.
+    {"Tilläggsisolering av fasad med 200 mm isolering", 2, 2, {0.19, 10}, 4, 2000, 3, 0, 0,
      "Energi i bebyggelsen - resultat från projektet BETSI"},
     {"Tilläggsisolering tak", 4, 2, {0.12, 10}, 5, 114, 3, 0, 0, ""},
     {"Fönsterbyte", 3, 1, {0.3, 1, 100}, 7, 7000, 3, 1, 0, ""},
@@ -200,6 +203,34 @@ TEST_F(Presets, TheWindowAndTightnessMeasuresDoWhatTheirTextsSay) {
     EXPECT_NEAR(bv.Bv_Leaking, c.leakage, 1e-6f);   // office 0.08; school 0.13 - 0.06
     EXPECT_NEAR(bv.Bv_Leaking2, c.leakage, 1e-6f);
   }
+}
+
+// The school's "200 mm isolering" on the facade, "U=0,185" less as its text says: a layer of U
+// 0.19 (two decimals) in series with each wall, 1 / (1 / 0.32 + 1 / 0.19) = 1 / 8.3882 = 0.119216,
+// the windows untouched; its 10 % tightens the leakage by each facade's share of the envelope,
+// 20 m² of wall in each of four directions and a roof of 432 m²: 0.13 x (1 - 0.1 x 20 / 512)^4
+// = 0.13 x 0.984468 = 0.127981.
+TEST_F(Presets, TheSchoolsFacadeInsulationIsAFacadeMeasure) {
+  Set_Skola_Ombyggnad(a_);
+  BvInput& bv = Bv();
+  for (int d = 0; d <= 3; ++d) {
+    bv.Bv_Wall(d, 0) = 20.0f, bv.Bv_Wall(d, 2) = 0.32f;
+    bv.Bv_Window(d, 0) = 5.0f, bv.Bv_Window(d, 2) = 1.5f;
+  }
+  bv.Bv_Leaking = bv.Bv_Leaking2 = 0.13f;
+  TotalAnalysÅtgärdClass& m = a_.Åtgärd(1);
+  m.Andel = 1.0f;
+  for (Integer f = 0; f <= 5; ++f) m.fasad(f, 1.0f);
+  ScriptedMessageBoxes shown;
+  ASSERT_TRUE(SetTotalAnalysFaktorer(a_, 1)) << a_.ÅtgärdFelText(1);
+  EXPECT_TRUE(shown.Prompts().empty()) << shown.Prompts().front();
+  for (int d = 0; d <= 3; ++d) {
+    EXPECT_NEAR(bv.Bv_Wall(d, 2), 0.119216f, 1e-5f) << d;
+    EXPECT_EQ(bv.Bv_Window(d, 2), 1.5f) << d;
+  }
+  EXPECT_NEAR(bv.Bv_Leaking, 0.127981f, 1e-5f);
+  // Priced by the facade's area without its windows: 4 x (20 - 5) = 60 m².
+  EXPECT_FLOAT_EQ(BuildingDetail(m).CalcArea(), 60.0f);
 }
 
 // The solar cells are a unit of the heat supply over the whole roof, facing south at 45 degrees,

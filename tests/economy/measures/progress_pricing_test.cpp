@@ -289,6 +289,57 @@ TEST_F(AnalysisPricing, AHeatTariffPricesEachEntrysOwnMonthsAndBilledPower) {
   }
 }
 
+// The analysis's own electricity and cooling tariffs by the same seasonal rules, each carrier's
+// months at their seasons' prices. Solar cells that give nothing in winter, 300 kWh a month in
+// spring and autumn and 800 in summer on a building that buys 1000 kWh every month save
+// 6 x 300 x 0.394 + 3 x 800 x 0.141 = 709.2 + 338.4 = 1047.6 kr, not the 4200 kWh at the flat
+// mean of the seasons, 4200 x 4.989 / 12 = 1746.15 kr. Power 7.15 kW, class 0, both cases.
+TEST_F(AnalysisPricing, ElectricityAndCoolingTariffsPriceEachEntrysOwnMonths) {
+  a.PrisElTaxeUseSystem = 1;
+  a.PrisKylaTaxeUseSystem = 1;
+  a.Åtgärd(1).typ = 13;
+  const auto fill = [&](int c, int i, Single winter, Single between, Single summer) {
+    Single year = 0.0f;
+    for (int m = 1; m <= 12; ++m) {
+      const Single e = (m == 12 || m <= 2) ? winter : (m >= 6 && m <= 8) ? summer : between;
+      a.EnergiMånad(c, m, i) = e;
+      year += e;
+    }
+    EnergiResult(a, c, i) = year;
+    a.EffektResult(c, i) = 7.15f;
+  };
+  fill(kCarrierEl, 0, 1000, 1000, 1000);
+  fill(kCarrierEl, 1, 1000, 700, 200);
+  // Cooling of 0, 100 and 600 kWh a month, all of it saved: 6 x 100 x 0.394 + 3 x 600 x 0.141 =
+  // 236.4 + 253.8 = 490.2 kr (the flat mean: 2400 x 0.41575 = 997.8).
+  fill(kCarrierCool, 0, 0, 100, 600);
+  fill(kCarrierCool, 1, 0, 0, 0);
+  a.EffektResult(kCarrierCool, 1) = 0.0f;
+  PriceEntry(a, 0, 0, 0.0f, 0);
+  // 9060 + 1100 x 7.15 + 12000 x 4.989 / 12 = 9060 + 7865 + 4989 = 21914.
+  EXPECT_NEAR(DriftKostnad(a, kCarrierEl, 0), 21914.0f, 0.5f);
+  PriceEntry(a, 1, 0, 1000.0f, 1);
+  EXPECT_NEAR(Besparing(a, kCarrierEl, 1), 1047.6f, 0.5f);
+  // The cooling's power fee falls with it, 1100 x 7.15 = 7865; the fixed fee stays.
+  EXPECT_NEAR(Besparing(a, kCarrierCool, 1), 7865.0f + 490.2f, 0.5f);
+  // An entry without months of its own is spread evenly as before.
+  EXPECT_NEAR(GetPrice(a, "El", 7.15f, 12000.0f, 0, 0, 0, 0, 0), 21914.0f, 0.5f);
+}
+
+// Saving and restoring an entry keeps the electricity's months with the heat's.
+TEST(AnalysisSavedEntry, TheElectricityMonthsAreSavedAndRestoredWithTheEntry) {
+  TotalAnalysClass a;
+  a.EnergiMånad(kCarrierEl, 7, 3) = 250.0f;
+  SparaResultat(a, 3);
+  a.EnergiMånad(kCarrierEl, 7, 3) = 1.0f;
+  ÅterställResultat(a, 3);
+  EXPECT_EQ(a.EnergiMånad(kCarrierEl, 7, 3), 250.0f);
+  const EntryFigures kept = KeepEntry(a, 3);
+  a.EnergiMånad(kCarrierEl, 7, 3) = 2.0f;
+  PutEntry(a, 3, kept);
+  EXPECT_EQ(a.EnergiMånad(kCarrierEl, 7, 3), 250.0f);
+}
+
 TEST_F(AnalysisPricing, ManualMeasuresChangeTheEntrysEnergyAndNeverBelowZero) {
   Bv().Bv_Totalyta = 600.0f;
   TotalAnalysÅtgärdClass& m = a.Åtgärd(1);

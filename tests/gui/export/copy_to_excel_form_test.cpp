@@ -268,7 +268,7 @@ TEST_F(GuiCopyToExcel, TheQuickExportWritesTheTableItsSettingsLayOut) {
   ASSERT_TRUE(Entry()->isChecked());
   Trigger();
   EXPECT_EQ(CopyToExcelForm::Loaded(), nullptr) << "the quick export opens no dialog";
-  EXPECT_TRUE(test::WithoutWorkbookNotes(boxes).empty());
+  EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, 1));
   ASSERT_EQ(shell.Calls().size(), 1u);
   const Workbook book = ReadWorkbookFromXlsx(shell.Calls()[0].target);
   std::string texts;

@@ -91,6 +91,31 @@ TEST_F(MeasureRecordTest, ANewMeasuresRecordIs1600Bytes) {
   EXPECT_EQ(Record(r), bytes);
 }
 
+// The school package's facade insulation as an earlier package stored it, a window measure of
+// subtype 2 that windows do not have, reads back as the facade measure it is; a window measure
+// of another name, or of a subtype windows have, reads back as it was written.
+TEST_F(MeasureRecordTest, TheSchoolPackagesFacadeStoredAsAWindowMeasureReadsAsAFacadeMeasure) {
+  const struct {
+    const char* name;
+    Integer typ, sub, read;
+  } cases[] = {{"Tilläggsisolering av fasad med 200 mm isolering", 3, 2, 2},
+               {"Fönsterbyte", 3, 2, 3},
+               {"Tilläggsisolering av fasad med 200 mm isolering", 3, 1, 3},
+               {"Tilläggsisolering av fasad med 200 mm isolering", 2, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.typ) + " " + std::to_string(c.sub));
+    TotalAnalysÅtgärdClass m;
+    m.Namn = c.name;
+    m.typ = c.typ;
+    m.UnderTyp = c.sub;
+    TotalAnalysÅtgärdClass r;
+    Read(r, Record(m));
+    EXPECT_EQ(r.Namn, c.name);
+    EXPECT_EQ(r.typ, c.read);
+    EXPECT_EQ(r.UnderTyp, c.sub);
+  }
+}
+
 // A measure's record made by hand, field by field, with the given count of help texts (the
 // texts "t0" up to it).
 RecordBytes HandMadeRecord(Integer helpCount) {
