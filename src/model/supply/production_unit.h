@@ -577,8 +577,8 @@ class PrimärEnergiUnits {
   void RestorePeaks(const RecordedPeaks& peaks);
   // Takes this unit's share of NeedLeft within PowerAvailable (when PowerLimited is not 0) by its
   // work mode and priority levels; FuelAmount = HeatGiven / EnergyDivisor, 0 for a collector.
-  // NeedTotal is the demand of the kinds the unit serves, never 0; PowerShare is
-  // PowerAvailable / NeedTotal.
+  // PowerAvailable is a power in every hour: each part of day gets up to all of it against the
+  // demand of the kinds the unit serves in that part. NeedTotal and PowerShare are not read.
   void Distrub(Integer PowerLimited, Single PowerAvailable, Single NeedTotal, Single EnergyDivisor,
                Single PowerShare, const PriorTable& prior, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                DemandMatrix& FuelAmount) const;
