@@ -509,6 +509,9 @@ class PrimärEnergiUnits {
   void DistrubHeatPump(Integer PowerLimited, const DayPartValues& PowerAvailable, Single NeedTotal,
                        Single EnergyDivisor, const PriorTable& prior, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                        DemandMatrix& FuelAmount, Single spare = 0.0f);
+  // The demand of the kinds whose heat is accumulated over the day (by DayAcc and the work mode)
+  // as the day's mean in both parts of day: what the heat pump is asked for in each part.
+  void AccumulateOverDay(DemandMatrix& need) const;
   // The coverage rules of one part of day d; PowerLeft is the compressor power left in it.
   void DistrubHeatPumpXCX(Integer Kind, Integer d, Integer PriorValue, bool& open, Single& PowerLeft,
                           Single EnergyDivisor, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
@@ -584,8 +587,9 @@ class PrimärEnergiUnits {
                DemandMatrix& FuelAmount) const;
 
  private:
-  // Heat drawn from the source per kind of part p for the load, into DayPower(5, p, ..., T).
-  void BookSourceHeat(Integer p, Integer T, const DemandMatrix& load);
+  // Heat the source gives in part p for the load of the kinds the unit serves, at the COPs of
+  // the class.
+  Single SourceHeatOf(Integer p, const DemandMatrix& load) const;
   void CalcHeatPumpShare(Integer T, Single NeedTotal, Single EnergyDivisor, DemandMatrix& NeedLeft,
                          DemandMatrix& HeatGiven, DemandMatrix& FuelAmount);
   void CalcSolarCollectorShare(Integer T, Single NeedTotal, Single EnergyDivisor, DemandMatrix& NeedLeft,

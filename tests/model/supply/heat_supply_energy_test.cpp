@@ -174,6 +174,10 @@ TEST_F(SupplyEnergyTest, WhatNoUnitCoversIsUncoveredAndRemaining) {
   EXPECT_FLOAT_EQ(Add(AccDemand(3, 1, 2, 1, 1, 0)), 2.0f);
   EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(1, 1), 1.0f);
   EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(2, 2), 0.0f);
+  // Energy: the day's 10 h x (6 - 4) kW, none of the night's.
+  EXPECT_NEAR(supply.UncoveredHeatEnergy(1, 1) + supply.UncoveredHeatEnergy(1, 2) + supply.UncoveredHeatEnergy(1, 3),
+              20.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(supply.UncoveredHeatEnergy(2, 1) + supply.UncoveredHeatEnergy(2, 2), 0.0f);
 }
 
 // Remaining is the demand left, also when no unit calculation set it: no unit in use, or a
