@@ -284,10 +284,8 @@ void ExpectCollectorsCreditNoMoreThanTheyMake() {
 // neither part of day of either user day does a boiler's heat, or a heat pump's compressor power
 // (its bought energy times its efficiency and energy content), exceed the limit; nor does a heat
 // pump with a source limit draw more from its source (its heat less its compressor power, over
-// the uses it serves whose heat is accumulated over the day, which the limit counts) than
-// the limit at the class's temperature, on the line through the typed limits at -10 and +10 degC
-// and level beyond them (the search for it stops within 1 % of the load it tried, and the
-// compressor power it finds then carries a little more or less: 2 %).
+// every use, accumulated over the day or not) than the limit at the class's temperature, on the
+// line through the typed limits at -10 and +10 degC and level beyond them.
 void ExpectNoUnitAboveItsLimit() {
   const Primärenergi& supply = *MyPrimEnergy();
   const HeatGenPowerTable& power = runHeatGenPower();
@@ -296,7 +294,7 @@ void ExpectNoUnitAboveItsLimit() {
     const PrimärEnergiUnits& unit = supply.Unit(b);
     const bool heatPump = unit.Heater_TypeNr == 2;
     // A heat pump sized by its source sets a compressor power of its own.
-    if (heatPump && unit.HeatFromSourceMax < 1e20f) continue;
+    const bool typedCompressor = !heatPump || unit.HeatFromSourceMax >= 1e20f;
     const bool sourceLimit = heatPump && unit.LimetedSourcePower == 1;
     const double limit = heatPump ? unit.LimitedPowerTemp : unit.LimitedPower;
     const double perBought = heatPump ? static_cast<double>(unit.Efficiency) * unit.Energy : 0.0;
@@ -305,24 +303,55 @@ void ExpectNoUnitAboveItsLimit() {
       for (Integer p = 1; p <= 2; ++p)
         for (Integer t = kClassMin; t <= kClassMax; ++t) {
           double given = 0.0, drawn = 0.0;
-          const bool served[4] = {false, unit.DoRad == 1, unit.DoVent == 1, unit.DoWater == 1};
           for (Integer c = 1; c <= 3; ++c) {
             const double compressor = power.at(d, b, c + 3, p, t) * perBought;
             given += heatPump ? compressor : power.at(d, b, c, p, t);
-            if (unit.DayAcc(c) == 1 && served[c]) drawn += power.at(d, b, c, p, t) - compressor;
+            drawn += power.at(d, b, c, p, t) - compressor;
           }
-          ASSERT_LE(given, limit * (1.0 + 1e-4) + 1e-4)
-              << "unit " << b << ", user day " << d << ", part " << p << ", class " << t << ": above its limit";
+          if (typedCompressor)
+            ASSERT_LE(given, limit * (1.0 + 1e-4) + 1e-4)
+                << "unit " << b << ", user day " << d << ", part " << p << ", class " << t << ": above its limit";
           if (!sourceLimit) continue;
           const double tout = std::clamp(t / 2.0, -10.0, 10.0);
           const double source = unit.LimetedSourcePowerValue_v +
                                 (unit.LimetedSourcePowerValue_s - unit.LimetedSourcePowerValue_v) * (tout + 10.0) / 20.0;
-          ASSERT_LE(drawn, std::max(source, 0.0) * 1.02 + 1e-3)
+          ASSERT_LE(drawn, std::max(source, 0.0) * (1.0 + 1e-4) + 1e-4)
               << "unit " << b << ", user day " << d << ", part " << p << ", class " << t << ": above its source limit";
           sourceReached = sourceReached || drawn > 0.98 * source;
         }
     // The corpus's source limits are set to bite.
     EXPECT_TRUE(!sourceLimit || sourceReached) << "unit " << b << ": its source limit is reached in no class";
+  }
+}
+
+// A boiler or bought heat with a power limit covers each hour up to its limit: in each part of day
+// of each class with hours (the last user day's, whose powers the units keep) it gives the demand
+// it was offered of the uses it serves, or its limit where that demand is larger.
+void ExpectLimitedUnitsGiveUpToTheirLimit() {
+  const Primärenergi& supply = *MyPrimEnergy();
+  const RunTables& rt = runTables();
+  for (Integer b = 1; b <= supply.UnitNr; ++b) {
+    if (!supply.HasUnit(b)) continue;
+    const PrimärEnergiUnits& unit = supply.Unit(b);
+    if ((unit.Heater_TypeNr != 0 && unit.Heater_TypeNr != 1) || unit.Limited == 0 || unit.Connect == 0) continue;
+    if (unit.Prior.at(1, 1) + unit.Prior.at(1, 2) + unit.Prior.at(1, 3) == 0) continue;
+    const bool served[4] = {false, unit.DoRad != 0, unit.DoVent != 0, unit.DoWater != 0};
+    int short_ = 0;
+    for (Integer p = 1; p <= 2; ++p)
+      for (Integer t = kClassMin; t <= kClassMax; ++t) {
+        if (!(rt.Kv_UserDayHours.at(p, t) > 0.0f)) continue;
+        double offered = 0.0, given = 0.0;
+        for (Integer c = 1; c <= 3; ++c)
+          if (served[c]) {
+            offered += unit.DayPower.at(1, p, c, t);
+            given += unit.DayPower.at(2, p, c, t);
+          }
+        const double want = std::min<double>(offered, unit.LimitedPower);
+        if (given < want * (1.0 - 1e-4) - 1e-4 && ++short_ <= 3)
+          ADD_FAILURE() << "unit " << b << ", part " << p << ", class " << t << ": offered " << offered << " kW, gave "
+                        << given << " kW with a limit of " << unit.LimitedPower << " kW";
+      }
+    EXPECT_EQ(short_, 0) << "unit " << b << ": classes where it gave less than it could";
   }
 }
 
@@ -760,6 +789,7 @@ TEST_P(ProgramInvariants, HoldOnTheProject) {
 void ProgramInvariants::HoldOnTheUnitsOverTheZones() {
   ExpectCollectorsCreditNoMoreThanTheyMake();
   ExpectNoUnitAboveItsLimit();
+  ExpectLimitedUnitsGiveUpToTheirLimit();
   ExpectRecordedBoughtPeaksFromClassesWithHours();
   if (!ZonesEveryUnitServes()) return;
   // Zones that every unit serves split the building's need, not the units: a collector's

@@ -455,16 +455,36 @@ std::vector<CorpusProject> MakeCorpus() {
         return true;
       },
       true);
-  // A heat pump whose source gives at most 0.5 kW at -10 degC and 1 kW at +10 degC (to the uses
-  // whose heat is accumulated over the day: the hot water).
-  Add(c, "FlatsHeatPumpWithASourceLimit",
+  // Heat pumps whose source gives at most a given power at -10 degC and another at +10 degC, to
+  // every use, with the catalogue's accumulation (the hot water's): the flats' 0.5 and 1 kW, the
+  // office's 1 and 2 kW.
+  const struct {
+    const char* name;
+    std::size_t type;
+    Single atMinusTen, atPlusTen;
+  } sourceLimited[] = {{"FlatsHeatPumpWithASourceLimit", 2, 0.5f, 1.0f},
+                       {"OfficeHeatPumpWithASourceLimit", 0, 1.0f, 2.0f}};
+  for (const auto& limited : sourceLimited)
+    Add(c, limited.name,
+        [limited] {
+          if (!OnStandardSite(kTypes[limited.type])) return false;
+          GiveSupply(Supply::HeatPumpThenDistrict);
+          PrimärEnergiUnits& pump = MyPrimEnergy()->Unit(1);
+          pump.LimetedSourcePower = 1;
+          pump.LimetedSourcePowerValue_v = limited.atMinusTen;
+          pump.LimetedSourcePowerValue_s = limited.atPlusTen;
+          return true;
+        },
+        true);
+  // District heating limited to 6 kW in every hour, below the office's largest hour (about 8 kW),
+  // an electric boiler after it.
+  Add(c, "OfficeDistrictHeatingLimitedThenBoiler",
       [] {
-        if (!OnStandardSite(kTypes[2])) return false;
-        GiveSupply(Supply::HeatPumpThenDistrict);
-        PrimärEnergiUnits& pump = MyPrimEnergy()->Unit(1);
-        pump.LimetedSourcePower = 1;
-        pump.LimetedSourcePowerValue_v = 0.5f;
-        pump.LimetedSourcePowerValue_s = 1.0f;
+        if (!OnStandardSite(kTypes[0])) return false;
+        SupplyOf({kDistrictHeating, kElectricBoiler});
+        PrimärEnergiUnits& district = MyPrimEnergy()->Unit(1);
+        district.Limited = 1;
+        district.LimitedPower = 6.0f;
         return true;
       },
       true);

@@ -16,6 +16,17 @@ inline PrimärEnergiUnits& AddSupplyUnit(Primärenergi& supply, Integer heater =
   return *unit;
 }
 
+// The supply emptied and given one unit of catalogue heater `heater`, set up as the catalogue
+// sets it.
+inline PrimärEnergiUnits& GiveOnlyCatalogueUnit(Primärenergi& supply, Integer heater) {
+  for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
+  supply.UnitNr = 0;
+  PrimärEnergiUnits& unit = AddSupplyUnit(supply, heater);
+  unit.SetStandardValues(HeatCatalogue(), heater);
+  supply.NrOfUnits = supply.UnitNr;
+  return unit;
+}
+
 // The supply with `units` production units: small ground heat pumps first, so that every unit
 // delivers part of the heat, and the building's own first unit last, taking what they leave.
 inline void GiveSupplyUnits(Primärenergi& supply, int units) {

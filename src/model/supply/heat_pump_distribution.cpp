@@ -146,6 +146,23 @@ void HpHeatPairAlone(const PrimärEnergiUnits& u, Integer d, Single& PowerLeft, 
 
 }  // namespace
 
+void PrimärEnergiUnits::AccumulateOverDay(DemandMatrix& need) const {
+  if (Connect == 12) {
+    if (DayAcc(1) == 1 || DayAcc(2) == 1) {
+      HpAccumulateOverDay(need, 1);
+      HpAccumulateOverDay(need, 2);
+    }
+    if (DayAcc(3) == 1) HpAccumulateOverDay(need, 3);
+  } else if (Connect == 123) {
+    // The radiators' setting decides for all three kinds heated together.
+    if (DayAcc(1) == 1)
+      for (Integer k = 1; k <= 3; ++k) HpAccumulateOverDay(need, k);
+  } else {
+    for (Integer k = 1; k <= 3; ++k)
+      if (DayAcc(k) == 1) HpAccumulateOverDay(need, k);
+  }
+}
+
 void PrimärEnergiUnits::DistrubHeatPump(Integer PowerLimited, const DayPartValues& PowerAvailable,
                                         Single /*NeedTotal*/, Single EnergyDivisor, const PriorTable& prior,
                                         DemandMatrix& NeedLeft, DemandMatrix& HeatGiven, DemandMatrix& FuelAmount,
@@ -165,26 +182,15 @@ void PrimärEnergiUnits::DistrubHeatPump(Integer PowerLimited, const DayPartValu
   }
 
   Single COPLowest[3] = {};
-  if (Connect == 12) {
-    if (DayAcc(1) == 1 || DayAcc(2) == 1) {
-      HpAccumulateOverDay(NeedLeft, 1);
-      HpAccumulateOverDay(NeedLeft, 2);
-    }
-    if (DayAcc(3) == 1) HpAccumulateOverDay(NeedLeft, 3);
-  } else if (Connect == 123) {
+  if (Connect == 123) {
     for (Integer d = 1; d <= 2; ++d) {
       Single lowest = COPResAll(d, 1);
       if (COPResAll(d, 2) < lowest) lowest = COPResAll(d, 2);
       if (COPResAll(d, 3) < lowest) lowest = COPResAll(d, 3);
       COPLowest[d] = lowest;
     }
-    // The radiators' setting decides for all three kinds heated together.
-    if (DayAcc(1) == 1)
-      for (Integer k = 1; k <= 3; ++k) HpAccumulateOverDay(NeedLeft, k);
-  } else {
-    for (Integer k = 1; k <= 3; ++k)
-      if (DayAcc(k) == 1) HpAccumulateOverDay(NeedLeft, k);
   }
+  AccumulateOverDay(NeedLeft);
 
   HpZeroPart(HeatGiven, FuelAmount, 1);
   HpZeroPart(HeatGiven, FuelAmount, 2);

@@ -526,6 +526,9 @@ class PrimärEnergiUnits {
   void DistrubHeatPump(Integer PowerLimited, const DayPartValues& PowerAvailable, Single NeedTotal,
                        Single EnergyDivisor, const PriorTable& prior, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                        DemandMatrix& FuelAmount, Single spare = 0.0f);
+  // The demand of the kinds whose heat is accumulated over the day (by DayAcc and the work mode)
+  // as the day's mean in both parts of day: what the heat pump is asked for in each part.
+  void AccumulateOverDay(DemandMatrix& need) const;
   // The coverage rules of one part of day d; PowerLeft is the compressor power left in it.
   void DistrubHeatPumpXCX(Integer Kind, Integer d, Integer PriorValue, bool& open, Single& PowerLeft,
                           Single EnergyDivisor, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
@@ -594,15 +597,16 @@ class PrimärEnergiUnits {
   void RestorePeaks(const RecordedPeaks& peaks);
   // Takes this unit's share of NeedLeft within PowerAvailable (when PowerLimited is not 0) by its
   // work mode and priority levels; FuelAmount = HeatGiven / EnergyDivisor, 0 for a collector.
-  // NeedTotal is the demand of the kinds the unit serves, never 0; PowerShare is
-  // PowerAvailable / NeedTotal.
+  // PowerAvailable is a power in every hour: each part of day gets up to all of it against the
+  // demand of the kinds the unit serves in that part. NeedTotal and PowerShare are not read.
   void Distrub(Integer PowerLimited, Single PowerAvailable, Single NeedTotal, Single EnergyDivisor,
                Single PowerShare, const PriorTable& prior, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                DemandMatrix& FuelAmount) const;
 
  private:
-  // Heat drawn from the source per kind of part p for the load, into DayPower(5, p, ..., T).
-  void BookSourceHeat(Integer p, Integer T, const DemandMatrix& load);
+  // Heat the source gives in part p for the load of the kinds the unit serves, at the COPs of
+  // the class.
+  Single SourceHeatOf(Integer p, const DemandMatrix& load) const;
   void CalcHeatPumpShare(Integer T, Single NeedTotal, Single EnergyDivisor, DemandMatrix& NeedLeft,
                          DemandMatrix& HeatGiven, DemandMatrix& FuelAmount);
   void CalcSolarCollectorShare(Integer T, Single NeedTotal, Single EnergyDivisor, DemandMatrix& NeedLeft,

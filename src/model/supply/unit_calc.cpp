@@ -26,17 +26,20 @@ constexpr Single kCalcNoFuelRatio = 1e-5f;
 constexpr Single kCalcNoSourceHeat = 0.0001f;
 constexpr int kCalcSourceSearchPasses = 11;
 constexpr Integer kCalcCollectorType = 3;
+// A source heat this much over the limit has the compressor's power shared again, at most so often.
+constexpr Single kCalcSourceTolerance = 0.001f;
+constexpr int kCalcSourceRedistributions = 4;
 
 }  // namespace
 
-void PrimärEnergiUnits::BookSourceHeat(Integer p, Integer T, const DemandMatrix& load) {
+Single PrimärEnergiUnits::SourceHeatOf(Integer p, const DemandMatrix& load) const {
   const bool served[4] = {false, DoRad == 1, DoVent == 1, DoWater == 1};
+  Single heat = 0.0f;
   for (int k = 1; k <= 3; ++k) {
-    if (DayAcc(k) != 1 || !served[k]) continue;
     const Single cop = COPResAll(p, k);
-    DayPower(5, p, k, T) = cop == 0.0f ? 0.0f : (1.0f - 1.0f / cop) * load(p, k);
+    if (served[k] && cop != 0.0f) heat += (1.0f - 1.0f / cop) * load(p, k);
   }
-  DayPower(5, p, 0, T) = DayPower(5, p, 1, T) + DayPower(5, p, 2, T) + DayPower(5, p, 3, T);
+  return heat;
 }
 
 void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single EnergyDivisor,
@@ -59,47 +62,90 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
     capacity(1) = HeatPumpPowerLimit(1);
     capacity(2) = HeatPumpPowerLimit(2);
   }
-  BookSourceHeat(1, T, load);
-  BookSourceHeat(2, T, load);
 
-  if (LimetedSourcePower == 1) {
-    const Single limit = LimetedSourcePowerValue;
+  const bool sourceLimited = LimetedSourcePower == 1;
+  const Single limit = LimetedSourcePowerValue;
+  if (sourceLimited) {
+    // The source gives what the pump gives in each part of day, and that is the load as the day's
+    // accumulation moves it between the parts, of every use the pump serves.
+    DemandMatrix given = NeedLeft;
+    AccumulateOverDay(given);
+    const bool served[4] = {false, DoRad == 1, DoVent == 1, DoWater == 1};
     for (int p = 1; p <= 2; ++p) {
-      if (!(DayPower(5, p, 0, T) > limit)) continue;
-      if (limit > kCalcNoSourceHeat) {
-        // Halving search for the share of the load whose source heat meets the limit.
-        Single factor = 1.0f;
-        Single step = 1.0f;
-        int passes = 0;
-        do {
-          step = step / 2.0f;
-          ++passes;
-          factor = DayPower(5, p, 0, T) > limit ? factor - step : factor + step;
-          for (int k = 1; k <= 3; ++k) load(p, k) = factor * NeedLeft(p, k);
-          if (EfficencyMode == 1) updateCop(load);
-          BookSourceHeat(p, T, load);
-        } while (!(std::fabs(DayPower(5, p, 0, T) - limit) / limit < 0.01f) && passes < kCalcSourceSearchPasses);
-
-        if (DayPower(5, p, 0, T) > kCalcNoSourceHeat) {
-          const bool served[4] = {false, DoRad == 1, DoVent == 1, DoWater == 1};
-          Single compressor = 0.0f;
-          for (int k = 1; k <= 3; ++k)
-            if (DayAcc(k) == 1 && served[k] && COPResAll(p, k) != 0.0f) compressor += load(p, k) / COPResAll(p, k);
-          capacity(p) = LimitedPowerTemp > compressor ? compressor : LimitedPowerTemp;
-        } else {
-          capacity(p) = 0.0f;
-        }
-      } else {
+      Single source = SourceHeatOf(p, given);
+      if (!(source > limit)) continue;
+      if (!(limit > kCalcNoSourceHeat)) {
         for (int k = 1; k <= 3; ++k) load(p, k) = 0.0f;
         if (EfficencyMode == 1) updateCop(load);
-        for (int k = 0; k <= 3; ++k) DayPower(5, p, k, T) = 0.0f;
         capacity(p) = 0.0f;
+        continue;
+      }
+      // The share of the load whose source heat is the limit: found at once where the COP does
+      // not follow the load, in a few steps where it does.
+      DemandMatrix scaled = given;
+      Single factor = 1.0f;
+      int passes = 0;
+      while (source > 0.0f && std::fabs(source - limit) > 0.01f * limit && passes < kCalcSourceSearchPasses) {
+        factor *= limit / source;
+        ++passes;
+        for (int k = 1; k <= 3; ++k) {
+          load(p, k) = factor * NeedLeft(p, k);
+          scaled(p, k) = factor * given(p, k);
+        }
+        if (EfficencyMode == 1) updateCop(load);
+        source = SourceHeatOf(p, scaled);
+      }
+      Single compressor = 0.0f;
+      for (int k = 1; k <= 3; ++k)
+        if (served[k] && COPResAll(p, k) != 0.0f) compressor += scaled(p, k) / COPResAll(p, k);
+      capacity(p) = LimitedPowerTemp > compressor ? compressor : LimitedPowerTemp;
+    }
+  }
+
+  // The source heat is the heat given less the compressor's power.
+  const auto drawnIn = [&](int p) {
+    Single drawn = 0.0f;
+    for (int k = 1; k <= 3; ++k) drawn += HeatGiven(p, k) - FuelAmount(p, k) * EnergyDivisor;
+    return drawn;
+  };
+  const DemandMatrix asked = NeedLeft;
+  DistrubHeatPump(1, capacity, NeedTotal, EnergyDivisor, Prior, NeedLeft, HeatGiven, FuelAmount, EnergyDivisor);
+  if (sourceLimited) {
+    // Where the priorities sent the compressor's power to the uses that draw most from the
+    // source, the compressor gets less, the priorities still deciding whom it serves.
+    for (int pass = 0; pass < kCalcSourceRedistributions; ++pass) {
+      bool over = false;
+      for (int p = 1; p <= 2; ++p) {
+        const Single drawn = drawnIn(p);
+        if (!(drawn > limit * (1.0f + kCalcSourceTolerance))) continue;
+        Single used = 0.0f;
+        for (int k = 1; k <= 3; ++k) used += FuelAmount(p, k) * EnergyDivisor;
+        capacity(p) = used * limit / drawn;
+        over = true;
+      }
+      if (!over) break;
+      NeedLeft = asked;
+      DistrubHeatPump(1, capacity, NeedTotal, EnergyDivisor, Prior, NeedLeft, HeatGiven, FuelAmount, EnergyDivisor);
+    }
+    // What is left over the limit is less of every use; the rest goes on to the next unit.
+    for (int p = 1; p <= 2; ++p) {
+      const Single drawn = drawnIn(p);
+      if (!(drawn > limit)) continue;
+      const Single keep = limit > 0.0f ? limit / drawn : 0.0f;
+      for (int k = 1; k <= 3; ++k) {
+        const Single kept = HeatGiven(p, k) * keep;
+        NeedLeft(p, k) += HeatGiven(p, k) - kept;
+        HeatGiven(p, k) = kept;
+        FuelAmount(p, k) *= keep;
       }
     }
   }
+  for (int p = 1; p <= 2; ++p) {
+    for (int k = 1; k <= 3; ++k)
+      DayPower(5, p, k, T) = MaxSingle(0.0f, HeatGiven(p, k) - FuelAmount(p, k) * EnergyDivisor);
+    DayPower(5, p, 0, T) = DayPower(5, p, 1, T) + DayPower(5, p, 2, T) + DayPower(5, p, 3, T);
+  }
   for (int k = 0; k <= 3; ++k) DayPower(5, 0, k, T) = MaxSingle(DayPower(5, 1, k, T), DayPower(5, 2, k, T));
-
-  DistrubHeatPump(1, capacity, NeedTotal, EnergyDivisor, Prior, NeedLeft, HeatGiven, FuelAmount, EnergyDivisor);
 }
 
 void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single /*NeedTotal*/, Single EnergyDivisor,

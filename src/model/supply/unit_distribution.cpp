@@ -4,11 +4,12 @@
 
 namespace qn7 {
 
-void PrimärEnergiUnits::Distrub(Integer PowerLimited, Single PowerAvailable, Single NeedTotal,
-                                Single EnergyDivisor, Single PowerShare, const PriorTable& prior,
+void PrimärEnergiUnits::Distrub(Integer PowerLimited, Single PowerAvailable, Single /*NeedTotal*/,
+                                Single EnergyDivisor, Single /*PowerShare*/, const PriorTable& prior,
                                 DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                                 DemandMatrix& FuelAmount) const {
   const bool givesNoFuel = Heater_TypeNr == 3;
+  const bool served[4] = {false, DoRad != 0, DoVent != 0, DoWater != 0};
   auto burn = [&](int p, int k) {
     FuelAmount(p, k) = givesNoFuel ? 0.0f : HeatGiven(p, k) / EnergyDivisor;
   };
@@ -16,11 +17,23 @@ void PrimärEnergiUnits::Distrub(Integer PowerLimited, Single PowerAvailable, Si
     HeatGiven(p, k) = NeedLeft(p, k);
     NeedLeft(p, k) = 0.0f;
   };
+  auto giveNothing = [&](int p, int k) {
+    HeatGiven(p, k) = 0.0f;
+    FuelAmount(p, k) = 0.0f;
+  };
   auto markedAtAnyLevel = [&](int k) { return prior(1, k) + prior(2, k) + prior(3, k); };
+  const bool allFirst = prior(1, 1) == 1 && prior(1, 2) == 1 && prior(1, 3) == 1;
+  const bool anyFirst = prior(1, 1) + prior(1, 2) + prior(1, 3) > 0;
 
-  if (PowerAvailable > NeedTotal || PowerLimited == 0) {
-    // Ample power: the work mode says which kinds go together.
-    for (int p = 1; p <= 2; ++p) {
+  // The limit is a power in every hour: each part of day is measured against it alone, and what
+  // one part does not need is no power for the other.
+  for (int p = 1; p <= 2; ++p) {
+    Single partNeed = 0.0f;
+    for (int k = 1; k <= 3; ++k)
+      if (served[k]) partNeed += NeedLeft(p, k);
+
+    if (PowerAvailable > partNeed || PowerLimited == 0) {
+      // Ample power: the work mode says which kinds go together.
       switch (Connect) {
         case 1:
           for (int k = 1; k <= 3; ++k) {
@@ -55,65 +68,53 @@ void PrimärEnergiUnits::Distrub(Integer PowerLimited, Single PowerAvailable, Si
           break;
       }
       for (int k = 1; k <= 3; ++k) burn(p, k);
+      continue;
     }
-    return;
-  }
 
-  if (NeedTotal > PowerAvailable && prior(1, 1) == 1 && prior(1, 2) == 1 && prior(1, 3) == 1) {
-    // Every kind of both parts gets the same share, whatever the later levels say.
-    for (int p = 1; p <= 2; ++p) {
+    if (partNeed > PowerAvailable && partNeed > 0.0f && allFirst) {
+      // Every kind of the part gets the same share, whatever the later levels say.
+      const Single share = PowerAvailable / partNeed;
       for (int k = 1; k <= 3; ++k) {
-        HeatGiven(p, k) = NeedLeft(p, k) * PowerShare;
+        HeatGiven(p, k) = NeedLeft(p, k) * share;
         NeedLeft(p, k) = NeedLeft(p, k) - HeatGiven(p, k);
         burn(p, k);
       }
+      continue;
     }
-    return;
-  }
 
-  if (prior(1, 1) + prior(1, 2) + prior(1, 3) > 0) {
-    // Level by level; each part of day starts again with the full power.
-    for (int p = 1; p <= 2; ++p) {
-      Single powerLeft = PowerAvailable;
-      bool open[4] = {false, true, true, true};
-      for (int level = 1; level <= 3; ++level) {
-        Integer sel[4] = {0, 0, 0, 0};
-        for (int k = 1; k <= 3; ++k) sel[k] = open[k] ? prior(level, k) : Integer{0};
-        const Single demand = static_cast<Single>(sel[2]) * NeedLeft(p, 2) + static_cast<Single>(sel[1]) * NeedLeft(p, 1) +
-                              static_cast<Single>(sel[3]) * NeedLeft(p, 3);
-        if (demand <= 0.0f) continue;
-        const Single share = demand > powerLeft ? powerLeft / demand : 1.0f;
-        for (int k = 1; k <= 3; ++k) {
-          if (!open[k]) continue;
-          if (sel[k] == 0) {
-            HeatGiven(p, k) = 0.0f;
-            FuelAmount(p, k) = 0.0f;
-          } else if (sel[k] == 1) {
-            HeatGiven(p, k) = NeedLeft(p, k) * share;
-            powerLeft = powerLeft - HeatGiven(p, k);
-            NeedLeft(p, k) = NeedLeft(p, k) - HeatGiven(p, k);
-            burn(p, k);
-            // Served once: a remainder is not offered again at a later level.
-            open[k] = false;
-          }
-        }
-      }
-      // A kind no level served delivers nothing and buys nothing, also where no level had demand.
+    if (!anyFirst) {
+      // Power-limited and nothing marked at the first level.
+      for (int k = 1; k <= 3; ++k) giveNothing(p, k);
+      continue;
+    }
+
+    // Level by level, from the full power.
+    Single powerLeft = PowerAvailable;
+    bool open[4] = {false, true, true, true};
+    for (int level = 1; level <= 3; ++level) {
+      Integer sel[4] = {0, 0, 0, 0};
+      for (int k = 1; k <= 3; ++k) sel[k] = open[k] ? prior(level, k) : Integer{0};
+      const Single demand = static_cast<Single>(sel[2]) * NeedLeft(p, 2) + static_cast<Single>(sel[1]) * NeedLeft(p, 1) +
+                            static_cast<Single>(sel[3]) * NeedLeft(p, 3);
+      if (demand <= 0.0f) continue;
+      const Single share = demand > powerLeft ? powerLeft / demand : 1.0f;
       for (int k = 1; k <= 3; ++k) {
         if (!open[k]) continue;
-        HeatGiven(p, k) = 0.0f;
-        FuelAmount(p, k) = 0.0f;
+        if (sel[k] == 0) {
+          giveNothing(p, k);
+        } else if (sel[k] == 1) {
+          HeatGiven(p, k) = NeedLeft(p, k) * share;
+          powerLeft = powerLeft - HeatGiven(p, k);
+          NeedLeft(p, k) = NeedLeft(p, k) - HeatGiven(p, k);
+          burn(p, k);
+          // Served once: a remainder is not offered again at a later level.
+          open[k] = false;
+        }
       }
     }
-    return;
-  }
-
-  // Power-limited and nothing marked at the first level.
-  for (int p = 1; p <= 2; ++p) {
-    for (int k = 1; k <= 3; ++k) {
-      HeatGiven(p, k) = 0.0f;
-      FuelAmount(p, k) = 0.0f;
-    }
+    // A kind no level served delivers nothing and buys nothing, also where no level had demand.
+    for (int k = 1; k <= 3; ++k)
+      if (open[k]) giveNothing(p, k);
   }
 }
 

@@ -81,7 +81,7 @@ const char* Name(System s) {
     case System::Boiler: return "oil boiler of 0.85 at 1.10 kr/kWh";
     case System::HeatPumpFirst: return "heat pump before district heat on its tariff";
     case System::CollectorFirst: return "collector before district heat at 0.95 kr/kWh";
-    case System::TwoDistrict: return "district heat at 0.95 up to 10 kW, then on its tariff";
+    case System::TwoDistrict: return "district heat at 0.95 up to 5 kW, then on its tariff";
   }
   return "";
 }
@@ -135,7 +135,7 @@ void SetUpSystem(System s) {
       second->Name = "Fjärrvärme 2";
       second->Price.TaxeSystem = 1;
       district.Limited = 1;
-      district.LimitedPower = 10.0f;
+      district.LimitedPower = 5.0f;
       ASSERT_TRUE(supply.Add_SpecItem(second, 2));
       break;
     }

@@ -126,31 +126,33 @@ class SupplyEnergyTest : public test::StateTest {
   Primärenergi supply;
 };
 
-// Unit 1 is limited to 4 kW against 8 kW of demand and takes half of every entry; the boiler of
-// efficiency 0.8 after it covers the rest and buys delivered / 0.8.
+// Unit 1 is limited to 4 kW in every hour: by day it meets 6 kW and takes 4/6 of every entry, by
+// night 2 kW, all of it; the boiler of efficiency 0.8 after it covers the rest and buys
+// delivered / 0.8.
 TEST_F(SupplyEnergyTest, LimitedFirstUnitPassesTheRestToABoilerThatBuysDeliveredOverEfficiency) {
   AddBoiler(1.0f, 1, 4.0f);
   AddBoiler(0.8f);
   const Single remaining = Add(AccDemand(3, 1, 2, 1, 1, 0));
 
   EXPECT_FLOAT_EQ(remaining, 0.0f);
-  // Unit 1 delivers 1.5, 0.5, 1 by day (x 10 h) and 0.5, 0.5, 0 by night (x 14 h).
-  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 2, 1), 15.0f);
-  EXPECT_FLOAT_EQ(supply.Energy(2, 2, 2, 1), 7.0f);
-  EXPECT_FLOAT_EQ(supply.Energy(0, 0, 2, 1), 44.0f);  // 15 + 5 + 10 + 7 + 7
-  // Unit 2 is offered what unit 1 left and buys 1.5 / 0.8 = 1.875 kW by day.
-  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 1, 2), 15.0f);
-  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 2, 2), 15.0f);
-  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 3, 2), 18.75f);
-  EXPECT_FLOAT_EQ(supply.Energy(2, 1, 3, 2), 8.75f);  // 0.5 / 0.8 x 14
-  EXPECT_FLOAT_EQ(supply.Energy(0, 0, 3, 2), 55.0f);  // 44 / 0.8
+  // Unit 1 delivers 2, 2/3, 4/3 by day (x 10 h) and 1, 1, 0 by night (x 14 h).
+  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 2, 1), 20.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(2, 2, 2, 1), 14.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(0, 0, 2, 1), 68.0f);  // 4 x 10 + 2 x 14
+  // Unit 2 is offered what unit 1 left, 1, 1/3, 2/3 by day, and buys 1 / 0.8 = 1.25 kW for the
+  // radiators; by night nothing is left.
+  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 1, 2), 10.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 2, 2), 10.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 3, 2), 12.5f);
+  EXPECT_FLOAT_EQ(supply.Energy(2, 1, 3, 2), 0.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(0, 0, 3, 2), 25.0f);  // 2 x 10 / 0.8
   // The per-class tables: delivered and bought by day and night, and what each unit left.
   const RunTables& run = runTables();
-  EXPECT_FLOAT_EQ(run.KVI_HEATGEN(1, 1, kAccClass), 1.5f);
-  EXPECT_FLOAT_EQ(run.KVI_HEATGEN(1, 8, kAccClass), 0.5f);
-  EXPECT_FLOAT_EQ(run.KVI_HEATGEN(2, 4, kAccClass), 1.875f);
-  EXPECT_FLOAT_EQ(run.KVI_HEATGEN(2, 10, kAccClass), 0.625f);
-  EXPECT_FLOAT_EQ(run.UnitHeatDetail(1, 1, 2, 1, kAccClass), 1.5f);
+  EXPECT_FLOAT_EQ(run.KVI_HEATGEN(1, 1, kAccClass), 2.0f);
+  EXPECT_FLOAT_EQ(run.KVI_HEATGEN(1, 8, kAccClass), 1.0f);
+  EXPECT_FLOAT_EQ(run.KVI_HEATGEN(2, 4, kAccClass), 1.25f);
+  EXPECT_FLOAT_EQ(run.KVI_HEATGEN(2, 10, kAccClass), 0.0f);
+  EXPECT_FLOAT_EQ(run.UnitHeatDetail(1, 1, 2, 1, kAccClass), 1.0f);
   EXPECT_FLOAT_EQ(run.UnitHeatDetail(1, 1, 2, 2, kAccClass), 0.0f);
   EXPECT_FLOAT_EQ(run.UnitHeatDetail(1, 1, 4, 2, kAccClass), 0.8f);
   EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(1, 1), 0.0f);
@@ -168,10 +170,14 @@ TEST_F(SupplyEnergyTest, WhenTheFirstUnitCoversAllTheNextIsNotCalled) {
 
 TEST_F(SupplyEnergyTest, WhatNoUnitCoversIsUncoveredAndRemaining) {
   AddBoiler(1.0f, 1, 4.0f);
-  // Half of 8 kW is left: 1.5 + 0.5 + 1 + 0.5 + 0.5.
-  EXPECT_FLOAT_EQ(Add(AccDemand(3, 1, 2, 1, 1, 0)), 4.0f);
-  EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(1, 1), 1.5f);
-  EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(2, 2), 0.5f);
+  // The day's 6 kW less 4 is left: 1 + 1/3 + 2/3; the night's 2 kW are covered.
+  EXPECT_FLOAT_EQ(Add(AccDemand(3, 1, 2, 1, 1, 0)), 2.0f);
+  EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(1, 1), 1.0f);
+  EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(2, 2), 0.0f);
+  // Energy: the day's 10 h x (6 - 4) kW, none of the night's.
+  EXPECT_NEAR(supply.UncoveredHeatEnergy(1, 1) + supply.UncoveredHeatEnergy(1, 2) + supply.UncoveredHeatEnergy(1, 3),
+              20.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(supply.UncoveredHeatEnergy(2, 1) + supply.UncoveredHeatEnergy(2, 2), 0.0f);
 }
 
 // Remaining is the demand left, also when no unit calculation set it: no unit in use, or a
@@ -186,14 +192,14 @@ TEST_F(SupplyEnergyTest, RemainingIsTheDemandLeftWhateverTheLastUnitIs) {
   supply.Unit(1).Limited = 1;
   supply.Unit(1).LimitedPower = 4.0f;
   AddBoiler(1.0f).Heater_Nr = 14;
-  EXPECT_FLOAT_EQ(Add(AccDemand(3, 1, 2, 1, 1, 0)), 4.0f);
+  EXPECT_FLOAT_EQ(Add(AccDemand(3, 1, 2, 1, 1, 0)), 2.0f);  // 6 - 4 by day
 }
 
 TEST_F(SupplyEnergyTest, AUnitCalculationErrorReachesTheCallerAndKeepsWhatWasBooked) {
   AddBoiler(1.0f, 1, 4.0f);
   supply.UnitNr = 2;  // place 2 holds no unit
   EXPECT_EQ(ErrorNumberOf([&] { Add(AccDemand(3, 1, 2, 1, 1, 0)); }), 91);
-  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 2, 1), 15.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 2, 1), 20.0f);  // 3 x 4/6 kW x 10 h
 }
 
 TEST_F(SupplyEnergyTest, FactWeighsTheHoursAndSumsHold) {
@@ -301,7 +307,7 @@ TEST_F(SupplyEnergyTest, SolarCellsFeedThePoolThatElectricUnitsUseUpInOrder) {
 // the limited first unit leaves goes on to the second, and only the rest is uncovered.
 TEST_F(SupplyEnergyTest, OneWholeZoneBooksWhatTheFormWithoutZonesBooks) {
   AddBoiler(1.0f, 1, 4.0f);
-  AddBoiler(0.8f, 1, 3.0f);
+  AddBoiler(0.8f, 1, 1.5f);
   const DemandMatrix demand = AccDemand(3, 1, 2, 1, 1, 0);
 
   Primärenergi zoned = OneWholeZone();
@@ -316,15 +322,16 @@ TEST_F(SupplyEnergyTest, OneWholeZoneBooksWhatTheFormWithoutZonesBooks) {
   Single extra = 0.0f;
   zoned.AddEnergy(zoneDemand, spare, kAccClass, zoneRemaining, extra);
 
-  // 8 kW: unit 1 takes 4, unit 2 takes 3 of the other 4, 1 kW stays uncovered.
-  EXPECT_FLOAT_EQ(remaining, 1.0f);
+  // By day 6 kW: unit 1 takes 4, unit 2 takes 1.5 of the other 2, 0.5 kW stays uncovered; by
+  // night unit 1 takes all 2 kW.
+  EXPECT_FLOAT_EQ(remaining, 0.5f);
   EXPECT_FLOAT_EQ(zoneRemaining, remaining);
   EXPECT_TRUE(zoned.EnergyTable == supply.EnergyTable);
   EXPECT_TRUE(zoned.EnergyMonthTable == supply.EnergyMonthTable);
   EXPECT_TRUE(zoned.UncoveredHeatDemand == supply.UncoveredHeatDemand);
   EXPECT_TRUE(runTables().KVI_HEATGEN == *heatGen);
   EXPECT_TRUE(runTables().UnitHeatDetail == *detail);
-  EXPECT_FLOAT_EQ(zoned.Energy(0, 0, 2, 2), 3.0f * 10.0f * 0.75f + 1.0f * 14.0f * 0.75f);
+  EXPECT_FLOAT_EQ(zoned.Energy(0, 0, 2, 2), 1.5f * 10.0f);
 }
 
 // Zone 1 takes 40 % of the radiators and all ventilation, served by unit 1; zone 2 the other 60 %
@@ -497,17 +504,19 @@ TEST_F(SupplyEnergyTest, TheCellsWeighAgainstWhatAnElectricUnitBuysForEveryZone)
 // limit is the unit's: over the zones together it gives no more than it gives without zones.
 // Demand by day r 3, v 1, w 2 and by night r 1, v 1 (8 kW, 6 x 10 + 2 x 14 = 88 kWh of the class);
 // zone 1 by day 1.2 + 1 + 1 and by night 0.4 + 1 (51.6 kWh), zone 2 by day 1.8 + 1 and by night
-// 0.6 (36.4 kWh). Each zone is left the same part of each entry; zone 1's rest is uncovered.
+// 0.6 (36.4 kWh). Each zone is left the same part of each entry; zone 1's rest is uncovered. The
+// night's 2 kW are under every limit and covered in full (28 kWh).
 TEST_F(SupplyEnergyTest, APowerLimitedUnitInTwoZonesGivesNoMoreThanItsLimit) {
   const struct {
     Single limit;
     Single first, second, uncovered;  // kWh of the class
   } cases[] = {
-      // 4 of 8 kW: half of every entry, 44 kWh (as without zones); zone 1 keeps 25.8, zone 2 18.2.
-      // Zone by zone the unit gave zone 1 4 kW and zone 2 all its 3.4: 81.3 kWh, 5.6 kW by day.
-      {4.0f, 44.0f, 18.2f, 25.8f},
-      // 4.5 of 8 kW: 0.5625 of each entry, 88 x 0.5625 = 49.5; left 0.4375 of 51.6 and of 36.4.
-      {4.5f, 49.5f, 15.925f, 22.575f},
+      // 4 of the day's 6 kW: 2/3 of every entry, 40 + 28 = 68 kWh (as without zones); zone 1
+      // keeps 3.2 / 3 x 10 = 10.667, zone 2's 2.8 / 3 x 10 = 9.333 go to the boiler. Zone by zone
+      // the unit would give each zone its day's need: 6 kW by day.
+      {4.0f, 68.0f, 28.0f / 3.0f, 32.0f / 3.0f},
+      // 4.5 of 6 kW: 0.75 of each day entry, 45 + 28 = 73; left 0.25 of 32 and of 28 kWh.
+      {4.5f, 73.0f, 7.0f, 8.0f},
       // Above the need together: all of it.
       {10.0f, 88.0f, 0.0f, 0.0f},
   };
@@ -533,9 +542,9 @@ TEST_F(SupplyEnergyTest, APowerLimitedUnitInTwoZonesGivesNoMoreThanItsLimit) {
     const RunTables& run = runTables();
     EXPECT_LE(run.KVI_HEATGEN(1, 1, kAccClass) + run.KVI_HEATGEN(1, 2, kAccClass) + run.KVI_HEATGEN(1, 3, kAccClass),
               c.limit + 1e-5f);
-    // Each zone's hot water by month: of unit 1's 1 kW x 10 h (or 2 kW when it covers all), half
-    // in each zone, 75 % in February.
-    const Single water = c.limit == 10.0f ? 7.5f : c.limit == 4.5f ? 4.21875f : 3.75f;
+    // Each zone's hot water by month: of unit 1's 2 kW x 10 h by day times its share (2/3, 0.75
+    // or all), half in each zone, 75 % in February.
+    const Single water = c.limit == 10.0f ? 7.5f : c.limit == 4.5f ? 5.625f : 5.0f;
     EXPECT_NEAR(supply.ZoneWaterMonth(2, 1, 1), water, 1e-4f);
     EXPECT_NEAR(supply.ZoneWaterMonth(2, 2, 1), water, 1e-4f);
   }
@@ -601,9 +610,10 @@ TEST_F(SupplyEnergyTest, ACollectorsStoreHandsItsSurplusOnOnlyInTheZonesItServes
 
 // A pass that another follows offers its demand without booking it: the units' maxima still see
 // it, the energy, month, uncovered and per-class tables keep what the booked pass put there. With
-// and without zones (one whole zone). Booked first: 8 kW as in the first test; then unbooked
-// 6 kW by day for the radiators: the unit limited to 4 kW takes 4/6 of it, 4 kW; the boiler of
-// efficiency 0.8 the other 2 kW and buys 2 / 0.8 = 2.5 kW.
+// and without zones (one whole zone). Booked first: by day r 3, v 1, w 4, of which the unit
+// limited to 4 kW takes half, by night r 1, v 1, all of it; then unbooked 6 kW by day for the
+// radiators: the limited unit takes 4/6 of it, 4 kW; the boiler of efficiency 0.8 the other 2 kW
+// and buys 2 / 0.8 = 2.5 kW.
 TEST_F(SupplyEnergyTest, AnUnbookedOfferMovesTheUnitsMaximaAndLeavesTheTables) {
   AddBoiler(1.0f, 1, 4.0f);
   AddBoiler(0.8f);
@@ -615,7 +625,7 @@ TEST_F(SupplyEnergyTest, AnUnbookedOfferMovesTheUnitsMaximaAndLeavesTheTables) {
     DemandMatrix spare{};
     Single remaining = -1.0f;
     Single extra = 0.0f;
-    DemandMatrix booked = AccDemand(3, 1, 2, 1, 1, 0);
+    DemandMatrix booked = AccDemand(3, 1, 4, 1, 1, 0);
     form->AddEnergy(booked, spare, kAccClass, remaining, extra, 0.0f, 0.0f, 0.0f, 1.0f, true);
     DemandMatrix offered = AccDemand(6, 0, 0, 0, 0, 0);
     form->AddEnergy(offered, spare, kAccClass, remaining, extra, 0.0f, 0.0f, 0.0f, 1.0f, false);
@@ -628,12 +638,12 @@ TEST_F(SupplyEnergyTest, AnUnbookedOfferMovesTheUnitsMaximaAndLeavesTheTables) {
     EXPECT_FLOAT_EQ(boiler.PowerMax(1, 1, 1), 2.0f);   // asked 1.5, then 2
     EXPECT_FLOAT_EQ(boiler.PowerMax(3, 1, 1), 2.5f);   // bought 1.875, then 2.5
     EXPECT_FLOAT_EQ(boiler.MaxPower_Tot(1, 1), 2.5f);
-    // The day's bought total stays the booked pass's 3 / 0.8 = 3.75 kW, above 2.5.
-    EXPECT_FLOAT_EQ(boiler.MaxPower_Tot(1, 0), 3.75f);
+    // The day's bought total stays the booked pass's 4 / 0.8 = 5 kW, above 2.5.
+    EXPECT_FLOAT_EQ(boiler.MaxPower_Tot(1, 0), 5.0f);
     // The tables hold the booked pass alone: 1.5 kW x 10 h, January a quarter of it.
     EXPECT_FLOAT_EQ(form->Energy(1, 1, 2, 1), 15.0f);
-    EXPECT_FLOAT_EQ(form->Energy(0, 0, 2, 1), 44.0f);
-    EXPECT_FLOAT_EQ(form->Energy(0, 0, 3, 2), 55.0f);
+    EXPECT_FLOAT_EQ(form->Energy(0, 0, 2, 1), 68.0f);  // 4 x 10 + 2 x 14
+    EXPECT_FLOAT_EQ(form->Energy(0, 0, 3, 2), 50.0f);  // 4 x 10 / 0.8
     EXPECT_FLOAT_EQ(form->Energy(1, 1, 1, 1), 30.0f);  // demand offered: 3 kW x 10 h
     EXPECT_FLOAT_EQ(form->EnergyMonth(1, 1, 2, 1, 1), 3.75f);
     const RunTables& run = runTables();
@@ -649,7 +659,8 @@ TEST_F(SupplyEnergyTest, AnUnbookedOfferMovesTheUnitsMaximaAndLeavesTheTables) {
 // What is left uncovered still comes back as Remaining, for the run's message, but is not booked.
 TEST_F(SupplyEnergyTest, AnUnbookedOfferGivesWhatIsLeftAndBooksNoUncoveredHeat) {
   AddBoiler(1.0f, 1, 4.0f);
-  EXPECT_FLOAT_EQ(Add(AccDemand(3, 1, 2, 1, 1, 0)), 4.0f);
+  // Half of the day's 8 kW is left, 1.5 + 0.5 + 2; the night's 2 kW are covered.
+  EXPECT_FLOAT_EQ(Add(AccDemand(3, 1, 4, 1, 1, 0)), 4.0f);
   DemandMatrix offered = AccDemand(6, 0, 0, 0, 0, 0);
   DemandMatrix spare{};
   Single remaining = -1.0f;
@@ -658,7 +669,7 @@ TEST_F(SupplyEnergyTest, AnUnbookedOfferGivesWhatIsLeftAndBooksNoUncoveredHeat) 
   EXPECT_FLOAT_EQ(remaining, 2.0f);  // 6 - 4
   EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(1, 1), 1.5f);
   EXPECT_FLOAT_EQ(supply.UncoveredHeatEnergy(1, 1), 15.0f);  // 1.5 kW x 10 h
-  EXPECT_FLOAT_EQ(supply.UncoveredHeatPower(1), 3.0f);       // 1.5 + 0.5 + 1
+  EXPECT_FLOAT_EQ(supply.UncoveredHeatPower(1), 4.0f);       // 1.5 + 0.5 + 2
 }
 
 // Only a collector whose store's surplus covers the units after it makes the sums read the

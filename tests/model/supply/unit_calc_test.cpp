@@ -194,27 +194,88 @@ class UnitCalcHeatPumpTest : public UnitCalcBase {
 };
 
 // Accumulated over the day, 24 kW by day and none by night is 10 kW in both parts; the pump
-// delivers it and uses 10 / 3 kW of electricity; the source gives 2/3 of the 24 kW offered.
+// delivers it and uses 10 / 3 kW of electricity; the source gives the rest, 10 - 10 / 3 = 20/3
+// kW in each part.
 TEST_F(UnitCalcHeatPumpTest, AHeatPumpOfConstantCopUsesHeatOverCop) {
   Run(24.0f);
   EXPECT_FLOAT_EQ(given(1, 3), 10.0f);
   EXPECT_FLOAT_EQ(given(2, 3), 10.0f);
   EXPECT_FLOAT_EQ(fuel(1, 3), 10.0f / 3.0f);
   EXPECT_FLOAT_EQ(unit.DayPower(4, 1, 3, kCalcClass), 3.0f);
-  EXPECT_FLOAT_EQ(unit.DayPower(5, 1, 0, kCalcClass), 16.0f);
-  EXPECT_FLOAT_EQ(unit.DayPower(5, 0, 3, kCalcClass), 16.0f);
+  EXPECT_FLOAT_EQ(unit.DayPower(5, 1, 0, kCalcClass), 20.0f / 3.0f);
+  EXPECT_FLOAT_EQ(unit.DayPower(5, 2, 0, kCalcClass), 20.0f / 3.0f);
+  EXPECT_FLOAT_EQ(unit.DayPower(5, 0, 3, kCalcClass), 20.0f / 3.0f);
 }
 
-// Source limit 4 kW: the load is halved twice (24 -> 12 -> 6, source heat 16 -> 8 -> 4), so the
-// compressor may use 6 / 3 = 2 kW by day and delivers 6 of the 10 kW; the night is not limited.
-TEST_F(UnitCalcHeatPumpTest, ALimitedSourceLimitsTheCompressorPower) {
+// The source gives at most its limit in every part of day, whatever the accumulation moves
+// between them; the heat it cannot give is left for the next unit. At COP 3 the source gives
+// 2/3 of the heat: a limit of 4 kW is 6 kW of heat, 2 kW of compressor power.
+TEST_F(UnitCalcHeatPumpTest, ALimitedSourceGivesItsLimitInEachPartOfDay) {
+  struct Case {
+    const char* name;
+    Integer kind;         // the use served, alone
+    Integer accumulated;  // DayAcc of that use
+    Single day, night;    // kW asked
+    Single givenDay, givenNight;
+  };
+  const Case cases[] = {
+      // Hot water accumulated: 24 by day and none by night is 10 in both parts, 6 of it given.
+      {"HotWaterAccumulated", 3, 1, 24.0f, 0.0f, 6.0f, 6.0f},
+      // Radiators accumulated alike: the day's load moved into the night is held too.
+      {"RadiatorsAccumulated", 1, 1, 24.0f, 0.0f, 6.0f, 6.0f},
+      // Radiators without accumulation: 12 by day over the limit, 3 by night (source 2) in full.
+      {"RadiatorsByTheHour", 1, 0, 12.0f, 3.0f, 6.0f, 3.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LimitSource(4.0f);
+    unit.DoRad = c.kind == 1 ? 1 : 0;
+    unit.DoWater = c.kind == 3 ? 1 : 0;
+    unit.Prior.Fill(0);
+    unit.Prior(1, c.kind) = 1;
+    unit.DayAcc(1) = 0;
+    unit.DayAcc(3) = 0;
+    unit.DayAcc(c.kind) = c.accumulated;
+    need.Fill(0.0f);
+    need(1, c.kind) = c.day;
+    need(2, c.kind) = c.night;
+    const Single asked[3] = {0.0f, c.accumulated ? (10 * c.day + 14 * c.night) / 24 : c.day,
+                             c.accumulated ? (10 * c.day + 14 * c.night) / 24 : c.night};
+    Calc();
+    const Single want[3] = {0.0f, c.givenDay, c.givenNight};
+    for (int p = 1; p <= 2; ++p) {
+      EXPECT_NEAR(given(p, c.kind), want[p], 1e-4f) << "part " << p;
+      EXPECT_NEAR(fuel(p, c.kind), want[p] / 3.0f, 1e-4f) << "part " << p;
+      const Single source = given(p, c.kind) - fuel(p, c.kind);
+      EXPECT_LE(source, 4.0f * (1.0f + 1e-5f)) << "part " << p;
+      EXPECT_NEAR(unit.DayPower(5, p, 0, kCalcClass), source, 1e-5f) << "part " << p;
+      // Energy in = energy out: what the pump did not give is left for the next unit.
+      EXPECT_NEAR(given(p, c.kind) + need(p, c.kind), asked[p], 1e-4f) << "part " << p;
+    }
+  }
+}
+
+// The priorities send the compressor's power to the radiators first (COP 25/6 at 35 degC, the
+// source giving 1 - 6/25 = 0.76 of their heat), the hot water (COP 2.5, 0.6 of its heat) after.
+// 6 kW of each ask 4.56 + 3.6 kW of the source; a limit of 4 kW is 4 / 0.76 = 5.263 kW to the
+// radiators and nothing to the hot water.
+TEST_F(UnitCalcHeatPumpTest, ASourceLimitKeepsThePriorities) {
+  test::MakeGroundSourceHeatPump(unit);  // its own COPs, no accumulation
+  unit.DoRad = 1;
+  unit.Prior.Fill(0);
+  unit.Prior(1, 1) = 1;
+  unit.Prior(2, 3) = 1;
   LimitSource(4.0f);
-  Run(24.0f);
-  EXPECT_FLOAT_EQ(unit.DayPower(5, 1, 0, kCalcClass), 4.0f);
-  EXPECT_FLOAT_EQ(given(1, 3), 6.0f);
-  EXPECT_FLOAT_EQ(fuel(1, 3), 2.0f);
-  EXPECT_FLOAT_EQ(need(1, 3), 4.0f);
-  EXPECT_FLOAT_EQ(given(2, 3), 10.0f);
+  need.Fill(0.0f);
+  need(1, 1) = 6.0f;
+  need(1, 3) = 6.0f;
+  Calc();
+  EXPECT_NEAR(given(1, 1), 4.0f / 0.76f, 1e-3f);
+  EXPECT_NEAR(given(1, 3), 0.0f, 1e-3f);
+  EXPECT_NEAR(need(1, 1), 6.0f - 4.0f / 0.76f, 1e-3f);
+  EXPECT_NEAR(need(1, 3), 6.0f, 1e-3f);
+  EXPECT_NEAR(unit.DayPower(5, 1, 0, kCalcClass), 4.0f, 1e-4f);
+  EXPECT_NEAR(given(1, 1) - fuel(1, 1) + given(1, 3) - fuel(1, 3), 4.0f, 1e-4f);
 }
 
 // An error of the COP model (here: a catalogue without its electricity row) ends the class with
@@ -226,18 +287,21 @@ TEST_F(UnitCalcHeatPumpTest, AnErrorOfTheCopModelReachesTheCaller) {
   EXPECT_EQ(test::ErrorNumberOf([&] { Calc(); }), 9);
 }
 
-TEST_F(UnitCalcHeatPumpTest, TheHalvingSearchStopsAfterElevenPasses) {
-  // 16 x 2^-11 = 0.0078125 is still far above 0.001; a twelfth pass would halve it again.
+TEST_F(UnitCalcHeatPumpTest, ASmallSourceLimitHoldsAndATinyOneStopsThePump) {
+  // 1 W of source heat is 1.5 W of heat at COP 3, in both parts of the accumulated day.
   LimitSource(0.001f);
   Run(24.0f);
-  EXPECT_FLOAT_EQ(unit.DayPower(5, 1, 0, kCalcClass), 0.0078125f);
+  EXPECT_NEAR(unit.DayPower(5, 1, 0, kCalcClass), 0.001f, 1e-7f);
+  EXPECT_NEAR(given(1, 3), 0.0015f, 1e-7f);
+  EXPECT_NEAR(given(2, 3), 0.0015f, 1e-7f);
 
-  // A limit of at most 0.0001 takes the heat pump out of the part of day.
+  // A limit of at most 0.0001 takes the heat pump out of the part of day: of both here.
   LimitSource(0.00005f);
   Run(24.0f);
   for (int k = 0; k <= 3; ++k) EXPECT_FLOAT_EQ(unit.DayPower(5, 1, k, kCalcClass), 0.0f);
   EXPECT_FLOAT_EQ(given(1, 3), 0.0f);
-  EXPECT_FLOAT_EQ(given(2, 3), 10.0f);
+  EXPECT_FLOAT_EQ(given(2, 3), 0.0f);
+  EXPECT_FLOAT_EQ(need(2, 3), 10.0f);
 }
 
 // A horizontal collector of 1 m2 whose site gives a diffuse value (kind 2) of 3000 on the

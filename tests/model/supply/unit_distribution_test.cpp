@@ -79,9 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Power above the need: ample, even with the limit on.
         DistrubCase{"AmplePowerWithLimit", 1, 1, 1, 100.0f, {{1, 1}},
                     {{5, 4, 3}, {2, 1, 1}}, {{5, 0, 0}, {2, 0, 0}}},
-        // All three first priorities, need 20 > power 5: every entry gets 5/20 of its need.
+        // All three first priorities, power 5 in every hour: by day the need of 16 > 5, so every
+        // entry gets 5/16 of its need (8 x 5/16 = 2.5, 4 x 5/16 = 1.25); by night 4 < 5 is
+        // covered in full. The night's spare kilowatt is no power for the day.
         DistrubCase{"ProportionalShare", 1, 1, 1, 5.0f, {{1, 1}, {1, 2}, {1, 3}},
-                    {{8, 4, 4}, {2, 1, 1}}, {{2, 1, 1}, {0.5f, 0.25f, 0.25f}}},
+                    {{8, 4, 4}, {2, 1, 1}}, {{2.5f, 1.25f, 1.25f}, {2, 1, 1}}},
         // Level 1 hot water 3 (R = 7), level 2 radiators and ventilation 12 > 7: share 7/12, so
         // 8 x 7/12 = 4.6667 and 4 x 7/12 = 2.3333; part 2 starts again at 10 and covers 2 + 1.
         DistrubCase{"PriorityLevels", 1, 1, 1, 10.0f, {{1, 3}, {2, 1}, {2, 2}},
@@ -93,12 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Power equal to the need is not ample: all first priorities give the levels (share 1).
         DistrubCase{"EqualPowerIsLevels", 1, 1, 1, 12.0f, {{1, 1}, {1, 2}, {1, 3}},
                     {{5, 4, 3}, {0, 0, 0}}, {{5, 4, 3}, {0, 0, 0}}},
-        // Limited and nothing marked at level 1: nothing, even with later levels marked.
+        // Limited and nothing marked at level 1: by day (12 > 5) nothing, even with later levels
+        // marked; by night the power is ample (4 < 5) and the marked kinds are covered in full.
         DistrubCase{"NoFirstLevelNothing", 1, 1, 1, 5.0f, {{2, 1}, {3, 2}},
-                    {{5, 4, 3}, {2, 1, 1}}, {{0, 0, 0}, {0, 0, 0}}},
+                    {{5, 4, 3}, {2, 1, 1}}, {{0, 0, 0}, {2, 1, 0}}},
         // A collector follows the same rules and reports no fuel.
         DistrubCase{"CollectorNoFuel", 1, 3, 1, 5.0f, {{1, 1}, {1, 2}, {1, 3}},
-                    {{8, 4, 4}, {2, 1, 1}}, {{2, 1, 1}, {0.5f, 0.25f, 0.25f}}}),
+                    {{8, 4, 4}, {2, 1, 1}}, {{2.5f, 1.25f, 1.25f}, {2, 1, 1}}}),
     [](const ::testing::TestParamInfo<DistrubCase>& info) { return info.param.name; });
 
 }  // namespace
