@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -146,6 +146,8 @@ struct StagedClimate {
   bool handedOver = false;
   // Set once the load is complete: a later error no longer undoes it.
   bool committed = false;
+  // The site asked for is the one in force, read from its files as they are.
+  bool siteLoaded = false;
 };
 
 void ReadSet(int fn, ClimateTables& t, int set) {
@@ -361,6 +363,8 @@ struct LoadInputs {
   Integer getZone = 0;
   bool zoneQuestion = false;
   std::string workMode;
+  // A built-in site's load writes its description in the language in force.
+  std::string builtInDescription;
   ClimateToBeLoadRecord toLoad;
   bool operator==(const LoadInputs&) const = default;
 };
@@ -385,6 +389,7 @@ LoadInputs InputsOfLoad(bool testYear, Long site) {
   i.getZone = popt().GetBBRZone;
   i.zoneQuestion = static_cast<bool>(currentZoneQuestion());
   i.workMode = appState().Ps_WorkMode;
+  if (!testYear) i.builtInDescription = ClimateClass::BuiltInDescription(site);
   i.toLoad = ClimateToBeLoad();
   return i;
 }
@@ -436,6 +441,25 @@ bool StampsHold(const std::vector<FileStamp>& stamps) {
   return true;
 }
 
+}  // namespace
+
+// What a climate was read from, for a load of its site to find it loaded only while it holds.
+struct ClimateFilesOfLoad {
+  std::string climateDir;
+  std::vector<FileStamp> files;
+};
+
+namespace {
+
+// Whether `site` is the climate in force, read in the same climate folder from files as they
+// still are: a project on the start's site is read over the start's copy of its climate, and the
+// site's file may have been written since.
+bool LoadedFromItsFiles(Long site) {
+  const ClimateClass& c = MyClimate();
+  return site == c.SiteNr && site == c.SiteNrLoaded && c.FilesOfLoad &&
+         c.FilesOfLoad->climateDir == popt().Adress().Climate().Dir && StampsHold(c.FilesOfLoad->files);
+}
+
 bool SameTables(const ClimateTables& a, const ClimateTables& b) {
   return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof(ClimateTables)) == 0;
 }
@@ -462,17 +486,32 @@ OwnedPart<ClimateClass> CopyOf(const OwnedPart<ClimateClass>& c) {
 
 class KeptLoads {
  public:
-  // Enough for the sites of a building stock's list (each a few hundred kilobytes).
-  static constexpr std::size_t kMost = 320;
+  // A test year's load keeps some 2.3 MB (its hourly year's tables 1.7 MB, the climate tables and
+  // the standard-site table the rest): the bytes, not the count, bound what a stock's process
+  // keeps. A list by site finds its site's load among the last; a list at random finds a site's
+  // load in only so many of 310 sites, whatever the bound, and reads the rest again.
+  static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
 
+  // The newest kept load made from the same, which is then the last to be dropped. The files'
+  // times are looked at with no lock held: side copies load their climates at once.
   std::shared_ptr<const KeptLoad> Find(const LoadInputs& inputs) {
+    std::vector<std::shared_ptr<const KeptLoad>> same;
+    {
+      const std::lock_guard<std::mutex> lock(guard_);
+      for (auto k = kept_.rbegin(); k != kept_.rend(); ++k)
+        if (k->load->inputs == inputs) same.push_back(k->load);
+    }
     const ClimateClass& climate = MyClimate();
     const ClimateTables& tables = climateTables();
-    const std::lock_guard<std::mutex> lock(guard_);
-    for (const std::shared_ptr<const KeptLoad>& k : kept_) {
-      if (!(k->inputs == inputs) || !k->startClimate->SameStartOfLoad(climate) ||
-          !SameTables(*k->startTables, tables) || !StampsHold(k->files))
+    for (const std::shared_ptr<const KeptLoad>& k : same) {
+      if (!k->startClimate->SameStartOfLoad(climate) || !SameTables(*k->startTables, tables) || !StampsHold(k->files))
         continue;
+      const std::lock_guard<std::mutex> lock(guard_);
+      for (auto e = kept_.begin(); e != kept_.end(); ++e)
+        if (e->load == k) {
+          kept_.splice(kept_.end(), kept_, e);
+          break;
+        }
       return k;
     }
     return nullptr;
@@ -483,19 +522,34 @@ class KeptLoads {
     // copy of it; the last few are enough to find one.
     std::size_t looked = 0;
     for (auto k = kept_.rbegin(); k != kept_.rend() && looked < 8; ++k, ++looked) {
-      if ((*k)->startClimate->SameStartOfLoad(*load->startClimate) && SameTables(*(*k)->startTables, *load->startTables)) {
-        load->startClimate = (*k)->startClimate;
-        load->startTables = (*k)->startTables;
+      const KeptLoad& other = *k->load;
+      if (other.startClimate->SameStartOfLoad(*load->startClimate) && SameTables(*other.startTables, *load->startTables)) {
+        load->startClimate = other.startClimate;
+        load->startTables = other.startTables;
         break;
       }
     }
-    if (kept_.size() >= kMost) kept_.pop_front();
-    kept_.push_back(std::move(load));
+    // A start shared with other loads counted with each: a bound, not a measure.
+    std::size_t bytes = sizeof(KeptLoad) + 2 * sizeof(ClimateTables) + load->climate.get().Bytes() +
+                        load->startClimate->Bytes();
+    for (const FileStamp& f : load->files) bytes += sizeof(FileStamp) + f.path.capacity();
+    kept_.push_back({std::move(load), bytes});
+    bytes_ += bytes;
+    while (bytes_ > kMostBytes && kept_.size() > 1) {
+      bytes_ -= kept_.front().bytes;
+      kept_.pop_front();
+    }
   }
 
  private:
+  struct Entry {
+    std::shared_ptr<const KeptLoad> load;
+    std::size_t bytes = 0;
+  };
   std::mutex guard_;
-  std::deque<std::shared_ptr<const KeptLoad>> kept_;
+  // The oldest first.
+  std::list<Entry> kept_;
+  std::size_t bytes_ = 0;
 };
 
 KeptLoads& keptLoads() {
@@ -528,7 +582,7 @@ template <class Load>
 void RunLoad(bool testYear, Long site, Load&& load) {
   const LoadInputs inputs = InputsOfLoad(testYear, site);
   // A load of the site's own file finds it loaded without reading anything.
-  const bool alreadyLoaded = !testYear && site == MyClimate().SiteNr && site == MyClimate().SiteNrLoaded;
+  const bool alreadyLoaded = !testYear && LoadedFromItsFiles(site);
   if (!alreadyLoaded && TakeKeptLoad(inputs, !testYear)) return;
   const ClimateToBeLoadRecord before = ClimateToBeLoad();
   const std::uint64_t boxesBefore = BoxesAskedOnThisThread();
@@ -541,6 +595,7 @@ void RunLoad(bool testYear, Long site, Load&& load) {
   }
   const ClimateFilesNoted noted;
   StagedClimate s;
+  s.siteLoaded = alreadyLoaded;
   try {
     if (!load(s)) {
       TakeBack(s);
@@ -553,15 +608,19 @@ void RunLoad(bool testYear, Long site, Load&& load) {
     }
     ReportLoadError(s, e);
   }
-  if (!s.committed || !startClimate || BoxesAskedOnThisThread() != boxesBefore || t_zoneAsked ||
-      MyClimate().HasDetailedTemperatures())
+  if (!s.committed) return;
+  const std::string& climateDir = popt().Adress().Climate().Dir;
+  std::vector<FileStamp> files = StampsOf(noted.Files(), climateDir);
+  const bool settled = StampsSettled(files);
+  MyClimate().FilesOfLoad =
+      !testYear && settled ? std::make_shared<const ClimateFilesOfLoad>(ClimateFilesOfLoad{climateDir, files}) : nullptr;
+  if (!settled || BoxesAskedOnThisThread() != boxesBefore || t_zoneAsked || MyClimate().HasDetailedTemperatures())
     return;
   auto kept = std::make_shared<KeptLoad>();
   kept->inputs = inputs;
   kept->startClimate = std::move(startClimate);
   kept->startTables = std::move(startTables);
-  kept->files = StampsOf(noted.Files(), popt().Adress().Climate().Dir);
-  if (!StampsSettled(kept->files)) return;
+  kept->files = std::move(files);
   kept->climate = CopyOf(CurrentProject().climate);
   kept->tables = std::make_shared<const ClimateTables>(climateTables());
   kept->toLoad = ClimateToBeLoad();
@@ -685,7 +744,7 @@ void LoadClimateFile(Long SiteNr) {
       t.Kv_SolarTempShift.fill(0.0f);
       // A test year of the site, or a climate of the user's own, carries the site's number but
       // is not the site's climate file.
-      if (s == MyClimate().SiteNr && s == MyClimate().SiteNrLoaded) {
+      if (st.siteLoaded) {
         climateTables().Kv_HourlyClimate = false;
         toLoad.SiteNr = s;
         return true;  // already loaded: nothing to hand over
