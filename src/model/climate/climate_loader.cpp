@@ -486,10 +486,13 @@ OwnedPart<ClimateClass> CopyOf(const OwnedPart<ClimateClass>& c) {
 
 class KeptLoads {
  public:
-  // A test year's load keeps some 2.3 MB (its hourly year's tables 1.7 MB, the climate tables and
-  // the standard-site table the rest): the bytes, not the count, bound what a stock's process
-  // keeps. A list by site finds its site's load among the last; a list at random finds a site's
-  // load in only so many of 310 sites, whatever the bound, and reads the rest again.
+  // A test year's load keeps some 2.1 MB as counted here (its hourly year's tables 1.7 MB, the
+  // climate tables and the standard-site table the rest; 2.3 to 2.5 MB of a process's resident
+  // memory): 15 of them in the bound. The bytes, not the count, bound what a stock's process
+  // keeps. A list by site finds its site's load among the last; a list at random finds one in
+  // only so many of its 310 sites, whatever the bound. One process over 6 667 projects at random:
+  // 184 MB and 110 projects a processor second (895 MB and 210 with every site's load kept); by
+  // site 182 MB, 213 a processor second.
   static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
 
   // The newest kept load made from the same, which is then the last to be dropped. The files'
