@@ -18,6 +18,7 @@
 #include "runtime/file_io.h"
 #include "runtime/file_lookup.h"
 #include "runtime/file_system.h"
+#include "runtime/file_thread_rule.h"
 #include "runtime/runtime_error.h"
 #include "common/tab_fields.h"
 #include "model/climate/climat_info_class.h"
@@ -435,6 +436,35 @@ bool StampsSettled(const std::vector<FileStamp>& stamps) {
   return true;
 }
 
+// The first name of a climate folder matching a pattern, as Dir gives it, kept while the folder
+// is as it was: a stock's loads look for a few hundred sites' names in a folder of some 660 files,
+// and matching every name of it took a tenth of a load. A folder written in the moment of the
+// look is looked through again next time.
+std::string FirstMatch(const std::string& pattern, int attributes = vbNormal) {
+  RequireFileAccess("Dir used");
+  const FileStamp folder = StampOf(std::filesystem::path(ToNativePath(pattern)).parent_path().string());
+  if (!folder.exists || !StampsSettled({folder})) return Dir(pattern, attributes);
+  struct Looked {
+    std::string pattern;
+    int attributes;
+    FileStamp folder;
+    std::string found;
+  };
+  static std::mutex guard;
+  static std::vector<Looked> looked;
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    for (const Looked& l : looked)
+      if (l.attributes == attributes && l.pattern == pattern && l.folder == folder) return l.found;
+  }
+  std::string found = Dir(pattern, attributes);
+  const std::lock_guard<std::mutex> lock(guard);
+  // Some names a site, a few sites' folders: a bound for a folder changed again and again.
+  if (looked.size() >= 4096) looked.clear();
+  looked.push_back({pattern, attributes, folder, found});
+  return found;
+}
+
 bool StampsHold(const std::vector<FileStamp>& stamps) {
   for (const FileStamp& f : stamps)
     if (!(StampOf(f.path) == f)) return false;
@@ -491,8 +521,8 @@ class KeptLoads {
   // memory): 15 of them in the bound. The bytes, not the count, bound what a stock's process
   // keeps. A list by site finds its site's load among the last; a list at random finds one in
   // only so many of its 310 sites, whatever the bound. One process over 6 667 projects at random:
-  // 184 MB and 110 projects a processor second (895 MB and 210 with every site's load kept); by
-  // site 182 MB, 213 a processor second.
+  // 184 MB and 118 projects a processor second (895 MB and 210 with every site's load kept); over
+  // 7 000 by site 183 MB and 226 a processor second (889 MB, 218).
   static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
 
   // The newest kept load made from the same, which is then the last to be dropped. The files'
@@ -772,7 +802,7 @@ void LoadClimateFile(Long SiteNr) {
       const std::string number = CStr(s);
       std::string pattern = ClimatePath(table.DirName("Climate"), number + "*.CLM");
       toLoad.FileIdText = pattern;
-      const std::string found = Dir(pattern);
+      const std::string found = FirstMatch(pattern);
       if (!found.empty()) {
         toLoad.FileName = found;
       } else {
@@ -878,7 +908,7 @@ void LoadSvebyClimate() {
       const std::string number = CStr(n);
       std::string pattern = ClimatePath(ClimatePath(climateFolder, "Sveby16"), number + "*.CLM");
       toLoad.FileIdText = pattern;
-      std::string found = Dir(pattern);
+      std::string found = FirstMatch(pattern);
       if (found.empty()) {
         ReportMissingSite(n);
         const std::string rootFolder = ClimatePath(popt().Wsx, "Climate");
@@ -932,7 +962,7 @@ void LoadSvebyClimate() {
         for (const auto& [from, to] : {std::pair{"Ö", "O"}, {"ö", "o"}, {"Ä", "A"}, {"ä", "a"}, {"Å", "A"}, {"å", "a"}})
           name = Replace(name, from, to);
         const std::string word = name.substr(0, name.find(' '));
-        const std::string first = Dir(ClimatePath(folder, word + "*.sta"), vbArchive);
+        const std::string first = FirstMatch(ClimatePath(folder, word + "*.sta"), vbArchive);
         if (!first.empty()) statistics = ClimatePath(folder, first);
       } else {
         statistics = ClimateCompanionPath(UCase(toLoad.FileNameFull), ".sta");
