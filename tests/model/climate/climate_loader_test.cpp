@@ -554,6 +554,15 @@ TEST_F(ClimateLoad, TheLoadedSiteIsReadAgainOnceItsFilesAreWritten) {
     LoadClimateFile(37416);
     EXPECT_FALSE(read.Files().empty());
   }
+  // Another file of the site, the first by its name, added since: the site's file is that one.
+  Installed(std::chrono::minutes(8));
+  LoadClimateFile(37416);
+  EXPECT_EQ(MyClimate().Name, "Stockholm");
+  WriteClm("37416 Arlanda.clm", BasicTablePart(), 59.6f);
+  Installed(std::chrono::minutes(5));
+  LoadClimateFile(37416);
+  EXPECT_EQ(MyClimate().Name, "Arlanda");
+  EXPECT_FLOAT_EQ(MyClimate().Latitude, 59.6f);
   EXPECT_TRUE(boxes_.Prompts().empty());
 }
 
