@@ -442,6 +442,13 @@ const std::shared_ptr<const SVEBY16_ClimateClass::Tables>& UnreadTables() {
 SVEBY16_ClimateClass::SVEBY16_ClimateClass() : t_(UnreadTables()) {}
 SVEBY16_ClimateClass::~SVEBY16_ClimateClass() = default;
 
+std::size_t SVEBY16_ClimateClass::Bytes() const {
+  std::size_t bytes = sizeof(*this) + sizeof(Tables);
+  for (const std::string& s : t_->findIndex)
+    if (s.capacity() > std::string().capacity()) bytes += s.capacity() + 1;
+  return bytes;
+}
+
 namespace {
 void CheckHourCell(int m, int d, int h) { RequireSveby16Index(m >= 0 && m <= 12 && d >= 0 && d <= 31 && h >= 0 && h <= 24); }
 void CheckWindCell(int m, int d, int h) { RequireSveby16Index(m >= 1 && m <= 12 && d >= 1 && d <= 31 && h >= 0 && h <= 24); }

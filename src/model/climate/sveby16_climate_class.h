@@ -43,6 +43,9 @@ class SVEBY16_ClimateClass {
   // 0 at creation, 1 after every complete read.
   Integer HumSet = 0;
 
+  // The bytes of the tables read.
+  std::size_t Bytes() const;
+
   // ---- Hourly values --------------------------------------------------------------------
   Single WindSpeed(int Month_, int Day_, int Hour_) const;  // 1..12, 1..31, 0..24
   // Stored tenths of a degree, not divided (month 0..12, day 0..31, hour 0..24).

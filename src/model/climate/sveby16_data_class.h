@@ -96,6 +96,10 @@ class SVEBY16_DataClass {
   SvebyLoadedTestYear Loaded() const { return {Generation, radCorrection_.at(1), radCorrection_.at(2)}; }
   void Restore(const SvebyLoadedTestYear& loaded);
 
+  // The bytes the table holds, its test year's included (the reference station's year, which
+  // every table shares, not).
+  std::size_t Bytes() const;
+
   // ---- Further reads -----------------------------------------------------------------------
   Integer RefFlag(int nr) const;
   // True when site nr has a test-year file in data set generation (0..10).
