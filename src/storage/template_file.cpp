@@ -602,11 +602,16 @@ bool LoadTemplateFile() {
 
   TemplateProgramValues program;
   program.schedules = MakePart<ShemaGrupp>();
-  popt().GS().tilldela_NyShemagrupp(*program.schedules);
+  const Integer day = runTables().USERDAY_I;
   Single version = 0.0f;
   bool climateFailed = false;
   std::string refusal;
-  const bool read = OnProjectCopy([&] {
+  // Over the start's project, as a project file is read: what the template does not hold (the
+  // other user day, the heat supply, the regulation, the test-year choice) is the start's, never
+  // the project's open before. Its values go into the user day that was current.
+  const bool read = OnStartProjectCopy([&] {
+    runTables().USERDAY_I = day;
+    popt().GS().tilldela_NyShemagrupp(*program.schedules);
     try {
       const Integer bodyStatus = ReadSystemFile(path, [&](int fileNumber) {
         GetCodedString(fileNumber);
@@ -623,8 +628,13 @@ bool LoadTemplateFile() {
       return false;
     }
     try {
-      const Long site = projectInput().Kv_ProjectSiteNr;
-      if (MyClimate().SiteNr != site) LoadClimateFile(site);
+      // The template holds a site but no test year: its climate is the site's own file, also
+      // where the climate in hand is a test year of that site.
+      ProjectInput& in = projectInput();
+      const bool onTestYear = in.SVEBY16 != 0;
+      in.SVEBY16 = 0, in.SVEBY16_SiteName.clear(), in.SVEBY16_Generation = 0, in.DistSTAR_Aktiv = 0;
+      const Long site = in.Kv_ProjectSiteNr;
+      if (MyClimate().SiteNr != site || onTestYear) LoadClimateFile(site);
     } catch (const RuntimeError& e) {
       MsgBox(e.Description());
       climateFailed = true;
