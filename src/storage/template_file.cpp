@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
+#include "model/climate/sveby16_data_class.h"
 #include "model/geometry/omgivning.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "model/input/bl_input.h"
@@ -494,6 +496,25 @@ bool ThirdColumnEmpty() {
   return sum == 0.0;
 }
 
+// The template holds a site and the name of the climate it was saved on, no test-year choice:
+// the name of a test year (the site's name and its data set's label) chooses that test year of
+// that site, any other the site's own climate file, also where the climate in hand is a test
+// year of the site.
+void TakeTheTemplatesTestYear(ProjectInput& in) {
+  in.SVEBY16 = 0, in.SVEBY16_SiteName.clear(), in.SVEBY16_Generation = 0, in.DistSTAR_Aktiv = 0;
+  std::string siteName;
+  const std::optional<Integer> dataSet = TestYearDataSetNamedIn(in.Kv_ProjectSiteText.at(1), siteName);
+  if (!dataSet) return;
+  const SVEBY16_DataClass& sites = MyClimate().D();
+  for (int i = 1; i <= sites.NrOfSite; ++i) {
+    if (sites.SiteName(i, 0) != siteName) continue;
+    in.SVEBY16 = static_cast<Integer>(i);
+    in.SVEBY16_SiteName = siteName;
+    in.SVEBY16_Generation = *dataSet;
+    return;
+  }
+}
+
 }  // namespace
 
 Integer ReadTemplateBody(int fileNumber, Single version, TemplateProgramValues& program) {
@@ -628,13 +649,11 @@ bool LoadTemplateFile() {
       return false;
     }
     try {
-      // The template holds a site but no test year: its climate is the site's own file, also
-      // where the climate in hand is a test year of that site.
       ProjectInput& in = projectInput();
       const bool onTestYear = in.SVEBY16 != 0;
-      in.SVEBY16 = 0, in.SVEBY16_SiteName.clear(), in.SVEBY16_Generation = 0, in.DistSTAR_Aktiv = 0;
+      TakeTheTemplatesTestYear(in);
       const Long site = in.Kv_ProjectSiteNr;
-      if (MyClimate().SiteNr != site || onTestYear) LoadClimateFile(site);
+      if (MyClimate().SiteNr != site || onTestYear || in.SVEBY16 != 0) LoadClimateFile(site);
     } catch (const RuntimeError& e) {
       MsgBox(e.Description());
       climateFailed = true;

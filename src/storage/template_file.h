@@ -37,8 +37,8 @@ Integer ReadTemplateBody(int fileNumber, Single version, TemplateProgramValues& 
 
 // Loads the template at Ps_AktuelProjectFile into the open project: true when it was read. A
 // missing file, a path the system refuses or a template that cannot be read is reported and
-// changes nothing (Pl_LoadAborted -1). The template names no test year: its climate is its
-// site's own file.
+// changes nothing (Pl_LoadAborted -1). Its climate is its site's: the test year its climate's
+// name names, else the site's own file.
 bool LoadTemplateFile();
 
 }  // namespace qn7

@@ -13,6 +13,7 @@
 #include "invariants/project_corpus.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
+#include "model/climate/sveby16_data_class.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/supply/heat_supply.h"
@@ -100,34 +101,63 @@ void ExpectTheSameAfterEachKind(const Figures& fresh, const std::function<Figure
   }
 }
 
-// The office moved to Lycksele (37409) on the site's own climate file, saved as a template.
-TEST(MadeOverTheStart, ATemplateAfterEachKindOfProjectGivesItsOwnFigures) {
-  test::ScratchFolder folder;
-  ScriptedMessageBoxes boxes;
-  const std::string path = (folder.path() / "Lycksele.mal").string();
-  test::StartCorpusProgram();
-  ASSERT_TRUE(Corpus("OfficeStartFileOpened").make());
-  projectInput().SVEBY16 = 0;
-  projectInput().Kv_ProjectSiteNr = 37409;
-  LoadClimateFile(37409);
-  ASSERT_EQ(MyClimate().SiteNr, 37409);
-  ASSERT_EQ(MyClimate().TestYearSite, 0);
-  const double lycksele = MyClimate().Latitude;
-  appState().Ps_AktuelProjectFile = path;
-  ASSERT_TRUE(SaveTemplateFile());
+// A template saved from a project of the corpus, and opened as the open command opens it.
+class TemplateRoad : public ::testing::Test {
+ protected:
+  // Makes the corpus project `name`, lets `change` change it, saves it as the template.
+  void Save(const std::string& name, const std::function<void()>& change = [] {}) {
+    test::StartCorpusProgram();
+    ASSERT_TRUE(Corpus(name).make());
+    change();
+    appState().Ps_AktuelProjectFile = path_;
+    ASSERT_TRUE(SaveTemplateFile());
+  }
+  std::function<Figures()> Opened() const {
+    return [path = path_] {
+      storageState().Ps_QuietLoad = 1;
+      OpenFileByPath(path, 0, 1);
+      EXPECT_EQ(storageState().Pl_LoadAborted, 0);
+      return Calculated();
+    };
+  }
+  test::ScratchFolder folder_;
+  ScriptedMessageBoxes boxes_;
+  std::string path_ = (folder_.path() / "Mall.mal").string();
+};
 
-  const auto opened = [&path] {
-    storageState().Ps_QuietLoad = 1;
-    OpenFileByPath(path, 0, 1);
-    EXPECT_EQ(storageState().Pl_LoadAborted, 0);
-    return Calculated();
-  };
-  const Figures alone = AtAFreshStart(opened);
-  // Its climate is its site's own file, not a test year of the project before.
+// The office moved to Lycksele (37409) on the site's own climate file: its climate is its site's
+// own file, not a test year of the project before.
+TEST_F(TemplateRoad, AfterEachKindOfProjectATemplateGivesItsOwnFigures) {
+  double lycksele = 0.0;
+  Save("OfficeStartFileOpened", [&lycksele] {
+    projectInput().SVEBY16 = 0;
+    projectInput().Kv_ProjectSiteNr = 37409;
+    LoadClimateFile(37409);
+    ASSERT_EQ(MyClimate().SiteNr, 37409);
+    ASSERT_EQ(MyClimate().TestYearSite, 0);
+    lycksele = MyClimate().Latitude;
+  });
+  const Figures alone = AtAFreshStart(Opened());
   EXPECT_EQ(alone.site, 37409);
   EXPECT_EQ(alone.testYearSite, 0);
   EXPECT_EQ(alone.latitude, lycksele);
-  ExpectTheSameAfterEachKind(alone, opened);
+  ExpectTheSameAfterEachKind(alone, Opened());
+}
+
+// Saved on Malmö's test year, a template names it in its climate's name: it runs on that test
+// year, checked with Malmö's geographic factor from the table of standard sites.
+TEST_F(TemplateRoad, ATemplateSavedOnATestYearRunsOnItAfterEachKindOfProject) {
+  Integer malmo = 0;
+  Single factor = 0.0f;
+  Save("OfficeOnAnotherTestYearSite", [&] {
+    malmo = projectInput().SVEBY16;
+    factor = MyClimate().D().PrimEnergyFaktor(malmo);
+  });
+  ASSERT_GT(malmo, 0);
+  const Figures alone = AtAFreshStart(Opened());
+  EXPECT_EQ(alone.testYearSite, malmo);
+  EXPECT_EQ(alone.geographicFactor, factor);
+  ExpectTheSameAfterEachKind(alone, Opened());
 }
 
 TEST(MadeOverTheStart, ANewProjectAfterEachKindOfProjectIsTheNewProjectOfAFreshStart) {
