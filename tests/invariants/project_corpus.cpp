@@ -16,6 +16,7 @@
 #include "app/init_program.h"
 #include "app/program.h"
 #include "calc/class_hours.h"
+#include "calc/run_driver.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
 #include "model/climate/temp_statistics_file.h"
@@ -24,6 +25,7 @@
 #include "model/input/lv_input.h"
 #include "model/input/project_start_defaults.h"
 #include "model/project_input.h"
+#include "model/regulation/bbr_class.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -540,6 +542,17 @@ std::vector<CorpusProject> MakeCorpus() {
         if (!NewProject(window, 0)) return false;
         GiveSupply(Supply::SolarCells);
         return true;
+      },
+      false);
+  // File > New after a project on Malmö's test year, calculated and checked, whose check stored
+  // Malmö's geographic factor: the new office is the start's, on its site 37405.
+  Add(c, "NewOfficeAfterAProjectOnAnotherTestYearSite",
+      [] {
+        if (!OnStandardSite(kTypes[0]) || !OnTestYearSite(kMalmoTestYearSite)) return false;
+        D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+        RegulationCheck().Calc();
+        FormAccess* window = nullptr;
+        return NewProject(window, 1) && MyClimate().SiteNr == 37405;
       },
       false);
   // File > New before a site is chosen: the general project and the three templates.
