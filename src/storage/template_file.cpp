@@ -450,6 +450,20 @@ void DefaultsWithoutEconomy(int u) {
   n.UseCoolingset = 0, n.Lowtempaction = 0;
 }
 
+// The template holds the day's flows but not the texts they were typed as, from which a project
+// file's reader takes them back: the texts become the flows themselves, in the unit they are
+// held in, so that the project saved from the template opens with the template's flows.
+void FlowTextsFromTheFlows(int u) {
+  auto& bv = Bv();
+  const Single flows[7] = {bv.Bv_SupplyAirFlow_Max.at(u), bv.Bv_SupplyAirFlow_Max.at(u), bv.Bv_MinFlow(u, 0),
+                           bv.Bv_HygienFlow(u, 1),         bv.Bv_HygienFlow(u, 2),         bv.Bv_HygienFlow(u, 1),
+                           bv.Bv_HygienFlow(u, 2)};
+  for (int k = 0; k <= 12; ++k) {
+    bv.Bv_FlowExcSort(u, k) = 0;
+    bv.Bv_FlowExcData(u, k) = k <= 6 ? CStr(flows[k]) : std::string("0");
+  }
+}
+
 // The body up to its end marker: every field of the user day and the values that go with them.
 void ReadBodyPass(TemplateReader& io, int u) {
   auto& bv = Bv();
@@ -479,6 +493,7 @@ void ReadBodyPass(TemplateReader& io, int u) {
     bv.Bv_FlowSort.at(4) = 0;
   }
   if (bv.Bv_FlowSort.at(4) > 1) bv.Bv_FlowSort.at(4) = 0;
+  FlowTextsFromTheFlows(u);
 }
 
 // Whether the envelope holds no value at all in a column the calculation divides by: the first
