@@ -35,12 +35,14 @@
 #include "model/input/ps_input.h"
 #include "model/input/pv_input.h"
 #include "model/economy/manual_tariff.h"
+#include "model/envelope/lager_material_typ.h"
 #include "model/loads/hot_water_class.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "model/loads/qvv_class.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
+#include "model/program_libraries.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/pe_faktorer_class.h"
@@ -1068,6 +1070,48 @@ TEST_F(HandMadeFileTest, OlderFilesGiveAnEmptyLeakTestRecordAndTheSlabInTheEnvel
   EXPECT_EQ(Bv().LeakTestInput.Stored, 0);
   EXPECT_EQ(Bv().LeakTestInput.Value.at(4), 0.0f);
   EXPECT_EQ(Bl().Bl_FloorInEnvelope, 1);
+}
+
+// The user's names and the layer list came with 201603: an older file opened after a project
+// with names and layers of its own has the start's, as at a fresh start, and so saves them into
+// its new file; a newer file brings its own.
+TEST_F(HandMadeFileTest, AnOlderFileOpenedAfterAProjectWithItsOwnNamesHasTheStarts) {
+  customNames().SetData();
+  const std::string startName = customNames().Benämning_Mitt_Nr(0);
+  const LagerMaterialTyp startLayer = popt().LagerMaterial(3);
+  KeepStartProject();
+  const auto ownNamesAndLayers = [] {
+    customNames().UseThis = true;
+    customNames().SetBenämning_Mitt_Nr(0, "Fasaden");
+    LagerMaterialTyp& layer = popt().LagerMaterial(3);
+    layer.nr = 17, layer.Tjocklek = 0.2f, layer.Exist = true;
+  };
+  // As the open command reads a file: over the start's project.
+  const auto readOverTheStart = [this](const std::string& bytes) {
+    return OnStartProjectCopy([&] { return Read(bytes) == 0; });
+  };
+  struct Case {
+    Single version;
+    bool own;  // the file brings names and layers of its own (none in use, layer 3 empty)
+  };
+  for (const Case c : {Case{201602.0f, false}, Case{201500.0f, false}, Case{201705.0f, true}}) {
+    SCOPED_TRACE(c.version);
+    ownNamesAndLayers();
+    ASSERT_TRUE(readOverTheStart(File(c.version)));
+    EXPECT_FALSE(customNames().UseThis);
+    if (!c.own) EXPECT_EQ(customNames().Benämning_Mitt_Nr(0), startName);
+    const LagerMaterialTyp& layer = popt().LagerMaterial(3);
+    EXPECT_EQ(layer.nr, c.own ? 0 : startLayer.nr);
+    EXPECT_EQ(layer.Tjocklek, c.own ? 0.0f : startLayer.Tjocklek);
+    EXPECT_EQ(layer.Exist, c.own ? false : startLayer.Exist);
+  }
+  // A read that fails puts back the names and layers of the project open before.
+  ownNamesAndLayers();
+  const std::string cut = File(201602.0f);
+  EXPECT_FALSE(readOverTheStart(cut.substr(0, cut.size() / 2)));
+  EXPECT_TRUE(customNames().UseThis);
+  EXPECT_EQ(customNames().Benämning_Mitt_Nr(0), "Fasaden");
+  EXPECT_EQ(popt().LagerMaterial(3).nr, 17);
 }
 
 // The distribution view's initial choices are the program's, not the project's: a file of 201610
