@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "calc/run_driver.h"
 #include "calc/season_blend.h"
@@ -275,6 +276,15 @@ const SolarCellHourlyClimate& SolarcellDetailedClass::Climate() const {
     lastYear = &year;
   }
   return *adapter;
+}
+
+YearPlace SolarcellDetailedClass::SunPlace() const {
+  ClimateClass& site = MyClimate();
+  // The project's hourly year was made at its site, up to some 150 km from the reference station
+  // whose position the climate holds: the sun stands where the hours were made.
+  if (climate_ == nullptr && projectInput().SVEBY16 > 0)
+    if (const std::optional<YearPlace> made = site.D().PlaceOfTheRun()) return *made;
+  return {site.Latitude, site.Longitude};
 }
 
 Single SolarcellDetailedClass::HourTemp(Integer Month, Integer Day, Integer Hour) const {
@@ -563,9 +573,9 @@ void SolarcellDetailedClass::SetJulianDay(Integer ThisYear, Integer Month, Integ
 }
 
 void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
-  const ClimateClass& site = MyClimate();
-  Lattitude(site.Latitude);
-  Longitude(site.Longitude);
+  const YearPlace place = SunPlace();
+  Lattitude(place.latitude);
+  Longitude(place.longitude);
   if (YearOfGeneration(projectInput().SVEBY16_Generation) == 0) MsgBox(kSolYearUndefined, vbOKOnly);
   thisYear_ = RunYear();
   const PrimärEnergiUnits& unit = Supply().Unit(Unit);

@@ -22,6 +22,7 @@
 #include <string>
 #include <type_traits>
 
+#include "model/climate/year_place.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -260,6 +261,8 @@ class SolarcellDetailedClass {
   void PrepareDemand();
   void FillDemand() const;
   const SolarCellHourlyClimate& Climate() const;
+  // Where the sun of Climate() stands.
+  YearPlace SunPlace() const;
   using HourTable = std::array<Single, 12 * kDays * kHours * kChannels>;
   static std::size_t HourAt(int m, int d, int h) { return ((static_cast<std::size_t>(m) - 1) * kDays + (d - 1)) * kHours + h; }
   // For the writers of whole tables: zeroes the days of month m after its `days`, which the

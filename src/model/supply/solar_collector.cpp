@@ -192,11 +192,16 @@ void PrimärEnergiUnits::SetPlaneSun() {
   const SVEBY16_ClimateClass* hourly = nullptr;
   std::shared_ptr<const SyntheticClimateYear> synthetic;
   std::array<double, 2> sums{};
+  // The sun stands where the year's hours were made: a test year's site lies up to some 150 km
+  // from the reference station whose position the climate holds.
+  std::array<Single, 2> place{site.Latitude, site.Longitude};
   if (projectInput().SVEBY16 > 0) {
     hourly = &site.D().YearOfTheRun();
     sums = {hourly->STRL(1), hourly->STRL(2)};
+    if (const std::optional<YearPlace> made = site.D().PlaceOfTheRun()) place = {made->latitude, made->longitude};
   } else if (const std::optional<std::array<double, 2>> position = SyntheticSitePosition()) {
     synthetic = SyntheticYearOfSite((*position)[0], (*position)[1]);
+    place = {static_cast<Single>((*position)[0]), static_cast<Single>((*position)[1])};
     for (int i = 0; i < kClimateYearHours; ++i) {
       sums[0] += synthetic->direct[static_cast<std::size_t>(i)];
       sums[1] += synthetic->diffuse[static_cast<std::size_t>(i)];
@@ -215,8 +220,7 @@ void PrimärEnergiUnits::SetPlaneSun() {
     return {synthetic->temperature[i], synthetic->direct[i], synthetic->diffuse[i]};
   };
   const double ground = projectInput().Kv_MarkReflektion;
-  const std::array<double, 7> from = {InclinationWork, DirectionWork, site.Latitude, site.Longitude, ground,
-                                      sums[0],         sums[1]};
+  const std::array<double, 7> from = {InclinationWork, DirectionWork, place[0], place[1], ground, sums[0], sums[1]};
   if (PlaneSunSet && PlaneHours && from == PlaneSunFrom && PlaneSunYear == year) {
     FitPlaneSunToClasses();
     return;
@@ -238,11 +242,11 @@ void PrimärEnergiUnits::SetPlaneSun() {
   std::array<double, 24> monthHorizon{};
   // The plane's sun by day of the year and hour; the days' sun below is the whole of what it is
   // made of.
-  PlaneSharesOfYear shares({2.0, site.Latitude, site.Longitude, InclinationWork, DirectionWork, 0.0}, 366 * 24);
+  PlaneSharesOfYear shares({2.0, place[0], place[1], InclinationWork, DirectionWork, 0.0}, 366 * 24);
   Integer julianDay = 0;
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= kFieldMonthDays[m]; ++d) {
-      const SunOfDay sun = SunOfDayAt(site.Latitude, site.Longitude, ++julianDay);
+      const SunOfDay sun = SunOfDayAt(place[0], place[1], ++julianDay);
       for (int h = 0; h <= 23; ++h) {
         const PlaneHour weather = hourOf(m, d, h, julianDay);
         // The class of the hour's own temperature, as the curves take it.
