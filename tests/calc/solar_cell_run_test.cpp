@@ -169,7 +169,13 @@ double HandPlaneSun(const SVEBY16_ClimateClass& year, double latitude, double lo
     const int days = m == 2 ? 28 : (m == 4 || m == 6 || m == 9 || m == 11) ? 30 : 31;
     for (int d = 1; d <= days; ++d) {
       ++n;
-      const double decl = 23.45 * rad * std::sin(2.0 * kPi * (284 + n) / 365.0);
+      // The sun's declination at noon of day n of 2017 by its ecliptic longitude (the almanac's
+      // low-precision sun, a hundredth of a degree): mean anomaly g and mean longitude q, days
+      // from 2000-01-01 12:00.
+      const double days = 6209.0 + n;
+      const double g = (357.529 + 0.98560028 * days) * rad, q = 280.459 + 0.98564736 * days;
+      const double eclipticLongitude = (q + 1.915 * std::sin(g) + 0.020 * std::sin(2.0 * g)) * rad;
+      const double decl = std::asin(std::sin(23.439 * rad) * std::sin(eclipticLongitude));
       const double B = 2.0 * kPi * (n - 81) / 364.0;
       const double equationOfTime = 9.87 * std::sin(2 * B) - 7.53 * std::cos(B) - 1.5 * std::sin(B);  // minutes
       for (int h = 0; h <= 23; ++h) {
@@ -277,8 +283,9 @@ std::pair<double, double> PlaceInTheTestYearsHead(const std::string& siteName) {
 // 1.25 degrees north of the station, Arjeplog 0.55 south and 2 west. Every field of the table
 // against the hand sum at the test year's place, the sun at 12 moments an hour (the station's
 // place gives the upright fields facing south, east or west 2 to 7 % more or less), 20 m2 at
-// 15 %, 0.79 of it reaching the building: the hour-by-hour year within 0.5 %, the year the results book by class within 2.5 %;
-// a lossless collector's heat of 10 m2 at 0.8 / 0.7 by class within 2.5 %.
+// 15 %, 0.79 of it reaching the building: the hour-by-hour year and the year the results book by
+// class each within 0.5 %; a lossless collector's heat of 10 m2 at 0.8 / 0.7 by class within
+// 2.5 %.
 TEST_F(SolarCellRuns, FarFromItsReferenceStationTheSunStandsWhereTheTestYearWasMade) {
   for (const char* site : {"Kiruna", "Arjeplog"}) {
     SCOPED_TRACE(site);
@@ -312,7 +319,7 @@ TEST_F(SolarCellRuns, FarFromItsReferenceStationTheSunStandsWhereTheTestYearWasM
       // 20 m2 x 0.15 x 0.79 x some 250 (north, steep) to 1000 kWh/m2 a year on the plane.
       EXPECT_GT(hand, 500.0);
       EXPECT_NEAR(hourly, hand, 0.005 * hand);
-      EXPECT_NEAR(booked, hand, 0.025 * hand);
+      EXPECT_NEAR(booked, hand, 0.005 * hand);
 
       collector.SolarInClin = c.tilt;
       collector.SolarDirection = c.direction;

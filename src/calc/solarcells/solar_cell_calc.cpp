@@ -584,6 +584,31 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
   const double etaB = unit.SolarEfficiencyDirect;
   const double etaD = unit.SolarEfficiencyDiffuse;
   const double ground = projectInput().Kv_MarkReflektion;
+  // Without an hourly year of the project's there is no sun to take.
+  if (climate_ == nullptr && projectInput().SVEBY16 <= 0) {
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= ClimateYearMonthDays(m); ++d)
+        std::fill_n(&collected_[HourAt(m, d, 0)], 24, 0.0f);
+    return;
+  }
+  const auto produce = [&](std::size_t at, double beam, double diffuse) {
+    const Single P = static_cast<Single>((beam * etaB + diffuse * etaD) * A * kSolarCellSystemShare);
+    collected_[at] = P > MinSol ? P : 0.0f;
+  };
+  // The project's year: the sun on the panel's plane in every hour, as the run's classes took it
+  // (the plane's hours are worked out once for the year, place and plane).
+  if (climate_ == nullptr) {
+    int m = 1, d = 1, h = 0;
+    const bool taken = unit.PlaneSunOfHours([&](float T, float beam, float sky) {
+      // The horizon shades the panel as it shades it in the run, by the hour's temperature.
+      produce(HourAt(m, d, h), beam * unit.HorizonShareOfPlane(1, T), sky * unit.HorizonShareOfPlane(2, T));
+      if (++h == 24) {
+        h = 0;
+        if (++d > ClimateYearMonthDays(m)) d = 1, ++m;
+      }
+    });
+    if (taken) return;
+  }
   const SolarCellHourlyClimate& climate = Climate();
   const double sinLat = std::sin(static_cast<double>(latitudeRad_));
   const double cosLat = std::cos(static_cast<double>(latitudeRad_));
@@ -611,8 +636,7 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
         // Isotropic sky and ground: the panel sees the share of each that lies before it.
         const double diffuse =
             (Id * panel.skyView + (Ib + Id) * ground * panel.groundView) * unit.HorizonShareOfPlane(2, T);
-        const Single P = static_cast<Single>((beam * etaB + diffuse * etaD) * A * kSolarCellSystemShare);
-        collected_[at] = P > MinSol ? P : 0.0f;
+        produce(at, beam, diffuse);
       }
     }
   }
@@ -777,24 +801,28 @@ Single ShareOutByPriority(const PriorityLevels& p, const Single* demand, Single*
   return production;
 }
 
-// Adds all channels -1..100 of the unit's row to its sum and of the demand's row to the demand's
-// sum (this runs for every hour); each pointer points at its row's channel 0, and no two rows
-// overlap. Four channels at a time: each channel's sum is the same as one by one.
-void AddChannels(Single* unitSum, const Single* unitRow, Single* demandSum, const Single* demandRow) {
+// Adds all channels -1..100 of a row to its sum (this runs for every hour); each pointer points
+// at its row's channel 0, and the two do not overlap. Four channels at a time: each channel's sum
+// is the same as one by one.
+void AddRow(Single* sum, const Single* row) {
   using Four = Single __attribute__((vector_size(16)));
   constexpr int kFours = SolarcellDetailedClass::kChannels / 4;
-  const auto add = [](Single* sum, const Single* row) {
-    for (int k = 0; k < kFours; ++k) {
-      Four s, r;
-      std::memcpy(&s, sum + 4 * k, sizeof s);
-      std::memcpy(&r, row + 4 * k, sizeof r);
-      s += r;
-      std::memcpy(sum + 4 * k, &s, sizeof s);
-    }
-    for (int c = 4 * kFours; c < SolarcellDetailedClass::kChannels; ++c) sum[c] += row[c];
-  };
-  add(unitSum - 1, unitRow - 1);
-  add(demandSum - 1, demandRow - 1);
+  sum -= 1;
+  row -= 1;
+  for (int k = 0; k < kFours; ++k) {
+    Four s, r;
+    std::memcpy(&s, sum + 4 * k, sizeof s);
+    std::memcpy(&r, row + 4 * k, sizeof r);
+    s += r;
+    std::memcpy(sum + 4 * k, &s, sizeof s);
+  }
+  for (int c = 4 * kFours; c < SolarcellDetailedClass::kChannels; ++c) sum[c] += row[c];
+}
+
+// The unit's row to its sum and the demand's to the demand's.
+void AddChannels(Single* unitSum, const Single* unitRow, Single* demandSum, const Single* demandRow) {
+  AddRow(unitSum, unitRow);
+  AddRow(demandSum, demandRow);
 }
 
 // Clears channels -1..100 of the row whose channel 0 it is given.
@@ -831,8 +859,11 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
           covered[-1] = ShareOutByPriority(priorities, demand, covered, production);
           Summera(u, m, d, h);
           Summera(0, m, d, h);
+          AddRow(unitDay, covered);
         }
-        AddChannels(unitDay, covered, demandDay, demand);
+        // An hour without production covers nothing: its zeros leave the unit's sums as they are
+        // (no sum is ever -0, which a +0 would turn).
+        AddRow(demandDay, demand);
       }
       AddChannels(Month(u, m), unitDay, Month(0, m), demandDay);
     }

@@ -65,6 +65,9 @@ class SVEBY16_ClimateClass {
   // The place the file's first header line names ("Latitud 67,856;Longitud 20,225"), where its
   // sun stood; none for a file that names none, and before a read.
   const std::optional<YearPlace>& Place() const { return place_; }
+  // The hours of the last read, never changed once read: while held they stand for those hours
+  // and no other (objects read from the same year share them).
+  std::shared_ptr<const void> HoursRead() const { return t_; }
   // Yearly sum of radiation component 1 or 2 over all lines read.
   Single STRL(int TY) const;
   // "<class>;m-d;m-d..." : the days whose daily-mean class is TempI.
