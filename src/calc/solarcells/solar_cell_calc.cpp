@@ -733,7 +733,10 @@ void SolarcellDetailedClass::Summera(Integer Unit, Integer Month, Integer Day, I
   E[91] = E[9] + E[8];
   E[92] = 0.0f;
   const Primärenergi& supply = Supply();
-  for (Integer w = 1; w <= std::min<Integer>(supply.UnitNr, kMaxPlace); ++w) E[92] += E[11 + w] + E[36 + w] + E[61 + w];
+  // Only the electric units' channels hold heat (demand, and what covers it): the others' zeros
+  // would leave the sum as it is.
+  for (Integer w = 1; w <= std::min<Integer>(supply.UnitNr, kMaxPlace); ++w)
+    if (demandUnits_[static_cast<std::size_t>(w)]) E[92] += E[11 + w] + E[36 + w] + E[61 + w];
   E[93] = E[91] + E[90] + E[92];
   E[94] = E[5] + E[3] + E[7];
   E[95] = E[94] + E[93];
@@ -819,6 +822,13 @@ void AddRow(Single* sum, const Single* row) {
   for (int c = 4 * kFours; c < SolarcellDetailedClass::kChannels; ++c) sum[c] += row[c];
 }
 
+// Adds the channels of a row that can hold anything to its sum: the channels -1..100 that a row
+// of the hours holds only where `active` lists them, the others 0, which would leave each sum
+// as it is (no sum is ever -0, which a +0 would turn). Pointers as above.
+void AddActive(Single* sum, const Single* row, const std::vector<Integer>& active) {
+  for (const Integer c : active) sum[c] += row[c];
+}
+
 // The unit's row to its sum and the demand's to the demand's.
 void AddChannels(Single* unitSum, const Single* unitRow, Single* demandSum, const Single* demandRow) {
   AddRow(unitSum, unitRow);
@@ -837,6 +847,16 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
   const PriorityLevels priorities{levelMax_[place], &levelCount_[place * kLevels], Channels(u), kLevels};
   // Every entry of the place's hours is written below, the days the month lacks and hour 24 at 0.
   HourTable& hours = demand_.MadeWhole(static_cast<std::size_t>(u));
+  // The channels an hour of the demand or of what the unit covers can hold: the export, the
+  // whole demand, the consumers, the electric heat units' and the sums Summera forms.
+  std::vector<Integer>& active = activeChannels_;
+  active.clear();
+  for (Integer c = -1; c <= 11; ++c) active.push_back(c);
+  for (Integer w = 1; w <= kMaxPlace; ++w)
+    if (demandUnits_[static_cast<std::size_t>(w)])
+      for (const Integer c : {11 + w, 36 + w, 61 + w}) active.push_back(c);
+  for (Integer c = 90; c <= 96; ++c) active.push_back(c);
+  std::sort(active.begin(), active.end());
   ClearChannels(Year(u));
   ClearChannels(Year(0));
   for (int m = 1; m <= 12; ++m) {
@@ -859,11 +879,10 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
           covered[-1] = ShareOutByPriority(priorities, demand, covered, production);
           Summera(u, m, d, h);
           Summera(0, m, d, h);
-          AddRow(unitDay, covered);
+          // An hour without production covers nothing.
+          AddActive(unitDay, covered, active);
         }
-        // An hour without production covers nothing: its zeros leave the unit's sums as they are
-        // (no sum is ever -0, which a +0 would turn).
-        AddRow(demandDay, demand);
+        AddActive(demandDay, demand, active);
       }
       AddChannels(Month(u, m), unitDay, Month(0, m), demandDay);
     }

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "model/climate/year_place.h"
 #include "runtime/types.h"
@@ -303,6 +304,8 @@ class SolarcellDetailedClass {
   solar_cell_detail::MadeOnUse<UnitSums, kUnitIndexes> sums_;
   const SolarCellHourlyClimate* climate_ = nullptr;
   Primärenergi* supply_ = nullptr;
+  // The channels DistrubEnergy sums (kept for their storage).
+  std::vector<Integer> activeChannels_;
   // One report failure is told per run.
   bool reportFailureTold_ = false;
 };
