@@ -25,6 +25,7 @@
 #include "model/run/balance_tables.h"
 #include "model/run/run_state.h"
 #include "model/run/run_tables.h"
+#include "model/supply/field_hours_of_year.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
@@ -503,9 +504,13 @@ void SolarcellDetailedClass::PrepareDemand() {
   thisYear_ = RunYear();
   demandYear_ = thisYear_;
   const Integer units = supply != nullptr ? std::min<Integer>(supply->UnitNr, kMaxPlace) : Integer{0};
-  for (Integer w = 1; w <= kMaxPlace; ++w)
-    demandUnits_[static_cast<std::size_t>(w)] =
-        w <= units && supply->HasUnit(w) && supply->Unit(w).FuelNr == kElectricityFuel;
+  electricUnits_.clear();
+  for (Integer w = 1; w <= kMaxPlace; ++w) {
+    const bool electric = w <= units && supply->HasUnit(w) && supply->Unit(w).FuelNr == kElectricityFuel;
+    demandUnits_[static_cast<std::size_t>(w)] = electric;
+    if (electric)
+      for (const Integer c : {11 + w, 36 + w, 61 + w}) electricUnits_.push_back(c);
+  }
   demandDue_ = true;
 }
 
@@ -597,17 +602,16 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
   };
   // The project's year: the sun on the panel's plane in every hour, as the run's classes took it
   // (the plane's hours are worked out once for the year, place and plane).
-  if (climate_ == nullptr) {
-    int m = 1, d = 1, h = 0;
-    const bool taken = unit.PlaneSunOfHours([&](float T, float beam, float sky) {
-      // The horizon shades the panel as it shades it in the run, by the hour's temperature.
-      produce(HourAt(m, d, h), beam * unit.HorizonShareOfPlane(1, T), sky * unit.HorizonShareOfPlane(2, T));
-      if (++h == 24) {
-        h = 0;
-        if (++d > ClimateYearMonthDays(m)) d = 1, ++m;
-      }
-    });
-    if (taken) return;
+  if (const FieldHoursOfYear* field = climate_ == nullptr ? unit.PlaneSunOfHours() : nullptr) {
+    const FieldHoursOfYear::Hour* hour = field->hours.data();
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= ClimateYearMonthDays(m); ++d)
+        for (int h = 0; h <= 23; ++h, ++hour) {
+          // The horizon shades the panel as it shades it in the run, by the hour's temperature.
+          const Single T = hour->temperature;
+          produce(HourAt(m, d, h), hour->beam * unit.HorizonShareOfPlane(1, T), hour->sky * unit.HorizonShareOfPlane(2, T));
+        }
+    return;
   }
   const SolarCellHourlyClimate& climate = Climate();
   const double sinLat = std::sin(static_cast<double>(latitudeRad_));
@@ -732,11 +736,10 @@ void SolarcellDetailedClass::Summera(Integer Unit, Integer Month, Integer Day, I
   E[90] = E[4] + E[2] + E[6] + E[10];
   E[91] = E[9] + E[8];
   E[92] = 0.0f;
-  const Primärenergi& supply = Supply();
   // Only the electric units' channels hold heat (demand, and what covers it): the others' zeros
   // would leave the sum as it is.
-  for (Integer w = 1; w <= std::min<Integer>(supply.UnitNr, kMaxPlace); ++w)
-    if (demandUnits_[static_cast<std::size_t>(w)]) E[92] += E[11 + w] + E[36 + w] + E[61 + w];
+  for (std::size_t k = 0; k < electricUnits_.size(); k += 3)
+    E[92] += E[electricUnits_[k]] + E[electricUnits_[k + 1]] + E[electricUnits_[k + 2]];
   E[93] = E[91] + E[90] + E[92];
   E[94] = E[5] + E[3] + E[7];
   E[95] = E[94] + E[93];
@@ -822,11 +825,13 @@ void AddRow(Single* sum, const Single* row) {
   for (int c = 4 * kFours; c < SolarcellDetailedClass::kChannels; ++c) sum[c] += row[c];
 }
 
-// Adds the channels of a row that can hold anything to its sum: the channels -1..100 that a row
-// of the hours holds only where `active` lists them, the others 0, which would leave each sum
-// as it is (no sum is ever -0, which a +0 would turn). Pointers as above.
-void AddActive(Single* sum, const Single* row, const std::vector<Integer>& active) {
-  for (const Integer c : active) sum[c] += row[c];
+// Adds the channels of a row that can hold anything to its sum: -1..11, the electric heat units'
+// `units` and 90..96; a row of the hours holds 0 in the others, which would leave each sum as it
+// is (no sum is ever -0, which a +0 would turn). Pointers as above.
+void AddActive(Single* sum, const Single* row, const std::vector<Integer>& units) {
+  for (int c = -1; c <= 11; ++c) sum[c] += row[c];
+  for (const Integer c : units) sum[c] += row[c];
+  for (int c = 90; c <= 96; ++c) sum[c] += row[c];
 }
 
 // The unit's row to its sum and the demand's to the demand's.
@@ -848,15 +853,9 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
   // Every entry of the place's hours is written below, the days the month lacks and hour 24 at 0.
   HourTable& hours = demand_.MadeWhole(static_cast<std::size_t>(u));
   // The channels an hour of the demand or of what the unit covers can hold: the export, the
-  // whole demand, the consumers, the electric heat units' and the sums Summera forms.
-  std::vector<Integer>& active = activeChannels_;
-  active.clear();
-  for (Integer c = -1; c <= 11; ++c) active.push_back(c);
-  for (Integer w = 1; w <= kMaxPlace; ++w)
-    if (demandUnits_[static_cast<std::size_t>(w)])
-      for (const Integer c : {11 + w, 36 + w, 61 + w}) active.push_back(c);
-  for (Integer c = 90; c <= 96; ++c) active.push_back(c);
-  std::sort(active.begin(), active.end());
+  // whole demand and the consumers (-1..11), the electric heat units' and the sums Summera forms
+  // (90..96).
+  const std::vector<Integer>& active = electricUnits_;
   ClearChannels(Year(u));
   ClearChannels(Year(0));
   for (int m = 1; m <= 12; ++m) {

@@ -301,11 +301,11 @@ class SolarcellDetailedClass {
   Single demandToKilowatt_ = 0.0f;
   // The heat units whose electricity the demand holds.
   std::array<bool, kMaxPlace + 1> demandUnits_{};
+  // Their channels: radiators, ventilation and hot water of each, in the units' order.
+  std::vector<Integer> electricUnits_;
   solar_cell_detail::MadeOnUse<UnitSums, kUnitIndexes> sums_;
   const SolarCellHourlyClimate* climate_ = nullptr;
   Primärenergi* supply_ = nullptr;
-  // The channels DistrubEnergy sums (kept for their storage).
-  std::vector<Integer> activeChannels_;
   // One report failure is told per run.
   bool reportFailureTold_ = false;
 };

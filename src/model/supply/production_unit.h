@@ -12,7 +12,6 @@
 // public table itself, named as the property: u.Prior(1, k), u.DayPower(2, p, k, T); .at()
 // checks the bounds (error 9). Integers are 16-bit, Booleans bool (16-bit -1/0 in files).
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -259,11 +258,9 @@ class PrimärEnergiUnits {
   const void* PlaneSunYear = nullptr;
   // Each hour of that year on the plane: its temperature, class, part and month and its sun.
   std::shared_ptr<const FieldHoursOfYear> PlaneHours;
-  // Hands over the plane's sun in each hour of the year in force, month, day and hour in order
-  // (the hour's temperature, degC, and the direct sun through the cover and the sky's and the
-  // ground's, W/m2), when Right worked it out for the plane, place, year and ground as they stand;
-  // false, with nothing handed, when it did not.
-  bool PlaneSunOfHours(const std::function<void(float temperature, float beam, float sky)>& take) const;
+  // The plane's hours of the year in force, month, day and hour in order, when Right worked them
+  // out for the plane, place, year and ground as they stand; none when it did not.
+  const FieldHoursOfYear* PlaneSunOfHours() const;
   // A collector's field output, W, as the mean of the outputs of the hours of the year in each
   // day part 1..2 and class (each hour's absorbed sun less its loss to the air at that hour's
   // temperature, when positive), and of both parts by month 1..12 and class; the factors that

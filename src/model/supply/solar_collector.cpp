@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,6 +29,7 @@
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
+#include "model/supply/field_hours_of_year.h"
 #include "model/supply/production_unit.h"
 
 namespace qn7 {
@@ -45,6 +45,7 @@ constexpr Single kCoverDirectShare = 0.967f;
 constexpr Integer kFieldCellsHeater = 14;
 constexpr Integer kFieldCollectorType = 3;
 constexpr int kFieldClasses = kClassMax - kClassMin + 1;
+static_assert(kFieldClasses == kFieldHoursClasses);
 // The losses over the mean sun FieldUsable holds: 0 to 10 in steps of 1/20.
 constexpr int kUsableSteps = 201;
 constexpr double kUsableStep = 0.05;
@@ -89,24 +90,6 @@ Single IntoFullCircle(Single degrees) {
 }
 
 }  // namespace
-
-struct FieldHoursOfYear {
-  struct Hour {
-    // degC; the plane's direct sun through the cover and its sky's and ground's, Wh/m2.
-    float temperature, beam, sky;
-    std::int16_t outdoorClass;
-    std::uint8_t part, month;
-  };
-  std::vector<Hour> hours;
-  // What the hours were made of: the year's hours (held, so that no other year takes their
-  // place), and the sun's latitude and longitude, the plane's tilt and direction and the ground.
-  std::shared_ptr<const void> year;
-  std::array<double, 5> from{};
-  // By day part and class: hours, and the plane's direct and diffuse sun, Wh/m2.
-  std::array<double, 2 * kFieldClasses> classHours{}, direct{}, diffuse{};
-  // By day part and month: the plane's direct and diffuse sun and the horizontal's, Wh/m2.
-  std::array<double, 24> monthDirect{}, monthDiffuse{}, monthHorizon{};
-};
 
 Integer PrimärEnergiUnits::Right() {
   InclinationWork = IntoFullCircle(static_cast<Single>(SolarInClin));
@@ -388,15 +371,14 @@ void PrimärEnergiUnits::SetPlaneSun() {
   FitPlaneSunToClasses();
 }
 
-bool PrimärEnergiUnits::PlaneSunOfHours(const std::function<void(float, float, float)>& take) const {
-  if (!PlaneSunSet || !PlaneHours) return false;
+const FieldHoursOfYear* PrimärEnergiUnits::PlaneSunOfHours() const {
+  if (!PlaneSunSet || !PlaneHours) return nullptr;
   const PlaneYear in = PlaneYearInForce();
   const std::array<double, 5> now = {in.place[0], in.place[1], IntoFullCircle(static_cast<Single>(SolarInClin)),
                                      IntoFullCircle(static_cast<Single>(SolarDirection)),
                                      projectInput().Kv_MarkReflektion};
-  if (PlaneHours->year != in.keeper || PlaneHours->from != now) return false;
-  for (const FieldHoursOfYear::Hour& hour : PlaneHours->hours) take(hour.temperature, hour.beam, hour.sky);
-  return true;
+  if (PlaneHours->year != in.keeper || PlaneHours->from != now) return nullptr;
+  return PlaneHours.get();
 }
 
 namespace {
