@@ -1,7 +1,7 @@
 #include "model/climate/sveby16_climate_class.h"
 
 #include <algorithm>
-#include <cctype>
+#include <charconv>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -648,9 +648,10 @@ std::optional<Single> HeadNumber(std::string_view line, std::string_view word) {
   std::replace(text.begin(), text.end(), ',', '.');
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos || first == 0) return std::nullopt;
-  text.erase(0, first);
-  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-')) return std::nullopt;
-  return Number(text);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data() + first, text.data() + text.size(), value);
+  if (error != std::errc() || end == text.data() + first) return std::nullopt;
+  return static_cast<Single>(value);
 }
 
 // The hours of an hourly file (three header lines, then the hours), parsed, and the place its

@@ -19,10 +19,15 @@ struct FieldHoursOfYear {
     std::uint8_t part, month;
   };
   std::vector<Hour> hours;
-  // What the hours were made of: the year's hours (held, so that no other year takes their
-  // place), and the sun's latitude and longitude, the plane's tilt and direction and the ground.
-  std::shared_ptr<const void> year;
+  // What the hours were made of: the year's hours (known by their owner, which no other year
+  // shares even once they are freed, so that the megabytes of a year no run reads any more are
+  // not held), and the sun's latitude and longitude, the plane's tilt and direction and the
+  // ground.
+  std::weak_ptr<const void> year;
   std::array<double, 5> from{};
+  bool MadeOf(const std::shared_ptr<const void>& hours) const {
+    return !year.owner_before(hours) && !hours.owner_before(year);
+  }
   // By day part and class: hours, and the plane's direct and diffuse sun, Wh/m2.
   std::array<double, 2 * kFieldHoursClasses> classHours{}, direct{}, diffuse{};
   // By day part and month: the plane's direct and diffuse sun and the horizontal's, Wh/m2.

@@ -180,16 +180,17 @@ std::optional<std::array<double, 2>> SyntheticSitePosition() {
 // changed once kept.
 class KeptFieldYears {
  public:
-  std::shared_ptr<const FieldHoursOfYear> Find(const void* year, const std::array<double, 5>& from) {
+  std::shared_ptr<const FieldHoursOfYear> Find(const std::shared_ptr<const void>& year, const std::array<double, 5>& from) {
     const std::lock_guard<std::mutex> lock(mutex_);
     for (const auto& kept : kept_)
-      if (kept->year.get() == year && std::memcmp(kept->from.data(), from.data(), sizeof from) == 0) return kept;
+      if (kept->MadeOf(year) && std::memcmp(kept->from.data(), from.data(), sizeof from) == 0) return kept;
     return nullptr;
   }
   std::shared_ptr<const FieldHoursOfYear> Keep(std::shared_ptr<const FieldHoursOfYear> made) {
     const std::lock_guard<std::mutex> lock(mutex_);
     for (const auto& kept : kept_)
-      if (kept->year == made->year && std::memcmp(kept->from.data(), made->from.data(), sizeof made->from) == 0)
+      if (!kept->year.owner_before(made->year) && !made->year.owner_before(kept->year) &&
+          std::memcmp(kept->from.data(), made->from.data(), sizeof made->from) == 0)
         return kept;
     if (kept_.size() == kKept) kept_.erase(kept_.begin());
     kept_.push_back(made);
@@ -211,10 +212,10 @@ KeptFieldYears& keptFieldYears() {
 // the direction, the ground's reflectance), the hours as hourOf(month, day, hour, day of the
 // year) gives them; the direct sun is worked out for the hours that have some.
 template <class HourOf>
-std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(std::shared_ptr<const void> year,
+std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<const void>& year,
                                                        const std::array<double, 5>& from, HourOf&& hourOf) {
   auto field = std::make_shared<FieldHoursOfYear>();
-  field->year = std::move(year);
+  field->year = year;
   field->from = from;
   field->hours.reserve(static_cast<std::size_t>(kClimateYearHours));
   const double ground = from[4];
@@ -305,11 +306,11 @@ void PrimärEnergiUnits::SetPlaneSun() {
     PlaneHours.reset();
     return;
   }
-  std::shared_ptr<const void> keeper = std::move(in.keeper);
+  const std::shared_ptr<const void>& keeper = in.keeper;
   const void* year = keeper.get();
   const double ground = projectInput().Kv_MarkReflektion;
   const std::array<double, 7> from = {InclinationWork, DirectionWork, place[0], place[1], ground, sums[0], sums[1]};
-  if (PlaneSunSet && PlaneHours && from == PlaneSunFrom && PlaneSunYear == year) {
+  if (PlaneSunSet && PlaneHours && from == PlaneSunFrom && PlaneHours->MadeOf(keeper)) {
     FitPlaneSunToClasses();
     return;
   }
@@ -318,7 +319,7 @@ void PrimärEnergiUnits::SetPlaneSun() {
   PlaneSunFrom = from;
   PlaneSunYear = year;
   const std::array<double, 5> made = {place[0], place[1], InclinationWork, DirectionWork, ground};
-  std::shared_ptr<const FieldHoursOfYear> field = keptFieldYears().Find(year, made);
+  std::shared_ptr<const FieldHoursOfYear> field = keptFieldYears().Find(keeper, made);
   if (!field) {
     auto hourOf = [&](int m, int d, int h, Integer julianDay) -> PlaneHour {
       if (hourly != nullptr)
@@ -326,7 +327,7 @@ void PrimärEnergiUnits::SetPlaneSun() {
       const std::size_t i = static_cast<std::size_t>((julianDay - 1) * 24 + h);
       return {synthetic->temperature[i], synthetic->direct[i], synthetic->diffuse[i]};
     };
-    field = keptFieldYears().Keep(MakeFieldHours(std::move(keeper), made, hourOf));
+    field = keptFieldYears().Keep(MakeFieldHours(keeper, made, hourOf));
   }
   const FieldHoursOfYear& f = *field;
   const std::array<double, 2 * kFieldClasses>& hours = f.classHours;
@@ -377,7 +378,7 @@ const FieldHoursOfYear* PrimärEnergiUnits::PlaneSunOfHours() const {
   const std::array<double, 5> now = {in.place[0], in.place[1], IntoFullCircle(static_cast<Single>(SolarInClin)),
                                      IntoFullCircle(static_cast<Single>(SolarDirection)),
                                      projectInput().Kv_MarkReflektion};
-  if (PlaneHours->year != in.keeper || PlaneHours->from != now) return nullptr;
+  if (!PlaneHours->MadeOf(in.keeper) || PlaneHours->from != now) return nullptr;
   return PlaneHours.get();
 }
 

@@ -112,6 +112,8 @@ TEST_F(ClimateYearReading, TakesThePlaceItsHeadNames) {
       {"Year;Ort: Kiruna", false, 0, 0},
       {"Year;Latitud 67,856", false, 0, 0},
       {"Year;Latitud;Longitud", false, 0, 0},
+      {"Year;Latitud 1e999;Longitud 20", false, 0, 0},
+      {"Year;Latitud 95;Longitud 20", false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.head);
