@@ -596,7 +596,7 @@ void ExpectCellsTakeTheSunOfTheHours(const HourlyYear& hours, const SunTaken& ru
   double expected = 0.0;
   for (Integer b = 1; b <= supply.UnitNr; ++b)
     if (supply.HasUnit(b) && supply.Unit(b).Heater_Nr == kSolarCellHeater)
-      expected += PlaneSunOfTheHours(hours, supply.Unit(b), MyClimate().Latitude, MyClimate().Longitude);
+      expected += PlaneSunOfTheHours(hours, supply.Unit(b), hours.latitude, hours.longitude);
   EXPECT_NEAR(run.cells, expected, 0.03 * expected) << "the solar cells' sun against the hourly year";
 }
 
