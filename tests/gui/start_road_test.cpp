@@ -37,6 +37,14 @@
 #include "gui/app/first_window.h"
 #include "gui/app/grunden.h"
 #include "gui/app/present_2017.h"
+#include "gui/dialogs/building/building_window_links.h"
+#include "gui/dialogs/building/horizon_window_links.h"
+#include "gui/dialogs/building/uvalplatta.h"
+#include "gui/dialogs/hvac/hvac_window_links.h"
+#include "gui/dialogs/hvac/v_cav_small.h"
+#include "gui/dialogs/loads/hot_water_ii_form.h"
+#include "gui/dialogs/loads/hot_water_window_links.h"
+#include "gui/dialogs/supply/power_dim_window.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "gui/results/result_window_ref.h"
@@ -46,15 +54,26 @@
 #include "app/program.h"
 #include "app/menu_commands.h"
 #include "calc/diagram_pane.h"
+#include "calc/run_closing.h"
 #include "calc/run_driver.h"
 #include "dialogs/common/message_windows.h"
+#include "dialogs/building/uval_calc_store.h"
+#include "dialogs/hvac/time_control_dialog.h"
+#include "dialogs/loads/schedules/schedule_viewer.h"
+#include "dialogs/supply/heat_pump_test_form.h"
+#include "dialogs/supply/tariff_editor_links.h"
 #include "dialogs/printing/report_run.h"
 #include "model/climate/climate_loader.h"
+#include "printing/energy_distribution_pages.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "platform/missing_file_dialog.h"
+#include "platform/canvas.h"
+#include "platform/printer.h"
 #include "platform/shell.h"
+#include "results/output/duration_readout.h"
 #include "results/system_view_refresh.h"
 #include "results/welcome/welcome_dialog.h"
 #include "results/window/result_window_links.h"
@@ -132,6 +151,20 @@ const BarItem* Find(const std::vector<BarItem>& items, const std::string& name) 
   return nullptr;
 }
 
+// A program-wide link as it was, put back when this goes.
+template <class T>
+class Kept {
+ public:
+  explicit Kept(T& place) : place_(place), kept_(place) {}
+  ~Kept() { place_ = kept_; }
+  Kept(const Kept&) = delete;
+  Kept& operator=(const Kept&) = delete;
+
+ private:
+  T& place_;
+  T kept_;
+};
+
 // What the program's services replace, put back after the start so that later tests keep their
 // own: the providers, the links of the windows and the menu commands.
 class KeptServices {
@@ -154,7 +187,9 @@ class KeptServices {
         windowLinks_(resultWindowLinks()),
         refresh_(resultRefreshLinks()),
         firstWindow_(setFirstWindowProvider(nullptr)),
-        curt_(setCurtProvider(nullptr)) {
+        curt_(setCurtProvider(nullptr)),
+        missingFile_(setMissingFileProvider(nullptr)) {
+    setMissingFileProvider(missingFile_);
     setFirstWindowProvider(firstWindow_);
     setCurtProvider(curt_);
     setMessageBoxProvider(boxes_);
@@ -185,6 +220,16 @@ class KeptServices {
     resultRefreshLinks() = refresh_;
     setFirstWindowProvider(firstWindow_);
     setCurtProvider(curt_);
+    // The program's missing-file window waits for a user: a later test's open of a file whose
+    // climate is elsewhere would wait for ever.
+    setMissingFileProvider(missingFile_);
+    // The toolkit's printing goes back to the core's own, as a test of a printout has it: a
+    // recording printer and the standard faces.
+    SetDefaultFontMetrics(nullptr);
+    SetFontListProvider(nullptr);
+    SetPrinterListProvider(nullptr);
+    SetPrinterFactory(nullptr);
+    SetCurrentPrinter(nullptr);
   }
   KeptServices(const KeptServices&) = delete;
   KeptServices& operator=(const KeptServices&) = delete;
@@ -208,6 +253,27 @@ class KeptServices {
   ResultRefreshLinks refresh_;
   FirstWindowProvider firstWindow_;
   CurtProvider curt_;
+  MissingFileProvider missingFile_;
+  // The links the program's windows install for one another: a later test of a window alone
+  // finds them as its own fixture left them (a button of a window not yet linked stays so), and
+  // no later run redraws an air-flow profile window it never opened.
+  Kept<RunClosingLinks> closing_{runClosingLinks()};
+  Kept<BuildingWindowLinks> building_{buildingWindowLinks()};
+  Kept<UvalCalcLinks> uvalCalc_{uvalCalcLinks()};
+  Kept<UvalplattaLinks> uvalplatta_{uvalplattaLinks()};
+  Kept<HorizonWindowLinks> horizon_{horizonWindowLinks()};
+  Kept<HvacWindowLinks> hvac_{hvacWindowLinks()};
+  Kept<TidstyrningLinks> timeControl_{tidstyrningLinks()};
+  Kept<VCavScheduleLinks> vCav_{vCavScheduleLinks()};
+  Kept<ScheduleViewerLinks> scheduleViewer_{scheduleViewerLinks()};
+  Kept<HotWaterWindowLinks> hotWater_{hotWaterWindowLinks()};
+  Kept<HotWaterIIWindowLinks> hotWaterII_{hotWaterIIWindowLinks()};
+  Kept<HeatPumpTestLinks> heatPump_{heatPumpTestLinks()};
+  Kept<TariffEditorLinks> tariff_{tariffEditorLinks()};
+  Kept<ReportChartLinks> reportCharts_{reportChartLinks()};
+  Kept<DurationReadoutLinks> durationReadout_{durationReadoutLinks()};
+  Kept<std::function<std::unique_ptr<ChartControl>()>> printedCharts_{printedPageCharts()};
+  Kept<std::function<void()>> designOutdoorTemp_{DesignOutdoorTempOpener()};
 };
 
 struct Language {
