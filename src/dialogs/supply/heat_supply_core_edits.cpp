@@ -10,6 +10,7 @@
 #include "dialogs/supply/heat_supply_dialog.h"
 #include "model/hvac/calculate_max_pff_class.h"
 #include "model/run/run_tables.h"
+#include "model/supply/unit_beside_record.h"
 #include "model/supply/fuel_names_shown.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
@@ -292,6 +293,7 @@ void HeatSupplyDialog::SaveEdits_Click() {
   if (!WorkSystem->HasUnit(SelectedUnitNr)) WorkSystem->SetUnit(SelectedUnitNr, std::make_shared<PrimärEnergiUnits>());
   PrimärEnergiUnits& stored = WorkSystem->Unit(SelectedUnitNr);
   stored.CopyOf(u);
+  CopyWhatTheRecordLacks(stored, u);
   stored.FuelNr = u.FuelNr;
   if (WorkSystem->UnitNr < SelectedUnitNr) WorkSystem->UnitNr = SelectedUnitNr;
   ShowStoredState();
@@ -505,16 +507,21 @@ void HeatSupplyDialog::SetDetailRow(int row, const std::string& caption, const s
 }
 
 void HeatSupplyDialog::ReadSolarDetailRows(PrimärEnergiUnits& unit) {
-  auto row = [this](int r) { return CSng(CDbl(NumValue(form_.Text(ControlId("DetailDataText", r))))); };
-  unit.OutdoorTempMin = row(1);
-  unit.SolarEfficiencyDiffuse = row(2);
-  unit.SolarEfficiencyDirect = row(3);
-  unit.SolarMediaTemp = row(4);
-  unit.SolarUValue = row(5);
-  unit.SolarMediaMass = row(6);
+  // A row the COP menu does not show holds no figure of the user's (the pump's two rows never
+  // show): the unit keeps its own, as its file gives it back.
+  auto row = [this](int r, Single& field) {
+    const ControlId id("DetailDataText", r);
+    if (form_.Visible(id)) field = CSng(CDbl(NumValue(form_.Text(id))));
+  };
+  row(1, unit.OutdoorTempMin);
+  row(2, unit.SolarEfficiencyDiffuse);
+  row(3, unit.SolarEfficiencyDirect);
+  row(4, unit.SolarMediaTemp);
+  row(5, unit.SolarUValue);
+  row(6, unit.SolarMediaMass);
   unit.SolarOptimation = 0.0f;
-  unit.SolarCirkPumpCap = row(8);
-  unit.SolarCirkPumpEff = row(9);
+  row(8, unit.SolarCirkPumpCap);
+  row(9, unit.SolarCirkPumpEff);
 }
 
 // ---- The operating-range warning of the older window ---------------------------------------

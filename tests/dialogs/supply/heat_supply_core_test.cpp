@@ -972,7 +972,13 @@ TEST_P(HeatSupplyCore, CollectorRowsAreStoredWithoutOptimisation) {
   EXPECT_EQ(form_.Caption(ControlId("DetailDataSort", 4)), "°C");
   const char* rows[] = {"-20", "0,7", "0,8", "45", "3", "2", "1", "60", "0,5"};
   for (int r = 1; r <= 9; ++r) form_.SetText(ControlId("DetailDataText", r), rows[r - 1]);
+  // The collector's rows as its COP entry shows them, 1 to 6; the pump's rows 8 and 9 show for
+  // no entry: what stands in them is no figure of the user's, and the unit keeps its pump.
+  for (int r = 1; r <= 12; ++r) form_.SetVisible(ControlId("DetailDataText", r), r <= 6);
   PrimärEnergiUnits unit;
+  unit.SolarCirkPumpCap = 0.04f;
+  unit.SolarCirkPumpEff = 0.5f;
+  unit.SolarOptimation = 1.0f;
   d.ReadSolarDetailRows(unit);
   EXPECT_EQ(unit.OutdoorTempMin, -20.0f);
   EXPECT_EQ(unit.SolarEfficiencyDiffuse, 0.7f);
@@ -981,8 +987,15 @@ TEST_P(HeatSupplyCore, CollectorRowsAreStoredWithoutOptimisation) {
   EXPECT_EQ(unit.SolarUValue, 3.0f);
   EXPECT_EQ(unit.SolarMediaMass, 2.0f);
   EXPECT_EQ(unit.SolarOptimation, 0.0f);
-  EXPECT_EQ(unit.SolarCirkPumpCap, 60.0f);
+  EXPECT_EQ(unit.SolarCirkPumpCap, 0.04f);
   EXPECT_EQ(unit.SolarCirkPumpEff, 0.5f);
+  // The solar cells' entry shows rows 2 and 3 alone: the others keep the unit's figures.
+  for (int r = 1; r <= 12; ++r) form_.SetVisible(ControlId("DetailDataText", r), r == 2 || r == 3);
+  form_.SetText(ControlId("DetailDataText", 2), "0,15");
+  form_.SetText(ControlId("DetailDataText", 5), "9");
+  d.ReadSolarDetailRows(unit);
+  EXPECT_EQ(unit.SolarEfficiencyDiffuse, 0.15f);
+  EXPECT_EQ(unit.SolarUValue, 3.0f);
 }
 
 // ---- The parts of the dialog together ----------------------------------------------------------
