@@ -969,6 +969,83 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
   }
 }
 
+// The collector's direction and tilt typed outside their ranges (a tilt past the vertical, a
+// direction of 1e30) are refused at OK in both roles and languages by the box's name, its range
+// in degrees and never the machine integer's range; the unit keeps its angles and nothing
+// reaches the project. Typed in range, they are stored.
+TEST_F(GuiEnergiTillforsel, TheCollectorsAnglesOutsideTheirRangesAreRefusedAtOkByTheirRange) {
+  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
+  const struct {
+    const char* box;
+    RangedField field;
+    const char* typed;
+    Integer nameText;
+  } rows[] = {
+      {"InclinationDegree", RangedField::CollectorTilt, "100", 5393},
+      {"InclinationDegree", RangedField::CollectorTilt, "-5", 5393},
+      {"RiktningDegree", RangedField::CollectorDirection, "1e30", 5435},
+      {"RiktningDegree", RangedField::CollectorDirection, "361", 5435},
+  };
+  const auto angles = [](const PrimärEnergiUnits& u) { return std::pair{u.SolarDirection, u.SolarInClin}; };
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+      for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(language) + ", " + item + ", " + row.box + " '" + row.typed + "'");
+        AgainTheOfficeThreeUnits(true);
+        const auto before = angles(MyPrimEnergy()->Unit(3));
+        ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+          gui::QtFormAccess form(w);
+          form.SetListIndex(ControlId("SelectSystem"), 2);
+          QApplication::sendPostedEvents();
+          auto* box = Find<QLineEdit>(w, row.box);
+          ASSERT_NE(box, nullptr);
+          ASSERT_TRUE(form.Visible(ControlId(row.box)));
+          w->SetFocus(row.box, kNoIndex);
+          form.SetText(ControlId(row.box), row.typed);
+          QApplication::sendPostedEvents();
+          Find<QPushButton>(w, "ok", 0)->click();
+          ASSERT_TRUE(w->isVisible());
+          EXPECT_EQ(w->focusWidget(), box);
+          EXPECT_EQ(angles(*w->Dialog().EditUnit), before);
+          ASSERT_EQ(boxes.MsgBoxCount(), 1u) << testing::PrintToString(boxes.Prompts());
+          const std::string prompt = boxes.Prompts().back();
+          EXPECT_EQ(prompt.rfind(TextOf(row.nameText) + ":\n", 0), 0u) << prompt;
+          EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(row.field))), std::string::npos) << prompt;
+          EXPECT_NE(prompt.find("°"), std::string::npos) << prompt;
+          EXPECT_EQ(prompt.find("32767"), std::string::npos) << prompt;
+          Find<QPushButton>(w, w->Role() == kOld ? "Cancel" : "cancel")->click();
+        });
+        ASSERT_TRUE(ChooseMenuItem(item));
+        ASSERT_TRUE(driver.Acted());
+        ASSERT_FALSE(driver.TimedOut());
+        EXPECT_EQ(angles(MyPrimEnergy()->Unit(3)), before);
+        EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+        EXPECT_EQ(runs, 0);
+      }
+      // In range: a tilt of 30 degrees and a direction of -90 (east) are the unit's after OK.
+      SCOPED_TRACE(std::string(language) + ", " + item + ", in range");
+      AgainTheOfficeThreeUnits(true);
+      ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+        gui::QtFormAccess form(w);
+        form.SetListIndex(ControlId("SelectSystem"), 2);
+        QApplication::sendPostedEvents();
+        for (const auto& [box, text] : {std::pair{"InclinationDegree", "30"}, std::pair{"RiktningDegree", "-90"}}) {
+          w->SetFocus(box, kNoIndex);
+          form.SetText(ControlId(box), text);
+          QApplication::sendPostedEvents();
+        }
+        boxes.QueueAnswers({vbYes, vbYes, vbYes});
+        Find<QPushButton>(w, "ok", 0)->click();
+      });
+      ASSERT_TRUE(ChooseMenuItem(item));
+      ASSERT_TRUE(driver.Acted());
+      EXPECT_EQ(angles(MyPrimEnergy()->Unit(3)), (std::pair<Integer, Integer>{-90, 30}));
+      EXPECT_EQ(runs, 1);
+    }
+  }
+}
+
 // The file menu: a set saved, a unit removed, the set loaded back gives the three units again
 // and saves to the same bytes; Cancel afterwards leaves the project as it was.
 TEST_F(GuiEnergiTillforsel, TheFileMenuSavesAndLoadsTheSetOfUnitsAndCancelKeepsTheProject) {

@@ -126,7 +126,11 @@ bool HeatSupplyDialog::TypedNumber(const std::string& control, int index, Ranged
 bool HeatSupplyDialog::TypedBoxesInRange() {
   std::vector<RefusedBox> boxes = refusedBoxes_;
   // Boxes read only when the unit is stored, so checked only then.
-  if (form_.ListIndex("PowerMenyLista") == 3) boxes.push_back({"SolarArea", kNoIndex, RangedField::CollectorArea, {}});
+  if (form_.ListIndex("PowerMenyLista") == 3) {
+    boxes.push_back({"SolarArea", kNoIndex, RangedField::CollectorArea, {}});
+    boxes.push_back({"RiktningDegree", kNoIndex, RangedField::CollectorDirection, {}});
+    boxes.push_back({"InclinationDegree", kNoIndex, RangedField::CollectorTilt, {}});
+  }
   const int copMenu = form_.ListIndex("COPmenyLista");
   // The efficiency and its outdoor limits are stored from the boxes as well: a text the change
   // handler did not see (its box never had the focus) went in unchecked, 1e30 among them. A row

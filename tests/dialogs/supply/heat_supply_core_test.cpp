@@ -793,7 +793,8 @@ TEST_P(HeatSupplyCore, StoringReadsThePowerChoice) {
   // No collector: its hidden boxes leave the unit's own area and angle (a new unit's 1 m² and 15°).
   EXPECT_EQ(d.WorkSystem->Unit(2).SolarArea, 1.0f);
   EXPECT_EQ(d.WorkSystem->Unit(2).SolarDirection, 15);
-  // A collector's angles beyond 16 bits are refused: the unit keeps its own.
+  // A collector's direction outside its range is refused by its range, and nothing of the unit
+  // is stored; in range, the angles and the area are.
   form_.SetListIndex("PowerMenyLista", 3);
   d.EditUnit->SolarDirection = 15;
   form_.SetText("RiktningDegree", "40000");
@@ -802,9 +803,17 @@ TEST_P(HeatSupplyCore, StoringReadsThePowerChoice) {
   boxes_.Clear();
   d.SaveEdits_Click();
   EXPECT_EQ(d.WorkSystem->Unit(2).SolarDirection, 15);
+  EXPECT_EQ(d.WorkSystem->Unit(2).SolarInClin, 45);
+  EXPECT_EQ(d.WorkSystem->Unit(2).SolarArea, 1.0f);
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_NE(boxes_.Prompts()[0].find(AllowedRangeText(RangeOf(RangedField::CollectorDirection))), std::string::npos)
+      << boxes_.Prompts()[0];
+  form_.SetText("RiktningDegree", "-90");
+  d.SaveEdits_Click();
+  EXPECT_EQ(d.WorkSystem->Unit(2).SolarDirection, -90);
   EXPECT_EQ(d.WorkSystem->Unit(2).SolarInClin, 30);
   EXPECT_EQ(d.WorkSystem->Unit(2).SolarArea, 4.0f);
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{Text(9602) + " 40000"});
+  EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
 }
 
 TEST_P(HeatSupplyCore, StoringKeepsTheSecondTariffAndReportsAMissingKind) {
