@@ -1284,6 +1284,65 @@ TEST_F(GuiEnergiTillforsel, OkAndCloseStayInSightOnAScreenLowerThanTheWindow) {
   gui::SetScreenAreaOverride(QRect(0, 0, 8000, 6000));
 }
 
+// After "Lägg till" of a heat pump or a collector (the units with the most rows) the layout grows
+// the window that fitted its screen at the opening: on a 1920 x 1080 screen, and on a 1600 x 900
+// one (the test's fonts are smaller than a desktop's: there the window outgrows the screen as
+// it does a 1080-pixel one on the desktop), and on a laptop's that had it scroll from the start,
+// the window still stands within the screen, its OK and its close button in sight.
+TEST_F(GuiEnergiTillforsel, OkAndCloseStayInSightAfterAUnitIsAdded) {
+  gui::WindowRegistry::Instance().InstallAutoRegistration();
+  for (const QRect& screen : {QRect(0, 0, 1920, 1080), QRect(0, 0, 1600, 900), QRect(0, 0, 1366, 728)}) {
+  gui::SetScreenAreaOverride(screen);
+  // Windows made afresh for the screen: a window fitted to another keeps what that gave it.
+  for (HeatSupplyRole role : {kOld, kNew}) delete EnergiTillforsel::Made(role);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+      for (const Integer heater : {kGroundHeatPump, kSolarCollector}) {
+        SCOPED_TRACE(testing::Message() << language << " " << item << ", heater " << heater);
+        AgainTheOfficeThreeUnits(false);
+        ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+          gui::QtFormAccess form(w);
+          Find<QPushButton>(w, "AddUnit")->click();
+          QApplication::sendPostedEvents();
+          form.SetListIndex(ControlId("SelectANewUnitTypelist"), heater + 1);  // place = row + 1
+          Find<QPushButton>(w, "SelectANewUnitPicOk")->click();
+          // The layout's resize, then the refit it posts: turns of the posted events until the
+          // window keeps its size.
+          for (int turn = 0; turn < 10; ++turn) {
+            const QSize was = w->size();
+            QApplication::sendPostedEvents();
+            if (turn > 0 && w->size() == was) break;
+          }
+          const QRect frame = w->frameGeometry();
+          EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+          auto* scroll = qobject_cast<QScrollArea*>(gui::ScreenFitScrollArea(w));
+          int shown = 0;
+          for (const char* name : {"ok", "cancel", "Cancel"}) {
+            for (QPushButton* b : w->findChildren<QPushButton*>(QString::fromLatin1(name))) {
+              if (!b->isVisibleTo(w)) continue;
+              ++shown;
+              const QRect at(b->mapTo(w, QPoint(0, 0)), b->size());
+              QRect inSight = w->rect();
+              if (scroll != nullptr && scroll->widget() != nullptr && scroll->widget()->isAncestorOf(b))
+                inSight = QRect(scroll->viewport()->mapTo(w, QPoint(0, 0)), scroll->viewport()->size());
+              EXPECT_TRUE(inSight.contains(at)) << name << " at " << at.y() << "+" << at.height() << " of " << inSight.height();
+              EXPECT_TRUE(screen.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << name;
+            }
+          }
+          EXPECT_GE(shown, 1);
+          w->close();
+        });
+        ASSERT_TRUE(ChooseMenuItem(item));
+        ASSERT_TRUE(driver.Acted());
+      }
+    }
+  }
+  }
+  gui::SetScreenAreaOverride(QRect(0, 0, 8000, 6000));
+}
+
 }  // namespace energi_tillforsel_window_test
 }  // namespace
 }  // namespace qn7::test

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "dialogs/supply/heat_supply_dialog.h"
 #include "model/hvac/calculate_max_pff_class.h"
@@ -128,8 +129,15 @@ bool HeatSupplyDialog::TypedBoxesInRange() {
   // Boxes read only when the unit is stored, so checked only then.
   if (form_.ListIndex("PowerMenyLista") == 3) {
     boxes.push_back({"SolarArea", kNoIndex, RangedField::CollectorArea, {}});
-    boxes.push_back({"RiktningDegree", kNoIndex, RangedField::CollectorDirection, {}});
-    boxes.push_back({"InclinationDegree", kNoIndex, RangedField::CollectorTilt, {}});
+    // The angles are read as the store reads them: a number outside its range is refused.
+    for (const auto& [box, field] : {std::pair{"RiktningDegree", RangedField::CollectorDirection},
+                                     std::pair{"InclinationDegree", RangedField::CollectorTilt}}) {
+      std::string refusal;
+      if (!form_.Visible(box) || !form_.Enabled(box) || CollectorAngleOf(form_.Text(box), field, refusal)) continue;
+      MsgBox(refusal, vbOKOnly + vbExclamation, form_.Caption(ControlId("")));
+      host_.SelectBox(box, kNoIndex);
+      return false;
+    }
   }
   const int copMenu = form_.ListIndex("COPmenyLista");
   // The efficiency and its outdoor limits are stored from the boxes as well: a text the change

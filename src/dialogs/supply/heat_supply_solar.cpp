@@ -164,17 +164,23 @@ bool HeatSupplyDialog::OnSolarCollectorEvent(const std::string& control, const s
   return false;
 }
 
+std::optional<Integer> HeatSupplyDialog::CollectorAngleOf(const std::string& text, RangedField field,
+                                                          std::string& refusal) {
+  const double value = SolarTypedNumber(text);
+  const FieldRange& range = RangeOf(field);
+  if (value >= range.min && value <= range.max) return CInt(std::nearbyint(value));
+  refusal = CheckFieldText(field, text).message;
+  return std::nullopt;
+}
+
 bool HeatSupplyDialog::CollectorAnglesTyped(Integer& direction, Integer& tilt, std::string& refusal) {
   const std::pair<const char*, RangedField> boxes[] = {{"RiktningDegree", RangedField::CollectorDirection},
                                                        {"InclinationDegree", RangedField::CollectorTilt}};
   Integer* angles[] = {&direction, &tilt};
   for (std::size_t i = 0; i < 2; ++i) {
-    const FieldCheck check = CheckFieldText(boxes[i].second, Form().Text(boxes[i].first));
-    if (!check.ok) {
-      refusal = check.message;
-      return false;
-    }
-    *angles[i] = CInt(std::nearbyint(check.value));
+    const std::optional<Integer> angle = CollectorAngleOf(Form().Text(boxes[i].first), boxes[i].second, refusal);
+    if (!angle) return false;
+    *angles[i] = *angle;
   }
   return true;
 }
