@@ -140,6 +140,30 @@ void SupplyOf(std::initializer_list<Integer> heaters) {
   supply.NrOfUnits = supply.UnitNr;
 }
 
+}  // namespace
+
+PrimärEnergiUnits& AddUnitAsTheSupplyWindowDoes(Integer heater, Integer place) {
+  Primärenergi& supply = *MyPrimEnergy();
+  PrimEnergyData& catalogue = HeatCatalogue();
+  // The window's new unit: a unit of its own defaults given the heater's standard values and fuel.
+  PrimärEnergiUnits added;
+  added.Heater_Nr = heater;
+  added.SetStandardValues(catalogue, heater);
+  added.FuelNr = catalogue.Heaters.Unit(heater).HeatersFuelNr();
+  added.FuelCO2 = catalogue.Fuels.Unit(added.FuelNr).FuelsCO2();
+  // Its OK hands the project a fresh copy of each unit.
+  auto unit = std::make_shared<PrimärEnergiUnits>();
+  unit->CopyRecordOf(added);
+  const Integer n = static_cast<Integer>(supply.UnitNr + 1);
+  for (Integer i = n; i > place; --i) supply.Units(i) = supply.Units(i - 1);
+  supply.SetUnit(place, unit);
+  supply.UnitNr = n;
+  supply.NrOfUnits = n;
+  return *unit;
+}
+
+namespace {
+
 enum class Supply {
   DistrictFixedPrice,
   DistrictTariff,
@@ -402,6 +426,19 @@ std::vector<CorpusProject> MakeCorpus() {
         },
         true);
   }
+  // The school's own unit after a 10 m² solar collector and a ground heat pump of 6 kW (given at
+  // a COP of 3.5), added as the supply window adds them.
+  Add(c, "SchoolCollectorAndHeatPumpFromTheSupplyWindow",
+      [] {
+        if (!Open(Shipped(kTypes[1].start))) return false;
+        AddUnitAsTheSupplyWindowDoes(kSolarCollector, 1);
+        PrimärEnergiUnits& pump = AddUnitAsTheSupplyWindowDoes(kGroundHeatPump, 2);
+        pump.Limited = 1;
+        pump.LimitedPower = 6.0f;
+        pump.LimitedPowerTypeData = 3.5f;
+        return true;
+      },
+      false);
   // A collector, and a heat pump limited to 10 kW, before district heating, both units serving
   // two heating zones.
   for (const auto& zoned : {std::pair{"FlatsCollectorInTwoHeatingZones", Supply::CollectorThenDistrict},
