@@ -883,10 +883,11 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
        [](const PrimärEnergiUnits& u) { return double{u.SolarUValue}; }},
       {"collector's heat capacity", 2, "DetailDataText", 6, RangedField::CollectorMediaFlow, "-0,1",
        [](const PrimärEnergiUnits& u) { return double{u.SolarMediaMass}; }},
-      // Its two efficiencies share a range: each is named by its own caption.
-      {"collector's diffuse efficiency", 2, "DetailDataText", 2, RangedField::CollectorEfficiency, "-0,1",
+      // Its two efficiencies share a range: each is named by its own caption. One that takes
+      // none of the sun is no collector (nor cell): 0 is refused.
+      {"collector's diffuse efficiency", 2, "DetailDataText", 2, RangedField::CollectorEfficiency, "0",
        [](const PrimärEnergiUnits& u) { return double{u.SolarEfficiencyDiffuse}; }, "1,01"},
-      {"collector's direct efficiency", 2, "DetailDataText", 3, RangedField::CollectorEfficiency, "-0,1",
+      {"collector's direct efficiency", 2, "DetailDataText", 3, RangedField::CollectorEfficiency, "0",
        [](const PrimärEnergiUnits& u) { return double{u.SolarEfficiencyDirect}; }, "1,01"},
       {"collector's capital cost", 2, "CapitalCost", -1, RangedField::CapitalCost, "-1",
        [](const PrimärEnergiUnits& u) { return double{u.CapitalCost}; }},

@@ -232,6 +232,7 @@ enum class RangedField {
   MeasureCoveredShare,
   MeasureRatio,
   MeasureSolarFactor,
+  MeasureGlassSolarFactor,
   MeasureUValue,
   MeasureAddedUValue,
   MeasurePercent,
