@@ -949,6 +949,10 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
             EXPECT_FALSE(name.empty());
             EXPECT_EQ(prompt.rfind(name + ":\n", 0), 0u) << prompt;
             EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(row.field))), std::string::npos) << prompt;
+            // The heat capacity's range in the unit beside its box, as the catalogue gives it.
+            if (row.field == RangedField::CollectorMediaFlow) {
+              EXPECT_NE(prompt.find(" 10 000 Wh/K."), std::string::npos) << prompt;
+            }
             EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
             Find<QPushButton>(w, w->Role() == kOld ? "Cancel" : "cancel")->click();
           });

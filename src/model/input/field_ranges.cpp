@@ -141,7 +141,8 @@ constexpr Row kRows[] = {
     {RangedField::CollectorEfficiency, {0.0, 1.0, false, true, "", 5472}},
     // A good collector loses some 3 to 5 W/m²K; the bound is far above any.
     {RangedField::CollectorLossCoefficient, {0.0, 100.0, true, true, "W/m²K", 0}},
-    {RangedField::CollectorMediaFlow, {0.0, 1.0e4, true, true, "", 0}},
+    // The heat capacity of the collector and its medium, in the unit the window shows beside it.
+    {RangedField::CollectorMediaFlow, {0.0, 1.0e4, true, true, "Wh/K", 0}},
     // Left blank, or 0: not given, as a new unit has them.
     {RangedField::CapitalCost, {0.0, 1.0e10, true, true, "", 5398, true}},
     {RangedField::LifeTime, {0.0, 200.0, true, true, "", 5405, true}},
