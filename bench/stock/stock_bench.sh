@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A building stock through GNU parallel on this machine's cores, as docs/batch.md runs one:
 # projects a second, and a second per core, against the goal of 100 a second per core; and a
-# second of processor time, which the machine's other work does not change. Every record is
+# second of processor time, which the machine's other work does not change; and the peak memory of a
+# process. Every record is
 # checked as valid JSON (Python's json module) and, for a sample of the projects run one at a
 # time, equal to the record of that run; the same stock is run again with its list in the
 # variants' order (the sites at random) and must give the same records.
@@ -41,20 +42,26 @@ echo "stock: $count projects made in $(python3 -c "print('%.1f' % ($made - $star
 
 # The whole stock through GNU parallel, PER_CALL projects a call, one call a core at a time: the
 # wall time, and the processor time of all calls (user and system), which the machine's other
-# work does not lengthen as it lengthens the wall time.
+# work does not lengthen as it lengthens the wall time; and each call's peak resident memory
+# (GNU time), of which the largest and the mean in MB.
+[ -x /usr/bin/time ] || { echo "no /usr/bin/time (scripts/install-deps installs it)"; exit 1; }
 TIMEFORMAT='%R %U %S'
 through_parallel() {
-  local list=$1 out=$2 times
-  times=$( { time parallel -j "$cores" -n "$perCall" "$run" --data "$data" :::: "$list" > "$out"; } 2>&1 )
+  local list=$1 out=$2 peaks=$3 times
+  mkdir -p "$peaks"
+  times=$( { time parallel -j "$cores" -n "$perCall" /usr/bin/time -f %M -o "$peaks/{#}" "$run" --data "$data" {} \
+    :::: "$list" > "$out"; } 2>&1 )
   read -r wall user system <<< "$times"
-  echo "$wall $(python3 -c "print('%.3f' % ($user + $system))")"
+  echo "$wall $(python3 -c "print('%.3f' % ($user + $system))") $(for f in "$peaks"/*; do tail -n 1 "$f"; done |
+    python3 -c "import sys; k = [int(l) for l in sys.stdin]; print('%.0f %.0f' % (max(k) / 1024, sum(k) / len(k) / 1024))")"
 }
 loadBefore=$(cut -d' ' -f1 /proc/loadavg)
-read -r seconds cpuSeconds <<< "$(through_parallel "$work/stock.list" "$work/parallel.jsonl")"
+read -r seconds cpuSeconds peakMB meanMB <<< "$(through_parallel "$work/stock.list" "$work/parallel.jsonl" "$work/peaks")"
 loadAfter=$(cut -d' ' -f1 /proc/loadavg)
 # The same stock in the variants' order, the sites at random.
 sort "$work/stock.list" > "$work/variant-order.list"
-read -r randomSeconds randomCpuSeconds <<< "$(through_parallel "$work/variant-order.list" "$work/variant-order.jsonl")"
+read -r randomSeconds randomCpuSeconds randomPeakMB randomMeanMB <<< \
+  "$(through_parallel "$work/variant-order.list" "$work/variant-order.jsonl" "$work/variant-order-peaks")"
 
 # The sample, each project alone, one after the other; evenly spread over the stock.
 awk -v n="$count" -v s="$sample" 'NR % int(n / s) == 0' "$work/stock.list" | head -n "$sample" > "$work/sample.list"
@@ -75,5 +82,5 @@ python3 "$source/scripts/stock-records-check" --expect-ok --list "$work/stock.li
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) (the other work on it shares the cores); $loadBefore before the run by site, $loadAfter after it (its own $cores calls included)"
 echo "one at a time: $(wc -l < "$work/sample.list") projects, a process each, in $aloneSeconds s: $(rate "$(wc -l < "$work/sample.list")" "$aloneSeconds" 1) projects/s"
 echo "one process on one core: $(wc -l < "$work/one-core.list") projects in $oneCoreSeconds s: $(rate "$(wc -l < "$work/one-core.list")" "$oneCoreSeconds" 1) projects/s"
-echo "GNU parallel, the sites in the variants' order: $count projects in $randomSeconds s: $(rate "$count" "$randomSeconds" 1) projects/s, $(rate "$count" "$randomSeconds" "$cores") per core; $(rate "$count" "$randomCpuSeconds" 1) per processor second"
-echo "GNU parallel, $perCall projects a call: $count projects on $cores cores in $seconds s: $(rate "$count" "$seconds" 1) projects/s, $(rate "$count" "$seconds" "$cores") projects/s per core (goal 100); $(rate "$count" "$cpuSeconds" 1) per processor second"
+echo "GNU parallel, the sites in the variants' order: $count projects in $randomSeconds s: $(rate "$count" "$randomSeconds" 1) projects/s, $(rate "$count" "$randomSeconds" "$cores") per core; $(rate "$count" "$randomCpuSeconds" 1) per processor second; peak memory a process $randomPeakMB MB at most, $randomMeanMB MB on average"
+echo "GNU parallel, $perCall projects a call: $count projects on $cores cores in $seconds s: $(rate "$count" "$seconds" 1) projects/s, $(rate "$count" "$seconds" "$cores") projects/s per core (goal 100); $(rate "$count" "$cpuSeconds" 1) per processor second; peak memory a process $peakMB MB at most, $meanMB MB on average"

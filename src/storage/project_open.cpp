@@ -252,7 +252,10 @@ Integer OpenProjectFile(const std::string& Path, Integer Mode) {
       if (result != 0) return false;
       CloseProjectFile();
       const Long site = projectInput().Kv_ProjectSiteNr;
-      if (MyClimate().SiteNr != site || projectInput().SVEBY16 != svebyBefore) LoadClimateFile(site);
+      // The start's climate read from the site's own file goes through the loader, which finds it
+      // loaded only while the file is as it was read.
+      const bool siteFile = projectInput().SVEBY16 <= 0 && site >= 0 && MyClimate().SiteNrLoaded == site;
+      if (MyClimate().SiteNr != site || projectInput().SVEBY16 != svebyBefore || siteFile) LoadClimateFile(site);
       return true;
     });
     if (!read) {

@@ -156,6 +156,14 @@ bool ClimateClass::SameStartOfLoad(const ClimateClass& o) const {
   return !tables_.detail && !o.tables_.detail && fields(*this) == fields(o) && loaded(*this) == loaded(o);
 }
 
+std::size_t ClimateClass::Bytes() const {
+  std::size_t bytes = sizeof(*this) + (tables_.detail ? sizeof(Detail) : 0) + (tables_.sites ? tables_.sites->Bytes() : 0);
+  for (const std::string* s : {&mvarFileName, &FilenameFull, &Description, &DescriptionSmall, &mvarSiteName,
+                               &TestYearSiteName, &Name})
+    if (s->capacity() > std::string().capacity()) bytes += s->capacity() + 1;
+  return bytes;
+}
+
 SVEBY16_DataClass& ClimateClass::D() {
   if (!tables_.sites) {
     tables_.sites = StandardSiteTable();
@@ -259,7 +267,7 @@ Integer ClimateClass::LoadFromFile(const Variant& ClimateFileNr) {
     Name = b.name;
     WMO = -1;
     Years = -1.0f;
-    Description = popt().Language().Strings(b.description);
+    Description = BuiltInDescription(static_cast<Long>(site));
     DescriptionSmall = b.years;
     Latitude = b.latitude;
     Longitude = b.longitude;
@@ -285,6 +293,10 @@ Integer ClimateClass::LoadFromFile(const Variant& ClimateFileNr) {
 
   ApplyHeader(*this, h);
   return 0;
+}
+
+std::string ClimateClass::BuiltInDescription(Long site) {
+  return IsBuiltIn(static_cast<double>(site)) ? popt().Language().Strings(kBuiltIn[site].description) : std::string();
 }
 
 // ---- Site numbers and file names ----------------------------------------------------------------

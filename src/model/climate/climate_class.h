@@ -18,6 +18,7 @@
 namespace qn7 {
 
 class SVEBY16_DataClass;
+struct ClimateFilesOfLoad;
 
 class ClimateClass {
  public:
@@ -75,6 +76,10 @@ class ClimateClass {
   Single AverageTempNatt = 0.0f;
   Single AverageTempDygn = 0.0f;
 
+  // The files a load of a site's climate file read, as they were then: a later load of the site
+  // finds it loaded only while they are. None for any other climate.
+  std::shared_ptr<const ClimateFilesOfLoad> FilesOfLoad;
+
   // The standard-site table of this climate object (built on first use).
   SVEBY16_DataClass& D();
 
@@ -88,6 +93,10 @@ class ClimateClass {
   // open for Binary as number 1. Always 0. A header that cannot be read whole raises its error
   // and leaves the fields as they were.
   Integer LoadFromFile(const Variant& ClimateFileNr);
+
+  // The description a load of built-in site `site` (0..5) writes, in the language in force; empty
+  // for any other site.
+  static std::string BuiltInDescription(Long site);
 
   // Site number of a climate name: the leading digits of a ".CLM" name (leading blanks are
   // removed from strang), else the built-in site whose name it contains, else -1.
@@ -112,6 +121,8 @@ class ClimateClass {
   // either (a load that reads them is not compared).
   bool SameStartOfLoad(const ClimateClass& o) const;
   bool HasDetailedTemperatures() const { return tables_.detail != nullptr; }
+  // The bytes this object holds, its standard-site table and test year included.
+  std::size_t Bytes() const;
 
  private:
   ClimateClass(const ClimateClass&);

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,6 +18,7 @@
 #include "runtime/file_io.h"
 #include "runtime/file_lookup.h"
 #include "runtime/file_system.h"
+#include "runtime/file_thread_rule.h"
 #include "runtime/runtime_error.h"
 #include "common/tab_fields.h"
 #include "model/climate/climat_info_class.h"
@@ -146,6 +147,8 @@ struct StagedClimate {
   bool handedOver = false;
   // Set once the load is complete: a later error no longer undoes it.
   bool committed = false;
+  // The site asked for is the one in force, read from its files as they are.
+  bool siteLoaded = false;
 };
 
 void ReadSet(int fn, ClimateTables& t, int set) {
@@ -361,6 +364,8 @@ struct LoadInputs {
   Integer getZone = 0;
   bool zoneQuestion = false;
   std::string workMode;
+  // A built-in site's load writes its description in the language in force.
+  std::string builtInDescription;
   ClimateToBeLoadRecord toLoad;
   bool operator==(const LoadInputs&) const = default;
 };
@@ -385,6 +390,7 @@ LoadInputs InputsOfLoad(bool testYear, Long site) {
   i.getZone = popt().GetBBRZone;
   i.zoneQuestion = static_cast<bool>(currentZoneQuestion());
   i.workMode = appState().Ps_WorkMode;
+  if (!testYear) i.builtInDescription = ClimateClass::BuiltInDescription(site);
   i.toLoad = ClimateToBeLoad();
   return i;
 }
@@ -430,10 +436,58 @@ bool StampsSettled(const std::vector<FileStamp>& stamps) {
   return true;
 }
 
+// The first name of a climate folder matching a pattern, as Dir gives it, kept while the folder
+// is as it was: a stock's loads look for a few hundred sites' names in a folder of some 660 files,
+// and matching every name of it took a tenth of a load. A folder written in the moment of the
+// look is looked through again next time.
+std::string FirstMatch(const std::string& pattern, int attributes = vbNormal) {
+  RequireFileAccess("Dir used");
+  const FileStamp folder = StampOf(std::filesystem::path(ToNativePath(pattern)).parent_path().string());
+  if (!folder.exists || !StampsSettled({folder})) return Dir(pattern, attributes);
+  struct Looked {
+    std::string pattern;
+    int attributes;
+    FileStamp folder;
+    std::string found;
+  };
+  static std::mutex guard;
+  static std::vector<Looked> looked;
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    for (const Looked& l : looked)
+      if (l.attributes == attributes && l.pattern == pattern && l.folder == folder) return l.found;
+  }
+  std::string found = Dir(pattern, attributes);
+  const std::lock_guard<std::mutex> lock(guard);
+  // Some names a site, a few sites' folders: a bound for a folder changed again and again.
+  if (looked.size() >= 4096) looked.clear();
+  looked.push_back({pattern, attributes, folder, found});
+  return found;
+}
+
 bool StampsHold(const std::vector<FileStamp>& stamps) {
   for (const FileStamp& f : stamps)
     if (!(StampOf(f.path) == f)) return false;
   return true;
+}
+
+}  // namespace
+
+// What a climate was read from, for a load of its site to find it loaded only while it holds.
+struct ClimateFilesOfLoad {
+  std::string climateDir;
+  std::vector<FileStamp> files;
+};
+
+namespace {
+
+// Whether `site` is the climate in force, read in the same climate folder from files as they
+// still are: a project on the start's site is read over the start's copy of its climate, and the
+// site's file may have been written since.
+bool LoadedFromItsFiles(Long site) {
+  const ClimateClass& c = MyClimate();
+  return site == c.SiteNr && site == c.SiteNrLoaded && c.FilesOfLoad &&
+         c.FilesOfLoad->climateDir == popt().Adress().Climate().Dir && StampsHold(c.FilesOfLoad->files);
 }
 
 bool SameTables(const ClimateTables& a, const ClimateTables& b) {
@@ -462,17 +516,35 @@ OwnedPart<ClimateClass> CopyOf(const OwnedPart<ClimateClass>& c) {
 
 class KeptLoads {
  public:
-  // Enough for the sites of a building stock's list (each a few hundred kilobytes).
-  static constexpr std::size_t kMost = 320;
+  // A test year's load keeps some 2.1 MB as counted here (its hourly year's tables 1.7 MB, the
+  // climate tables and the standard-site table the rest; 2.3 to 2.5 MB of a process's resident
+  // memory): 15 of them in the bound. The bytes, not the count, bound what a stock's process
+  // keeps. A list by site finds its site's load among the last; a list at random finds one in
+  // only so many of its 310 sites, whatever the bound. One process over 6 667 projects at random:
+  // 184 MB and 118 projects a processor second (895 MB and 210 with every site's load kept); over
+  // 7 000 by site 183 MB and 226 a processor second (889 MB, 218).
+  static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
 
+  // The newest kept load made from the same, which is then the last to be dropped. The files'
+  // times are looked at with no lock held: side copies load their climates at once.
   std::shared_ptr<const KeptLoad> Find(const LoadInputs& inputs) {
+    std::vector<std::shared_ptr<const KeptLoad>> same;
+    {
+      const std::lock_guard<std::mutex> lock(guard_);
+      for (auto k = kept_.rbegin(); k != kept_.rend(); ++k)
+        if (k->load->inputs == inputs) same.push_back(k->load);
+    }
     const ClimateClass& climate = MyClimate();
     const ClimateTables& tables = climateTables();
-    const std::lock_guard<std::mutex> lock(guard_);
-    for (const std::shared_ptr<const KeptLoad>& k : kept_) {
-      if (!(k->inputs == inputs) || !k->startClimate->SameStartOfLoad(climate) ||
-          !SameTables(*k->startTables, tables) || !StampsHold(k->files))
+    for (const std::shared_ptr<const KeptLoad>& k : same) {
+      if (!k->startClimate->SameStartOfLoad(climate) || !SameTables(*k->startTables, tables) || !StampsHold(k->files))
         continue;
+      const std::lock_guard<std::mutex> lock(guard_);
+      for (auto e = kept_.begin(); e != kept_.end(); ++e)
+        if (e->load == k) {
+          kept_.splice(kept_.end(), kept_, e);
+          break;
+        }
       return k;
     }
     return nullptr;
@@ -483,19 +555,34 @@ class KeptLoads {
     // copy of it; the last few are enough to find one.
     std::size_t looked = 0;
     for (auto k = kept_.rbegin(); k != kept_.rend() && looked < 8; ++k, ++looked) {
-      if ((*k)->startClimate->SameStartOfLoad(*load->startClimate) && SameTables(*(*k)->startTables, *load->startTables)) {
-        load->startClimate = (*k)->startClimate;
-        load->startTables = (*k)->startTables;
+      const KeptLoad& other = *k->load;
+      if (other.startClimate->SameStartOfLoad(*load->startClimate) && SameTables(*other.startTables, *load->startTables)) {
+        load->startClimate = other.startClimate;
+        load->startTables = other.startTables;
         break;
       }
     }
-    if (kept_.size() >= kMost) kept_.pop_front();
-    kept_.push_back(std::move(load));
+    // A start shared with other loads counted with each: a bound, not a measure.
+    std::size_t bytes = sizeof(KeptLoad) + 2 * sizeof(ClimateTables) + load->climate.get().Bytes() +
+                        load->startClimate->Bytes();
+    for (const FileStamp& f : load->files) bytes += sizeof(FileStamp) + f.path.capacity();
+    kept_.push_back({std::move(load), bytes});
+    bytes_ += bytes;
+    while (bytes_ > kMostBytes && kept_.size() > 1) {
+      bytes_ -= kept_.front().bytes;
+      kept_.pop_front();
+    }
   }
 
  private:
+  struct Entry {
+    std::shared_ptr<const KeptLoad> load;
+    std::size_t bytes = 0;
+  };
   std::mutex guard_;
-  std::deque<std::shared_ptr<const KeptLoad>> kept_;
+  // The oldest first.
+  std::list<Entry> kept_;
+  std::size_t bytes_ = 0;
 };
 
 KeptLoads& keptLoads() {
@@ -528,7 +615,7 @@ template <class Load>
 void RunLoad(bool testYear, Long site, Load&& load) {
   const LoadInputs inputs = InputsOfLoad(testYear, site);
   // A load of the site's own file finds it loaded without reading anything.
-  const bool alreadyLoaded = !testYear && site == MyClimate().SiteNr && site == MyClimate().SiteNrLoaded;
+  const bool alreadyLoaded = !testYear && LoadedFromItsFiles(site);
   if (!alreadyLoaded && TakeKeptLoad(inputs, !testYear)) return;
   const ClimateToBeLoadRecord before = ClimateToBeLoad();
   const std::uint64_t boxesBefore = BoxesAskedOnThisThread();
@@ -541,6 +628,7 @@ void RunLoad(bool testYear, Long site, Load&& load) {
   }
   const ClimateFilesNoted noted;
   StagedClimate s;
+  s.siteLoaded = alreadyLoaded;
   try {
     if (!load(s)) {
       TakeBack(s);
@@ -553,15 +641,19 @@ void RunLoad(bool testYear, Long site, Load&& load) {
     }
     ReportLoadError(s, e);
   }
-  if (!s.committed || !startClimate || BoxesAskedOnThisThread() != boxesBefore || t_zoneAsked ||
-      MyClimate().HasDetailedTemperatures())
+  if (!s.committed) return;
+  const std::string& climateDir = popt().Adress().Climate().Dir;
+  std::vector<FileStamp> files = StampsOf(noted.Files(), climateDir);
+  const bool settled = StampsSettled(files);
+  MyClimate().FilesOfLoad =
+      !testYear && settled ? std::make_shared<const ClimateFilesOfLoad>(ClimateFilesOfLoad{climateDir, files}) : nullptr;
+  if (!settled || BoxesAskedOnThisThread() != boxesBefore || t_zoneAsked || MyClimate().HasDetailedTemperatures())
     return;
   auto kept = std::make_shared<KeptLoad>();
   kept->inputs = inputs;
   kept->startClimate = std::move(startClimate);
   kept->startTables = std::move(startTables);
-  kept->files = StampsOf(noted.Files(), popt().Adress().Climate().Dir);
-  if (!StampsSettled(kept->files)) return;
+  kept->files = std::move(files);
   kept->climate = CopyOf(CurrentProject().climate);
   kept->tables = std::make_shared<const ClimateTables>(climateTables());
   kept->toLoad = ClimateToBeLoad();
@@ -685,7 +777,7 @@ void LoadClimateFile(Long SiteNr) {
       t.Kv_SolarTempShift.fill(0.0f);
       // A test year of the site, or a climate of the user's own, carries the site's number but
       // is not the site's climate file.
-      if (s == MyClimate().SiteNr && s == MyClimate().SiteNrLoaded) {
+      if (st.siteLoaded) {
         climateTables().Kv_HourlyClimate = false;
         toLoad.SiteNr = s;
         return true;  // already loaded: nothing to hand over
@@ -710,7 +802,7 @@ void LoadClimateFile(Long SiteNr) {
       const std::string number = CStr(s);
       std::string pattern = ClimatePath(table.DirName("Climate"), number + "*.CLM");
       toLoad.FileIdText = pattern;
-      const std::string found = Dir(pattern);
+      const std::string found = FirstMatch(pattern);
       if (!found.empty()) {
         toLoad.FileName = found;
       } else {
@@ -816,7 +908,7 @@ void LoadSvebyClimate() {
       const std::string number = CStr(n);
       std::string pattern = ClimatePath(ClimatePath(climateFolder, "Sveby16"), number + "*.CLM");
       toLoad.FileIdText = pattern;
-      std::string found = Dir(pattern);
+      std::string found = FirstMatch(pattern);
       if (found.empty()) {
         ReportMissingSite(n);
         const std::string rootFolder = ClimatePath(popt().Wsx, "Climate");
@@ -870,7 +962,7 @@ void LoadSvebyClimate() {
         for (const auto& [from, to] : {std::pair{"Ö", "O"}, {"ö", "o"}, {"Ä", "A"}, {"ä", "a"}, {"Å", "A"}, {"å", "a"}})
           name = Replace(name, from, to);
         const std::string word = name.substr(0, name.find(' '));
-        const std::string first = Dir(ClimatePath(folder, word + "*.sta"), vbArchive);
+        const std::string first = FirstMatch(ClimatePath(folder, word + "*.sta"), vbArchive);
         if (!first.empty()) statistics = ClimatePath(folder, first);
       } else {
         statistics = ClimateCompanionPath(UCase(toLoad.FileNameFull), ".sta");
@@ -894,6 +986,17 @@ void LoadSvebyClimate() {
     table.Climate().FileName = toLoad.FileName;
     return true;
   });
+}
+
+std::optional<Integer> TestYearDataSetNamedIn(const std::string& climateName, std::string& siteName) {
+  for (Integer g = 0; g <= 4; ++g) {
+    const std::string_view label = DataSetOf(g)->label;
+    if (climateName.size() > label.size() && climateName.ends_with(label)) {
+      siteName = climateName.substr(0, climateName.size() - label.size());
+      return g;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace qn7

@@ -276,6 +276,24 @@ const SVEBY16_ClimateClass& SVEBY16_DataClass::YearOfTheRun() {
   return SVEBYFIL();
 }
 
+std::size_t SVEBY16_DataClass::Bytes() const {
+  std::size_t bytes = sizeof(*this) + (testYear_ ? testYear_->Bytes() : 0);
+  const auto heap = [&](const std::string* from, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (from[i].capacity() > std::string().capacity()) bytes += from[i].capacity() + 1;
+  };
+  for (const auto* column : {&siteName_, &lan_, &qn7Name_, &svebyName_}) heap(column->data(), column->size());
+  heap(fileName_.data(), fileName_.size());
+  heap(fileplace_.data(), fileplace_.size());
+  return bytes;
+}
+
+std::optional<YearPlace> SVEBY16_DataClass::PlaceOfTheRun() {
+  if (const std::optional<YearPlace>& place = YearOfTheRun().Place()) return place;
+  if (testYear_) return YearPlace{latitude_.at(testYearSite_), longitud_.at(testYearSite_)};
+  return std::nullopt;
+}
+
 void SVEBY16_DataClass::Restore(const SvebyLoadedTestYear& loaded) {
   Generation = loaded.generation;
   radCorrection_.at(1) = loaded.direct;
@@ -396,6 +414,7 @@ bool SVEBY16_DataClass::CalcCorr(int nr) {
     radCorrection_.at(k) = (reference > 0.0f && hasTestYears) ? T.STRL(k) / reference : 1.0f;
   }
   testYear_ = hasTestYears ? std::move(year) : nullptr;
+  testYearSite_ = nr;
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,6 +18,7 @@
 #include "app/file_commands.h"
 #include "app/project_activation.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_files_read.h"
 #include "model/climate/climate_loader.h"
 #include "model/input/lv_input.h"
 #include "model/project_input.h"
@@ -96,6 +98,11 @@ class EasyInputLogic : public test::FileCommandFixture {
       const std::string name = e.path().filename().string();
       if (name.starts_with("37405") || name.starts_with("37401")) fs::copy(e.path(), climate / name);
     }
+    // As installed long before: a site's climate read from files written in the moment of the
+    // load is read again at the next load.
+    const fs::file_time_type installed = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& e : fs::directory_iterator(climate)) fs::last_write_time(e.path(), installed);
+    fs::last_write_time(climate, installed);
     popt().Adress().Climate().Dir = climate.string();
     popt().Adress().ClimateKLM().Dir = (climate / "klm").string();
     LoadClimateFile(kGoteborg);
@@ -326,11 +333,13 @@ TEST_F(EasyInputLogic, TheVariantsOwnSiteKeepsItsClimateAndACommaIsADecimalSign)
   Pick("I_Type", 1);
   Pick("I_Constr", 1);  // Kontor B, h = 1620 / 600 = 2.7 m
   Pick("I_Site", SiteEntry(kGoteborg));
-  // Loading Göteborg's climate again would need its file: gone, a reload would complain.
-  for (const auto& e : fs::directory_iterator(folder / "Climate"))
-    if (e.path().filename().string().starts_with("37405")) fs::remove(e.path());
   Type("33,33", "12", "3");
-  ASSERT_TRUE(dialog.ok_Click(*form));
+  {
+    // Göteborg's climate is in force, read from its files as they are: nothing is read again.
+    const ClimateFilesNoted read;
+    ASSERT_TRUE(dialog.ok_Click(*form));
+    EXPECT_TRUE(read.Files().empty()) << read.Files()[0];
+  }
   EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
   EXPECT_EQ(MyClimate().SiteNr, kGoteborg);
   // 33.33 × 3 × 2.7 = 269.973, stored as 270.0; 12 × 3 × 2.7 = 97.2.

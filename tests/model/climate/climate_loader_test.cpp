@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,9 +14,11 @@
 #include "runtime/file_io.h"
 #include "common/tab_fields.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_files_read.h"
 #include "model/climate/climate_loader.h"
 #include "model/climate/solar_curve_file.h"
 #include "model/climate/temp_statistics_file.h"
+#include "model/project.h"
 #include "model/project_input.h"
 #include "model/run/climate_tables.h"
 #include "platform/form_access.h"
@@ -26,6 +29,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/climate_start.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
 
@@ -95,11 +99,11 @@ class ClimateFiles : public test::StateTest {
     return p.string();
   }
   // A ".clm": the header (name, latitude, longitude, ...) and then `table`.
-  std::string WriteClm(const std::string& name, const std::string& table) {
+  std::string WriteClm(const std::string& name, const std::string& table, Single latitude = 59.3f) {
     const std::string path = (folder_ / name).string();
     Open(path, OpenMode::Binary, 9);
     WriteFileString(9, "Header " + name);
-    Put(9, 59.3f);
+    Put(9, latitude);
     Put(9, 18.1f);
     Put(9, 6.5f);
     WriteFileString(9, "SITE");
@@ -120,6 +124,15 @@ class ClimateFiles : public test::StateTest {
     ReadClimateTablePart(1, climateTables(), step, c1, c2);
     check1_ = c1;
     check2_ = c2;
+  }
+
+  // Every file and folder written as installed `ago` before: a load of files written in its own
+  // moment can be written again with the same time, and is not taken for them later.
+  void Installed(std::chrono::minutes ago = std::chrono::minutes(60)) {
+    const auto when = std::filesystem::file_time_type::clock::now() - ago;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder_.path()))
+      std::filesystem::last_write_time(e.path(), when);
+    std::filesystem::last_write_time(folder_.path(), when);
   }
 
   ScratchFolder folder_;
@@ -358,6 +371,7 @@ TEST_F(ClimateLoad, ASiteWithItsCompanionsAndThenOneWithout) {
   Write("37416 Stockholm.sta", StatisticsText(240));
   Write("37416 Stockholm.hum", HumidityText());
   WriteClm("37403 Sundsvall.clm", BasicTablePart());
+  Installed();
   MyClimate().SiteNr = 5;
   climateTables().Kv_HourlyClimate = true;
 
@@ -392,7 +406,7 @@ TEST_F(ClimateLoad, ASiteWithItsCompanionsAndThenOneWithout) {
   EXPECT_TRUE(MenuVisible("Climate_2"));
   EXPECT_TRUE(MenuVisible("mnuclimate_sep"));
 
-  // Loading the loaded site again touches nothing.
+  // Loading the loaded site again, its files as they were, touches nothing.
   climateTables().Kv_TempHours.at(1, 1, 0) = 4321;
   climateTables().Kv_HourlyClimate = true;
   LoadClimateFile(37416);
@@ -493,6 +507,81 @@ TEST_F(ClimateLoad, AMissingSiteIsFoundInTheDataRootsClimateFolder) {
   EXPECT_EQ(popt().Adress().Climate().Dir, root);
   EXPECT_EQ(MyClimate().SiteNr, 37405);
   EXPECT_EQ(MyClimate().Name, "Göteborg");
+}
+
+// The site in force is loaded again once its file is written: a project opened over a copy of
+// the start's climate finds the file as it is now, not as the program's start read it. The same
+// header with another latitude (59.3 -> 63.2) is a file of the same size written later.
+TEST_F(ClimateLoad, TheLoadedSiteIsReadAgainOnceItsFilesAreWritten) {
+  WriteClm("37416 Stockholm.clm", BasicTablePart());
+  Installed(std::chrono::minutes(60));
+  LoadClimateFile(37416);
+  ASSERT_TRUE(boxes_.Prompts().empty()) << boxes_.Prompts()[0];
+  EXPECT_FLOAT_EQ(MyClimate().Latitude, 59.3f);
+  const OwnedPart<ClimateClass> startCopy = CurrentProject().climate;
+  {
+    const ClimateFilesNoted read;
+    LoadClimateFile(37416);
+    EXPECT_TRUE(read.Files().empty()) << read.Files()[0];
+  }
+
+  WriteClm("37416 Stockholm.clm", BasicTablePart(), 63.2f);
+  Installed(std::chrono::minutes(30));
+  LoadClimateFile(37416);
+  EXPECT_TRUE(boxes_.Prompts().empty());
+  EXPECT_FLOAT_EQ(MyClimate().Latitude, 63.2f);
+  EXPECT_EQ(climateTables().Kv_HasTempStatistics, 0);
+  // Over the copy made before the file was written, as an open over the start's project.
+  OwnedPart<ClimateClass> before = startCopy;
+  CurrentProject().climate.swap(before);
+  EXPECT_FLOAT_EQ(MyClimate().Latitude, 59.3f);
+  LoadClimateFile(37416);
+  EXPECT_FLOAT_EQ(MyClimate().Latitude, 63.2f);
+
+  // A companion file added since: the folder was written, and the statistics are read.
+  Write("37416 Stockholm.sta", StatisticsText(240));
+  Installed(std::chrono::minutes(10));
+  LoadClimateFile(37416);
+  EXPECT_EQ(climateTables().Kv_HasTempStatistics, 1);
+  EXPECT_EQ(climateTables().Kv_MonthClassHours.at(0, 101), 21 * 240);
+  // A file written in the moment of the load cannot be told from one written again in the same
+  // moment: it is read at every load until it has settled.
+  WriteClm("37416 Stockholm.clm", BasicTablePart(), 55.7f);
+  LoadClimateFile(37416);
+  EXPECT_FLOAT_EQ(MyClimate().Latitude, 55.7f);
+  {
+    const ClimateFilesNoted read;
+    LoadClimateFile(37416);
+    EXPECT_FALSE(read.Files().empty());
+  }
+  // Another file of the site, the first by its name, added since: the site's file is that one.
+  Installed(std::chrono::minutes(8));
+  LoadClimateFile(37416);
+  EXPECT_EQ(MyClimate().Name, "Stockholm");
+  WriteClm("37416 Arlanda.clm", BasicTablePart(), 59.6f);
+  Installed(std::chrono::minutes(5));
+  LoadClimateFile(37416);
+  EXPECT_EQ(MyClimate().Name, "Arlanda");
+  EXPECT_FLOAT_EQ(MyClimate().Latitude, 59.6f);
+  EXPECT_TRUE(boxes_.Prompts().empty());
+}
+
+// A built-in site's climate carries its description in the language in force: a load of the
+// same site from the same start in another language is a load of its own.
+TEST_F(ClimateLoad, ABuiltInSiteInEachLanguageHasItsOwnDescription) {
+  Write("klm/Stokholm.klm", BasicTablePart());
+  Installed();
+  const test::ClimateStart start;
+  // Stockholm's description is text 1235.
+  for (const char* description : {"Klimatdata för Stockholm", "Climate data of Stockholm", "Klimatdata för Stockholm"}) {
+    SCOPED_TRACE(description);
+    popt().Language().SetStrings(1235, description);
+    start.Restore();
+    LoadClimateFile(3);
+    EXPECT_EQ(MyClimate().SiteNr, 3);
+    EXPECT_EQ(MyClimate().Description, description);
+  }
+  EXPECT_TRUE(boxes_.Prompts().empty());
 }
 
 TEST_F(ClimateLoad, AnUnattendedRunIsMarkedWhenItsClimateFails) {

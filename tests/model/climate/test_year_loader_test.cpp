@@ -26,6 +26,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/climate_start.h"
 #include "support/shipped_text_numbers.h"
 #include "support/state_fixture.h"
 
@@ -256,15 +257,8 @@ TEST_F(TestYearLoad, ALoadMadeAgainIsTheFirstAndAYearWrittenSinceIsReadAgain) {
            a.Kv_SolarCoef.cells == b.Kv_SolarCoef.cells && a.Kv_MonthClassHours.cells == b.Kv_MonthClassHours.cells &&
            a.Kv_MonthShare.cells == b.Kv_MonthShare.cells && a.SolarDayNightShare.cells == b.SolarDayNightShare.cells;
   };
-  const OwnedPart<ClimateClass> startClimate = CurrentProject().climate;
-  const ClimateTables startTables = climateTables();
-  const ClimateToBeLoadRecord startRecord = ClimateToBeLoad();
-  const auto fromTheStart = [&] {
-    OwnedPart<ClimateClass> again = startClimate;
-    CurrentProject().climate.swap(again);
-    climateTables() = startTables;
-    ClimateToBeLoad() = startRecord;
-  };
+  const test::ClimateStart start;
+  const auto fromTheStart = [&] { start.Restore(); };
   load("Lund", 37405);
   ASSERT_TRUE(boxes_.Prompts().empty()) << boxes_.Prompts()[0];
   const ClimateTables first = climateTables();
@@ -304,6 +298,67 @@ TEST_F(TestYearLoad, ALoadMadeAgainIsTheFirstAndAYearWrittenSinceIsReadAgain) {
   // Hour 4 is a night hour: day part 2, column 1 the hour's own temperature.
   EXPECT_EQ(warmer.Kv_TempHours.at(2, 1, 23), first.Kv_TempHours.at(2, 1, 23) - 1);
   EXPECT_EQ(warmer.Kv_TempHours.at(2, 1, 43), first.Kv_TempHours.at(2, 1, 43) + 1);
+}
+
+// One site's test year in two data sets, each loaded from the same start: each is a load of its
+// own, the second time found kept. The 2015 data set's year is the typical year with one summer
+// night hour 10 degC warmer (11.7 to 21.7, class 23 to 43 in half degrees).
+TEST_F(TestYearLoad, ASiteInTwoDataSetsHasEachItsOwnClimate) {
+  const fs::path root = LinkedRoot();
+  const fs::path sveby15 = root / "Climate" / "Sveby15";
+  fs::create_directories(sveby15);
+  std::string text;
+  {
+    std::ifstream in(root / "Climate" / "Sveby16" / "Lund Sveby16.csv", std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string hour = "\n4997;7;28;4;209;32,9;11,7;";
+  const std::size_t at = text.find(hour);
+  ASSERT_NE(at, std::string::npos);
+  std::ofstream(sveby15 / "Lund 2015.csv", std::ios::binary)
+      << text.substr(0, at) << "\n4997;7;28;4;209;32,9;21,7;" << text.substr(at + hour.size());
+  const fs::file_time_type installed = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(sveby15 / "Lund 2015.csv", installed);
+  for (const fs::path& folder : {root, root / "Climate", root / "Climate" / "Sveby16", sveby15})
+    fs::last_write_time(folder, installed);
+  UseDataRoot(root);
+  const int lund = SiteIndex("Lund");
+  ASSERT_GT(lund, 0);
+  const test::ClimateStart start;
+  const ProjectInput startInput = projectInput();
+  const auto load = [&](int generation) {
+    start.Restore();
+    projectInput() = startInput;
+    // A data set's site is stored by its name in the data set; a data set without a folder of
+    // its own takes the name as it is.
+    Choose(generation <= 4 ? MyClimate().D().SiteName(lund, generation) : "Lund", generation, lund);
+    ClimateToBeLoad().SiteNr = 37413;
+    LoadSvebyClimate();
+  };
+  load(0);
+  ASSERT_TRUE(boxes_.Prompts().empty()) << boxes_.Prompts()[0];
+  const ClimateTables typical = climateTables();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const ClimateFilesNoted read;
+    load(1);
+    ASSERT_TRUE(boxes_.Prompts().empty()) << boxes_.Prompts()[0];
+    EXPECT_EQ(read.Files().empty(), round == 1);
+    EXPECT_TRUE(MyClimate().Name.starts_with("Lund")) << MyClimate().Name;
+    EXPECT_TRUE(MyClimate().Name.ends_with("(Sveby år 2015)")) << MyClimate().Name;
+    // Hour 4 is a night hour: day part 2, column 1 the hour's own temperature.
+    EXPECT_EQ(climateTables().Kv_TempHours.at(2, 1, 23), typical.Kv_TempHours.at(2, 1, 23) - 1);
+    EXPECT_EQ(climateTables().Kv_TempHours.at(2, 1, 43), typical.Kv_TempHours.at(2, 1, 43) + 1);
+    load(0);
+    EXPECT_EQ(MyClimate().Name, "Lund(Sveby 2016 typiskt år)");
+    EXPECT_EQ(climateTables().Kv_TempHours.cells, typical.Kv_TempHours.cells);
+    EXPECT_EQ(MyClimate().D().Generation, 0);
+    EXPECT_NE(MyClimate().D().RadCorrection(1), 1.0f);
+    // A data set without test years, of the same stored name: the radiation as it is.
+    load(5);
+    EXPECT_EQ(MyClimate().D().Generation, 5);
+    EXPECT_EQ(MyClimate().D().RadCorrection(1), 1.0f);
+  }
 }
 
 // A test year that breaks the hourly format is refused with what it breaks, in words, and the
