@@ -197,6 +197,7 @@ const std::vector<ExtensionRecord>& ExtensionRecords() {
       VentilationTableRecord<&BvInput::Bv_HygExist>("Bv_HygExist"),
       VentilationTableRecord<&BvInput::Bv_SFP_Aux>("Bv_SFP_Aux"),
       VentilationTableRecord<&BvInput::Bv_SFP_Detail>("Bv_SFP_Detail"),
+      VentilationTableRecord<&BvInput::Bv_KomcoolMax>("Bv_KomcoolMax"),
       ManualTariffRecord(),
       ReferenceEconomyRecord(),
       VentDayOptionRecord(),

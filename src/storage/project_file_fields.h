@@ -181,6 +181,10 @@ void DefaultsBefore200401();
 void DefaultsBefore200910();
 // Stored working days that make no week of seven (a file that never set them) give 5 and 2.
 void KeepAWeek();
+// A project of one zone has one set of room loads, those of user day `day` (a file's are user day
+// 1's, a template's those of the day it filled): the other user day takes them, whatever stood
+// there before the file was read.
+void OneZoneLoadsOf(int day);
 // The notes' working file, and the notes kept in a file copied to it (not by a scratch read).
 void NotesAfterReading();
 // The climate site's primary-energy factors and regulation zone.
@@ -1135,17 +1139,7 @@ void ClosingFields(Io& io) {
   if constexpr (Reading<Io>) {
     HvacView().HvacSettings.at(1).SetFromOld(1);
     HvacView().HvacSettings.at(2).SetFromOld(2);
-    if (Bl().Bl_TwoZone == 0) {
-      const int n = RoomTypeCount();
-      for (int I = 1; I <= n; ++I)
-        for (int j = 1; j <= 3; ++j)
-          for (int b = 1; b <= 2; ++b)
-            for (int a = 1; a <= 2; ++a) {
-              lv.Lv_Load.at(2, j, a, b, I) = lv.Lv_Load.at(1, j, a, b, I);
-              lv.Lv_SamEne.at(2, j, a, b, I) = lv.Lv_SamEne.at(1, j, a, b, I);
-              lv.Lv_SamEff.at(2, j, a, b, I) = lv.Lv_SamEff.at(1, j, a, b, I);
-            }
-    }
+    reading::OneZoneLoadsOf(1);
   }
   MonthAndAnalysisFields(io);
   io.Record([&io](int fn, bool writing) {

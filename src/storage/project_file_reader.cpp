@@ -190,6 +190,21 @@ void DefaultsBefore200910() {
   bv.Bv_FreeSolarHeat = 99.0f, bv.Bv_FreePersonalHeat = 99.0f;
 }
 
+void OneZoneLoadsOf(int day) {
+  if (Bl().Bl_TwoZone != 0) return;
+  const int other = day == 1 ? 2 : 1;
+  auto& lv = Lv();
+  const int n = RoomTypeCount();
+  for (int I = 1; I <= n; ++I)
+    for (int j = 1; j <= 3; ++j)
+      for (int b = 1; b <= 2; ++b)
+        for (int a = 1; a <= 2; ++a) {
+          lv.Lv_Load.at(other, j, a, b, I) = lv.Lv_Load.at(day, j, a, b, I);
+          lv.Lv_SamEne.at(other, j, a, b, I) = lv.Lv_SamEne.at(day, j, a, b, I);
+          lv.Lv_SamEff.at(other, j, a, b, I) = lv.Lv_SamEff.at(day, j, a, b, I);
+        }
+}
+
 void KeepAWeek() {
   auto& days = Lv().Lv_DaysPerWeek;
   const Single work = days.at(1), rest = days.at(2);

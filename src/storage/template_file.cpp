@@ -663,6 +663,8 @@ bool LoadTemplateFile() {
         return ReadTemplateBody(fileNumber, version, program);
       });
       if (bodyStatus != 0) return false;
+      // As the saved project will open: one zone, one set of room loads, the template's.
+      project_file::reading::OneZoneLoadsOf(day);
     } catch (const RuntimeError& e) {
       refusal = RefusedFileText(e, path, {});
       return false;

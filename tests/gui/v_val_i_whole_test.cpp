@@ -214,9 +214,9 @@ std::string SavedBytes(const std::filesystem::path& file, double stamp) {
 // Each type building: the heating power box beside the cooling power is shown only, so 0 typed
 // there and OK leave the project as it was, file byte for byte, without a message or a run; the
 // cooling power typed and OK store it in both user days and nothing else: the file written
-// after it is the one written before, its edit stamp apart. (The office and the block of flats
-// store a lowest temperature above their set point, which an OK that stores puts to the user
-// first.)
+// after it, the limit put back, is the one written before, its edit stamp apart; the file keeps
+// the typed limit, and opened again the box shows it. (The office and the block of flats store a
+// lowest temperature above their set point, which an OK that stores puts to the user first.)
 TEST_F(GuiVValIWhole, OkStoresThePowerBoxesAndNothingTheyDoNotShow) {
   struct Case {
     const char* building;
@@ -246,6 +246,7 @@ TEST_F(GuiVValIWhole, OkStoresThePowerBoxesAndNothingTheyDoNotShow) {
     ASSERT_EQ(Open(), w);
     // 0 was the shown-only box's, not the cooling power's: the box shows the stored limit.
     EXPECT_EQ(Shown(w->komcool0), Bv().Bv_KomcoolMax.at(1));
+    const FixedArray<Single, 1, 2> stored = Bv().Bv_KomcoolMax;
     Type(w->komcool0, "5");
     VValClick(w->OK);
     EXPECT_FALSE(w->isVisible()) << VValSaid(boxes);
@@ -253,7 +254,22 @@ TEST_F(GuiVValIWhole, OkStoresThePowerBoxesAndNothingTheyDoNotShow) {
     EXPECT_EQ(Bv().Bv_KomcoolMax.at(2), 5.0f);
     EXPECT_TRUE(VValProjectChanged());
     EXPECT_EQ(runs, 2);
+    const std::string typed = SavedBytes(file, stamp);
+    EXPECT_TRUE(typed != before) << "the file does not keep the cooling power";
+    const FixedArray<Single, 1, 2> typedLimit = Bv().Bv_KomcoolMax;
+    Bv().Bv_KomcoolMax = stored;
     EXPECT_TRUE(SavedBytes(file, stamp) == before) << "more than the cooling power changed";
+    Bv().Bv_KomcoolMax = typedLimit;
+    CloseAll();
+    test::WriteFile(file, typed);
+    storageState().Ps_QuietLoad = 1;
+    OpenProjectFile(file.string(), 0);
+    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+    EXPECT_EQ(Bv().Bv_KomcoolMax.at(1), 5.0f);
+    EXPECT_EQ(Bv().Bv_KomcoolMax.at(2), 5.0f);
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Shown(w->komcool0), 5.0f);
     CloseAll();
   }
 }

@@ -1343,10 +1343,7 @@ TEST_P(ProjectRecords, AreTheProjectsOwnAfterASaveAndAfterAnyOtherProject) {
   // air's upper temperature anew (18 to 16 °C), a fault of their own.
   const bool ventilationRewritten = Subject().name.ends_with("System0") || Subject().name.ends_with("System4") ||
                                     Subject().name.ends_with("System5");
-  // Nor yet a project made from a template after another project: its second user day's room
-  // loads are saved as the start's and come back as the first day's, a fault of their own.
-  const bool templateDayTwo = Subject().name == "TemplateOnItsOwnSiteAfterAProjectWithSolarCells";
-  if (!ventilationRewritten && !templateDayTwo) {
+  if (!ventilationRewritten) {
     const std::string first = test::ReadFile(saved_);
     appState().Ps_AktuelProjectFile = saved_.string();
     ASSERT_TRUE(Lp_Save_exp()) << testing::PrintToString(boxes_.Prompts());

@@ -631,6 +631,15 @@ std::vector<CorpusProject> MakeCorpus() {
         return storageState().Pl_LoadAborted == 0 && MyClimate().SiteNr == 37409 && MyClimate().TestYearSite == 0;
       },
       false);
+  // The school with a maximum cooling power typed in the climate-control window, 5 in both user
+  // days: the record beside the field list holds it.
+  Add(c, "SchoolWithATypedMaximumCoolingPower",
+      [] {
+        if (!Open(Shipped(kTypes[1].start))) return false;
+        Bv().Bv_KomcoolMax.at(1) = Bv().Bv_KomcoolMax.at(2) = 5.0f;
+        return true;
+      },
+      false);
   // File > New before a site is chosen: the general project and the three templates.
   for (Integer type = 0; type <= 3; ++type)
     Add(c, "NewProjectBeforeASite" + std::to_string(type),

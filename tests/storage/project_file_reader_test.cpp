@@ -869,7 +869,7 @@ struct VentilationRecordCase {
   std::string data;
 };
 
-// Every element of the eight tables, Integers as their value, in one row to compare.
+// Every element of the nine tables, Integers as their value, in one row to compare.
 std::vector<float> VentilationValues(const BvInput& bv) {
   std::vector<float> all;
   const auto add = [&](const auto& table) {
@@ -877,6 +877,7 @@ std::vector<float> VentilationValues(const BvInput& bv) {
   };
   add(bv.Bv_NoFlowDaytime), add(bv.Bv_InAirTempRef), add(bv.Bv_PowerLimitOn), add(bv.Bv_PowerLimitValue);
   add(bv.Bv_AirPathFactor), add(bv.Bv_HygExist), add(bv.Bv_SFP_Aux), add(bv.Bv_SFP_Detail);
+  add(bv.Bv_KomcoolMax);
   return all;
 }
 
@@ -906,6 +907,9 @@ std::vector<VentilationRecordCase> VentilationRecordCases() {
       {"Bv_SFP_Detail",
        [](BvInput& bv) { bv.Bv_SFP_Detail.at(1, 0) = 1.0f, bv.Bv_SFP_Detail.at(1, 3) = 0.5f, bv.Bv_SFP_Detail.at(2, 12) = 3.25f; },
        detail.str()},
+      // The climate-control window's cooling power limit ("Max kyleffekt") of user days 1 and 2.
+      {"Bv_KomcoolMax", [](BvInput& bv) { bv.Bv_KomcoolMax.at(1) = 5.0f, bv.Bv_KomcoolMax.at(2) = 12.5f; },
+       LeBytes().F32(5.0f).F32(12.5f).str()},
   };
 }
 

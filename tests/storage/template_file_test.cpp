@@ -296,6 +296,38 @@ TEST_F(TemplateFileTest, LoadPutsTheValuesIntoTheCurrentUserDay) {
   EXPECT_EQ(storageState().Pl_LoadAborted, 0);
 }
 
+// A template of one room type whose loads are 3.0 W/m² (energy simultaneity 0.8, power 0.6),
+// loaded into either user day of a project of one zone: both user days hold its loads, as the
+// project saved from it opens (a file's user day 2 of one zone takes user day 1's loads), and
+// the loads the project held before are gone.
+TEST_F(TemplateFileTest, InOneZoneBothUserDaysTakeTheTemplatesRoomLoads) {
+  // Sets the loads of both user days; the template takes those of user day 2.
+  const auto loads = [](Single load, Single energy, Single power) {
+    auto& lv = Lv();
+    lv.Ll_Max_rumstyper = 1.0f;
+    for (int u = 1; u <= 2; ++u) {
+      lv.Lv_Load.at(u, 1, 1, 1, 1) = load;
+      lv.Lv_SamEne.at(u, 2, 2, 1, 1) = energy;
+      lv.Lv_SamEff.at(u, 3, 1, 2, 1) = power;
+    }
+  };
+  for (const Integer day : {1, 2}) {
+    SCOPED_TRACE(day);
+    loads(3.0f, 0.8f, 0.6f);
+    runTables().USERDAY_I = 2;
+    ASSERT_TRUE(Save());
+    loads(7.0f, 0.1f, 0.2f);  // what the project holds before it takes the template
+    runTables().USERDAY_I = day;
+    ASSERT_TRUE(LoadTemplateFile());
+    ASSERT_EQ(Bl().Bl_TwoZone, 0);
+    for (int u = 1; u <= 2; ++u) {
+      EXPECT_EQ(Lv().Lv_Load.at(u, 1, 1, 1, 1), 3.0f) << "user day " << u;
+      EXPECT_EQ(Lv().Lv_SamEne.at(u, 2, 2, 1, 1), 0.8f) << "user day " << u;
+      EXPECT_EQ(Lv().Lv_SamEff.at(u, 3, 1, 2, 1), 0.6f) << "user day " << u;
+    }
+  }
+}
+
 // The template holds the flows but not the texts they were typed as, from which a project file
 // takes them back: the day's texts become the flows, in the unit they are held in (sort 0), so a
 // project saved from the template keeps 1.48753 and 0.35, not the texts of the project before.
