@@ -7,6 +7,8 @@
 #
 # QN7_RUN_COST_ARGS passes more words to each run: "first" (the first run after opening), "file"
 # (the building as its file stands rather than from the start panel), "two-zones", "solar-cells".
+# After the buildings come the office's cells cases: with 50 m2 of solar cells, a run and the first
+# run after opening (QN7_RUN_COST_CELLS=0 leaves them out).
 set -euo pipefail
 program=${1:?usage: run_cost.sh <qn7_run_cost> [building ...]}
 shift
@@ -23,19 +25,30 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-printf '%-16s %12s %16s\n' building "best ms" "instructions"
-for building in "${buildings[@]}"; do
-  ms=$("$program" "$building" "$runs" ${extra[@]+"${extra[@]}"} | sed -n 's/.* \([0-9.]*\) ms$/\1/p')
-  ir="skipped"
+# One row: the building, its name in the table, and the words of its runs.
+measure() {
+  local building=$1 name=$2
+  shift 2
+  local ms ir="skipped"
+  ms=$("$program" "$building" "$runs" "$@" | sed -n 's/.* \([0-9.]*\) ms$/\1/p')
   if [ "$callgrind" = 1 ]; then
     # The function by its exact name: callgrind 3.19 fails on a wildcard over these symbols.
     valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
-      --toggle-collect='qn7::bench::MeasuredRuns(int)' "$program" "$building" 1 ${extra[@]+"${extra[@]}"} >/dev/null 2>"$work/valgrind.log" || {
+      --toggle-collect='qn7::bench::MeasuredRuns(int)' "$program" "$building" 1 "$@" >/dev/null 2>"$work/valgrind.log" || {
       cat "$work/valgrind.log" >&2
       exit 1
     }
     ir=$(sed -n 's/^summary: *//p' "$work/callgrind.out")
     ir=$(awk -v n="$ir" 'BEGIN { printf "%.2f M", n / 1e6 }')
   fi
-  printf '%-16s %12s %16s\n' "$building" "$ms" "$ir"
+  printf '%-28s %12s %16s\n' "$name" "$ms" "$ir"
+}
+
+printf '%-28s %12s %16s\n' building "best ms" "instructions"
+for building in "${buildings[@]}"; do
+  measure "$building" "$building" ${extra[@]+"${extra[@]}"}
 done
+if [ "${QN7_RUN_COST_CELLS:-1}" != 0 ]; then
+  measure Kontor.QN7 "Kontor.QN7 solar cells" solar-cells ${extra[@]+"${extra[@]}"}
+  measure Kontor.QN7 "Kontor.QN7 solar cells, first" solar-cells first ${extra[@]+"${extra[@]}"}
+fi

@@ -2,8 +2,9 @@
 // The model's program-wide parts, shared by every project: the material library and the standard
 // material list, the heat-production catalogue, the window, people and authority libraries, the
 // report-variable catalogue, the climate files and standard sites already
-// reported missing (each is reported once a program run). Owned by the program object and reached
-// through the current context (common/program_context.h).
+// reported missing to the project in hand, and the project as the start made it. Owned by the
+// program object and reached through the current context (common/program_context.h).
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,11 +15,13 @@
 namespace qn7 {
 
 class DataContainer;
+class LagerMaterialTyp;
 class MaterialLibrary;
 class MultiCalkyl;
 class PrimEnergyData;
 class Project;
 class RunState;
+class ShemaGrupp;
 class StdMaterial_Class;
 struct ReferenceLibraries;
 struct ProjectStartDefaults;
@@ -38,6 +41,8 @@ struct ProgramLibraries {
   UncopiedPart<ReferenceLibraries> referenceLibraries;
   // The report-variable catalogue (results/data_container.h: ReportVariables()).
   UncopiedPart<DataContainer> reportVariables;
+  // Each is reported once a project: a project made or opened is told again
+  // (ForgetReportedClimates), so its messages do not hang on the projects before it.
   std::set<std::string> reportedClimateFiles;
   std::set<std::string> reportedStandardSites;
   // The defaults a new project copies (model/input/project_start_defaults.h).
@@ -49,10 +54,19 @@ struct ProgramLibraries {
   // hold is the start's, never the project's open before. Null until the start kept them.
   std::unique_ptr<const Project> startProject;
   std::unique_ptr<const RunState> startRun;
+  // The program's parts that a project file carries beside the project, as the start left them:
+  // the schedule group and the layer list (-1..12). Null until the start kept them.
+  static constexpr int kLayers = 14;
+  std::unique_ptr<const ShemaGrupp> startSchedules;
+  std::unique_ptr<const std::array<LagerMaterialTyp, kLayers>> startLayers;
 };
 
-// Keeps the current project and run as the ones a project file is read over.
+// Keeps the current project, run, schedule group and layer list as the ones a project file is
+// read over.
 void KeepStartProject();
+
+// Forgets which climate files and standard sites were reported missing.
+void ForgetReportedClimates();
 
 inline ProgramLibraries& CurrentLibraries() { return *CurrentContext().libraries; }
 

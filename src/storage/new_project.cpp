@@ -87,7 +87,9 @@ void AfterDefaults() {
 }  // namespace
 
 bool NewProject(FormAccess*& Window, Integer TemplateType) {
-  const bool made = OnProjectCopy([&] {
+  // From the start's project: the defaults do not set every input (the regulation's version,
+  // category and geographic factor among them), and the open project's must not show through.
+  const bool made = OnStartProjectCopy([&] {
     // The defaults fill the current user day; day 1 is the one that is copied to day 2.
     runTables().USERDAY_I = 1;
     BeforeDefaults();

@@ -11,14 +11,26 @@
 #include "model/project.h"
 #include "model/results/result_bar_store.h"
 #include "model/run/run_state.h"
+#include "runtime/runtime_error.h"
 #include "settings/context_own_parts.h"
 #include "settings/custom_names.h"
 #include "settings/program_settings.h"
 
 namespace qn7 {
 
+namespace {
+
+// Whether the program's schedule group is the one a project file reads into: a context with a
+// group of its own keeps that one.
+bool ProgramWideSchedules() {
+  const ContextOwnParts* own = CurrentOwnParts();
+  return popt().HasGS() && !(own && own->schedules);
+}
+
+}  // namespace
+
 struct ProgramPartsInFile::Saved {
-  static constexpr int kLayers = 14;  // -1..12
+  static constexpr int kLayers = ProgramLibraries::kLayers;  // -1..12
   std::array<Integer, ProgramSettings::kPartdeskMax + 1> partdesk{};
   Integer staplesCols = 0;
   Long fileVersion = 0;
@@ -36,8 +48,7 @@ ProgramPartsInFile::ProgramPartsInFile() : saved_(std::make_unique<Saved>()) {
   v.fileVersion = s.FileVersion;
   for (int k = 0; k < Saved::kLayers; ++k) v.layers[k] = s.LagerMaterial(k - 1);
   // A group of the context's own is nothing program-wide to put back.
-  const ContextOwnParts* own = CurrentOwnParts();
-  if (s.HasGS() && !(own && own->schedules)) {
+  if (ProgramWideSchedules()) {
     v.schedules.emplace();
     s.GS().tilldela_NyShemagrupp(*v.schedules);
   }
@@ -62,6 +73,33 @@ void ProgramPartsInFile::Restore() {
 }
 
 namespace {
+
+// What the program's start had in the parts a project file carries beside the project, for a
+// file that holds none of them (older versions lack the names and the layer list, a template all
+// but one user day's schedules): never the project open before. The user's names are built as
+// the start builds them, from the loaded language and the user's names file, so that a language
+// chosen since holds.
+void PutStartProgramParts() {
+  const ProgramLibraries& libraries = CurrentLibraries();
+  ProgramSettings& s = popt();
+  if (libraries.startSchedules && ProgramWideSchedules()) libraries.startSchedules->tilldela_NyShemagrupp(s.GS());
+  if (libraries.startLayers)
+    for (int k = 0; k < ProgramLibraries::kLayers; ++k)
+      s.LagerMaterial(k - 1) = (*libraries.startLayers)[static_cast<std::size_t>(k)];
+  if (customNamesExist()) {
+    BenämningarClass names = customNames();
+    names.UseThis = false;
+    names.FileVersion.clear();
+    try {
+      names.SetData();
+    } catch (const RuntimeError&) {
+      // A names file that cannot be read was reported when the language loaded; the standard
+      // names hold, as they do there.
+    }
+    customNames() = std::move(names);
+  }
+  ForgetReportedClimates();
+}
 
 bool OnCopyOf(const Project& base, const RunState& baseRun, const std::function<bool()>& body) {
   const ProgramContext& current = CurrentContext();
@@ -101,7 +139,10 @@ bool OnStartProjectCopy(const std::function<bool()>& body) {
   const ProgramContext& current = CurrentContext();
   const ProgramLibraries& libraries = CurrentLibraries();
   return OnCopyOf(libraries.startProject ? *libraries.startProject : *current.project,
-                  libraries.startRun ? *libraries.startRun : *current.run, body);
+                  libraries.startRun ? *libraries.startRun : *current.run, [&body] {
+                    PutStartProgramParts();
+                    return body();
+                  });
 }
 
 }  // namespace qn7

@@ -12,8 +12,10 @@ namespace qn7 {
 // result bars, the file settings) are put back as they were. Returns body's result.
 bool OnProjectCopy(const std::function<bool()>& body);
 // The same on a copy of the project and run the program's start made (KeepStartProject of
-// model/program_libraries.h), or of the open ones while the start kept none: what a project file
-// is read over, so that nothing of the project open before reaches the one read.
+// model/program_libraries.h), or of the open ones while the start kept none, with the start's
+// schedules, layer list and names put in place of the open project's and the climate reports
+// forgotten: what a project file, a template or a new project is made over, so that nothing of
+// the project open before reaches the one made.
 bool OnStartProjectCopy(const std::function<bool()>& body);
 
 // The parts of a project file that live with the program rather than with a project: the

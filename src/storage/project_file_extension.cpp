@@ -11,6 +11,9 @@
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/run/climate_tables.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "model/supply/unit_beside_record.h"
 #include "settings/binary_primitives.h"
 #include "storage/manual_tariff_record.h"
 #include "storage/project_file_fields.h"
@@ -130,6 +133,49 @@ ExtensionRecord ReferenceEconomyRecord() {
   };
 }
 
+// What the heat supply's units hold beside their records: the unit count and the bytes of one
+// unit (a later writer may add values after ours), then the units in their order. Written when
+// a unit holds other values than its record alone gives back; a file without it leaves each unit
+// as its record made it.
+ExtensionRecord UnitsBesideRecordRecord() {
+  constexpr Long kHead = 4;
+  return {
+      .key = "UnitsBesideRecord",
+      .needed =
+          [] {
+            const Primärenergi& supply = *MyPrimEnergy();
+            for (Integer u = 1; u <= supply.UnitNr; ++u)
+              if (supply.HasUnit(u) && HoldsMoreThanItsRecord(supply.Unit(u))) return true;
+            return false;
+          },
+      .write =
+          [](int fn) {
+            const Primärenergi& supply = *MyPrimEnergy();
+            Put(fn, supply.UnitNr);
+            Put(fn, static_cast<Integer>(kBesideRecordBytes));
+            // The supply's writer writes every unit up to the count: each has its object.
+            for (Integer u = 1; u <= supply.UnitNr; ++u) PutWhatTheRecordLacks(fn, supply.Unit(u));
+          },
+      .read =
+          [](int fn, Long length) {
+            if (length < kHead) return false;
+            Integer count = 0, bytes = 0;
+            Get(fn, count);
+            Get(fn, bytes);
+            Primärenergi& supply = *MyPrimEnergy();
+            if (count != supply.UnitNr || bytes < kBesideRecordBytes) return false;
+            if (length - kHead < static_cast<Long>(count) * bytes) return false;
+            for (Integer u = 1; u <= count; ++u) {
+              const Long at = Seek(fn);
+              if (!supply.HasUnit(u) || !GetWhatTheRecordLacks(fn, supply.Unit(u))) return false;
+              Seek(fn, at + bytes);
+            }
+            return true;
+          },
+      .absent = [] {},
+  };
+}
+
 std::vector<std::string>& BroughtIntoRange() {
   static thread_local std::vector<std::string> lines;
   return lines;
@@ -154,6 +200,7 @@ const std::vector<ExtensionRecord>& ExtensionRecords() {
       ManualTariffRecord(),
       ReferenceEconomyRecord(),
       VentDayOptionRecord(),
+      UnitsBesideRecordRecord(),
   };
   return records;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
+#include "model/climate/sveby16_data_class.h"
 #include "model/geometry/omgivning.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "model/input/bl_input.h"
@@ -51,6 +53,7 @@ constexpr const char* kTemplateHeader = "QN7 Arch Version 1";
 constexpr Single kArchVersion = 201800.0f;
 constexpr Single kNoNewBlockVersion = 199900.0f;   // up to here no cooling, fan and hot-water block
 constexpr Single kNoExtremeVersion = 200001.0f;    // up to here no extreme loads
+constexpr Single kSingleFlowSettingVersion = 200599.0f;  // up to here one flow setting, not six units
 constexpr Single kSiteTextVersion = 200201.0f;     // from here site texts, day share and economy
 constexpr Single kSiteMarker = 9999.0f;
 constexpr const char* kUnreadableTemplate = "Kan ej tolka detta som en mallfil!";
@@ -448,6 +451,20 @@ void DefaultsWithoutEconomy(int u) {
   n.UseCoolingset = 0, n.Lowtempaction = 0;
 }
 
+// The template holds the day's flows but not the texts they were typed as, from which a project
+// file's reader takes them back: the texts become the flows themselves, in the unit they are
+// held in, so that the project saved from the template opens with the template's flows.
+void FlowTextsFromTheFlows(int u) {
+  auto& bv = Bv();
+  const Single flows[7] = {bv.Bv_SupplyAirFlow_Max.at(u), bv.Bv_SupplyAirFlow_Max.at(u), bv.Bv_MinFlow(u, 0),
+                           bv.Bv_HygienFlow(u, 1),         bv.Bv_HygienFlow(u, 2),         bv.Bv_HygienFlow(u, 1),
+                           bv.Bv_HygienFlow(u, 2)};
+  for (int k = 0; k <= 12; ++k) {
+    bv.Bv_FlowExcSort(u, k) = 0;
+    bv.Bv_FlowExcData(u, k) = k <= 6 ? CStr(flows[k]) : std::string("0");
+  }
+}
+
 // The body up to its end marker: every field of the user day and the values that go with them.
 void ReadBodyPass(TemplateReader& io, int u) {
   auto& bv = Bv();
@@ -476,7 +493,11 @@ void ReadBodyPass(TemplateReader& io, int u) {
     for (int k = 1; k <= 5; ++k) lv.Lv_extrem(u, 0, k) = 0.0f, lv.Lv_extrem(u, 1, k) = 0.0f;
     bv.Bv_FlowSort.at(4) = 0;
   }
-  if (bv.Bv_FlowSort.at(4) > 1) bv.Bv_FlowSort.at(4) = 0;
+  // Up to the version whose files hold the six flow units the field was a setting of 0 or 1.
+  // Since then it is the minimum flow's unit as the project holds it, any other value no
+  // minimum flow: kept, a template opens as the building it was saved from.
+  if (io.version <= kSingleFlowSettingVersion && bv.Bv_FlowSort.at(4) > 1) bv.Bv_FlowSort.at(4) = 0;
+  FlowTextsFromTheFlows(u);
 }
 
 // Whether the envelope holds no value at all in a column the calculation divides by: the first
@@ -492,6 +513,25 @@ bool ThirdColumnEmpty() {
   double sum = bv.Bv_Roof.at(2);
   for (int d = 0; d <= 3; ++d) sum += bv.Bv_Wall(d, 2) + bv.Bv_Wall(d, 3) + bv.Bv_Window(d, 2);
   return sum == 0.0;
+}
+
+// The template holds a site and the name of the climate it was saved on, no test-year choice:
+// the name of a test year (the site's name and its data set's label) chooses that test year of
+// that site, any other the site's own climate file, also where the climate in hand is a test
+// year of the site.
+void TakeTheTemplatesTestYear(ProjectInput& in) {
+  in.SVEBY16 = 0, in.SVEBY16_SiteName.clear(), in.SVEBY16_Generation = 0, in.DistSTAR_Aktiv = 0;
+  std::string siteName;
+  const std::optional<Integer> dataSet = TestYearDataSetNamedIn(in.Kv_ProjectSiteText.at(1), siteName);
+  if (!dataSet) return;
+  const SVEBY16_DataClass& sites = MyClimate().D();
+  for (int i = 1; i <= sites.NrOfSite; ++i) {
+    if (sites.SiteName(i, 0) != siteName) continue;
+    in.SVEBY16 = static_cast<Integer>(i);
+    in.SVEBY16_SiteName = siteName;
+    in.SVEBY16_Generation = *dataSet;
+    return;
+  }
 }
 
 }  // namespace
@@ -602,11 +642,16 @@ bool LoadTemplateFile() {
 
   TemplateProgramValues program;
   program.schedules = MakePart<ShemaGrupp>();
-  popt().GS().tilldela_NyShemagrupp(*program.schedules);
+  const Integer day = runTables().USERDAY_I;
   Single version = 0.0f;
   bool climateFailed = false;
   std::string refusal;
-  const bool read = OnProjectCopy([&] {
+  // Over the start's project, as a project file is read: what the template does not hold (the
+  // other user day, the heat supply, the regulation, the test-year choice) is the start's, never
+  // the project's open before. Its values go into the user day that was current.
+  const bool read = OnStartProjectCopy([&] {
+    runTables().USERDAY_I = day;
+    popt().GS().tilldela_NyShemagrupp(*program.schedules);
     try {
       const Integer bodyStatus = ReadSystemFile(path, [&](int fileNumber) {
         GetCodedString(fileNumber);
@@ -623,8 +668,11 @@ bool LoadTemplateFile() {
       return false;
     }
     try {
-      const Long site = projectInput().Kv_ProjectSiteNr;
-      if (MyClimate().SiteNr != site) LoadClimateFile(site);
+      ProjectInput& in = projectInput();
+      const bool onTestYear = in.SVEBY16 != 0;
+      TakeTheTemplatesTestYear(in);
+      const Long site = in.Kv_ProjectSiteNr;
+      if (MyClimate().SiteNr != site || onTestYear || in.SVEBY16 != 0) LoadClimateFile(site);
     } catch (const RuntimeError& e) {
       MsgBox(e.Description());
       climateFailed = true;

@@ -6,7 +6,7 @@
 //   values are those of the current day; the whole flow-unit array in place of field 100; only
 //   the first solar-shading pass; no description texts; the hot-water record up to its day share).
 // The writer is SaveTemplateFile (storage/project_save.h). A template loads into the current user
-// day of the open project.
+// day of the start's project (storage/project_copy.h), which then replaces the open one.
 #include <array>
 #include <string>
 
@@ -37,7 +37,8 @@ Integer ReadTemplateBody(int fileNumber, Single version, TemplateProgramValues& 
 
 // Loads the template at Ps_AktuelProjectFile into the open project: true when it was read. A
 // missing file, a path the system refuses or a template that cannot be read is reported and
-// changes nothing (Pl_LoadAborted -1). Loads the template's climate site when it differs.
+// changes nothing (Pl_LoadAborted -1). Its climate is its site's: the test year its climate's
+// name names, else the site's own file.
 bool LoadTemplateFile();
 
 }  // namespace qn7

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -147,13 +148,15 @@ TEST_F(SolarCellRuns, EveryRunComputesTheSolarCellsAndLeavesTheFiguresAsTheyWere
 }
 
 // A hand sum of a field's year from the hourly radiation on the horizontal (W/m2 of clock hour
-// h:00-h:59, standard time UTC+1): the sun in the middle of the hour, the direct part times
-// cos i / sin(altitude); the cover glass passing of it the share F(z) = 1 - 8 z^5.9 - 0.25 z^2
-// + 7.25 z^5.99 at z = i / 90 (none beyond 85 degrees); the diffuse of an isotropic sky times
-// (1 + cos tilt) / 2 and the ground's reflection of the whole horizontal sun times
-// (1 - cos tilt) / 2. W per m2 of plane and efficiency, summed over the year: kWh per m2.
+// h:00-h:59, standard time UTC+1): the sun taken at `moments` evenly spaced moments of the hour
+// (the middle alone for 1), the direct part across the beam the horizontal's over the hour's mean
+// sin(altitude) (never above 1367 W/m2), times each moment's cos i; the cover glass passing of it
+// the share F(z) = 1 - 8 z^5.9 - 0.25 z^2 + 7.25 z^5.99 at z = i / 90 (none beyond 85 degrees);
+// the diffuse of an isotropic sky times (1 + cos tilt) / 2 and the ground's reflection of the
+// whole horizontal sun times (1 - cos tilt) / 2. W per m2 of plane and efficiency, summed over
+// the year: kWh per m2.
 double HandPlaneSun(const SVEBY16_ClimateClass& year, double latitude, double longitude, double tilt,
-                    double azimuthFromSouthWest, double ground, double etaDirect, double etaDiffuse) {
+                    double azimuthFromSouthWest, double ground, double etaDirect, double etaDiffuse, int moments = 1) {
   constexpr double kPi = 3.14159265358979323846;
   const double rad = kPi / 180.0;
   const double beta = tilt * rad, gamma = azimuthFromSouthWest * rad;
@@ -166,26 +169,37 @@ double HandPlaneSun(const SVEBY16_ClimateClass& year, double latitude, double lo
     const int days = m == 2 ? 28 : (m == 4 || m == 6 || m == 9 || m == 11) ? 30 : 31;
     for (int d = 1; d <= days; ++d) {
       ++n;
-      const double decl = 23.45 * rad * std::sin(2.0 * kPi * (284 + n) / 365.0);
+      // The sun's declination at noon of day n of 2017 by its ecliptic longitude (the almanac's
+      // low-precision sun, a hundredth of a degree): mean anomaly g and mean longitude q, days
+      // from 2000-01-01 12:00.
+      const double days = 6209.0 + n;
+      const double g = (357.529 + 0.98560028 * days) * rad, q = 280.459 + 0.98564736 * days;
+      const double eclipticLongitude = (q + 1.915 * std::sin(g) + 0.020 * std::sin(2.0 * g)) * rad;
+      const double decl = std::asin(std::sin(23.439 * rad) * std::sin(eclipticLongitude));
       const double B = 2.0 * kPi * (n - 81) / 364.0;
       const double equationOfTime = 9.87 * std::sin(2 * B) - 7.53 * std::cos(B) - 1.5 * std::sin(B);  // minutes
       for (int h = 0; h <= 23; ++h) {
         const double Ib = year.Radiation_Clean(1, m, h, d);
         const double Id = year.Radiation_Clean(2, m, h, d);
-        const double solarTime = h + 0.5 + (4.0 * (longitude - 15.0) + equationOfTime) / 60.0;
-        const double omega = (solarTime - 12.0) * 15.0 * rad;
-        const double up = std::sin(phi) * std::sin(decl) + std::cos(phi) * std::cos(decl) * std::cos(omega);
-        const double south = std::sin(phi) * std::cos(decl) * std::cos(omega) - std::cos(phi) * std::sin(decl);
-        const double west = std::cos(decl) * std::sin(omega);
-        const double cosIncidence = nUp * up + nSouth * south + nWest * west;
-        double beam = 0.0;
-        if (Ib > 0.0 && up > 0.02 && cosIncidence > 0.0) {
+        double upSum = 0.0, onSum = 0.0;
+        for (int k = 0; k < moments; ++k) {
+          const double solarTime = h + (k + 0.5) / moments + (4.0 * (longitude - 15.0) + equationOfTime) / 60.0;
+          const double omega = (solarTime - 12.0) * 15.0 * rad;
+          const double up = std::sin(phi) * std::sin(decl) + std::cos(phi) * std::cos(decl) * std::cos(omega);
+          const double south = std::sin(phi) * std::cos(decl) * std::cos(omega) - std::cos(phi) * std::sin(decl);
+          const double west = std::cos(decl) * std::sin(omega);
+          const double cosIncidence = nUp * up + nSouth * south + nWest * west;
+          // One moment alone: a sun just above the horizon would blow the beam up.
+          if (up <= (moments == 1 ? 0.02 : 0.0)) continue;
+          upSum += up;
+          if (cosIncidence <= 0.0) continue;
           const double z = std::acos(std::min(1.0, cosIncidence)) / rad / 90.0;
           const double cover =
               z >= 85.0 / 90.0 ? 0.0
                                : std::clamp(1.0 - 8.0 * std::pow(z, 5.9) - 0.25 * z * z + 7.25 * std::pow(z, 5.99), 0.0, 1.0);
-          beam = std::min(Ib / up, 1367.0) * cosIncidence * cover;
+          onSum += cosIncidence * cover;
         }
+        const double beam = Ib > 0.0 && upSum > 0.0 ? std::min(Ib * moments / upSum, 1367.0) * onSum / moments : 0.0;
         const double diffuse = Id * (1.0 + nUp) / 2.0 + (Ib + Id) * ground * (1.0 - nUp) / 2.0;
         sum += beam * etaDirect + diffuse * etaDiffuse;
       }
@@ -247,28 +261,80 @@ TEST_F(SolarCellRuns, TheClassYieldIsTheHourlyYieldOfTheField) {
   }
 }
 
-// Far from its reference station (Kiruna) the cells stand on the site's own test year, as its
-// classes and its windows do: the reference station's year gave 8 to 12 % more. 20 m2 at 15 %,
-// 30 degrees south and upright south-west, within 3 % of the hand sum on the test year.
-TEST_F(SolarCellRuns, FarFromItsReferenceStationTheFieldTakesTheSitesOwnYear) {
-  ASSERT_NO_FATAL_FAILURE(OfficeInLund("Kontor.QN7", "Kiruna"));
-  const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
-  PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
-  cells.SolarArea = 20.0f;
-  MyPrimEnergy()->Solceller_Export = 1;
-  InstallSolarCellRun();
-  for (const FieldCase& c : {FieldCase{30, 0, 0.0}, FieldCase{90, 45, 45.0}}) {
-    SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << ", direction " << c.direction);
-    cells.SolarInClin = c.tilt;
-    cells.SolarDirection = c.direction;
-    RunFigures();
-    const double booked = YearResult().SolCellPart().Ene(0) / 1000.0 * Bv().Bv_Totalyta;
-    const double hand = HandPlaneSun(SitesTestYear(), MyClimate().Latitude, MyClimate().Longitude, c.tilt, c.azimuth,
-                                     projectInput().Kv_MarkReflektion, 0.15, 0.15) *
-                        20.0 * 0.79;
-    // 20 m2 x 0.15 x 0.79 x some 500 (upright) to 800 kWh/m2 a year on the plane.
-    EXPECT_GT(hand, 1000.0);
-    EXPECT_NEAR(booked, hand, 0.03 * hand);
+// Where the site's test year says its hours were made: the "Latitud 67,856;Longitud 20,225" of
+// its file's first line, read here from the file itself.
+std::pair<double, double> PlaceInTheTestYearsHead(const std::string& siteName) {
+  SVEBY16_DataClass& sites = MyClimate().D();
+  for (int i = 1; i <= sites.NrOfSite; ++i) {
+    if (sites.SiteName(i, 0) != siteName) continue;
+    std::ifstream file(sites.Fileplace(sites.Generation) + sites.FileName(i, sites.Generation), std::ios::binary);
+    std::string head;
+    std::getline(file, head);
+    std::replace(head.begin(), head.end(), ',', '.');
+    const std::size_t lat = head.find("Latitud "), lon = head.find("Longitud ");
+    if (lat == std::string::npos || lon == std::string::npos) break;
+    return {std::stod(head.substr(lat + 8)), std::stod(head.substr(lon + 9))};
+  }
+  throw std::runtime_error("no place in the head of " + siteName + "'s test year");
+}
+
+// Far from their reference station (Jokkmokk, 66.606 N 19.843 E) the cells and collectors stand on
+// the site's own test year, and their sun on the place where its hours were made: Kiruna lies
+// 1.25 degrees north of the station, Arjeplog 0.55 south and 2 west. Every field of the table
+// against the hand sum at the test year's place, the sun at 12 moments an hour (the station's
+// place gives the upright fields facing south, east or west 2 to 7 % more or less), 20 m2 at
+// 15 %, 0.79 of it reaching the building: the hour-by-hour year and the year the results book by
+// class each within 0.5 %; a lossless collector's heat of 10 m2 at 0.8 / 0.7 by class within
+// 2.5 %.
+TEST_F(SolarCellRuns, FarFromItsReferenceStationTheSunStandsWhereTheTestYearWasMade) {
+  for (const char* site : {"Kiruna", "Arjeplog"}) {
+    SCOPED_TRACE(site);
+    ASSERT_NO_FATAL_FAILURE(OfficeInLund("Kontor.QN7", site));
+    projectInput().Kv_MarkReflektion = kGroundReflection;
+    const auto [latitude, longitude] = PlaceInTheTestYearsHead(site);
+    ASSERT_GT(std::fabs(latitude - 66.606) + std::fabs(longitude - 19.843), 0.5) << "a site far from its station";
+    const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+    PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
+    cells.SolarArea = 20.0f;
+    MyPrimEnergy()->Solceller_Export = 1;
+    InstallSolarCellRun();
+    PrimärEnergiUnits collector;
+    collector.Heater_TypeNr = 3;
+    collector.SolarArea = 10.0f;
+    collector.SolarEfficiencyDirect = 0.8f;
+    collector.SolarEfficiencyDiffuse = 0.7f;
+    collector.SolarUValue = 0.0f;
+    collector.SolarMediaMass = 0.0f;
+    collector.UseHorisont = 0;
+    for (const FieldCase& c : FieldCases()) {
+      SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << ", direction " << c.direction);
+      cells.SolarInClin = c.tilt;
+      cells.SolarDirection = c.direction;
+      RunFigures();
+      const double hourly = SolarcellDetailed().YearSums(place, 96);
+      const double booked = YearResult().SolCellPart().Ene(0) / 1000.0 * Bv().Bv_Totalyta;
+      const double hand = HandPlaneSun(SitesTestYear(), latitude, longitude, c.tilt, c.azimuth, kGroundReflection,
+                                       0.15, 0.15, 12) *
+                          20.0 * 0.79;
+      // 20 m2 x 0.15 x 0.79 x some 250 (north, steep) to 1000 kWh/m2 a year on the plane.
+      EXPECT_GT(hand, 500.0);
+      EXPECT_NEAR(hourly, hand, 0.005 * hand);
+      EXPECT_NEAR(booked, hand, 0.005 * hand);
+
+      collector.SolarInClin = c.tilt;
+      collector.SolarDirection = c.direction;
+      ASSERT_EQ(collector.Right(), 0);
+      const RunTables& run = runTables();
+      double heat = 0.0;  // kWh
+      for (int t = kClassMin; t <= kClassMax; ++t) {
+        const double hours = static_cast<double>(run.Kv_EffectiveHours.at(1, t)) * run.Kv_EffectiveHoursScale.at(1) +
+                             static_cast<double>(run.Kv_EffectiveHours.at(2, t)) * run.Kv_EffectiveHoursScale.at(2);
+        heat += static_cast<double>(collector.SolarProdFast(static_cast<Integer>(t))) * hours / 1000.0;
+      }
+      const double collected =
+          HandPlaneSun(SitesTestYear(), latitude, longitude, c.tilt, c.azimuth, kGroundReflection, 0.8, 0.7, 12) * 10.0;
+      EXPECT_NEAR(heat, collected, 0.025 * collected);
+    }
   }
 }
 

@@ -969,6 +969,83 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
   }
 }
 
+// The collector's direction and tilt typed outside their ranges (a tilt past the vertical, a
+// direction of 1e30) are refused at OK in both roles and languages by the box's name, its range
+// in degrees and never the machine integer's range; the unit keeps its angles and nothing
+// reaches the project. Typed in range, they are stored.
+TEST_F(GuiEnergiTillforsel, TheCollectorsAnglesOutsideTheirRangesAreRefusedAtOkByTheirRange) {
+  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
+  const struct {
+    const char* box;
+    RangedField field;
+    const char* typed;
+    Integer nameText;
+  } rows[] = {
+      {"InclinationDegree", RangedField::CollectorTilt, "100", 5393},
+      {"InclinationDegree", RangedField::CollectorTilt, "-5", 5393},
+      {"RiktningDegree", RangedField::CollectorDirection, "1e30", 5435},
+      {"RiktningDegree", RangedField::CollectorDirection, "361", 5435},
+  };
+  const auto angles = [](const PrimärEnergiUnits& u) { return std::pair{u.SolarDirection, u.SolarInClin}; };
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+      for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(language) + ", " + item + ", " + row.box + " '" + row.typed + "'");
+        AgainTheOfficeThreeUnits(true);
+        const auto before = angles(MyPrimEnergy()->Unit(3));
+        ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+          gui::QtFormAccess form(w);
+          form.SetListIndex(ControlId("SelectSystem"), 2);
+          QApplication::sendPostedEvents();
+          auto* box = Find<QLineEdit>(w, row.box);
+          ASSERT_NE(box, nullptr);
+          ASSERT_TRUE(form.Visible(ControlId(row.box)));
+          w->SetFocus(row.box, kNoIndex);
+          form.SetText(ControlId(row.box), row.typed);
+          QApplication::sendPostedEvents();
+          Find<QPushButton>(w, "ok", 0)->click();
+          ASSERT_TRUE(w->isVisible());
+          EXPECT_EQ(w->focusWidget(), box);
+          EXPECT_EQ(angles(*w->Dialog().EditUnit), before);
+          ASSERT_EQ(boxes.MsgBoxCount(), 1u) << testing::PrintToString(boxes.Prompts());
+          const std::string prompt = boxes.Prompts().back();
+          EXPECT_EQ(prompt.rfind(TextOf(row.nameText) + ":\n", 0), 0u) << prompt;
+          EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(row.field))), std::string::npos) << prompt;
+          EXPECT_NE(prompt.find("°"), std::string::npos) << prompt;
+          EXPECT_EQ(prompt.find("32767"), std::string::npos) << prompt;
+          Find<QPushButton>(w, w->Role() == kOld ? "Cancel" : "cancel")->click();
+        });
+        ASSERT_TRUE(ChooseMenuItem(item));
+        ASSERT_TRUE(driver.Acted());
+        ASSERT_FALSE(driver.TimedOut());
+        EXPECT_EQ(angles(MyPrimEnergy()->Unit(3)), before);
+        EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+        EXPECT_EQ(runs, 0);
+      }
+      // In range: a tilt of 30 degrees and a direction of -90 (east) are the unit's after OK.
+      SCOPED_TRACE(std::string(language) + ", " + item + ", in range");
+      AgainTheOfficeThreeUnits(true);
+      ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+        gui::QtFormAccess form(w);
+        form.SetListIndex(ControlId("SelectSystem"), 2);
+        QApplication::sendPostedEvents();
+        for (const auto& [box, text] : {std::pair{"InclinationDegree", "30"}, std::pair{"RiktningDegree", "-90"}}) {
+          w->SetFocus(box, kNoIndex);
+          form.SetText(ControlId(box), text);
+          QApplication::sendPostedEvents();
+        }
+        boxes.QueueAnswers({vbYes, vbYes, vbYes});
+        Find<QPushButton>(w, "ok", 0)->click();
+      });
+      ASSERT_TRUE(ChooseMenuItem(item));
+      ASSERT_TRUE(driver.Acted());
+      EXPECT_EQ(angles(MyPrimEnergy()->Unit(3)), (std::pair<Integer, Integer>{-90, 30}));
+      EXPECT_EQ(runs, 1);
+    }
+  }
+}
+
 // The file menu: a set saved, a unit removed, the set loaded back gives the three units again
 // and saves to the same bytes; Cancel afterwards leaves the project as it was.
 TEST_F(GuiEnergiTillforsel, TheFileMenuSavesAndLoadsTheSetOfUnitsAndCancelKeepsTheProject) {
@@ -1203,6 +1280,65 @@ TEST_F(GuiEnergiTillforsel, OkAndCloseStayInSightOnAScreenLowerThanTheWindow) {
       ASSERT_TRUE(ChooseMenuItem(item));
       ASSERT_TRUE(driver.Acted());
     }
+  }
+  gui::SetScreenAreaOverride(QRect(0, 0, 8000, 6000));
+}
+
+// After "Lägg till" of a heat pump or a collector (the units with the most rows) the layout grows
+// the window that fitted its screen at the opening: on a 1920 x 1080 screen, and on a 1600 x 900
+// one (the test's fonts are smaller than a desktop's: there the window outgrows the screen as
+// it does a 1080-pixel one on the desktop), and on a laptop's that had it scroll from the start,
+// the window still stands within the screen, its OK and its close button in sight.
+TEST_F(GuiEnergiTillforsel, OkAndCloseStayInSightAfterAUnitIsAdded) {
+  gui::WindowRegistry::Instance().InstallAutoRegistration();
+  for (const QRect& screen : {QRect(0, 0, 1920, 1080), QRect(0, 0, 1600, 900), QRect(0, 0, 1366, 728)}) {
+  gui::SetScreenAreaOverride(screen);
+  // Windows made afresh for the screen: a window fitted to another keeps what that gave it.
+  for (HeatSupplyRole role : {kOld, kNew}) delete EnergiTillforsel::Made(role);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+      for (const Integer heater : {kGroundHeatPump, kSolarCollector}) {
+        SCOPED_TRACE(testing::Message() << language << " " << item << ", heater " << heater);
+        AgainTheOfficeThreeUnits(false);
+        ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+          gui::QtFormAccess form(w);
+          Find<QPushButton>(w, "AddUnit")->click();
+          QApplication::sendPostedEvents();
+          form.SetListIndex(ControlId("SelectANewUnitTypelist"), heater + 1);  // place = row + 1
+          Find<QPushButton>(w, "SelectANewUnitPicOk")->click();
+          // The layout's resize, then the refit it posts: turns of the posted events until the
+          // window keeps its size.
+          for (int turn = 0; turn < 10; ++turn) {
+            const QSize was = w->size();
+            QApplication::sendPostedEvents();
+            if (turn > 0 && w->size() == was) break;
+          }
+          const QRect frame = w->frameGeometry();
+          EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+          auto* scroll = qobject_cast<QScrollArea*>(gui::ScreenFitScrollArea(w));
+          int shown = 0;
+          for (const char* name : {"ok", "cancel", "Cancel"}) {
+            for (QPushButton* b : w->findChildren<QPushButton*>(QString::fromLatin1(name))) {
+              if (!b->isVisibleTo(w)) continue;
+              ++shown;
+              const QRect at(b->mapTo(w, QPoint(0, 0)), b->size());
+              QRect inSight = w->rect();
+              if (scroll != nullptr && scroll->widget() != nullptr && scroll->widget()->isAncestorOf(b))
+                inSight = QRect(scroll->viewport()->mapTo(w, QPoint(0, 0)), scroll->viewport()->size());
+              EXPECT_TRUE(inSight.contains(at)) << name << " at " << at.y() << "+" << at.height() << " of " << inSight.height();
+              EXPECT_TRUE(screen.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << name;
+            }
+          }
+          EXPECT_GE(shown, 1);
+          w->close();
+        });
+        ASSERT_TRUE(ChooseMenuItem(item));
+        ASSERT_TRUE(driver.Acted());
+      }
+    }
+  }
   }
   gui::SetScreenAreaOverride(QRect(0, 0, 8000, 6000));
 }

@@ -46,6 +46,7 @@
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "support/core_printing.h"
 #include "platform/shell.h"
 #include "results/output/result_output_links.h"
 #include "app/result_output_link_install.h"
@@ -127,6 +128,9 @@ class GuiResultCoOp : public test::OfficeWindowTest {
     }
     for (const QPointer<QWidget>& w : windows) delete w.data();
     InstallResultOutputLinks();
+    // The whole-house printouts print through the toolkit: its measures of text would stay for
+    // the tests after them, also after a failed check.
+    test::PutBackCorePrinting();
     OfficeWindowTest::TearDown();
   }
   static void UseLanguage(const char* language) {
@@ -353,9 +357,6 @@ TEST_F(GuiResultCoOp, TheWholeHousePrintoutListsTheZonesAndTheirCombinedFigures)
   EXPECT_NEAR(day + night, year, year * 2e-3);
   const fs::path shots = fs::path(Shots().path().toStdString()) / "printing";
   EXPECT_EQ(test::RenderPdfPages(pdf, shots, "co_run_whole_house").size(), 2u);
-  SetPrinterListProvider(nullptr);
-  SetPrinterFactory(nullptr);
-  SetCurrentPrinter(nullptr);
 }
 
 // The exported workbook read back in each language under a comma and a point locale: every
@@ -417,9 +418,6 @@ TEST_F(GuiResultCoOp, TheWholeHousePrintoutInEnglishHoldsNoSwedishWord) {
                                                    "whole_house", test::PdfTextOf(pdf),
                                                    {"Kontor_zon.QN7", "Skola_zon.QN7", MyClimate().Name});
   EXPECT_NE(check.find("exit 0"), std::string::npos) << check;
-  SetPrinterListProvider(nullptr);
-  SetPrinterFactory(nullptr);
-  SetCurrentPrinter(nullptr);
 }
 
 TEST_F(GuiResultCoOp, MenusOpenTheirWindowsAndLeavingReadsTheFirstZoneBack) {

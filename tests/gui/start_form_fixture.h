@@ -176,6 +176,9 @@ class StartFormFixture : public test::StateTest {
     delete chooser;
     chooser = new QTimer;
     chooser->setInterval(1);
+    // A start that never shows its panel (a file named on the command line) unloads the form
+    // itself: the chooser goes quiet with it rather than look at a form that is gone.
+    QObject::connect(form, &QObject::destroyed, chooser, &QTimer::stop);
     QObject::connect(chooser, &QTimer::timeout, [form, atPanel, whileLoading, this] {
       if (form->TextIn[0]->isVisible() && form->SelType == 0) {
         chooser->stop();

@@ -37,6 +37,19 @@
 #include "gui/app/first_window.h"
 #include "gui/app/grunden.h"
 #include "gui/app/present_2017.h"
+#include "gui/dialogs/building/building_window_links.h"
+#include "gui/dialogs/building/construct_details.h"
+#include "gui/dialogs/building/horizon_window_links.h"
+#include "gui/dialogs/building/uvalplatta.h"
+#include "gui/dialogs/hvac/hvac_window_links.h"
+#include "gui/dialogs/hvac/v_val_i.h"
+#include "gui/dialogs/hvac/v_cav_small.h"
+#include "gui/dialogs/loads/hot_water_ii_form.h"
+#include "gui/dialogs/loads/hot_water_window_links.h"
+#include "gui/dialogs/supply/energy_curves.h"
+#include "gui/dialogs/supply/power_dim_window.h"
+#include "gui/dialogs/supply/power_duration_window.h"
+#include "gui/dialogs/supply/source_power_window.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "gui/results/result_window_ref.h"
@@ -45,16 +58,27 @@
 #include "app/main_window_rules.h"
 #include "app/program.h"
 #include "app/menu_commands.h"
+#include "calc/activ_cool.h"
 #include "calc/diagram_pane.h"
+#include "calc/run_closing.h"
 #include "calc/run_driver.h"
 #include "dialogs/common/message_windows.h"
+#include "dialogs/building/uval_calc_store.h"
+#include "dialogs/hvac/time_control_dialog.h"
+#include "dialogs/loads/schedules/schedule_viewer.h"
+#include "dialogs/loads/user_2017_dialog.h"
+#include "dialogs/supply/heat_pump_test_form.h"
+#include "dialogs/supply/tariff_editor_links.h"
 #include "dialogs/printing/report_run.h"
 #include "model/climate/climate_loader.h"
+#include "printing/energy_distribution_pages.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "platform/missing_file_dialog.h"
 #include "platform/shell.h"
+#include "results/output/duration_readout.h"
 #include "results/system_view_refresh.h"
 #include "results/welcome/welcome_dialog.h"
 #include "results/window/result_window_links.h"
@@ -62,6 +86,7 @@
 #include "runtime/locale_signs.h"
 #include "settings/curt.h"
 #include "settings/first_window.h"
+#include "settings/ini_fileselector.h"
 #include "settings/main_menu_tree.h"
 #include "settings/main_window_services.h"
 #include "platform/registry_store.h"
@@ -69,6 +94,7 @@
 #include "settings/program_settings.h"
 #include "settings/run_backups.h"
 #include "settings/settings_startup.h"
+#include "support/core_printing.h"
 #include "support/scratch_folder.h"
 #include "support/state_fixture.h"
 
@@ -132,6 +158,20 @@ const BarItem* Find(const std::vector<BarItem>& items, const std::string& name) 
   return nullptr;
 }
 
+// A program-wide link as it was, put back when this goes.
+template <class T>
+class Kept {
+ public:
+  explicit Kept(T& place) : place_(place), kept_(place) {}
+  ~Kept() { place_ = kept_; }
+  Kept(const Kept&) = delete;
+  Kept& operator=(const Kept&) = delete;
+
+ private:
+  T& place_;
+  T kept_;
+};
+
 // What the program's services replace, put back after the start so that later tests keep their
 // own: the providers, the links of the windows and the menu commands.
 class KeptServices {
@@ -154,7 +194,11 @@ class KeptServices {
         windowLinks_(resultWindowLinks()),
         refresh_(resultRefreshLinks()),
         firstWindow_(setFirstWindowProvider(nullptr)),
-        curt_(setCurtProvider(nullptr)) {
+        curt_(setCurtProvider(nullptr)),
+        missingFile_(setMissingFileProvider(nullptr)),
+        iniFileselector_(setIniFileselectorProvider(nullptr)) {
+    setMissingFileProvider(missingFile_);
+    setIniFileselectorProvider(iniFileselector_);
     setFirstWindowProvider(firstWindow_);
     setCurtProvider(curt_);
     setMessageBoxProvider(boxes_);
@@ -185,6 +229,13 @@ class KeptServices {
     resultRefreshLinks() = refresh_;
     setFirstWindowProvider(firstWindow_);
     setCurtProvider(curt_);
+    // The program's missing-file window waits for a user: a later test's open of a file whose
+    // climate is elsewhere would wait for ever.
+    setMissingFileProvider(missingFile_);
+    setIniFileselectorProvider(iniFileselector_);
+    // The toolkit's printing goes back to the core's own, as a test of a printout has it: a
+    // recording printer and the standard faces.
+    test::PutBackCorePrinting();
   }
   KeptServices(const KeptServices&) = delete;
   KeptServices& operator=(const KeptServices&) = delete;
@@ -208,6 +259,35 @@ class KeptServices {
   ResultRefreshLinks refresh_;
   FirstWindowProvider firstWindow_;
   CurtProvider curt_;
+  MissingFileProvider missingFile_;
+  IniFileselectorProvider iniFileselector_;
+  // The links the program's windows install for one another: a later test of a window alone
+  // finds them as its own fixture left them (a button of a window not yet linked stays so), and
+  // no later run redraws an air-flow profile window it never opened.
+  Kept<RunClosingLinks> closing_{runClosingLinks()};
+  Kept<BuildingWindowLinks> building_{buildingWindowLinks()};
+  Kept<UvalCalcLinks> uvalCalc_{uvalCalcLinks()};
+  Kept<UvalplattaLinks> uvalplatta_{uvalplattaLinks()};
+  Kept<HorizonWindowLinks> horizon_{horizonWindowLinks()};
+  Kept<HvacWindowLinks> hvac_{hvacWindowLinks()};
+  Kept<TidstyrningLinks> timeControl_{tidstyrningLinks()};
+  Kept<VCavScheduleLinks> vCav_{vCavScheduleLinks()};
+  Kept<ScheduleViewerLinks> scheduleViewer_{scheduleViewerLinks()};
+  Kept<HotWaterWindowLinks> hotWater_{hotWaterWindowLinks()};
+  Kept<HotWaterIIWindowLinks> hotWaterII_{hotWaterIIWindowLinks()};
+  Kept<HeatPumpTestLinks> heatPump_{heatPumpTestLinks()};
+  Kept<TariffEditorLinks> tariff_{tariffEditorLinks()};
+  Kept<ReportChartLinks> reportCharts_{reportChartLinks()};
+  Kept<DurationReadoutLinks> durationReadout_{durationReadoutLinks()};
+  Kept<std::function<std::unique_ptr<ChartControl>()>> printedCharts_{printedPageCharts()};
+  Kept<std::function<void()>> designOutdoorTemp_{DesignOutdoorTempOpener()};
+  Kept<ConstructSpecLinks> constructSpec_{constructSpecLinks()};
+  Kept<VentDialogWindows> ventDialogs_{ventDialogWindows()};
+  Kept<User2017Links> user2017_{user2017Links()};
+  Kept<CalcShowLink> calcShow_{calcShowLink()};
+  Kept<std::function<void(QWidget*)>> energyCurvesTranslation_{EnergyCurvesFormTranslationOpener()};
+  Kept<std::function<void(QWidget*)>> powerDurationHandler_{PowerDurationFormhandlerLink()};
+  Kept<std::function<void(QWidget*)>> sourcePowerHandler_{SourcePowerFormhandlerLink()};
 };
 
 struct Language {

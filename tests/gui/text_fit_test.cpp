@@ -914,7 +914,10 @@ class FitRun {
   // From a fresh program state with the language's file read.
   FitRun(const char* language, const fs::path& programFolder, const char* entry)
       : language_(language), programFolder_(programFolder), entry_(entry) {
-    for (QWidget* w : QApplication::topLevelWidgets()) before_.push_back(w);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      before_.push_back(w);
+      if (!w->isVisible()) hiddenBefore_.emplace_back(w);
+    }
     ResetAllState();
     InstallResultWindowLinks();
     popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
@@ -970,6 +973,7 @@ class FitRun {
     auto* form = new Present_2017;
     QTimer chooser;
     chooser.setInterval(1);
+    QObject::connect(form, &QObject::destroyed, &chooser, &QTimer::stop);
     QObject::connect(&chooser, &QTimer::timeout, [form, &atPanel, &chooser] {
       if (form->TextIn[0]->isVisible() && form->SelType == 0) {
         chooser.stop();
@@ -1082,6 +1086,11 @@ class FitRun {
     programBackup().QuitSafe();
     SetHostLocaleOverride(std::nullopt);
     test::DeleteWindowsOpenedSince([this](QWidget* w) { return before_.contains(w); });
+    // A window an earlier test's runs made and kept hidden (the air-flow profile, made before any
+    // main window and so without one to go with) is the entry's to show, not to leave shown: the
+    // tests after this one would find it open already.
+    for (const QPointer<QWidget>& w : hiddenBefore_)
+      if (w != nullptr && w->isVisible()) w->hide();
     Settle();
     // The next start is a first start again: neither the program folder nor the user's settings
     // folder keeps the settings file this start wrote (the next run read its language from it).
@@ -1096,6 +1105,7 @@ class FitRun {
   fs::path programFolder_;
   const char* entry_;
   QList<QWidget*> before_;
+  QList<QPointer<QWidget>> hiddenBefore_;
   QList<QPointer<QWidget>> shown_;
   bool started_ = false;
   int checked_ = 0;

@@ -21,16 +21,26 @@ namespace qn7::test {
 
 // A site's hourly test year as its file holds it: per hour of the year its month, temperature
 // (degC) and the direct and diffuse radiation on the horizontal, W/m2 (fields 2, 7, 11 and 12 of a
-// line; decimal commas).
+// line; decimal commas), and where its sun stood: the place its first line names ("Latitud
+// 67,856;Longitud 20,225"), else the climate's position.
 struct HourlyYear {
   std::vector<int> month;
   std::vector<double> temperature, direct, diffuse;
+  double latitude = MyClimate().Latitude, longitude = MyClimate().Longitude;
 };
 inline HourlyYear ReadHourlyYear(const std::string& path) {
   HourlyYear y;
   std::ifstream in(path, std::ios::binary);
   std::string line;
-  for (int header = 0; header < 3; ++header) std::getline(in, line);
+  for (int header = 0; header < 3; ++header) {
+    std::getline(in, line);
+    if (header != 0) continue;
+    std::replace(line.begin(), line.end(), ',', '.');
+    const std::size_t lat = line.find("Latitud "), lon = line.find("Longitud ");
+    if (lat == std::string::npos || lon == std::string::npos) continue;
+    y.latitude = std::stod(line.substr(lat + 8));
+    y.longitude = std::stod(line.substr(lon + 9));
+  }
   while (std::getline(in, line)) {
     std::vector<std::string> field;
     std::string f;
@@ -89,8 +99,8 @@ inline FieldSun SunOnField(const HourlyYear& year, std::size_t i, const PrimärE
     return static_cast<double>(GlazingAngleFactor(rel, 0.0f, 1.0f));
   };
   const double Ib = year.direct[i], Id = year.diffuse[i];
-  const PlaneBeamSums sun = BeamOnPlane(static_cast<int>(i), MyClimate().Latitude, MyClimate().Longitude,
-                                        unit.SolarInClin, unit.SolarDirection, cover);
+  const PlaneBeamSums sun =
+      BeamOnPlane(static_cast<int>(i), year.latitude, year.longitude, unit.SolarInClin, unit.SolarDirection, cover);
   FieldSun s;
   if (Ib > 0.0 && sun.up > 0.0) s.beam = std::min(Ib * sun.moments / sun.up, kSolarConstant) * sun.on / sun.moments;
   s.diffuse = Id * sky + (Ib + Id) * projectInput().Kv_MarkReflektion * ground;

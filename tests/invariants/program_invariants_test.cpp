@@ -46,6 +46,8 @@
 #include "storage/project_save.h"
 #include "common/app_state.h"
 #include "support/scratch_folder.h"
+#include "support/file_bytes.h"
+#include "model/supply/heat_catalogue.h"
 #include "support/caption_number.h"
 #include "support/envelope_heaviness.h"
 #include "model/climate/climate_class.h"
@@ -596,7 +598,7 @@ void ExpectCellsTakeTheSunOfTheHours(const HourlyYear& hours, const SunTaken& ru
   double expected = 0.0;
   for (Integer b = 1; b <= supply.UnitNr; ++b)
     if (supply.HasUnit(b) && supply.Unit(b).Heater_Nr == kSolarCellHeater)
-      expected += PlaneSunOfTheHours(hours, supply.Unit(b), MyClimate().Latitude, MyClimate().Longitude);
+      expected += PlaneSunOfTheHours(hours, supply.Unit(b), hours.latitude, hours.longitude);
   EXPECT_NEAR(run.cells, expected, 0.03 * expected) << "the solar cells' sun against the hourly year";
 }
 
@@ -1234,13 +1236,22 @@ bool OpenQuietly(const std::filesystem::path& file) {
 const std::vector<RecordSubject>& RecordSubjects() {
   static const std::vector<RecordSubject> subjects = [] {
     std::vector<RecordSubject> s;
-    // A collector made to serve the uses its catalogue heater does not is no project a file
-    // holds: a unit's uses are its heater's when read.
-    constexpr const char* kNoFileHoldsIt = "FlatsCollectorWithoutAStore";
     for (const CorpusProject& p : ProjectCorpus()) {
       const bool shippedFile = p.name.ends_with("StartFileOpened") || p.name.ends_with("CatalogueFileOpened");
-      if (!shippedFile && p.name != kNoFileHoldsIt) s.push_back({p.name, p.make});
+      if (!shippedFile) s.push_back({p.name, p.make});
     }
+    // Every kind of unit the supply window adds (the shipped catalogue's heater rows, "no heat
+    // source" -1 to the air-to-air heat pump 15), first in the school's supply.
+    static constexpr Integer kFirstHeater = -1, kLastHeater = 15;
+    for (Integer h = kFirstHeater; h <= kLastHeater; ++h)
+      s.push_back({"SchoolWithCatalogueHeater" + std::to_string(h + 1) + "FromTheSupplyWindow", [h] {
+                     if (!OpenQuietly(std::filesystem::path(QN7_BUILD_DATA_DIR) / "Skola.QN7")) return false;
+                     const PrimEnergyDataUnitBlock& heaters = HeatCatalogue().Heaters;
+                     EXPECT_EQ(heaters.IndexStart, kFirstHeater);
+                     EXPECT_EQ(heaters.IndexStop, kLastHeater);
+                     test::AddUnitAsTheSupplyWindowDoes(h, 1);
+                     return true;
+                   }});
     namespace fs = std::filesystem;
     const fs::path data = QN7_BUILD_DATA_DIR;
     std::vector<fs::path> files;
@@ -1295,6 +1306,24 @@ TEST_P(ProjectRecords, AreTheProjectsOwnAfterASaveAndAfterAnyOtherProject) {
   if (HasFailure()) return;
   test::StartCorpusProgram();
   ExpectTheSameRecord(alone, OpenAndRun("saved and opened again"), "saved and opened again");
+  // Saved again, the project is the same file byte for byte (a file names its own path). Not
+  // yet the ventilation systems 0, 4 and 5 made here: the run after the open gives their supply
+  // air's upper temperature anew (18 to 16 °C), a fault of their own.
+  const bool ventilationRewritten = Subject().name.ends_with("System0") || Subject().name.ends_with("System4") ||
+                                    Subject().name.ends_with("System5");
+  // Nor yet a project made from a template after another project: its second user day's room
+  // loads are saved as the start's and come back as the first day's, a fault of their own.
+  const bool templateDayTwo = Subject().name == "TemplateOnItsOwnSiteAfterAProjectWithSolarCells";
+  if (!ventilationRewritten && !templateDayTwo) {
+    const std::string first = test::ReadFile(saved_);
+    appState().Ps_AktuelProjectFile = saved_.string();
+    ASSERT_TRUE(Lp_Save_exp()) << testing::PrintToString(boxes_.Prompts());
+    const std::string second = test::ReadFile(saved_);
+    std::size_t at = 0;
+    while (at < first.size() && at < second.size() && first[at] == second[at]) ++at;
+    EXPECT_TRUE(at == first.size() && at == second.size())
+        << "saved again: " << second.size() << " bytes for " << first.size() << ", first difference at byte " << at;
+  }
   for (const char* other : kOtherProjects) {
     if (Subject().name == other) continue;
     ASSERT_TRUE(CorpusNamed(other).make()) << other;

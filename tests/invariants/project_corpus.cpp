@@ -16,6 +16,7 @@
 #include "app/init_program.h"
 #include "app/program.h"
 #include "calc/class_hours.h"
+#include "calc/run_driver.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
 #include "model/climate/temp_statistics_file.h"
@@ -24,6 +25,7 @@
 #include "model/input/lv_input.h"
 #include "model/input/project_start_defaults.h"
 #include "model/project_input.h"
+#include "model/regulation/bbr_class.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -37,6 +39,7 @@
 #include "storage/new_project.h"
 #include "storage/project_defaults.h"
 #include "storage/project_open.h"
+#include "storage/project_save.h"
 #include "storage/vent_system_file.h"
 #include "support/envelope_heaviness.h"
 #include "support/solar_cell_unit.h"
@@ -136,6 +139,30 @@ void SupplyOf(std::initializer_list<Integer> heaters) {
   }
   supply.NrOfUnits = supply.UnitNr;
 }
+
+}  // namespace
+
+PrimärEnergiUnits& AddUnitAsTheSupplyWindowDoes(Integer heater, Integer place) {
+  Primärenergi& supply = *MyPrimEnergy();
+  PrimEnergyData& catalogue = HeatCatalogue();
+  // The window's new unit: a unit of its own defaults given the heater's standard values and fuel.
+  PrimärEnergiUnits added;
+  added.Heater_Nr = heater;
+  added.SetStandardValues(catalogue, heater);
+  added.FuelNr = catalogue.Heaters.Unit(heater).HeatersFuelNr();
+  added.FuelCO2 = catalogue.Fuels.Unit(added.FuelNr).FuelsCO2();
+  // Its OK hands the project a fresh copy of each unit.
+  auto unit = std::make_shared<PrimärEnergiUnits>();
+  unit->CopyRecordOf(added);
+  const Integer n = static_cast<Integer>(supply.UnitNr + 1);
+  for (Integer i = n; i > place; --i) supply.Units(i) = supply.Units(i - 1);
+  supply.SetUnit(place, unit);
+  supply.UnitNr = n;
+  supply.NrOfUnits = n;
+  return *unit;
+}
+
+namespace {
 
 enum class Supply {
   DistrictFixedPrice,
@@ -399,6 +426,19 @@ std::vector<CorpusProject> MakeCorpus() {
         },
         true);
   }
+  // The school's own unit after a 10 m² solar collector and a ground heat pump of 6 kW (given at
+  // a COP of 3.5), added as the supply window adds them.
+  Add(c, "SchoolCollectorAndHeatPumpFromTheSupplyWindow",
+      [] {
+        if (!Open(Shipped(kTypes[1].start))) return false;
+        AddUnitAsTheSupplyWindowDoes(kSolarCollector, 1);
+        PrimärEnergiUnits& pump = AddUnitAsTheSupplyWindowDoes(kGroundHeatPump, 2);
+        pump.Limited = 1;
+        pump.LimitedPower = 6.0f;
+        pump.LimitedPowerTypeData = 3.5f;
+        return true;
+      },
+      false);
   // A collector, and a heat pump limited to 10 kW, before district heating, both units serving
   // two heating zones.
   for (const auto& zoned : {std::pair{"FlatsCollectorInTwoHeatingZones", Supply::CollectorThenDistrict},
@@ -560,6 +600,35 @@ std::vector<CorpusProject> MakeCorpus() {
         if (!NewProject(window, 0)) return false;
         GiveSupply(Supply::SolarCells);
         return true;
+      },
+      false);
+  // File > New after a project on Malmö's test year, calculated and checked, whose check stored
+  // Malmö's geographic factor: the new office is the start's, on its site 37405.
+  Add(c, "NewOfficeAfterAProjectOnAnotherTestYearSite",
+      [] {
+        if (!OnStandardSite(kTypes[0]) || !OnTestYearSite(kMalmoTestYearSite)) return false;
+        D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+        RegulationCheck().Calc();
+        FormAccess* window = nullptr;
+        return NewProject(window, 1) && MyClimate().SiteNr == 37405;
+      },
+      false);
+  // A template of the office on Lycksele's own climate file, opened after the office with solar
+  // cells on Göteborg's test year: the template's climate and none of the cells.
+  Add(c, "TemplateOnItsOwnSiteAfterAProjectWithSolarCells",
+      [] {
+        if (!Open(Shipped(kTypes[0].start))) return false;
+        projectInput().SVEBY16 = 0;
+        projectInput().Kv_ProjectSiteNr = 37409;
+        LoadClimateFile(37409);
+        const std::string path = (CorpusRoot() / "Lycksele.mal").string();
+        appState().Ps_AktuelProjectFile = path;
+        if (MyClimate().SiteNr != 37409 || !SaveTemplateFile() || !OnStandardSite(kTypes[0])) return false;
+        GiveSupply(Supply::SolarCells);
+        D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+        storageState().Ps_QuietLoad = 1;
+        OpenFileByPath(path, 0, 1);
+        return storageState().Pl_LoadAborted == 0 && MyClimate().SiteNr == 37409 && MyClimate().TestYearSite == 0;
       },
       false);
   // File > New before a site is chosen: the general project and the three templates.

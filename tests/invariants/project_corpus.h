@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "model/supply/production_unit.h"
+
 namespace qn7::test {
 
 struct CorpusProject {
@@ -28,6 +30,10 @@ const std::vector<CorpusProject>& ProjectCorpus();
 // libraries and climates, the standard sites' test years linked in. Message boxes are the
 // caller's to script.
 void StartCorpusProgram();
+
+// A unit of catalogue heater `heater` put at `place` of the open project's heat supply as the
+// supply window's "Lägg till" and OK leave it: its heater's standard values and fuel.
+PrimärEnergiUnits& AddUnitAsTheSupplyWindowDoes(Integer heater, Integer place);
 
 // A test of each project of the corpus (the parameter its place).
 class CorpusProjectTest : public ::testing::TestWithParam<std::size_t> {

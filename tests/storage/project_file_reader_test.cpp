@@ -35,12 +35,14 @@
 #include "model/input/ps_input.h"
 #include "model/input/pv_input.h"
 #include "model/economy/manual_tariff.h"
+#include "model/envelope/lager_material_typ.h"
 #include "model/loads/hot_water_class.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "model/loads/qvv_class.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
+#include "model/program_libraries.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/pe_faktorer_class.h"
@@ -966,6 +968,112 @@ TEST_F(ProjectFileExtension, TheReferencesMaintenanceAndInvestmentReadBackAndAbs
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }
 
+// What the heat supply's units hold beside their records (the uses a unit serves, a collector's
+// pump, the solar cells' export, the exhaust-air source, the month shares and the day control):
+// one record of the unit count, the bytes of a unit and each unit's values, read back equal and
+// written again to the same bytes; a file without it gives each unit what its record alone gives
+// (here no catalogue: a heater it lacks serves every use, and a new unit's values); bytes a later
+// writer added to a unit are passed over; a value no window sets, or another unit count, refuses
+// the file and leaves the project as it was.
+TEST_F(ProjectFileExtension, TheUnitsValuesBesideTheirRecordsReadBackAndWithoutTheRecordAreTheirRecordsOwn) {
+  const std::string plain = PlainFile();
+  const Integer units = MyPrimEnergy()->UnitNr;
+  ASSERT_GE(units, 1);
+  const auto give = [](PrimärEnergiUnits& u) {
+    u.DoRad = 0, u.DoVent = 0, u.DoWater = 1, u.DoEl = 1;
+    u.NoLimitSolarCell = 1, u.LimetedPowerOfAir = 1, u.DayTimeControlPatternNr = 3;
+    u.DayTimeControlWorkdayHollydayDiff = 1;
+    u.SolarCirkPumpCap = 0.07f, u.SolarCirkPumpEff = 0.4f, u.LimetedSourceHeatPowerValue_V = 3.5f;
+    u.LimetedSourceHeatPowerValue_S = 2.5f, u.LimetedSourcePower_AirFlowPart = 0.6f;
+    u.LimetedSourcePower_ExhaustTemp = 21.0f, u.DayTimeControlWorkday_Usage = 80.0f;
+    u.DayTimeControlHollyday_Usage = 50.0f;
+    for (Integer m = 1; m <= 12; ++m) u.MontUsage.at(m) = m == 7 ? 0.5f : 1.0f;
+  };
+  give(MyPrimEnergy()->Unit(1));
+  // The first unit's values in the order of the record; every other unit's a new unit's.
+  const auto unitBytes = [](bool given) {
+    test::LeBytes b;
+    if (given) {
+      b.I16(0).I16(0).I16(1).I16(1).I16(1).I16(1).I16(3).I16(1);
+      b.F32(0.07f).F32(0.4f).F32(3.5f).F32(2.5f).F32(0.6f).F32(21.0f).F32(80.0f).F32(50.0f);
+      for (int m = 1; m <= 12; ++m) b.F32(m == 7 ? 0.5f : 1.0f);
+    } else {
+      b.I16(1).I16(1).I16(1).I16(0).I16(0).I16(0).I16(0).I16(0);
+      b.F32(0.0f).F32(1.0f).F32(0.0f).F32(0.0f).F32(0.0f).F32(0.0f).F32(100.0f).F32(100.0f);
+      for (int m = 1; m <= 12; ++m) b.F32(1.0f);
+    }
+    return b.str();
+  };
+  std::string data = test::LeBytes().I16(units).I16(96).str();
+  for (Integer u = 1; u <= units; ++u) data += unitBytes(u == 1);
+  const std::string first = Written();
+  // Compared by their first difference: the files are long.
+  const auto same = [](const std::string& a, const std::string& b) {
+    return a.size() == b.size() && FirstDifference(a, b) == a.size();
+  };
+  EXPECT_TRUE(same(first, plain + Section(Record("UnitsBesideRecord", data))));
+
+  ResetAllState();
+  ProjectReaderTest::SetUp();
+  ShipSite37405();
+  popt().Language().SetStrings(9120, "<damaged section>");
+  ASSERT_EQ(Read(first), 0);
+  LoadClimateFile(projectInput().Kv_ProjectSiteNr);
+  {
+    PrimärEnergiUnits expected(MyPrimEnergy()->Unit(1));
+    give(expected);
+    EXPECT_EQ(MyPrimEnergy()->Unit(1).MontUsage, expected.MontUsage);
+    EXPECT_EQ(MyPrimEnergy()->Unit(1).SolarCirkPumpCap, 0.07f);
+    EXPECT_EQ(MyPrimEnergy()->Unit(1).DoRad, 0);
+    EXPECT_EQ(MyPrimEnergy()->Unit(1).NoLimitSolarCell, 1);
+    EXPECT_EQ(MyPrimEnergy()->Unit(1).DayTimeControlHollyday_Usage, 50.0f);
+  }
+  EXPECT_TRUE(same(Written(), first));
+
+  // Four bytes a later writer added after each unit's values.
+  std::string longer = test::LeBytes().I16(units).I16(100).str();
+  for (Integer u = 1; u <= units; ++u) longer += unitBytes(u == 1) + "more";
+  ASSERT_EQ(Read(plain + Section(Record("UnitsBesideRecord", longer))), 0);
+  EXPECT_EQ(MyPrimEnergy()->Unit(1).LimetedSourcePower_ExhaustTemp, 21.0f);
+  EXPECT_TRUE(same(Written(), first));
+
+  ASSERT_EQ(Read(plain), 0);
+  const PrimärEnergiUnits& alone = MyPrimEnergy()->Unit(1);
+  EXPECT_EQ(alone.DoRad + alone.DoVent + alone.DoWater, 3);
+  EXPECT_EQ(alone.DoEl, 0);
+  EXPECT_EQ(alone.NoLimitSolarCell, 0);
+  EXPECT_EQ(alone.SolarCirkPumpEff, 1.0f);
+  EXPECT_EQ(alone.MontUsage.at(7), 1.0f);
+  EXPECT_TRUE(same(Written(), plain));
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+
+  std::string servesTwice = data;
+  servesTwice[4] = 2;  // the first unit's DoRad
+  std::string notANumber = data;
+  notANumber.replace(4 + 16, 4, test::LeBytes().F32(std::numeric_limits<float>::quiet_NaN()).str());
+  const struct {
+    const char* what;
+    std::string data;
+  } damaged[] = {
+      {"a use served twice", servesTwice},
+      {"a pump capacity that is no number", notANumber},
+      {"one unit more than the supply", test::LeBytes().I16(units + 1).I16(96).str() + data.substr(4) + unitBytes(false)},
+      {"a unit shorter than its values", test::LeBytes().I16(units).I16(90).str() + data.substr(4)},
+      {"cut in the last unit", data.substr(0, data.size() - 2)},
+  };
+  for (const auto& d : damaged) {
+    SCOPED_TRACE(d.what);
+    boxes_.Clear();
+    Bv().Bv_Totalyta = 111.0f;
+    MyPrimEnergy()->Unit(1).SolarCirkPumpCap = 0.25f;
+    EXPECT_FALSE(OnProjectCopy([&] { return Read(plain + Section(Record("UnitsBesideRecord", d.data))) == 0; }));
+    EXPECT_EQ(Bv().Bv_Totalyta, 111.0f);
+    EXPECT_EQ(MyPrimEnergy()->Unit(1).SolarCirkPumpCap, 0.25f);
+    ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+    EXPECT_EQ(boxes_.Records().back().prompt, "<damaged section>");
+  }
+}
+
 // Records a writer made, among keys this program does not know and bytes a later writer
 // appended to a record it knows.
 TEST_F(ProjectFileExtension, HandMadeVentilationRecordsAreReadAmongUnknownKeys) {
@@ -1068,6 +1176,48 @@ TEST_F(HandMadeFileTest, OlderFilesGiveAnEmptyLeakTestRecordAndTheSlabInTheEnvel
   EXPECT_EQ(Bv().LeakTestInput.Stored, 0);
   EXPECT_EQ(Bv().LeakTestInput.Value.at(4), 0.0f);
   EXPECT_EQ(Bl().Bl_FloorInEnvelope, 1);
+}
+
+// The user's names and the layer list came with 201603: an older file opened after a project
+// with names and layers of its own has the start's, as at a fresh start, and so saves them into
+// its new file; a newer file brings its own.
+TEST_F(HandMadeFileTest, AnOlderFileOpenedAfterAProjectWithItsOwnNamesHasTheStarts) {
+  customNames().SetData();
+  const std::string startName = customNames().Benämning_Mitt_Nr(0);
+  const LagerMaterialTyp startLayer = popt().LagerMaterial(3);
+  KeepStartProject();
+  const auto ownNamesAndLayers = [] {
+    customNames().UseThis = true;
+    customNames().SetBenämning_Mitt_Nr(0, "Fasaden");
+    LagerMaterialTyp& layer = popt().LagerMaterial(3);
+    layer.nr = 17, layer.Tjocklek = 0.2f, layer.Exist = true;
+  };
+  // As the open command reads a file: over the start's project.
+  const auto readOverTheStart = [this](const std::string& bytes) {
+    return OnStartProjectCopy([&] { return Read(bytes) == 0; });
+  };
+  struct Case {
+    Single version;
+    bool own;  // the file brings names and layers of its own (none in use, layer 3 empty)
+  };
+  for (const Case c : {Case{201602.0f, false}, Case{201500.0f, false}, Case{201705.0f, true}}) {
+    SCOPED_TRACE(c.version);
+    ownNamesAndLayers();
+    ASSERT_TRUE(readOverTheStart(File(c.version)));
+    EXPECT_FALSE(customNames().UseThis);
+    if (!c.own) EXPECT_EQ(customNames().Benämning_Mitt_Nr(0), startName);
+    const LagerMaterialTyp& layer = popt().LagerMaterial(3);
+    EXPECT_EQ(layer.nr, c.own ? 0 : startLayer.nr);
+    EXPECT_EQ(layer.Tjocklek, c.own ? 0.0f : startLayer.Tjocklek);
+    EXPECT_EQ(layer.Exist, c.own ? false : startLayer.Exist);
+  }
+  // A read that fails puts back the names and layers of the project open before.
+  ownNamesAndLayers();
+  const std::string cut = File(201602.0f);
+  EXPECT_FALSE(readOverTheStart(cut.substr(0, cut.size() / 2)));
+  EXPECT_TRUE(customNames().UseThis);
+  EXPECT_EQ(customNames().Benämning_Mitt_Nr(0), "Fasaden");
+  EXPECT_EQ(popt().LagerMaterial(3).nr, 17);
 }
 
 // The distribution view's initial choices are the program's, not the project's: a file of 201610

@@ -29,6 +29,7 @@
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
+#include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_part.h"
 #include "settings/storage_state.h"
@@ -296,6 +297,25 @@ TEST_F(TemplateFileTest, LoadPutsTheValuesIntoTheCurrentUserDay) {
   EXPECT_EQ(appState().Pv_SavedChangeTime, 70102090503.0);
   EXPECT_FALSE(appState().Pl_InputChanged);
   EXPECT_EQ(storageState().Pl_LoadAborted, 0);
+}
+
+// The template holds the flows but not the texts they were typed as, from which a project file
+// takes them back: the day's texts become the flows, in the unit they are held in (sort 0), so a
+// project saved from the template keeps 1.48753 and 0.35, not the texts of the project before.
+TEST_F(TemplateFileTest, TheDaysFlowTextsAreTheTemplatesFlows) {
+  auto& bv = Bv();
+  bv.Bv_SupplyAirFlow_Max.at(2) = 1.48753f;
+  bv.Bv_MinFlow(2, 0) = 0.2f;
+  bv.Bv_HygienFlow(2, 1) = 0.35f, bv.Bv_HygienFlow(2, 2) = 0.1f;
+  ASSERT_TRUE(Save());
+  for (int k = 0; k <= 12; ++k) bv.Bv_FlowExcData(1, k) = "9", bv.Bv_FlowExcSort(1, k) = 3;
+  ASSERT_TRUE(LoadIntoDay1());
+  const Single want[13] = {1.48753f, 1.48753f, 0.2f, 0.35f, 0.1f, 0.35f, 0.1f, 0, 0, 0, 0, 0, 0};
+  for (int k = 0; k <= 12; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(Bv().Bv_FlowExcSort(1, k), 0);
+    EXPECT_EQ(CSng(NumValue(std::string_view(Bv().Bv_FlowExcData(1, k)))), want[k]);
+  }
 }
 
 // A template saved with the old fixed hot-water power of premises (129 W/m² in every day part)

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "calc/run_driver.h"
 #include "calc/season_blend.h"
@@ -24,6 +25,7 @@
 #include "model/run/balance_tables.h"
 #include "model/run/run_state.h"
 #include "model/run/run_tables.h"
+#include "model/supply/field_hours_of_year.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
@@ -277,6 +279,15 @@ const SolarCellHourlyClimate& SolarcellDetailedClass::Climate() const {
   return *adapter;
 }
 
+YearPlace SolarcellDetailedClass::SunPlace() const {
+  ClimateClass& site = MyClimate();
+  // The project's hourly year was made at its site, up to some 150 km from the reference station
+  // whose position the climate holds: the sun stands where the hours were made.
+  if (climate_ == nullptr && projectInput().SVEBY16 > 0)
+    if (const std::optional<YearPlace> made = site.D().PlaceOfTheRun()) return *made;
+  return {site.Latitude, site.Longitude};
+}
+
 Single SolarcellDetailedClass::HourTemp(Integer Month, Integer Day, Integer Hour) const {
   SolCheck(Month, 1, 12);
   SolCheck(Day, 1, kDays);
@@ -493,9 +504,13 @@ void SolarcellDetailedClass::PrepareDemand() {
   thisYear_ = RunYear();
   demandYear_ = thisYear_;
   const Integer units = supply != nullptr ? std::min<Integer>(supply->UnitNr, kMaxPlace) : Integer{0};
-  for (Integer w = 1; w <= kMaxPlace; ++w)
-    demandUnits_[static_cast<std::size_t>(w)] =
-        w <= units && supply->HasUnit(w) && supply->Unit(w).FuelNr == kElectricityFuel;
+  electricUnits_.clear();
+  for (Integer w = 1; w <= kMaxPlace; ++w) {
+    const bool electric = w <= units && supply->HasUnit(w) && supply->Unit(w).FuelNr == kElectricityFuel;
+    demandUnits_[static_cast<std::size_t>(w)] = electric;
+    if (electric)
+      for (const Integer c : {11 + w, 36 + w, 61 + w}) electricUnits_.push_back(c);
+  }
   demandDue_ = true;
 }
 
@@ -563,9 +578,9 @@ void SolarcellDetailedClass::SetJulianDay(Integer ThisYear, Integer Month, Integ
 }
 
 void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
-  const ClimateClass& site = MyClimate();
-  Lattitude(site.Latitude);
-  Longitude(site.Longitude);
+  const YearPlace place = SunPlace();
+  Lattitude(place.latitude);
+  Longitude(place.longitude);
   if (YearOfGeneration(projectInput().SVEBY16_Generation) == 0) MsgBox(kSolYearUndefined, vbOKOnly);
   thisYear_ = RunYear();
   const PrimärEnergiUnits& unit = Supply().Unit(Unit);
@@ -574,6 +589,30 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
   const double etaB = unit.SolarEfficiencyDirect;
   const double etaD = unit.SolarEfficiencyDiffuse;
   const double ground = projectInput().Kv_MarkReflektion;
+  // Without an hourly year of the project's there is no sun to take.
+  if (climate_ == nullptr && projectInput().SVEBY16 <= 0) {
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= ClimateYearMonthDays(m); ++d)
+        std::fill_n(&collected_[HourAt(m, d, 0)], 24, 0.0f);
+    return;
+  }
+  const auto produce = [&](std::size_t at, double beam, double diffuse) {
+    const Single P = static_cast<Single>((beam * etaB + diffuse * etaD) * A * kSolarCellSystemShare);
+    collected_[at] = P > MinSol ? P : 0.0f;
+  };
+  // The project's year: the sun on the panel's plane in every hour, as the run's classes took it
+  // (the plane's hours are worked out once for the year, place and plane).
+  if (const FieldHoursOfYear* field = climate_ == nullptr ? unit.PlaneSunOfHours() : nullptr) {
+    const FieldHoursOfYear::Hour* hour = field->hours.data();
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= ClimateYearMonthDays(m); ++d)
+        for (int h = 0; h <= 23; ++h, ++hour) {
+          // The horizon shades the panel as it shades it in the run, by the hour's temperature.
+          const Single T = hour->temperature;
+          produce(HourAt(m, d, h), hour->beam * unit.HorizonShareOfPlane(1, T), hour->sky * unit.HorizonShareOfPlane(2, T));
+        }
+    return;
+  }
   const SolarCellHourlyClimate& climate = Climate();
   const double sinLat = std::sin(static_cast<double>(latitudeRad_));
   const double cosLat = std::cos(static_cast<double>(latitudeRad_));
@@ -601,8 +640,7 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
         // Isotropic sky and ground: the panel sees the share of each that lies before it.
         const double diffuse =
             (Id * panel.skyView + (Ib + Id) * ground * panel.groundView) * unit.HorizonShareOfPlane(2, T);
-        const Single P = static_cast<Single>((beam * etaB + diffuse * etaD) * A * kSolarCellSystemShare);
-        collected_[at] = P > MinSol ? P : 0.0f;
+        produce(at, beam, diffuse);
       }
     }
   }
@@ -698,8 +736,10 @@ void SolarcellDetailedClass::Summera(Integer Unit, Integer Month, Integer Day, I
   E[90] = E[4] + E[2] + E[6] + E[10];
   E[91] = E[9] + E[8];
   E[92] = 0.0f;
-  const Primärenergi& supply = Supply();
-  for (Integer w = 1; w <= std::min<Integer>(supply.UnitNr, kMaxPlace); ++w) E[92] += E[11 + w] + E[36 + w] + E[61 + w];
+  // Only the electric units' channels hold heat (demand, and what covers it): the others' zeros
+  // would leave the sum as it is.
+  for (std::size_t k = 0; k < electricUnits_.size(); k += 3)
+    E[92] += E[electricUnits_[k]] + E[electricUnits_[k + 1]] + E[electricUnits_[k + 2]];
   E[93] = E[91] + E[90] + E[92];
   E[94] = E[5] + E[3] + E[7];
   E[95] = E[94] + E[93];
@@ -767,24 +807,37 @@ Single ShareOutByPriority(const PriorityLevels& p, const Single* demand, Single*
   return production;
 }
 
-// Adds all channels -1..100 of the unit's row to its sum and of the demand's row to the demand's
-// sum (this runs for every hour); each pointer points at its row's channel 0, and no two rows
-// overlap. Four channels at a time: each channel's sum is the same as one by one.
-void AddChannels(Single* unitSum, const Single* unitRow, Single* demandSum, const Single* demandRow) {
+// Adds all channels -1..100 of a row to its sum (this runs for every hour); each pointer points
+// at its row's channel 0, and the two do not overlap. Four channels at a time: each channel's sum
+// is the same as one by one.
+void AddRow(Single* sum, const Single* row) {
   using Four = Single __attribute__((vector_size(16)));
   constexpr int kFours = SolarcellDetailedClass::kChannels / 4;
-  const auto add = [](Single* sum, const Single* row) {
-    for (int k = 0; k < kFours; ++k) {
-      Four s, r;
-      std::memcpy(&s, sum + 4 * k, sizeof s);
-      std::memcpy(&r, row + 4 * k, sizeof r);
-      s += r;
-      std::memcpy(sum + 4 * k, &s, sizeof s);
-    }
-    for (int c = 4 * kFours; c < SolarcellDetailedClass::kChannels; ++c) sum[c] += row[c];
-  };
-  add(unitSum - 1, unitRow - 1);
-  add(demandSum - 1, demandRow - 1);
+  sum -= 1;
+  row -= 1;
+  for (int k = 0; k < kFours; ++k) {
+    Four s, r;
+    std::memcpy(&s, sum + 4 * k, sizeof s);
+    std::memcpy(&r, row + 4 * k, sizeof r);
+    s += r;
+    std::memcpy(sum + 4 * k, &s, sizeof s);
+  }
+  for (int c = 4 * kFours; c < SolarcellDetailedClass::kChannels; ++c) sum[c] += row[c];
+}
+
+// Adds the channels of a row that can hold anything to its sum: -1..11, the electric heat units'
+// `units` and 90..96; a row of the hours holds 0 in the others, which would leave each sum as it
+// is (no sum is ever -0, which a +0 would turn). Pointers as above.
+void AddActive(Single* sum, const Single* row, const std::vector<Integer>& units) {
+  for (int c = -1; c <= 11; ++c) sum[c] += row[c];
+  for (const Integer c : units) sum[c] += row[c];
+  for (int c = 90; c <= 96; ++c) sum[c] += row[c];
+}
+
+// The unit's row to its sum and the demand's to the demand's.
+void AddChannels(Single* unitSum, const Single* unitRow, Single* demandSum, const Single* demandRow) {
+  AddRow(unitSum, unitRow);
+  AddRow(demandSum, demandRow);
 }
 
 // Clears channels -1..100 of the row whose channel 0 it is given.
@@ -799,6 +852,10 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
   const PriorityLevels priorities{levelMax_[place], &levelCount_[place * kLevels], Channels(u), kLevels};
   // Every entry of the place's hours is written below, the days the month lacks and hour 24 at 0.
   HourTable& hours = demand_.MadeWhole(static_cast<std::size_t>(u));
+  // The channels an hour of the demand or of what the unit covers can hold: the export, the
+  // whole demand and the consumers (-1..11), the electric heat units' and the sums Summera forms
+  // (90..96).
+  const std::vector<Integer>& active = electricUnits_;
   ClearChannels(Year(u));
   ClearChannels(Year(0));
   for (int m = 1; m <= 12; ++m) {
@@ -821,8 +878,10 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
           covered[-1] = ShareOutByPriority(priorities, demand, covered, production);
           Summera(u, m, d, h);
           Summera(0, m, d, h);
+          // An hour without production covers nothing.
+          AddActive(unitDay, covered, active);
         }
-        AddChannels(unitDay, covered, demandDay, demand);
+        AddActive(demandDay, demand, active);
       }
       AddChannels(Month(u, m), unitDay, Month(0, m), demandDay);
     }

@@ -21,7 +21,9 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
+#include "model/climate/year_place.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -260,6 +262,8 @@ class SolarcellDetailedClass {
   void PrepareDemand();
   void FillDemand() const;
   const SolarCellHourlyClimate& Climate() const;
+  // Where the sun of Climate() stands.
+  YearPlace SunPlace() const;
   using HourTable = std::array<Single, 12 * kDays * kHours * kChannels>;
   static std::size_t HourAt(int m, int d, int h) { return ((static_cast<std::size_t>(m) - 1) * kDays + (d - 1)) * kHours + h; }
   // For the writers of whole tables: zeroes the days of month m after its `days`, which the
@@ -297,6 +301,8 @@ class SolarcellDetailedClass {
   Single demandToKilowatt_ = 0.0f;
   // The heat units whose electricity the demand holds.
   std::array<bool, kMaxPlace + 1> demandUnits_{};
+  // Their channels: radiators, ventilation and hot water of each, in the units' order.
+  std::vector<Integer> electricUnits_;
   solar_cell_detail::MadeOnUse<UnitSums, kUnitIndexes> sums_;
   const SolarCellHourlyClimate* climate_ = nullptr;
   Primärenergi* supply_ = nullptr;

@@ -9,6 +9,7 @@
 #include "calc/run_backup.h"
 #include "common/app_state.h"
 #include "dialogs/supply/heat_supply_dialog.h"
+#include "model/supply/unit_beside_record.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -262,6 +263,7 @@ bool HeatSupplyDialog::Check_HitchUnit() {
     if (MsgBox(prompt, vbYesNo, form_.Caption(ControlId(""))) == vbYes) {
       SaveEdits_Click();
       WorkSystem->Unit(SelectedUnitNr).CopyOf(*EditUnit);
+      CopyWhatTheRecordLacks(WorkSystem->Unit(SelectedUnitNr), *EditUnit);
     } else {
       stored = false;
     }

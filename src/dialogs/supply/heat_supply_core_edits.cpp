@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "dialogs/supply/heat_supply_dialog.h"
 #include "model/hvac/calculate_max_pff_class.h"
 #include "model/run/run_tables.h"
+#include "model/supply/unit_beside_record.h"
 #include "model/supply/fuel_names_shown.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
@@ -125,7 +127,18 @@ bool HeatSupplyDialog::TypedNumber(const std::string& control, int index, Ranged
 bool HeatSupplyDialog::TypedBoxesInRange() {
   std::vector<RefusedBox> boxes = refusedBoxes_;
   // Boxes read only when the unit is stored, so checked only then.
-  if (form_.ListIndex("PowerMenyLista") == 3) boxes.push_back({"SolarArea", kNoIndex, RangedField::CollectorArea, {}});
+  if (form_.ListIndex("PowerMenyLista") == 3) {
+    boxes.push_back({"SolarArea", kNoIndex, RangedField::CollectorArea, {}});
+    // The angles are read as the store reads them: a number outside its range is refused.
+    for (const auto& [box, field] : {std::pair{"RiktningDegree", RangedField::CollectorDirection},
+                                     std::pair{"InclinationDegree", RangedField::CollectorTilt}}) {
+      std::string refusal;
+      if (!form_.Visible(box) || !form_.Enabled(box) || CollectorAngleOf(form_.Text(box), field, refusal)) continue;
+      MsgBox(refusal, vbOKOnly + vbExclamation, form_.Caption(ControlId("")));
+      host_.SelectBox(box, kNoIndex);
+      return false;
+    }
+  }
   const int copMenu = form_.ListIndex("COPmenyLista");
   // The efficiency and its outdoor limits are stored from the boxes as well: a text the change
   // handler did not see (its box never had the focus) went in unchecked, 1e30 among them. A row
@@ -292,6 +305,7 @@ void HeatSupplyDialog::SaveEdits_Click() {
   if (!WorkSystem->HasUnit(SelectedUnitNr)) WorkSystem->SetUnit(SelectedUnitNr, std::make_shared<PrimärEnergiUnits>());
   PrimärEnergiUnits& stored = WorkSystem->Unit(SelectedUnitNr);
   stored.CopyOf(u);
+  CopyWhatTheRecordLacks(stored, u);
   stored.FuelNr = u.FuelNr;
   if (WorkSystem->UnitNr < SelectedUnitNr) WorkSystem->UnitNr = SelectedUnitNr;
   ShowStoredState();
@@ -505,16 +519,21 @@ void HeatSupplyDialog::SetDetailRow(int row, const std::string& caption, const s
 }
 
 void HeatSupplyDialog::ReadSolarDetailRows(PrimärEnergiUnits& unit) {
-  auto row = [this](int r) { return CSng(CDbl(NumValue(form_.Text(ControlId("DetailDataText", r))))); };
-  unit.OutdoorTempMin = row(1);
-  unit.SolarEfficiencyDiffuse = row(2);
-  unit.SolarEfficiencyDirect = row(3);
-  unit.SolarMediaTemp = row(4);
-  unit.SolarUValue = row(5);
-  unit.SolarMediaMass = row(6);
+  // A row the COP menu does not show holds no figure of the user's (the pump's two rows never
+  // show): the unit keeps its own, as its file gives it back.
+  auto row = [this](int r, Single& field) {
+    const ControlId id("DetailDataText", r);
+    if (form_.Visible(id)) field = CSng(CDbl(NumValue(form_.Text(id))));
+  };
+  row(1, unit.OutdoorTempMin);
+  row(2, unit.SolarEfficiencyDiffuse);
+  row(3, unit.SolarEfficiencyDirect);
+  row(4, unit.SolarMediaTemp);
+  row(5, unit.SolarUValue);
+  row(6, unit.SolarMediaMass);
   unit.SolarOptimation = 0.0f;
-  unit.SolarCirkPumpCap = row(8);
-  unit.SolarCirkPumpEff = row(9);
+  row(8, unit.SolarCirkPumpCap);
+  row(9, unit.SolarCirkPumpEff);
 }
 
 // ---- The operating-range warning of the older window ---------------------------------------

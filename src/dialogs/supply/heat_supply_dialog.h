@@ -250,8 +250,14 @@ class HeatSupplyDialog {
   void WorkMode_Click(Integer index);
   // A fresh unit filled as the collector the panel and the priority boxes describe, for the
   // collector's test and print (CopySolarCollectorToUnit of the newer window). False, with the
-  // unit untouched, when the direction or the tilt is no 16-bit whole number.
+  // unit untouched, when the direction or the tilt lies outside its range.
   bool SetSolarCollectorUnit(PrimärEnergiUnits& unit);
+  // The collector's direction and tilt boxes, each checked against its range and rounded to whole
+  // degrees; false with the message of the first box refused.
+  bool CollectorAnglesTyped(Integer& direction, Integer& tilt, std::string& refusal);
+  // The angle a collector's box gives as the unit's store reads it (what is no number counts as
+  // 0), rounded to whole degrees; nullopt, with the range's message, outside its range.
+  static std::optional<Integer> CollectorAngleOf(const std::string& text, RangedField field, std::string& refusal);
   // Fuel, the standard-fuel panel, standard values and the tariff.
   void FuelMenyLista_Click();
   // Selects EditUnit's Sort in PropertySimple_FuelSort (its own text when no row has it).

@@ -216,24 +216,16 @@ void HeatSupplyDialog::WorkMode_Click(Integer index) {
 
 bool HeatSupplyDialog::SetSolarCollectorUnit(PrimärEnergiUnits& unit) {
   FormAccess& f = Form();
-  const double direction = NumValue(f.Text("RiktningDegree")).ToDouble();
-  const double tilt = NumValue(f.Text("InclinationDegree")).ToDouble();
-  const auto fits = [](double angle) {
-    try {
-      CInt(angle);
-      return true;
-    } catch (const RuntimeError&) {
-      return false;
-    }
-  };
-  if (!fits(direction) || !fits(tilt)) return false;
+  Integer direction = 0, tilt = 0;
+  std::string refusal;
+  if (!CollectorAnglesTyped(direction, tilt, refusal)) return false;
   unit.PowerType = 4;
   unit.Heater_TypeNr = 3;
   unit.SolarArea = CSng(NumValue(f.Text("SolarArea")));
   unit.UseHorisont = static_cast<Integer>(f.ListIndex("Sheild"));
   ReadSolarDetailRows(unit);
-  unit.SolarDirection = CInt(direction);
-  unit.SolarInClin = CInt(tilt);
+  unit.SolarDirection = direction;
+  unit.SolarInClin = tilt;
   unit.LifeTime = CSng(NumValue(f.Text("LifeTime")));
   unit.CapitalCost = CSng(NumValue(f.Text("CapitalCost")));
   for (int need = 3; need >= 1; --need)

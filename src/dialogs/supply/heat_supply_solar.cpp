@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calc/collector_test_table.h"
 #include "dialogs/supply/heat_supply_dialog.h"
@@ -126,16 +127,14 @@ bool HeatSupplyDialog::OnSolarCollectorEvent(const std::string& control, const s
   if ((control == "RiktningDegree" || control == "InclinationDegree") && change) {
     if (FocusName == control && EditUnit) {
       SetEdit(control.c_str());
-      // A number beyond 16 bits has no place in the unit: it keeps its angle.
-      if (const std::optional<Integer> angle = SolarInt16(SolarTypedNumber(form.Text(control)))) {
-        if (control == "RiktningDegree") {
-          EditUnit->SolarDirection = *angle;
-        } else {
-          EditUnit->SolarInClin = std::clamp<Integer>(*angle, 0, 180);
-        }
+      // An angle outside its range (or a number half typed) leaves the unit its angle; OK names
+      // the box and its range.
+      const bool direction = control == "RiktningDegree";
+      const FieldCheck check = CheckFieldText(direction ? RangedField::CollectorDirection : RangedField::CollectorTilt,
+                                              form.Text(control));
+      if (check.ok) {
+        (direction ? EditUnit->SolarDirection : EditUnit->SolarInClin) = CInt(std::nearbyint(check.value));
         TestSolarcolectorkn_Click();
-      } else {
-        SolarRefuse();
       }
     }
     SolarRedrawViews(*this);
@@ -163,6 +162,27 @@ bool HeatSupplyDialog::OnSolarCollectorEvent(const std::string& control, const s
     return true;
   }
   return false;
+}
+
+std::optional<Integer> HeatSupplyDialog::CollectorAngleOf(const std::string& text, RangedField field,
+                                                          std::string& refusal) {
+  const double value = SolarTypedNumber(text);
+  const FieldRange& range = RangeOf(field);
+  if (value >= range.min && value <= range.max) return CInt(std::nearbyint(value));
+  refusal = CheckFieldText(field, text).message;
+  return std::nullopt;
+}
+
+bool HeatSupplyDialog::CollectorAnglesTyped(Integer& direction, Integer& tilt, std::string& refusal) {
+  const std::pair<const char*, RangedField> boxes[] = {{"RiktningDegree", RangedField::CollectorDirection},
+                                                       {"InclinationDegree", RangedField::CollectorTilt}};
+  Integer* angles[] = {&direction, &tilt};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::optional<Integer> angle = CollectorAngleOf(Form().Text(boxes[i].first), boxes[i].second, refusal);
+    if (!angle) return false;
+    *angles[i] = *angle;
+  }
+  return true;
 }
 
 void HeatSupplyDialog::TestSolarcolectorkn_Click() {
@@ -193,11 +213,14 @@ void HeatSupplyDialog::UpdateSolarPrintButton() {
 }
 
 void HeatSupplyDialog::PrinSolar_Click() {
-  PrimärEnergiUnits scratch;
-  if (!SetSolarCollectorUnit(scratch)) {
-    SolarRefuse();
+  Integer direction = 0, tilt = 0;
+  std::string refusal;
+  if (!CollectorAnglesTyped(direction, tilt, refusal)) {
+    MsgBox(refusal, vbExclamation);
     return;
   }
+  PrimärEnergiUnits scratch;
+  SetSolarCollectorUnit(scratch);
   // The page names the unit it shows.
   if (EditUnit) scratch.Name = EditUnit->Name;
   PrintCollectorPage(scratch, SelectedUnitNr);

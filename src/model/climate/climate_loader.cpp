@@ -1040,4 +1040,15 @@ void LoadSvebyClimate() {
   });
 }
 
+std::optional<Integer> TestYearDataSetNamedIn(const std::string& climateName, std::string& siteName) {
+  for (Integer g = 0; g <= 4; ++g) {
+    const std::string_view label = DataSetOf(g)->label;
+    if (climateName.size() > label.size() && climateName.ends_with(label)) {
+      siteName = climateName.substr(0, climateName.size() - label.size());
+      return g;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace qn7

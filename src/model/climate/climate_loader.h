@@ -9,6 +9,7 @@
 // and leaves the loaded climate, its tables and its names as they were; the program goes on
 // (an unattended run is marked as failed).
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "runtime/types.h"
@@ -30,6 +31,11 @@ ClimateZoneQuestion setClimateZoneQuestion(ClimateZoneQuestion question);
 // the work. A site that is already loaded is not loaded again. Clears Kv_HourlyClimate. Afterwards MyClimate().SiteNr and
 // ClimateToBeLoad().SiteNr are SiteNr.
 void LoadClimateFile(Long SiteNr);
+
+// The data set (0..4, SVEBY16_Generation) whose label ends `climateName`, as a test year's
+// climate is named (the site's name, then the label), and the site's name before it; nullopt when
+// the name carries no data set's label.
+std::optional<Integer> TestYearDataSetNamedIn(const std::string& climateName, std::string& siteName);
 
 // Loads the test-year site projectInput().SVEBY16 of data set SVEBY16_Generation: its binary
 // climate file by the site's program climate number from the climate folder's "Sveby16" folder,

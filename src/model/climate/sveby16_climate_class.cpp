@@ -1,6 +1,7 @@
 #include "model/climate/sveby16_climate_class.h"
 
 #include <algorithm>
+#include <charconv>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -560,6 +562,11 @@ struct HourLine {
   Integer tenths = 0, humidity = 0;
 };
 
+struct ParsedHourFile {
+  std::vector<HourLine> hours;
+  std::optional<YearPlace> place;
+};
+
 // Val of a field; a plain decimal number ([+-]digits[.digits], at most 15 digits, as the hourly
 // files hold them) is worked out directly: the digits as a whole number, exact in a double, over
 // an exact power of ten, which rounds once as Val's own conversion does.
@@ -639,18 +646,39 @@ HourLine ParseHourLine(std::string& text, const std::string& NSP, std::size_t li
   return h;
 }
 
-// The hours of an hourly file (three header lines, then the hours), parsed.
-std::vector<HourLine> ParseYear(const std::string& bytes, const std::string& NSP) {
+// The number after `word` and a blank in a header line ("Latitud 67,856"), with a decimal comma
+// or point; none when the line has no such number.
+std::optional<Single> HeadNumber(std::string_view line, std::string_view word) {
+  const std::size_t at = line.find(word);
+  if (at == std::string_view::npos) return std::nullopt;
+  std::string text(line.substr(at + word.size(), line.find(';', at) - at - word.size()));
+  std::replace(text.begin(), text.end(), ',', '.');
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos || first == 0) return std::nullopt;
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data() + first, text.data() + text.size(), value);
+  if (error != std::errc() || end == text.data() + first) return std::nullopt;
+  return static_cast<Single>(value);
+}
+
+// The hours of an hourly file (three header lines, then the hours), parsed, and the place its
+// first header line names ("Latitud 67,856;Longitud 20,225"): where the hours were made.
+ParsedHourFile ParseYear(const std::string& bytes, const std::string& NSP) {
   const std::vector<std::string_view> lines = SplitLines(bytes);
   if (lines.size() < 3) Refuse(Err::InputPastEndOfFile, YearText(kNoHourText));
-  std::vector<HourLine> hours;
+  ParsedHourFile parsed;
+  const std::optional<Single> latitude = HeadNumber(lines[0], "Latitud");
+  const std::optional<Single> longitude = HeadNumber(lines[0], "Longitud");
+  if (latitude && longitude && std::fabs(*latitude) <= 90.0f && std::fabs(*longitude) <= 180.0f)
+    parsed.place = YearPlace{*latitude, *longitude};
+  std::vector<HourLine>& hours = parsed.hours;
   hours.reserve(lines.size() - 3);
   std::string text;
   for (std::size_t i = 3; i < lines.size(); ++i) {
     text.assign(lines[i]);
     hours.push_back(ParseHourLine(text, NSP, i + 1));
   }
-  return hours;
+  return parsed;
 }
 
 // The parsed hours of the last few files, by their bytes (the parse reads nothing else): every
@@ -658,18 +686,23 @@ std::vector<HourLine> ParseYear(const std::string& bytes, const std::string& NSP
 // was a sixth of a start. Bytes that differ in any way are parsed anew; a file that fails to
 // parse is never kept. Sixteen years (some 12 MB): the eleven reference stations' stay kept
 // while a run without windows opens projects of many sites.
-std::shared_ptr<const std::vector<HourLine>> ParsedYear(const std::filesystem::path& path, const std::string& NSP) {
+struct ParsedYearOfFile {
+  std::shared_ptr<const std::vector<HourLine>> hours;
+  std::optional<YearPlace> place;
+};
+ParsedYearOfFile ParsedYear(const std::filesystem::path& path, const std::string& NSP) {
   struct Parsed {
     std::string separator, bytes;
-    std::shared_ptr<const std::vector<HourLine>> hours;
+    ParsedYearOfFile year;
   };
   static KeptReads<Parsed, 16> kept;
   std::string bytes = ReadBytes(path);
   if (const auto found = kept.FindRecent([&](const Parsed& k) { return k.separator == NSP && k.bytes == bytes; }))
-    return found->hours;
-  auto hours = std::make_shared<const std::vector<HourLine>>(ParseYear(bytes, NSP));
-  kept.Keep(std::make_shared<const Parsed>(Parsed{NSP, std::move(bytes), hours}));
-  return hours;
+    return found->year;
+  ParsedHourFile parsed = ParseYear(bytes, NSP);
+  ParsedYearOfFile year{std::make_shared<const std::vector<HourLine>>(std::move(parsed.hours)), parsed.place};
+  kept.Keep(std::make_shared<const Parsed>(Parsed{NSP, std::move(bytes), year}));
+  return year;
 }
 
 // Steps A to D over the hours of a year's file.
@@ -745,14 +778,18 @@ void SVEBY16_ClimateClass::ReadHourFile(const std::string& FullFileName, const s
     auto cleared = std::make_shared<Tables>(*t_);
     StartOfRead(*cleared);
     t_ = std::move(cleared);
+    place_.reset();
     ReportClimateFileUnavailable(FullFileName, "Cant find climatefile " + FullFileName);
     return;
   }
   // The read makes new tables: a file that stops part-way leaves this object as it was.
   std::shared_ptr<const Tables> work;
+  std::optional<YearPlace> place;
   YearStatistics stats;
   try {
-    work = ReadYearLinesKept(ParsedYear(path, NSP), t_, stats);
+    const ParsedYearOfFile year = ParsedYear(path, NSP);
+    place = year.place;
+    work = ReadYearLinesKept(year.hours, t_, stats);
     if (beforeCommit) beforeCommit(*work);
   } catch (const ClimateYearError& e) {
     throw ClimateYearError(e.Number(), YearText(kYearText) + path.filename().string() + YearText(kCannotBeUsedText) +
@@ -761,6 +798,7 @@ void SVEBY16_ClimateClass::ReadHourFile(const std::string& FullFileName, const s
 
   // The whole file was read: hand the results over.
   t_ = std::move(work);
+  place_ = place;
   HumSet = 1;
   ClimateClass& climate = MyClimate();
   climate.MaxTempDag = stats.maxDag;

@@ -18,11 +18,13 @@
 // read: the read works on a copy that replaces the tables only when the whole file was read.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "runtime/runtime_error.h"
 #include "runtime/types.h"
+#include "model/climate/year_place.h"
 
 namespace qn7 {
 
@@ -63,6 +65,12 @@ class SVEBY16_ClimateClass {
   // Hours with humidity HT -1..100 in the half-degree class -100..100 (class -100 reads the
   // totals).
   Integer Humidity_FreqOfClass(int TempClass, int HT) const;
+  // The place the file's first header line names ("Latitud 67,856;Longitud 20,225"), where its
+  // sun stood; none for a file that names none, and before a read.
+  const std::optional<YearPlace>& Place() const { return place_; }
+  // The hours of the last read, never changed once read: while held they stand for those hours
+  // and no other (objects read from the same year share them).
+  std::shared_ptr<const void> HoursRead() const { return t_; }
   // Yearly sum of radiation component 1 or 2 over all lines read.
   Single STRL(int TY) const;
   // "<class>;m-d;m-d..." : the days whose daily-mean class is TempI.
@@ -118,6 +126,7 @@ class SVEBY16_ClimateClass {
   // Never changed once read: a read makes new tables, so that objects read from the same year
   // share one set.
   std::shared_ptr<const Tables> t_;
+  std::optional<YearPlace> place_;
 };
 
 // Reports a climate file that cannot be used (missing test year) or not as a file of its kind

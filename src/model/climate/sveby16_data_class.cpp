@@ -288,6 +288,12 @@ std::size_t SVEBY16_DataClass::Bytes() const {
   return bytes;
 }
 
+std::optional<YearPlace> SVEBY16_DataClass::PlaceOfTheRun() {
+  if (const std::optional<YearPlace>& place = YearOfTheRun().Place()) return place;
+  if (testYear_) return YearPlace{latitude_.at(testYearSite_), longitud_.at(testYearSite_)};
+  return std::nullopt;
+}
+
 void SVEBY16_DataClass::Restore(const SvebyLoadedTestYear& loaded) {
   Generation = loaded.generation;
   radCorrection_.at(1) = loaded.direct;
@@ -408,6 +414,7 @@ bool SVEBY16_DataClass::CalcCorr(int nr) {
     radCorrection_.at(k) = (reference > 0.0f && hasTestYears) ? T.STRL(k) / reference : 1.0f;
   }
   testYear_ = hasTestYears ? std::move(year) : nullptr;
+  testYearSite_ = nr;
   return true;
 }
 

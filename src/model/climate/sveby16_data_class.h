@@ -12,11 +12,13 @@
 // and is reported once as unavailable (one message for all sites found missing at a time); the
 // program goes on. CalcCorr of such a site loads nothing and says so.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/bounded_array.h"
 #include "runtime/types.h"
 #include "model/climate/sveby_loaded_test_year.h"
+#include "model/climate/year_place.h"
 
 namespace qn7 {
 
@@ -63,6 +65,9 @@ class SVEBY16_DataClass {
   // The hours a plane's sun stands on: the test year the run's classes come from, else (a site
   // without one) the reference station's year.
   const SVEBY16_ClimateClass& YearOfTheRun();
+  // Where the hours of YearOfTheRun were made: the place its file names, else, for a test year,
+  // its site's; none when neither is known (the climate's own position then stands).
+  std::optional<YearPlace> PlaceOfTheRun();
   Single NearPrimEnergyFaktorOrt(int nr) const;
   Single PrimEnergyFaktor(int nr) const;
   const std::string& Lan(int nr) const;
@@ -129,6 +134,7 @@ class SVEBY16_DataClass {
   FixedArray<std::string, 0, kMaxGeneration> fileplace_;
   FixedArray<Single, 1, 2> radCorrection_;
   std::shared_ptr<const SVEBY16_ClimateClass> testYear_;
+  int testYearSite_ = 0;
 };
 
 // Forgets which sites were reported as unavailable (part of the program-wide reset).

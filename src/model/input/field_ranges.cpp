@@ -141,6 +141,9 @@ constexpr Row kRows[] = {
     // A good collector loses some 3 to 5 W/m²K; the bound is far above any.
     {RangedField::CollectorLossCoefficient, {0.0, 100.0, true, true, "W/m²K", 0}},
     {RangedField::CollectorMediaFlow, {0.0, 1.0e4, true, true, "", 0}},
+    // A direction either way round from south; a field tilted past the vertical faces the ground.
+    {RangedField::CollectorDirection, {-360.0, 360.0, true, true, "°", 5435}},
+    {RangedField::CollectorTilt, {0.0, 90.0, true, true, "°", 5393}},
     // Left blank, or 0: not given, as a new unit has them.
     {RangedField::CapitalCost, {0.0, 1.0e10, true, true, "", 5398, true}},
     {RangedField::LifeTime, {0.0, 200.0, true, true, "", 5405, true}},

@@ -112,6 +112,8 @@ enum class RangedField {
   CollectorEfficiency,       // SolarEfficiencyDiffuse, SolarEfficiencyDirect
   CollectorLossCoefficient,  // SolarUValue, the collector's heat loss, W/m²K
   CollectorMediaFlow,        // SolarMediaMass, in the unit the catalogue gives beside the box
+  CollectorDirection,        // SolarDirection, degrees from south, west positive
+  CollectorTilt,             // SolarInClin, degrees from the horizontal
   CapitalCost,               // CapitalCost of a unit
   LifeTime,                  // LifeTime of a unit, years
   FuelEnergyContent,         // Energy, the fuel's energy content per its unit

@@ -1,4 +1,5 @@
 #include "model/supply/production_unit.h"
+#include "model/supply/unit_beside_record.h"
 
 #include "common/program_context.h"
 #include "runtime/convert.h"
@@ -351,6 +352,7 @@ void PrimärEnergiUnits::CopyRecordOf(const PrimärEnergiUnits& source) {
   DeadTime = s.DeadTime;
   Price.CopyValuesOf(s.Price);
   Fuel.PriceA.CopyValuesOf(s.Fuel.PriceA);
+  CopyWhatTheRecordLacks(*this, s);
 }
 
 }  // namespace qn7

@@ -258,6 +258,9 @@ class PrimärEnergiUnits {
   const void* PlaneSunYear = nullptr;
   // Each hour of that year on the plane: its temperature, class, part and month and its sun.
   std::shared_ptr<const FieldHoursOfYear> PlaneHours;
+  // The plane's hours of the year in force, month, day and hour in order, when Right worked them
+  // out for the plane, place, year and ground as they stand; none when it did not.
+  const FieldHoursOfYear* PlaneSunOfHours() const;
   // A collector's field output, W, as the mean of the outputs of the hours of the year in each
   // day part 1..2 and class (each hour's absorbed sun less its loss to the air at that hour's
   // temperature, when positive), and of both parts by month 1..12 and class; the factors that

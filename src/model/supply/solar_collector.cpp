@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,6 +29,7 @@
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
+#include "model/supply/field_hours_of_year.h"
 #include "model/supply/production_unit.h"
 
 namespace qn7 {
@@ -43,6 +45,7 @@ constexpr Single kCoverDirectShare = 0.967f;
 constexpr Integer kFieldCellsHeater = 14;
 constexpr Integer kFieldCollectorType = 3;
 constexpr int kFieldClasses = kClassMax - kClassMin + 1;
+static_assert(kFieldClasses == kFieldHoursClasses);
 // The losses over the mean sun FieldUsable holds: 0 to 10 in steps of 1/20.
 constexpr int kUsableSteps = 201;
 constexpr double kUsableStep = 0.05;
@@ -87,16 +90,6 @@ Single IntoFullCircle(Single degrees) {
 }
 
 }  // namespace
-
-struct FieldHoursOfYear {
-  struct Hour {
-    // degC; the plane's direct sun through the cover and its sky's and ground's, Wh/m2.
-    float temperature, beam, sky;
-    std::int16_t outdoorClass;
-    std::uint8_t part, month;
-  };
-  std::vector<Hour> hours;
-};
 
 Integer PrimärEnergiUnits::Right() {
   InclinationWork = IntoFullCircle(static_cast<Single>(SolarInClin));
@@ -181,43 +174,143 @@ std::optional<std::array<double, 2>> SyntheticSitePosition() {
   return std::nullopt;
 }
 
+// The hours of a year on a plane are most of a run with solar cells or a collector, and every run
+// of a project, every case of an analysis of it on any worker and every copy of its units would
+// work them out again from the same year: the last few are kept, shared by all threads and never
+// changed once kept.
+class KeptFieldYears {
+ public:
+  std::shared_ptr<const FieldHoursOfYear> Find(const std::shared_ptr<const void>& year, const std::array<double, 5>& from) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& kept : kept_)
+      if (kept->MadeOf(year) && std::memcmp(kept->from.data(), from.data(), sizeof from) == 0) return kept;
+    return nullptr;
+  }
+  std::shared_ptr<const FieldHoursOfYear> Keep(std::shared_ptr<const FieldHoursOfYear> made) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& kept : kept_)
+      if (!kept->year.owner_before(made->year) && !made->year.owner_before(kept->year) &&
+          std::memcmp(kept->from.data(), made->from.data(), sizeof made->from) == 0)
+        return kept;
+    if (kept_.size() == kKept) kept_.erase(kept_.begin());
+    kept_.push_back(made);
+    return made;
+  }
+
+ private:
+  static constexpr std::size_t kKept = 16;
+  std::mutex mutex_;
+  std::vector<std::shared_ptr<const FieldHoursOfYear>> kept_;
+};
+
+KeptFieldYears& keptFieldYears() {
+  static KeptFieldYears* const kept = new KeptFieldYears;
+  return *kept;
+}
+
+// Every hour of the year on the plane `from` names (the sun's latitude and longitude, the tilt,
+// the direction, the ground's reflectance), the hours as hourOf(month, day, hour, day of the
+// year) gives them; the direct sun is worked out for the hours that have some.
+template <class HourOf>
+std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<const void>& year,
+                                                       const std::array<double, 5>& from, HourOf&& hourOf) {
+  auto field = std::make_shared<FieldHoursOfYear>();
+  field->year = year;
+  field->from = from;
+  field->hours.reserve(static_cast<std::size_t>(kClimateYearHours));
+  const double ground = from[4];
+  const PlaneNormal plane(from[2], from[3]);
+  Integer julianDay = 0;
+  for (int m = 1; m <= 12; ++m) {
+    for (int d = 1; d <= kFieldMonthDays[m]; ++d) {
+      const SunOfDay sun = SunOfDayAt(from[0], from[1], ++julianDay);
+      for (int h = 0; h <= 23; ++h) {
+        const PlaneHour weather = hourOf(m, d, h, julianDay);
+        // The class of the hour's own temperature, as the curves take it.
+        const int c = std::clamp(static_cast<int>(std::floor(2.0 * weather.temperature + 0.5)), kClassMin, kClassMax);
+        const int part = h >= 8 && h <= 17 ? 0 : 1;
+        const std::size_t at = static_cast<std::size_t>(part * kFieldClasses + (c - kClassMin));
+        field->classHours[at] += 1.0;
+        const double Ib = weather.direct;
+        const double Id = weather.diffuse;
+        const double beam = Ib > 0.0 ? BeamFromShares(Ib, BeamSharesOnPlane(sun, plane, h)) : 0.0;
+        // Isotropic sky and ground: the plane sees the share of each that lies before it.
+        const double sky = Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
+        field->direct[at] += beam;
+        field->diffuse[at] += sky;
+        const std::size_t month = static_cast<std::size_t>(12 * part + m - 1);
+        field->monthDirect[month] += beam;
+        field->monthDiffuse[month] += sky;
+        field->monthHorizon[month] += Ib + Id;
+        field->hours.push_back({static_cast<float>(weather.temperature), static_cast<float>(beam),
+                                static_cast<float>(sky), static_cast<std::int16_t>(c),
+                                static_cast<std::uint8_t>(part + 1), static_cast<std::uint8_t>(m)});
+      }
+    }
+  }
+  return field;
+}
+
 }  // namespace
 
 // The surfaces' curves hold each one's sun only while the sun is in front of it, so their sum
 // by the tilt gives a tilted plane sun from behind it, and a cover's angle loss follows each
 // hour's incidence: a plane's own sun comes from the hours of the climate's year, or, for a
 // climate without one, of the synthetic year its curves were made from.
-void PrimärEnergiUnits::SetPlaneSun() {
-  ClimateClass& site = MyClimate();
+namespace {
+
+// The year a plane's sun comes from, and where its sun stood.
+struct PlaneYear {
   const SVEBY16_ClimateClass* hourly = nullptr;
   std::shared_ptr<const SyntheticClimateYear> synthetic;
+  // Its hours, which stand for it while held; none without a year.
+  std::shared_ptr<const void> keeper;
+  // The sun stands where the year's hours were made: a test year's site lies up to some 150 km
+  // from the reference station whose position the climate holds.
+  std::array<Single, 2> place{};
+  // The year's direct and diffuse radiation on the horizontal, Wh/m2.
   std::array<double, 2> sums{};
+};
+
+PlaneYear PlaneYearInForce() {
+  ClimateClass& site = MyClimate();
+  PlaneYear y;
+  y.place = {site.Latitude, site.Longitude};
   if (projectInput().SVEBY16 > 0) {
-    hourly = &site.D().YearOfTheRun();
-    sums = {hourly->STRL(1), hourly->STRL(2)};
+    y.hourly = &site.D().YearOfTheRun();
+    y.keeper = y.hourly->HoursRead();
+    y.sums = {y.hourly->STRL(1), y.hourly->STRL(2)};
+    if (const std::optional<YearPlace> made = site.D().PlaceOfTheRun()) y.place = {made->latitude, made->longitude};
   } else if (const std::optional<std::array<double, 2>> position = SyntheticSitePosition()) {
-    synthetic = SyntheticYearOfSite((*position)[0], (*position)[1]);
+    y.synthetic = SyntheticYearOfSite((*position)[0], (*position)[1]);
+    y.keeper = y.synthetic;
+    y.place = {static_cast<Single>((*position)[0]), static_cast<Single>((*position)[1])};
     for (int i = 0; i < kClimateYearHours; ++i) {
-      sums[0] += synthetic->direct[static_cast<std::size_t>(i)];
-      sums[1] += synthetic->diffuse[static_cast<std::size_t>(i)];
+      y.sums[0] += y.synthetic->direct[static_cast<std::size_t>(i)];
+      y.sums[1] += y.synthetic->diffuse[static_cast<std::size_t>(i)];
     }
   }
+  return y;
+}
+
+}  // namespace
+
+void PrimärEnergiUnits::SetPlaneSun() {
+  PlaneYear in = PlaneYearInForce();
+  const SVEBY16_ClimateClass* hourly = in.hourly;
+  const std::shared_ptr<const SyntheticClimateYear>& synthetic = in.synthetic;
+  const std::array<Single, 2>& place = in.place;
+  const std::array<double, 2>& sums = in.sums;
   if (!(sums[0] > 0.0)) {
     PlaneSunSet = false;
     PlaneHours.reset();
     return;
   }
-  const void* year = hourly != nullptr ? static_cast<const void*>(hourly) : static_cast<const void*>(synthetic.get());
-  auto hourOf = [&](int m, int d, int h, Integer julianDay) -> PlaneHour {
-    if (hourly != nullptr)
-      return {hourly->Temp(m, d, h) / 10.0, hourly->Radiation_Clean(1, m, h, d), hourly->Radiation_Clean(2, m, h, d)};
-    const std::size_t i = static_cast<std::size_t>((julianDay - 1) * 24 + h);
-    return {synthetic->temperature[i], synthetic->direct[i], synthetic->diffuse[i]};
-  };
+  const std::shared_ptr<const void>& keeper = in.keeper;
+  const void* year = keeper.get();
   const double ground = projectInput().Kv_MarkReflektion;
-  const std::array<double, 7> from = {InclinationWork, DirectionWork, site.Latitude, site.Longitude, ground,
-                                      sums[0],         sums[1]};
-  if (PlaneSunSet && PlaneHours && from == PlaneSunFrom && PlaneSunYear == year) {
+  const std::array<double, 7> from = {InclinationWork, DirectionWork, place[0], place[1], ground, sums[0], sums[1]};
+  if (PlaneSunSet && PlaneHours && from == PlaneSunFrom && PlaneHours->MadeOf(keeper)) {
     FitPlaneSunToClasses();
     return;
   }
@@ -225,55 +318,25 @@ void PrimärEnergiUnits::SetPlaneSun() {
   PlaneHours.reset();
   PlaneSunFrom = from;
   PlaneSunYear = year;
-  auto field = std::make_shared<FieldHoursOfYear>();
-  field->hours.reserve(static_cast<std::size_t>(kClimateYearHours));
-  const PlaneNormal plane(InclinationWork, DirectionWork);
-  // By day part and class: hours, and the plane's direct and diffuse sun, Wh/m2.
-  std::array<double, 2 * kFieldClasses> hours{};
-  std::array<double, 2 * kFieldClasses> direct{};
-  std::array<double, 2 * kFieldClasses> diffuse{};
-  // By day part and month: the plane's direct and diffuse sun and the horizontal's, Wh/m2.
-  std::array<double, 24> monthDirect{};
-  std::array<double, 24> monthDiffuse{};
-  std::array<double, 24> monthHorizon{};
-  // The plane's sun by day of the year and hour; the days' sun below is the whole of what it is
-  // made of.
-  PlaneSharesOfYear shares({2.0, site.Latitude, site.Longitude, InclinationWork, DirectionWork, 0.0}, 366 * 24);
-  Integer julianDay = 0;
-  for (int m = 1; m <= 12; ++m) {
-    for (int d = 1; d <= kFieldMonthDays[m]; ++d) {
-      const SunOfDay sun = SunOfDayAt(site.Latitude, site.Longitude, ++julianDay);
-      for (int h = 0; h <= 23; ++h) {
-        const PlaneHour weather = hourOf(m, d, h, julianDay);
-        // The class of the hour's own temperature, as the curves take it.
-        const int c = std::clamp(static_cast<int>(std::floor(2.0 * weather.temperature + 0.5)), kClassMin, kClassMax);
-        const int part = h >= 8 && h <= 17 ? 0 : 1;
-        const std::size_t at = static_cast<std::size_t>(part * kFieldClasses + (c - kClassMin));
-        hours[at] += 1.0;
-        const double Ib = weather.direct;
-        const double Id = weather.diffuse;
-        const std::size_t hour = static_cast<std::size_t>((julianDay - 1) * 24 + h);
-        const HourBeamShares beamShares = shares.At(hour, sun, plane, h);
-        const double beam = Ib > 0.0 ? BeamFromShares(Ib, beamShares) : 0.0;
-        // Isotropic sky and ground: the plane sees the share of each that lies before it.
-        const double sky = Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
-        direct[at] += beam;
-        diffuse[at] += sky;
-        const std::size_t month = static_cast<std::size_t>(12 * part + m - 1);
-        monthDirect[month] += beam;
-        monthDiffuse[month] += sky;
-        monthHorizon[month] += Ib + Id;
-        field->hours.push_back({static_cast<float>(weather.temperature), static_cast<float>(beam),
-                                static_cast<float>(sky), static_cast<std::int16_t>(c),
-                                static_cast<std::uint8_t>(part + 1), static_cast<std::uint8_t>(m)});
-      }
-    }
+  const std::array<double, 5> made = {place[0], place[1], InclinationWork, DirectionWork, ground};
+  std::shared_ptr<const FieldHoursOfYear> field = keptFieldYears().Find(keeper, made);
+  if (!field) {
+    auto hourOf = [&](int m, int d, int h, Integer julianDay) -> PlaneHour {
+      if (hourly != nullptr)
+        return {hourly->Temp(m, d, h) / 10.0, hourly->Radiation_Clean(1, m, h, d), hourly->Radiation_Clean(2, m, h, d)};
+      const std::size_t i = static_cast<std::size_t>((julianDay - 1) * 24 + h);
+      return {synthetic->temperature[i], synthetic->direct[i], synthetic->diffuse[i]};
+    };
+    field = keptFieldYears().Keep(MakeFieldHours(keeper, made, hourOf));
   }
-  shares.Keep();
-  for (std::size_t k = 0; k < monthHorizon.size(); ++k) {
-    PlaneMonthDirect[k] = static_cast<Single>(monthDirect[k]);
-    PlaneMonthDiffuse[k] = static_cast<Single>(monthDiffuse[k]);
-    HorizonMonthSun[k] = static_cast<Single>(monthHorizon[k]);
+  const FieldHoursOfYear& f = *field;
+  const std::array<double, 2 * kFieldClasses>& hours = f.classHours;
+  const std::array<double, 2 * kFieldClasses>& direct = f.direct;
+  const std::array<double, 2 * kFieldClasses>& diffuse = f.diffuse;
+  for (std::size_t k = 0; k < f.monthHorizon.size(); ++k) {
+    PlaneMonthDirect[k] = static_cast<Single>(f.monthDirect[k]);
+    PlaneMonthDiffuse[k] = static_cast<Single>(f.monthDiffuse[k]);
+    HorizonMonthSun[k] = static_cast<Single>(f.monthHorizon[k]);
   }
   // A class without hours of its own takes the nearest class below that has some, else above.
   for (int part = 0; part <= 1; ++part) {
@@ -307,6 +370,16 @@ void PrimärEnergiUnits::SetPlaneSun() {
   PlaneHours = std::move(field);
   PlaneSunSet = true;
   FitPlaneSunToClasses();
+}
+
+const FieldHoursOfYear* PrimärEnergiUnits::PlaneSunOfHours() const {
+  if (!PlaneSunSet || !PlaneHours) return nullptr;
+  const PlaneYear in = PlaneYearInForce();
+  const std::array<double, 5> now = {in.place[0], in.place[1], IntoFullCircle(static_cast<Single>(SolarInClin)),
+                                     IntoFullCircle(static_cast<Single>(SolarDirection)),
+                                     projectInput().Kv_MarkReflektion};
+  if (!PlaneHours->MadeOf(in.keeper) || PlaneHours->from != now) return nullptr;
+  return PlaneHours.get();
 }
 
 namespace {

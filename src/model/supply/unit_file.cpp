@@ -1,5 +1,9 @@
 // The unit record of a production unit (inside the heat-supply record and in the unit files of
 // the supply dialogs) and the unit's heat-plant text file.
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +14,7 @@
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_plant_file.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/unit_beside_record.h"
 #include "runtime/convert.h"
 #include "settings/binary_primitives.h"
 #include "settings/program_settings.h"
@@ -214,7 +219,73 @@ void TakeWhatTheRecordLacksFromItsHeater(PrimärEnergiUnits& u) {
   }
 }
 
+// The values beside the record, in the order a file holds them.
+using Units = PrimärEnergiUnits;
+constexpr Integer Units::* kBesideIntegers[] = {
+    &Units::DoRad,           &Units::DoVent,           &Units::DoWater,
+    &Units::DoEl,            &Units::NoLimitSolarCell, &Units::LimetedPowerOfAir,
+    &Units::DayTimeControlPatternNr, &Units::DayTimeControlWorkdayHollydayDiff,
+};
+// The uses served are flags the calculation adds up: nothing else is one.
+constexpr std::size_t kBesideFlags = 4;
+constexpr Single Units::* kBesideSingles[] = {
+    &Units::SolarCirkPumpCap,
+    &Units::SolarCirkPumpEff,
+    &Units::LimetedSourceHeatPowerValue_V,
+    &Units::LimetedSourceHeatPowerValue_S,
+    &Units::LimetedSourcePower_AirFlowPart,
+    &Units::LimetedSourcePower_ExhaustTemp,
+    &Units::DayTimeControlWorkday_Usage,
+    &Units::DayTimeControlHollyday_Usage,
+};
+static_assert(kBesideRecordBytes == std::size(kBesideIntegers) * sizeof(Integer) +
+                                        (std::size(kBesideSingles) + 12) * sizeof(Single));
+
+bool SameSingle(Single a, Single b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
 }  // namespace
+
+void CopyWhatTheRecordLacks(PrimärEnergiUnits& to, const PrimärEnergiUnits& from) {
+  for (const auto field : kBesideIntegers) to.*field = from.*field;
+  for (const auto field : kBesideSingles) to.*field = from.*field;
+  to.MontUsage = from.MontUsage;
+}
+
+bool HoldsMoreThanItsRecord(const PrimärEnergiUnits& u) {
+  // A unit read from its record alone: a new unit's values, then its heater's.
+  const auto alone = std::make_unique<PrimärEnergiUnits>();
+  alone->Heater_Nr = u.Heater_Nr;
+  alone->COPMenyNr = u.COPMenyNr;
+  TakeWhatTheRecordLacksFromItsHeater(*alone);
+  for (const auto field : kBesideIntegers)
+    if (u.*field != alone.get()->*field) return true;
+  for (const auto field : kBesideSingles)
+    if (!SameSingle(u.*field, alone.get()->*field)) return true;
+  for (Integer m = 1; m <= 12; ++m)
+    if (!SameSingle(u.MontUsage.at(m), alone->MontUsage.at(m))) return true;
+  return false;
+}
+
+void PutWhatTheRecordLacks(int fileNumber, const PrimärEnergiUnits& u) {
+  for (const auto field : kBesideIntegers) Put(fileNumber, u.*field);
+  for (const auto field : kBesideSingles) Put(fileNumber, u.*field);
+  for (Integer m = 1; m <= 12; ++m) Put(fileNumber, u.MontUsage.at(m));
+}
+
+bool GetWhatTheRecordLacks(int fileNumber, PrimärEnergiUnits& u) {
+  Integer integers[std::size(kBesideIntegers)] = {};
+  Single singles[std::size(kBesideSingles) + 12] = {};
+  for (Integer& v : integers) Get(fileNumber, v);
+  for (Single& v : singles) Get(fileNumber, v);
+  for (std::size_t i = 0; i < kBesideFlags; ++i)
+    if (integers[i] != 0 && integers[i] != 1) return false;
+  for (const Single v : singles)
+    if (!std::isfinite(v)) return false;
+  for (std::size_t i = 0; i < std::size(kBesideIntegers); ++i) u.*kBesideIntegers[i] = integers[i];
+  for (std::size_t i = 0; i < std::size(kBesideSingles); ++i) u.*kBesideSingles[i] = singles[i];
+  for (Integer m = 1; m <= 12; ++m) u.MontUsage.at(m) = singles[std::size(kBesideSingles) + static_cast<std::size_t>(m) - 1];
+  return true;
+}
 
 Integer PrimärEnergiUnits::FileIt(int FileNr, std::string_view Direction, Single /*ProgramVersion*/, Long FileVersion) {
   const bool reading = Direction == "Read";

@@ -793,7 +793,8 @@ TEST_P(HeatSupplyCore, StoringReadsThePowerChoice) {
   // No collector: its hidden boxes leave the unit's own area and angle (a new unit's 1 m² and 15°).
   EXPECT_EQ(d.WorkSystem->Unit(2).SolarArea, 1.0f);
   EXPECT_EQ(d.WorkSystem->Unit(2).SolarDirection, 15);
-  // A collector's angles beyond 16 bits are refused: the unit keeps its own.
+  // A collector's direction outside its range is refused by its range, and nothing of the unit
+  // is stored; in range, the angles and the area are.
   form_.SetListIndex("PowerMenyLista", 3);
   d.EditUnit->SolarDirection = 15;
   form_.SetText("RiktningDegree", "40000");
@@ -802,9 +803,17 @@ TEST_P(HeatSupplyCore, StoringReadsThePowerChoice) {
   boxes_.Clear();
   d.SaveEdits_Click();
   EXPECT_EQ(d.WorkSystem->Unit(2).SolarDirection, 15);
+  EXPECT_EQ(d.WorkSystem->Unit(2).SolarInClin, 45);
+  EXPECT_EQ(d.WorkSystem->Unit(2).SolarArea, 1.0f);
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_NE(boxes_.Prompts()[0].find(AllowedRangeText(RangeOf(RangedField::CollectorDirection))), std::string::npos)
+      << boxes_.Prompts()[0];
+  form_.SetText("RiktningDegree", "-90");
+  d.SaveEdits_Click();
+  EXPECT_EQ(d.WorkSystem->Unit(2).SolarDirection, -90);
   EXPECT_EQ(d.WorkSystem->Unit(2).SolarInClin, 30);
   EXPECT_EQ(d.WorkSystem->Unit(2).SolarArea, 4.0f);
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{Text(9602) + " 40000"});
+  EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
 }
 
 TEST_P(HeatSupplyCore, StoringKeepsTheSecondTariffAndReportsAMissingKind) {
@@ -972,7 +981,13 @@ TEST_P(HeatSupplyCore, CollectorRowsAreStoredWithoutOptimisation) {
   EXPECT_EQ(form_.Caption(ControlId("DetailDataSort", 4)), "°C");
   const char* rows[] = {"-20", "0,7", "0,8", "45", "3", "2", "1", "60", "0,5"};
   for (int r = 1; r <= 9; ++r) form_.SetText(ControlId("DetailDataText", r), rows[r - 1]);
+  // The collector's rows as its COP entry shows them, 1 to 6; the pump's rows 8 and 9 show for
+  // no entry: what stands in them is no figure of the user's, and the unit keeps its pump.
+  for (int r = 1; r <= 12; ++r) form_.SetVisible(ControlId("DetailDataText", r), r <= 6);
   PrimärEnergiUnits unit;
+  unit.SolarCirkPumpCap = 0.04f;
+  unit.SolarCirkPumpEff = 0.5f;
+  unit.SolarOptimation = 1.0f;
   d.ReadSolarDetailRows(unit);
   EXPECT_EQ(unit.OutdoorTempMin, -20.0f);
   EXPECT_EQ(unit.SolarEfficiencyDiffuse, 0.7f);
@@ -981,8 +996,15 @@ TEST_P(HeatSupplyCore, CollectorRowsAreStoredWithoutOptimisation) {
   EXPECT_EQ(unit.SolarUValue, 3.0f);
   EXPECT_EQ(unit.SolarMediaMass, 2.0f);
   EXPECT_EQ(unit.SolarOptimation, 0.0f);
-  EXPECT_EQ(unit.SolarCirkPumpCap, 60.0f);
+  EXPECT_EQ(unit.SolarCirkPumpCap, 0.04f);
   EXPECT_EQ(unit.SolarCirkPumpEff, 0.5f);
+  // The solar cells' entry shows rows 2 and 3 alone: the others keep the unit's figures.
+  for (int r = 1; r <= 12; ++r) form_.SetVisible(ControlId("DetailDataText", r), r == 2 || r == 3);
+  form_.SetText(ControlId("DetailDataText", 2), "0,15");
+  form_.SetText(ControlId("DetailDataText", 5), "9");
+  d.ReadSolarDetailRows(unit);
+  EXPECT_EQ(unit.SolarEfficiencyDiffuse, 0.15f);
+  EXPECT_EQ(unit.SolarUValue, 3.0f);
 }
 
 // ---- The parts of the dialog together ----------------------------------------------------------

@@ -223,7 +223,7 @@ TEST_F(HeatSupplyPriorityTest, TheCollectorUnitIsBuiltFromThePanelAndTheBoxes) {
   Open(HeatSupplyRole::EnergiTillforsel);
   form->SetText("SolarArea", "12,5");
   form->SetListIndex("Sheild", 1);
-  form->SetText("RiktningDegree", "370");
+  form->SetText("RiktningDegree", "-350");
   form->SetText("InclinationDegree", "45");
   form->SetText("LifeTime", "20");
   form->SetText("CapitalCost", "5000");
@@ -236,7 +236,7 @@ TEST_F(HeatSupplyPriorityTest, TheCollectorUnitIsBuiltFromThePanelAndTheBoxes) {
   EXPECT_EQ(unit.Heater_TypeNr, 3);
   EXPECT_EQ(unit.SolarArea, 12.5f);
   EXPECT_EQ(unit.UseHorisont, 1);
-  EXPECT_EQ(unit.SolarDirection, 370);
+  EXPECT_EQ(unit.SolarDirection, -350);
   EXPECT_EQ(unit.DirectionWork, 10.0f);  // Right brings it into 0..360
   EXPECT_EQ(unit.SolarInClin, 45);
   EXPECT_EQ(unit.LifeTime, 20.0f);

@@ -126,18 +126,21 @@ INSTANTIATE_TEST_SUITE_P(BothWindows, HeatSupplySolar,
 
 // ---- Collector panel ------------------------------------------------------------------------
 
-TEST_P(HeatSupplySolar, TypedAnglesAreStoredRoundedAndTheTiltKeptWithinAHalfTurn) {
+TEST_P(HeatSupplySolar, TypedAnglesInTheirRangesAreStoredRoundedAndOthersLeaveTheUnitItsAngle) {
   struct Case {
     const char* box;
     const char* typed;
     Integer direction;
     Integer tilt;
   };
-  // Defaults of a new unit: direction 15, tilt 45. Halves go to the even number.
+  // Defaults of a new unit: direction 15, tilt 45. Halves go to the even number. A tilt runs from
+  // the horizontal 0 to the vertical 90, a direction either way round from south, -360 to 360.
   const Case cases[] = {
-      {"InclinationDegree", "200", 15, 180}, {"InclinationDegree", "-5", 15, 0},
-      {"InclinationDegree", "44.5", 15, 44}, {"InclinationDegree", "45,5", 15, 46},
-      {"RiktningDegree", "370", 370, 45},    {"RiktningDegree", "-90", -90, 45},
+      {"InclinationDegree", "200", 15, 45}, {"InclinationDegree", "100", 15, 45},
+      {"InclinationDegree", "-5", 15, 45},  {"InclinationDegree", "90", 15, 90},
+      {"InclinationDegree", "0", 15, 0},    {"InclinationDegree", "44.5", 15, 44},
+      {"InclinationDegree", "45,5", 15, 46}, {"RiktningDegree", "370", 15, 45},
+      {"RiktningDegree", "350", 350, 45},   {"RiktningDegree", "-90", -90, 45},
   };
   for (const Case& c : cases) {
     Edit().SolarDirection = 15;
@@ -152,7 +155,7 @@ TEST_P(HeatSupplySolar, TypedAnglesAreStoredRoundedAndTheTiltKeptWithinAHalfTurn
   // The plan view reads the typed direction: -90 is east (270), its back west.
   EXPECT_EQ(form.Caption("FrontT"), "Öster");
   EXPECT_EQ(form.Caption("BackT"), "Väster");
-  Type("RiktningDegree", "370");  // 10 degrees: south
+  Type("RiktningDegree", "370");  // 10 degrees: south, drawn though the unit does not take it
   EXPECT_EQ(form.Caption("FrontT"), "Söder");
   EXPECT_EQ(form.Caption("BackT"), "Norr");
 }
@@ -171,17 +174,36 @@ TEST_P(HeatSupplySolar, TextsWrittenByTheDialogRedrawTheViewsButStoreNothing) {
   EXPECT_FALSE(Drawn("Picture3").ops.empty());
 }
 
-TEST_P(HeatSupplySolar, AnAngleBeyondSixteenBitsIsRefusedWithAMessage) {
-  Type("RiktningDegree", "40000");
-  Type("InclinationDegree", "-40000");
-  EXPECT_EQ(Edit().SolarDirection, 15);
-  EXPECT_EQ(Edit().SolarInClin, 45);
-  ASSERT_EQ(boxes.MsgBoxCount(), 2u);
-  EXPECT_EQ(boxes.Prompts()[0], "Talet ryms inte. Skriv ett heltal från -32768 till 32767.");
-  // The figures stay as the last test left them, and the printout is refused the same way.
-  EXPECT_EQ(Res(0), "141");
-  dialog->PrinSolar_Click();
-  EXPECT_EQ(boxes.MsgBoxCount(), 3u);
+// An angle outside its range leaves the unit its angle without a word while it is typed (a half
+// typed "1e30" passes through "1" and "1e3"); the printout, like the OK, refuses it by the
+// box's name, its range and its unit, never by the machine integer's range.
+TEST_P(HeatSupplySolar, AnAngleOutsideItsRangeIsRefusedByTheFieldsRangeAndUnit) {
+  const struct {
+    const char* box;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"RiktningDegree", "1e30", "Riktning [grader]:\n1e30 ligger utanför det tillåtna.\nTillåtet: från -360 till 360 °."},
+      {"InclinationDegree", "100", "Höjdvinkel [grader]:\n100 ligger utanför det tillåtna.\nTillåtet: från 0 till 90 °."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    boxes.Clear();
+    dialog->FocusName.clear();
+    form.SetText("RiktningDegree", "15");
+    form.SetText("InclinationDegree", "45");
+    const std::string shown = Res(0);
+    Type(c.box, c.typed);
+    EXPECT_EQ(Edit().SolarDirection, 15);
+    EXPECT_EQ(Edit().SolarInClin, 45);
+    EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+    // The figures stay as the last test left them.
+    EXPECT_EQ(Res(0), shown);
+    dialog->PrinSolar_Click();
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+    EXPECT_EQ(boxes.Prompts()[0].rfind(c.message, 0), 0u) << boxes.Prompts()[0];
+    EXPECT_EQ(boxes.Prompts()[0].find("32767"), std::string::npos);
+  }
 }
 
 TEST_P(HeatSupplySolar, TheShadingChoiceShowsItsButtonOnlyForTheCollectorsOwnHorizon) {

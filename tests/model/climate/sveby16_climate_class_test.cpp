@@ -98,6 +98,35 @@ TEST_F(ClimateYearReading, StoresTheFieldsOfALineWithDecimalCommas) {
   EXPECT_EQ(raw.Temp(1, 1, 0), -30.0f);
 }
 
+// The first header line names where the hours were made, with a decimal comma or point; a head
+// that names no place, or half of one, gives none, and so does a year not yet read.
+TEST_F(ClimateYearReading, TakesThePlaceItsHeadNames) {
+  struct Case {
+    const char* head;
+    bool named;
+    Single latitude, longitude;
+  };
+  const Case cases[] = {
+      {"QN7 year;Ort: Kiruna;Latitud 67,856;Longitud 20,225", true, 67.856f, 20.225f},
+      {"Year;Latitud 55.713;Longitud 13.207", true, 55.713f, 13.207f},
+      {"Year;Ort: Kiruna", false, 0, 0},
+      {"Year;Latitud 67,856", false, 0, 0},
+      {"Year;Latitud;Longitud", false, 0, 0},
+      {"Year;Latitud 1e999;Longitud 20", false, 0, 0},
+      {"Year;Latitud 95;Longitud 20", false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head);
+    SVEBY16_ClimateClass y;
+    EXPECT_FALSE(y.Place().has_value());
+    y.ReadHourFile(Write("head.csv", std::string(c.head) + "\r\nSite\r\nname\r\n" + Day(1, 1, Const(1.0))), ",");
+    ASSERT_EQ(y.Place().has_value(), c.named);
+    if (!c.named) continue;
+    EXPECT_EQ(y.Place()->latitude, c.latitude);
+    EXPECT_EQ(y.Place()->longitude, c.longitude);
+  }
+}
+
 TEST_F(ClimateYearReading, ReadsEveryFormOfNumberAsValReadsIt) {
   // The first component's radiation of hour h of 1 January, as written and as Val reads it.
   const struct {

@@ -43,6 +43,7 @@
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/reported_handler.h"
+#include "gui/platform/screen_fit.h"
 #include "gui/platform/window_registry.h"
 #include "model/supply/production_unit.h"
 #include "settings/language_texts.h"
@@ -373,6 +374,23 @@ bool EnergiTillforsel::eventFilter(QObject* watched, QEvent* event) {
 void EnergiTillforsel::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   FitOverPanels();
+  RefitWhenOutgrown();
+}
+
+void EnergiTillforsel::RefitWhenOutgrown() {
+  if (!isVisible() || refitPosted_ || ScreenFitScrollArea(this) != nullptr) return;
+  const QRect area = ScreenAreaFor(this);
+  const QMargins frame = WindowFrame(this);
+  if (area.isEmpty() || height() + frame.top() + frame.bottom() <= area.height()) return;
+  // After the resize the layout is making: fitting inside it would fight the layout.
+  refitPosted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        refitPosted_ = false;
+        FitToScreen(this);
+      },
+      Qt::QueuedConnection);
 }
 
 void EnergiTillforsel::FitOverPanels() {

@@ -87,6 +87,9 @@ class EnergiTillforsel : public QDialog, public HeatSupplyHost {
   void PutBackAsDesigned();
   void Load();
   void FitOverPanels();
+  // A unit of more rows (a heat pump, a collector) makes the layout grow the window: beyond its
+  // screen, the window is fitted to it again, its buttons in sight.
+  void RefitWhenOutgrown();
   void Fire(const std::string& control, int index, const char* event);
   void FireOf(QObject* control, const char* event);
 
@@ -102,6 +105,7 @@ class EnergiTillforsel : public QDialog, public HeatSupplyHost {
   // mouse-up, as the classic controls send them.
   QObject* pressed_ = nullptr;
   bool pressedToggled_ = false;
+  bool refitPosted_ = false;
   // The chosen row of the list the mouse is pressed on, before the press.
   int rowAtPress_ = -1;
   double mouseX_ = 0;
