@@ -19,6 +19,7 @@
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
 #include "model/project_input.h"
+#include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
@@ -218,6 +219,57 @@ TEST_F(MissingSiteClimate, ASaveKeepsTheSiteAndTheMainWindowSaysWhoseFiguresItSh
   ASSERT_TRUE(again["ok"].get<bool>()) << again.dump();
   EXPECT_EQ(again["site"], own["site"]);
   EXPECT_EQ(again["primary_energy_number"], own["primary_energy_number"]);
+}
+
+// The same of a project on a test year, Malmö's, whose year is missing where it is opened: it
+// runs on the start's Göteborg, says so, and the file saved from it keeps Malmö's test year, which
+// opened where the year is gives the project's own figures again.
+TEST_F(MissingSiteClimate, ATestYearProjectKeepsItsTestYearThroughASave) {
+  const fs::path first = scratch_ / "Malmo.QN7", second = scratch_ / "MalmoSparad.QN7";
+  test::StartedProgram program("Kontor.QN7");
+  ASSERT_TRUE(program.loaded());
+  const fs::path years = fs::path(popt().Adress().Climate().Dir) / "Sveby16";
+  fs::create_directories(years);
+  for (const auto& e : fs::directory_iterator(fs::path(QN7_BUILD_DATA_DIR) / "Climate" / "Sveby16"))
+    fs::create_symlink(fs::canonical(e.path()), years / e.path().filename());
+  ScriptedMessageBoxes boxes;
+  // The test year as the site window commits it.
+  constexpr Integer kMalmo = 147;
+  ProjectInput& in = projectInput();
+  in.SVEBY16_Generation = 0;
+  in.SVEBY16_GenerationPlace = "\\Sveby16\\";
+  in.SVEBY16 = kMalmo;
+  in.SVEBY16_SiteName = MyClimate().D().SiteName(kMalmo, 0);
+  LoadClimateFile(0);
+  ASSERT_EQ(MyClimate().TestYearSite, kMalmo);
+  const std::string name = MyClimate().Name;
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  const Single own = YearResult().HeatRad().Ene(0);
+  appState().Ps_AktuelProjectFile = first.string();
+  ASSERT_TRUE(WriteProjectFile());
+
+  const fs::path year = years / "Malmo Sveby16.csv";
+  const fs::path linked = fs::read_symlink(year);
+  fs::remove(year);
+  OpenFileByPath(first.string(), 0, 1);
+  ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+  EXPECT_EQ(projectInput().SVEBY16, kMalmo);
+  const Long site = projectInput().Kv_ProjectSiteNr;
+  EXPECT_NE(MyClimate().SiteNr, site);
+  EXPECT_EQ(MyClimate().TestYearSite, 0);
+  EXPECT_TRUE(ClimateIsNotTheProjectsSite());
+  appState().Ps_AktuelProjectFile = second.string();
+  ASSERT_TRUE(WriteProjectFile());
+
+  fs::create_symlink(linked, year);
+  OpenFileByPath(second.string(), 0, 1);
+  ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+  EXPECT_EQ(MyClimate().TestYearSite, kMalmo);
+  EXPECT_EQ(projectInput().Kv_ProjectSiteNr, site);
+  EXPECT_EQ(MyClimate().Name, name);
+  EXPECT_FALSE(ClimateIsNotTheProjectsSite());
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  EXPECT_EQ(YearResult().HeatRad().Ene(0), own);
 }
 
 // A site's file only in the user's folder is read from there; the settings keep their climate
