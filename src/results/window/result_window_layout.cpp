@@ -17,6 +17,7 @@
 #include "settings/form_translation.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "model/climate/climate_loader.h"
 
 namespace qn7::res {
 
@@ -98,9 +99,9 @@ Single PlaceClimateLabel(FormAccess& res) {
   LayoutOf(res).SetLeft("SiteShowLabel", 2);
   // Figures of another climate than the project's site say so where the climate is named.
   const std::string missing = OtherClimateLine1();
-  res.SetCaption("SiteShowLabel", missing.empty()
-                                      ? CaptionByLanguage("Klimatfil", "Climate file") + "\r" + MyClimate().Name
-                                      : missing + "\r" + OtherClimateLine2());
+  res.SetCaption("SiteShowLabel", missing.empty() ? CaptionByLanguage("Klimatfil", "Climate file") + "\r" +
+                                                        ShownClimateName(MyClimate().Name)
+                                                  : missing + "\r" + OtherClimateLine2());
   // Energy costs say under the figures which price of heat they take.
   const bool costs = popt().UseEnergyCost != 0;
   res.SetVisible("HeatPriceNote", costs);
