@@ -29,6 +29,7 @@
 #include "common/app_state.h"
 #include "common/program_context.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_loader.h"
 #include "model/economy/tariff_cost.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
@@ -508,12 +509,16 @@ json Figures(const ProjectWork& w) {
     checks.push_back(json{{"key", r.key}, {"value", N(r.value)}, {"limit", N(r.limit)}, {"verdict", VerdictName(v)}});
   }
   const ClimateClass& climate = MyClimate();
-  json record = Head(w, true);
+  // Figures of another climate than the project's site are no figures of the project: a batch
+  // that takes the records that are ok takes none of them.
+  const bool otherClimate = ClimateIsNotTheProjectsSite();
+  json record = Head(w, !otherClimate);
+  if (otherClimate) record["error"] = OtherClimateLine1() + "\n" + OtherClimateLine2();
   record["name"] = fs::path(w.project.empty() ? w.file : w.project).stem().string();
   record["type_building"] = w.typeBuilding != 0;
   record["change_stamp"] = N(Pv().Pv_ChangeTime);
   // The climate the project ran on, which is the project's own unless its climate could not be
-  // loaded (the messages then say why).
+  // loaded (the error and the messages then say so).
   record["site"] = json{{"number", N(climate.SiteNr)},
                         {"test_year_site", climate.TestYearSite},
                         {"test_year_site_name", climate.TestYearSiteName},

@@ -282,7 +282,10 @@ std::string Adress::DirName(const std::string& Name) {
     MsgBox("Not defined name in Class:Adress,Function:DirName,Name:" + Name, vbOKOnly);
     return {};
   }
-  std::string t = Named(slot).Dir;
+  return FolderFound(Named(slot).Dir);
+}
+
+std::string Adress::FolderFound(std::string t) const {
   if (t == "*") return {};
   if (!t.empty() && IsSeparator(t.back())) t.pop_back();
   if (PathExists(t)) return t;

@@ -127,6 +127,9 @@ class Adress {
   // The folder of a kind, resolved against the program folder when it has gone missing.
   // A kind text the table does not know shows a message and gives "".
   std::string DirName(const std::string& Name);
+  // A folder as DirName finds it: itself while it exists, else its last part under the program
+  // folder.
+  std::string FolderFound(std::string folder) const;
   // The default file name of a kind; the language libraries get the selected language's name.
   // A kind text the table does not know shows a message and gives "".
   std::string FileName(const std::string& Name);

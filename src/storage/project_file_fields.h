@@ -37,6 +37,7 @@
 #include "runtime/types.h"
 #include "runtime/variant.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_loader.h"
 #include "model/envelope/building_sheild_class.h"
 #include "model/envelope/external_building_part.h"
 #include "model/envelope/lager_material_typ.h"
@@ -389,10 +390,10 @@ void ClimateIdentity(Io& io) {
     if (head) head->siteNumber = site, head->siteNumberRead = true;
     reading::TakeSiteNumber(site, io.Version());
   } else {
-    const ClimateClass& climate = MyClimate();
-    io.Const(std::to_string(climate.SiteNr));
-    for (int k = 0; k < 3; ++k) io.Const(climate.Name);
-    io.Const(static_cast<Integer>(climate.SiteNr <= 6 ? climate.SiteNr : 6));
+    const SiteOfFile site = SiteToWrite();
+    io.Const(std::to_string(site.number));
+    for (int k = 0; k < 3; ++k) io.Const(site.name);
+    io.Const(static_cast<Integer>(site.number <= 6 ? site.number : 6));
   }
 }
 

@@ -242,10 +242,10 @@ void LoadsSegment(Io& io, int u) {
 template <class Io>
 void ClimateSegment(Io& io) {
   if constexpr (Io::Writing()) {
-    const ClimateClass& climate = MyClimate();
-    io.Const(std::to_string(climate.SiteNr));
-    for (int k = 0; k < 3; ++k) io.Const(climate.Name);
-    io.Const(static_cast<Integer>(climate.SiteNr <= 6 ? climate.SiteNr : 6));
+    const SiteOfFile site = SiteToWrite();
+    io.Const(std::to_string(site.number));
+    for (int k = 0; k < 3; ++k) io.Const(site.name);
+    io.Const(static_cast<Integer>(site.number <= 6 ? site.number : 6));
   } else {
     ProjectInput& in = projectInput();
     Integer site = 0;

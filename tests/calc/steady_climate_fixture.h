@@ -60,6 +60,7 @@ class SteadyClimate : public RunDriverFixture {
       out << DurationFileText(year) + SmoothedMonthsText(year);
     }
     projectInput().SVEBY16 = 0;
+    projectInput().Kv_ProjectSiteNr = station;
     LoadClimateFile(station);
   }
   static constexpr int kStation = 99001;

@@ -70,6 +70,8 @@
 #include "gui/economy/measure_editor.h"
 #include "model/results/result_bar_store.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_loader.h"
+#include "model/project_input.h"
 #include "model/economy/total_analys_class.h"
 #include "gui/economy/total_analys.h"
 #include "gui/economy/total_analys_export.h"
@@ -1206,6 +1208,29 @@ QWidget* ResultView(FitRun& run, Long g, Long d, Long pe, QSize main = QSize()) 
   return res;
 }
 
+// The climate label of the figures of a project whose site's climate could not be loaded, with
+// the longest name of a shipped site both as the project's site and as the climate in force.
+void CheckOtherClimateLabel(FitRun& run) {
+  auto* res = qobject_cast<Res*>(ResultView(run, 1, 1, 1));
+  ASSERT_NE(res, nullptr);
+  ProjectInput& in = projectInput();
+  const Long site = in.Kv_ProjectSiteNr;
+  const Integer testYear = in.SVEBY16;
+  const std::string siteName = in.Kv_ProjectSiteText.at(3), climateName = MyClimate().Name;
+  in.SVEBY16 = 0;
+  in.Kv_ProjectSiteNr = 37441;
+  in.Kv_ProjectSiteText.at(3) = "Örnsköldsvik";
+  MyClimate().Name = "Örnsköldsvik";
+  ASSERT_TRUE(ClimateIsNotTheProjectsSite());
+  res::Form_Resize(res->form());
+  run.Check(res);
+  in.SVEBY16 = testYear;
+  in.Kv_ProjectSiteNr = site;
+  in.Kv_ProjectSiteText.at(3) = siteName;
+  MyClimate().Name = climateName;
+  res::Form_Resize(res->form());
+}
+
 // The duration view's choice panel open with a weekday and a holiday column, each caption
 // naming its day.
 void CheckDurationChoicesOfTwoUserDays(FitRun& run) {
@@ -1552,6 +1577,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"Res power bars", [](FitRun& r) { r.Check(ResultView(r, 2, 2, 1)); }},
       {"Res duration", [](FitRun& r) { r.Check(ResultView(r, 3, 3, 1)); }},
       {"Res duration choices two user days", [](FitRun& r) { CheckDurationChoicesOfTwoUserDays(r); }},
+      {"Res on another climate than its site's", [](FitRun& r) { CheckOtherClimateLabel(r); }},
       {"Res energy supply", [](FitRun& r) { r.Check(ResultView(r, 6, 6, 2)); }},
       {"Res energy supply alone", [](FitRun& r) { r.Check(ResultView(r, 6, 6, 0)); }},
       {"Welcome", [](FitRun& r) { r.Check(WelcomeInTheFirstMainWindow()); }},

@@ -289,13 +289,16 @@ void TypeLosses(Integer spreading, Integer dayApart, Integer weekApart,
 
 bool OnStandardSite(const TypeBuilding& t) { return OpenFromStartPanel(t.start); }
 
-// One of the six built-in sites.
-bool OnBuiltInSite(const TypeBuilding& t) {
-  if (!Open(Shipped(t.start))) return false;
+// The site's climate file as the site window commits it: the project's site and its climate.
+bool OnSite(Long site) {
   projectInput().SVEBY16 = 0;
-  LoadClimateFile(3);
-  return MyClimate().SiteNr == 3;
+  projectInput().Kv_ProjectSiteNr = site;
+  LoadClimateFile(site);
+  return MyClimate().SiteNr == site;
 }
+
+// One of the six built-in sites.
+bool OnBuiltInSite(const TypeBuilding& t) { return Open(Shipped(t.start)) && OnSite(3); }
 
 // Malmö among the test-year sites: a test year of its own, far from the start panel's.
 constexpr Integer kMalmoTestYearSite = 147;
@@ -403,10 +406,7 @@ std::vector<CorpusProject> MakeCorpus() {
         true);
     Add(c, tag + "HeavyOnAnOlderStatisticsFile",
         [t] {
-          if (!Open(Shipped(t.start))) return false;
-          projectInput().SVEBY16 = 0;
-          LoadClimateFile(kOlderStatisticsSite);
-          if (MyClimate().SiteNr != kOlderStatisticsSite) return false;
+          if (!Open(Shipped(t.start)) || !OnSite(kOlderStatisticsSite)) return false;
           MakeEnvelope(true);
           return true;
         },

@@ -165,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, RoomTypeCountTest,
                          ::testing::Values(RoomCase{0.0f, 0}, RoomCase{3.0f, 3}, RoomCase{2.5f, 2}));
 
 TEST_F(ProjectFileWriterTest, ClimateStampExtraLoadsAndRecordsFollowTheRoomTypes) {
+  // The project's site, loaded.
+  projectInput().Kv_ProjectSiteNr = 12;
   MyClimate().SiteNr = 12;
   MyClimate().Name = "Göteborg";
   Pv().Pv_ChangeTime = 261217154500.0;

@@ -103,6 +103,8 @@ class TemplateFileTest : public ::testing::Test {
     bv.AktivNattKyla.UseCoolingset = 1.0f;
     QVV().ford = 40.0f;
     QVV().SetEff(1, 7.5f);
+    // The project's site, loaded.
+    projectInput().Kv_ProjectSiteNr = 12;
     MyClimate().SiteNr = 12;
     MyClimate().Name = "Lund";
     Pv().Pv_ChangeTime = 70102090503.0;
@@ -127,6 +129,7 @@ class TemplateFileTest : public ::testing::Test {
     std::size_t body = 0, siteTexts = 0, siteNumber = 0;
   };
   Current SaveCurrent() {
+    projectInput().Kv_ProjectSiteNr = 3;
     MyClimate().SiteNr = 3;
     Current t;
     if (!Save()) return t;

@@ -138,7 +138,13 @@ HorizonFileResult LoadHorizonFile(ShadingFactor& horizon) {
     path = HorizonChosenFile(HorizonFileRequest(kHorizonOpenTitle), true);
     if (path.empty()) return HorizonFileResult::Cancelled;
     AdressSpec& climate = popt().Adress().Climate();
-    if (climate.Update == 1) ChDir(climate.Dir);
+    if (climate.Update == 1) {
+      // The settings' climate folder may be missing: that is no reason to refuse the file.
+      try {
+        ChDir(climate.Dir);
+      } catch (const RuntimeError&) {
+      }
+    }
     popt().Adress().Project().SetDir(path);
     ReadHorizonFile(path, horizon);
     return HorizonFileResult::Done;

@@ -265,6 +265,8 @@ Integer ClimateClass::LoadFromFile(const Variant& ClimateFileNr) {
   if (IsBuiltIn(site)) {
     const BuiltInSite& b = kBuiltIn[static_cast<int>(site)];
     Name = b.name;
+    // No header is read: the site's name is the built-in one, not the climate's before.
+    mvarSiteName = b.name;
     WMO = -1;
     Years = -1.0f;
     Description = BuiltInDescription(static_cast<Long>(site));

@@ -114,6 +114,12 @@ bool FolderExists(const std::string& folder) {
   return !folder.empty() && std::filesystem::is_directory(ResolvePathNoCase(ToNativePath(folder)), ec);
 }
 
+// The settings' climate folder, or the program folder while it is missing.
+std::string SettingsClimateFolder() {
+  Adress& table = popt().Adress();
+  return FolderExists(table.Climate().Dir) ? table.Climate().Dir : table.Program().Dir;
+}
+
 // The display name of a climate file: the text between the site number and the first "." after
 // it, trimmed.
 std::string DisplayNameOf(const std::string& fileName, const std::string& number) {
@@ -815,9 +821,11 @@ void LoadClimateFile(Long SiteNr) {
         }
         break;
       }
-      if (!FolderExists(table.Climate().Dir)) table.Climate().Dir = table.Program().Dir;
+      // The folder the site's file is found in is this load's: the settings keep their folder,
+      // so that the next project looks where every project looks.
+      std::string folder = SettingsClimateFolder();
       const std::string number = CStr(s);
-      std::string pattern = ClimatePath(table.DirName("Climate"), number + "*.CLM");
+      std::string pattern = ClimatePath(table.FolderFound(folder), number + "*.CLM");
       toLoad.FileIdText = pattern;
       const std::string found = FirstMatch(pattern);
       if (!found.empty()) {
@@ -832,22 +840,25 @@ void LoadClimateFile(Long SiteNr) {
           // The file came while the message was shown: the finder resolves this site's file.
           resolved = OpenFileAtNear(fileNumber, "CLM" + number, "input", description) == 1;
           if (resolved) toLoad.FileName = toLoad.FileIdText;
+          // The user may have chosen the folder in the finder's window.
+          folder = SettingsClimateFolder();
         } else if (!Dir(ClimatePath(rootFolder, number + "*.CLM")).empty()) {
-          table.Climate().Dir = rootFolder;
-          pattern = ClimatePath(table.DirName("Climate"), number + "*.CLM");
+          folder = rootFolder;
+          pattern = ClimatePath(table.FolderFound(folder), number + "*.CLM");
           toLoad.FileIdText = pattern;
           toLoad.FileName = Dir(pattern);
           resolved = true;
         } else {
           resolved = OpenFileAtNear(fileNumber, "OneMissingCLM" + number, "input", description) == 1;
           if (resolved) toLoad.FileName = toLoad.FileIdText;
+          folder = SettingsClimateFolder();
         }
         if (!resolved || toLoad.FileName.empty()) {
           MsgBox(LoaderText(1233) + toLoad.FileIdText, vbOKOnly);
           return false;
         }
       }
-      toLoad.FileNameFull = ClimatePath(table.Climate().Dir, toLoad.FileName);
+      toLoad.FileNameFull = ClimatePath(folder, toLoad.FileName);
       toLoad.FileIdText = DisplayNameOf(toLoad.FileName, number);
       if (!FileExists(toLoad.FileNameFull)) {
         MsgBox(LoaderText(1233) + toLoad.FileIdText, vbOKOnly);
@@ -889,6 +900,47 @@ void LoadClimateFile(Long SiteNr) {
   });
 }
 
+bool ClimateIsNotTheProjectsSite() {
+  const ProjectInput& in = projectInput();
+  const ClimateClass& climate = MyClimate();
+  // No climate loaded at all is no other climate's figures.
+  if (climate.SiteNr == -1 && climate.TestYearSite == 0) return false;
+  if (in.SVEBY16 > 0) return climate.TestYearSite != in.SVEBY16;
+  return climate.TestYearSite != 0 || climate.SiteNr != in.Kv_ProjectSiteNr;
+}
+
+SiteOfFile SiteToWrite() {
+  if (!ClimateIsNotTheProjectsSite()) return {MyClimate().SiteNr, MyClimate().Name};
+  // The name the project's file gave its site.
+  const ProjectInput& in = projectInput();
+  return {in.Kv_ProjectSiteNr, in.Kv_ProjectSiteText.at(3)};
+}
+
+namespace {
+
+constexpr Integer kSiteMissingText = 8620;
+constexpr Integer kFiguresForText = 8621;
+
+std::string ProjectSiteLabel() {
+  const ProjectInput& in = projectInput();
+  if (in.SVEBY16 > 0) return in.SVEBY16_SiteName;
+  const std::string& name = in.Kv_ProjectSiteText.at(3);
+  const std::string number = CStr(in.Kv_ProjectSiteNr);
+  if (in.Kv_ProjectSiteNr < 6 || name.empty()) return name.empty() ? number : name;
+  return Left(name, Len(number)) == number ? name : number + " " + name;
+}
+
+}  // namespace
+
+std::string OtherClimateLine1() {
+  return ClimateIsNotTheProjectsSite() ? Replace(LoaderText(kSiteMissingText), "%1", ProjectSiteLabel()) : std::string();
+}
+
+std::string OtherClimateLine2() {
+  if (!ClimateIsNotTheProjectsSite()) return {};
+  return Replace(LoaderText(kFiguresForText), "%1", ShownClimateName(MyClimate().Name));
+}
+
 void LoadSvebyClimate() {
   RunLoad(true, ClimateToBeLoad().SiteNr, [](StagedClimate& st) {
     ProjectInput& in = projectInput();
@@ -918,8 +970,8 @@ void LoadSvebyClimate() {
       const Long n = sites.QN7_NR(in.SVEBY16);
       t.Kv_ZoneBBR2006 = 0;
       t.Kv_ZoneBBR2008 = 0;
-      if (!FolderExists(table.Climate().Dir)) table.Climate().Dir = table.Program().Dir;
-      const std::string climateFolder = table.DirName("Climate");
+      std::string folder = SettingsClimateFolder();
+      const std::string climateFolder = table.FolderFound(folder);
       for (int g = 0; g <= 4; ++g) sites.Fileplace(g, ClimatePath(climateFolder, kDataSets[g + 1].folder) + "/");
 
       const std::string number = CStr(n);
@@ -930,12 +982,12 @@ void LoadSvebyClimate() {
         ReportMissingSite(n);
         const std::string rootFolder = ClimatePath(popt().Wsx, "Climate");
         if (!Dir(ClimatePath(rootFolder, number + "*.CLM")).empty()) {
-          table.Climate().Dir = rootFolder;
-          pattern = ClimatePath(table.DirName("Climate"), number + "*.CLM");
+          folder = rootFolder;
+          pattern = ClimatePath(table.FolderFound(folder), number + "*.CLM");
           toLoad.FileIdText = pattern;
           found = Dir(pattern);
           toLoad.FileName = found;
-          toLoad.FileNameFull = ClimatePath(table.Climate().Dir, found);
+          toLoad.FileNameFull = ClimatePath(folder, found);
         } else {
           Integer fileNumber = 0;
           std::string description = popt().Language().LStrings(23);
@@ -946,11 +998,12 @@ void LoadSvebyClimate() {
           }
           found = toLoad.FileIdText;
           toLoad.FileName = found;
-          toLoad.FileNameFull = ClimatePath(table.Climate().Dir, found);
+          folder = SettingsClimateFolder();
+          toLoad.FileNameFull = ClimatePath(folder, found);
         }
       } else {
         toLoad.FileName = found;
-        toLoad.FileNameFull = ClimatePath(ClimatePath(table.Climate().Dir, "Sveby16"), found);
+        toLoad.FileNameFull = ClimatePath(ClimatePath(folder, "Sveby16"), found);
       }
       toLoad.FileIdText = DisplayNameOf(found, number);
       if (!FileExists(toLoad.FileNameFull)) {
@@ -974,13 +1027,13 @@ void LoadSvebyClimate() {
       // The data set's month statistics.
       std::string statistics;
       if (in.SVEBY16_Generation >= 1 && in.SVEBY16_Generation <= 4) {
-        const std::string folder = ClimatePath(table.Climate().Dir, dataSet->folder);
+        const std::string setFolder = ClimatePath(folder, dataSet->folder);
         std::string name = in.SVEBY16_SiteName;
         for (const auto& [from, to] : {std::pair{"Ö", "O"}, {"ö", "o"}, {"Ä", "A"}, {"ä", "a"}, {"Å", "A"}, {"å", "a"}})
           name = Replace(name, from, to);
         const std::string word = name.substr(0, name.find(' '));
-        const std::string first = FirstMatch(ClimatePath(folder, word + "*.sta"), vbArchive);
-        if (!first.empty()) statistics = ClimatePath(folder, first);
+        const std::string first = FirstMatch(ClimatePath(setFolder, word + "*.sta"), vbArchive);
+        if (!first.empty()) statistics = ClimatePath(setFolder, first);
       } else {
         statistics = ClimateCompanionPath(UCase(toLoad.FileNameFull), ".sta");
       }

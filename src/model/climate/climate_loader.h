@@ -44,6 +44,24 @@ std::optional<Integer> TestYearDataSetNamedIn(const std::string& climateName, st
 // MyClimate().SiteNr takes ClimateToBeLoad().SiteNr.
 void LoadSvebyClimate();
 
+// Whether the climate in force is not the project's site's (its test year where it names one):
+// the site's climate could not be loaded, and the figures are those of the climate before it.
+bool ClimateIsNotTheProjectsSite();
+
+// The site a file written from the project names: the climate in force's, or the project's own
+// while its climate could not be loaded, so that a save keeps the site until the user chooses
+// another.
+struct SiteOfFile {
+  Long number = 0;
+  std::string name;
+};
+SiteOfFile SiteToWrite();
+
+// The two lines that say the figures are for another climate than the project's site; empty
+// while the climate in force is the site's.
+std::string OtherClimateLine1();
+std::string OtherClimateLine2();
+
 // The table part of a climate file, read from the Binary file `fileNumber` at its position into
 // `tables`: header values, hours per class, temperature rows, coefficient set 2, the optional
 // sets 1 and 3 and the optional regulation-zone block (Kv_SolarTableVersion 10, 11 or 111).

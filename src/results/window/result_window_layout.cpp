@@ -7,6 +7,7 @@
 #include "platform/form_layout.h"
 #include "runtime/convert.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_loader.h"
 #include "model/run/run_tables.h"
 #include "results/window/headings.h"
 #include "results/window/presentation_modes.h"
@@ -96,7 +97,11 @@ Single PlaceClimateLabel(FormAccess& res) {
   // The figures may be 0 wide; a negative width would fail the whole pass.
   LayoutOf(res).SetWidth("SiteShowLabel", std::max(0.0, LayoutOf(res).Width("ViewResInSiff") - 4));
   LayoutOf(res).SetLeft("SiteShowLabel", 2);
-  res.SetCaption("SiteShowLabel", CaptionByLanguage("Klimatfil", "Climate file") + "\r" + ShownClimateName(MyClimate().Name));
+  // Figures of another climate than the project's site say so where the climate is named.
+  const std::string missing = OtherClimateLine1();
+  res.SetCaption("SiteShowLabel", missing.empty() ? CaptionByLanguage("Klimatfil", "Climate file") + "\r" +
+                                                        ShownClimateName(MyClimate().Name)
+                                                  : missing + "\r" + OtherClimateLine2());
   // Energy costs say under the figures which price of heat they take.
   const bool costs = popt().UseEnergyCost != 0;
   res.SetVisible("HeatPriceNote", costs);

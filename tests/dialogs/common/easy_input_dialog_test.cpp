@@ -105,6 +105,7 @@ class EasyInputLogic : public test::FileCommandFixture {
     fs::last_write_time(climate, installed);
     popt().Adress().Climate().Dir = climate.string();
     popt().Adress().ClimateKLM().Dir = (climate / "klm").string();
+    projectInput().Kv_ProjectSiteNr = kGoteborg;
     LoadClimateFile(kGoteborg);
     ASSERT_EQ(MyClimate().SiteNr, kGoteborg);
 

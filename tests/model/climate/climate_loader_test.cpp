@@ -504,7 +504,9 @@ TEST_F(ClimateLoad, AMissingSiteIsFoundInTheDataRootsClimateFolder) {
   WriteClm("root/Climate/37405 Göteborg.clm", BasicTablePart());
   LoadClimateFile(37405);
   EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Kan inte hitta klimat med nr 37405"});
-  EXPECT_EQ(popt().Adress().Climate().Dir, root);
+  // The file is read where it lies; the settings keep their folder for the next load.
+  EXPECT_EQ(popt().Adress().Climate().Dir, folder_.path().string());
+  EXPECT_EQ(MyClimate().FilenameFull, root + "/37405 Göteborg.clm");
   EXPECT_EQ(MyClimate().SiteNr, 37405);
   EXPECT_EQ(MyClimate().Name, "Göteborg");
 }
