@@ -928,5 +928,47 @@ TEST_F(GuiSchoolAndFlatsPages, TheSchoolsPageHeadsNameTheSystemApartFromItsFlow)
   }
 }
 
+// The words of `layout` on the line of `first` and right of it, in reading order.
+std::vector<std::string> RestOfTheLine(const test::PdfLayout& layout, const test::PdfWord& first) {
+  std::vector<std::string> rest;
+  for (const test::PdfWord& w : layout.words)
+    if (w.page == first.page && std::abs(w.yMin - first.yMin) < 2 && w.xMin > first.xMax) rest.push_back(w.text);
+  return rest;
+}
+
+// The flats' printed inputs: the shading's two break temperatures are outdoor temperatures in
+// °C, and a linear bridge's length along each facade, worked out from the building's measures,
+// prints in centimetres: the bridge under the roof is 20.68615 m along the south and north
+// facades and 11.45694 m along the east and west ones (the long and short sides of the flats),
+// read 20.69 and 11.46.
+TEST_F(GuiSchoolAndFlatsPages, TheFlatsPrintedInputsGiveTheirUnitsAndLengthsAReaderTakes) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    const bool swedish = language[0] == 's';
+    const test::PdfLayout layout = WholeSelectionOf("Hyresfast.QN7", language);
+    int breakRows = 0, bridgeRows = 0;
+    for (std::size_t i = 0; i + 1 < layout.words.size(); ++i) {
+      const test::PdfWord& w = layout.words[i];
+      const std::string& next = layout.words[i + 1].text;
+      if (((w.text == "Varm" || w.text == "Kall") && next == "bryt-temperatur") ||
+          ((w.text == "Warm" || w.text == "Cold") && next == "break")) {
+        ++breakRows;
+        const std::vector<std::string> rest = RestOfTheLine(layout, w);
+        ASSERT_FALSE(rest.empty());
+        EXPECT_EQ(rest.back(), "[°C]") << w.text;
+      }
+      if (w.text == "tak" && i >= 2 && layout.words[i - 1].text == "mot" && layout.words[i - 2].text == "Yttervägg") {
+        ++bridgeRows;
+        const std::vector<std::string> expected =
+            swedish ? std::vector<std::string>{"0,08", "1", "0", "20,69", "11,46", "11,46", "20,69", "0"}
+                    : std::vector<std::string>{"0.08", "1", "0", "20.69", "11.46", "11.46", "20.69", "0"};
+        EXPECT_EQ(RestOfTheLine(layout, w), expected);
+      }
+    }
+    EXPECT_EQ(breakRows, 2);
+    EXPECT_GE(bridgeRows, 1);
+  }
+}
+
 }  // namespace
 }  // namespace qn7::gui
