@@ -8,6 +8,9 @@
 
 #include <functional>
 #include <memory>
+#include <regex>
+#include <variant>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -153,6 +156,57 @@ TEST_F(InvestmentDiagramPicturesTest, EveryDiagramInBothLanguages) {
     ASSERT_TRUE(copied.has_value());
     EXPECT_EQ(copied->width, 600);
     EXPECT_EQ(copied->height, 400);
+  }
+}
+
+// The break-even fan's rate labels stand where their lines leave the plot, and lines close
+// together leave close together: no two labels of rates (nor the demand's "Krav 6%" / "Demand")
+// print over each other or run into one another, measured with the drawing's own font at a
+// space's distance, in the three diagrams that draw the fan and in both languages.
+TEST_F(InvestmentDiagramPicturesTest, TheRateFansLabelsStandApart) {
+  using Draw = void (TotalAnalysCalcylClass::*)(FormAccess&);
+  const std::pair<const char*, Draw> diagrams[] = {{"invest", &TotalAnalysCalcylClass::DrawInvestDiagram},
+                                                   {"present_value", &TotalAnalysCalcylClass::DrawNuValueDiagram},
+                                                   {"calculation_interest", &TotalAnalysCalcylClass::DrawBespKvotDiagram}};
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    ScopedLocaleSigns signs(language[0] == 's' ? swedishLocaleSigns() : defaultLocaleSigns());
+    ASSERT_EQ(test::LoadSourceTreeLanguage(language), 2);
+    MapFormLayout w("Calcyl");
+    FillWindow(w);
+    TotalAnalysCalcylClass calc;
+    calc.Language = language[0] == 's' ? "Svenska" : "English";
+    calc.CFC = 0.001f;
+    calc.CFB = 0.001f;
+    calc.SetWindow(&w);
+    calc.Autos_Click();
+    calc.SetShowTexts(true);
+    auto surface = std::make_shared<RecordingCanvas>(9000, 6000);
+    calc.SetDrawSurface(surface);
+    for (const auto& [name, draw] : diagrams) {
+      SCOPED_TRACE(name);
+      (calc.*draw)(w);
+      struct Box {
+        double left, right, top, bottom;
+        std::string text;
+      };
+      std::vector<Box> rates;
+      RecordingCanvas measure(9000, 6000);
+      for (const CanvasOp& op : surface->Ops()) {
+        const auto* t = std::get_if<TextOp>(&op);
+        if (t == nullptr || !std::regex_match(t->text, std::regex(R"((Krav )?\d+(\.\d+)?%)"))) continue;
+        measure.SetFont(t->font);
+        rates.push_back({t->at.x, t->at.x + measure.TextWidthTwips(t->text + " "), t->at.y,
+                         t->at.y + measure.TextHeightTwips(t->text), t->text});
+      }
+      EXPECT_GE(rates.size(), 5u);
+      for (std::size_t i = 0; i < rates.size(); ++i)
+        for (std::size_t j = i + 1; j < rates.size(); ++j) {
+          const Box &a = rates[i], &b = rates[j];
+          const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+          EXPECT_TRUE(apart) << "\"" << a.text << "\" on \"" << b.text << "\"";
+        }
+    }
   }
 }
 
