@@ -6,6 +6,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -208,6 +210,54 @@ TEST_F(InvestmentDiagramPicturesTest, TheRateFansLabelsStandApart) {
         }
     }
   }
+}
+
+// The investment axis's figures stand centred under their ticks: the tick lines are the grey
+// verticals that reach below the plot's bottom edge (at y 0), and a figure is a text below it
+// made of digits; its middle, measured with its own font, lies within a twentieth of a step of
+// the nearest tick.
+TEST_F(InvestmentDiagramPicturesTest, TheInvestmentAxisFiguresStandUnderTheirTicks) {
+  ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
+  MapFormLayout w("Calcyl");
+  FillWindow(w);
+  TotalAnalysCalcylClass calc;
+  calc.Language = "English";
+  calc.CFC = 0.001f;
+  calc.CFB = 0.001f;
+  calc.SetWindow(&w);
+  calc.Autos_Click();
+  calc.SetShowTexts(true);
+  auto surface = std::make_shared<RecordingCanvas>(9000, 6000);
+  calc.SetDrawSurface(surface);
+  calc.DrawInvestDiagram(w);
+  std::vector<double> ticks;
+  double bottom = 0;
+  for (const CanvasOp& op : surface->Ops())
+    if (const auto* l = std::get_if<LineOp>(&op); l != nullptr && l->from.x == l->to.x && l->from.y != l->to.y)
+      bottom = std::max(bottom, std::max(l->from.y, l->to.y));
+  for (const CanvasOp& op : surface->Ops())
+    if (const auto* l = std::get_if<LineOp>(&op);
+        l != nullptr && l->from.x == l->to.x && std::max(l->from.y, l->to.y) == bottom)
+      ticks.push_back(l->from.x);
+  ASSERT_GE(ticks.size(), 3u);
+  std::sort(ticks.begin(), ticks.end());
+  const double step = ticks[1] - ticks[0];
+  RecordingCanvas measure(9000, 6000);
+  int figures = 0;
+  for (const CanvasOp& op : surface->Ops()) {
+    const auto* t = std::get_if<TextOp>(&op);
+    if (t == nullptr || t->at.y < bottom || !std::regex_match(t->text, std::regex(R"( *\d[\d ]*)"))) continue;
+    measure.SetFont(t->font);
+    // The middle of its digits: blanks before them take room but show nothing.
+    const std::string digits = t->text.substr(t->text.find_first_not_of(' '));
+    const double middle = t->at.x + measure.TextWidthTwips(t->text) - measure.TextWidthTwips(digits) / 2;
+    double nearest = ticks[0];
+    for (double x : ticks)
+      if (std::abs(x - middle) < std::abs(nearest - middle)) nearest = x;
+    ++figures;
+    EXPECT_LT(std::abs(middle - nearest), step / 20) << t->text;
+  }
+  EXPECT_GE(figures, 3);
 }
 
 }  // namespace

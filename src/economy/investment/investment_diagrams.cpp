@@ -74,9 +74,12 @@ void TotalAnalysCalcylClass::DrawDiagramFrame(FormAccess& Frm, const FrameStyle&
   c.SetDrawWidth(2);
   steps(XMax, XStep, [&](Single x) {
     c.Line(x, -0.01 * Y, x, Y, kLightGrey);
-    c.SetCurrentX(c.FontSize() <= 12 ? x - 0.05 * X : x - 0.1 * X);
+    // Each figure centred under its tick, whatever its width and the font's size; the blanks of
+    // the digit groups a figure lacks would move it left.
+    const std::string figure = Trim(Grouped(x));
+    c.SetCurrentX(x - std::fabs(c.TextWidth(figure)) / 2);
     c.SetCurrentY(-0.025 * Y);
-    if (ShowTexts) PrintHere(c, Grouped(x));
+    if (ShowTexts) PrintHere(c, figure);
   });
   if (style.afterXTicks) style.afterXTicks();
   const auto unitTitle = [&](const std::array<std::string, 3>& titles, const char* choice) -> std::string {
