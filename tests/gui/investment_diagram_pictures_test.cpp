@@ -37,6 +37,10 @@ class InvestmentDiagramPicturesTest : public test::StateTest {
   }
 
   // A calculation window with three measures of two lives, filled as the panel fills it.
+ public:
+  static void Fill(MapFormLayout& w) { FillWindow(w); }
+
+ protected:
   static void FillWindow(MapFormLayout& w) {
     const std::pair<const char*, const char*> texts[] = {
         {"Nro", "3"},          {"CalcYears", "15"},    {"DemandRentValue", "6"}, {"TitleText", "Tilläggsisolering"},
@@ -102,6 +106,21 @@ class InvestmentDiagramPicturesTest : public test::StateTest {
     w.Add("SOEBespData", "Number", 0);
   }
 };
+
+// The filled window's calculation in the language, with its texts, drawing on a recording canvas
+// in kkr on both axes.
+std::shared_ptr<RecordingCanvas> Recorded(MapFormLayout& w, TotalAnalysCalcylClass& calc, const char* language) {
+  InvestmentDiagramPicturesTest::Fill(w);
+  calc.Language = language;
+  calc.CFC = 0.001f;
+  calc.CFB = 0.001f;
+  calc.SetWindow(&w);
+  calc.Autos_Click();
+  calc.SetShowTexts(true);
+  auto surface = std::make_shared<RecordingCanvas>(9000, 6000);
+  calc.SetDrawSurface(surface);
+  return surface;
+}
 
 TEST_F(InvestmentDiagramPicturesTest, EveryDiagramInBothLanguages) {
   const std::pair<const char*, const char*> languages[] = {{"svenska", "Svenska"}, {"english", "English"}};
@@ -175,16 +194,8 @@ TEST_F(InvestmentDiagramPicturesTest, TheRateFansLabelsStandApart) {
     ScopedLocaleSigns signs(language[0] == 's' ? swedishLocaleSigns() : defaultLocaleSigns());
     ASSERT_EQ(test::LoadSourceTreeLanguage(language), 2);
     MapFormLayout w("Calcyl");
-    FillWindow(w);
     TotalAnalysCalcylClass calc;
-    calc.Language = language[0] == 's' ? "Svenska" : "English";
-    calc.CFC = 0.001f;
-    calc.CFB = 0.001f;
-    calc.SetWindow(&w);
-    calc.Autos_Click();
-    calc.SetShowTexts(true);
-    auto surface = std::make_shared<RecordingCanvas>(9000, 6000);
-    calc.SetDrawSurface(surface);
+    const std::shared_ptr<RecordingCanvas> surface = Recorded(w, calc, language[0] == 's' ? "Svenska" : "English");
     for (const auto& [name, draw] : diagrams) {
       SCOPED_TRACE(name);
       (calc.*draw)(w);
@@ -219,16 +230,8 @@ TEST_F(InvestmentDiagramPicturesTest, TheRateFansLabelsStandApart) {
 TEST_F(InvestmentDiagramPicturesTest, TheInvestmentAxisFiguresStandUnderTheirTicks) {
   ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
   MapFormLayout w("Calcyl");
-  FillWindow(w);
   TotalAnalysCalcylClass calc;
-  calc.Language = "English";
-  calc.CFC = 0.001f;
-  calc.CFB = 0.001f;
-  calc.SetWindow(&w);
-  calc.Autos_Click();
-  calc.SetShowTexts(true);
-  auto surface = std::make_shared<RecordingCanvas>(9000, 6000);
-  calc.SetDrawSurface(surface);
+  const std::shared_ptr<RecordingCanvas> surface = Recorded(w, calc, "English");
   calc.DrawInvestDiagram(w);
   std::vector<double> ticks;
   double bottom = 0;
