@@ -279,7 +279,9 @@ void DrawTotalDiagram(ChartSurface& c, TotalAnalysClass& a, bool showText, Singl
   c.SetDrawWidth(2);
   ForSteps(XMAX, XSTEP, [&](Single x) {
     c.LineIt(x, -0.01 * YMAX, x, YMAX, col::Silver);
-    if (showText) c.PrintAt(x - (font <= 12 ? 0.05 : 0.1) * XMAX, -0.025 * YMAX, Grouped(x, false));
+    // Each figure centred under its tick, whatever its width and the font's size.
+    const std::string figure = Grouped(x, false);
+    if (showText) c.PrintAt(x - std::fabs(c.TextWidth(figure)) / 2, -0.025 * YMAX, figure);
   });
   Single SK = 0, SS = 0;
   for (Integer i = 0; i <= nP - 1; ++i) {

@@ -266,6 +266,32 @@ TEST_F(AnalysisChartsTest, TotalDiagramDrawsRequirementLinesCurveAndPoints) {
   }
 }
 
+// The investment axis's figures stand centred under their ticks: 0, 10 000 .. 50 000 kr on the
+// package's axis (its three measures of 10000 kr), each figure's middle at its tick's x within a
+// twentieth of the 10000-kr step, the figure measured in its own font.
+TEST_F(AnalysisChartsTest, TotalDiagramCentresTheInvestmentFiguresUnderTheirTicks) {
+  TotalAnalysClass a;
+  FillPackage(a, 0);
+  RecordingCanvas c(9000, 6000);
+  CanvasChartSurface s(c);
+  DrawTotalDiagram(s, a, true, 1);
+  const double step = c.ToTwipsX(10000.0) - c.ToTwipsX(0.0);
+  int figures = 0;
+  for (int k = 0; k <= 5; ++k) {
+    const std::string figure = k == 0 ? "0" : std::to_string(10 * k) + " 000";
+    const double tick = c.ToTwipsX(10000.0 * k);
+    for (const CanvasOp& op : c.Ops()) {
+      const TextOp* t = std::get_if<TextOp>(&op);
+      if (t == nullptr || t->text != figure || t->at.y < c.ToTwipsY(0.0)) continue;
+      RecordingCanvas measure(9000, 6000);
+      measure.SetFont(t->font);
+      ++figures;
+      EXPECT_LT(std::abs(t->at.x + measure.TextWidthTwips(figure) / 2 - tick), step / 20) << figure;
+    }
+  }
+  EXPECT_EQ(figures, 6);
+}
+
 TEST_F(AnalysisChartsTest, TotalDiagramPlotsAtMost255Measures) {
   TotalAnalysClass a;
   a.AntalImplementeringar = 300;
