@@ -215,11 +215,13 @@ CavLossDiagram CavLossTwinDesign() {
 
 void CavLossDrawnFrom(const FanSchematic& s, CavLossDiagram& d) {
   const auto line = [](const SchematicStroke& k) { return CavLossLine{true, k.x1, k.y1, k.x2, k.y2}; };
-  const auto shape = [](bool visible, double left, double width = 0) {
-    CavLossItem item;
+  // The schematic places its parts along the ducts; each keeps its own top and height (and its
+  // width where the schematic gives none), or the ducts, the exchanger and the fans are drawn
+  // flat at the top and the shares stand under nothing.
+  const auto shape = [](CavLossItem item, bool visible, double left, double width = 0) {
     item.visible = visible;
     item.left = left;
-    item.width = width;
+    if (width > 0) item.width = width;
     return item;
   };
   d.Oline.fill(CavLossLine{});
@@ -232,16 +234,17 @@ void CavLossDrawnFrom(const FanSchematic& s, CavLossDiagram& d) {
     d.Oline[kShaft[k] - 1] = line(strokes[1]);
     d.Oline[kShaft[k] + 1] = line(strokes[2]);
   }
-  d.Duct[0] = shape(s.supplyDuct, kSchematicSupplyDuctLeft, kSchematicRoomLeft - kSchematicSupplyDuctLeft);
-  d.Duct[1] = shape(true, s.exhaustDuctLeft, s.exhaustDuctWidth);
+  d.Duct[0] = shape(d.Duct[0], s.supplyDuct, kSchematicSupplyDuctLeft, kSchematicRoomLeft - kSchematicSupplyDuctLeft);
+  d.Duct[1] = shape(d.Duct[1], true, s.exhaustDuctLeft, s.exhaustDuctWidth);
   // The schematic draws the exchanger as one box with its cross, without columns.
   for (CavLossItem& column : d.FCol) column = CavLossItem{};
-  d.VVX = shape(s.heatRecovery, kSchematicHxLeft, kSchematicHxRight - kSchematicHxLeft);
-  d.VVXp[0] = shape(s.heatRecovery, kSchematicHxLeft, kSchematicHxRight - kSchematicHxLeft);
-  for (std::size_t i = 0; i < 4; ++i) d.Tv[i] = shape(s.heatRecovery, kSchematicTemperatureX[i]);
+  d.VVX = shape(d.VVX, s.heatRecovery, kSchematicHxLeft, kSchematicHxRight - kSchematicHxLeft);
+  d.VVXp[0] = shape(d.VVXp[0], s.heatRecovery, kSchematicHxLeft, kSchematicHxRight - kSchematicHxLeft);
+  for (std::size_t i = 0; i < 4; ++i) d.Tv[i] = shape(d.Tv[i], s.heatRecovery, kSchematicTemperatureX[i]);
+  const std::array<CavLossItem, 2> fans = {d.Fan[0], d.Fan[1]};
   for (CavLossItem& fan : d.Fan) fan = CavLossItem{};
-  d.Fan[0] = shape(s.supplyFan, s.supplyFanX);
-  d.Fan[1] = shape(true, s.exhaustFanX);
+  d.Fan[0] = shape(fans[0], s.supplyFan, s.supplyFanX);
+  d.Fan[1] = shape(fans[1], true, s.exhaustFanX);
   const auto supply = FanBladeStrokes(s.supplyBladeX1, s.supplyBladeX2, kCavLossSupplyY);
   const auto exhaust = FanBladeStrokes(s.exhaustBladeX1, s.exhaustBladeX2, kCavLossExhaustY);
   for (std::size_t i = 0; i < 3; ++i) {
@@ -251,7 +254,7 @@ void CavLossDrawnFrom(const FanSchematic& s, CavLossDiagram& d) {
   }
   const std::array<bool, 4> motors = SchematicMotorsDrawn(s);
   for (std::size_t i = 0; i < 4; ++i)
-    d.Fange[i] = shape(motors[i], (i % 2 == 0 ? s.supplyFanX : s.exhaustFanX) + kSchematicMotorInset);
+    d.Fange[i] = shape(d.Fange[i], motors[i], (i % 2 == 0 ? s.supplyFanX : s.exhaustFanX) + kSchematicMotorInset);
 }
 
 void ReadCavLossControls(FormAccess& dialog, CavLossDiagram& out) {

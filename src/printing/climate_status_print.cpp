@@ -58,6 +58,15 @@ constexpr StatusPrintLabel kStatusPrintLabels[] = {
     {"EfficencyValue", 2, 0, 11400, 3735, 1}, {"EfficencyValue", 3, 0, 11760, 3735, 1},
 };
 
+// Where the no-air-treatment picture lies on HOLDER (it prints 1.5 cm below it, 567 twips a cm):
+// a label under it would be text that no reader sees, covered in white.
+constexpr double kStatusNoAirTop = 1.5 * 567, kStatusNoAirWidth = 4575, kStatusNoAirHeight = 3015;
+
+bool UnderTheNoAirPicture(const StatusPrintLabel& l) {
+  return l.left + l.width <= kStatusNoAirWidth && l.top >= kStatusNoAirTop &&
+         l.top + 255 <= kStatusNoAirTop + kStatusNoAirHeight;
+}
+
 constexpr const char* kStatusPrintValueNames[6] = {"AirflowValue", "EfficencyValue", "HeatingValue",
                                                    "RadiatorValue", "CoolingValue", "CoolingCoilValue"};
 
@@ -81,7 +90,7 @@ void StatusPrintSymbol(Canvas& on, double x, double y, double w, double h, int k
 
 ShowData_Print::ShowData_Print()
     : holder_(kStatusHolderWidth, kStatusHolderHeight),
-      noAir_(4575, 3015),
+      noAir_(kStatusNoAirWidth, kStatusNoAirHeight),
       unit_(1960, 1370),
       frames_{RecordingCanvas(4000, 2175), RecordingCanvas(4000, 2175), RecordingCanvas(4000, 2175),
               RecordingCanvas(4000, 2175)} {}
@@ -179,7 +188,8 @@ void ShowData_Print::Draw() {
                              {2400, 2880}, {5400, 2640}, {720, 2640}, {3960, 2640}};
   for (const auto& f : fans) StatusPrintSymbol(c, f[0], f[1], 195, 600, 0);
   for (const StatusPrintLabel& l : kStatusPrintLabels)
-    StatusPrintText(c, Caption(l.name, l.index), l.left, l.top, l.width, l.align);
+    if (!(noAirVisible_ && UnderTheNoAirPicture(l)))
+      StatusPrintText(c, Caption(l.name, l.index), l.left, l.top, l.width, l.align);
   const Long colours[6] = {kStatusPrintDarkGrey, kStatusPrintDarkGrey, kStatusPrintRed,
                            kStatusPrintRed,      kStatusPrintBlue,     kStatusPrintBlue};
   for (int i = 0; i < 6; ++i) {

@@ -134,18 +134,20 @@ void DrawConstruction() {
   const Single inner = Lv().Lv_InternalShade;
   EnvelopeRow(9, 2505, value_mode::YesNo, {inner, inner, inner, inner, inner}, "-");
   // The shading tables hold the roof column at index 0 and direction i at i + 1.
+  // The shading's factors are pure numbers; its break temperatures are outdoor temperatures.
   struct ShadeRow {
     Integer label;
     const FixedArray2<Single, -1, 4, 0, 1>* table;
     int set;
+    const char* unit;
   };
-  const ShadeRow kShadeRows[] = {{4325, &bv.Bv_ShadeFaktorDiff, 0}, {4326, &bv.Bv_ShadeFaktorDir, 0},
-                                 {4327, &bv.Bv_ShadeOnTemp, 0},     {4328, &bv.Bv_ShadeOnTemp, 1},
-                                 {4323, &bv.Bv_ShadeFaktorDiff, 1}, {4324, &bv.Bv_ShadeFaktorDir, 1}};
+  const ShadeRow kShadeRows[] = {{4325, &bv.Bv_ShadeFaktorDiff, 0, "[-]"}, {4326, &bv.Bv_ShadeFaktorDir, 0, "[-]"},
+                                 {4327, &bv.Bv_ShadeOnTemp, 0, "[°C]"},    {4328, &bv.Bv_ShadeOnTemp, 1, "[°C]"},
+                                 {4323, &bv.Bv_ShadeFaktorDiff, 1, "[-]"}, {4324, &bv.Bv_ShadeFaktorDir, 1, "[-]"}};
   for (int r = 0; r < 6; ++r) {
     const ShadeRow& s = kShadeRows[r];
     EnvelopeRow(r + 10, s.label, NonNegative,
-                byDirection([&](int i) { return s.table->at(i + 1, s.set); }, s.table->at(0, s.set)), "[-]");
+                byDirection([&](int i) { return s.table->at(i + 1, s.set); }, s.table->at(0, s.set)), s.unit);
   }
   EnvelopeRow(16, 2506, NonNegative, byDirection([&](int i) { return bv.Bv_PortArea.at(i); }, -1), "[m²]");
   EnvelopeRow(17, 2507, NonNegative, byDirection([&](int i) { return bv.Bv_PortUVal.at(i); }, -1), "[W/°C·m²]");

@@ -81,7 +81,7 @@ void SystemLine() {
       case 1:
       case 2:
         label = SheetText(kind == 1 ? 895 : 896);
-        value = SheetText(2458) + PrintedNumberText(Variant(flow)) + " l/s,m²";
+        value = SheetText(2458) + CStr(flow) + " l/s,m²";  // cut to two decimals: no more are written
         break;
       case 3: label = SheetText(2460); break;
       case 4: label = SheetText(2436); break;

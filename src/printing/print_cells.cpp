@@ -144,13 +144,18 @@ void TextFieldOf(bool header, const std::string& label, const std::string& value
       }
     }
     if (!value.empty()) {
+      // The value starts where the label ends in the label's own face (a bold label is wider than
+      // the value's face makes it), a value on the label's line a space after it, and it ends
+      // where its own text does: a span reaching past the paper's edge is moved back onto the
+      // label.
+      const std::string before = "O" + label + (L >= V ? " " : "");
+      double sx = x + t.TextWidth(before) / CellSx();
       if (!f.valueFace.empty()) t.SetFontName(f.valueFace);
       t.SetFontBold(f.valueBold);
       t.SetFontItalic(f.valueItalic);
-      double sx = x + t.TextWidth("O" + label) / CellSx();
-      double ex = x + (t.TextWidth("O" + label + " : ") + t.TextWidth("O" + value)) / CellSx();
-      const bool fitsX = FitSpanX(sx, ex);
       t.SetFontSize(V);
+      double ex = sx + t.TextWidth(value) / CellSx();
+      const bool fitsX = FitSpanX(sx, ex);
       double sy = L > V ? c : c - h / 2;
       double ey = L > V ? c + h : c + h / 2;
       const bool fitsY = FitSpanY(sy, ey);

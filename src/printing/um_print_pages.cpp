@@ -40,6 +40,10 @@ constexpr double kUmPageRowStep = 240;
 
 std::string UmPageText(Integer n) { return popt().Language().Strings(n); }
 
+// A facade's count of a linear bridge is its length along the facade, worked out from the
+// building's measures: centimetres are all a reader takes from it.
+std::string BridgeCountText(Single count) { return CStr(Round(count, 2)); }
+
 void UmPagePrintAt(Canvas& canvas, double x, double y, const std::string& text) {
   canvas.SetCurrentX(x);
   canvas.SetCurrentY(y);
@@ -138,7 +142,7 @@ double DrawBridgeGroupTable(Canvas& canvas, const UmClass& bridges, BridgeGroupK
     if (row.hasSize) centred(kUmPageSizeLeft, kUmPageFigureWidth, top, CStr(row.size));
     for (int d = 0; d < 6; ++d)
       centred(kUmPageDirectionLeft + kUmPageDirectionStep * d, kUmPageDirectionWidth, top,
-              CStr(row.number[static_cast<std::size_t>(d)]));
+              BridgeCountText(row.number[static_cast<std::size_t>(d)]));
   }
   canvas.SetForeColor(ink);
   canvas.SetFontSize(kUmPageFontPoints);

@@ -647,6 +647,44 @@ TEST_F(GuiClimateStatus, TheStatusWindowInEnglish) {
   ASSERT_TRUE(SaveShot(info->grab(), Shots().filePath("Inoomdiagram_en.png")));
 }
 
+// The flats' exhaust-air system has no air treatment: its picture covers the unit's part of the
+// status, and what it covers is not printed beneath it. Every word pdftotext reads on the page is
+// one a reader sees: drawn at 72 dpi (a pixel a point), its box holds a dark pixel; the two
+// temperatures outside the picture (the room's and the outdoor air's at the room) are printed.
+TEST_F(GuiClimateStatus, ThePrintedStatusOfASystemWithoutAirTreatmentHoldsNoHiddenText) {
+  InstallQtPrinting();
+  ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Hyresfast.QN7"));
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  ASSERT_EQ(Bv().Bv_Systemval[1], 4);
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    ShowData* w = Open();
+    ASSERT_NE(w, nullptr);
+    QTemporaryDir dir;
+    const fs::path pdf = PrintToPdf(w, dir, QStringLiteral("-3"));
+    const test::PdfLayout layout = test::ReadPdfLayout(pdf);
+    const std::vector<fs::path> pages =
+        test::RenderPdfPages(pdf, fs::path(dir.path().toStdString()), "flats_status", 72);
+    ASSERT_EQ(pages.size(), 1u);
+    const QImage page(QString::fromStdString(pages[0].string()));
+    ASSERT_FALSE(page.isNull());
+    std::vector<std::string> unseen;
+    int temperatures = 0;
+    for (const test::PdfWord& word : layout.words) {
+      if (word.text == "°C") ++temperatures;
+      bool dark = false;
+      for (int y = static_cast<int>(word.yMin); y <= static_cast<int>(word.yMax) && !dark; ++y)
+        for (int x = static_cast<int>(word.xMin); x <= static_cast<int>(word.xMax) && !dark; ++x)
+          dark = page.valid(x, y) && qGray(page.pixel(x, y)) < 128;
+      if (!dark) unseen.push_back(word.text);
+    }
+    EXPECT_EQ(unseen, std::vector<std::string>{});
+    EXPECT_EQ(temperatures, 2);
+    delete w;
+  }
+}
+
 }  // namespace climate_status_windows_test
 }  // namespace
 }  // namespace qn7::gui

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <variant>
 #include <vector>
 #include <string>
@@ -544,6 +545,66 @@ TEST_F(GuiComparisonWindow, ThePrintoutCarriesTheChartOfTheTablesFiguresBelowThe
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+// The drawn ink of a label, in the columns of `within`: its leftmost and rightmost column with a
+// dark pixel (-1, -1 for none).
+std::pair<int, int> InkColumns(QLabel* label, QWidget* within) {
+  const QImage picture = label->grab().toImage();
+  int left = -1, right = -1;
+  for (int x = 0; x < picture.width(); ++x)
+    for (int y = 0; y < picture.height(); ++y)
+      if (qGray(picture.pixel(x, y)) < 128) {
+        if (left < 0) left = x;
+        right = x;
+        break;
+      }
+  if (left < 0) return {-1, -1};
+  const int origin = label->mapTo(within, QPoint(0, 0)).x();
+  return {origin + left, origin + right};
+}
+
+// The result and difference rows' figures end a space and more before their unit ("0.00 kr/year", never
+// "0.00kr/year"), with one alternative and with five, in both languages.
+TEST_F(GuiComparisonWindow, TheResultFiguresStandApartFromTheirUnits) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    for (const int columns : {2, 5}) {
+      SCOPED_TRACE(columns);
+      ProgramMultiCalkyl().NrCol = columns;
+      MultiCalcyl* w = OpenFromTheMenu();
+      ASSERT_NE(w, nullptr);
+      w->resize(1900, 1000);
+      QApplication::processEvents();
+      QWidget* picture = w->Picture;
+      const int space = w->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+      int pairs = 0;
+      for (QLabel* figure : picture->findChildren<QLabel*>()) {
+        const std::string name = figure->objectName().toStdString();
+        static const std::set<std::string> results = {"summakostnad",      "nuvärde",          "NuvärdeTotalt",
+                                                      "RefkostnadDrift",   "RefkostnadNuDrift", "RefkostnadInvest",
+                                                      "Refkostnad"};
+        if (!results.contains(name) || !figure->isVisible()) continue;
+        const QRect placed(figure->mapTo(picture, QPoint(0, 0)), figure->size());
+        for (QLabel* unit : picture->findChildren<QLabel*>()) {
+          const QRect at(unit->mapTo(picture, QPoint(0, 0)), unit->size());
+          if (unit == figure || !unit->isVisible() || std::abs(at.top() - placed.top()) > 2 || at.left() < placed.left() ||
+              at.left() > placed.right() + 3 * space)
+            continue;
+          const auto [figureLeft, figureRight] = InkColumns(figure, picture);
+          const auto [unitLeft, unitRight] = InkColumns(unit, picture);
+          if (figureRight < 0 || unitLeft < 0) continue;
+          ++pairs;
+          EXPECT_GE(unitLeft - figureRight, space)
+              << name << " \"" << figure->text().toStdString() << "\" before \"" << unit->text().toStdString() << "\"";
+        }
+      }
+      EXPECT_GE(pairs, 7);
+      w->Cancel->click();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
 }
 
 }  // namespace

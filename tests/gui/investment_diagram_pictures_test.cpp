@@ -6,8 +6,13 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <regex>
+#include <variant>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -32,6 +37,10 @@ class InvestmentDiagramPicturesTest : public test::StateTest {
   }
 
   // A calculation window with three measures of two lives, filled as the panel fills it.
+ public:
+  static void Fill(MapFormLayout& w) { FillWindow(w); }
+
+ protected:
   static void FillWindow(MapFormLayout& w) {
     const std::pair<const char*, const char*> texts[] = {
         {"Nro", "3"},          {"CalcYears", "15"},    {"DemandRentValue", "6"}, {"TitleText", "Tilläggsisolering"},
@@ -98,6 +107,21 @@ class InvestmentDiagramPicturesTest : public test::StateTest {
   }
 };
 
+// The filled window's calculation in the language, with its texts, drawing on a recording canvas
+// in kkr on both axes.
+std::shared_ptr<RecordingCanvas> Recorded(MapFormLayout& w, TotalAnalysCalcylClass& calc, const char* language) {
+  InvestmentDiagramPicturesTest::Fill(w);
+  calc.Language = language;
+  calc.CFC = 0.001f;
+  calc.CFB = 0.001f;
+  calc.SetWindow(&w);
+  calc.Autos_Click();
+  calc.SetShowTexts(true);
+  auto surface = std::make_shared<RecordingCanvas>(9000, 6000);
+  calc.SetDrawSurface(surface);
+  return surface;
+}
+
 TEST_F(InvestmentDiagramPicturesTest, EveryDiagramInBothLanguages) {
   const std::pair<const char*, const char*> languages[] = {{"svenska", "Svenska"}, {"english", "English"}};
   using Draw = void (TotalAnalysCalcylClass::*)(FormAccess&);
@@ -154,6 +178,89 @@ TEST_F(InvestmentDiagramPicturesTest, EveryDiagramInBothLanguages) {
     EXPECT_EQ(copied->width, 600);
     EXPECT_EQ(copied->height, 400);
   }
+}
+
+// The break-even fan's rate labels stand where their lines leave the plot, and lines close
+// together leave close together: no two labels of rates (nor the demand's "Krav 6%" / "Demand")
+// print over each other or run into one another, measured with the drawing's own font at a
+// space's distance, in the three diagrams that draw the fan and in both languages.
+TEST_F(InvestmentDiagramPicturesTest, TheRateFansLabelsStandApart) {
+  using Draw = void (TotalAnalysCalcylClass::*)(FormAccess&);
+  const std::pair<const char*, Draw> diagrams[] = {{"invest", &TotalAnalysCalcylClass::DrawInvestDiagram},
+                                                   {"present_value", &TotalAnalysCalcylClass::DrawNuValueDiagram},
+                                                   {"calculation_interest", &TotalAnalysCalcylClass::DrawBespKvotDiagram}};
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    ScopedLocaleSigns signs(language[0] == 's' ? swedishLocaleSigns() : defaultLocaleSigns());
+    ASSERT_EQ(test::LoadSourceTreeLanguage(language), 2);
+    MapFormLayout w("Calcyl");
+    TotalAnalysCalcylClass calc;
+    const std::shared_ptr<RecordingCanvas> surface = Recorded(w, calc, language[0] == 's' ? "Svenska" : "English");
+    for (const auto& [name, draw] : diagrams) {
+      SCOPED_TRACE(name);
+      (calc.*draw)(w);
+      struct Box {
+        double left, right, top, bottom;
+        std::string text;
+      };
+      std::vector<Box> rates;
+      RecordingCanvas measure(9000, 6000);
+      for (const CanvasOp& op : surface->Ops()) {
+        const auto* t = std::get_if<TextOp>(&op);
+        if (t == nullptr || !std::regex_match(t->text, std::regex(R"((Krav )?\d+(\.\d+)?%)"))) continue;
+        measure.SetFont(t->font);
+        rates.push_back({t->at.x, t->at.x + measure.TextWidthTwips(t->text + " "), t->at.y,
+                         t->at.y + measure.TextHeightTwips(t->text), t->text});
+      }
+      EXPECT_GE(rates.size(), 5u);
+      for (std::size_t i = 0; i < rates.size(); ++i)
+        for (std::size_t j = i + 1; j < rates.size(); ++j) {
+          const Box &a = rates[i], &b = rates[j];
+          const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+          EXPECT_TRUE(apart) << "\"" << a.text << "\" on \"" << b.text << "\"";
+        }
+    }
+  }
+}
+
+// The investment axis's figures stand centred under their ticks: the tick lines are the grey
+// verticals that reach below the plot's bottom edge (at y 0), and a figure is a text below it
+// made of digits; its middle, measured with its own font, lies within a twentieth of a step of
+// the nearest tick.
+TEST_F(InvestmentDiagramPicturesTest, TheInvestmentAxisFiguresStandUnderTheirTicks) {
+  ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
+  MapFormLayout w("Calcyl");
+  TotalAnalysCalcylClass calc;
+  const std::shared_ptr<RecordingCanvas> surface = Recorded(w, calc, "English");
+  calc.DrawInvestDiagram(w);
+  std::vector<double> ticks;
+  double bottom = 0;
+  for (const CanvasOp& op : surface->Ops())
+    if (const auto* l = std::get_if<LineOp>(&op); l != nullptr && l->from.x == l->to.x && l->from.y != l->to.y)
+      bottom = std::max(bottom, std::max(l->from.y, l->to.y));
+  for (const CanvasOp& op : surface->Ops())
+    if (const auto* l = std::get_if<LineOp>(&op);
+        l != nullptr && l->from.x == l->to.x && std::max(l->from.y, l->to.y) == bottom)
+      ticks.push_back(l->from.x);
+  ASSERT_GE(ticks.size(), 3u);
+  std::sort(ticks.begin(), ticks.end());
+  const double step = ticks[1] - ticks[0];
+  RecordingCanvas measure(9000, 6000);
+  int figures = 0;
+  for (const CanvasOp& op : surface->Ops()) {
+    const auto* t = std::get_if<TextOp>(&op);
+    if (t == nullptr || t->at.y < bottom || !std::regex_match(t->text, std::regex(R"( *\d[\d ]*)"))) continue;
+    measure.SetFont(t->font);
+    // The middle of its digits: blanks before them take room but show nothing.
+    const std::string digits = t->text.substr(t->text.find_first_not_of(' '));
+    const double middle = t->at.x + measure.TextWidthTwips(t->text) - measure.TextWidthTwips(digits) / 2;
+    double nearest = ticks[0];
+    for (double x : ticks)
+      if (std::abs(x - middle) < std::abs(nearest - middle)) nearest = x;
+    ++figures;
+    EXPECT_LT(std::abs(middle - nearest), step / 20) << t->text;
+  }
+  EXPECT_GE(figures, 3);
 }
 
 }  // namespace

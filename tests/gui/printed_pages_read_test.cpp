@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -861,6 +862,111 @@ TEST_F(GuiPrintedPagesRead, APdfPrinterChosenBeforeALanguageSwitchStillPrints) {
     for (QWidget* open : QApplication::topLevelWidgets())
       if (WindowRegistry::CountsAsForm(open) && open->objectName() != "Grunden") open->deleteLater();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+}  // namespace
+}  // namespace qn7::gui
+
+namespace qn7::gui {
+namespace {
+
+// The school's and the flats' pages, the whole print selection as the tests above print the
+// office's, in the language with its decimal sign.
+class GuiSchoolAndFlatsPages : public GuiPrintedPagesRead {
+ protected:
+  test::PdfLayout WholeSelectionOf(const char* file, const char* language) {
+    InstallPrintViewCommands();
+    EXPECT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), file));
+    appState().Ps_AktuelProjectFile = (folder_.path() / file).string();
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    PrintIn(language);
+    printview* w = TheWholeSelection();
+    EXPECT_NE(w, nullptr);
+    if (w == nullptr) return {};
+    const ScopedLocaleSigns signs(language[0] == 's' ? swedishLocaleSigns() : defaultLocaleSigns());
+    const std::string name = fs::path(file).stem().string();
+    test::PdfLayout layout = PrintAndNumber(name, language, [w] { PrintTheSelection(w); });
+    CloseTheWindows();
+    return layout;
+  }
+  // The words of the frame's title band (its top 2.2 cm, 62 pt), page by page.
+  static std::vector<const test::PdfWord*> HeadWords(const test::PdfLayout& layout) {
+    std::vector<const test::PdfWord*> head;
+    for (const test::PdfWord& w : layout.words)
+      if (w.yMax < 62) head.push_back(&w);
+    return head;
+  }
+};
+
+// Every page head of the school names its system and, apart from it, the design supply-air flow
+// of the user day the page shows, to the two decimals the flow is cut to: the school's user day 1
+// has 2 l/s,m², its user day 2 0.35 l/s,m² (the project file's design flows).
+TEST_F(GuiSchoolAndFlatsPages, TheSchoolsPageHeadsNameTheSystemApartFromItsFlow) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    const test::PdfLayout layout = WholeSelectionOf("Skola.QN7", language);
+    ASSERT_GT(layout.pages.size(), 20u);
+    std::vector<std::string> runTogether;
+    std::set<std::string> flows;
+    int heads = 0;
+    const std::vector<const test::PdfWord*> head = HeadWords(layout);
+    for (std::size_t i = 0; i < head.size(); ++i) {
+      // A small letter straight before a capital is two words run together ("systemDesign").
+      if (std::regex_search(head[i]->text, std::regex("[a-z\xC3\xA5\xC3\xA4\xC3\xB6][A-Z]")))
+        runTogether.push_back("page " + std::to_string(head[i]->page) + ": \"" + head[i]->text + "\"");
+      if (i > 0 && head[i]->text == "l/s,m²" && head[i - 1]->page == head[i]->page) {
+        flows.insert(head[i - 1]->text);
+        ++heads;
+      }
+    }
+    EXPECT_EQ(runTogether, std::vector<std::string>{}) << Listed(runTogether);
+    EXPECT_EQ(heads, static_cast<int>(layout.pages.size()));
+    const std::set<std::string> expected = language[0] == 's' ? std::set<std::string>{"2", "0,35"}
+                                                               : std::set<std::string>{"2", "0.35"};
+    EXPECT_EQ(flows, expected);
+  }
+}
+
+// The words of `layout` on the line of `first` and right of it, in reading order.
+std::vector<std::string> RestOfTheLine(const test::PdfLayout& layout, const test::PdfWord& first) {
+  std::vector<std::string> rest;
+  for (const test::PdfWord& w : layout.words)
+    if (w.page == first.page && std::abs(w.yMin - first.yMin) < 2 && w.xMin > first.xMax) rest.push_back(w.text);
+  return rest;
+}
+
+// The flats' printed inputs: the shading's two break temperatures are outdoor temperatures in
+// °C, and a linear bridge's length along each facade, worked out from the building's measures,
+// prints in centimetres: the bridge under the roof is 20.68615 m along the south and north
+// facades and 11.45694 m along the east and west ones (the long and short sides of the flats),
+// read 20.69 and 11.46.
+TEST_F(GuiSchoolAndFlatsPages, TheFlatsPrintedInputsGiveTheirUnitsAndLengthsAReaderTakes) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    const bool swedish = language[0] == 's';
+    const test::PdfLayout layout = WholeSelectionOf("Hyresfast.QN7", language);
+    int breakRows = 0, bridgeRows = 0;
+    for (std::size_t i = 0; i + 1 < layout.words.size(); ++i) {
+      const test::PdfWord& w = layout.words[i];
+      const std::string& next = layout.words[i + 1].text;
+      if (((w.text == "Varm" || w.text == "Kall") && next == "bryt-temperatur") ||
+          ((w.text == "Warm" || w.text == "Cold") && next == "break")) {
+        ++breakRows;
+        const std::vector<std::string> rest = RestOfTheLine(layout, w);
+        ASSERT_FALSE(rest.empty());
+        EXPECT_EQ(rest.back(), "[°C]") << w.text;
+      }
+      if (w.text == "tak" && i >= 2 && layout.words[i - 1].text == "mot" && layout.words[i - 2].text == "Yttervägg") {
+        ++bridgeRows;
+        const std::vector<std::string> expected =
+            swedish ? std::vector<std::string>{"0,08", "1", "0", "20,69", "11,46", "11,46", "20,69", "0"}
+                    : std::vector<std::string>{"0.08", "1", "0", "20.69", "11.46", "11.46", "20.69", "0"};
+        EXPECT_EQ(RestOfTheLine(layout, w), expected);
+      }
+    }
+    EXPECT_EQ(breakRows, 2);
+    EXPECT_GE(bridgeRows, 1);
   }
 }
 

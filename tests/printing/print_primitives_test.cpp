@@ -439,8 +439,8 @@ TEST_F(PrintPrimitivesTest, FormSheetTellsAGivenSubtitleFromNoneAndTheShortSheet
   EXPECT_EQ(TextOf("ej"), nullptr);
 }
 
-// The supply-air flow of a system with supply air prints cut to the hundredths typed, in the
-// printed numbers' four digits: as Singles 0.35, 0.32 and 2.3 lie a hair below (0.3499999940,
+// The supply-air flow of a system with supply air prints cut to the hundredths typed, and no
+// digit more (a page head beside another day's "2" reads "0.35", never "0.3500"): as Singles 0.35, 0.32 and 2.3 lie a hair below (0.3499999940,
 // 0.3199999928, 2.2999999523), and cut after widening to Double they fell to 0.34, 0.31 and
 // 2.29. 0.357 is cut to 0.35.
 TEST_F(PrintPrimitivesTest, FormSheetPrintsTheSupplyAirFlowAsTyped) {
@@ -450,8 +450,8 @@ TEST_F(PrintPrimitivesTest, FormSheetPrintsTheSupplyAirFlowAsTyped) {
     Single flow;
     const char* text;
   };
-  const Case cases[] = {{0.35f, "Tilluft 0.3500 l/s,m²"}, {0.32f, "Tilluft 0.3200 l/s,m²"},
-                        {2.3f, "Tilluft 2.300 l/s,m²"}, {0.357f, "Tilluft 0.3500 l/s,m²"}};
+  const Case cases[] = {{0.35f, "Tilluft 0.35 l/s,m²"}, {0.32f, "Tilluft 0.32 l/s,m²"},
+                        {2.3f, "Tilluft 2.3 l/s,m²"}, {0.357f, "Tilluft 0.35 l/s,m²"}};
   for (const Integer system : {1, 2})
     for (const Case& c : cases) {
       Bv().Bv_Systemval[1] = system;
@@ -462,8 +462,8 @@ TEST_F(PrintPrimitivesTest, FormSheetPrintsTheSupplyAirFlowAsTyped) {
     }
 }
 
-// Every flow typed in hundredths from 0.00 to 20.00 prints its own digits: four in all below 10
-// (1.05 prints 1.050), two decimals from 10 up, a whole number alone (2 prints 2). The Single of
+// Every flow typed in hundredths from 0.00 to 20.00 prints its own digits and no trailing zero
+// (1.05 prints 1.05, 1.50 prints 1.5, 2 prints 2). The Single of
 // a typed 1.05 is 1.0499999523 and was cut to 1.04.
 TEST_F(PrintPrimitivesTest, FormSheetPrintsEveryTypedSupplyAirFlowAsTyped) {
   popt().Language().SetStrings(2458, "Tilluft ");
@@ -473,7 +473,7 @@ TEST_F(PrintPrimitivesTest, FormSheetPrintsEveryTypedSupplyAirFlowAsTyped) {
   for (int k = 0; k <= 2000; ++k) {
     const std::string hundredths = {static_cast<char>('0' + k / 10 % 10), static_cast<char>('0' + k % 10)};
     std::string number = std::to_string(k / 100);
-    if (k % 100 != 0) number += "." + hundredths + (k < 100 ? "00" : k < 1000 ? "0" : "");
+    if (k % 100 != 0) number += "." + (k % 10 == 0 ? hundredths.substr(0, 1) : hundredths);
     Bv().Bv_SupplyAirFlow_Dim[1] = static_cast<Single>(k / 100.0);
     printer_->KillDoc();
     PrintBlankett("Resultat", 1, std::nullopt, false);

@@ -207,6 +207,44 @@ TEST_F(VentilationLossPage, AnExhaustAirDayAfterATwoFanDayKeepsNothingOfTheSuppl
   EXPECT_EQ(p.LeesLa[6].caption, "100.0") << "nothing set on day 1 but the fan";
 }
 
+// Each part the page draws has the body it is drawn with: the ducts 480 twips high on their
+// centre lines (the supply duct's at 1140, the exhaust duct's at 2520), the exchanger over both,
+// the fans and motors their circles and boxes, t1..t4 beside the ducts; and each share shown lies
+// under its duct, so no figure stands under nothing. The two-fan day with heat recovery, and the
+// exhaust-air day whose one duct runs from the fan to the room.
+TEST_F(VentilationLossPage, EveryPartHasItsBodyAndEveryShareLiesUnderItsDuct) {
+  Bv().Bv_Systemval[1] = 4;
+  Bv().Bv_Fantal[1] = 2.0f;
+  for (const Integer day : {2, 1}) {
+    SCOPED_TRACE(day);
+    page_.PRI(day);
+    const CavLossDiagram& p = page_.Page();
+    const double centres[2] = {1140, 2520};
+    for (std::size_t i = 0; i < 2; ++i) {
+      if (!p.Duct[i].visible) continue;
+      EXPECT_DOUBLE_EQ(p.Duct[i].top, centres[i] - 240) << i;
+      EXPECT_DOUBLE_EQ(p.Duct[i].height, 480) << i;
+    }
+    if (p.VVX.visible) EXPECT_GT(p.VVX.height, 1380) << "over both ducts";
+    for (const CavLossItem& part : {p.Fan[0], p.Fan[1], p.Fange[0], p.Fange[1], p.Fange[2], p.Fange[3]})
+      if (part.visible) EXPECT_GT(part.height, 300) << part.left;
+    for (std::size_t i = 0; i < 4; ++i)
+      if (p.Tv[i].visible) EXPECT_GT(p.Tv[i].top, 300) << "t" << i + 1;
+    int shares = 0;
+    for (std::size_t k = 0; k < 6; ++k) {
+      const CavLossItem& share = p.LeesLa[k];
+      if (!share.visible) continue;
+      ++shares;
+      const CavLossItem& duct = p.Duct[k < 3 ? 0 : 1];
+      EXPECT_TRUE(duct.visible) << k;
+      EXPECT_GE(share.left, duct.left) << k;
+      EXPECT_LE(share.left, duct.left + duct.width) << k;
+      EXPECT_GE(share.top, duct.top + duct.height) << k;
+    }
+    EXPECT_EQ(shares, day == 2 ? 6 : 1);
+  }
+}
+
 TEST_F(VentilationLossPage, EqualComparesEveryInputOfTheFiguresExactly) {
   BvInput& bv = Bv();
   bv.Bv_Systemval[1] = bv.Bv_Systemval[2];

@@ -135,8 +135,12 @@ void DrawSolarChart(Canvas& graf, int kind, int direction, int unit, bool paper)
   for (int x = xlo; x <= xhi; x += 2) graf.Line(x, 0, x, M, kColourWhite);
   for (int x = xlo; x <= xhi; x += 10) {
     graf.Line(x, 0, x, M, kChartSilver);
+    // Centred under its line by its drawn width, and on a low window raised until its foot stands
+    // on the chart's lower edge (-0.1 M), not below it.
     const std::string label = CStr(x / 2.0);
-    ChartText(graf, label, x - static_cast<double>(label.size()) / 2, (paper ? -0.03 : -0.05) * M);
+    const double foot = std::fabs(graf.TextHeight(label));
+    const double top = std::max((paper ? -0.03 : -0.05) * M, -0.1 * M + foot);
+    ChartText(graf, label, x - std::fabs(graf.TextWidth(label)) / 2, std::min(top, -0.005 * M));
   }
   for (int t = lo + 1; t <= hi; ++t) {
     if (kind != 0) {

@@ -1,7 +1,9 @@
 // The investment diagrams: the investment against the accumulated saving with its break-even
 // lines, and the two diagrams of interest, period and annuity.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "economy/investment/checked_math.h"
 #include "economy/investment/diagram_drawing.h"
@@ -72,9 +74,12 @@ void TotalAnalysCalcylClass::DrawDiagramFrame(FormAccess& Frm, const FrameStyle&
   c.SetDrawWidth(2);
   steps(XMax, XStep, [&](Single x) {
     c.Line(x, -0.01 * Y, x, Y, kLightGrey);
-    c.SetCurrentX(c.FontSize() <= 12 ? x - 0.05 * X : x - 0.1 * X);
+    // Each figure centred under its tick, whatever its width and the font's size; the blanks of
+    // the digit groups a figure lacks would move it left.
+    const std::string figure = Trim(Grouped(x));
+    c.SetCurrentX(x - std::fabs(c.TextWidth(figure)) / 2);
     c.SetCurrentY(-0.025 * Y);
-    if (ShowTexts) PrintHere(c, Grouped(x));
+    if (ShowTexts) PrintHere(c, figure);
   });
   if (style.afterXTicks) style.afterXTicks();
   const auto unitTitle = [&](const std::array<std::string, 3>& titles, const char* choice) -> std::string {
@@ -117,8 +122,19 @@ void TotalAnalysCalcylClass::DrawDiagramFrame(FormAccess& Frm, const FrameStyle&
 
 void TotalAnalysCalcylClass::DrawRateFan(FormAccess& Frm, double n, const std::string& demandWord) {
   Canvas& c = DrawSurface();
+  // The labels stand where their lines leave the plot; lines close together leave there close
+  // together, so a rate's label that would print over one already printed is left out, and the
+  // demand's label is printed first.
+  struct Label {
+    double x, y;
+    std::string text;
+  };
+  std::vector<Label> labels;
+  const auto labelHere = [&](std::string text) {
+    if (ShowTexts) labels.push_back({c.CurrentX(), c.CurrentY(), std::move(text)});
+  };
   BreakEvenLine(n, kLightGrey);
-  if (ShowTexts) PrintHere(c, "0%");
+  labelHere("0%");
   const double size = c.FontSize();
   // Fewer lines as the font grows, so that their labels stay apart.
   for (int r = 1; r <= 50; ++r) {
@@ -135,14 +151,29 @@ void TotalAnalysCalcylClass::DrawRateFan(FormAccess& Frm, double n, const std::s
       if (r > 30) r += 10;
     }
     BreakEvenLine(Pvf(r, n), kLightGrey);
-    if (ShowTexts) PrintHere(c, std::to_string(r) + "%");
+    labelHere(std::to_string(r) + "%");
   }
   if (WindowNumber(Frm, "DemandCheck") == 1.0) {
     c.SetDrawWidth(4);
     const double R = NumberText(Frm, "DemandRentValue");
     BreakEvenLine(Pvf(R, n), kDemandRed);
-    if (ShowTexts && !demandWord.empty()) PrintHere(c, demandWord + CStr(R) + "%");
+    if (ShowTexts && !demandWord.empty()) labels.insert(labels.begin(), {c.CurrentX(), c.CurrentY(), demandWord + CStr(R) + "%"});
     c.SetDrawWidth(1);
+  }
+  struct Box {
+    double left, right, low, high;
+  };
+  std::vector<Box> printed;
+  for (const Label& label : labels) {
+    // A space's width to spare, so that two labels never read as one ("50%40%").
+    const double w = std::fabs(c.TextWidth(label.text + " ")), h = c.TextHeight(label.text);
+    const Box box{label.x, label.x + w, std::min(label.y, label.y + h), std::max(label.y, label.y + h)};
+    bool free = true;
+    for (const Box& o : printed)
+      free = free && (box.right <= o.left || box.left >= o.right || box.high <= o.low || box.low >= o.high);
+    if (!free) continue;
+    printed.push_back(box);
+    PrintAt(c, label.x, label.y, label.text);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "economy/simple/analysis_charts.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -95,6 +96,25 @@ void DrawBeforeAfter(ChartSurface& c, TotalAnalysClass& a, bool showText, Single
   if (showText) {
     const std::string title = ChartText(titleText);
     c.PrintAt(0, A + 2 * c.TextRise(title), title);
+    // The legend of the bars' parts, right of the title: electricity at the bottom, heat on it,
+    // cooling on top where a step has any.
+    bool cooling = false;
+    for (Integer t = 0; t <= N; ++t) cooling = cooling || V(3, t) > 0;
+    const std::pair<Long, Integer> parts[3] = {{col::Green, kChartLegendElText},
+                                               {col::Red, kChartLegendHeatText},
+                                               {col::Blue, kChartLegendCoolText}};
+    const int shown = cooling ? 3 : 2;
+    const double swatch = 2.5, gap = 1.0;
+    double width = 0;
+    for (int k = 0; k < shown; ++k) width += swatch + gap + c.TextWidth(ChartText(parts[k].second)) + 3 * gap;
+    double x = std::max(c.TextWidth(title) + 3 * gap, 100.0 - width);
+    for (int k = 0; k < shown; ++k) {
+      const std::string name = ChartText(parts[k].second);
+      const double rise = c.TextRise(name);
+      FilledBox(c, x, A + 1.2 * rise, x + swatch, A + 1.8 * rise, parts[k].first);
+      c.PrintAt(x + swatch + gap, A + 2 * rise, name);
+      x += swatch + gap + c.TextWidth(name) + 3 * gap;
+    }
   }
   const double W = 100.0 / (N + 1);
   StepLabelState state;
@@ -279,7 +299,9 @@ void DrawTotalDiagram(ChartSurface& c, TotalAnalysClass& a, bool showText, Singl
   c.SetDrawWidth(2);
   ForSteps(XMAX, XSTEP, [&](Single x) {
     c.LineIt(x, -0.01 * YMAX, x, YMAX, col::Silver);
-    if (showText) c.PrintAt(x - (font <= 12 ? 0.05 : 0.1) * XMAX, -0.025 * YMAX, Grouped(x, false));
+    // Each figure centred under its tick, whatever its width and the font's size.
+    const std::string figure = Grouped(x, false);
+    if (showText) c.PrintAt(x - std::fabs(c.TextWidth(figure)) / 2, -0.025 * YMAX, figure);
   });
   Single SK = 0, SS = 0;
   for (Integer i = 0; i <= nP - 1; ++i) {

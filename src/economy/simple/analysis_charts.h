@@ -102,6 +102,8 @@ inline constexpr Integer kChartYearText = 711;            // "år"
 inline constexpr Integer kChartSavingText = 9946;         // "Besparing"
 inline constexpr Integer kChartRequiredText = 9947;       // "Krav"
 inline constexpr Integer kChartEnergyTitleText = 9948;    // "Energiförbrukning [MWh/år]"
+// The before-and-after bars' legend: "El", "Värme", "Kyla".
+inline constexpr Integer kChartLegendElText = 8760, kChartLegendHeatText = 8761, kChartLegendCoolText = 8762;
 inline constexpr Integer kChartCostTitleText = 9949;      // "Driftkostnad [Kkr/år]"
 inline constexpr Integer kStepBeforeText = 9950;          // "Före åtgärder"
 inline constexpr Integer kStepAfterOneText = 9951;        // "Efter åtgärd %1"

@@ -277,6 +277,8 @@ void MultiCalcyl::Build() {
     const auto result = [&](QLabel** row, const char* name, int top) {
       row[i] = NamedControl(new QLabel(QStringLiteral("0"), Picture), name, i);
       row[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      // The unit column starts where the last column ends: a figure keeps two spaces from it.
+      row[i]->setIndent(2 * row[i]->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
       PlaceTwips(row[i], x, CompareRowTop(top), kCompareColumnWidth, kCompareRowHigh);
     };
     result(summakostnad, "summakostnad", 17);

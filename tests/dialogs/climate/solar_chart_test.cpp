@@ -91,6 +91,38 @@ TEST_F(SolarChart, RangeFromTheClimateAndEachClassesOwnValue) {
   EXPECT_TRUE(found);
 }
 
+// The temperature axis's figures stand whole inside the chart and centred under their lines,
+// on a low window (3000 twips), as the window opens (4455) and on a tall one, on screen and on paper: a
+// figure's foot, measured in its own font, is at most the canvas's height, and its middle lies
+// within half a degree of its line.
+TEST_F(SolarChart, TheTemperatureFiguresStandWholeUnderTheirLines) {
+  RunTables& run = runTables();
+  run.Kv_LowestClass.at(0) = -40;
+  run.Kv_HighestClass.at(0) = 50;
+  for (int t = -40; t <= 50; ++t) run.Kv_SolarClass(7, t) = static_cast<Single>(t + 40);
+  for (const double height : {3000.0, 4455.0, 6000.0})
+    for (const bool paper : {false, true}) {
+      SCOPED_TRACE(std::to_string(height) + (paper ? " paper" : " screen"));
+      RecordingCanvas graf(7695, height);
+      DrawSolarChart(graf, 2, 1, 0, paper);
+      int figures = 0;
+      for (const CanvasOp& op : graf.Ops()) {
+        const auto* t = std::get_if<TextOp>(&op);
+        // The figures below the plot.
+        if (t == nullptr || t->at.y < graf.ToTwipsY(0) - 1 || t->text.find_first_not_of("-0123456789.") != std::string::npos)
+          continue;
+        RecordingCanvas measure(7695, height);
+        measure.SetFont(t->font);
+        ++figures;
+        EXPECT_LE(t->at.y + measure.TextHeightTwips(t->text), height + 1) << t->text;
+        const double degrees = std::stod(t->text);  // the label is the temperature, half the class
+        const double middle = graf.FromTwipsX(t->at.x + measure.TextWidthTwips(t->text) / 2);
+        EXPECT_NEAR(middle, 2 * degrees, 1.0) << t->text;
+      }
+      EXPECT_GE(figures, 8);
+    }
+}
+
 TEST_F(SolarChart, EmptyTableAndPaperTitle) {
   RunTables& run = runTables();
   run.Kv_LowestClass.at(0) = -10;

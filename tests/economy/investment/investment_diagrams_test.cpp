@@ -137,8 +137,10 @@ TEST_F(InvestDiagramTest, SegmentsMarkersAndTexts) {
   EXPECT_TRUE(d.HasText("Tak och fönster"));
   EXPECT_TRUE(d.HasText("0%"));
   EXPECT_TRUE(d.HasText("50%"));
-  // The pattern's blanks before the first digit stay, as the number form writes them.
-  EXPECT_TRUE(d.HasText("  4 000"));
+  // The figure under its tick without the blanks of the digit groups it lacks: they would move
+  // it left of the tick.
+  EXPECT_TRUE(d.HasText("4 000"));
+  EXPECT_FALSE(d.HasText("  4 000"));
   // 1500 for 300 a year over 10 years, not renewed: 1500 / 300 = 5 = PVF(r, 10) at r = 15.10 %
   // (1.151^-10 = 0.24480, 0.75520 / 0.151 = 5.0013).
   bool named = false;

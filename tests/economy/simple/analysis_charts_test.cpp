@@ -132,10 +132,11 @@ TEST_F(AnalysisChartsTest, BeforeAfterBarsStackTheirPartsAndLabelTheSteps) {
     CanvasChartSurface s(c);
     if (k.energy) DrawEnergyBeforeAfter(s, a, true, 1);
     else DrawCostBeforeAfter(s, a, true, 1);
+    // Each of the three bars and the legend's swatch of each part.
     EXPECT_EQ(FilledBoxes(c, col::Silver), 3) << k.title;
-    EXPECT_EQ(FilledBoxes(c, col::Green), 3) << k.title;
-    EXPECT_EQ(FilledBoxes(c, col::Red), 3) << k.title;
-    EXPECT_EQ(FilledBoxes(c, col::Blue), 1) << k.title;  // kind 3 only where above 0
+    EXPECT_EQ(FilledBoxes(c, col::Green), 3 + 1) << k.title;
+    EXPECT_EQ(FilledBoxes(c, col::Red), 3 + 1) << k.title;
+    EXPECT_EQ(FilledBoxes(c, col::Blue), 1 + 1) << k.title;  // kind 3 only where above 0
     EXPECT_TRUE(HasText(c, k.title)) << k.title;
     // 350000 → axis 500000 in steps of 100000, written in thousands: 0 .. 500
     for (const char* n : {"0", "100", "300", "500"}) EXPECT_TRUE(HasText(c, n)) << n;
@@ -149,6 +150,50 @@ TEST_F(AnalysisChartsTest, BeforeAfterBarsStackTheirPartsAndLabelTheSteps) {
     EXPECT_NE(all.find("Före"), std::string::npos);
     EXPECT_NE(all.find("Efter"), std::string::npos);
     EXPECT_GE(Lines(c, col::LightGrey), 50) << k.title;  // minor lines every 10000
+  }
+}
+
+// The bars say which part is which: a legend right of the title names electricity (green, the
+// bottom part), heat (red) and cooling (blue, where a step has any), each name just right of its
+// swatch, none over the title or past the chart's right edge, in both languages.
+TEST_F(AnalysisChartsTest, BeforeAfterBarsNameTheirPartsInALegend) {
+  struct Case {
+    const char* language;
+    const char* names[3];
+  };
+  for (const Case& k : {Case{"svenska", {"El", "Värme", "Kyla"}}, Case{"english", {"Electricity", "Heat", "Cooling"}}}) {
+    SCOPED_TRACE(k.language);
+    ASSERT_EQ(test::LoadSourceTreeLanguage(k.language), 2);
+    TotalAnalysClass a;
+    FillSteps(a, TotalAnalysClass::EnergiResult);
+    RecordingCanvas c(9000, 6000);
+    CanvasChartSurface s(c);
+    DrawEnergyBeforeAfter(s, a, true, 1);
+    const TextOp* title = nullptr;
+    for (const CanvasOp& op : c.Ops())
+      if (const TextOp* t = std::get_if<TextOp>(&op); t != nullptr && t->text == popt().Language().Strings(9948)) title = t;
+    ASSERT_NE(title, nullptr);
+    RecordingCanvas measure(9000, 6000);
+    measure.SetFont(title->font);
+    const double titleEnd = title->at.x + measure.TextWidthTwips(title->text);
+    const Long colours[3] = {col::Green, col::Red, col::Blue};
+    for (int i = 0; i < 3; ++i) {
+      const TextOp* name = nullptr;
+      for (const CanvasOp& op : c.Ops())
+        if (const TextOp* t = std::get_if<TextOp>(&op); t != nullptr && t->text == k.names[i]) name = t;
+      ASSERT_NE(name, nullptr) << k.names[i];
+      EXPECT_GT(name->at.x, titleEnd) << k.names[i];
+      EXPECT_LE(name->at.x + measure.TextWidthTwips(name->text), 9000) << k.names[i];
+      // Its swatch: the part's colour ending just before the name, on the name's line.
+      bool swatch = false;
+      for (const CanvasOp& op : c.Ops())
+        if (const RectOp* r = std::get_if<RectOp>(&op); r != nullptr && r->brush.colour == colours[i]) {
+          const double right = std::max(r->rect.left, r->rect.right), top = std::min(r->rect.top, r->rect.bottom);
+          swatch = swatch || (right < name->at.x && name->at.x - right < 300 && top >= name->at.y - 30 &&
+                              top <= name->at.y + measure.TextHeightTwips(name->text));
+        }
+      EXPECT_TRUE(swatch) << k.names[i];
+    }
   }
 }
 
@@ -264,6 +309,32 @@ TEST_F(AnalysisChartsTest, TotalDiagramDrawsRequirementLinesCurveAndPoints) {
       EXPECT_LE(label->at.x + c.TextWidthTwips(label->text), 9000) << prefix;
     }
   }
+}
+
+// The investment axis's figures stand centred under their ticks: 0, 10 000 .. 50 000 kr on the
+// package's axis (its three measures of 10000 kr), each figure's middle at its tick's x within a
+// twentieth of the 10000-kr step, the figure measured in its own font.
+TEST_F(AnalysisChartsTest, TotalDiagramCentresTheInvestmentFiguresUnderTheirTicks) {
+  TotalAnalysClass a;
+  FillPackage(a, 0);
+  RecordingCanvas c(9000, 6000);
+  CanvasChartSurface s(c);
+  DrawTotalDiagram(s, a, true, 1);
+  const double step = c.ToTwipsX(10000.0) - c.ToTwipsX(0.0);
+  int figures = 0;
+  for (int k = 0; k <= 5; ++k) {
+    const std::string figure = k == 0 ? "0" : std::to_string(10 * k) + " 000";
+    const double tick = c.ToTwipsX(10000.0 * k);
+    for (const CanvasOp& op : c.Ops()) {
+      const TextOp* t = std::get_if<TextOp>(&op);
+      if (t == nullptr || t->text != figure || t->at.y < c.ToTwipsY(0.0)) continue;
+      RecordingCanvas measure(9000, 6000);
+      measure.SetFont(t->font);
+      ++figures;
+      EXPECT_LT(std::abs(t->at.x + measure.TextWidthTwips(figure) / 2 - tick), step / 20) << figure;
+    }
+  }
+  EXPECT_EQ(figures, 6);
 }
 
 TEST_F(AnalysisChartsTest, TotalDiagramPlotsAtMost255Measures) {
