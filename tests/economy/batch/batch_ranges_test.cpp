@@ -104,7 +104,7 @@ TEST_F(BatchRanges, ACountIsAWholeNumberInItsRange) {
 }
 
 TEST_F(BatchRanges, AStudyRefusesTheBoxThatHoldsNoSweepOrTooManyCalculations) {
-  const std::array<std::string, 3> names = {"MinVärde", "MaxVärde", "Steg"};
+  const std::array<std::string, 3> names = {"Minvärde", "Maxvärde", "Steg"};
   struct StudyCase {
     std::array<std::string, 3> texts;
     bool ok;
