@@ -249,11 +249,14 @@ TEST_F(GuiUpdateWindows, TheRestoreWindowBringsBackARunOfTheRunDriverAndOpensThe
   runBackupLinks().Now = [&clock] { return clock; };
   runBackupLinks().DiskFreeBytes = [](const std::string&) { return 1e12; };
   AppState& s = appState();
-  s.Ps_AktuelProjectFile = (folders_.scratch().path() / "Villa.qn7").string();
-  s.CurrentOperation = "Energiproduktion";
+  // The first run of a project never saved, from the energy distribution export: the backup's
+  // name keeps the stored "EjLagrad" and "Energifördelning", the list shows them in its language.
+  s.Ps_AktuelProjectFile.clear();
+  s.CurrentOperation = "Energifördelning";
   Bv().Bv_Totalyta = 100.0f;
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
   clock = DateSerial(2020, 11, 18) + TimeSerial(8, 9, 10);
+  s.Ps_AktuelProjectFile = (folders_.scratch().path() / "Villa.qn7").string();
   s.CurrentOperation.clear();
   Bv().Bv_Totalyta = 200.0f;
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
@@ -266,8 +269,8 @@ TEST_F(GuiUpdateWindows, TheRestoreWindowBringsBackARunOfTheRunDriverAndOpensThe
     EXPECT_EQ(window->AllBackupFiles_ListBox->item(0)->text().toStdString(), "18/11 2020 - 08:09:10 - Villa");
     const bool english = std::string(language) == "english";
     EXPECT_EQ(window->AllBackupFiles_ListBox->item(1)->text().toStdString(),
-              english ? "17/11 2020 - 15:30:12 - File : Villa - Measure : Energiproduktion"
-                      : "17/11 2020 - 15:30:12 - Fil : Villa - Åtgärd : Energiproduktion");
+              english ? "17/11 2020 - 15:30:12 - File : Project not saved - Operation : Energy distribution"
+                      : "17/11 2020 - 15:30:12 - Fil : Ej sparat projekt - Åtgärd : Energifördelning");
     EXPECT_EQ(window->NumberOfDays_TextBox->text().toStdString(), "1");
     EXPECT_FALSE(window->Ok_CommandButton->isVisibleTo(window));
     window->AllBackupFiles_ListBox->setCurrentRow(1);
