@@ -275,7 +275,7 @@ void User::Build() {
     Box(this, "NamnSh", s, "- Namn -", left, top, 80);
     NameControl(findChildren<QLineEdit*>("NamnSh").back(), "NamnSh", s, 3111);
     Button(this, "EditSh", s, "Editera", 3112, left + 82, top, 46, 19);
-    Button(this, "tid", s, "Schema", 0, left, top + 21, 80, 19);
+    Button(this, "tid", s, ByLanguage("Schema", "Schedule"), 0, left, top + 21, 80, 19);
     Button(this, "DelSh", s, "Ta bort", 2182, left + 82, top + 21, 46, 19);
   }
 
