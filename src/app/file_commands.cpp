@@ -96,10 +96,14 @@ std::string ResultWindowCaption() {
   return res == nullptr ? std::string() : res->Caption(ControlId(""));
 }
 
+}  // namespace
+
 void ShowProjectNameInResultWindow() {
   const AppState& s = appState();
   SetResultWindowCaption(s.ResultCaptionPrefix + s.Ps_ProjectFileName);
 }
+
+namespace {
 
 // The writer's target is the project's own file, not the measures analysis' copy or a backup.
 void SaveToOwnPath() {

@@ -27,6 +27,9 @@ struct FileCommandLinks {
 };
 FileCommandLinks& fileCommandLinks();
 
+// The result window's caption names the project by Ps_ProjectFileName.
+void ShowProjectNameInResultWindow();
+
 // A new project of `type` (0 general, 1 office, 2 residence, 3 school) after the save question
 // (language text 221); activated and calculated.
 void MNU_File_new_(Integer type);

@@ -11,6 +11,8 @@
 #include "app/file_commands.h"
 #include "common/app_state.h"
 #include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "settings/binary_primitives.h"
 #include "runtime/runtime_error.h"
 #include "platform/dialogs.h"
 #include "platform/form_access.h"
@@ -26,6 +28,7 @@
 #include "settings/storage_state.h"
 #include "storage/change_stamp.h"
 #include "storage/project_open.h"
+#include "storage/system_file_io.h"
 
 namespace qn7 {
 
@@ -149,6 +152,28 @@ std::string ShownProject(const std::string& stored) {
 
 }  // namespace
 
+std::string BackedUpProjectPath(const std::string& backup) {
+  try {
+    return ReadSystemFile(backup, [](int fileNumber) {
+      Single version = 0.0f;
+      Get(fileNumber, version);
+      if (!(version > 0.0f)) return std::string();
+      std::string head = ReadFileString(fileNumber);
+      // The writer's decimal sign stands first: this session's, or one of the two signs.
+      const std::string& sign = popt().SDECIMAL;
+      if (!sign.empty() && head.starts_with(sign)) {
+        head.erase(0, sign.size());
+      } else if (!head.empty() && (head[0] == ',' || head[0] == '.')) {
+        head.erase(0, 1);
+      }
+      // A project that had no file of its own leaves no path there.
+      return head.find_first_of("/\\") == std::string::npos ? std::string() : head;
+    });
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 std::optional<std::string> RestoreListText(const std::string& name) {
   if (name.size() < kShortestListedBackupName) return std::nullopt;
   std::string line = WithoutOneLeadingZeroOfStamp(name.substr(10, 2)) + "/" + WithoutOneLeadingZeroOfStamp(name.substr(8, 2)) + " " +
@@ -220,12 +245,24 @@ bool Ok_CommandButton_Click(FormAccess& form, const RestoreWindowData& data) {
     MsgBox("No selection!", vbOKOnly);
     return false;
   }
-  if (programBackup().RestoreRun(data.Paths[static_cast<std::size_t>(index)], kRestoreOperation)) {
+  const std::string& backup = data.Paths[static_cast<std::size_t>(index)];
+  // Taken before the read, which may point the path at the backup itself.
+  const std::string own = BackedUpProjectPath(backup);
+  if (programBackup().RestoreRun(backup, kRestoreOperation)) {
     AppState& s = appState();
-    s.Ps_AktuelProjectFile.clear();
-    s.Ps_SaveFile.clear();
-    s.Ps_ProjectFileName = popt().Language().Strings(kRestoredRunNameText);
-    s.Ps_ProjectFileTitle = s.Ps_ProjectFileName;
+    if (own.empty()) {
+      s.Ps_AktuelProjectFile.clear();
+      s.Ps_SaveFile.clear();
+      s.Ps_ProjectFileName = popt().Language().Strings(kRestoredRunNameText);
+      s.Ps_ProjectFileTitle = s.Ps_ProjectFileName;
+    } else {
+      s.Ps_AktuelProjectFile = own;
+      s.Ps_SaveFile = own;
+      s.Ps_ProjectFileName = own;
+      s.Ps_ProjectFileTitle = fs::path(own).filename().string();
+    }
+    ShowProjectNameInResultWindow();
+    // The run restored is not what the project's file holds until it is saved there.
     MarkProjectChanged();
   }
   return true;

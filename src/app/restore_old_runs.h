@@ -4,8 +4,9 @@
 // ("BackUp.ini"); and the reading of a project file as one of two older builds wrote it. Its
 // window "ReadFileWhithDate" reads a file as a chosen format version.
 //
-// A restored run is no file of the user's: it has no file of its own, so Save asks for a name,
-// and it counts as changed.
+// A restored run is the project it was, with its name and file: Save writes over that file. It
+// counts as changed. A run of a project that had no file of its own has none, and Save asks for
+// a name.
 #include <array>
 #include <optional>
 #include <string>
@@ -29,6 +30,10 @@ inline constexpr int kMaxListedBackups = 9999;
 // "17/11 2020 - 15:30:12 - Fil : Villa - Åtgärd : Energiproduktion". Nothing for a name too short
 // to hold its stamp and ending.
 std::optional<std::string> RestoreListText(const std::string& name);
+
+// The project's own path that a run's backup holds in its head (the writer's decimal sign and
+// the path); empty for a project without a file, or a backup that cannot be read.
+std::string BackedUpProjectPath(const std::string& backup);
 
 struct RestoreWindowData {
   std::vector<std::string> Paths;  // the listed backups' paths, in list order

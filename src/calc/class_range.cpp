@@ -260,7 +260,7 @@ void SolarShiftRange(RunTables& rt, RangeProgress& progress) {
   for (int i = 0; i <= 4; ++i) {
     const double f = rt.Pv_SolStorageFac.at(rt.Kv_SizeGroup, i);
     if (below * f > kMovingFactorLimit || above * f > kMovingFactorLimit) {
-      MsgBox("To lagre value on MOVINGFACTOR! cant be greater than " +
+      MsgBox("Too large a value of MOVINGFACTOR! It cannot be greater than " +
                  Format(MinValue(Divide(kMovingFactorLimit, below), Divide(kMovingFactorLimit, above)), "0.0"),
              vbOKOnly);
       break;

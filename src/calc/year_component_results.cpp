@@ -135,6 +135,10 @@ void YearExtraElectricity(ResultatClass& r) {
     energy = static_cast<Single>(energy + static_cast<double>(e.Effekt) * 1000.0 * e.Drifttid / bv.Bv_Totalyta);
   }
   SetResultBothCases(r.ExtraEl(), power, power, energy * 0.4166666666666667, energy * 0.5833333333333334);
+  // The total of the day and the night as stored, as every other part's and each month's: from
+  // the unrounded halves it lay an ulp beside their sum, and a road that summed them again showed
+  // the other figure.
+  SetTotalFromParts(r.ExtraEl());
 }
 
 // The use record's year energy is in kWh/m2: times 1000, split by its day-part percentage.

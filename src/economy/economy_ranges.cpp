@@ -2,16 +2,10 @@
 
 #include <string>
 
-#include "settings/language_texts.h"
-#include "settings/program_settings.h"
-#include "settings/settings_state.h"
 
 namespace qn7 {
 
 namespace economy_range_detail {
-
-constexpr Integer kNotANumberText = 9370;
-constexpr Integer kUnchangedText = 9377;
 
 constexpr FieldRange kRanges[] = {
     // A price emptied was stored as 0 and the costs fell to nothing without a word.
@@ -26,8 +20,6 @@ constexpr FieldRange kRanges[] = {
     {-1.0e10, 1.0e10, true, true, "", 0, false},  // Investment
     {0.0, 1.0e4, true, true, "", 0, true},        // ComparisonPrice
 };
-
-std::string Text(Integer n) { return popt().Language().Strings(n); }
 
 }  // namespace economy_range_detail
 
@@ -47,17 +39,8 @@ FieldCheck CheckEconomyText(EconomyField field, std::string_view text, const std
 }
 
 FieldCheck CheckEconomyRangeText(const FieldRange& r, std::string_view text, const std::string& boxName) {
-  bool blank = true;
-  for (const char c : text)
-    if (c != ' ' && c != '\t') blank = false;
-  if (!blank || r.blankIsZero) return CheckRangeText(r, text, boxName);
-  // The economy windows refuse a blank box as no number, where the input windows call it empty.
-  FieldCheck check;
-  std::string why = Text(kNotANumberText);
-  if (const std::size_t at = why.find("%1"); at != std::string::npos) why.replace(at, 2, std::string(text));
-  check.message = (boxName.empty() ? std::string() : boxName + ":\n") + why + "\n" + AllowedRangeText(r) + "\n" +
-                  Text(kUnchangedText);
-  return check;
+  // A blank box is called empty, as in every other window: '"" is not a number' said nothing.
+  return CheckRangeText(r, text, boxName);
 }
 
 }  // namespace qn7

@@ -24,6 +24,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "model/climate/climate_loader.h"
 
 namespace qn7 {
 
@@ -361,7 +362,7 @@ void tKONcc(InputExportText& text) {
   const BlInput& bl = Bl();
   const LvInput& lv = Lv();
   PutIndataLine(text, {IndataLabel(839)});
-  PutIndataLine(text, {IndataLabel(1467), ":", kExportTab, MyClimate().Name});
+  PutIndataLine(text, {IndataLabel(1467), ":", kExportTab, ShownClimateName(MyClimate().Name)});
   const Single height = bv.Bv_Totalyta != 0.0f ? bv.Bv_VOLYM / bv.Bv_Totalyta : 0.0f;
   PutIndataLine(text, {IndataLabel(374), kExportTab, LocaleForm(height)});
   PutIndataLine(text, {IndataLabel(841), kExportTab, LocaleForm(bv.Bv_Leaking), kExportTab}, false);

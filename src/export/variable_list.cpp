@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "model/input/bl_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/class_tables.h"
 #include "model/run/run_tables.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr Integer kVariableListHeadText = 810;
 constexpr Integer kVariableListCornerText = 811;
+constexpr Integer kHolidaysText = 4429;
+constexpr Integer kSecondUserDayText = 7564;
 constexpr Integer kVariableListWriteFailedText = 9761;
 constexpr Integer kTextFileFilterText = 829;
 constexpr Integer kVariableListSaveTitleText = 9431;
@@ -61,6 +64,27 @@ const std::string& VariableListName(const RunTables& rt, int column) {
   return rt.ClassCurveCaptions.at(column);
 }
 
+// Each user day clears the table before it records: of a run of two the table holds the second,
+// and a reader who took it for the first, or the year, read the wrong figures.
+std::string VariableListUserDay(const RunTables& rt) {
+  if (rt.Ps_LastUserDay != 2) return {};
+  // The internal loads' split sets its own number of working days, so its second day is named
+  // by its number; the climate system's and the hot water's split the week's weekends.
+  const BlInput& bl = Bl();
+  return popt().Language().Strings(bl.Bl_TwoZone == 1 && bl.HVACDAY != 1 ? kSecondUserDayText : kHolidaysText);
+}
+
+namespace {
+
+// The heading with the user day the figures are of, where the run had two.
+std::string VariableListHeading(const RunTables& rt, Integer text, const char* before) {
+  std::string heading = popt().Language().Strings(text);
+  if (const std::string day = VariableListUserDay(rt); !day.empty()) heading += before + day + ")";
+  return heading;
+}
+
+}  // namespace
+
 std::string VariableListText(const RunTables& rt, int lowClass, int highClass) {
   // The classes in use only: the run writes nothing beside them, and a line of zeros there read
   // as a class of the climate without a single hour.
@@ -75,7 +99,7 @@ std::string VariableListText(const RunTables& rt, int lowClass, int highClass) {
     for (int v = first; v <= last && !held; ++v) held = VariableListValue(rt, v, j) != 0.0f;
     if (held) columns[count++] = j;
   }
-  std::string text = popt().Language().Strings(kVariableListHeadText);
+  std::string text = VariableListHeading(rt, kVariableListHeadText, " (");
   for (std::size_t k = 0; k < count; ++k) text += "\t" + VariableListName(rt, columns[k]);
   text += "\t\r\n";
   for (int v = first; v <= last; ++v) {
@@ -136,7 +160,7 @@ void Export_Grid(FormAccess& form) {
   const int h = std::clamp(static_cast<int>(form.Value("HS")), 1, kVariableListGridMaxColumn);
   static constexpr std::array<const char*, 6> kColumns = {"l2", "L3", "L4", "L5", "L6", "L7"};
   const RunTables& rt = runTables();
-  form.SetCaption(ControlId("l1", 0), popt().Language().Strings(kVariableListCornerText));
+  form.SetCaption(ControlId("l1", 0), VariableListHeading(rt, kVariableListCornerText, "\n("));
   for (int k = 0; k < 6; ++k) form.SetCaption(ControlId(kColumns[static_cast<std::size_t>(k)], 0), VariableListName(rt, h + k));
   for (int r = 1; r <= 4; ++r) {
     const int v = first + r - 1;

@@ -20,6 +20,12 @@ inline constexpr char kVariableListFileName[] = "QN7_VAR.TXT";
 Single VariableListValue(const RunTables& rt, int outdoorClass, int column);
 const std::string& VariableListName(const RunTables& rt, int column);
 
+// The user day the table holds: empty after a run of one user day, which covers the whole year;
+// after a run of two the second's: "Helger" (language text 4429), or "Brukardag 2" (7564) where
+// the internal loads' split with its own number of working days makes it. The file's and the
+// window's corner headings name it in brackets.
+std::string VariableListUserDay(const RunTables& rt);
+
 // The file's text (UTF-8, CR LF): the heading line, then one line per class from lowClass to
 // highClass (held to -100..100), each number followed by a blank, each field by a TAB. The
 // columns are those with a name or a figure other than 0 in those classes, in their order.

@@ -27,6 +27,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/form_translation.h"
+#include "model/climate/climate_loader.h"
 
 namespace qn7 {
 
@@ -57,7 +58,7 @@ void SheetField(const std::string& label, const std::string& value, double x, do
 std::string SheetDigits(double v) { return Format(v, "0"); }
 
 void ClimateLine() {
-  std::string label = SheetText(1467) + ":" + MyClimate().Name;
+  std::string label = SheetText(1467) + ":" + ShownClimateName(MyClimate().Name);
   if (Bv().Bv_SpecialInairI(1, 4) == 1)
     label += "( Årsmedeltemp ändrad " + PrintedNumberText(Variant(Bv().Bv_SpecialInairV(1, 12))) + " °C)";
   SheetField(label, "", 11.1, 0.65, 8.5, 0.45, 10, 10, 1, false);

@@ -342,12 +342,12 @@ constexpr const char* kFileIndexTitle = "Error in conversion";
 
 std::string WrongFileIndexText(Integer index, Integer lower, Integer upper, const std::string& fileName,
                                const std::string& lineText, Integer lineNumber) {
-  std::string message = "You have wrong index in the file \"" + fileName + "\"\r\n on row " +
+  std::string message = "A wrong index in the file \"" + fileName + "\"\r\n on row " +
                         std::to_string(lineNumber) + " ( " + lineText + " )\r\n it is " + std::to_string(index);
   if (index < lower) {
-    message += " and cant be less then " + std::to_string(lower);
+    message += " and cannot be less than " + std::to_string(lower);
   } else {
-    message += " and cant be greater then " + std::to_string(upper);
+    message += " and cannot be greater than " + std::to_string(upper);
   }
   return message;
 }

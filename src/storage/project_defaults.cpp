@@ -54,7 +54,9 @@ constexpr TypeValues kOffice{{40.3f, 5.04f, 5.04f, 40.3f}, 21, 25, 23, {0, 0, 0}
 constexpr TypeValues kSchool{{40.3f, 5.04f, 5.04f, 40.3f}, 20, 999, 21, {kTrue, kTrue, 0},
                              {{2, 0, 4, 1}, {3, 0, 5, 1}, {2, 1, 2, 1}}, {4, 25, 0}, 1, 1,
                              2.5f, 2.5f, 0.5f, 0.5f, 0, 23, 22, 0, false};
-constexpr TypeValues kDwelling{{20, 10, 10, 20}, 21, 99, 20, {0, 0, 0},
+// A dwelling's set point is its lowest allowed temperature: below it the cooling would keep, and a
+// warm class start from, a temperature the heating is not allowed to let the flats fall to.
+constexpr TypeValues kDwelling{{20, 10, 10, 20}, 21, 99, 21, {0, 0, 0},
                                {{1, 2, 1, 2}, {1, 4, 1, 4}, {1, 2, 1, 2}}, {4, 25, 0}, 4, -1,
                                4, 5, 0.5f, 0.5f, kTrue, 28, 23, 0.7f, true};
 

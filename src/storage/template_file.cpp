@@ -53,6 +53,7 @@ constexpr const char* kTemplateHeader = "QN7 Arch Version 1";
 constexpr Single kArchVersion = 201800.0f;
 constexpr Single kNoNewBlockVersion = 199900.0f;   // up to here no cooling, fan and hot-water block
 constexpr Single kNoExtremeVersion = 200001.0f;    // up to here no extreme loads
+constexpr Single kSingleFlowSettingVersion = 200599.0f;  // up to here one flow setting, not six units
 constexpr Single kSiteTextVersion = 200201.0f;     // from here site texts, day share and economy
 constexpr Single kSiteMarker = 9999.0f;
 constexpr const char* kUnreadableTemplate = "Kan ej tolka detta som en mallfil!";
@@ -492,7 +493,10 @@ void ReadBodyPass(TemplateReader& io, int u) {
     for (int k = 1; k <= 5; ++k) lv.Lv_extrem(u, 0, k) = 0.0f, lv.Lv_extrem(u, 1, k) = 0.0f;
     bv.Bv_FlowSort.at(4) = 0;
   }
-  if (bv.Bv_FlowSort.at(4) > 1) bv.Bv_FlowSort.at(4) = 0;
+  // Up to the version whose files hold the six flow units the field was a setting of 0 or 1.
+  // Since then it is the minimum flow's unit as the project holds it, any other value no
+  // minimum flow: kept, a template opens as the building it was saved from.
+  if (io.version <= kSingleFlowSettingVersion && bv.Bv_FlowSort.at(4) > 1) bv.Bv_FlowSort.at(4) = 0;
   FlowTextsFromTheFlows(u);
 }
 

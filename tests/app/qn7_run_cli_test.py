@@ -47,10 +47,30 @@ type_buildings = [os.path.join(DATA, row["file"]) for row in table]
 
 scratch = tempfile.mkdtemp(prefix="qn7-run-test-")
 try:
+    messages = {"sv": ("Projektfilen kunde inte läsas.", "Filen finns inte"),
+                "en": ("The project file could not be read.", "The file does not exist")}
+    messages_of = {lang: texts[0] for lang, texts in messages.items()}
     # A project that ends part-way (the first 3000 bytes of the office) and one that is none.
     damaged = os.path.join(scratch, "damaged.QN7")
     with open(type_buildings[0], "rb") as f, open(damaged, "wb") as out:
         out.write(f.read(3000))
+    # The office with one facade record's tag damaged ("SolarShade" read as "SolarSha7e"): a record
+    # the reader does not know, which once ran as another building without a word.
+    def coded(text):
+        return bytes(((b - 1) * 82 + 101) % 255 + 1 for b in text.encode("cp1252")) + b"\0"
+    office = open(type_buildings[0], "rb").read()
+    check(coded("SolarShade") in office, "the office holds no facade record to damage")
+    facade = os.path.join(scratch, "facade.QN7")
+    with open(facade, "wb") as out:
+        out.write(office.replace(coded("SolarShade"), coded("SolarSha7e"), 1))
+    facade_bytes = open(facade, "rb").read()
+    for lang in ("sv", "en"):
+        code, out, err = run(["--lang", lang, facade])
+        got = records(out)
+        check(code == 1 and len(got) == 1 and not got[0]["ok"], f"{lang}: a damaged facade record ran: {code} {out[:300]}")
+        if got:
+            check(messages_of[lang] in got[0].get("error", ""), f"{lang}: damaged facade record says {got[0]}")
+    check(open(facade, "rb").read() == facade_bytes, "the damaged file was changed")
     missing = os.path.join(scratch, "missing.QN7")
     listed = os.path.join(scratch, "list.txt")
     with open(listed, "w", encoding="utf-8") as f:
@@ -59,8 +79,7 @@ try:
 
     # Every building in both languages; the damaged project and the missing one get the program's
     # message in that language, the others run on; records in the order given, some from --list.
-    messages = {"sv": ("Projektfilen kunde inte läsas.", "Filen finns inte"),
-                "en": ("The project file could not be read.", "The file does not exist")}
+
     by_language = {}
     for lang in ("sv", "en"):
         code, out, err = run(["--lang", lang, type_buildings[0], "--list", "-", missing, type_buildings[2]],

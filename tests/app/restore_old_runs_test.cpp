@@ -183,30 +183,61 @@ TEST_F(RestoreOldRuns, OnlyTheNewestDatedBackupsAreKept) {
   EXPECT_EQ(form->Caption("KeptBackups_Label"), "De 10 nyaste körningarna sparas.");
 }
 
-TEST_F(RestoreOldRuns, ARestoredRunHasNoFileOfItsOwnAndIsCalculatedTwiceWithoutBackups) {
-  OpenProjectWithUnsavedEdit();
+// A run restored is the project it was, whichever project is open: its name and file come back,
+// it counts as changed, and Spara writes it over that file without asking for a name.
+TEST_F(RestoreOldRuns, ARestoredRunIsTheProjectItWasWithItsNameAndFileAndIsCalculatedTwiceWithoutBackups) {
+  const std::string villa = ProjectFile("Villa.qn7", 150.0f);
+  appState().Ps_AktuelProjectFile = villa;
   RunAt(DateSerial(2020, 11, 17) + TimeSerial(15, 30, 12), 100.0f, "Energiproduktion");
   RunAt(DateSerial(2020, 11, 18) + TimeSerial(8, 9, 10), 200.0f, "Load file");
-  Bv().Bv_Totalyta = 240.0f;
+  OpenProjectWithUnsavedEdit();
   Restore_OldRuns_Form_Load(*form, data);
   const std::size_t before = Backups();
   runs.clear();
   clock = DateSerial(2020, 11, 19);
 
-  form->SetListIndex("AllBackupFiles_ListBox", 1);  // the older run
+  form->SetListIndex("AllBackupFiles_ListBox", 1);  // the villa's older run
   EXPECT_TRUE(Ok_CommandButton_Click(*form, data));
   EXPECT_EQ(Bv().Bv_Totalyta, 100.0f);
   EXPECT_EQ(runs, (std::vector<std::string>{"Restore oldrun", "Restore oldrun"}));
   EXPECT_EQ(Backups(), before);
   EXPECT_FALSE(BackupsSuppressed());
   const AppState& s = appState();
-  // Save asks for a name: the run is not the file the project had open.
+  EXPECT_EQ(s.Ps_AktuelProjectFile, villa);
+  EXPECT_EQ(s.Ps_SaveFile, villa);
+  EXPECT_EQ(s.Ps_ProjectFileName, villa);
+  EXPECT_EQ(s.Ps_ProjectFileTitle, "Villa.qn7");
+  EXPECT_FALSE(ProjectIsUnnamed());
+  EXPECT_TRUE(ProjectHasUnsavedChanges());
+  EXPECT_TRUE(boxes.Prompts().empty());
+
+  MNUFile_save_Click();
+  EXPECT_TRUE(boxes.Prompts().empty());
+  EXPECT_FALSE(ProjectHasUnsavedChanges());
+  // The villa's file holds the run restored (100 m², not the 150 it held), the other project
+  // its own.
+  Bv().Bv_Totalyta = 0.0f;
+  OpenProjectFile(villa, 0);
+  EXPECT_EQ(Bv().Bv_Totalyta, 100.0f);
+  OpenProjectFile(Path("Eget.qn7"), 0);
+  EXPECT_EQ(Bv().Bv_Totalyta, 240.0f);
+}
+
+// The run of a project that had no file of its own is restored without one: Save asks for a name.
+TEST_F(RestoreOldRuns, ARestoredRunOfAProjectWithoutAFileHasNone) {
+  appState().Ps_AktuelProjectFile.clear();
+  RunAt(DateSerial(2020, 11, 17) + TimeSerial(15, 30, 12), 100.0f, "Energiproduktion");
+  OpenProjectWithUnsavedEdit();
+  Restore_OldRuns_Form_Load(*form, data);
+  form->SetListIndex("AllBackupFiles_ListBox", 0);
+  EXPECT_TRUE(Ok_CommandButton_Click(*form, data));
+  EXPECT_EQ(Bv().Bv_Totalyta, 100.0f);
+  const AppState& s = appState();
   EXPECT_EQ(s.Ps_AktuelProjectFile, "");
   EXPECT_EQ(s.Ps_SaveFile, "");
   EXPECT_EQ(s.Ps_ProjectFileName, "Namnlöst projekt");
   EXPECT_TRUE(ProjectIsUnnamed());
   EXPECT_TRUE(ProjectHasUnsavedChanges());
-  EXPECT_TRUE(boxes.Prompts().empty());
 }
 
 TEST_F(RestoreOldRuns, NoSelectionOrABackupThatDoesNotReadChangesNothing) {

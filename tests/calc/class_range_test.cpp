@@ -147,7 +147,7 @@ TEST_F(ClassRange, SolarRangeAndTheMovingFactorCheck) {
   };
   const Case cases[] = {
       {-10, 10, 40.0f, -5.0f, 0.0f, 5.0f, ""},  // 25 * 40 = 1000: not above
-      {-10, 10, 40.1f, -5.0f, 0.0f, 5.0f, "To lagre value on MOVINGFACTOR! cant be greater than 40.0"},
+      {-10, 10, 40.1f, -5.0f, 0.0f, 5.0f, "Too large a value of MOVINGFACTOR! It cannot be greater than 40.0"},
       {0, 10, 0.0f, 5.0f, 5.0f, 5.0f, ""},  // a lowest of exactly 0 degC becomes the last class's
   };
   for (const Case& c : cases) {

@@ -297,6 +297,26 @@ TEST_F(YearSummary, ExtraElectricity) {
   EXPECT_FLOAT_EQ(Y().ElTotal().Ene(0), 20000.0f);
 }
 
+// The flats' three users: 0.1 kW for 8760 h, 0.2 kW for 4000 h and 0.2 kW for 3000 h, 876 + 800 +
+// 600 = 2276 kWh on 600 m², 3793.33 Wh/m². The year is its day and its night as they are stored,
+// as every month's is and as the result window and its workbook show day, night and year: summed
+// from the unrounded halves it lay an ulp below (3793.33325 against 3793.3335), and a road that
+// added the two again showed 3.7933335 where another showed 3.7933333 kWh/m².
+TEST_F(YearSummary, ExtraElectricityIsItsDayAndItsNight) {
+  Bv().Bv_Totalyta = 600.0f;
+  Bv().Bv_Antal_ExtraEl = 3;
+  const Single users[3][2] = {{0.1f, 8760.0f}, {0.2f, 4000.0f}, {0.2f, 3000.0f}};
+  for (int i = 0; i < 3; ++i) {
+    Bv().Bv_ExtraEl.at(i).Effekt = users[i][0];
+    Bv().Bv_ExtraEl.at(i).Drifttid = users[i][1];
+  }
+  SumYearComponentResultsStep();
+  const FysikalClass& x = Y().ExtraEl();
+  EXPECT_NEAR(x.Ene(0), 2276000.0 / 600.0, 0.001);
+  EXPECT_NEAR(x.Ene(1), 2276000.0 / 600.0 * 10.0 / 24.0, 0.001);
+  EXPECT_EQ(x.Ene(0), static_cast<Single>(static_cast<double>(x.Ene(1)) + x.Ene(2)));
+}
+
 TEST_F(YearSummary, ErrorShowsItsMessageClosesTheStatusBoxAndKeepsWhatWasWritten) {
   Heat(1, 3, 1, 0) = 12.0f;
   Parts(Y().HotWater(), 9, 9, 9, 9);

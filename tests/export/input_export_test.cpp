@@ -567,7 +567,7 @@ const std::vector<ShippedText>& ShippedTexts() {
        Join(HeatHeadings(false, false), {"00{d}40\t00{d}90\t00{d}40\t00{d}90\t00{d}60\t01{d}80\t00{d}60\t01{d}80\t"
                                          "01{d}60\t02{d}00\t01{d}60\t02{d}00\t"}),
        // Exhaust-air system; a highest temperature of 99 still writes the set point and the limit.
-       {"#892", "#893\t#898", "#899\t21", "#901\t20", "#902\t99", "#903\t#481\t#480", "#904\t28\t0{d}7\t0{d}7",
+       {"#892", "#893\t#898", "#899\t21", "#901\t21", "#902\t99", "#903\t#481\t#480", "#904\t28\t0{d}7\t0{d}7",
         "#905\t23\t0\t0", "#906\t21", "#907\t5", "\t#481\t#480", "#909\t0{d}35\t0{d}35", "#910\t20\t#911\t16",
         "#912\t16\t#911\t18", "#916\t0\t#917", "#921", "#923", "#925", "#927\t0{d}6", "#3258 [%]\t80", "#930\t2{d}5"},
        // A dwelling with the norm flow per tapping point typed in: the chain from there up; the power

@@ -58,6 +58,17 @@ std::vector<std::string> VariableListFields(const std::string& line) {
   return fields;
 }
 
+// The window's scroll bars and its seven columns of five labels, the bar of columns at the first.
+MapFormAccess ExportWindow() {
+  MapFormAccess form("Export");
+  form.Add("VS", "VScrollBar");
+  form.Add("HS", "HScrollBar");
+  for (const char* name : {"l1", "l2", "L3", "L4", "L5", "L6", "L7"})
+    for (int i = 0; i <= 4; ++i) form.Add(name, "Label", i);
+  form.SetValue("HS", 1);
+  return form;
+}
+
 class VariableList : public test::StateTest {
  protected:
   void SetUp() override {
@@ -133,12 +144,7 @@ TEST_F(VariableList, TheGridShowsSixColumnsByFourClassesFromTheBars) {
   rt.ClassCurveTable.at(-41, 3) = 12.0f;
   rt.ClassCurveCaptions.at(3) = "Timmar dag";
   balanceTables().Kv_LowestUsedClass.at(0) = -41;
-  MapFormAccess form("Export");
-  form.Add("VS", "VScrollBar");
-  form.Add("HS", "HScrollBar");
-  for (const char* name : {"l1", "l2", "L3", "L4", "L5", "L6", "L7"})
-    for (int i = 0; i <= 4; ++i) form.Add(name, "Label", i);
-  form.SetValue("HS", 1);
+  MapFormAccess form = ExportWindow();
   Export_Form_Load(form);
   EXPECT_EQ(form.Value("VS"), -41);
   Export_Grid(form);
@@ -184,13 +190,13 @@ TEST_F(VariableList, TheGridShowsSixColumnsByFourClassesFromTheBars) {
   }
 }
 
-// The names of the shipped Swedish language file, which the columns' headings are.
-void UseTheShippedSwedish() {
+// The names of a shipped language file, which the columns' headings are.
+void UseTheShippedLanguage(std::string language) {
   popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
   popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-  std::string language = "svenska.cod";
   ASSERT_EQ(popt().Language().SetLanguage(language), 2);
 }
+void UseTheShippedSwedish() { UseTheShippedLanguage("svenska.cod"); }
 
 // A column of the file is a figure of the run: the day parts' temperatures of each class, and
 // day-part hours that over all classes add up to the year's 8760.
@@ -338,6 +344,56 @@ TEST(VariableListAfterARun, NoColumnOfTheWeekdaysStandsInTheHolidaysFile) {
     }
   }
   EXPECT_GT(apart, 0) << "the weekdays' flows are the holidays' and would show no leak";
+}
+
+// A run of two user days leaves the second's figures in the table: the file's corner heading and
+// the window's name that day, in each language; a run of one, which covers the year, names none.
+// The school splits its climate system's week: its holidays' day supply air is the 0.35 l/s,m² its
+// input gives them (2 on weekdays), which the file's column shows beside the name. The flats have
+// one user day, or, with the internal loads' own split, a second named by its number.
+TEST(VariableListAfterARun, TheHeadingsNameTheUserDayTheFiguresAreOf) {
+  struct Case {
+    const char* building;
+    const char* language;
+    int twoZone;  // the internal loads' own split of the week, -1 as the file has it
+    const char* head;    // the file's first field
+    const char* corner;  // the window's corner
+  };
+  const Case cases[] = {
+      {"Hyresfast.QN7", "svenska.cod", -1, "Utetemp °C", "Utetemp °C \\ Variabel"},
+      {"Skola.QN7", "svenska.cod", -1, "Utetemp °C (Helger)", "Utetemp °C \\ Variabel\n(Helger)"},
+      {"Skola.QN7", "english.cod", -1, "Outdoor temp. °C (Weekends and holidays)",
+       "Outdoor temp. °C \\ Variable\n(Weekends and holidays)"},
+      {"Hyresfast.QN7", "english.cod", 1, "Outdoor temp. °C (User day 2)", "Outdoor temp. °C \\ Variable\n(User day 2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.building) + " " + c.language);
+    test::StartedProgram program(c.building);
+    ASSERT_TRUE(program.loaded());
+    ASSERT_NO_FATAL_FAILURE(UseTheShippedLanguage(c.language));
+    ScriptedMessageBoxes boxes;
+    if (c.twoZone >= 0) Bl().Bl_TwoZone = c.twoZone;
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    const std::vector<std::string> lines = VariableListLines(VariableListText(
+        runTables(), balanceTables().Kv_LowestUsedClass.at(0), balanceTables().Kv_HighestUsedClass.at(0)));
+    ASSERT_GT(lines.size(), 2u);
+    const std::vector<std::string> head = VariableListFields(lines[0]);
+    EXPECT_EQ(head[0], c.head);
+    MapFormAccess form = ExportWindow();
+    Export_Form_Load(form);
+    Export_Grid(form);
+    EXPECT_EQ(form.Caption(ControlId("l1", 0)), c.corner);
+    if (std::string(c.building) != "Skola.QN7") continue;
+    // The holidays' day flow as typed into the flats' climate system, in every class.
+    ASSERT_EQ(Bl().HVACDAY, 1);
+    const Single typed = Bv().Bv_HygienFlow.at(2, 1);
+    EXPECT_NEAR(typed, 0.35f, 1e-6f);
+    EXPECT_NEAR(Bv().Bv_HygienFlow.at(1, 1), 2.0f, 1e-6f);  // the weekdays', which the file must not show
+    const auto at = std::find(head.begin(), head.end(), popt().Language().Strings(1319));
+    ASSERT_NE(at, head.end());
+    for (std::size_t n = 1; n < lines.size(); ++n)
+      EXPECT_NEAR(std::stod(VariableListFields(lines[n]).at(static_cast<std::size_t>(at - head.begin()))), typed, 1e-3) << n;
+  }
 }
 
 }  // namespace

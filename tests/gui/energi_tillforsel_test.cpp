@@ -885,10 +885,11 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
        [](const PrimärEnergiUnits& u) { return double{u.SolarUValue}; }},
       {"collector's heat capacity", 2, "DetailDataText", 6, RangedField::CollectorMediaFlow, "-0,1",
        [](const PrimärEnergiUnits& u) { return double{u.SolarMediaMass}; }},
-      // Its two efficiencies share a range: each is named by its own caption.
-      {"collector's diffuse efficiency", 2, "DetailDataText", 2, RangedField::CollectorEfficiency, "-0,1",
+      // Its two efficiencies share a range: each is named by its own caption. One that takes
+      // none of the sun is no collector (nor cell): 0 is refused.
+      {"collector's diffuse efficiency", 2, "DetailDataText", 2, RangedField::CollectorEfficiency, "0",
        [](const PrimärEnergiUnits& u) { return double{u.SolarEfficiencyDiffuse}; }, "1,01"},
-      {"collector's direct efficiency", 2, "DetailDataText", 3, RangedField::CollectorEfficiency, "-0,1",
+      {"collector's direct efficiency", 2, "DetailDataText", 3, RangedField::CollectorEfficiency, "0",
        [](const PrimärEnergiUnits& u) { return double{u.SolarEfficiencyDirect}; }, "1,01"},
       {"collector's capital cost", 2, "CapitalCost", -1, RangedField::CapitalCost, "-1",
        [](const PrimärEnergiUnits& u) { return double{u.CapitalCost}; }},
@@ -950,6 +951,10 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
             EXPECT_FALSE(name.empty());
             EXPECT_EQ(prompt.rfind(name + ":\n", 0), 0u) << prompt;
             EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(row.field))), std::string::npos) << prompt;
+            // The heat capacity's range in the unit beside its box, as the catalogue gives it.
+            if (row.field == RangedField::CollectorMediaFlow) {
+              EXPECT_NE(prompt.find(" 10 000 Wh/K."), std::string::npos) << prompt;
+            }
             EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
             Find<QPushButton>(w, w->Role() == kOld ? "Cancel" : "cancel")->click();
           });

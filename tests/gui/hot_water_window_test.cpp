@@ -37,6 +37,9 @@
 #include "runtime/locale_signs.h"
 #include "runtime/variant.h"
 #include "settings/number_input.h"
+#include "storage/project_file_writer.h"
+#include "storage/system_file_io.h"
+#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_program_folder.h"
 
@@ -320,6 +323,66 @@ TEST_F(HotWaterDialogWindow, AnAutomaticFigureOtherThanTheProjectsSaysWhatThePro
 // What the user types and puts back is no edit: the window's OK then leaves the project as it
 // was, its 2 kWh/m² beside the window's automatic 5,00 among it, and marks nothing; the same
 // typing with a real change stores the window's figures.
+// Hot water is heated from the cold water's temperature: one colder than the cold water gave the
+// office 5 kWh/m² of hot water with a peak of 0 W/m². The panel's OK and the window's refuse it,
+// naming the box and the range from the cold water's 10 °C; a hot water as warm as the cold is
+// taken (the boundary); Cancel then stores nothing and the project writes as it did.
+TEST_F(HotWaterDialogWindow, AHotWaterColderThanTheColdWaterIsRefusedAndNothingIsStored) {
+  const struct {
+    const char* language;
+    const char* refused;
+  } languages[] = {
+      {"svenska",
+       "Temperatur tappvarmvatten:\nTappvarmvattnet är kallare än kallvattnet (10 °C).\nTillåtet: från 10 till 100 °C.\n"
+       "Inget har ändrats i projektet."},
+      {"english",
+       "Hot-water temperature:\nThe hot water is colder than the cold water (10 °C).\nAllowed: from 10 to 100 °C.\n"
+       "Nothing has been changed in the project."},
+  };
+  const std::string file = (folder_.path() / "written.qn7").string();
+  const auto projectBytes = [&file] {
+    WriteSystemFile(file, [](int fileNumber) { WriteProjectFields(fileNumber); });
+    return test::ReadFile(file);
+  };
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.language);
+    Open("Kontor.QN7", l.language);
+    QVV().TempKallvatten = 10;
+    QVV().TempVarmvatten = 55;
+    const QVV_Class before = QVV();
+    const std::string bytes = projectBytes();
+    runs = 0;
+    boxes.Clear();
+    Grunden main;
+    test::ModalDriver<HotWater> driver([&](HotWater* w) {
+      w->Command1->click();
+      Type(w->TempVarmvatten, "5");
+      w->ok_p->click();
+      EXPECT_TRUE(w->Detalj->isVisible());
+      EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{l.refused});
+      w->Detalj->hide();
+      boxes.Clear();
+      w->ok[0]->click();
+      EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{l.refused});
+      EXPECT_TRUE(w->isVisible());
+      boxes.Clear();
+      Type(w->TempVarmvatten, "10");
+      w->ok_p->click();
+      EXPECT_FALSE(w->Detalj->isVisible());
+      EXPECT_TRUE(boxes.Prompts().empty());
+      w->Cancel->click();
+    });
+    Item(main)->trigger();
+    ASSERT_FALSE(driver.TimedOut());
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+    EXPECT_FLOAT_EQ(QVV().TempVarmvatten, 55.0f);
+    EXPECT_FLOAT_EQ(QVV().Ene(0), before.Ene(0));
+    EXPECT_FLOAT_EQ(QVV().Eff(0), before.Eff(0));
+    EXPECT_TRUE(projectBytes() == bytes) << "the project changed";
+  }
+}
+
 TEST_F(HotWaterDialogWindow, TypingInTheDetailPanelAndPuttingItBackStoresNothing) {
   for (const bool realChange : {false, true}) {
     SCOPED_TRACE(realChange ? "a real change" : "put back");

@@ -241,6 +241,9 @@ TEST_F(GuiMeasureEditor, EveryNumberBoxRefusesWhatIsNoFigureOfItsKindInBothLangu
        [](Editor* w) { return NumValueH(w->Editor().Working().Data(1)); }},
       {"Söder", "South", 0, [](Editor* w) { return w->Panel[1].FacadePart[0]; }, {"-0,5", "1,5", "abc"},
        [](Editor* w) { return double(w->Editor().Working().fasad(1)); }},
+      // Glass that lets no sun through is no window, as the Fönster window says.
+      {"Solfaktor", "Solar factor", 3, [](Editor* w) { return w->Panel[2].DataText[1]; }, {"-0,1", "1,5", "0"},
+       [](Editor* w) { return NumValueH(w->Editor().Working().Data(1)); }},
       {"Tak", "Roof", 3, [](Editor* w) { return w->Panel[2].RoofPart; }, {"2", "-1"},
        [](Editor* w) { return double(w->Editor().Working().ROOF); }},
       {"Bottenplatta", "Ground slab", 11, [](Editor* w) { return w->Panel[10].GroundPart; }, {"-1", "1e30"},

@@ -636,6 +636,8 @@ TEST_P(RangedHotWaterBoxes, TheHotWaterDialogRefusesWhatIsNoNumberInRangeAndStor
       popt().SDECIMAL = GetParam().decimal;
       ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Hyresfast.QN7"));
       hotWater().Menu = 0;
+      // The 1,5 °C stored is a hot water above the cold water only with a colder cold water.
+      if (row.field == RangedField::HotWaterTemperature) QVV().TempKallvatten = 1;
       const double before = row.stored();
       std::size_t prompts = 0;
       Grunden main;

@@ -279,6 +279,8 @@ TEST_F(GuiStudyBuilding, TheStudyBoxesRefuseAtRitaWhatHoldsNoSweep) {
       {0, "0", "1e30", "0,5", 1}, {0, "0", "2 st", "0,5", 1}, {0, "0", "1", "0", 2},
       {0, "0", "1", "-1", 2},     {0, "0", "1000", "1", 2},   {1, "0", "400", "10", 1},
       {2, "-0,5", "1", "0,5", 0}, {2, "0", "101", "1", 1},
+      // A maximum below the minimum sweeps nothing: the chart stayed empty without a word.
+      {2, "20", "10", "1", 1},    {0, "0,8", "0,6", "0,1", 1},
   };
   const char* names[] = {"Minvärde", "Maxvärde", "Steg"};
   ParametricstudiesGenerell w;
@@ -302,7 +304,7 @@ TEST_F(GuiStudyBuilding, TheStudyBoxesRefuseAtRitaWhatHoldsNoSweep) {
   ParametricstudiesPrimHeat u;
   const std::string own = CStr(unit.ValueOf(1));
   const BoxCase unitCases[] = {{0, "x", "1", "1", 0}, {0, "0", "2e6", "1", 1}, {0, "0", "1", "0", 2},
-                               {0, "0", "5000", "1", 2}};
+                               {0, "0", "5000", "1", 2}, {0, "20", "10", "1", 1}};
   for (const BoxCase& c : unitCases) {
     boxes.Clear();
     u.ParamMin->setText(QString::fromUtf8(c.min));

@@ -56,6 +56,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 
 namespace qn7::gui {
@@ -482,7 +483,8 @@ TEST_F(GuiTotalAnalysPanels, EveryTypedBoxRefusesWhatIsNoFigureOfItsKindAndStore
       {"AntalBrukstiderLabelText", w->AntalBrukstiderLabelText, w->BrukstiderFrame, click(w->LifeTime_Command),
        click(w->BrukstidsOk), {"abc", "3x"}, "3", [&work] { return double(work.AntalBrukstider); }, 3.0},
       {"AntalÅtgärder", w->AntalÅtgärder, nullptr, [] {}, [w] { emit w->AntalÅtgärder->editingFinished(); },
-       {"abc", "-1", "255", "1e30"}, "2", [&work] { return double(work.AntalÅtgärder); }, 2.0},
+       // raised: a smaller count asks first (ACountThatLeavesMeasuresOutIsAskedAndNoKeepsThemAll)
+       {"abc", "-1", "255", "1e30"}, "4", [&work] { return double(work.AntalÅtgärder); }, 4.0},
   };
   for (const Box& b : boxesOfWindow) {
     SCOPED_TRACE(b.name);
@@ -528,6 +530,7 @@ TEST_F(GuiTotalAnalysPanels, TheCountBoxShowsHidesAndRefusesMeasures) {
     int lines;
   } counts[] = {{"5", 5}, {"2", 2}, {"5", 5}};
   for (const auto& c : counts) {
+    if (c.lines < w->MeasureList->count()) boxes.QueueAnswer(vbYes);  // measures left out: asked
     Type(w->AntalÅtgärder, QString::fromUtf8(c.typed));
     PressEnter(w->AntalÅtgärder);
     EXPECT_EQ(w->MeasureList->count(), c.lines) << c.typed;
@@ -539,6 +542,65 @@ TEST_F(GuiTotalAnalysPanels, TheCountBoxShowsHidesAndRefusesMeasures) {
   EXPECT_EQ(boxes.Prompts().back(), T(9006));
   EXPECT_EQ(w->AntalÅtgärder->text().toStdString(), "5");
   EXPECT_EQ(w->My_TotalAnalysVärde().AntalÅtgärder, 5);
+}
+
+// A smaller count leaves measures out, and they are not stored with the analysis: it is asked
+// first. No keeps every measure and the box's count, and OK then stores the analysis as it was;
+// Yes takes the count.
+TEST_F(GuiTotalAnalysPanels, ACountThatLeavesMeasuresOutIsAskedAndNoKeepsThemAll) {
+  const struct {
+    const char* language;
+    const char* askedFor0;
+    const char* askedFor1;
+  } languages[] = {
+      {"svenska", "Antalet 0 lämnar 3 av åtgärderna utanför; de tas bort när analysen lagras. Vill du minska antalet?",
+       "Antalet 1 lämnar 2 av åtgärderna utanför; de tas bort när analysen lagras. Vill du minska antalet?"},
+      {"english",
+       "The number 0 leaves 3 of the measures out; they are removed when the analysis is stored. Do you want to "
+       "reduce the number?",
+       "The number 1 leaves 2 of the measures out; they are removed when the analysis is stored. Do you want to "
+       "reduce the number?"},
+  };
+  const std::string stored = (folder_.path() / "stored.tot").string();
+  const auto storedBytes = [&stored] {
+    std::filesystem::remove(stored);
+    return SaveAnalysis(ProjectTotalAnalys(), 0, stored) ? test::ReadFile(stored) : std::string();
+  };
+  const std::string before = storedBytes();
+  ASSERT_FALSE(before.empty());
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.language);
+    LoadLanguage(l.language);
+    TotalAnalys* w = OpenFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    boxes.Clear();
+    boxes.QueueAnswer(vbNo);
+    Type(w->AntalÅtgärder, "0");
+    PressEnter(w->AntalÅtgärder);
+    EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{l.askedFor0});
+    EXPECT_EQ(w->My_TotalAnalysVärde().AntalÅtgärder, 3);
+    EXPECT_EQ(w->MeasureList->count(), 3);
+    EXPECT_EQ(w->AntalÅtgärder->text().toStdString(), "3");
+    QPointer<TotalAnalys> window = w;
+    w->ok->click();
+    ASSERT_TRUE(Gone(window));
+    EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, 3);
+    EXPECT_TRUE(storedBytes() == before) << "the analysis changed";
+  }
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  boxes.Clear();
+  boxes.QueueAnswer(vbYes);
+  Type(w->AntalÅtgärder, "1");
+  PressEnter(w->AntalÅtgärder);
+  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{languages[1].askedFor1});
+  EXPECT_EQ(w->My_TotalAnalysVärde().AntalÅtgärder, 1);
+  EXPECT_EQ(w->MeasureList->count(), 1);
+  // Raising it again asks nothing.
+  Type(w->AntalÅtgärder, "3");
+  PressEnter(w->AntalÅtgärder);
+  EXPECT_EQ(boxes.Prompts().size(), 1u);
+  EXPECT_EQ(w->MeasureList->count(), 3);
 }
 
 TEST_F(GuiTotalAnalysPanels, FavouritesFillTheAnalysisAndTheirTableReachesTheSettingsOnlyByOk) {

@@ -292,7 +292,9 @@ TEST_F(GuiUpdateWindows, TheRestoreWindowBringsBackARunOfTheRunDriverAndOpensThe
   ASSERT_TRUE(Gone(closing));
   EXPECT_EQ(Bv().Bv_Totalyta, 100.0f);
   EXPECT_EQ(runs, 2);
-  EXPECT_EQ(s.Ps_AktuelProjectFile, "");
+  // The villa's run, with the villa's file and name.
+  EXPECT_EQ(s.Ps_AktuelProjectFile, (folders_.scratch().path() / "Villa.qn7").string());
+  EXPECT_EQ(s.Ps_ProjectFileTitle, "Villa.qn7");
   EXPECT_TRUE(boxes_.Prompts().empty()) << (boxes_.Prompts().empty() ? "" : boxes_.Prompts()[0]);
 
   // "Ändra filens version vid inläsning": the read-as-version window replaces the restore window.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "common/app_state.h"
@@ -24,7 +25,11 @@
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "runtime/variant.h"
+#include "model/input/pv_input.h"
 #include "settings/number_input.h"
+#include "storage/project_file_writer.h"
+#include "storage/system_file_io.h"
+#include "support/file_bytes.h"
 #include "v_val_whole_fixture.h"
 
 namespace qn7::gui {
@@ -192,6 +197,63 @@ TEST_F(GuiVValIWhole, TheParameterButtonOpensTheChosenSystemsDialog) {
     VValClick(w->SYSTEMVAL[c.type]);
     test::ExpectParametersOpenAndGoWithTheOpener(w, w->WorkMode, c.caption, boxes);
     EXPECT_EQ(runs, 0);
+    CloseAll();
+  }
+}
+
+// The project as Save writes it, under the edit stamp given (the stamp an OK that stores a change
+// moves is the one byte run allowed to differ).
+std::string SavedBytes(const std::filesystem::path& file, double stamp) {
+  const double kept = Pv().Pv_ChangeTime;
+  Pv().Pv_ChangeTime = stamp;
+  WriteSystemFile(file.string(), [&](int fn) { WriteProjectFields(fn, file.string()); });
+  Pv().Pv_ChangeTime = kept;
+  return test::ReadFile(file);
+}
+
+// Each type building: the heating power box beside the cooling power is shown only, so 0 typed
+// there and OK leave the project as it was, file byte for byte, without a message or a run; the
+// cooling power typed and OK store it in both user days and nothing else: the file written
+// after it is the one written before, its edit stamp apart. (The office and the block of flats
+// store a lowest temperature above their set point, which an OK that stores puts to the user
+// first.)
+TEST_F(GuiVValIWhole, OkStoresThePowerBoxesAndNothingTheyDoNotShow) {
+  struct Case {
+    const char* building;
+    bool coolingPower;
+  };
+  for (const Case& c : {Case{"Skola.QN7", true}, Case{"Hyresfast.QN7", false}, Case{"Kontor.QN7", false}}) {
+    SCOPED_TRACE(c.building);
+    boxes.Clear();
+    ASSERT_NO_FATAL_FAILURE(OpenBuilding(c.building));
+    const std::filesystem::path file = folder_.path() / "saved.qn7";
+    const double stamp = Pv().Pv_ChangeTime;
+    const std::string before = SavedBytes(file, stamp);
+    V_VAL_I* w = Open();
+    ASSERT_NE(w, nullptr);
+    Type(w->komcool3, "0");
+    VValClick(w->OK);
+    EXPECT_FALSE(w->isVisible()) << VValSaid(boxes);
+    EXPECT_EQ(boxes.MsgBoxCount(), 0u) << VValSaid(boxes);
+    EXPECT_FALSE(VValProjectChanged());
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(SavedBytes(file, stamp) == before) << "the heating power box changed the project";
+    if (!c.coolingPower) {
+      CloseAll();
+      continue;
+    }
+
+    ASSERT_EQ(Open(), w);
+    // 0 was the shown-only box's, not the cooling power's: the box shows the stored limit.
+    EXPECT_EQ(Shown(w->komcool0), Bv().Bv_KomcoolMax.at(1));
+    Type(w->komcool0, "5");
+    VValClick(w->OK);
+    EXPECT_FALSE(w->isVisible()) << VValSaid(boxes);
+    EXPECT_EQ(Bv().Bv_KomcoolMax.at(1), 5.0f);
+    EXPECT_EQ(Bv().Bv_KomcoolMax.at(2), 5.0f);
+    EXPECT_TRUE(VValProjectChanged());
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(SavedBytes(file, stamp) == before) << "more than the cooling power changed";
     CloseAll();
   }
 }

@@ -521,11 +521,11 @@ TEST_F(NumberInputTest, FileIndexNamesTheLimitThatIsBrokenAndTheLineIsSkipped) {
   EXPECT_EQ(ReportFileIndex(0, 1, 4, "Kat.txt", "0;x", 13), 0);
   ASSERT_EQ(boxes.MsgBoxCount(), 2u);
   EXPECT_EQ(boxes.Records()[0].prompt,
-            "You have wrong index in the file \"Kat.txt\"\r\n on row 12 ( 5;x )\r\n it is 5 and cant be greater then 4");
+            "A wrong index in the file \"Kat.txt\"\r\n on row 12 ( 5;x )\r\n it is 5 and cannot be greater than 4");
   EXPECT_EQ(boxes.Records()[0].title, "Error in conversion");
   EXPECT_EQ(boxes.Records()[0].buttons, vbOKOnly + vbExclamation);
   const std::string& second = boxes.Records()[1].prompt;
-  const std::string lessThan = " it is 0 and cant be less then 1";
+  const std::string lessThan = " it is 0 and cannot be less than 1";
   ASSERT_GE(second.size(), lessThan.size());
   EXPECT_EQ(second.substr(second.size() - lessThan.size()), lessThan);
 }

@@ -247,5 +247,23 @@ TEST_F(DamagedPartFiles, TheTemplateWithItsDrawing) {
         100, 46, 10);
 }
 
+// Each type building saved as a template, the template opened and saved again: the same bytes.
+// The office's minimum flow has a unit outside 0 and 1 (9, no minimum flow), which opening once
+// turned into 0 (a minimum flow of the given share), so that the template was another building.
+TEST_F(DamagedPartFiles, ATemplatesSaveOpenAndSaveIsByteIdentical) {
+  for (const char* building : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"}) {
+    SCOPED_TRACE(building);
+    ASSERT_EQ(Read(test::ReadFile(fs::path(QN7_BUILD_DATA_DIR) / building)), 0);
+    const Integer minimumFlowUnit = Bv().Bv_FlowSort.at(4);
+    const std::string path = (folder_.path() / "mall.qnt").string();
+    ASSERT_TRUE(WithCurrentFile(path, SaveTemplateFile));
+    const std::string saved = test::ReadFile(path);
+    ASSERT_TRUE(WithCurrentFile(path, LoadTemplateFile));
+    EXPECT_EQ(Bv().Bv_FlowSort.at(4), minimumFlowUnit);
+    ASSERT_TRUE(WithCurrentFile(path, SaveTemplateFile));
+    EXPECT_TRUE(test::ReadFile(path) == saved) << "the template changed on its way through an open";
+  }
+}
+
 }  // namespace
 }  // namespace qn7

@@ -9,6 +9,7 @@
 #include "common/app_state.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
+#include "model/input/lv_input.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "model/loads/qvv_class.h"
@@ -82,8 +83,9 @@ const TypeCase kTypes[] = {
     {-1, 2, 22, 20, 22, 40.3f, 3, {0, 0}, 1.25f, 1.25f, 5.0f * 5 / 12, 23, 1.712},
     // office: fixed 23; lights at 0.5 W/m2 at night and on holidays
     {1, 3, 25, 23, 23, 40.3f, 0.5f, {0, 0}, 0.75f, 0.75f, 2.0f * 5 / 12, 23, 1.096},
-    // dwelling: the smaller of 99 and 99; exhaust system 4: no day fan, the whole at night
-    {2, 4, 99, 20, 99, 20, 0.9f, {0, 0}, 0, 0.6f, 25.0f * 5 / 12, 28, 8.562},
+    // dwelling: the smaller of 99 and 99; exhaust system 4: no day fan, the whole at night; its
+    // set point its lowest allowed 21, not below it
+    {2, 4, 99, 21, 99, 20, 0.9f, {0, 0}, 0, 0.6f, 25.0f * 5 / 12, 28, 8.562},
     // school: no upper limit (999), its day-part-1 limit also dimensions the cooling; its
     // working days' lights differ between summer and winter, its holidays' do not
     {3, 1, 999, 21, 999, 40.3f, 0.2f, {-1, 0}, 0.9f, 0.9f, 3.0f * 5 / 12, 23, 1.644},
@@ -182,6 +184,23 @@ TEST_F(NewProjects, DefaultsGoToUserDayOneAlsoWhenDayTwoWasCurrent) {
   for (int u = 1; u <= 2; ++u) {
     EXPECT_FLOAT_EQ(Lv().Lv_BörTemp.at(u, 1), 23);
     EXPECT_EQ(Bv().Bv_Systemval.at(u), 3);
+  }
+}
+
+// A new project of every building type keeps its indoor temperatures in the order the climate
+// system's dialog stores only: the lowest allowed not above the set point, the set point not above
+// the highest allowed (a dwelling: 21, 21, 99; a school's 999 is no highest at all).
+TEST_F(NewProjects, EveryBuildingTypeKeepsItsIndoorTemperaturesInOrder) {
+  ShipSite37405();
+  for (Integer type = 0; type <= 3; ++type) {
+    SCOPED_TRACE(type);
+    ASSERT_TRUE(New(type));
+    const LvInput& lv = Lv();
+    for (int p = 1; p <= 2; ++p) {
+      EXPECT_LE(lv.Lv_MinTillatenTemp.at(1, p), lv.Lv_BörTemp.at(1, p)) << p;
+      EXPECT_LE(lv.Lv_BörTemp.at(1, p), lv.Lv_MaxTillatenTemp.at(1, p)) << p;
+      EXPECT_EQ(lv.Lv_CoolSetTemp.at(1, p), lv.Lv_BörTemp.at(1, p)) << p;
+    }
   }
 }
 

@@ -49,7 +49,7 @@ struct StartFile {
   Integer systemval;  // office 3, dwelling 4, school 1
   Single setTemp;
 };
-const StartFile kStartFiles[] = {{1, "Kontor.QN7", 3, 23}, {2, "Hyresfast.QN7", 4, 20}, {3, "Skola.QN7", 1, 21}};
+const StartFile kStartFiles[] = {{1, "Kontor.QN7", 3, 23}, {2, "Hyresfast.QN7", 4, 21}, {3, "Skola.QN7", 1, 21}};
 
 class StartFiles : public test::StateTest {
  protected:

@@ -13,6 +13,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "model/climate/climate_loader.h"
 
 namespace qn7 {
 
@@ -144,7 +145,7 @@ void ClimateData_SelectOrt_Click(FormAccess& form) {
 void ClimateData_Form_Load(FormAccess& form, ClimateDataState& state) {
   state.sums = CurrentClimateHourSums();
   FillClimateReferenceLists(form);
-  form.SetCaption("OrtNamn", MyClimate().Name);
+  form.SetCaption("OrtNamn", ShownClimateName(MyClimate().Name));
   ClimateData_Mode_Click(form, state, 1);
 }
 

@@ -16,6 +16,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "model/climate/climate_loader.h"
 
 namespace qn7 {
 
@@ -176,7 +177,7 @@ void ClimateData_Sveby_Form_Load(FormAccess& form, ClimateDataSvebyState& state)
     form.SetCaption("Lan", sites.Lan(nr));
     form.SetCaption("BBR", CStr(sites.BBR(nr)));
   } else {
-    form.SetCaption("SiteName", climate.Name);
+    form.SetCaption("SiteName", ShownClimateName(climate.Name));
   }
   const int mode = SlotIndex(kStatModeSlot) == 1 ? 1 : 0;
   form.SetValue(ControlId("GiveTime_Option", mode), -1);

@@ -98,7 +98,9 @@ void DrawSolarChart(Canvas& graf, int kind, int direction, int unit, bool paper)
       case 2: at(t) = S(6 + d, t); break;
       default: at(t) = S(12 + d, t); break;
     }
-    if (t > 10 && t > kClassMin && at(t) < at(t - 1)) at(t) = at(t - 1);
+    // Each class its own value: held at the largest value below it, a warm class showed a sun the
+    // run never had (the roof's direct sun behind its protection above 15 °C drawn at its 10 °C
+    // value to the end of the axis).
   }
   graf.Cls();
   if (paper) {

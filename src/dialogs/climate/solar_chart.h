@@ -28,7 +28,8 @@ struct SolarChartAxis {
 SolarChartAxis SolarChartAxisFor(Single largest);
 
 // Draws the chart on `graf`; `paper` the printed variant (white plot area, the direction's name
-// in the unit title, labels closer to the axis). Reads Kv_SolarClass and the climate's class range.
+// in the unit title, labels closer to the axis). Reads Kv_SolarClass and the climate's class range;
+// each class shows its own value.
 void DrawSolarChart(Canvas& graf, int kind, int direction, int unit, bool paper);
 
 // Prints the pages ticked in `pages` (0 the overview of all directions, 1..5 one direction

@@ -22,6 +22,8 @@ namespace qn7 {
 namespace {
 
 constexpr int kCopyNotThereText = 9004;
+constexpr int kManualMeasuresLeftOutText = 8680;
+constexpr Integer kManualMeasureType = 1;
 
 bool ResetCopyThere(const std::string& file) {
   std::error_code ec;
@@ -88,13 +90,20 @@ bool LoadBackBuilding(BuildingChoice choice, const std::vector<bool>& ticked) {
   const std::vector<Integer> measures = MeasuresOfChoice(analysis, choice, ticked);
   const std::string file = analysis.memory(choice == BuildingChoice::Measured ? 0 : -1, 0, 0);
   if (!ReadBackCopy(file)) return false;
-  for (Integer m : measures) SetTotalAnalysFaktorer(ProjectTotalAnalys(), m);
+  // A measure whose energy the user typed changes no input: the building is without it.
+  std::string manual;
+  for (Integer m : measures) {
+    SetTotalAnalysFaktorer(ProjectTotalAnalys(), m);
+    if (const TotalAnalysÅtgärdClass& measure = ProjectTotalAnalys().Åtgärd(m); measure.typ == kManualMeasureType)
+      manual += "\n" + measure.Namn;
+  }
   storageState().Pv_SaveElsewhere = 0;
   static const char* const kOperations[] = {"Totalanalys Reset 2", "Totalanalys Reset 3", "Totalanalys Reset 1"};
   appState().CurrentOperation = kOperations[static_cast<int>(choice)];
   MarkProjectChanged();
   // The second run starts from the first one's supply and class limits.
   for (int run = 0; run < 2; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  if (!manual.empty()) MsgBox(popt().Language().Strings(kManualMeasuresLeftOutText) + manual, vbInformation);
   return true;
 }
 

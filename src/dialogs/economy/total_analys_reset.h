@@ -31,7 +31,9 @@ std::vector<Integer> MeasuresOfChoice(TotalAnalysClass& analysis, BuildingChoice
 
 // Carries the choice out on the open project. The measured building starts from the analysis'
 // starting case, the others from the unchanged building. A copy that is not there or cannot be
-// read gives a message and changes nothing (no measure applied, no run): false.
+// read gives a message and changes nothing (no measure applied, no run): false. Measures of the
+// choice whose energy was typed by hand change no input; after the runs one message names them
+// (language text 8680), so that the figures are not read as the building's with them.
 bool LoadBackBuilding(BuildingChoice choice, const std::vector<bool>& ticked = {});
 
 }  // namespace qn7

@@ -41,6 +41,7 @@ constexpr Single kCommitLeastMaximumFlow = 0.01f;
 constexpr Single kCommitSetPointControl = 0.0f;
 constexpr Single kCommitLimitControl = -999.0f;
 // A highest allowed temperature from here up is no requirement.
+constexpr Single kCommitNoHighestFrom = 100.0f;
 // The fan schedule of each user day, whose averages the older dialog refreshes.
 constexpr int kCommitFanType = 0, kCommitFanPart = 1, kCommitFanRoom = 1;
 
@@ -106,12 +107,21 @@ void CommitWithoutCooling(ClimateDialogKind kind, Integer d) {
   ApplyDimensioningFlowRule(d);
 }
 
+// The stored user day has a requirement on the highest temperature, as the dialog's load reads it.
+bool StoredCoolingRequirement(Integer d) {
+  const LvInput& lv = Lv();
+  return lv.Lv_MaxTillatenTemp.at(d, 1) < kCommitNoHighestFrom && lv.Lv_MaxTillatenTemp.at(d, 2) < kCommitNoHighestFrom;
+}
+
 void CommitTemperatures(ClimateDialogKind kind, const ClimateDialogOkInput& in, Integer d) {
   ClimateControlWorkSet& w = ClimateWork();
   LvInput& lv = Lv();
   CommitStore(lv.Lv_MinTillatenTemp.at(d, 1), CommitNumber(in.TVarde.at(d, 0)));
   CommitStore(lv.Lv_MinTillatenTemp.at(d, 2), CommitNumber(in.TVarde.at(d, 10)));
   if (in.CoolOn.at(d) == 0) {
+    // Without the requirement the boxes show no highest temperature and no set point: a day that
+    // had none keeps what it stores, one switched off here takes the markers.
+    if (!StoredCoolingRequirement(d)) return;
     for (int p = 1; p <= 2; ++p) {
       CommitStore(lv.Lv_MaxTillatenTemp.at(d, p), kNoIndoorTempLimit);
       CommitStore(lv.Lv_BörTemp.at(d, p), kNoIndoorTempLimit);
@@ -144,14 +154,28 @@ void CommitSystemValues(Integer d) {
   StoreSystemCopies(w, d);
 }
 
-void CommitFanValues(Integer d) {
+// What the split of the fan power between supply and exhaust air follows, as the OK found it.
+struct CommitFanSplitInputs {
+  Integer system = 0;
+  Single fans = 0.0f;
+  Integer advanced = 0;
+  bool operator==(const CommitFanSplitInputs&) const = default;
+};
+CommitFanSplitInputs StoredFanSplitInputs(Integer d) {
+  const BvInput& bv = Bv();
+  return {bv.Bv_Systemval.at(d), bv.Bv_Fantal.at(d), bv.Bv_UseAdvancedSystem.at(d)};
+}
+
+void CommitFanValues(Integer d, const CommitFanSplitInputs& found) {
   ClimateControlWorkSet& w = ClimateWork();
   BvInput& bv = Bv();
   CommitStore(Bl().Bl_ForcedNightCool.at(d), w.Blt_ForcedNightCool.at(d));
   CommitStore(bv.Bv_ForcedNightCool_OFF.at(d), w.Bvt_ForcedNightCool_OFF.at(d));
   CommitStore(bv.Bv_HygExist.at(d), w.Bvt_HygExist.at(d));
   CommitStore(bv.Bv_UseAdvancedSystem.at(d), w.Bvt_UseAdvancedSystem.at(d));
-  SetHygienicSfpDefaults(w, d);
+  // The split is the system type's own when its type, fan power or the user's split choice
+  // changed here; otherwise it stays as stored.
+  if (!(StoredFanSplitInputs(d) == found)) SetHygienicSfpDefaults(w, d);
   CommitStore(bv.Bv_SFP_ZeroFlow.at(d), w.Bvt_SFP_ZeroFlow.at(d));
   CommitStore(bv.Bv_SFP_ExponentType.at(d), w.Bvt_SFP_ExponentType.at(d));
   // The dialogs hold the exponent as a whole number.
@@ -164,17 +188,25 @@ void CommitFanValues(Integer d) {
   CommitStore(bv.Bv_HeatingPart_Exhaust.at(d), w.Bvt_HeatingPart_Exhaust.at(d));
 }
 
-void CommitLeakageFactor() {
+// The leakages as the OK found them.
+struct CommitLeakages {
+  Single leaking = 0.0f, leaking2 = 0.0f;
+};
+
+// The factor follows the leakages when this OK changed them; otherwise it stays as stored, which
+// a recalculation could move by a rounding.
+void CommitLeakageFactor(const CommitLeakages& found) {
   BvInput& bv = Bv();
+  if (bv.Bv_Leaking == found.leaking && bv.Bv_Leaking2 == found.leaking2) return;
   bv.Bv_Leakfakt = LeakageFactor(bv.Bv_Leaking, bv.Bv_Leaking2);
 }
 
 // What a changed user day derives: the change stamp, the design and dimensioning flows, the
 // schedule group and the flow texts.
-void CommitDerived(ClimateDialogKind kind, Integer d) {
+void CommitDerived(ClimateDialogKind kind, Integer d, const CommitLeakages& found) {
   const ClimateControlWorkSet& w = ClimateWork();
   BvInput& bv = Bv();
-  CommitLeakageFactor();
+  CommitLeakageFactor(found);
   MarkProjectChanged();
   if (bv.Bv_SupplyAirFlow_Max.at(d) < kCommitLeastMaximumFlow) bv.Bv_SupplyAirFlow_Max.at(d) = kCommitLeastMaximumFlow;
   bv.Bv_DesignFlow.at(d) = CommitDesignFlow(kind, bv.Bv_SupplyAirTemp_low.at(d), false);
@@ -203,18 +235,23 @@ void CommitDerived(ClimateDialogKind kind, Integer d) {
   }
 }
 
-void CommitUserDay(ClimateDialogKind kind, const ClimateDialogOkInput& in, Integer d) {
+// True when the day's requirement on the highest temperature was switched off by this OK.
+bool CommitUserDay(ClimateDialogKind kind, const ClimateDialogOkInput& in, Integer d, const CommitLeakages& found) {
   ClimateControlWorkSet& w = ClimateWork();
   BvInput& bv = Bv();
   LvInput& lv = Lv();
   appState().Ps_StoreResultPending = 1;
+  const CommitFanSplitInputs fanSplit = StoredFanSplitInputs(d);
   // Stored before the design flows read it; a change of it is an edit.
   CommitStore(bv.Bv_NightOnlyLowFlow.at(d), w.Bvt_NightOnlyLowFlow.at(d));
   CommitWaterCooledSwitch(kind, d);
   // The night flag takes its copy at once (a passing value nothing reads would count as an
   // edit), and the fan details V_CAV edits are stored by both dialogs.
   StoreSupplyRulesAndAirConditioning(w, d);
-  if (in.CoolOn.at(d) == 0) CommitWithoutCooling(kind, d);
+  // A day switched off here loses its cooling; one that had no requirement keeps its system as
+  // it stands.
+  const bool coolingSwitchedOff = in.CoolOn.at(d) == 0 && StoredCoolingRequirement(d);
+  if (coolingSwitchedOff) CommitWithoutCooling(kind, d);
   for (int k = 1; k <= 5; ++k) {
     CommitStore(lv.Lv_extrem(d, 0, k), w.Lvt_extrem(d, 0, k));
     CommitStore(lv.Lv_extrem(d, 1, k), w.Lvt_extrem(d, 1, k));
@@ -227,14 +264,14 @@ void CommitUserDay(ClimateDialogKind kind, const ClimateDialogOkInput& in, Integ
     for (int k = 0; k <= 12; ++k) CommitStore(bv.Bv_SpecialInairV.at(u, k), w.Bvt_SpecialInairV.at(u, k));
   }
   CommitSystemValues(d);
-  if (kind == ClimateDialogKind::VValI) CommitStore(bv.Bv_KomcoolMax.at(d), CommitNumber(in.komcoolText.at(d)));
-  CommitFanValues(d);
+  CommitFanValues(d, fanSplit);
   if (w.Bvt_Systemval.at(d) == system_choice::kNaturalDraught) {
     CommitStore(bv.Bv_Leaking, w.Bvt_Leaking);
     CommitStore(bv.Bv_Leaking2, w.Bvt_Leaking2);
-    CommitLeakageFactor();
+    CommitLeakageFactor(found);
   }
-  if (appState().Pl_InputChanged) CommitDerived(kind, d);
+  if (appState().Pl_InputChanged) CommitDerived(kind, d, found);
+  return coolingSwitchedOff;
 }
 
 void CommitPowerLimits(const ClimatePowerLimitControls& c) {
@@ -248,15 +285,16 @@ void CommitPowerLimits(const ClimatePowerLimitControls& c) {
   }
 }
 
-// After both user days, V_VAL_I refreshes the fan schedules' averages and lets a user day
-// without a highest temperature take its lowest supply-air temperature as the highest.
-void CommitOlderDialogEnd() {
+// After both user days, V_VAL_I refreshes the fan schedules' averages and lets a user day whose
+// highest temperature it switched off take its lowest supply-air temperature as the highest.
+void CommitOlderDialogEnd(const FixedArray<bool, 1, 2>& coolingSwitchedOff) {
   ShemaGrupp& group = popt().GS();
   for (int d = 1; d <= 2; ++d) {
     if (group.ExistShema(d, kCommitFanType, kCommitFanPart, kCommitFanRoom) == 0) continue;
     if (Shema* s = group.LShema(d, kCommitFanType, kCommitFanPart, kCommitFanRoom)) s->CalcAver();
   }
-  for (Integer u = 1; u <= 2; ++u) SupplyAirHighFromLowWithoutAHighestTemperature(u);
+  for (Integer u = 1; u <= 2; ++u)
+    if (coolingSwitchedOff.at(u)) SupplyAirHighFromLowWithoutAHighestTemperature(u);
 }
 
 void CommitClimateWork(ClimateDialogKind kind, const ClimateDialogOkInput& in) {
@@ -279,13 +317,20 @@ void CommitClimateWork(ClimateDialogKind kind, const ClimateDialogOkInput& in) {
   for (int k = 0; k <= 2; ++k) CommitStore(bv.Bv_NoFlowDaytime.at(k), w.Bvt_NoFlowDaytime.at(k));
 
   RunTables& rt = runTables();
+  const CommitLeakages found{bv.Bv_Leaking, bv.Bv_Leaking2};
+  FixedArray<bool, 1, 2> coolingSwitchedOff{};
   for (Integer d = 1; d <= 2; ++d) {
     rt.USERDAY_I = d;
-    CommitUserDay(kind, in, d);
+    coolingSwitchedOff.at(d) = CommitUserDay(kind, in, d, found);
   }
   rt.USERDAY_I = 1;
-  if (kind == ClimateDialogKind::VValI) CommitOlderDialogEnd();
-  else CommitPowerLimits(in.powerLimits);
+  if (kind == ClimateDialogKind::VValI) {
+    CommitOlderDialogEnd(coolingSwitchedOff);
+    // The cooling power limit: nothing the system derives reads it.
+    for (Integer d = 1; d <= 2; ++d) CommitStore(bv.Bv_KomcoolMax.at(d), CommitNumber(in.komcoolText.at(d)));
+  } else {
+    CommitPowerLimits(in.powerLimits);
+  }
   // The power limits come after both user days: their change is stamped too.
   if (appState().Pl_InputChanged) MarkProjectChanged();
 }
@@ -298,11 +343,16 @@ void LoadClimateDialogWork(ClimateDialogKind kind) {
   const BvInput& bv = Bv();
   const BlInput& bl = Bl();
   for (int d = 1; d <= 2; ++d) {
-    // The night copy follows the day's air conditioning.
     w.Blt_AC.at(d) = bl.Bl_AC.at(d);
-    w.Blt_ACnight.at(d) = bl.Bl_AC.at(d);
+    // V_VAL_II shows the night's air conditioning in a box of its own, which starts from the
+    // day's; V_VAL_I shows none, so its copy is the stored one and an OK keeps it.
+    w.Blt_ACnight.at(d) = kind == ClimateDialogKind::VValII ? bl.Bl_AC.at(d) : bl.Bl_ACnight.at(d);
     w.Bvt_SFP_Exponent.at(d) = static_cast<Single>(CInt(static_cast<double>(bv.Bv_SFP_Exponent.at(d))));
+    // The fan control the air-path option implies; stored as True in either form (-1 or 1), it
+    // keeps its own.
+    const Integer freqContr = bv.Bv_FreqContr.at(d);
     DeriveFanControl(w.Bvt_FreqContr.at(d), bv.Bv_SFP_Detail.at(d, 6));
+    if ((w.Bvt_FreqContr.at(d) != 0) == (freqContr != 0)) w.Bvt_FreqContr.at(d) = freqContr;
     if (kind == ClimateDialogKind::VValI) w.Bvt_Komcool.at(d) = bv.Bv_KomcoolMax.at(d);
   }
 }

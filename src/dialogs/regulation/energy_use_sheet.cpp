@@ -18,6 +18,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "model/climate/climate_loader.h"
 
 namespace qn7 {
 
@@ -340,7 +341,7 @@ void FillSpecificEnergySheet(FormAccess& sheet, BBR_Class& c) {
   sheet.SetCaption("HEADER", RegulationText("Redovisning av specifik energianvändning enligt ") +
                                  RegulationText(Replace(c.VersionsNamn(), "SVERIGE ", "")));
   sheet.SetCaption("SEC_HEADER", RegulationText(c.ByggnadsNamnet()) + RegulationText(" i zon ") + std::to_string(c.zon) +
-                                     RegulationText(". Klimatdata för ") + MyClimate().Name);
+                                     RegulationText(". Klimatdata för ") + ShownClimateName(MyClimate().Name));
 
   sheet.SetCaption("Värme_Radiator", Number(c.Värme_Radiator_ÄrVärde));
   sheet.SetCaption("Värme_Ventilation", Number(c.Värme_Ventilation_ÄrVärde));

@@ -15,6 +15,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "model/climate/climate_loader.h"
 
 namespace qn7 {
 
@@ -58,7 +59,7 @@ void SelectZone(FormAccess& f, int index) {
 }
 
 std::string ZoneCaption(const FormAccess& f, int zonIndex) { return f.Caption(ControlId("ZonSel", zonIndex)); }
-std::string WithClimate(const std::string& text) { return text + " (" + MyClimate().Name + ")"; }
+std::string WithClimate(const std::string& text) { return text + " (" + ShownClimateName(MyClimate().Name) + ")"; }
 
 // The requirement row shows when the requirement is asked for; the cover hides it otherwise.
 void RequirementVisibility(FormAccess& f, bool withFrame) {

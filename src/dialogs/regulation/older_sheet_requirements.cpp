@@ -25,6 +25,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "model/climate/climate_loader.h"
 
 namespace qn7 {
 
@@ -356,7 +357,7 @@ void BBRText12_Sheet::SetFormForLokal(FormAccess& f) {
   for (const ControlId& id : {ControlId("Shape1", 2), ControlId("SheetText", 16), ControlId("SheetText", 20), ControlId("SheetText", 21)})
     f.SetVisible(id, false);
   PropertyElectricityCaptions(f, T(7431) + T(7426));
-  f.SetCaption("ZonSelLa", T(7459) + f.Caption(ControlId("ZonSel", ZonIndex)) + " (" + MyClimate().Name + ")");
+  f.SetCaption("ZonSelLa", T(7459) + f.Caption(ControlId("ZonSel", ZonIndex)) + " (" + ShownClimateName(MyClimate().Name) + ")");
   PrintEne(f);
 }
 
@@ -404,7 +405,7 @@ void BBRText12_Sheet::SetFormForBostad(FormAccess& f) {
     }
   }
   AppendCaption(f, "BuildingTypesLa", " ( max " + Whole(MaxSpecEnergy) + " kWh/m²)");
-  f.SetCaption("ZonSelLa", f.Caption(ControlId("ZonSel", ZonIndex)) + " (" + MyClimate().Name + ")");
+  f.SetCaption("ZonSelLa", f.Caption(ControlId("ZonSel", ZonIndex)) + " (" + ShownClimateName(MyClimate().Name) + ")");
   ReqRow(f, MaxSpecEnergy, 0, true);
   f.SetCaption(ControlId("FlowSelLa", 4), f.Caption("ElectricHeat"));
   f.SetVisible(ControlId("Shape1", 2), false);

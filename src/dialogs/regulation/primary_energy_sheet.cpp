@@ -17,6 +17,7 @@
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
 #include "regulation/regulation_texts.h"
+#include "model/climate/climate_loader.h"
 
 namespace qn7 {
 
@@ -358,7 +359,7 @@ void FillPrimaryEnergySheet(FormAccess& sheet, RequirementSheetSource& source) {
   sheet.SetCaption("HEADER", RegulationText("Redovisning av Primärenergital enligt ") +
                                  RegulationText(Replace(v.VersionsNamn.value_or(kMissing), "SVERIGE ", "")));
   sheet.SetCaption("SEC_HEADER", RegulationText(v.ByggnadsNamnet.value_or(kMissing)) + RegulationText(" i ") +
-                                     MyClimate().Name + RegulationText(", Geografisk justeringsfaktor är ") +
+                                     ShownClimateName(MyClimate().Name) + RegulationText(", Geografisk justeringsfaktor är ") +
                                      SheetNumber(v.Primärenergifaktor_Ort, "0.000"));
 
   sheet.SetCaption(SheetText(19), RegulationText("sammanvägt korrektion\rVikt.vägt = ") +

@@ -19,6 +19,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "model/climate/climate_loader.h"
 
 namespace qn7 {
 
@@ -499,7 +500,7 @@ void FillData(FormAccess& sheet, RequirementSheetSource& source) {
 
   sheet.SetCaption("HEADER", RegulationText("Redovisning av Primärenergital enligt ") +
                                  RegulationText(Replace(Shown(v.VersionsNamn), "SVERIGE ", "")));
-  sheet.SetCaption("SEC_HEADER", RegulationText(Shown(v.ByggnadsNamnet)) + RegulationText(" i ") + MyClimate().Name +
+  sheet.SetCaption("SEC_HEADER", RegulationText(Shown(v.ByggnadsNamnet)) + RegulationText(" i ") + ShownClimateName(MyClimate().Name) +
                                      RegulationText(", Geografisk justeringsfaktor är ") +
                                      Shown(v.Primärenergifaktor_Ort, "0.000"));
 

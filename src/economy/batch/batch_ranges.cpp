@@ -16,6 +16,7 @@ constexpr Integer kStudyStepsText = 9250;
 constexpr Integer kColumnLettersText = 9251;
 constexpr Integer kColumnOrderText = 9252;
 constexpr Integer kUnchangedText = 9377;
+constexpr Integer kMaxBelowMinText = 8705;
 
 // Index by BatchField.
 constexpr FieldRange kBatchRanges[] = {
@@ -89,8 +90,16 @@ StudyBoxesCheck CheckStudyBoxes(BatchField valueField, const std::array<std::str
     }
     values[k] = c.value;
   }
+  // A maximum below the minimum sweeps nothing: the chart stayed empty without a word.
+  if (values[1] < values[0]) {
+    result.box = 1;
+    std::string why = BatchRangeText(kMaxBelowMinText);
+    if (const std::size_t at = why.find("%1"); at != std::string::npos) why.replace(at, 2, texts[0]);
+    result.message = BatchRefusal(boxNames[1], why);
+    return result;
+  }
   // The count the sweep's stepping gives, within one step of rounding.
-  if (values[0] <= values[1] && std::floor((values[1] - values[0]) / values[2]) + 1.0 > kStudyMaxSteps) {
+  if ( std::floor((values[1] - values[0]) / values[2]) + 1.0 > kStudyMaxSteps) {
     result.box = 2;
     result.message = BatchRefusal(boxNames[2], BatchTextWithNumber(kStudyStepsText, kStudyMaxSteps));
     return result;

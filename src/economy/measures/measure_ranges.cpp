@@ -60,7 +60,7 @@ MeasureField PanelRowField(Integer type, Integer subtype, int row, Integer listI
     case 5:
       return row == 1 ? WallRoofSlabField(subtype) : F::AnyNumber;
     case 3:
-      return row == 1 ? F::SolarFactor : row == 2 ? F::UValue : row == 3 ? F::Percent : F::AnyNumber;
+      return row == 1 ? F::GlassSolarFactor : row == 2 ? F::UValue : row == 3 ? F::Percent : F::AnyNumber;
     case 6:
       if (row == 1) return subtype == 2 ? F::Percent : F::FlowPerArea;
       if (row == 2) {

@@ -19,7 +19,8 @@ enum class MeasureField {
   BuildingShare,      // Andel
   CoveredShare,       // fasad(1..4), ROOF, Ground
   Ratio,              // "[-]": new to old, or a factor on a use
-  SolarFactor,        // a window's or a shade's factor on the radiation, 0..1
+  SolarFactor,        // a shade's factor on the radiation, 0..1
+  GlassSolarFactor,   // a new window's: glass that lets no sun through is no window
   UValue,             // a new U-value
   AddedUValue,        // the U-value of a layer added in series: 0 would be no layer at all
   Percent,            // a share or a reduction in percent

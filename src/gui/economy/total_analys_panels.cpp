@@ -56,6 +56,8 @@ namespace total_analys_panels {
 
 constexpr int kNoNumberText = 9001;
 constexpr int kCountRangeText = 9006;
+constexpr int kCountLeavesOutText = 8700;
+constexpr int kCountLeavesOutTitle = 8701;
 constexpr int kPriceRangeText = 9009;
 constexpr int kLifeRangeText = 9007;
 constexpr int kFavouritesFullText = 9008;
@@ -639,7 +641,21 @@ void TotalAnalys::AntalÅtgärder_Change() {
     AntalÅtgärder->setText(QString::number(My_TotalAnalysVärde().AntalÅtgärder));
     return;
   }
-  SetMeasureCount(My_TotalAnalysVärde(), session_.KnownMeasureCount, *count);
+  // Measures beyond the count are not stored with the analysis: a smaller count that leaves any
+  // of them out is asked first, so that a mistyped 0 does not take every measure with it.
+  TotalAnalysClass& work = My_TotalAnalysVärde();
+  int left = 0;
+  for (int m = *count + 1; m <= work.AntalÅtgärder && m < TotalAnalysClass::kSlots; ++m)
+    if (work.HasÅtgärd(m)) ++left;
+  if (left > 0) {
+    const std::string question = Replace(Replace(LanguageText(kCountLeavesOutText), "%1", std::to_string(left)), "%2",
+                                          std::to_string(*count));
+    if (MsgBox(question, vbYesNo + vbQuestion, LanguageText(kCountLeavesOutTitle)) != vbYes) {
+      AntalÅtgärder->setText(QString::number(work.AntalÅtgärder));
+      return;
+    }
+  }
+  SetMeasureCount(work, session_.KnownMeasureCount, *count);
   CheckAnalyseTime();
   SetData();
 }

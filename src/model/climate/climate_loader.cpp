@@ -79,6 +79,9 @@ constexpr SvebyDataSet kDataSets[6] = {
     {"Sveby18", "(Sveby år 2018)"},
     {"Sveby19", "(Sveby år 2019)"},
 };
+// The labels of data sets 0..4 in the language in force.
+constexpr Integer kFirstShownLabelText = 8961;
+
 const SvebyDataSet* DataSetOf(Integer generation) {
   return generation >= -1 && generation <= 4 ? &kDataSets[generation + 1] : nullptr;
 }
@@ -89,6 +92,20 @@ ClimateZoneQuestion& currentZoneQuestion() {
 }
 
 std::string LoaderText(Integer n) { return popt().Language().Strings(n); }
+
+}  // namespace
+
+std::string ShownClimateName(const std::string& name) {
+  for (int g = 0; g <= 4; ++g) {
+    const std::string_view label = kDataSets[g + 1].label;
+    if (name.size() <= label.size() || !name.ends_with(label)) continue;
+    const std::string shown = LoaderText(static_cast<Integer>(kFirstShownLabelText + g));
+    return name.substr(0, name.size() - label.size()) + " " + (shown.empty() ? std::string(label) : shown);
+  }
+  return name;
+}
+
+namespace {
 
 std::string ClimatePath(const std::string& folder, const std::string& name) { return folder + "/" + name; }
 

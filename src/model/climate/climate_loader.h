@@ -60,4 +60,9 @@ std::string ClimateCompanionPath(const std::string& climateFile, const std::stri
 // the extension); empty when the path holds no ".klm".
 std::string OldSiteStatisticsPath(const std::string& klmFile);
 
+// A climate's name as a page or window shows it: a test year's name keeps its data set's label as
+// the load stored it (Swedish, the name's own part: files and lists compare it), and is shown with
+// the label in the language in force, a blank before it.
+std::string ShownClimateName(const std::string& name);
+
 }  // namespace qn7

@@ -7,7 +7,7 @@
 #include "common/coded_byte_string.h"
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
-#include "platform/message_box.h"
+#include "runtime/runtime_error.h"
 #include "settings/formatting.h"
 
 namespace qn7 {
@@ -121,8 +121,9 @@ Integer XX_WallSimple_Class::FileWork(int fileNumber, std::string_view direction
     return 0;
   }
 
-  // Read into a copy, taken over only when the record reaches its end tag: a damaged record is
-  // reported and leaves the facade and the name as they were.
+  // Read into a copy, taken over only when the record reaches its end tag: a damaged record
+  // raises, so that the file it stands in is refused, and leaves the facade and the name as they
+  // were.
   XX_WallSimple_Class read(*this);
   std::string readName = name;
   for (;;) {
@@ -138,17 +139,14 @@ Integer XX_WallSimple_Class::FileWork(int fileNumber, std::string_view direction
       for (Integer k = 0; target == nullptr && k <= 5; ++k) {
         if (tag == kShadePropTags[static_cast<std::size_t>(k)]) target = &read.WindowShadeProp_.at(k);
       }
-      if (target == nullptr) {
-        // Also the empty tag that the end of the file gives.
-        MsgBox(std::string(kSimpleWallUnknownTagMessage) + tag, vbOKOnly);
-        return 0;
-      }
+      // Also the empty tag that the end of the file gives.
+      if (target == nullptr)
+        throw RuntimeError(static_cast<int>(Err::InvalidPropertyValue), std::string(kSimpleWallUnknownTagMessage) + tag,
+                           "XX_WallSimple_Class");
       Get(fileNumber, *target);
     }
-    if (Eof(fileNumber)) {
-      MsgBox(kSimpleWallFileEndMessage, vbOKOnly);
-      return 0;
-    }
+    if (Eof(fileNumber))
+      throw RuntimeError(static_cast<int>(Err::InputPastEndOfFile), kSimpleWallFileEndMessage, "XX_WallSimple_Class");
   }
   *this = read;
   name = std::move(readName);

@@ -78,8 +78,9 @@ class XX_WallSimple_Class {
   void CalcAverageMe();
 
   // "save" (any letter case) writes the simple-wall record with `name`; anything else reads one
-  // (tags in any order; "Name" into `name`). A record that ends early or holds an unknown tag is
-  // reported and leaves the facade and `name` as they were. 0.
+  // (tags in any order; "Name" into `name`). A record that ends early or holds an unknown tag
+  // raises (error 62 or 380, the messages below as the description) and leaves the facade and
+  // `name` as they were: the file is damaged. 0.
   Integer FileWork(int fileNumber, std::string_view direction, std::string& name);
 
  private:

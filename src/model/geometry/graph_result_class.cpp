@@ -5,7 +5,7 @@
 
 #include "common/coded_byte_string.h"
 #include "runtime/file_io.h"
-#include "platform/message_box.h"
+#include "runtime/runtime_error.h"
 #include "settings/formatting.h"
 
 namespace qn7 {
@@ -21,6 +21,10 @@ constexpr std::array<Single, 6> kDefaultShading{1.0f, 1.0f, 0.0f, 1.0f, 10.0f, 2
 
 constexpr const char* kGraphEndTag = "GPCverEnd";
 constexpr const char* kFileEndMessage = "GraphResultClass uncorrect file end NrMaxt=0 Nr=0";
+
+[[noreturn]] void RaiseRecordCutShort() {
+  throw RuntimeError(static_cast<int>(Err::InputPastEndOfFile), kFileEndMessage, "GraphResultClass");
+}
 
 using FloatMember = Single GraphResultClass::*;
 struct FloatTag {
@@ -233,14 +237,12 @@ Integer GraphResultClass::FileWork(int fileNumber, std::string_view direction) {
   }
 
   // Read into a copy, taken over only when the record is read to its end tag: a record cut off
-  // by the end of the file is reported and leaves this one as it was.
+  // by the end of the file raises, so that the file it stands in is refused, and leaves this one
+  // as it was.
   GraphResultClass read(*this);
   for (;;) {
     const std::string tag = GetCodedString(fileNumber);
-    if (Eof(fileNumber)) {
-      MsgBox(kFileEndMessage, vbOKOnly);
-      return 0;
-    }
+    if (Eof(fileNumber)) RaiseRecordCutShort();
     if (tag == kGraphEndTag) break;
     if (tag == "MyNr") {
       Get(fileNumber, read.MyNr);
@@ -252,7 +254,6 @@ Integer GraphResultClass::FileWork(int fileNumber, std::string_view direction) {
       }
       if (facade >= 0) {
         read.Fasade_.at(static_cast<Long>(facade)).FileWork(fileNumber, "load", text);
-        if (Eof(fileNumber)) return 0;  // the sub-record reported the end of the file
       } else {
         read.Name = std::move(text);
       }
@@ -269,10 +270,7 @@ Integer GraphResultClass::FileWork(int fileNumber, std::string_view direction) {
         }
       }
     }
-    if (Eof(fileNumber)) {
-      MsgBox(kFileEndMessage, vbOKOnly);
-      return 0;
-    }
+    if (Eof(fileNumber)) RaiseRecordCutShort();
   }
   *this = read;
   return 0;

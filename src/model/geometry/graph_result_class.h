@@ -77,7 +77,9 @@ class GraphResultClass {
   // neutral values of a surface without area (heaviness 0.02, U-value 1).
   void CalcAverageMe();
 
-  // Writes the stored record when direction in lower case is "save", otherwise reads it. 0.
+  // Writes the stored record when direction in lower case is "save", otherwise reads it. A
+  // record cut off by the end of the file, or a facade record that is damaged, raises and leaves
+  // this one as it was. 0.
   Integer FileWork(int fileNumber, std::string_view direction);
 
   // Shares Rev's wall area over the four facades by the drawing's extents (Xa for the editor's

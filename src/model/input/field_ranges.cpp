@@ -137,10 +137,12 @@ constexpr Row kRows[] = {
     // A limited unit of 0 kW gives no heat at all; the power list's first choice is no limit.
     {RangedField::UnitPowerLimit, {0.0, 1.0e5, false, true, "kW", 5370}},
     {RangedField::CollectorArea, Area(2085)},
-    {RangedField::CollectorEfficiency, Factor(5472)},
+    // Direct or diffuse: a collector or cell that takes none of the sun is none.
+    {RangedField::CollectorEfficiency, {0.0, 1.0, false, true, "", 5472}},
     // A good collector loses some 3 to 5 W/m²K; the bound is far above any.
     {RangedField::CollectorLossCoefficient, {0.0, 100.0, true, true, "W/m²K", 0}},
-    {RangedField::CollectorMediaFlow, {0.0, 1.0e4, true, true, "", 0}},
+    // The heat capacity of the collector and its medium, in the unit the window shows beside it.
+    {RangedField::CollectorMediaFlow, {0.0, 1.0e4, true, true, "Wh/K", 0}},
     // A direction either way round from south; a field tilted past the vertical faces the ground.
     {RangedField::CollectorDirection, {-360.0, 360.0, true, true, "°", 5435}},
     {RangedField::CollectorTilt, {0.0, 90.0, true, true, "°", 5393}},
@@ -284,6 +286,7 @@ constexpr Row kRows[] = {
     {RangedField::MeasureCoveredShare, {0.0, 1.0, true, true, "", 0}},
     {RangedField::MeasureRatio, {0.0, 10.0, true, true, "", 0}},
     {RangedField::MeasureSolarFactor, {0.0, 1.0, true, true, "", 0}},
+    {RangedField::MeasureGlassSolarFactor, {0.0, 1.0, false, true, "", 0}},
     // The U-value a measure gives a part that is there.
     {RangedField::MeasureUValue, {0.0, 10.0, false, true, "W/m²K", 0}},
     {RangedField::MeasureAddedUValue, {0.0, 10.0, false, true, "W/m²K", 0}},

@@ -234,6 +234,7 @@ enum class RangedField {
   MeasureCoveredShare,
   MeasureRatio,
   MeasureSolarFactor,
+  MeasureGlassSolarFactor,
   MeasureUValue,
   MeasureAddedUValue,
   MeasurePercent,

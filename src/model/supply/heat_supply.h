@@ -300,7 +300,10 @@ class Primärenergi {
   // has taken the demand of its sunny months).
   struct ClassWeights {
     FixedTable<Single, DayPart> time{};
+    // Each day part's hours in the month; byWholeDay the same with the whole day's month shares,
+    // which a collector's months (given by the whole day) are shared by.
     FixedTable<Single, DayPart, Bounds<1, 12>> month{};
+    FixedTable<Single, DayPart, Bounds<1, 12>> byWholeDay{};
     FixedTable<Single, Bounds<1, 12>> monthShare{};
     FixedTable<Single, Bounds<1, 3>, Bounds<1, 12>> kindShare{};
   };

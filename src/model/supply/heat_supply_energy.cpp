@@ -89,9 +89,19 @@ void Primärenergi::PrepareClassWeights(Integer T, const FixedTable<Single, DayP
   // With operating periods a month weighs the climate's hours by the building's share of it.
   const bool periods = PeriodMode() > 0 && MonthShares(0, 0) < kAccFullYearShare;
   for (int m = 1; m <= 12; ++m) {
-    w.monthShare(m) = monthShare.at(0, m, T);
-    for (int k = 1; k <= 3; ++k) w.kindShare(k, m) = w.monthShare(m);
-    for (int p = 1; p <= 2; ++p) w.month(p, m) = periods ? climateHours.at(p, T) * MonthShares(0, m) : time(p);
+    const Single whole = monthShare.at(0, m, T);
+    w.monthShare(m) = whole;
+    for (int k = 1; k <= 3; ++k) w.kindShare(k, m) = whole;
+    // Each day part by its own hours of the month, as the month results book the class: the
+    // whole day's share for both gave the night's heat the day's months (the school's radiators
+    // 4.6 in February beside the month's own 4.5, the year alike). The share above is the whole
+    // day's, so each part takes its share in proportion to it; a month without hours of the
+    // class books its share of 0 as before.
+    for (int p = 1; p <= 2; ++p) {
+      const Single hours = periods ? climateHours.at(p, T) * MonthShares(0, m) : time(p);
+      w.byWholeDay(p, m) = hours;
+      w.month(p, m) = whole > 0.0f ? hours * (monthShare.at(p, m, T) / whole) : hours;
+    }
   }
 }
 
@@ -124,6 +134,9 @@ const Primärenergi::ClassWeights& Primärenergi::MonthsOfUnit(const PrimärEner
     hours += rest.monthShare(m);
   }
   if (!(made > 0.0)) return rest;
+  // The collector's months are the whole day's: in its class every unit shares the months so, or
+  // the day and the night of what it and the rest give would not add up to their year.
+  rest.month = rest.byWholeDay;
   own = rest;
   for (int k = 1; k <= 3; ++k) {
     double before = 0.0, given = 0.0, kindHours = 0.0;

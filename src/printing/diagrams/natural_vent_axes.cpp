@@ -20,6 +20,7 @@
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "model/climate/climate_loader.h"
 
 namespace qn7 {
 
@@ -57,7 +58,7 @@ void VentLayout(Integer pane, Long axis, Long grid) {
   VentBold(false);
   DiagramText(1, 50, 45.5, "Byggnadens inomhustemperatur självdrag");
   VentBold(true);
-  const std::string name = MyClimate().Name;
+  const std::string name = ShownClimateName(MyClimate().Name);
   DiagramText(1, 50, 40, pane == 1 ? VentText(kVentDayText) + name : pane == 2 ? VentText(kVentNightText) + name : name);
   VentPen(-1);
   for (int y = 15; y <= 40; ++y) DiagramLine(0, y, 100, y, grid);

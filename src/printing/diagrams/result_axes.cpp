@@ -21,6 +21,7 @@
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "model/climate/climate_loader.h"
 
 namespace qn7 {
 
@@ -97,7 +98,7 @@ int HourCode(Layout layout, Integer pane) {
 }
 
 void PaneTitle(Layout layout, Integer pane, double S) {
-  const std::string name = MyClimate().Name;
+  const std::string name = ShownClimateName(MyClimate().Name);
   const bool two = runTables().Bl_TwoUserDays;
   const std::string u = AxisText(runTables().USERDAY_I == 2 ? kHolidayText : kWorkdayText);
   const bool temp = layout == Layout::Temperature;

@@ -16,6 +16,7 @@
 #include "settings/form_translation.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "model/climate/climate_loader.h"
 
 namespace qn7::res {
 
@@ -95,7 +96,7 @@ Single PlaceClimateLabel(FormAccess& res) {
   // The figures may be 0 wide; a negative width would fail the whole pass.
   LayoutOf(res).SetWidth("SiteShowLabel", std::max(0.0, LayoutOf(res).Width("ViewResInSiff") - 4));
   LayoutOf(res).SetLeft("SiteShowLabel", 2);
-  res.SetCaption("SiteShowLabel", CaptionByLanguage("Klimatfil", "Climate file") + "\r" + MyClimate().Name);
+  res.SetCaption("SiteShowLabel", CaptionByLanguage("Klimatfil", "Climate file") + "\r" + ShownClimateName(MyClimate().Name));
   // Energy costs say under the figures which price of heat they take.
   const bool costs = popt().UseEnergyCost != 0;
   res.SetVisible("HeatPriceNote", costs);

@@ -1,23 +1,29 @@
-// The solar chart's 1-2-5 axis, its horizontal range from the climate's classes, the no-fall
-// rule above +5 degrees, the paper titles, and the printed pages on the recording printer.
+// The solar chart's 1-2-5 axis, its horizontal range from the climate's classes, each class's own
+// value, the paper titles, and the printed pages on the recording printer.
 #include "dialogs/climate/solar_chart.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "calc/run_driver.h"
 #include "model/input/bv_input.h"
 #include "model/run/run_tables.h"
 #include "platform/canvas.h"
+#include "platform/message_box.h"
 #include "platform/printer.h"
 #include "results/output/result_output_links.h"
 #include "runtime/convert.h"
 #include "runtime/locale_signs.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/started_program.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -54,7 +60,7 @@ TEST_F(SolarChart, AxisMaximumAndStep) {
   }
 }
 
-TEST_F(SolarChart, RangeFromTheClimateAndTheNoFallRule) {
+TEST_F(SolarChart, RangeFromTheClimateAndEachClassesOwnValue) {
   RunTables& run = runTables();
   run.Kv_LowestClass.at(0) = -37;
   run.Kv_HighestClass.at(0) = 53;
@@ -72,14 +78,14 @@ TEST_F(SolarChart, RangeFromTheClimateAndTheNoFallRule) {
   for (const char* label : {"-20", "-15", "30", "0", "10", "50", "Direkt solinstrålning", "Solinstrålning [W/m²]"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "-25"), texts.end());
-  // The red segment into class 21 stays at 30: above +5 C the series never falls.
+  // The red segment into class 21 falls to its 5: a warm class is not held at the value below it.
   bool found = false;
   for (const CanvasOp& op : graf.Ops()) {
     const auto* l = std::get_if<LineOp>(&op);
     if (l == nullptr || l->pen.colour != MakeColour(255, 0, 0)) continue;
     if (std::abs(graf.FromTwipsX(l->to.x) - 21) < 1e-6) {
       found = true;
-      EXPECT_NEAR(graf.FromTwipsY(l->to.y), 30, 1e-3);
+      EXPECT_NEAR(graf.FromTwipsY(l->to.y), 5, 1e-3);
     }
   }
   EXPECT_TRUE(found);
@@ -200,6 +206,48 @@ TEST_F(SolarChart, PagesOnTheRecordingPrinter) {
   };
   ASSERT_TRUE(PrintSolarPages({false, false, true, false, false, false}));
   EXPECT_EQ(slots, (std::vector<Integer>{1, 1}));
+}
+
+
+// The red curve's value at class t, as drawn: the end of the segment into t.
+std::map<int, double> RedCurve(const RecordingCanvas& graf) {
+  std::map<int, double> curve;
+  for (const CanvasOp& op : graf.Ops())
+    if (const auto* l = std::get_if<LineOp>(&op); l != nullptr && l->pen.colour == MakeColour(255, 0, 0))
+      curve[static_cast<int>(std::lround(graf.FromTwipsX(l->to.x)))] = graf.FromTwipsY(l->to.y);
+  return curve;
+}
+
+// The flats' printed direct radiation on the roof after a real run. Their roof keeps its solar
+// protection as typed: direct factor 1 at 10 °C and below, 0 above 15 °C. So above 15 °C the page
+// shows no direct sun, where it held the 10.5 °C value, some 32 W/m², flat to 26 °C; the diffuse
+// sun, its factor 1 at both ends, is drawn at each class as the run has it and rises.
+TEST(SolarChartAfterARun, TheFlatsPageShowsEachClassesDirectSunBehindTheRoofsProtection) {
+  test::StartedProgram program("Hyresfast.QN7", true);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes boxes;
+  const BvInput& bv = Bv();
+  ASSERT_NE(bv.Bv_Roof.at(7), 0.0f);
+  ASSERT_EQ(bv.Bv_ShadeOnTemp.at(0, 0), 10.0f);
+  ASSERT_EQ(bv.Bv_ShadeOnTemp.at(0, 1), 15.0f);
+  ASSERT_EQ(bv.Bv_ShadeFaktorDir.at(0, 1), 0.0f);
+  ASSERT_EQ(bv.Bv_ShadeFaktorDiff.at(0, 1), 1.0f);
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  const RunTables& run = runTables();
+  const int hi = run.Kv_HighestClass.at(0);
+  ASSERT_GT(hi, 40);  // the climate reaches past 20 °C
+  RecordingCanvas direct(10000, 5000);
+  DrawSolarChart(direct, 2, 0, 0, true);
+  const std::map<int, double> sun = RedCurve(direct);
+  double below = 0.0;
+  for (int t = 11; t <= 20; ++t) below = std::max(below, sun.at(t));
+  EXPECT_GT(below, 20.0) << "the direct sun up to 10 °C";
+  for (int t = 31; t <= hi; ++t) EXPECT_NEAR(sun.at(t), 0.0, 1e-6) << t / 2.0 << " °C";
+  RecordingCanvas diffuse(10000, 5000);
+  DrawSolarChart(diffuse, 3, 0, 0, true);
+  const std::map<int, double> sky = RedCurve(diffuse);
+  for (int t = 31; t <= hi; ++t) EXPECT_NEAR(sky.at(t), run.Kv_SolarClass(12, t), 1e-3 * (1.0 + sky.at(t))) << t / 2.0;
+  EXPECT_GT(sky.at(40), sky.at(20));
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ TEST_F(ClimateDialogCommit, OpeningTakesBothUserDaysWithTheDialogsDerivations) {
   EXPECT_EQ(w().Bvt_FreqContr[1], 0);
   EXPECT_EQ(w().Bvt_FreqContr[2], 1);
   EXPECT_EQ(w().Blt_AC[2], 1);
-  EXPECT_EQ(w().Blt_ACnight[2], 1);  // from the day flag
+  // The older dialog shows no night flag: its copy is the stored one.
+  EXPECT_EQ(w().Blt_ACnight[2], 0);
   EXPECT_EQ(w().Bvt_VerkningsgradVariUse.at(2, 7), 0.4f);
   EXPECT_EQ(w().Bvt_VerkningsgradVariabel(2, 1, 9), 0.6f);
   EXPECT_EQ(w().Bvt_Verkningsgrad[2], bv.Bv_Verkningsgrad[2]);
@@ -126,8 +127,9 @@ TEST_P(ClimateDialogCommitBoth, AnOkWithoutEditsStoresOnlyThePlainStoresAndRunsT
 }
 
 // Without air conditioning the night flag's copy is 0 like the stored one: no edit. A night
-// flag that differs from the day's is stored from the copy the opening derived, as an edit; so
-// is a changed night-only low flow.
+// flag that differs from the day's is stored from the copy the opening derived, as an edit, by
+// the dialog that shows it in a box of its own (V_VAL_II); V_VAL_I shows none and keeps it. A
+// changed night-only low flow is an edit for both.
 TEST_P(ClimateDialogCommitBoth, TheNightFlagsTakeTheirCopiesAsEdits) {
   Bl().Bl_AC[2] = 0;
   Bl().Bl_ACnight[2] = 0;
@@ -139,8 +141,9 @@ TEST_P(ClimateDialogCommitBoth, TheNightFlagsTakeTheirCopiesAsEdits) {
   Bl().Bl_ACnight[1] = 0;
   LoadClimateDialogWork(GetParam());
   ASSERT_TRUE(CommitClimateDialog(GetParam(), InputAsOpened()));
-  EXPECT_EQ(Bl().Bl_ACnight[1], 1);
-  EXPECT_TRUE(Stamped());
+  const bool shown = GetParam() == ClimateDialogKind::VValII;
+  EXPECT_EQ(Bl().Bl_ACnight[1], shown ? 1 : 0);
+  EXPECT_EQ(Stamped(), shown);
 
   Pv().Pv_ChangeTime = 100.0;
   LoadClimateDialogWork(GetParam());
@@ -215,6 +218,58 @@ TEST_P(ClimateDialogCommitBoth, WithoutACoolingRequirementTheLimitsBecome999) {
   // the high one (14); V_VAL_II keeps the copy's 18.
   EXPECT_EQ(Bv().Bv_SupplyAirTemp_high[1], GetParam() == ClimateDialogKind::VValI ? 14.0f : 18.0f);
   EXPECT_EQ(Lv().Lv_MaxTillatenTemp.at(2, 1), 26.0f);
+  EXPECT_TRUE(Stamped());
+}
+
+// A day that stores no requirement on the highest temperature and whose boxes the user left
+// shows no highest temperature and no set point: an OK that changes only the other day keeps
+// what the day stores, its supply-air temperatures, cooling, flows, fan split and the leakage
+// factor included, as the file had them.
+TEST_F(ClimateDialogCommit, AnUntouchedDayWithoutCoolingKeepsWhatItStores) {
+  BvInput& bv = Bv();
+  LvInput& lv = Lv();
+  for (int p = 1; p <= 2; ++p) {
+    lv.Lv_MaxTillatenTemp.at(1, p) = 999.0f;
+    lv.Lv_BörTemp.at(1, p) = 21.0f;
+  }
+  bv.Bv_SupplyAirTemp_low[1] = 16.0f;
+  bv.Bv_SupplyAirTemp_high[1] = 18.0f;
+  bv.Bv_SupplyAirFlow_Max[1] = 2.0f;
+  bv.Bv_CoolRegen[1] = 1;
+  // A split of its own (not half of the fan figure each) and a factor a rounding away from
+  // (q2 / q1 - 1) / sqrt(20) * 100.
+  bv.Bv_Sfp_HygDay[1] = 0.4f;
+  bv.Bv_SFP_HygNight[1] = 2.6f;
+  bv.Bv_Leaking = 2.0f;
+  bv.Bv_Leaking2 = 3.0f;
+  bv.Bv_Leakfakt = 11.18f;
+  Bl().Bl_ACnight[1] = 1;
+  Bl().Bl_AC[1] = 0;
+  const BvInput storedBv = bv;
+  const LvInput storedLv = lv;
+  LoadClimateDialogWork(ClimateDialogKind::VValI);
+  ClimateDialogOkInput in = InputAsOpened();
+  in.CoolOn.at(1) = 0;
+  in.TVarde.at(1, 1) = in.TVarde.at(1, 11) = "999";
+  // The other day's lowest temperature typed: the OK has an edit to store.
+  in.TVarde.at(2, 0) = "17";
+
+  ASSERT_TRUE(CommitClimateDialog(ClimateDialogKind::VValI, in));
+
+  EXPECT_EQ(lv.Lv_MinTillatenTemp.at(2, 1), 17.0f);
+  for (int p = 1; p <= 2; ++p) {
+    EXPECT_EQ(lv.Lv_MaxTillatenTemp.at(1, p), 999.0f);
+    EXPECT_EQ(lv.Lv_BörTemp.at(1, p), storedLv.Lv_BörTemp.at(1, p));
+  }
+  EXPECT_EQ(bv.Bv_SupplyAirTemp_high[1], 18.0f);
+  EXPECT_EQ(bv.Bv_SupplyAirFlow_Max[1], 2.0f);
+  EXPECT_EQ(bv.Bv_CoolRegen[1], 1);
+  EXPECT_EQ(bv.Bv_DesignFlow[1], storedBv.Bv_DesignFlow[1]);
+  EXPECT_EQ(bv.Bv_SupplyAirFlow_Dim[1], storedBv.Bv_SupplyAirFlow_Dim[1]);
+  EXPECT_EQ(bv.Bv_Sfp_HygDay[1], 0.4f);
+  EXPECT_EQ(bv.Bv_SFP_HygNight[1], 2.6f);
+  EXPECT_EQ(bv.Bv_Leakfakt, 11.18f);
+  EXPECT_EQ(Bl().Bl_ACnight[1], 1);
   EXPECT_TRUE(Stamped());
 }
 

@@ -117,8 +117,10 @@ TEST_F(BatchRanges, AStudyRefusesTheBoxThatHoldsNoSweepOrTooManyCalculations) {
       {{"-1", "10", "1"}, false, 0},
       {{"0", "10", "0"}, false, 2},
       {{"0", "10", "-1"}, false, 2},
-      // A minimum above the maximum is one empty row, no calculation: allowed.
-      {{"5", "1", "1"}, true, 0},
+      // A maximum below the minimum sweeps nothing: refused at the maximum; equal is one step.
+      {{"5", "1", "1"}, false, 1},
+      {{"20", "10", "1"}, false, 1},
+      {{"5", "5", "1"}, true, 0},
       // 0..999 by 1 is 1000 calculations, 0..1000 by 1 is 1001.
       {{"0", "999", "1"}, true, 0},
       {{"0", "1000", "1"}, false, 2},
@@ -136,6 +138,12 @@ TEST_F(BatchRanges, AStudyRefusesTheBoxThatHoldsNoSweepOrTooManyCalculations) {
   // The gains' factors end at 100.
   EXPECT_EQ(CheckStudyBoxes(BatchField::StudyGainFactor, {"0", "101", "1"}, names).box, 1);
   EXPECT_TRUE(Has(many.message, "Högst 1000 steg")) << many.message;
+  EXPECT_EQ(CheckStudyBoxes(BatchField::StudyUFactor, {"20", "10", "1"}, names).message,
+            "Maxvärde:\nStörsta värdet är mindre än det minsta (20): studien får inget steg.\nInget har ändrats i projektet.");
+  ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
+  EXPECT_EQ(CheckStudyBoxes(BatchField::StudyUFactor, {"20", "10", "1"}, {"Min", "Max", "Step"}).message,
+            "Max:\nThe largest value is less than the smallest (20): the study gets no step.\n"
+            "Nothing has been changed in the project.");
   const StudyBoxesCheck fine = CheckStudyBoxes(BatchField::StudyAngle, {"-90", "90", "10"}, names);
   ASSERT_TRUE(fine.ok);
   EXPECT_EQ(fine.min, -90.0f);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "economy/economy_ranges.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bv_input.h"
 #include "platform/message_box.h"
@@ -103,7 +104,7 @@ TEST_F(MeasureEditorTest, OkStoresTheGroupsOfEveryType) {
 }
 
 TEST_F(MeasureEditorTest, NumberBoxesRefuseWhatTheyCannotTakeAndKeepTheValue) {
-  // The message names the box, says why (9370 no number, 9372 outside) and that nothing changed.
+  // The message names the box, says why (9370 no number, 9371 empty, 9372 outside) and that nothing changed.
   ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
   struct Row {
     const char* box;
@@ -111,7 +112,7 @@ TEST_F(MeasureEditorTest, NumberBoxesRefuseWhatTheyCannotTakeAndKeepTheValue) {
     const char* name;
     Integer why;
   };
-  const Row rows[] = {{"cost", "12a", "Investeringskostnad", 9370},     {"cost", "", "Investeringskostnad", 9370},
+  const Row rows[] = {{"cost", "12a", "Investeringskostnad", 9370},     {"cost", "", "Investeringskostnad", 9371},
                       {"cost", "-5", "Investeringskostnad", 9372},      {"cost", "1e30", "Investeringskostnad", 9372},
                       {"running", "1,2,3", "Underhållskostnader", 9370}, {"running", "1e30", "Underhållskostnader", 9372},
                       {"share", "abc", "Andel av byggnad", 9370},        {"share", "1,5", "Andel av byggnad", 9372},
@@ -141,6 +142,36 @@ TEST_F(MeasureEditorTest, NumberBoxesRefuseWhatTheyCannotTakeAndKeepTheValue) {
   MeasureEditor editor(a, 2);
   ASSERT_TRUE(editor.SetRunningCost("-300"));
   EXPECT_EQ(editor.Working().DriftKostnad, -300.0f);
+}
+
+// An emptied price or investment box is called empty, as every other window calls it, not a
+// text that is no number: '"" är inget tal' said nothing a user could act on.
+TEST_F(MeasureEditorTest, AnEmptyPriceOrInvestmentBoxIsCalledEmptyInBothLanguages) {
+  const struct {
+    const char* language;
+    const char* price;
+    const char* investment;
+  } languages[] = {
+      {"svenska", "Pris:\nRutan är tom.\nTillåtet: från 0 till 10 000.\nInget har ändrats i projektet.",
+       "Investeringskostnad:\nRutan är tom."},
+      {"english", "Pris:\nThe box is empty.\nAllowed: from 0 to 10 000.\nNothing has been changed in the project.",
+       "Investment cost:\nThe box is empty."},
+  };
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.language);
+    ASSERT_EQ(test::LoadSourceTreeLanguage(l.language), 2);
+    for (const char* blank : {"", "  "}) {
+      const FieldCheck price = CheckEconomyText(EconomyField::EnergyPrice, blank, "Pris");
+      EXPECT_FALSE(price.ok);
+      EXPECT_EQ(price.message, l.price);
+    }
+    shown.Clear();
+    MeasureEditor editor(a, 2);
+    EXPECT_FALSE(editor.SetCost(""));
+    ASSERT_EQ(shown.Prompts().size(), 1u);
+    EXPECT_EQ(shown.Prompts()[0].rfind(l.investment, 0), 0u) << shown.Prompts()[0];
+    EXPECT_EQ(editor.Working().kostnad, 500.0f);
+  }
 }
 
 // A cost's range is written in the cost kind chosen beside the box, the one the figure is in.

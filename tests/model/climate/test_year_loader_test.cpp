@@ -28,6 +28,7 @@
 #include "settings/settings_state.h"
 #include "support/climate_start.h"
 #include "support/shipped_text_numbers.h"
+#include "support/source_tree_language.h"
 #include "support/state_fixture.h"
 
 #ifdef QN7_BUILD_DATA_DIR
@@ -139,6 +140,26 @@ TEST_F(TestYearLoad, ASiteLoadsItsStationsFileItsStatisticsAndItsTestYear) {
   EXPECT_NE(c.D().RadCorrection(1), 1.0f);
   // Not a load by site number: the flag is left as it was.
   EXPECT_TRUE(t.Kv_HourlyClimate);
+}
+
+// The stored name keeps its data set's label as the load wrote it; a page shows the label in the
+// language in force, a blank before it. Other names show as they are.
+TEST_F(TestYearLoad, AShownNameTakesItsDataSetsLabelInTheLanguageShown) {
+  const struct {
+    const char* language;
+    const char* stored;
+    const char* shown;
+  } cases[] = {
+      {"svenska", "Lund(Sveby 2016 typiskt år)", "Lund (Sveby 2016 typiskt år)"},
+      {"english", "Lund(Sveby 2016 typiskt år)", "Lund (Sveby 2016 typical year)"},
+      {"english", "Kiruna(Sveby år 2019)", "Kiruna (Sveby year 2019)"},
+      {"english", "Göteborg", "Göteborg"},
+      {"english", "(Sveby år 2015)", "(Sveby år 2015)"},  // a label alone names no site
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(test::LoadSourceTreeLanguage(c.language), 2) << c.language;
+    EXPECT_EQ(ShownClimateName(c.stored), c.shown) << c.language;
+  }
 }
 
 TEST_F(TestYearLoad, AStoredNameNoSiteCarriesEndsTheLoadWithoutAMessage) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/runtime_error.h"
+
 #include <string>
 #include <vector>
 
@@ -183,6 +185,18 @@ class SimpleWallRecord : public test::EnvelopeFileTest {
     Close(fn);
     return at;
   }
+  // A damaged record: the error it raises, its description the reader's message.
+  std::string Refusal(const std::string& bytes, XX_WallSimple_Class& w, std::string& name) {
+    const int fn = OpenBytes(bytes);
+    std::string said = "nothing raised";
+    try {
+      w.FileWork(fn, "load", name);
+    } catch (const RuntimeError& e) {
+      said = e.Description();
+    }
+    Close(fn);
+    return said;
+  }
 
   ScriptedMessageBoxes boxes_;
 };
@@ -247,13 +261,16 @@ TEST_F(SimpleWallRecord, ItemsInAnyOrderWithGapsAndRepeatsReadWithoutAMessage) {
 TEST_F(SimpleWallRecord, TagsAreComparedWithLetterCase) {
   XX_WallSimple_Class w = Filled();
   std::string name = "kept";
-  Read(Item("wallarea", 5.0f) + Tag("GPCversEnd"), w, name);
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"XX_WallSimple_Class FileLoad unknown indata typewallarea"});
+  EXPECT_EQ(Refusal(Item("wallarea", 5.0f) + Tag("GPCversEnd"), w, name),
+            "XX_WallSimple_Class FileLoad unknown indata typewallarea");
+  EXPECT_TRUE(boxes_.Prompts().empty());
   ExpectSameStoredValues(w, Filled());
   EXPECT_EQ(name, "kept");
 }
 
-TEST_F(SimpleWallRecord, ADamagedRecordIsReportedAndChangesNothing) {
+// A damaged record raises, so that the file it stands in is refused (the reader shows the one
+// message of a file it cannot read), and changes nothing.
+TEST_F(SimpleWallRecord, ADamagedRecordIsRefusedAndChangesNothing) {
   struct Case {
     const char* what;
     std::string bytes;
@@ -275,8 +292,8 @@ TEST_F(SimpleWallRecord, ADamagedRecordIsReportedAndChangesNothing) {
     XX_WallSimple_Class w = Filled();
     w.WallArea = -1.0f;
     std::string name = "unchanged";
-    Read(c.bytes, w, name);
-    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{c.message}) << c.what;
+    EXPECT_EQ(Refusal(c.bytes, w, name), c.message) << c.what;
+    EXPECT_TRUE(boxes_.Prompts().empty()) << c.what;
     EXPECT_EQ(w.WallArea, -1.0f) << c.what;
     EXPECT_EQ(w.WallUval, Filled().WallUval) << c.what;
     EXPECT_EQ(name, "unchanged") << c.what;

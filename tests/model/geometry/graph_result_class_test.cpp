@@ -2,6 +2,8 @@
 // results they hold.
 #include <gtest/gtest.h>
 
+#include "runtime/runtime_error.h"
+
 #include <cmath>
 
 #include "model/envelope/xx_wall_simple_class.h"
@@ -237,6 +239,20 @@ class EditorResultsFile : public ResultsTest {
     r.FileWork(fn, "load");
     Close(fn);
   }
+  // A damaged record: the description of the error it raises.
+  std::string Refusal(GraphResultClass& r, const std::string& bytes) {
+    const auto path = PathOf("in.bin");
+    WriteFile(path, bytes);
+    const int fn = OpenBinary(path);
+    std::string said = "nothing raised";
+    try {
+      r.FileWork(fn, "load");
+    } catch (const RuntimeError& e) {
+      said = e.Description();
+    }
+    Close(fn);
+    return said;
+  }
 };
 
 TEST_F(EditorResultsFile, WritesTheRecordInItsLayout) {
@@ -306,28 +322,35 @@ TEST_F(EditorResultsFile, RoundTripRestoresFacadesRevisionsAndValues) {
   EXPECT_FLOAT_EQ(back.RoofWindowArea, 0.0f);
 }
 
-TEST_F(EditorResultsFile, RecordCutOffIsReportedAndLeavesTheResultAsItWas) {
+TEST_F(EditorResultsFile, RecordCutOffIsRefusedAndLeavesTheResultAsItWas) {
   GraphResultClass r;
   r.Clear();
   r.WallArea = 5;
   PlanBytes b;
   b.Text("MyNr").I16(9).Text("WallArea").F32(50.0f);
-  ReadInto(r, b.str());
-  EXPECT_EQ(CountPrompts("GraphResultClass uncorrect file end NrMaxt=0 Nr=0"), 1);
+  EXPECT_EQ(Refusal(r, b.str()), "GraphResultClass uncorrect file end NrMaxt=0 Nr=0");
   EXPECT_EQ(r.MyNr, 0);
   EXPECT_FLOAT_EQ(r.WallArea, 5.0f);
 }
 
-TEST_F(EditorResultsFile, UnknownTagsArePassedOverAndFacadeTagsReported) {
+// The record's own unknown tags, which carry no value, are passed over; a facade record with a
+// tag it does not know is damage: the record raises and stays as it was.
+TEST_F(EditorResultsFile, UnknownTagsArePassedOverAndADamagedFacadeIsRefused) {
   PlanBytes b;
   b.Text("Name").Text("R").Text("Colour").Text("Volume").F32(300.0f);
-  b.Text("Name").Text("R:Fasad:1").Text("Gloss");
   b.Text("GPCverEnd");
   GraphResultClass r;
   ReadInto(r, b.str());
-  EXPECT_EQ(CountPrompts("XX_WallSimple_Class FileLoad unknown indata typeGloss"), 1);
   EXPECT_FLOAT_EQ(r.Volume, 300.0f);
   EXPECT_EQ(r.Name, "R");
+
+  PlanBytes damaged;
+  damaged.Text("Name").Text("R").Text("Volume").F32(500.0f);
+  damaged.Text("Name").Text("R:Fasad:1").Text("Gloss");
+  damaged.Text("GPCverEnd");
+  EXPECT_EQ(Refusal(r, damaged.str()), "XX_WallSimple_Class FileLoad unknown indata typeGloss");
+  EXPECT_FLOAT_EQ(r.Volume, 300.0f);
+  EXPECT_EQ(CountPrompts("XX_WallSimple_Class FileLoad unknown indata typeGloss"), 0);
 }
 
 }  // namespace

@@ -57,10 +57,11 @@ TEST_F(FieldRanges, TheQuantitiesKeepTheirPhysicalBounds) {
       {RangedField::DoorUValue, 0, 10, true, "W/m²K"},      {RangedField::SlabUValue, 0, 10, true, "W/m²K"},
       {RangedField::WindowSolarFactor, 0, 1, true, ""},     {RangedField::RoofGlassShare, 0, 100, true, "%"},
       {RangedField::GroundTemperature, -60, 60, true, "°C"}, {RangedField::WallArea, 0, 1e6, true, "m²"},
-      // Bought energy, a layer's and an air gap's resistance divide by these: 0 is refused.
+      // Bought energy, a layer's and an air gap's resistance divide by these, and a collector or
+      // cell that takes no sun is none: 0 is refused.
       {RangedField::SupplyEfficiency, 0, 1, false, ""},     {RangedField::MaterialConductivity, 0, 1000, false, "W/mK"},
       {RangedField::AirConductivity, 0, 10, false, "W/mK"},
-      {RangedField::SupplyOutdoorTemperature, -60, 60, true, "°C"}, {RangedField::CollectorEfficiency, 0, 1, true, ""},
+      {RangedField::SupplyOutdoorTemperature, -60, 60, true, "°C"}, {RangedField::CollectorEfficiency, 0, 1, false, ""},
       {RangedField::CollectorArea, 0, 1e6, true, "m²"},
   };
   for (const Bound& b : bounds) {

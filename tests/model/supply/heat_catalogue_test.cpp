@@ -59,8 +59,8 @@ TEST_F(HeatCatalogueTest, ReadsTheWorkedExampleAndReportsTheRowOutsideItsBlock) 
        "COPS*, 2, 1, 0, 1, -5, 3.2\r\n");
   ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
   const std::string prompt = boxes_.Prompts()[0];
-  EXPECT_EQ(prompt.rfind("You have wrong index in the file \"", 0), 0u) << prompt;
-  EXPECT_NE(prompt.find("\"\r\n on row 4 ( FUEL*, 3, Gas )\r\n it is 3 and cant be greater then 2"), std::string::npos);
+  EXPECT_EQ(prompt.rfind("A wrong index in the file \"", 0), 0u) << prompt;
+  EXPECT_NE(prompt.find("\"\r\n on row 4 ( FUEL*, 3, Gas )\r\n it is 3 and cannot be greater than 2"), std::string::npos);
   EXPECT_EQ(prompt.find("end the program"), std::string::npos);
   EXPECT_EQ(boxes_.Records()[0].title, "Error in conversion");
   EXPECT_EQ(boxes_.Records()[0].buttons, vbOKOnly + vbExclamation);
@@ -260,7 +260,7 @@ TEST_F(HeatCatalogueTest, ARowOutsideItsBlockCostsThatRowAndNeverEndsTheProgram)
   ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
   EXPECT_NE(boxes_.Prompts()[0].find("on row 3 ( FUEL*, 7, Gas, gas, 1, 5, 0, 10, 0.9, 0.2 )"), std::string::npos)
       << boxes_.Prompts()[0];
-  EXPECT_NE(boxes_.Prompts()[0].find(" it is 7 and cant be greater then 2"), std::string::npos);
+  EXPECT_NE(boxes_.Prompts()[0].find(" it is 7 and cannot be greater than 2"), std::string::npos);
   EXPECT_EQ(boxes_.Prompts()[0].find("end the program"), std::string::npos);
   EXPECT_EQ(boxes_.Records()[0].buttons & 7, vbOKOnly);
   EXPECT_EQ(cat.Fuels.NrOf, 2);

@@ -46,10 +46,15 @@ class SupplyEnergyTest : public test::StateTest {
     for (Integer t = kClassMin; t <= kClassMax; ++t) {
       run.Kv_UserDayHours.at(1, t) = 10.0f;
       run.Kv_UserDayHours.at(2, t) = 14.0f;
-      climateTables().Kv_MonthShare.at(0, 1, t) = 0.25f;
-      climateTables().Kv_MonthShare.at(0, 2, t) = 0.75f;
+      MonthShare(t, 1, 0.25f);
+      MonthShare(t, 2, 0.75f);
     }
     supply.UnitNr = 0;
+  }
+
+  // The share of class t's hours in month m, the same by day and by night.
+  static void MonthShare(Integer t, int m, Single share) {
+    for (int part = 0; part <= 2; ++part) climateTables().Kv_MonthShare.at(part, m, t) = share;
   }
 
   // A unit of efficiency eta on fuel 1 that serves all three kinds at the first level together.
@@ -218,8 +223,8 @@ TEST_F(SupplyEnergyTest, FactWeighsTheHoursAndSumsHold) {
 TEST_F(SupplyEnergyTest, MonthsFollowTheClassesMonthSharesAndRescaleToTheYear) {
   AddBoiler(1.0f);
   // The class's hours: 20 % in January and 60 % in February (the rest in no month read here).
-  climateTables().Kv_MonthShare.at(0, 1, kAccClass) = 0.2f;
-  climateTables().Kv_MonthShare.at(0, 2, kAccClass) = 0.6f;
+  MonthShare(kAccClass, 1, 0.2f);
+  MonthShare(kAccClass, 2, 0.6f);
   Add(AccDemand(3, 0, 0, 0, 0, 0));
   // 3 kW x 10 h = 30 kWh a year; 6 in January, 18 in February.
   EXPECT_FLOAT_EQ(supply.EnergyMonth(1, 1, 2, 1, 1), 6.0f);
@@ -230,6 +235,28 @@ TEST_F(SupplyEnergyTest, MonthsFollowTheClassesMonthSharesAndRescaleToTheYear) {
   EXPECT_FLOAT_EQ(supply.EnergyMonth_CAL(1, 1, 2, 1, 2), 22.5f);
 }
 
+// Each day part takes its own hours' months, as the month results book the class: a class whose
+// 10 day hours all fall in January and whose 14 night hours all in February (10/24 and 14/24 of
+// its hours) books the day's 3 kW x 10 h = 30 kWh into January and the night's 2 kW x 14 h = 28
+// kWh into February; by the whole day's shares January had 58 x 10/24 = 24.2 and February 33.8.
+TEST_F(SupplyEnergyTest, EachDayPartTakesTheMonthsOfItsOwnHours) {
+  AddBoiler(1.0f);
+  ClimateTables& climate = climateTables();
+  for (int m = 1; m <= 12; ++m)
+    for (int part = 0; part <= 2; ++part) climate.Kv_MonthShare.at(part, m, kAccClass) = 0.0f;
+  climate.Kv_MonthShare.at(1, 1, kAccClass) = 1.0f;
+  climate.Kv_MonthShare.at(2, 2, kAccClass) = 1.0f;
+  climate.Kv_MonthShare.at(0, 1, kAccClass) = 10.0f / 24.0f;
+  climate.Kv_MonthShare.at(0, 2, kAccClass) = 14.0f / 24.0f;
+  Add(AccDemand(3, 0, 0, 2, 0, 0));
+  EXPECT_NEAR(supply.EnergyMonth(1, 1, 2, 1, 1), 30.0f, 1e-4f);
+  EXPECT_NEAR(supply.EnergyMonth(2, 1, 2, 1, 1), 0.0f, 1e-4f);
+  EXPECT_NEAR(supply.EnergyMonth(2, 1, 2, 1, 2), 28.0f, 1e-4f);
+  EXPECT_NEAR(supply.EnergyMonth(1, 1, 2, 1, 2), 0.0f, 1e-4f);
+  EXPECT_NEAR(supply.EnergyMonth_CAL(0, 1, 2, 1, 1), 30.0f, 1e-4f);
+  EXPECT_NEAR(supply.EnergyMonth_CAL(0, 1, 2, 1, 2), 28.0f, 1e-4f);
+}
+
 // A month without hours of the class keeps its block: what an earlier class booked into March
 // (2 kW x 10 h, all its hours there) stays, while the class's own months take 3 kW x 10 h x 0.25
 // and x 0.75. A product too large for a Single is infinite, and times a share of 0 not a number,
@@ -237,9 +264,9 @@ TEST_F(SupplyEnergyTest, MonthsFollowTheClassesMonthSharesAndRescaleToTheYear) {
 TEST_F(SupplyEnergyTest, AMonthWithoutHoursOfTheClassKeepsItsBlockUnlessTheProductOverflows) {
   AddBoiler(1.0f);
   constexpr Integer kMarchClass = -22;
-  climateTables().Kv_MonthShare.at(0, 1, kMarchClass) = 0.0f;
-  climateTables().Kv_MonthShare.at(0, 2, kMarchClass) = 0.0f;
-  climateTables().Kv_MonthShare.at(0, 3, kMarchClass) = 1.0f;
+  MonthShare(kMarchClass, 1, 0.0f);
+  MonthShare(kMarchClass, 2, 0.0f);
+  MonthShare(kMarchClass, 3, 1.0f);
   FixedTable<Single, DayPart> hours{};
   hours(1) = 10.0f;
   supply.AddEnergyPerIndex(1, 2, AccDemand(2, 0, 0, 0, 0, 0), hours, kMarchClass);

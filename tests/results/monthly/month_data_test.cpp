@@ -252,6 +252,22 @@ TEST_P(MonthTable, HeatProductionRowsFollowTheUnitsOfTheHeatSupply) {
   }
 }
 
+// One figure for one month: the heating unit's radiator heat in a month is the month's radiator
+// heat the rows above show, each day part booked by the months of its own hours. By the whole
+// day's months for both parts they stood apart by up to some 10 Wh/m² a month (the school's
+// February 4.5 beside its unit's 4.6), the years alike. The office's district heating gives
+// what the radiators need, no more and no less.
+TEST_P(MonthTable, TheHeatingUnitsRadiatorMonthsAreTheRadiatorsMonths) {
+  ASSERT_EQ(MyPrimEnergy()->NrOfUnits, 1);
+  MonthData_Form_Load(*form, state);
+  ASSERT_EQ(form->Caption(ControlId("Desc_E", 16)), MyPrimEnergy()->Unit(1).Name + " Radiatorer");
+  for (Integer m = 0; m <= 12; ++m) {
+    const double radiators = m == 0 ? YearResult().HeatRad().Ene(0) / 1000 : Week(&ResultatClass::HeatRad, m) / 1000;
+    EXPECT_NEAR(Shown(0, m), radiators, kShownStep + 1e-5 * radiators) << "month " << m;
+    EXPECT_NEAR(Shown(16, m), Shown(0, m), 1e-9) << "month " << m;
+  }
+}
+
 TEST_P(MonthTable, TheExportCopiesTheTableAsShownWithNumbersForFigures) {
   MonthData_Form_Load(*form, state);
   form->SetValue(ControlId("Heat_type", 0), -1);

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "common/app_state.h"
+#include "support/started_program.h"
+#include "model/supply/heat_supply.h"
+#include "platform/spreadsheet_xlsx.h"
+#include "calc/run_driver.h"
 #include "runtime/locale_signs.h"
 #include "model/input/pv_input.h"
 #include "model/results/result_bar_store.h"
@@ -282,6 +286,54 @@ TEST_F(ExportCommandTest, AProgramThatCannotStartIsReportedAndTheWindowColourCom
   EXPECT_EQ(boxes.MsgBoxCount(), 1u);
   EXPECT_EQ(res->BackColor(ControlId("")), static_cast<std::int32_t>(0x8000000Fu));
   EXPECT_TRUE(appState().Ps_ExcelApplication.empty());
+}
+
+
+// The flats' workbook of the result window in Swedish under a comma and in English under a point,
+// read back by openpyxl: the extra electricity's year (row 33, energy row 10; column D the first
+// bar's total) is the flats' three users by hand, 0.1 kW x 8760 h + 0.2 x 4000 + 0.2 x 3000 =
+// 2276 kWh on 600 m², 3.79333 kWh/m², the same cell in both languages, and the day and the night
+// beside it add up to it as they are written (3.7933333 stood beside 1.5805556 + 2.2127779).
+TEST(ResultSheetOfARun, TheFlatsExtraElectricityIsOneFigureInBothLanguages) {
+  std::vector<std::filesystem::path> books;
+  test::ScratchFolder folder;
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    test::StartedProgram program("Hyresfast.QN7");
+    ASSERT_TRUE(program.loaded());
+    ASSERT_EQ(test::LoadSourceTreeLanguage(language), 2);
+    LocaleSigns signs = defaultLocaleSigns();
+    if (language[0] == 's') signs.decimal = signs.monDecimal = ",";
+    ScopedLocaleSigns scope(signs);
+    ScriptedMessageBoxes boxes;
+    for (int run = 0; run < 2; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    popt().StaplesPropNrOfCol = 1;
+    popt().StaplesPropESort = 1;  // kWh/m²
+    popt().ShowBuildingNetNeed = 0;
+    ResultBars().StoreData(1);
+    MapForms forms;
+    ScopedForms formsScope{forms};
+    MapFormAccess& res = forms.Open("Res");
+    for (int r = 0; r < 16; ++r) res.Add("Desc_E", "Label", r).caption = "rad" + std::to_string(r);
+    Workbook book;
+    WriteResultSheet(book.AddSheet("Blad1"), res);
+    books.push_back(folder.path() / (std::string(language) + ".xlsx"));
+    SaveWorkbookAsXlsx(book, books.back());
+  }
+  const std::vector<test::OpenpyxlBook> read = test::ReadAllWithOpenpyxl(books);
+  ASSERT_EQ(read.size(), 2u);
+  std::vector<double> year;
+  for (const test::OpenpyxlBook& b : read) {
+    ASSERT_TRUE(b.read) << b.why;
+    const test::OpenpyxlCell* day = b.At("Blad1", "B33");
+    const test::OpenpyxlCell* night = b.At("Blad1", "C33");
+    const test::OpenpyxlCell* total = b.At("Blad1", "D33");
+    ASSERT_TRUE(day && night && total && day->number && night->number && total->number);
+    EXPECT_NEAR(total->value, 2276.0 / 600.0, 1e-6);
+    EXPECT_NEAR(day->value + night->value, total->value, 1e-9) << day->text << " + " << night->text << " against " << total->text;
+    year.push_back(total->value);
+  }
+  EXPECT_EQ(year[0], year[1]);
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ bool IsTimeOfDay(std::string_view text) {
   if (blank(hours) && blank(minutes)) return false;
   if (!blank(hours) && !StrictNumber(hours)) return false;
   if (!blank(minutes) && !StrictNumber(minutes)) return false;
+  // "8:60" is no clock time, though 8 hours and 60 minutes make 09:00.
+  if (!blank(hours) && !blank(minutes)) {
+    const double m = *StrictNumber(minutes);
+    if (m < 0 || m >= 60) return false;
+  }
   try {
     const double t = std::nearbyint(ClockTextMinutes(text));
     return t >= 0 && t <= 1440;

@@ -322,9 +322,11 @@ ScheduleOkResult PowerScheEditor::ok_Click() {
     if (typedOutsideDay_.test(static_cast<std::size_t>(i))) {
       const std::string& typed = typedTimes_[static_cast<std::size_t>(i)];
       const bool blank = typed.find_first_not_of(" \t") == std::string::npos;
-      MsgBox(EditorText(kScheduleTimeOutsideDayText) + (blank ? std::string() : " (" + typed + ")") + ".\n" +
+      // Named by its row of the table, which begins with midnight's, and titled by the window.
+      MsgBox(Replace(EditorText(kScheduleRowText), "%1", std::to_string(i + 1)) + ":\n" +
+                 EditorText(kScheduleTimeOutsideDayText) + (blank ? std::string() : " (" + typed + ")") + ".\n" +
                  EditorText(kScheduleNothingChangedText),
-             vbOKOnly | vbExclamation);
+             vbOKOnly | vbExclamation, EditorText(kScheduleTitleText));
       return ScheduleOkResult::StayOpen;
     }
   }

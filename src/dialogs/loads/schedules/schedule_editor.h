@@ -95,6 +95,8 @@ inline constexpr Integer kScheduleFileReadText = 9769;     // a .qsm file that c
 
 inline constexpr Integer kScheduleTimeOutsideDayText = 2226;  // "Tiden måste vara mellan 0 och 24"
 inline constexpr Integer kScheduleNothingChangedText = 9377;
+inline constexpr Integer kScheduleRowText = 8703;    // "Rad %1"
+inline constexpr Integer kScheduleTitleText = 8704;  // "Schema"
 inline constexpr char kScheduleOrderQuestion[] = "Fel i ordningsföljd på tider! Vill du ändra tider automatiskt?";
 inline constexpr char kScheduleOrderTitle[] = "Fel ordningsföljd";
 inline constexpr char kScheduleNoFanFlowMessage[] = "#erreo";

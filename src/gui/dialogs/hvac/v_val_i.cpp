@@ -507,9 +507,9 @@ bool V_VAL_I::TemperaturesInRange() {
       boxes.push_back({box, RangedField::IndoorTemperature,
                        (Frame4->title() + ": " + label->text().trimmed() + ", " + part->text()).toStdString()});
   }
-  // The largest cooling and heating powers, in the unit the choice beside them shows.
+  // The largest cooling power, in the unit the choice beside it shows. The heating power beside
+  // it is shown only: nothing reads it, so nothing judges it.
   boxes.push_back({komcool0, RangedField::CoolingPower, (Komtext1->text().trimmed() + " (" + sorttext[0]->text() + ")").toStdString()});
-  boxes.push_back({komcool3, RangedField::CoolingPower, (Komtext6->text().trimmed() + " (" + sorttext[1]->text() + ")").toStdString()});
   ++firing_;
   const bool inRange = BoxesInRange(this, boxes);
   --firing_;
@@ -523,7 +523,10 @@ void V_VAL_I::FireOf(QObject* control, const char* event) {
 void V_VAL_I::Fire(const std::string& control, int index, const char* event) {
   if (!loaded_ || !dialog_) return;
   const bool ok = control == "OK" && std::string_view(event) == "Click";
-  if (firing_ == 0 && !ok && control != "Cancel" && control != "Timer1" && std::string_view(event) != "GotFocus")
+  // The heating power box is shown only: typing in it is no edit of the project.
+  const bool shownOnly = control == "komcool" && index == 3;
+  if (firing_ == 0 && !ok && !shownOnly && control != "Cancel" && control != "Timer1" &&
+      std::string_view(event) != "GotFocus")
     userActed_ = true;
   // An OK with nothing done leaves the project as it was, as Cancel does; a window that handed
   // its figures into the working set (the system's parameters, the return air) marked an edit.

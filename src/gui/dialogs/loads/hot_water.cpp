@@ -40,6 +40,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
+#include "model/loads/hot_water_temperatures.h"
 #include "model/loads/hot_water_chain.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/hot_water_dialog_pictures.h"
@@ -1028,7 +1029,10 @@ std::vector<RangedBox> HotWater::RangedBoxes() const {
                                {ford[1], RangedField::HotWaterDayShare},
                                {HeatBalance, RangedField::HotWaterHeatToBuilding},
                                {TempKallvatten, RangedField::ColdWaterTemperature},
-                               {TempVarmvatten, RangedField::HotWaterTemperature},
+                               {TempVarmvatten,
+                                [this](std::string_view text) {
+                                  return CheckHotWaterTemperature(text, {TempKallvatten->text().toStdString()});
+                                }},
                                // By its caption as shown: a per-tap type names it otherwise.
                                {YtaPerlagenh, RangedField::FloorAreaPerFlat, ShownBoxName(YtaPerlagenh)},
                                {gm, RangedField::FlowPerFlat},

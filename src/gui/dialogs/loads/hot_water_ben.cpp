@@ -33,6 +33,7 @@
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_chain.h"
 #include "model/loads/hot_water_class.h"
+#include "model/loads/hot_water_temperatures.h"
 #include "model/loads/qvv_class.h"
 #include "model/project_input.h"
 #include "platform/message_box.h"
@@ -577,8 +578,14 @@ void HotWater_BEN::ok_Click() {
       {TempKallvatten_s, RangedField::ColdWaterTemperature, S(Label2[0]->text().simplified())},
       {TempKallvatten_v, RangedField::ColdWaterTemperature, S(Label2[2]->text().simplified())},
       {TempVarmvatten, RangedField::HotWaterTemperature, std::string()}};
-  for (const auto& [box, field, name] : shown)
-    if (box != nullptr && box->isVisibleTo(this)) boxes.push_back({box, field, name});
+  std::vector<std::string> colds;
+  for (const auto& [box, field, name] : shown) {
+    if (box == nullptr || !box->isVisibleTo(this)) continue;
+    if (field == RangedField::ColdWaterTemperature) colds.push_back(S(box->text()));
+    if (field != RangedField::HotWaterTemperature) boxes.push_back({box, field, name});
+    else
+      boxes.push_back({box, [colds](std::string_view text) { return CheckHotWaterTemperature(text, colds); }});
+  }
   // The figures the design power is worked out from, and the shares of the day and the week that
   // the peak estimate takes: a power stored from nonsense in one of them would be nonsense too.
   const auto caption = [](const QLabel* label) { return label != nullptr ? S(label->text()) : std::string(); };

@@ -29,6 +29,7 @@
 #include "gui/platform/window_registry.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/loads/hot_water_temperatures.h"
 #include "model/loads/hot_water_year_parts_diagram.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
@@ -1162,7 +1163,13 @@ std::vector<RangedBox> HotWater_II_Form::TypedBoxes() const {
        text(ColdWatertempLabel[0]) + (ColdWatertempLabel[1]->isVisibleTo(this) && !ColdWatertempLabel[1]->text().isEmpty()
                                           ? ", " + text(ColdWatertempLabel[1])
                                           : std::string())},
-      {HotWatertemp, RangedField::HotWaterTemperature, text(HotWatertempLabel)},
+      {HotWatertemp,
+       [this, name = text(HotWatertempLabel)](std::string_view typed) {
+         std::vector<std::string> colds;
+         for (const QLineEdit* cold : ColdWatertemp)
+           if (cold != nullptr && ReachableBox(cold, this)) colds.push_back(S(cold->text()));
+         return CheckHotWaterTemperature(typed, colds, name);
+       }},
       {Consume, RangedField::HotWaterConsumption, text(ConsumeLabel) + " (" + S(ConsumeSort->currentText()) + ")"}};
   for (std::size_t i = 0; i < 5; ++i) boxes.emplace_back(HeatBalance[i], kLossFields[i], text(HeatBalanceText[i]));
   boxes.emplace_back(DimPower, RangedField::HotWaterDimPower, caption("DimPowerDescription"));

@@ -239,8 +239,8 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
   Printme = MakeButton(this, "Printme", "Skrivut", -1, 7284);
   copytext = MakeButton(this, "copytext", "copytext", -1, 7317);
   CopyGraph = MakeButton(this, "CopyGraph", "Kopiera", -1, 48);
-  Command2 = MakeButton(this, "Command2", "Beräkna  transmission");
-  Command2->setText(QString::fromStdString(CaptionByLanguage("Beräkna  transmission", "Calculate transmission")));
+  Command2 = MakeButton(this, "Command2", "Beräkna transmission");
+  Command2->setText(QString::fromStdString(CaptionByLanguage("Beräkna transmission", "Calculate transmission")));
   for (QPushButton* b : {Ok, excel, Printme, copytext, CopyGraph, Command2}) buttons->addWidget(b);
   left->addLayout(buttons);
   outer->addLayout(left);

@@ -350,10 +350,14 @@ TEST_F(ScheduleOkTest, SwitchPointsAtMidnightAreDropped) {
 TEST_F(ScheduleOkTest, ATimeOutsideTheDayIsRefusedAndNothingIsStored) {
   popt().Language().SetStrings(2226, "<2226>");
   popt().Language().SetStrings(9377, "<9377>");
+  popt().Language().SetStrings(8703, "<8703 %1>");
+  popt().Language().SetStrings(8704, "<8704>");
   const struct {
     const char* typed;
     Single time;
   } cases[] = {{"25:00", 1500.0f}, {"24:01", 1441.0f}, {"-1", -60.0f},
+               // No clock shows 60 minutes or more, nor fewer than none: 8 h + 60 min is 09:00.
+               {"8:60", 540.0f}, {"7:75", 495.0f}, {"8:-5", 475.0f},
                // No time at all read as midnight, and the lighting ran from 00:00.
                {"abc", 0.0f}, {"", 0.0f}, {"  ", 0.0f}, {"\xE2\x88\x92" "600", 0.0f}, {"8:x", 480.0f},
                // -600 hours are -36000 minutes, beyond 16 bits: read as 0 after a beep.
@@ -373,6 +377,9 @@ TEST_F(ScheduleOkTest, ATimeOutsideTheDayIsRefusedAndNothingIsStored) {
     const std::string prompt = boxes.Prompts().back();
     EXPECT_NE(prompt.find("<2226>"), std::string::npos) << prompt;
     EXPECT_NE(prompt.find("<9377>"), std::string::npos) << prompt;
+    // The third row of the table, midnight's the first; titled by the window, not "QN7".
+    EXPECT_EQ(prompt.rfind("<8703 3>:\n", 0), 0u) << prompt;
+    EXPECT_EQ(boxes.Records().back().title, "<8704>");
     if (time == 1500.0f) {
       EXPECT_NE(prompt.find("(25:00)"), std::string::npos) << "the time as typed: " << prompt;
     }
@@ -380,9 +387,43 @@ TEST_F(ScheduleOkTest, ATimeOutsideTheDayIsRefusedAndNothingIsStored) {
     ExpectPoints(editor.Edit(), {{0, 0}, {480, 5}, {time, 0}, {1440, 0}});
     EXPECT_FALSE(appState().Pl_InputChanged);
   }
-  // Typed again inside the day, the point is taken.
+  // Typed again inside the day, the point is taken: 8:59 the last minute before 09:00.
+  ASSERT_TRUE(editor.time_l_Change(2, "8:59"));
+  EXPECT_EQ(editor.ok_Click(), ScheduleOkResult::Stored);
+  ExpectPoints(*group.LShema(1, 1, 1, 4), {{0, 0}, {480, 5}, {539, 0}, {1440, 0}});
+  OpenMode("0", 4);
+  editor.ActiveField = schedule_field::kTimeCell;
   ASSERT_TRUE(editor.time_l_Change(2, "24:00"));
   EXPECT_EQ(editor.ok_Click(), ScheduleOkResult::Stored);
+}
+
+// The refusal of "8:60" as a user reads it in either language: the row, why, the time typed and
+// that nothing changed, under the window's name.
+TEST_F(ScheduleOkTest, ATimeRefusalNamesItsRowAndTheWindowInBothLanguages) {
+  const struct {
+    const char* language;
+    const char* prompt;
+    const char* title;
+  } languages[] = {
+      {"svenska", "Rad 3:\nTiden måste vara mellan 0 och 24 (8:60).\nInget har ändrats i projektet.", "Schema"},
+      {"english", "Row 3:\nThe time must lie between 0 and 24 (8:60).\nNothing has been changed in the project.",
+       "Schedule"},
+  };
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.language);
+    ASSERT_EQ(test::LoadSourceTreeLanguage(l.language), 2);
+    OpenMode("0", 4);
+    SetPoints(editor.Edit(), {{0, 0}, {480, 5}, {1080, 0}, {1440, 0}});
+    editor.ActiveField = schedule_field::kTimeCell;
+    editor.VScrol_l = 0;
+    ASSERT_TRUE(editor.time_l_Change(2, "8:60"));
+    boxes.Clear();
+    EXPECT_EQ(editor.ok_Click(), ScheduleOkResult::StayOpen);
+    ASSERT_EQ(boxes.Records().size(), 1u);
+    EXPECT_EQ(boxes.Records()[0].prompt, l.prompt);
+    EXPECT_EQ(boxes.Records()[0].title, l.title);
+    EXPECT_EQ(group.ExistShema(1, 1, 1, 4), 0);
+  }
 }
 
 TEST_F(ScheduleOkTest, TheFanScheduleGoesToRoomOneWithFanAverages) {
