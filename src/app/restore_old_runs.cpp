@@ -63,6 +63,93 @@ bool WholeNumberOfDaysTyped(const std::string& typed, Long& days) {
   return true;
 }
 
+// The name a backup gives for a project that had no file yet (the stored part of its file name).
+constexpr char kUnsavedProjectPart[] = "EjLagrad";
+constexpr Integer kUnsavedProjectText = 8724;
+
+// The operations a backup's name records, as stored (without a step number after them), and as
+// the list shows them. A name not listed here is shown as stored.
+struct OperationName {
+  const char* stored;
+  const char* swedish;
+  const char* english;
+};
+constexpr OperationName kOperationNames[] = {
+    {"AktivateProjGrunden", "Öppning av projekt", "Opening the project"},
+    {"AktivateProjPresent", "Öppning av projekt", "Opening the project"},
+    {"Autocalc", "Automatisk beräkning", "Automatic calculation"},
+    {"Byggnadsyta", "Byggnadsyta", "Building area"},
+    {"Byggnadskonstruktion", "Byggnadskonstruktion", "Building construction"},
+    {"EditSunDelete", "Borttagning av horisontavskärmning", "Removal of the horizon shading"},
+    {"editsun", "Ändring av solinstrålning", "Change of the solar radiation"},
+    {"Energifördelning", "Energifördelning", "Energy distribution"},
+    {"Energiförluster", "Energiförluster", "Energy losses"},
+    {"Fördelning av upvärmningsenheter", "Fördelning av uppvärmningsenheter", "Distribution of the heating units"},
+    {"Fönsterlista", "Fönsterlista", "Window list"},
+    {"Grafisk meny", "Grafisk meny", "Graphic menu"},
+    {"Horizontalshading", "Horisontavskärmning", "Horizon shading"},
+    {"IMPORT FROM EXCEL", "Import från Excel", "Import from Excel"},
+    {"Inställningar", "Inställningar", "Settings"},
+    {"Klimathållningssystem", "Klimathållningssystem", "Climate-control system"},
+    {"KlomatTemp", "Gränser för inomhustemperatur", "Indoor temperature limits"},
+    {"Laddning av fil", "Laddning av fil", "Loading a file"},
+    {"Load file", "Laddning av fil", "Loading a file"},
+    {"Månadsavgränsningar", "Månadsavgränsningar", "Month periods"},
+    {"Ny bostad", "Ny bostad", "New residence"},
+    {"Ny skola", "Ny skola", "New school"},
+    {"Nytt kontor", "Nytt kontor", "New office"},
+    {"Parametric studie", "Parameterstudie", "Parametric study"},
+    {"Parametric studie generell", "Parameterstudie", "Parametric study"},
+    {"Parametric studie primheat", "Parameterstudie för värmeproduktion", "Parametric study of the heat production"},
+    {"Personbelastningslista", "Personbelastningslista", "List of person loads"},
+    {"Provtryckningsvärden", "Provtryckningsvärden", "Air-tightness test values"},
+    {"Recalc", "Omräkning", "Recalculation"},
+    {"Refresh", "Uppdatering", "Refresh"},
+    {"Res", "Resultat", "Results"},
+    {"Restore", "Återställning", "Restore"},
+    {"Restore oldrun", "Återställning av tidigare körning", "Restore of an earlier run"},
+    {"Sammankörning", "Sammankörning", "Batch run"},
+    {"Scenario", "Scenario", "Scenario"},
+    {"Senario", "Scenario", "Scenario"},
+    {"Setindata", "Ändring av indata", "Change of input data"},
+    {"Sollastfördelning", "Sollastfördelning", "Solar load distribution"},
+    {"Start", "Start", "Start"},
+    {"Starting QN7", "Start av QN7", "Start of QN7"},
+    {"Taxeändring", "Taxeändring", "Tariff change"},
+    {"Totalanalys", "Totalanalys", "Total analysis"},
+    {"Totalanalys Reset", "Totalanalys, återställning", "Total analysis, reset"},
+    {"Totalanalys kopletering", "Totalanalys, komplettering", "Total analysis, completion"},
+    {"U-värdesberäkning", "U-värdesberäkning", "U-value calculation"},
+    {"Uppvärmningssystem", "Uppvärmningssystem", "Heating system"},
+    {"Uvärdes beräkning", "U-värdesberäkning", "U-value calculation"},
+    {"Val av ort", "Val av ort", "Choice of place"},
+    {"Återluft", "Återluft", "Return air"},
+    {"Återställning", "Återställning", "Restore"},
+};
+
+// A step number after an operation ("AktivateProjGrunden 2") tells the program's steps apart, not
+// the user's, and is left out; other words after it (the construction's edited parts) stay.
+std::string ShownOperation(const std::string& stored) {
+  const OperationName* best = nullptr;
+  std::size_t bestSize = 0;
+  for (const OperationName& o : kOperationNames) {
+    const std::size_t n = std::strlen(o.stored);
+    if (n > bestSize && stored.compare(0, n, o.stored) == 0 && (stored.size() == n || stored[n] == ' ')) {
+      best = &o;
+      bestSize = n;
+    }
+  }
+  if (best == nullptr) return stored;
+  const std::string shown = CaptionByLanguage(best->swedish, best->english);
+  const std::string rest = Trim(stored.substr(bestSize));
+  const bool stepNumber = std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return stepNumber ? shown : shown + " " + rest;
+}
+
+std::string ShownProject(const std::string& stored) {
+  return stored == kUnsavedProjectPart ? popt().Language().Strings(kUnsavedProjectText) : stored;
+}
+
 }  // namespace
 
 std::string BackedUpProjectPath(const std::string& backup) {
@@ -95,9 +182,9 @@ std::optional<std::string> RestoreListText(const std::string& name) {
   if (first == std::string::npos) return line + " ";
   const std::string rest = RemoveEveryPart(name.substr(first + 1), kBackupExtension);
   const std::size_t second = rest.find('&');
-  if (second == std::string::npos) return line + " - " + rest;
-  return line + CaptionByLanguage(" - Fil : ", " - File : ") + rest.substr(0, second) +
-         CaptionByLanguage(" - Åtgärd : ", " - Measure : ") + rest.substr(second + 1);
+  if (second == std::string::npos) return line + " - " + ShownProject(rest);
+  return line + CaptionByLanguage(" - Fil : ", " - File : ") + ShownProject(rest.substr(0, second)) +
+         CaptionByLanguage(" - Åtgärd : ", " - Operation : ") + ShownOperation(rest.substr(second + 1));
 }
 
 void Restore_OldRuns_Form_Load(FormAccess& form, RestoreWindowData& data) {

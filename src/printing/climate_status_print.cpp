@@ -250,7 +250,7 @@ void PrintClimateStatus(bool weekVisible, bool weekendChosen, bool daytimeChosen
   Printer& printer = CurrentPrinter();
   try {
     links.PreparePrinter(0, 0xE0E0E0, 0, 0xFFFFFF);
-    links.PrintBlankett(CaptionByLanguage(kStatusPrintTitle, "Climate plant status"), 1, "", 0);
+    links.PrintBlankett(StatusPrintKey(kStatusPrintTitleKey), 1, "", 0);
     sel.week = weekVisible && weekendChosen ? 2 : 1;
     sel.dayPart = daytimeChosen ? 1 : 2;
     sel.temp = static_cast<Single>(CDbl(NumValue(std::string_view(tempText))));
@@ -274,7 +274,7 @@ void PrintClimateStatus(bool weekVisible, bool weekendChosen, bool daytimeChosen
     printer.EndDoc();
   } catch (const std::exception& e) {
     printer.KillDoc();
-    MsgBox(popt().Language().Strings(kStatusPrintFailedText) + e.what(), vbExclamation, kStatusPrintTitle);
+    MsgBox(popt().Language().Strings(kStatusPrintFailedText) + e.what(), vbExclamation, StatusPrintKey(kStatusPrintTitleKey));
   }
 }
 

@@ -15,7 +15,8 @@ namespace qn7 {
 
 inline constexpr double kStatusHolderWidth = 8775;
 inline constexpr double kStatusHolderHeight = 12015;
-inline constexpr const char* kStatusPrintTitle = "Status Klimatanläggning";
+// The page is headed by the name of the window it prints.
+inline constexpr const char* kStatusPrintTitleKey = "show data";
 inline constexpr Integer kStatusPrintFailedText = 9151;
 
 class ShowData_Print {

@@ -30,7 +30,7 @@ constexpr double kRowTops[kComparisonPrintRows] = {0,    360,  600,  840,  1080,
                                                    2760, 3000, 3240, 3480, 3960, 4200, 4680, 4920, 5280,
                                                    5640, 6000, 6240, 6750, 7050, 7350, 7650, 7950, 8250};
 constexpr Integer kHeadings[kComparisonPrintRows] = {0,   722, 717, 786, 716, 715, 717, 786, 716, 713, 717, 786, 716, 786,
-                                                     712, 709, 720, 719, 710, 721, 707, 731, 734, 733, 721, 707, 736};
+                                                     712, 709, 720, 719, 710, 721, 707, 731, 734, 733, 721, 707, 8720};
 enum Unit { None, Energy, Price, Percent, Cost, Money, Years, YearWord };
 constexpr Unit kUnits[kComparisonPrintRows] = {None,    Energy, Price,   Percent, Cost,  Energy,   Price, Percent, Cost,
                                                Energy,  Price,  Percent, Cost,    Percent, Cost,   Cost,  Percent, Years,

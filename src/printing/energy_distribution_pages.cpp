@@ -138,7 +138,7 @@ constexpr DistributionDetailRow kDistributionDetailRows[] = {
     {27, 4800, 27, "norr", "617"},
     {23, 5100, 23, "Transmission portar totalt", "7322"},
     {11, 5460, 11, "Transmission golv", "7305"},
-    {22, 6000, 22, "grundkonstruktion", "7323"},
+    {22, 6000, 22, "takkonstruktion", "7323"},
     {28, 6300, 28, "takfönster", "7324"},
     {10, 6600, 10, "Transmission tak totalt", "7325"},
     {9, 7080, 9, "Transmission totalt", "7307"},

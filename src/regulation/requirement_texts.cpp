@@ -95,7 +95,7 @@ std::string BBR_Class::Siff_3(double value) {
 
 std::string BBR_Class::KodText(Single limit, Single value) {
   const std::string head =
-      limit >= 0.0f ? RegulationText(" mindre än ") + CStr(limit) : RegulationText(" större än ") + CStr(-limit);
+      limit >= 0.0f ? RegulationText(" högst ") + CStr(limit) : RegulationText(" minst ") + CStr(-limit);
   return head + " (" + Siff_3(value) + ")";
 }
 

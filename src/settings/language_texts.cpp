@@ -161,7 +161,7 @@ const StartupSet kSwedishStartup{{
     "Inställningsfilen är skadad. Vill du skapa om den?",
     "Fel vid läsning av inställningsfilen",
     "Senaste simulering",
-}, "År"};
+}, "år"};
 
 const StartupSet kEstonianStartup{{
     "\\Eesti.cod",

@@ -123,7 +123,7 @@ constexpr auto kLanguageCaptions = std::to_array<MenuLanguageCaption>({
     {"MNUSpecEnergy", "Specifik energianvändning", "Specific energy use"},
     {"mnuMonthValues", "Månadsvärden", "Monthly values"},
     {"MNU_HeatProdDistrubition", "Månadsvärden", "Monthly values"},
-    {"Värmebalans", "Värmebalans", "Heat-balance"},
+    {"Värmebalans", "Värmebalans", "Heat balance"},
     {"MNUEnergyBalance", "Årsbalans", "Year balance"},
     {"MNUEnergyBalanceMonth", "Månadsuppdelad", "By month"},
     {"MNUEnergyBalanceDay", "Daguppdelat", "By day"},

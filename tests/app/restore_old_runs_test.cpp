@@ -21,31 +21,54 @@
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
 #include "support/file_bytes.h"
+#include "support/source_tree_language.h"
+#include "support/state_fixture.h"
 
 namespace qn7 {
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(RestoreListText, DatePartAndDescriptionFromTheName) {
+class RestoreListLines : public test::StateTest {};
+
+// The stored parts of a backup's name (a project never saved, an operation's stored name with its
+// step number) stay in the file name; the list shows them in the program's language.
+TEST_F(RestoreListLines, DatePartAndDescriptionFromTheNameInTheProgramsLanguage) {
   struct Case {
     const char* name;
-    const char* line;  // nullptr: not listed
+    const char* swedish;  // nullptr: not listed
+    const char* english;
   } cases[] = {
-      {"QN7_20201117-153012&Villa&Energiproduktion.qnb", "17/11 2020 - 15:30:12 - Fil : Villa - Åtgärd : Energiproduktion"},
-      {"QN7_20200305-080910 Tak.qnb", "5/3 2020 - 08:09:10 "},
-      {"QN7_20200305-080910&Villa.qnb", "5/3 2020 - 08:09:10 - Villa"},
-      {"QN7_20201001-000000&EjLagrad&Load file.qnb", "1/10 2020 - 00:00:00 - Fil : EjLagrad - Åtgärd : Load file"},
-      {"QN7_20200305-080910.qnb", "5/3 2020 - 08:09:10 "},  // the shortest name that holds a stamp
-      {"QN7_20200305-08091.qnb", nullptr},                   // one character short
-      {"x.qnb", nullptr},
+      {"QN7_20201117-153012&Villa&Energiproduktion.qnb", "17/11 2020 - 15:30:12 - Fil : Villa - Åtgärd : Energiproduktion",
+       "17/11 2020 - 15:30:12 - File : Villa - Operation : Energiproduktion"},
+      {"QN7_20200305-080910 Tak.qnb", "5/3 2020 - 08:09:10 ", "5/3 2020 - 08:09:10 "},
+      {"QN7_20200305-080910&Villa.qnb", "5/3 2020 - 08:09:10 - Villa", "5/3 2020 - 08:09:10 - Villa"},
+      {"QN7_20201001-000000&EjLagrad&Load file.qnb", "1/10 2020 - 00:00:00 - Fil : Ej sparat projekt - Åtgärd : Laddning av fil",
+       "1/10 2020 - 00:00:00 - File : Project not saved - Operation : Loading a file"},
+      {"QN7_20201001-000000&EjLagrad&Energifördelning.qnb",
+       "1/10 2020 - 00:00:00 - Fil : Ej sparat projekt - Åtgärd : Energifördelning",
+       "1/10 2020 - 00:00:00 - File : Project not saved - Operation : Energy distribution"},
+      {"QN7_20201001-000000&Kontor&AktivateProjGrunden 2.qnb", "1/10 2020 - 00:00:00 - Fil : Kontor - Åtgärd : Öppning av projekt",
+       "1/10 2020 - 00:00:00 - File : Kontor - Operation : Opening the project"},
+      // Words after the operation that are no step number stay.
+      {"QN7_20201001-000000&Kontor&Byggnadskonstruktion Tak.qnb",
+       "1/10 2020 - 00:00:00 - Fil : Kontor - Åtgärd : Byggnadskonstruktion Tak",
+       "1/10 2020 - 00:00:00 - File : Kontor - Operation : Building construction Tak"},
+      {"QN7_20201001-000000&EjLagrad.qnb", "1/10 2020 - 00:00:00 - Ej sparat projekt",
+       "1/10 2020 - 00:00:00 - Project not saved"},
+      {"QN7_20200305-080910.qnb", "5/3 2020 - 08:09:10 ", "5/3 2020 - 08:09:10 "},  // the shortest name that holds a stamp
+      {"QN7_20200305-08091.qnb", nullptr, nullptr},                                  // one character short
+      {"x.qnb", nullptr, nullptr},
   };
-  for (const Case& c : cases) {
-    const std::optional<std::string> line = RestoreListText(c.name);
-    if (c.line == nullptr) {
-      EXPECT_FALSE(line.has_value()) << c.name;
-    } else {
-      EXPECT_EQ(line.value_or("(none)"), c.line) << c.name;
+  for (const bool english : {false, true}) {
+    ASSERT_EQ(test::LoadSourceTreeLanguage(english ? "english" : "svenska"), 2);
+    for (const Case& c : cases) {
+      const std::optional<std::string> line = RestoreListText(c.name);
+      if (c.swedish == nullptr) {
+        EXPECT_FALSE(line.has_value()) << c.name;
+      } else {
+        EXPECT_EQ(line.value_or("(none)"), english ? c.english : c.swedish) << c.name;
+      }
     }
   }
 }

@@ -364,7 +364,9 @@ TEST_F(GuiClimateStatus, ARightClickOpensTheFormToolAndPrintMakesTheStatusPage) 
   EXPECT_EQ(facts.pages, 1);
   EXPECT_NEAR(facts.heightPt, 841.9, 1.0);
   const std::string text = test::RunTool("pdftotext -enc UTF-8 '" + pdf.string() + "' - 2>&1");
-  EXPECT_NE(text.find("Status Klimatanläggning"), std::string::npos) << text;
+  // The page is headed by the window's own name, as the menu names it.
+  EXPECT_EQ(w->windowTitle().toStdString(), "Tillstånd i klimathållningssystemet");
+  EXPECT_NE(text.find("Tillstånd i klimathållningssystemet"), std::string::npos) << text;
   EXPECT_NE(text.find(heating), std::string::npos) << heating;  // the screen's figure on paper
   EXPECT_NE(text.find(radiators), std::string::npos) << radiators;
   EXPECT_NE(text.find("Aktuellt värde"), std::string::npos);
@@ -609,7 +611,7 @@ TEST_F(GuiClimateStatus, TheStatusWindowInEnglish) {
   ShowData* w = Open();
   ASSERT_NE(w, nullptr);
   SetTemp(w, QStringLiteral("-3,3"));
-  EXPECT_EQ(w->windowTitle().toStdString(), "State of the climate system");
+  EXPECT_EQ(w->windowTitle().toStdString(), "State of the climate-control system");
   EXPECT_EQ(Caption(w, "Label3", 0), "Actual value");
   EXPECT_EQ(Caption(w, "DayType_Info"), "Daytime");
   ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ShowData_vent_en.png")));

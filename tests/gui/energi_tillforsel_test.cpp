@@ -393,6 +393,7 @@ TEST_F(GuiEnergiTillforsel, TabsAndControlsCarryTheirDesignCaptionsAndTextNumber
       {"LimetedSourcePower", -1, "Ange största effekt från källan", 8005},
       {"Prior3", 3, "Tappvarmvatten", 5452},
       {"SelectANewUnitPicOk", -1, "Ok", 286},
+      {"enhet", -1, "Enhet nr", 8732},
       {"Månadsnamn", 8, "September", 0},
       {"DygnsuppdelningEgenskaperCommand", -1, "Egenskaper för dygns- och vardag/helguppdelning", 0},
   };
@@ -421,6 +422,7 @@ TEST_F(GuiEnergiTillforsel, TabsAndControlsCarryTheirDesignCaptionsAndTextNumber
   Opened(kNew);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Std(bar->tabText(i)), TextOf(numbers[i])) << i;
   EXPECT_EQ(Std(bar->tabText(0)), "Power");
+  EXPECT_EQ(gui::QtFormAccess(w).Caption(ControlId("enhet")), "Unit no.");
   w->close();
 }
 

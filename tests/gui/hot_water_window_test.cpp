@@ -196,9 +196,9 @@ TEST_F(HotWaterDialogWindow, TheChainGivesTheWorkedFiguresAndOkStoresThemAndRuns
     EXPECT_EQ(HwStd(w->QtvvPow.L->text()), "58,10");
     EXPECT_EQ(HwStd(w->Sort[2]->text()), "kW");
     EXPECT_EQ(HwStd(w->Tvvenergi.L->text()), "30,00");
-    EXPECT_EQ(HwStd(w->Cap[14]->text()), "MWh/År");  // text 736
+    EXPECT_EQ(HwStd(w->Cap[14]->text()), "MWh/år");  // text 736
     // The norm line keeps the type's norm after an energy update.
-    EXPECT_EQ(HwStd(w->Allmäntext[4]->text()), "30 kWh/m²,År");
+    EXPECT_EQ(HwStd(w->Allmäntext[4]->text()), "30 kWh/m²,år");
     EXPECT_EQ(HwStd(w->DayNeed->text()), "Ackumulatorbehov vid dygnsackumulering 1430 liter");
 
     // 1100 m2 typed: 13.75 -> 14 flats.

@@ -108,7 +108,7 @@ TEST_F(GuiMeasureEditor, TheTestWindowOpensTheEditorOnTheProjectsFirstMeasure) {
   EXPECT_TRUE(facade.Indatascreen->isVisible());
   EXPECT_FALSE(w->Panel[0].Indatascreen->isVisible());
   EXPECT_EQ(facade.SubTypeCombo->currentIndex(), 2);
-  EXPECT_EQ(facade.DataLabel[1]->text(), QString::fromUtf8("Ange nytt uvärde för vägg"));
+  EXPECT_EQ(facade.DataLabel[1]->text(), QString::fromUtf8("Ange nytt U-värde för vägg"));
   EXPECT_EQ(facade.DataText[1]->text(), "0.3");
   // The add-life dialog is there: the button is usable and does not say it waits.
   EXPECT_NE(w->AddBruksTid->toolTip(), Text(9780));
@@ -128,7 +128,7 @@ TEST_F(GuiMeasureEditor, OkReplacesTheMeasureAndMarksTheProjectChanged) {
   EXPECT_EQ(roof.DataLabelSort[1]->text(), "[mm]");
   Commit(roof.DataText[1], "37");
   EXPECT_EQ(roof.Hjälptext->text(),
-            QString::fromUtf8("Gammalt uvärde är 0.50 [W/m²·°C] Nytt(addera 1.000 blir 0.33 [W/m²·°C]"));
+            QString::fromUtf8("Gammalt U-värde är 0.50 [W/m²·°C] Nytt U-värde (med tillägg av 1.000) blir 0.33 [W/m²·°C]"));
   EXPECT_FALSE(ProjectHasUnsavedChanges());  // nothing reaches the project before OK
   EXPECT_EQ(ProjectTotalAnalys().Åtgärd(1).typ, 2);
   QPointer<MeasureEditorWindow> open = w;
@@ -201,7 +201,7 @@ TEST_F(GuiMeasureEditor, OkStoresNothingWhileABoxHoldsARefusedText) {
   // Typed, never left: the OK's own check.
   w->ÅKostnad->setText("250");
   w->Panel[1].DataText[1]->setText("-0,2");
-  refusedOk("Ange nytt uvärde för vägg");
+  refusedOk("Ange nytt U-värde för vägg");
   Commit(w->Panel[1].DataText[1], "0,25");
   w->Panel[1].FacadePart[2]->setText("2");
   refusedOk("Väster");
@@ -237,7 +237,7 @@ TEST_F(GuiMeasureEditor, EveryNumberBoxRefusesWhatIsNoFigureOfItsKindInBothLangu
        [](Editor* w) { return double(w->Editor().Working().DriftKostnad); }},
       {"Andel av byggnad", "Share of the building", 0, [](Editor* w) { return w->Andel; }, {"", "-0,1", "1,5", "1.5"},
        [](Editor* w) { return double(w->Editor().Working().Andel); }},
-      {"Ange nytt uvärde för vägg", "Enter the new U-value of the wall", 0, [](Editor* w) { return w->Panel[1].DataText[1]; }, {"-0,2", "11", "1e30", "x1"},
+      {"Ange nytt U-värde för vägg", "Enter the new U-value of the wall", 0, [](Editor* w) { return w->Panel[1].DataText[1]; }, {"-0,2", "11", "1e30", "x1"},
        [](Editor* w) { return NumValueH(w->Editor().Working().Data(1)); }},
       {"Söder", "South", 0, [](Editor* w) { return w->Panel[1].FacadePart[0]; }, {"-0,5", "1,5", "abc"},
        [](Editor* w) { return double(w->Editor().Working().fasad(1)); }},

@@ -236,7 +236,7 @@ TEST_F(GuiMonthData, ThePrintButtonPrintsTheChoicesAndTheTableOnTheFormSheet) {
   // The heading names the unit the figures are in, as on screen: unit 1, kWh per m² and year, in
   // the words the result window's refresh gives it, whatever unit name was stored before.
   const std::string heading = w->Form().Caption(ControlId("Gruppnamn", 4));
-  EXPECT_EQ(heading, "Energier [kWh/m²,År]");
+  EXPECT_EQ(heading, "Energier [kWh/m²,år]");
   bool found = false, headed = false;
   for (const CanvasOp& op : pictures[1]->picture->drawing->ops) {
     if (const auto* t = std::get_if<TextOp>(&op); t && t->text == dayYear) found = true;

@@ -484,7 +484,7 @@ TEST_F(GuiOptionRes, OkWritesTheSettingsFileAndARestartReadsThemBack) {
   EXPECT_EQ(s.ResDecimals, -4);
   EXPECT_EQ(s.StaplesDigs, 4);
   EXPECT_EQ(s.StaplesPropBW, bw);
-  EXPECT_EQ(s.StaplesPropESortText, "MWh/År");
+  EXPECT_EQ(s.StaplesPropESortText, "MWh/år");
   EXPECT_EQ(s.StaplesPropCompare, 1);
 }
 

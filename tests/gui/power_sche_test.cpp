@@ -297,7 +297,7 @@ TEST_F(GuiPowerSche, ThePatternToolAndTheTemplateArchive) {
   QPointer<PowerSche> w = OpenFromVentilation(cav);
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(Std(w->windowTitle()), "Fan schedule");
-  EXPECT_EQ(Std(w->MNU_Arch->title()), "Archive");
+  EXPECT_EQ(Std(w->MNU_Arch->title()), "File");
   EXPECT_EQ(Std(w->MNU_Arch_New->text()), "New schedule");
   EXPECT_EQ(Std(w->MNU_tools_insert->text()), "Insert a regular pattern");
   Shot(w, "PowerSche_fan_english");

@@ -5,6 +5,7 @@
 #include "gui/app/present_2017.h"
 #include "gui/shots.h"
 
+#include <array>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -255,13 +256,14 @@ TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {
     const char* instruction;
     const char* released;
     const char* restore;
+    std::array<const char*, 3> types;  // the shipped start file's type buildings as shown
   };
   for (const Language& language :
        {Language{"Svenska", "Avsluta QN7", "Ta bort start för 2012", "Välj typhus att starta simuleringen med genom att klicka på något av valen nedan",
-                 "Skapad 2020 nov 17", "ÅTERSTÄLL SENASTE"},
+                 "Skapad 2020 nov 17", "ÅTERSTÄLL SENASTE", {"Kontorshus", "Flerbostadshus", "Skola"}},
         Language{"English", "Exit QN7", "Remove the 2012 start",
                  "Choose a type building to start the simulation with by clicking one of the choices below",
-                 "Created 2020 nov 17", "RESTORE LATEST"}}) {
+                 "Created 2020 nov 17", "RESTORE LATEST", {"Office building", "Block of flats", "School"}}}) {
     SCOPED_TRACE(language.name);
     std::string shutDown, deleteReg, instruction, names[3], caption, released, restore;
     Present_2017* form = Start(
@@ -286,10 +288,8 @@ TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {
     EXPECT_EQ(shutDown, language.shutDown);
     EXPECT_EQ(deleteReg, language.deleteReg);
     EXPECT_EQ(instruction, language.instruction);
-    // The names of the start file, whatever the language.
-    EXPECT_EQ(names[0], "Kontorshus");
-    EXPECT_EQ(names[1], "Flerbostadshus");
-    EXPECT_EQ(names[2], "Skola");
+    // The shipped start file's Swedish names in the panel's language.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(names[i], language.types[i]) << i;
     EXPECT_EQ(caption, "Version 2017:11:1");
     EXPECT_EQ(released, language.released);
     EXPECT_EQ(restore, language.restore);

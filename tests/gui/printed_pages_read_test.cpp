@@ -507,7 +507,7 @@ TEST_F(GuiPrintedPagesRead, TheMonthPageNamesTheSupplyRowsInTheLanguageTheWindow
 }
 
 // Printed before the result window has ever refreshed, the month page heads its energies with the
-// chosen unit (unit 1, kWh per m² and year: "kWh/m²,År"), not the "kW" the unit names start with.
+// chosen unit (unit 1, kWh per m² and year: "kWh/m²,år"), not the "kW" the unit names start with.
 TEST_F(GuiPrintedPagesRead, TheMonthPageHeadsItsFiguresWithTheirUnitAtTheFirstPrint) {
   popt().StaplesPropESort = 1;
   popt().StaplesPropESortText = "kW";
@@ -519,7 +519,7 @@ TEST_F(GuiPrintedPagesRead, TheMonthPageHeadsItsFiguresWithTheirUnitAtTheFirstPr
   PrintAndRead("month_data_first", "svenska", [w] { w->Print->click(); });
   const std::string text =
       test::PdfTextOf(fs::path(dir_.path().toStdString()) / "month_data_first_svenska.pdf", 0, 0, true);
-  EXPECT_NE(text.find("Energier [kWh/m²,År]"), std::string::npos) << text;
+  EXPECT_NE(text.find("Energier [kWh/m²,år]"), std::string::npos) << text;
   EXPECT_EQ(text.find("[kW]"), std::string::npos) << text;
 }
 

@@ -95,7 +95,7 @@ TEST_F(GuiOlderRegulationSheet, MainWindowCommandOpensItForVersion22WithTheCheck
   EXPECT_EQ(form.Caption("ok"), popt().Language().Strings(286));
   EXPECT_EQ(form.Caption("UM_Ärvärde"), "0.55");
   EXPECT_EQ(form.Caption("Um_Krav"), "0.50");
-  EXPECT_EQ(form.Caption("UMKrav_Godkänd"), "EJ godkänt medel-u-värde");
+  EXPECT_EQ(form.Caption("UMKrav_Godkänd"), "EJ godkänt medel-U-värde");
   EXPECT_EQ(form.ForeColor("UMKrav_Godkänd"), 0x0000FF);
   // Equal to its limit, the power meets it.
   EXPECT_EQ(form.Caption("ElVärmeEffekt_Ärvärde"), "3.00");

@@ -116,14 +116,14 @@ TEST_F(GuiRegulationWindows, SheetOpensWithTheChecksValuesAndVerdicts) {
   EXPECT_TRUE(form.Caption("SEC_HEADER").starts_with("Flerbostadshus i Lund, Geografisk justeringsfaktor är "));
   EXPECT_EQ(form.Caption("SpecEnergi"), "95.50");
   EXPECT_EQ(form.Caption("SpecEnergi_Krav"), "90.00");
-  EXPECT_EQ(form.Caption("Krav_Energi_Text"), "Ej godkänd Krav på Primärenergital som enligt BBR ska vara mindre än");
+  EXPECT_EQ(form.Caption("Krav_Energi_Text"), "Ej godkänt krav på primärenergital som enligt BBR ska vara mindre än");
   EXPECT_EQ(form.ForeColor("Krav_Energi_Text"), 0x0000FF);
   EXPECT_EQ(form.Caption("ElVärmeEffekt_Krav"), "-");
   EXPECT_EQ(form.Caption("Krav_Effekt_Text"),
-            "Byggnadstypen har ej Krav på max installerad eleffekt för värme som enligt BBR.");
+            "Byggnadstypen har inget krav på max installerad eleffekt för värme enligt BBR.");
   EXPECT_EQ(form.ForeColor("Krav_Effekt_Text"), 0);
   EXPECT_EQ(form.Caption("Um_Krav"), "0.40");
-  EXPECT_EQ(form.Caption("Krav_Um_Text"), "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än");
+  EXPECT_EQ(form.Caption("Krav_Um_Text"), "Godkänt krav på medel-U-värde som enligt BBR ska vara mindre än");
   // Translated at load, and the commands without their windows wait, saying why.
   EXPECT_EQ(form.Caption("CmdPrint"), "Skriv ut...");
   EXPECT_EQ(form.Caption(ControlId("Rubrik", 0)), "Uppvärmning");
@@ -190,9 +190,9 @@ TEST_F(GuiRegulationWindows, MainWindowCommandOpensThePrimaryEnergySheetFromVers
   EXPECT_EQ(form.Caption("SpecEnergi"), "95.50");
   EXPECT_EQ(form.Caption("SpecEnergi_Krav"), "90.00");
   EXPECT_EQ(form.Caption(ControlId("SheetText", 15)),
-            "Ej godkänd Krav på Primärenergital som enligt BBR ska vara mindre än");
+            "Ej godkänt krav på primärenergital som enligt BBR ska vara mindre än");
   EXPECT_EQ(form.Caption("ElVärmeEffekt_Krav"), "-");
-  EXPECT_EQ(form.Caption(ControlId("SheetText", 16)), "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än");
+  EXPECT_EQ(form.Caption(ControlId("SheetText", 16)), "Godkänt krav på medel-U-värde som enligt BBR ska vara mindre än");
   EXPECT_TRUE(form.Enabled("CmdPrint"));  // printing is installed with the menu's commands
   EXPECT_TRUE(form.Enabled("Command1"));
   EXPECT_EQ(form.Caption("VägtPE_FastEl"), "1.80");

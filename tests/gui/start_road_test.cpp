@@ -300,6 +300,8 @@ struct Language {
   const char* storedHeat;
   // The energy table's first row: the short name of the radiator heating part.
   const char* radiatorRow;
+  // The shipped start file's office as the start panel names it.
+  const char* office;
 };
 
 // The captions of the result window the user reads, by control name.
@@ -437,7 +439,7 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
       case Stage::Panel:
         if (start.isNull() || widget != start->TextIn[0]) return;
         stage = Stage::Welcome;
-        EXPECT_EQ(start->TextIn[0]->text().toStdString(), "Kontorshus");
+        EXPECT_EQ(start->TextIn[0]->text().toStdString(), language.office);
         Click(start->TextIn[0]);
         return;
       case Stage::Welcome: {
@@ -899,9 +901,9 @@ TEST_P(GuiStartRoad, AWindowOpenedWhileTheWelcomeWaitsLeavesItInFrontAndTheMenus
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GuiStartRoad,
                          ::testing::Values(Language{"Svenska", "&Arkiv", "Resultat", "&Hjälp", "ENERGI STAPELDIAGRAM",
-                                                    "Visa lagrad värme", "Radiatorvärme"},
+                                                    "Visa lagrad värme", "Radiatorvärme", "Kontorshus"},
                                            Language{"English", "&File", "Results", "&Help", "ENERGY BAR CHART",
-                                                    "Show stored heat", "Radiator heating"}),
+                                                    "Show stored heat", "Radiator heating", "Office building"}),
                          [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 
 }  // namespace start_road

@@ -220,7 +220,7 @@ TEST_F(GuiStudyBuilding, DrawChartsEveryValueFromCopiesAndLeavesTheOpenProjectAl
   const auto strings = test::ZipMember(file, "xl/sharedStrings.xml");
   const auto sheet = test::ZipMember(file, "xl/worksheets/sheet1.xml");
   ASSERT_TRUE(strings && sheet);
-  EXPECT_NE(strings->find(">UVärde<"), std::string::npos);
+  EXPECT_NE(strings->find(">U-värde<"), std::string::npos);
   EXPECT_NE(strings->find(">Producerad energi<"), std::string::npos);
   EXPECT_NE(sheet->find("r=\"F2\""), std::string::npos);
   EXPECT_EQ(sheet->find("r=\"G2\""), std::string::npos);
@@ -268,11 +268,11 @@ TEST_F(GuiStudyBuilding, TheWorkbookHoldsTheTablesFiguresAsNumbersAndTextsInTheP
 TEST_F(GuiStudyBuilding, TheStudyBoxesRefuseAtRitaWhatHoldsNoSweep) {
   const double heatBefore = YearResult().TotalHeat().Ene(0);
   struct BoxCase {
-    int parameter;  // the building study's list row: 0 UVärde, 1 Vinkel, 2 Solfaktorkorrektion
+    int parameter;  // the building study's list row: 0 U-värde, 1 Vinkel, 2 Solfaktorkorrektion
     const char* min;
     const char* max;
     const char* step;
-    int box;  // 0 MinVärde, 1 MaxVärde, 2 Steg
+    int box;  // 0 Minvärde, 1 Maxvärde, 2 Steg
   };
   const BoxCase cases[] = {
       {0, "abc", "1", "0,5", 0},  {0, "", "1", "0,5", 0},     {0, "-1", "1", "0,5", 0},
@@ -282,7 +282,7 @@ TEST_F(GuiStudyBuilding, TheStudyBoxesRefuseAtRitaWhatHoldsNoSweep) {
       // A maximum below the minimum sweeps nothing: the chart stayed empty without a word.
       {2, "20", "10", "1", 1},    {0, "0,8", "0,6", "0,1", 1},
   };
-  const char* names[] = {"MinVärde", "MaxVärde", "Steg"};
+  const char* names[] = {"Minvärde", "Maxvärde", "Steg"};
   ParametricstudiesGenerell w;
   for (const BoxCase& c : cases) {
     boxes.Clear();

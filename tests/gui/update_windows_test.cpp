@@ -250,11 +250,14 @@ TEST_F(GuiUpdateWindows, TheRestoreWindowBringsBackARunOfTheRunDriverAndOpensThe
   runBackupLinks().DiskFreeBytes = [](const std::string&) { return 1e12; };
   AppState& s = appState();
   s.Ps_AktuelProjectFile = (folders_.scratch().path() / "Villa.qn7").string();
-  s.CurrentOperation = "Energiproduktion";
+  s.CurrentOperation = "Recalc";
   Bv().Bv_Totalyta = 100.0f;
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  // The second run of a project never saved, from the energy distribution export: the backup's
+  // name keeps the stored "EjLagrad" and "Energifördelning", the list shows them in its language.
   clock = DateSerial(2020, 11, 18) + TimeSerial(8, 9, 10);
-  s.CurrentOperation.clear();
+  s.Ps_AktuelProjectFile.clear();
+  s.CurrentOperation = "Energifördelning";
   Bv().Bv_Totalyta = 200.0f;
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
 
@@ -263,11 +266,13 @@ TEST_F(GuiUpdateWindows, TheRestoreWindowBringsBackARunOfTheRunDriverAndOpensThe
     LoadLanguage(language);
     Restore_OldRuns_Form* window = Restore_OldRuns_Form::ShowModeless();
     ASSERT_EQ(window->AllBackupFiles_ListBox->count(), 2);
-    EXPECT_EQ(window->AllBackupFiles_ListBox->item(0)->text().toStdString(), "18/11 2020 - 08:09:10 - Villa");
     const bool english = std::string(language) == "english";
+    EXPECT_EQ(window->AllBackupFiles_ListBox->item(0)->text().toStdString(),
+              english ? "18/11 2020 - 08:09:10 - File : Project not saved - Operation : Energy distribution"
+                      : "18/11 2020 - 08:09:10 - Fil : Ej sparat projekt - Åtgärd : Energifördelning");
     EXPECT_EQ(window->AllBackupFiles_ListBox->item(1)->text().toStdString(),
-              english ? "17/11 2020 - 15:30:12 - File : Villa - Measure : Energiproduktion"
-                      : "17/11 2020 - 15:30:12 - Fil : Villa - Åtgärd : Energiproduktion");
+              english ? "17/11 2020 - 15:30:12 - File : Villa - Operation : Recalculation"
+                      : "17/11 2020 - 15:30:12 - Fil : Villa - Åtgärd : Omräkning");
     EXPECT_EQ(window->NumberOfDays_TextBox->text().toStdString(), "1");
     EXPECT_FALSE(window->Ok_CommandButton->isVisibleTo(window));
     window->AllBackupFiles_ListBox->setCurrentRow(1);

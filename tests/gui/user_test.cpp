@@ -152,6 +152,12 @@ TEST_F(GuiUser, CancelStoresNothing) {
   User* w = OpenFromMenu();
   ASSERT_NE(w, nullptr);
   SaveShot(w->grab(), Shots().filePath("user_en.png"));
+  // In English the schedule buttons and the local cooling's day parts read as English.
+  EXPECT_EQ(w->findChildren<QPushButton*>("tid").size(), 8);
+  for (QPushButton* b : w->findChildren<QPushButton*>("tid")) EXPECT_EQ(b->text().toStdString(), "Schedule");
+  EXPECT_EQ(w->findChildren<QLabel*>("KYvalueL5").size(), 4);
+  for (QLabel* l : w->findChildren<QLabel*>("KYvalueL5"))
+    EXPECT_EQ(l->text().toStdString(), l->property("Index").toInt() % 2 == 0 ? "Day" : "Night");
   TypeAndLeave(w, BoxOf(w, "mvarde", 0), "99");
   ButtonOf(w, "cancel_knapp")->click();
   QApplication::processEvents();

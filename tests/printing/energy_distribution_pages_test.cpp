@@ -189,7 +189,7 @@ TEST_F(EnergyDistributionPages, TheDetailedRowsStandBesideTheirNamesAndTheStackE
     const char* caption;
   } rows[] = {{15, 16, 720, "7.0%", "öster"},  {16, 15, 1020, "6.0%", "väster"}, {19, 20, 2460, "2.5%", "öster"},
               {20, 19, 2760, "2.5%", "väster"}, {25, 26, 4200, "1.0%", "öster"},  {26, 25, 4500, "1.0%", "väster"},
-              {22, 22, 6000, "12.0%", "grundkonstruktion"}, {9, 9, 7080, "70.0%", "Transmission totalt"}};
+              {22, 22, 6000, "12.0%", "takkonstruktion"}, {9, 9, 7080, "70.0%", "Transmission totalt"}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.cell);
     EXPECT_EQ(Cell(page, "Totvarde", r.cell), r.share);

@@ -57,12 +57,12 @@ TEST_F(RequirementTextsTest, Siff3KeepsAboutThreeSignificantDigits) {
 }
 
 TEST_F(RequirementTextsTest, KodTextNamesTheThresholdAndTheValue) {
-  EXPECT_EQ(BBR_Class::KodText(50.0f, 40.0f), " mindre än 50 (40.0)");
-  EXPECT_EQ(BBR_Class::KodText(-35.0f, 40.0f), " större än 35 (40.0)");
-  EXPECT_EQ(BBR_Class::KodText(0.35f, 0.3f), " mindre än 0.35 (0.30)");
-  EXPECT_EQ(BBR_Class::KodText(0.0f, 5.0f), " mindre än 0 (5.00)");
+  EXPECT_EQ(BBR_Class::KodText(50.0f, 40.0f), " högst 50 (40.0)");
+  EXPECT_EQ(BBR_Class::KodText(-35.0f, 40.0f), " minst 35 (40.0)");
+  EXPECT_EQ(BBR_Class::KodText(0.35f, 0.3f), " högst 0.35 (0.30)");
+  EXPECT_EQ(BBR_Class::KodText(0.0f, 5.0f), " högst 0 (5.00)");
   ScopedLocaleSigns comma(swedishLocaleSigns());
-  EXPECT_EQ(BBR_Class::KodText(-0.35f, 0.5f), " större än 0,35 (0,50)");
+  EXPECT_EQ(BBR_Class::KodText(-0.35f, 0.5f), " minst 0,35 (0,50)");
 }
 
 TEST_F(RequirementTextsTest, BaseValuesNameTheRecordedCategory) {
@@ -104,17 +104,17 @@ TEST_F(RequirementTextsTest, AirFlowTextsSayWhichConditionsStoodInTheWay) {
   const char* none = "Inget tillägg har gjorts för stort luftflöde.";
   const Case cases[] = {
       {"all three, in order", 0, 40, 0.3f, 40, 210, 50, 0.35f, -35, 0,
-       "Inget tillägg har gjorts för stort luftflöde. Area är mindre än 50 (40.0) Flödet är mindre än 0.35 "
-       "(0.30) Lägenhetsareor är större än 35 (40.0)"},
+       "Inget tillägg har gjorts för stort luftflöde. Area är högst 50 (40.0) Flödet är högst 0.35 "
+       "(0.30) Lägenhetsareor är minst 35 (40.0)"},
       {"the category overrides", 0, 40, 0.3f, 40, 110, 50, 0.35f, -35, 1,
        "Hustypen Småhus har inget påslag av stort luftflöde"},
       {"flow only", 0, 400, 0.3f, 60, 210, 0, 0.35f, 0, 0,
-       "Inget tillägg har gjorts för stort luftflöde. Flödet är mindre än 0.35 (0.30)"},
+       "Inget tillägg har gjorts för stort luftflöde. Flödet är högst 0.35 (0.30)"},
       {"no marker", 0, 400, 0.5f, 60, 210, 0, 0, 0, 0, none},
       {"granted", 3.5f, 400, 0.6f, 60, 210, 50, 0, 0, 1,
        "Tillägg har gjorts för stort luftflöde(0.60l/s,m²) => 3.50 kWh/m²"},
       {"a negative addition is none", -1, 40, 0.3f, 40, 210, 50, 0, 0, 0,
-       "Inget tillägg har gjorts för stort luftflöde. Area är mindre än 50 (40.0)"},
+       "Inget tillägg har gjorts för stort luftflöde. Area är högst 50 (40.0)"},
   };
   for (const Case& k : cases) {
     BBRVersionData& v = Version();
@@ -140,7 +140,7 @@ TEST_F(RequirementTextsTest, AirFlowTextsSayWhichConditionsStoodInTheWay) {
   v.Begräns_Flöde_Effekt_Lägenhet = 35.0f;
   v.Begräns_Flöde_Effekt_Value_Lägenhet = 28.0f;
   EXPECT_EQ(check_.TilläggsText_Effekt_Flöde(),
-            "Inget tillägg har gjorts för stort luftflöde. Lägenhetsareor är mindre än 35 (28.0)");
+            "Inget tillägg har gjorts för stort luftflöde. Lägenhetsareor är högst 35 (28.0)");
 }
 
 TEST_F(RequirementTextsTest, AreaTextsShowTheGrantedAreaOrWhyNone) {
@@ -207,8 +207,8 @@ TEST_F(RequirementTextsTest, TheEnglishProgramComposesTheSameLinesInEnglish) {
   v.Begräns_Flöde_Energi_Flöde = 0.35f;
   v.Begräns_Flöde_Energi_Lägenhet = -35.0f;
   EXPECT_EQ(check_.TilläggsText_Energi_Flöde(),
-            "No addition has been made for a large air flow. The area is less than 50 (40.0) The flow is less than "
-            "0.35 (0.30) The flats' areas are greater than 35 (40.0)");
+            "No addition has been made for a large air flow. The area is at most 50 (40.0) The flow is at most "
+            "0.35 (0.30) The flats' areas are at least 35 (40.0)");
   v.Begräns_Flöde_Energi_Hustyp = 1.0f;
   v.Begräns_Flöde_Energi_Value_Byggnads_Kod = 110.0f;
   EXPECT_EQ(check_.TilläggsText_Energi_Flöde(),

@@ -299,7 +299,7 @@ TEST_F(LanguageLookup, WriteStoresWithinRangeOnly) {
 TEST_F(LanguageLookup, YearWordFollowsTheLastCompleteLoad) {
   EXPECT_EQ(YearWord(), "Year");
   language.SetInitLanguage("svenska");
-  EXPECT_EQ(language.SYearStr, "År");
+  EXPECT_EQ(language.SYearStr, "år");
   EXPECT_EQ(YearWord(), "Year");  // the start-up set does not touch it
   WriteCod("english.cod", {"736\tYear "});
   Load("english.cod");
@@ -321,8 +321,8 @@ TEST_F(LanguageStartup, SetChosenByName) {
     const char* year;
   };
   const std::vector<Case> cases = {
-      {"svenska", "\\Svenska.cod", "Senaste simulering", "År"},
-      {"SVENSKA", "\\Svenska.cod", "Senaste simulering", "År"},
+      {"svenska", "\\Svenska.cod", "Senaste simulering", "år"},
+      {"SVENSKA", "\\Svenska.cod", "Senaste simulering", "år"},
       {"Eesti", "\\Eesti.cod", "Viimane simulatsioon", "Aasta"},
       {"English", "\\English.cod", "Precent simulation", "Year"},
       {"Deutsch", "\\English.cod", "Precent simulation", "Year"},
@@ -535,7 +535,7 @@ TEST_F(LanguageShippedFiles, SwedishWordingOfTheStandardItemsAndYearWord) {
   const std::filesystem::path shipped = std::filesystem::path(QN7_DATA_DIR) / "Language";
   language.Detached.LanguageDir = shipped.string();
   ASSERT_EQ(Load("Svenska.cod"), 2);
-  EXPECT_EQ(YearWord(), "År");
+  EXPECT_EQ(YearWord(), "år");
   EXPECT_EQ(language.Strings(440), "Fasader");
   EXPECT_EQ(language.Strings(3604), "Köldbryggor");
   EXPECT_EQ(language.Strings(7424), "Extra elförbrukare");

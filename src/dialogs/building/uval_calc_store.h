@@ -16,7 +16,7 @@ namespace qn7 {
 class FormAccess;
 
 inline constexpr char kUvalCalcFormName[] = "Uval_calc";
-inline constexpr char kUvalCalcOperation[] = "Uvärdes beräkning";
+inline constexpr char kUvalCalcOperation[] = "U-värdesberäkning";
 inline constexpr char kConstructSpecFormName[] = "ConstructSpec";
 inline constexpr Integer kUvalNoValueText = 9100;
 

@@ -17,7 +17,7 @@ class UvalBaseType;
 inline constexpr char kSlabCalculatorFormName[] = "Uvalplatta";
 // The message of a result without a value; nothing is handed on.
 inline constexpr Integer kSlabNoValueText = 9110;
-inline constexpr char kSlabRunOperation[] = "Uvärdes beräkning";
+inline constexpr char kSlabRunOperation[] = "U-värdesberäkning";
 
 // The numbers of the seven number boxes, as last read.
 struct SlabBoxNumbers {

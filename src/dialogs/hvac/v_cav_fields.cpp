@@ -94,7 +94,7 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"hlp", 15, "CommandButton", "?", "Explain", 11, 3660, 360, kCavHelp, kCavHelp});
   c.push_back({"FreqContr", -1, "CheckBox", "Varvtalsstyrning fläkt", "", -1, 75, 3840, 2280, 255});
   c.push_back({"hlp", 16, "CommandButton", "?", "", -1, 2400, 3840, kCavHelp, kCavHelp});
-  c.push_back({"CoolReGen", -1, "CheckBox", "Kyl Återvinning", "", -1, 2700, 3840, 1500, 255});
+  c.push_back({"CoolReGen", -1, "CheckBox", "Kylåtervinning", "", -1, 2700, 3840, 1500, 255});
   c.push_back({"hlp", 14, "CommandButton", "?", "", -1, 4200 - kCavHelp - 60, 4140, kCavHelp, kCavHelp});
   c.push_back({"STemp", -1, "CheckBox", "Temperaturstyrning", "", -1, 75, 4140, 2280, 255});
   c.push_back({"TwoFS", -1, "CheckBox", "Två hastighets fläkt", "", -1, 75, 4440, 2100, 255});

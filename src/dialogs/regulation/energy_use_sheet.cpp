@@ -198,7 +198,7 @@ std::vector<ControlDesign> BuildDesign() {
   d.Value("UM_Ärvärde", 4, y);
   d.Unit("[W/m²·°C]", 5, y);
   y += kRowHeight;
-  d.SheetText(16, kFirstCell, y, Cell(4) - kFirstCell, "Krav på medel-u-värde enligt BBR", 0, kRowHeight);
+  d.SheetText(16, kFirstCell, y, Cell(4) - kFirstCell, "Krav på medel-U-värde enligt BBR", 0, kRowHeight);
   const double yMeanU = y;
   d.Value("Um_Krav", 4, y);
   d.Unit("[W/m²·°C]", 5, y);
@@ -282,7 +282,7 @@ struct ApprovalRow {
 
 const ApprovalRow kEnergyRow = {"SpecEnergi_Krav", "SpecEnergi_Godkänd", "Godkänd energianvändning",
                                 "EJ godkänd energianvändning"};
-const ApprovalRow kMeanURow = {"Um_Krav", "UMKrav_Godkänd", "Godkänt medel-u-värde", "EJ godkänt medel-u-värde"};
+const ApprovalRow kMeanURow = {"Um_Krav", "UMKrav_Godkänd", "Godkänt medel-U-värde", "EJ godkänt medel-U-värde"};
 const ApprovalRow kPowerRow = {"ElVärmeEffekt_Krav", "ElVärmeEffekt_Godkänd",
                                "Godkänt värde på installerad eleffekt för uppvärmning",
                                "EJ godkänt värde på installerad eleffekt för uppvärmning"};

@@ -189,7 +189,7 @@ std::vector<ControlDesign> BuildDesign() {
   d.Value("SpecEnergi", 4, y);
   d.Unit(13, 5, y, "[kWh/m²]");
   y += kRow + 30;
-  d.Label("SheetText", 15, 240, y, Column(4) - 300, "Krav på Primärenergital enligt BBR", 7425, 2 * kRow);
+  d.Label("SheetText", 15, 240, y, Column(4) - 300, "Krav på primärenergital enligt BBR", 7425, 2 * kRow);
   d.Value("SpecEnergi_Krav", 4, y);
   d.Unit(5, y, "[kWh/m²]");
   y += 2 * kRow;
@@ -203,7 +203,7 @@ std::vector<ControlDesign> BuildDesign() {
   d.Value("UM_Ärvärde", 4, y);
   d.Unit(5, y, "[W/m²·°C]");
   y += kRow + 30;
-  d.Label("SheetText", 16, 240, y, Column(4) - 300, "Krav på medel-u-värde enligt BBR", 0, 2 * kRow);
+  d.Label("SheetText", 16, 240, y, Column(4) - 300, "Krav på medel-U-värde enligt BBR", 0, 2 * kRow);
   d.Value("Um_Krav", 4, y);
   d.Unit(5, y, "[W/m²·°C]");
 
@@ -375,15 +375,15 @@ void FillPrimaryEnergySheet(FormAccess& sheet, RequirementSheetSource& source) {
   sheet.SetCaption("VägtPE_FastEl", Factor(v.Viktningsfaktor_El));
 
   static const RequirementRow kEnergy = {
-      "SpecEnergi_Krav", {"SheetText", 15}, "Byggnadstypen har ej Krav på Primärenergital som enligt BBR.",
-      "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än",
-      "Ej godkänd Krav på Primärenergital som enligt BBR ska vara mindre än"};
+      "SpecEnergi_Krav", {"SheetText", 15}, "Byggnadstypen har inget krav på primärenergital enligt BBR.",
+      "Godkänt krav på primärenergital som enligt BBR ska vara mindre än",
+      "Ej godkänt krav på primärenergital som enligt BBR ska vara mindre än"};
   static const RequirementRow kMeanU = {"Um_Krav", {"SheetText", 16}, nullptr,
-                                        "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än",
-                                        "Ej godkänt krav på medel-u-värde som enligt BBR ska vara mindre än"};
+                                        "Godkänt krav på medel-U-värde som enligt BBR ska vara mindre än",
+                                        "Ej godkänt krav på medel-U-värde som enligt BBR ska vara mindre än"};
   static const RequirementRow kPower = {
       "ElVärmeEffekt_Krav", {"SheetText", 21},
-      "Byggnadstypen har ej Krav på max installerad eleffekt för värme som enligt BBR.",
+      "Byggnadstypen har inget krav på max installerad eleffekt för värme enligt BBR.",
       "Godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än",
       "Ej godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än"};
 

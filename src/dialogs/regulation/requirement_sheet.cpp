@@ -196,7 +196,7 @@ std::vector<ControlDesign> BuildDesign() {
   d.Value("SpecEnergi", 5, y);
   d.Unit("[kWh/m²]", 6, y);
   y += kRowHeight;
-  d.Line("Krav_Energi_Text", y, "Krav på Primärenergital enligt BBR");
+  d.Line("Krav_Energi_Text", y, "Krav på primärenergital enligt BBR");
   d.controls.back().textNumber = 7425;
   d.Value("SpecEnergi_Krav", 5, y);
   d.Unit("[kWh/m²]", 6, y);
@@ -211,7 +211,7 @@ std::vector<ControlDesign> BuildDesign() {
   d.Value("UM_Ärvärde", 5, y);
   d.Unit("[W/m²·°C]", 6, y);
   y += kRowHeight;
-  d.Line("Krav_Um_Text", y, "Krav på medel-u-värde enligt BBR");
+  d.Line("Krav_Um_Text", y, "Krav på medel-U-värde enligt BBR");
   d.Value("Um_Krav", 5, y);
   d.Unit("[W/m²·°C]", 6, y);
 
@@ -310,15 +310,15 @@ bool ShowRequirement(FormAccess& sheet, const RequirementRow& row, const Require
 }
 
 const RequirementRow kEnergyRow = {"SpecEnergi_Krav", "Krav_Energi_Text",
-                                   "Byggnadstypen har ej Krav på Primärenergital som enligt BBR.",
-                                   "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än",
-                                   "Ej godkänd Krav på Primärenergital som enligt BBR ska vara mindre än"};
+                                   "Byggnadstypen har inget krav på primärenergital enligt BBR.",
+                                   "Godkänt krav på primärenergital som enligt BBR ska vara mindre än",
+                                   "Ej godkänt krav på primärenergital som enligt BBR ska vara mindre än"};
 const RequirementRow kMeanURow = {"Um_Krav", "Krav_Um_Text", nullptr,
-                                  "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än",
-                                  "Ej godkänt krav på medel-u-värde som enligt BBR ska vara mindre än"};
+                                  "Godkänt krav på medel-U-värde som enligt BBR ska vara mindre än",
+                                  "Ej godkänt krav på medel-U-värde som enligt BBR ska vara mindre än"};
 const RequirementRow kPowerRow = {
     "ElVärmeEffekt_Krav", "Krav_Effekt_Text",
-    "Byggnadstypen har ej Krav på max installerad eleffekt för värme som enligt BBR.",
+    "Byggnadstypen har inget krav på max installerad eleffekt för värme enligt BBR.",
     "Godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än",
     "Ej godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än"};
 

@@ -62,8 +62,8 @@ std::optional<std::string> HandedOverRecord(const PrimärEnergiUnits& unit) {
   return copy.RecordBytes();
 }
 
-constexpr char kHeatSupplyObsText[] =
-    "OBS Enheten går inte årets alla timmar ! Komplettera med extra enhet ! ";
+// The start of the older window's operating-range warning, a space before the reason.
+constexpr Integer kHeatSupplyObsText = 8726;
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void HeatSupplyDialog::Form_Load() {
   refusedBoxes_.clear();
   LinkStartOtherPartsOnLoad();
   if (IsOldRole()) {
-    ObsText = kHeatSupplyObsText;
+    ObsText = popt().Language().Strings(kHeatSupplyObsText) + " ";
     f.SetVisible("CalcHeatFromSource", false);
   }
   LinkShowComplexHeatPump();

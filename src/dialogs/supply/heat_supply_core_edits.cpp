@@ -545,21 +545,24 @@ void HeatSupplyDialog::check_OBSTEXT(int /*index*/) {
   auto field = [this](int k) { return CSng(CDbl(NumValue(form_.Text(ControlId("HPtext", k))))); };
   auto shown = [this](int k) { return form_.Visible(ControlId("HPtext", k)); };
   form_.SetVisible("Help_II_Label", false);
-  std::string reason;
+  // The reasons: system temperatures at the lowest and the highest outdoor temperature of
+  // operation, the efficiency's lowest and highest outdoor temperature.
+  constexpr Integer kSystemLowest = 8727, kSystemHighest = 8728, kEfficiencyLowest = 8729, kEfficiencyHighest = 8730;
+  Integer reason = 0;
   if (field(1) > lowest && shown(1)) {
-    reason = "Systemtemperaturer, lägsta utetemp för drift!";
+    reason = kSystemLowest;
   } else if (field(23) < highest && shown(23)) {
-    reason = "Systemtemperaturer, högst utetemp för drift!";
+    reason = kSystemHighest;
   } else if (form_.ListIndex("COPmenyLista") <= 0) {
     return;
   } else if (field(22) > lowest && shown(22)) {
-    reason = "Verkningsgrad, utetemp, min temp! ";
+    reason = kEfficiencyLowest;
   } else if (field(24) < highest && shown(24)) {
-    reason = "Verkningsgrad, utetemp, max temp! ";
+    reason = kEfficiencyHighest;
   } else {
     return;
   }
-  form_.SetCaption("Help_II_Label", ObsText + reason);
+  form_.SetCaption("Help_II_Label", ObsText + popt().Language().Strings(reason));
   form_.SetVisible("Help_II_Label", true);
 }
 

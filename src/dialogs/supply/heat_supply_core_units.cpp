@@ -25,6 +25,11 @@ namespace {
 
 std::string HeatSupplyUnitsText(Integer n) { return popt().Language().Strings(n); }
 
+// "Enhet"/"Unit" a new unit's proposed name starts with (3059 is the word for a disk drive), and
+// "typ"/"type" of the unit's number.
+constexpr Integer kUnitWord = 8725;
+constexpr Integer kUnitTypeWord = 8731;
+
 constexpr Integer kHeatSupplyMaxUnits = 25;
 
 }  // namespace
@@ -83,7 +88,7 @@ void HeatSupplyDialog::SelectSystem_Click() {
   }
   if (SelectedUnitNr >= 1 && WorkSystem->HasUnit(SelectedUnitNr)) {
     const PrimärEnergiUnits& unit = WorkSystem->Unit(SelectedUnitNr);
-    form_.SetCaption("NrI", IsOldRole() ? CStr(SelectedUnitNr) + "(typ:" + CStr(unit.Heater_Nr) + ")"
+    form_.SetCaption("NrI", IsOldRole() ? CStr(SelectedUnitNr) + " (" + HeatSupplyUnitsText(kUnitTypeWord) + ": " + CStr(unit.Heater_Nr) + ")"
                                         : CStr(SelectedUnitNr) + " ( " + CStr(unit.Heater_TypeNr) + " )");
   }
   if (IsOldRole()) check_OBSTEXT(0);
@@ -129,7 +134,7 @@ void HeatSupplyDialog::AddUnit_Click() {
 
 void HeatSupplyDialog::SelectANewUnitTypelist_Click() {
   if (NewUnitNameTyped) return;
-  form_.SetText("SelectANewUnitText", HeatSupplyUnitsText(3059) + ":" + CStr(static_cast<Integer>(WorkSystem->NrOfUnits + 1)) +
+  form_.SetText("SelectANewUnitText", HeatSupplyUnitsText(kUnitWord) + ":" + CStr(static_cast<Integer>(WorkSystem->NrOfUnits + 1)) +
                                           " " + form_.Text("SelectANewUnitTypelist"));
 }
 

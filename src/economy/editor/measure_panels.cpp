@@ -406,9 +406,9 @@ bool MeasurePanels::BuildPanel(Integer index) {
       if (s < 1 || s > 5) return SubtypeError(type, s);
       const char* const* part = type == 2 ? kWall : type == 4 ? kRoof : kBase;
       const std::string w = part[s - 1];
-      const std::string captions[5] = {"Ange förhållande mellan nytt uvärde och gammalt",
-                                       "Ange uvärde för material som adderas till " + w, "Ange nytt uvärde för " + w,
-                                       "Ange förbättring av uvärde",
+      const std::string captions[5] = {"Ange förhållande mellan nytt U-värde och gammalt",
+                                       "Ange U-värde för material som adderas till " + w, "Ange nytt U-värde för " + w,
+                                       "Ange förbättring av U-värde",
                                        "Ange mm mineralull(0.037) som adderas till " + w};
       static const char* const units[5] = {"[-]", kUValueUnit, kUValueUnit, "[%]", "[mm]"};
       row(1).caption = {true, captions[s - 1]};

@@ -14,7 +14,7 @@ std::string UValueText(double oldU, double newU) {
   if (IsEnglishLanguage())
     return "The old U-value is " + Format(oldU, "0.00") + " [W/m²·°C], the new U-value " + Format(newU, "0.00") +
            " [W/m²·°C]";
-  return "Gammalt uvärde är " + Format(oldU, "0.00") + " [W/m²·°C] Nytt uvärde blir " + Format(newU, "0.00") +
+  return "Gammalt U-värde är " + Format(oldU, "0.00") + " [W/m²·°C] Nytt U-värde blir " + Format(newU, "0.00") +
          " [W/m²·°C]";
 }
 
@@ -35,8 +35,8 @@ std::string EnvelopeText(double U, double v, Integer subtype) {
       if (IsEnglishLanguage())
         return "The old U-value is " + Format(U, "0.00") + " [W/m²·°C], the new one (adding " + Format(1.0 / R, "0.000") +
                ") " + Format(InSeries(U, R), "0.00") + " [W/m²·°C]";
-      return "Gammalt uvärde är " + Format(U, "0.00") + " [W/m²·°C] Nytt(addera " + Format(1.0 / R, "0.000") +
-             " blir " + Format(InSeries(U, R), "0.00") + " [W/m²·°C]";
+      return "Gammalt U-värde är " + Format(U, "0.00") + " [W/m²·°C] Nytt U-värde (med tillägg av " + Format(1.0 / R, "0.000") +
+             ") blir " + Format(InSeries(U, R), "0.00") + " [W/m²·°C]";
     }
     default: return "";
   }

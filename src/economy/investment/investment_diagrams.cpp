@@ -210,13 +210,14 @@ void TotalAnalysCalcylClass::DrawInvestDiagram(FormAccess& Frm) {
     const bool throughTop = BreakEvenLine(d, colour);
     if (!labelled) continue;
     const std::string L = CStr(LifeTimes[j]);
+    const char* years = LifeTimes[j] == 1.0f ? " year" : " years";
     const double endX = c.CurrentX(), endY = c.CurrentY();
     if (throughTop) {
-      PrintHere(c, Swedish(Language) ? "0% vid " + L + " år" : "0% at " + L + " year");
+      PrintHere(c, Swedish(Language) ? "0% vid " + L + " år" : "0% at " + L + years);
     } else {
       PrintHere(c, Swedish(Language) ? "0% vid " : "0% at ");
       c.Line(endX, endY - Y / 20.0, endX, endY - Y / 20.0, colour);
-      PrintHere(c, Swedish(Language) ? L + " år" : L + " year");
+      PrintHere(c, Swedish(Language) ? L + " år" : L + years);
     }
   }
 

@@ -88,7 +88,7 @@ void TotalAnalysCalcylClass::Autos_Click() {
       W.SetVisible({"DRK", k}, shown);
       W.SetVisible({"DRKF", k}, shown);
       W.SetCaption({"DRK", k},
-                   PanelText(kCurveForText) + " " + CStr(LifeTimes[k + 1]) + " " + PanelText(kYearUnitText));
+                   PanelText(kCurveForText) + " " + CStr(LifeTimes[k + 1]) + " " + PanelText(kYearsText));
     }
 
     if (TotalMode == 0) {

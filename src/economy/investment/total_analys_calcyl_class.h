@@ -170,6 +170,7 @@ inline constexpr Integer kMeasureCountWrongText = 9953;  // AntalÅtgärderÄrFe
 inline constexpr Integer kLifeTimeCountText = 9954;      // Antal_brukstider
 inline constexpr Integer kCurveForText = 9955;           // Kurva_för
 inline constexpr Integer kYearUnitText = 711;            // Year
+inline constexpr Integer kYearsText = 735;               // years, after a number of them
 inline constexpr Integer kBeforeText = 9956;             // Före
 inline constexpr Integer kAfterText = 9957;              // Efter
 inline constexpr Integer kHeatPartText = 9958;           // Värme

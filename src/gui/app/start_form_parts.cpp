@@ -415,11 +415,18 @@ void StartFormBase::ReadStartFile() {
   ProgramSettings& ps = popt();
   const std::string builtIn[3] = {Text(4361), Text(4362), Text(4363)};
   const TypeBuildingStart types = qn7::ReadStartFile(ps.Adress().Program().Dir, ps.Wsx, builtIn);
-  File1N = types.File1N;
+  // The shipped start file names its type buildings in Swedish; a name of its own the user gave
+  // stays as written.
+  constexpr const char* kShippedNames[3] = {"Kontorshus", "Flerbostadshus", "Skola"};
+  constexpr Integer kShownShippedNames = 8721;
+  const auto shown = [&](const std::string& name, int slot) {
+    return name == kShippedNames[slot] ? Text(static_cast<Integer>(kShownShippedNames + slot)) : name;
+  };
+  File1N = shown(types.File1N, 0);
   File1F = types.File1F;
-  File2N = types.File2N;
+  File2N = shown(types.File2N, 1);
   File2F = types.File2F;
-  File3N = types.File3N;
+  File3N = shown(types.File3N, 2);
   File3F = types.File3F;
   const std::string* names[3] = {&File1N, &File2N, &File3N};
   for (int i = 0; i < 3; ++i) TextIn[i]->setText(QString::fromStdString(*names[i]));

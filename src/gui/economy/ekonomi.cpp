@@ -210,7 +210,7 @@ void Ekonomi::Build() {
   nuvl = label(Primärpic, "nuvl", -1, "kr", 0, kCostX + kValueWidth + 40, totals + kRow, kUnitWidth);
   Kalkylperiodl = label(Primärpic, "Kalkylperiodl", -1, "Kalkylperiod", 719, 180, rates + kRow, kRateTitleWidth);
   Kalkylperiod = entry(Primärpic, "Kalkylperiod", -1, kRateX, rates + kRow - 15, 600);
-  Kalkylperiodsl = label(Primärpic, "Kalkylperiodsl", -1, "År", 718, kRateX + 640, rates + kRow, 700);
+  Kalkylperiodsl = label(Primärpic, "Kalkylperiodsl", -1, "år", 718, kRateX + 640, rates + kRow, 700);
   Label[4] = label(Primärpic, "Label", 4, "Investering", 721, 180, totals + 2 * kRow, kTitleWidth, right);
   InvestCost = entry(Primärpic, "InvestCost", -1, kCostX, totals + 2 * kRow - 15);
   investl = label(Primärpic, "investl", -1, "kr", 0, kCostX + kValueWidth + 40, totals + 2 * kRow, kUnitWidth);
@@ -259,7 +259,7 @@ void Ekonomi::Build() {
   refkl[5] = label(RefPic, "refkl", 5, "kr", 0, kCostX + kValueWidth + 40, totals + kRow, kUnitWidth);
   Label10 = label(RefPic, "Label10", -1, "Kalkylperiod", 719, 180, rates + kRow, kRateTitleWidth);
   Refkalkylperiod = value(RefPic, "Refkalkylperiod", -1, kRateX, rates + kRow, 600);
-  Refkalkylperiodsl = label(RefPic, "Refkalkylperiodsl", -1, "År", 718, kRateX + 640, rates + kRow, 700);
+  Refkalkylperiodsl = label(RefPic, "Refkalkylperiodsl", -1, "år", 718, kRateX + 640, rates + kRow, 700);
   Label[0] = label(RefPic, "Label", 0, "Investering", 721, 180, totals + 2 * kRow, kTitleWidth, right);
   Refkostnad[6] = value(RefPic, "Refkostnad", 6, kCostX, totals + 2 * kRow);
   refkl[6] = label(RefPic, "refkl", 6, "kr", 0, kCostX + kValueWidth + 40, totals + 2 * kRow, kUnitWidth);

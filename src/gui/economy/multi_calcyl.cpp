@@ -152,7 +152,7 @@ constexpr CompareCaption kCompareCaptions[] = {
     {"nuvärdel", 2, "Nuvärde driftskost.", 733, 26},
     {"Label", 1, "Investering", 721, 27},
     {"Label", 2, "Nuvärde totalt", 707, 28},
-    {"Label6", -1, "Återbetalningstid (PayOff)", 736, 29},
+    {"Label6", -1, "Återbetalningstid", 8720, 29},
 };
 // Unit captions: name, index, design caption, text number, row.
 constexpr CompareCaption kCompareUnits[] = {
@@ -161,7 +161,7 @@ constexpr CompareCaption kCompareUnits[] = {
     {"Label3", 1, "%", 0, 9},           {"kostnadssortl", 1, "kr/år", 0, 10}, {"sortl", 2, "MWh", 0, 11},
     {"costsortl", 2, "kr/kWh", 0, 12},  {"Label3", 2, "%", 0, 13},        {"kostnadssortl", 2, "kr/år", 0, 14},
     {"Label3", 3, "%", 0, 15},          {"kostnadssortl", 3, "kr/år", 0, 16}, {"kostnadssortl", 4, "kr/år", 0, 17},
-    {"Kalkylräntasl", -1, "%", 0, 18},  {"Kalkylperiodsl", -1, "År", 718, 19}, {"nuvl", -1, "kr", 0, 20},
+    {"Kalkylräntasl", -1, "%", 0, 18},  {"Kalkylperiodsl", -1, "år", 718, 19}, {"nuvl", -1, "kr", 0, 20},
     {"investl", -1, "kr", 0, 21},       {"nuvtotl", -1, "kr", 0, 22},     {"refkl", 10, "kr/år", 0, 25},
     {"refkl", 9, "kr", 0, 26},          {"refkl", 8, "kr", 0, 27},        {"refkl", 7, "kr", 0, 28},
     {"årl", -1, "år", 735, 29},

@@ -78,7 +78,7 @@ ParametricstudiesGenerell::ParametricstudiesGenerell(QWidget* parent) : QDialog(
   inputs->addWidget(SystemNr, 2, 1);
   inputs->addWidget(label14, 3, 0, 1, 2);
   inputs->addWidget(Variablelista, 4, 0, 1, 2);
-  const char* boxLabels[] = {"MinVärde", "MaxVärde", "Steg"};
+  const char* boxLabels[] = {"Minvärde", "Maxvärde", "Steg"};
   QLineEdit* boxes[] = {ParamMin, ParamMax, ParamStep};
   for (int i = 0; i < 3; ++i) {
     BoxLabel[i] = NamedControl(new QLabel(StudyText(boxLabels[i]), this), "Label", i, 9071 + i);
@@ -102,12 +102,12 @@ ParametricstudiesGenerell::ParametricstudiesGenerell(QWidget* parent) : QDialog(
   top->addLayout(right, 1);
 
   const Primärenergi& supply = *MyPrimEnergy();
-  Analys->addItem(StudyText(supply.NrOfUnits < 2 ? "Korrektion av Systemparametrar i systemet"
-                                                 : "Korrektion av Systemparametrar i ett system"));
+  Analys->addItem(StudyText(supply.NrOfUnits < 2 ? "Korrektion av systemparametrar i systemet"
+                                                 : "Korrektion av systemparametrar i ett system"));
   Analys->addItem(StudyText("Korrektion av U-värde"));
   Analys->setCurrentIndex(0);
   Analys_Click();
-  for (const char* p : {"UVärde", "Vinkel", "Solfaktorkorrektion", "Internvärmekorrektion", "Flödeskorrektion"})
+  for (const char* p : {"U-värde", "Vinkel", "Solfaktorkorrektion", "Internvärmekorrektion", "Flödeskorrektion"})
     Variablelista->addItem(StudyText(p));
   Variablelista->setCurrentRow(0);
   Variablelista_Click();

@@ -41,7 +41,7 @@ class ParametricstudiesGenerell : public QDialog {
   QLineEdit* ParamMin = nullptr;
   QLineEdit* ParamMax = nullptr;
   QLineEdit* ParamStep = nullptr;
-  // The labels "MinVärde", "MaxVärde", "Steg" beside the three boxes.
+  // The labels "Minvärde", "Maxvärde", "Steg" beside the three boxes.
   QLabel* BoxLabel[3] = {};
   QLabel* Actval = nullptr;
   QLabel* Sortdescr = nullptr;

@@ -88,7 +88,7 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(QWidget* parent) : QDialog(
   inputs->addWidget(Actval[0], row, 0);
   inputs->addWidget(ParamValue, row++, 1);
   inputs->addWidget(Actval[1], row++, 1);
-  const char* boxLabels[] = {"MinVärde", "MaxVärde", "Steg"};
+  const char* boxLabels[] = {"Minvärde", "Maxvärde", "Steg"};
   QLineEdit* boxes[] = {ParamMin, ParamMax, ParamStep};
   for (int i = 0; i < 3; ++i) {
     BoxLabel[i] = NamedControl(new QLabel(StudyText(boxLabels[i]), this), "Label", i, 9071 + i);

@@ -45,7 +45,7 @@ class ParametricstudiesPrimHeat : public QDialog {
   QLineEdit* ParamMin = nullptr;
   QLineEdit* ParamMax = nullptr;
   QLineEdit* ParamStep = nullptr;
-  // The labels "MinVärde", "MaxVärde", "Steg" beside the three boxes.
+  // The labels "Minvärde", "Maxvärde", "Steg" beside the three boxes.
   QLabel* BoxLabel[3] = {};
   QLabel* Sortdescr = nullptr;
   QCheckBox* ShowOption[4] = {};

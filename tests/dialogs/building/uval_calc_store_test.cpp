@@ -102,7 +102,7 @@ TEST_F(UvalCalcOk, StraightIntoTheBuildingByTheFacadeRule) {
     EXPECT_EQ(runs, 1) << c.what;
     EXPECT_NE(Pv().Pv_ChangeTime, 100.0) << c.what;
   }
-  EXPECT_EQ(appState().CurrentOperation, "Uvärdes beräkning");
+  EXPECT_EQ(appState().CurrentOperation, "U-värdesberäkning");
   EXPECT_EQ(Bv().Bv_Roof[2], 0.2f);
   EXPECT_TRUE(ListStored());
 }

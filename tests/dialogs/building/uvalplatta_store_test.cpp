@@ -152,7 +152,7 @@ TEST_F(SlabCalculatorLogic, IntoTheBuildingInputMarksChangedAndRuns) {
   EXPECT_EQ(Bv().Bv_Base[2], 0.504f);
   EXPECT_EQ(Work().Bvtt_Base[2], 8.0f);
   EXPECT_NE(Pv().Pv_ChangeTime, kUneditedChangeTime);
-  EXPECT_EQ(appState().CurrentOperation, "Uvärdes beräkning");
+  EXPECT_EQ(appState().CurrentOperation, "U-värdesberäkning");
   EXPECT_EQ(runs, 1);
 }
 

@@ -142,13 +142,13 @@ TEST_F(PrimaryEnergySheet, RequirementRowsFollowTheVerdictRule) {
     bool texts;
   };
   const Case cases[] = {
-      {Energy, 80, 90, "90.00", "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än", kBlack, true},
-      {Energy, 90, 90, "90.00", "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än", kBlack, true},
-      {Energy, 90.5f, 90, "90.00", "Ej godkänd Krav på Primärenergital som enligt BBR ska vara mindre än", kRed, true},
-      {Energy, 80, 9999, "-", "Byggnadstypen har ej Krav på Primärenergital som enligt BBR.", kBlack, false},
+      {Energy, 80, 90, "90.00", "Godkänt krav på primärenergital som enligt BBR ska vara mindre än", kBlack, true},
+      {Energy, 90, 90, "90.00", "Godkänt krav på primärenergital som enligt BBR ska vara mindre än", kBlack, true},
+      {Energy, 90.5f, 90, "90.00", "Ej godkänt krav på primärenergital som enligt BBR ska vara mindre än", kRed, true},
+      {Energy, 80, 9999, "-", "Byggnadstypen har inget krav på primärenergital enligt BBR.", kBlack, false},
       {Energy, 80, -1, "-", "", kBlack, false},
-      {MeanU, 0.3f, 0.3f, "0.30", "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än", kBlack, false},
-      {MeanU, 0.31f, 0.3f, "0.30", "Ej godkänt krav på medel-u-värde som enligt BBR ska vara mindre än", kRed, false},
+      {MeanU, 0.3f, 0.3f, "0.30", "Godkänt krav på medel-U-värde som enligt BBR ska vara mindre än", kBlack, false},
+      {MeanU, 0.31f, 0.3f, "0.30", "Ej godkänt krav på medel-U-värde som enligt BBR ska vara mindre än", kRed, false},
       // An envelope without area has the mean U -1, no figure: neither approved nor refused.
       {MeanU, -1, 0.3f, "0.30", "", kBlack, false},
       {Energy, -5, 90, "90.00", "", kBlack, true},
@@ -156,7 +156,7 @@ TEST_F(PrimaryEnergySheet, RequirementRowsFollowTheVerdictRule) {
        "Godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än", kBlack, true},
       {Power, 5, 4.5f, "4.50",
        "Ej godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än", kRed, true},
-      {Power, 5, 9999, "-", "Byggnadstypen har ej Krav på max installerad eleffekt för värme som enligt BBR.", kBlack,
+      {Power, 5, 9999, "-", "Byggnadstypen har inget krav på max installerad eleffekt för värme enligt BBR.", kBlack,
        false},
       {Power, 5, -2, "-", "", kBlack, false},
   };
@@ -427,7 +427,7 @@ TEST_F(PrimaryEnergySheet, ZoneWithoutWeightingFactorsShowsDashes) {
   EXPECT_EQ(Caption("VägtPE_Kyla"), "-");
   EXPECT_EQ(Caption("VägtPE_FastEl"), "-");
   EXPECT_EQ(Caption("SpecEnergi"), "70.00");
-  EXPECT_EQ(Caption({"SheetText", 15}), "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än");
+  EXPECT_EQ(Caption({"SheetText", 15}), "Godkänt krav på primärenergital som enligt BBR ska vara mindre än");
   EXPECT_EQ(Caption("Um_Krav"), "-");
 }
 

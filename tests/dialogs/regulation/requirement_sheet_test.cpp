@@ -180,19 +180,19 @@ TEST_F(RequirementSheet, RequirementRowsAreJudgedByTheOneRule) {
     bool texts;
   };
   const Case cases[] = {
-      {Energy, 80, 90, "90.00", "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än", kSheetBlack, true},
-      {Energy, 90, 90, "90.00", "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än", kSheetBlack, true},
-      {Energy, 90.01f, 90, "90.00", "Ej godkänd Krav på Primärenergital som enligt BBR ska vara mindre än", kSheetRed, true},
-      {Energy, 80, 9999, "-", "Byggnadstypen har ej Krav på Primärenergital som enligt BBR.", kSheetBlack, false},
+      {Energy, 80, 90, "90.00", "Godkänt krav på primärenergital som enligt BBR ska vara mindre än", kSheetBlack, true},
+      {Energy, 90, 90, "90.00", "Godkänt krav på primärenergital som enligt BBR ska vara mindre än", kSheetBlack, true},
+      {Energy, 90.01f, 90, "90.00", "Ej godkänt krav på primärenergital som enligt BBR ska vara mindre än", kSheetRed, true},
+      {Energy, 80, 9999, "-", "Byggnadstypen har inget krav på primärenergital enligt BBR.", kSheetBlack, false},
       {Energy, 80, -1, "-", "", kSheetBlack, false},
-      {MeanU, 0.4f, 0.4f, "0.40", "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än", kSheetBlack, false},
-      {MeanU, 0.41f, 0.4f, "0.40", "Ej godkänt krav på medel-u-värde som enligt BBR ska vara mindre än", kSheetRed, false},
+      {MeanU, 0.4f, 0.4f, "0.40", "Godkänt krav på medel-U-värde som enligt BBR ska vara mindre än", kSheetBlack, false},
+      {MeanU, 0.41f, 0.4f, "0.40", "Ej godkänt krav på medel-U-värde som enligt BBR ska vara mindre än", kSheetRed, false},
       {MeanU, 0.5f, -6003, "-", "", kSheetBlack, false},
       {Power, 4.5f, 4.5f, "4.50",
        "Godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än", kSheetBlack, true},
       {Power, 4.6f, 4.5f, "4.50",
        "Ej godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än", kSheetRed, true},
-      {Power, 12, 9999, "-", "Byggnadstypen har ej Krav på max installerad eleffekt för värme som enligt BBR.", kSheetBlack,
+      {Power, 12, 9999, "-", "Byggnadstypen har inget krav på max installerad eleffekt för värme enligt BBR.", kSheetBlack,
        false},
   };
   for (const Case& c : cases) {
@@ -352,7 +352,7 @@ TEST_F(RequirementSheet, ZoneDataObjectShowsADashForMembersItLacks) {
   EXPECT_EQ(Caption("Värme_Radiator"), "12.50");
   EXPECT_EQ(Caption("Värme_Ventilation"), "-");
   EXPECT_EQ(Caption("SpecEnergi_Krav"), "90.00");
-  EXPECT_EQ(Caption("Krav_Energi_Text"), "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än");
+  EXPECT_EQ(Caption("Krav_Energi_Text"), "Godkänt krav på primärenergital som enligt BBR ska vara mindre än");
   EXPECT_EQ(Caption("GrundVärde_Energi"), "-");
   // No limit at all: no verdict.
   EXPECT_EQ(Caption("Um_Krav"), "-");

@@ -196,7 +196,7 @@ TEST_P(HeatSupplyCore, OpensOnACopyWithTheLastUnitShown) {
   EXPECT_EQ(form_.Caption("Nrofx"), "Number of units");
   EXPECT_EQ(form_.Caption("SelectSystemLabel"), "Select a unit");
   // Unit 3 is catalogue heater 14, whose calculation type is 14 too.
-  EXPECT_EQ(form_.Caption("NrI"), Old() ? "3(typ:14)" : "3 ( 14 )");
+  EXPECT_EQ(form_.Caption("NrI"), Old() ? "3 (type: 14)" : "3 ( 14 )");
   // The working units are copies, never the project's own objects.
   for (Integer i = 1; i <= 3; ++i) {
     EXPECT_NE(d.WorkSystem->UnitPtr(i), MyPrimEnergy()->UnitPtr(i)) << i;
@@ -561,10 +561,10 @@ TEST_P(HeatSupplyCore, AddingWithThePanelsDefaultsPutsTheNewUnitFirst) {
   EXPECT_TRUE(form_.Visible("SelectANewUnitPic"));
   // The fourth plant type (catalogue row 2) is proposed, numbered as the fourth unit.
   EXPECT_EQ(form_.ListIndex("SelectANewUnitTypelist"), 3);
-  EXPECT_EQ(form_.Text("SelectANewUnitText"), Text(3059) + ":4 " + HeatCatalogue().Heaters.Unit(2).Name);
+  EXPECT_EQ(form_.Text("SelectANewUnitText"), "Unit:4 " + HeatCatalogue().Heaters.Unit(2).Name);
   EXPECT_EQ(Rows("SelectANewUnitReorder"), (std::vector<std::string>{"Bergvärme", "Panna", "Solceller"}));
   Click("SelectANewUnitPicOk");
-  EXPECT_EQ(WorkNames(), (std::vector<std::string>{Text(3059) + ":4 " + HeatCatalogue().Heaters.Unit(2).Name,
+  EXPECT_EQ(WorkNames(), (std::vector<std::string>{"Unit:4 " + HeatCatalogue().Heaters.Unit(2).Name,
                                                    "Bergvärme", "Panna", "Solceller"}));
   EXPECT_EQ(form_.Text("NrOfUnits"), "4");
   EXPECT_EQ(form_.ListIndex("SelectSystem"), 0);
@@ -1143,8 +1143,8 @@ TEST_P(HeatSupplyCore, TheOperatingRangeWarningNamesTheFirstShortfall) {
   d.check_OBSTEXT(0);
   EXPECT_TRUE(form_.Visible("Help_II_Label"));
   EXPECT_EQ(form_.Caption("Help_II_Label"),
-            "OBS Enheten går inte årets alla timmar ! Komplettera med extra enhet ! "
-            "Systemtemperaturer, lägsta utetemp för drift!");
+            "Note: the unit does not run all the hours of the year. Add an extra unit. "
+            "System temperatures: lowest outdoor temperature of operation.");
   // Field 1 below the climate and entry 0 of the kinds: the brine limits are not looked at.
   form_.SetListIndex("COPmenyLista", 0);
   boxesAre("-25", "0", "30", "30");
@@ -1154,7 +1154,8 @@ TEST_P(HeatSupplyCore, TheOperatingRangeWarningNamesTheFirstShortfall) {
   boxesAre("-25", "0", "30", "30");
   d.check_OBSTEXT(0);
   EXPECT_EQ(form_.Caption("Help_II_Label"),
-            "OBS Enheten går inte årets alla timmar ! Komplettera med extra enhet ! Verkningsgrad, utetemp, min temp! ");
+            "Note: the unit does not run all the hours of the year. Add an extra unit. "
+            "Efficiency: lowest outdoor temperature.");
 }
 
 // ---- The newer window's test box and the hint timer ---------------------------------------------

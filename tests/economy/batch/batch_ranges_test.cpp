@@ -104,7 +104,7 @@ TEST_F(BatchRanges, ACountIsAWholeNumberInItsRange) {
 }
 
 TEST_F(BatchRanges, AStudyRefusesTheBoxThatHoldsNoSweepOrTooManyCalculations) {
-  const std::array<std::string, 3> names = {"MinVärde", "MaxVärde", "Steg"};
+  const std::array<std::string, 3> names = {"Minvärde", "Maxvärde", "Steg"};
   struct StudyCase {
     std::array<std::string, 3> texts;
     bool ok;
@@ -139,7 +139,7 @@ TEST_F(BatchRanges, AStudyRefusesTheBoxThatHoldsNoSweepOrTooManyCalculations) {
   EXPECT_EQ(CheckStudyBoxes(BatchField::StudyGainFactor, {"0", "101", "1"}, names).box, 1);
   EXPECT_TRUE(Has(many.message, "Högst 1000 steg")) << many.message;
   EXPECT_EQ(CheckStudyBoxes(BatchField::StudyUFactor, {"20", "10", "1"}, names).message,
-            "MaxVärde:\nStörsta värdet är mindre än det minsta (20): studien får inget steg.\nInget har ändrats i projektet.");
+            "Maxvärde:\nStörsta värdet är mindre än det minsta (20): studien får inget steg.\nInget har ändrats i projektet.");
   ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
   EXPECT_EQ(CheckStudyBoxes(BatchField::StudyUFactor, {"20", "10", "1"}, {"Min", "Max", "Step"}).message,
             "Max:\nThe largest value is less than the smallest (20): the study gets no step.\n"

@@ -174,20 +174,20 @@ struct RowCase {
 TEST_F(MeasurePanelsTest, EachSubtypeShowsItsRowsCaptionsAndUnits) {
   const char* U = "[W/m²·°C]";
   const RowCase cases[] = {
-      {2, 1, 1, "Ange förhållande mellan nytt uvärde och gammalt", "[-]", true},
-      {2, 2, 1, "Ange uvärde för material som adderas till vägg", U, true},
-      {2, 3, 1, "Ange nytt uvärde för vägg", U, true},
-      {2, 4, 1, "Ange förbättring av uvärde", "[%]", true},
+      {2, 1, 1, "Ange förhållande mellan nytt U-värde och gammalt", "[-]", true},
+      {2, 2, 1, "Ange U-värde för material som adderas till vägg", U, true},
+      {2, 3, 1, "Ange nytt U-värde för vägg", U, true},
+      {2, 4, 1, "Ange förbättring av U-värde", "[%]", true},
       {2, 5, 1, "Ange mm mineralull(0.037) som adderas till fasaden", "[mm]", true},
       {2, 5, 2, "Minskning av luftläckage i byggnaden pga åtgärden", "[%]", true},
       {3, 1, 1, "Solfaktor", "[-]", true},
       {3, 1, 2, "U-värde", U, true},
       {3, 1, 3, "Glasandel", "[%]", true},
-      {4, 2, 1, "Ange uvärde för material som adderas till tak", U, true},
-      {4, 3, 1, "Ange nytt uvärde för tak", U, true},
+      {4, 2, 1, "Ange U-värde för material som adderas till tak", U, true},
+      {4, 3, 1, "Ange nytt U-värde för tak", U, true},
       {4, 5, 1, "Ange mm mineralull(0.037) som adderas till taket", "[mm]", true},
-      {5, 2, 1, "Ange uvärde för material som adderas till bottenplatta", U, true},
-      {5, 3, 1, "Ange nytt uvärde för bottenplatta", U, true},
+      {5, 2, 1, "Ange U-värde för material som adderas till bottenplatta", U, true},
+      {5, 3, 1, "Ange nytt U-värde för bottenplatta", U, true},
       {5, 5, 1, "Ange mm mineralull(0.037) som adderas till bottenplattan", "[mm]", true},
       {6, 1, 1, nullptr, nullptr, false},
       {6, 2, 1, "Ny Verkningsgrad", "[%]", true},
@@ -472,7 +472,7 @@ TEST_F(MeasurePanelsTest, TypedValuesReachTheMeasureOnlyOnceThePanelIsReady) {
   // 37 mm of wool at 0.037 W/m·°C: R = 1, the layer alone 1.000, in series 1/(1/0.5 + 1) = 0.33.
   ASSERT_TRUE(panels.SetDataText(3, 1, "37"));
   EXPECT_EQ(editor.Working().Data(1), "37");
-  EXPECT_EQ(panels.Panel(3).help, "Gammalt uvärde är " + N("0.50") + " [W/m²·°C] Nytt(addera " + N("1.000") + " blir " +
+  EXPECT_EQ(panels.Panel(3).help, "Gammalt U-värde är " + N("0.50") + " [W/m²·°C] Nytt U-värde (med tillägg av " + N("1.000") + ") blir " +
                                       N("0.33") + " [W/m²·°C]");
   // A text that is no number is refused: the measure keeps its value, the box the text for a
   // correction.
@@ -488,16 +488,16 @@ TEST_F(MeasurePanelsTest, TypedValuesReachTheMeasureOnlyOnceThePanelIsReady) {
   MeasureEditor windows(a, 1);
   MeasurePanels wp(windows, false, false);
   ASSERT_TRUE(wp.ChooseType(2));
-  EXPECT_EQ(wp.Panel(2).help, "Gammalt uvärde är " + N("2.00") + " [W/m²·°C] Nytt uvärde blir " + N("2.00") + " [W/m²·°C]");
+  EXPECT_EQ(wp.Panel(2).help, "Gammalt U-värde är " + N("2.00") + " [W/m²·°C] Nytt U-värde blir " + N("2.00") + " [W/m²·°C]");
   Bv().Bv_Window(0, 2) = 3.0f;
   wp.Screen().inputReady = false;
   ASSERT_TRUE(wp.SetDataText(2, 3, "70"));
   EXPECT_EQ(windows.Working().Data(3), "0");
-  EXPECT_EQ(wp.Panel(2).help, "Gammalt uvärde är " + N("3.00") + " [W/m²·°C] Nytt uvärde blir " + N("2.00") + " [W/m²·°C]");
+  EXPECT_EQ(wp.Panel(2).help, "Gammalt U-värde är " + N("3.00") + " [W/m²·°C] Nytt U-värde blir " + N("2.00") + " [W/m²·°C]");
   wp.Screen().inputReady = true;
   ASSERT_TRUE(wp.SetDataText(2, 2, "1,2"));
   EXPECT_EQ(windows.Working().Data(2), N("1.2"));
-  EXPECT_EQ(wp.Panel(2).help, "Gammalt uvärde är " + N("3.00") + " [W/m²·°C] Nytt uvärde blir " + N("1.20") + " [W/m²·°C]");
+  EXPECT_EQ(wp.Panel(2).help, "Gammalt U-värde är " + N("3.00") + " [W/m²·°C] Nytt U-värde blir " + N("1.20") + " [W/m²·°C]");
 }
 
 TEST_F(MeasurePanelsTest, SharesListsAndTheBuildingsValuesStoreAsTyped) {
@@ -685,9 +685,9 @@ TEST_F(MeasurePanelsTest, EachRowRefusesAFigureOutsideWhatItsUnitHoldsAndTakesOn
   };
   const Case cases[] = {
       // no part that is there lets all heat through: a U-value of 0 was taken
-      {2, 3, {}, 1, "Ange nytt uvärde för vägg", {"", "abc", "-0,1", "0", "10,5", "1e30"}, "0,3", 0.3},
-      {2, 2, {}, 1, "Ange uvärde för material som adderas till vägg", {"0", "-1"}, "0,5", 0.5},
-      {2, 4, {}, 1, "Ange förbättring av uvärde", {"-1", "101"}, "30", 30.0},
+      {2, 3, {}, 1, "Ange nytt U-värde för vägg", {"", "abc", "-0,1", "0", "10,5", "1e30"}, "0,3", 0.3},
+      {2, 2, {}, 1, "Ange U-värde för material som adderas till vägg", {"0", "-1"}, "0,5", 0.5},
+      {2, 4, {}, 1, "Ange förbättring av U-värde", {"-1", "101"}, "30", 30.0},
       {2, 5, {}, 1, "Ange mm mineralull(0.037) som adderas till fasaden", {"-10", "1e30"}, "100", 100.0},
       {2, 1, {}, 2, "Minskning av luftläckage i byggnaden pga åtgärden", {"-5", "120"}, "20", 20.0},
       {3, 1, {}, 1, "Solfaktor", {"1,1", "-0,2"}, "0.45", 0.45},
@@ -755,7 +755,7 @@ TEST_F(MeasurePanelsTest, OkWritesNothingWhileABoxOfThePanelShownHoldsARefusedTe
   shown.Clear();
   EXPECT_FALSE(panels.Ok());
   ASSERT_EQ(shown.Prompts().size(), 1u);
-  EXPECT_EQ(shown.Prompts()[0].rfind("Ange nytt uvärde för vägg:\n", 0), 0u) << shown.Prompts()[0];
+  EXPECT_EQ(shown.Prompts()[0].rfind("Ange nytt U-värde för vägg:\n", 0), 0u) << shown.Prompts()[0];
   ASSERT_TRUE(panels.SetDataText(1, 1, "0,2"));
   shown.Clear();
   EXPECT_FALSE(panels.Ok());

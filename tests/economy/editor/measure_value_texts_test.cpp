@@ -43,7 +43,7 @@ class MeasureValueTextsTest : public ::testing::Test {
     return s;
   }
   std::string U(const std::string& oldU, const std::string& newU) const {
-    return "Gammalt uvärde är " + N(oldU) + " [W/m²·°C] Nytt uvärde blir " + N(newU) + " [W/m²·°C]";
+    return "Gammalt U-värde är " + N(oldU) + " [W/m²·°C] Nytt U-värde blir " + N(newU) + " [W/m²·°C]";
   }
 };
 
@@ -60,7 +60,7 @@ TEST_F(MeasureValueTextsTest, EnvelopeMeasuresShowTheOldAndTheNewUValue) {
       {4, 3, "0,1", U("0.50", "0.10")},                 // given
       {4, 4, "20", U("0.50", "0.40")},                  // 20 % better: 0.5 × 0.8
       {2, 2, "0", U("0.40", "0.00")},                   // a zero layer U reads as 1E-5: ≈ 0
-      {4, 5, "37", "Gammalt uvärde är " + N("0.50") + " [W/m²·°C] Nytt(addera " + N("1.000") + " blir " + N("0.33") +
+      {4, 5, "37", "Gammalt U-värde är " + N("0.50") + " [W/m²·°C] Nytt U-värde (med tillägg av " + N("1.000") + ") blir " + N("0.33") +
                        " [W/m²·°C]"},                   // 37 mm at 0.037: R = 1, 1/(2 + 1)
       {4, 6, "1", ""},
   };

@@ -228,6 +228,15 @@ TEST_F(InvestDiagramTest, LifeTimeLinesAndColours) {
   EXPECT_TRUE(d.HasText("0% vid "));
   EXPECT_TRUE(d.HasText("10 år"));
   EXPECT_TRUE(d.HasText("20 år"));
+  // In English a number of years above one takes the plural.
+  calc.Language = "English";
+  surface->Cls();
+  calc.DrawInvestDiagram(w);
+  const Drawn english(*surface);
+  EXPECT_TRUE(english.HasText("0% at "));
+  EXPECT_TRUE(english.HasText("10 years"));
+  EXPECT_TRUE(english.HasText("20 years"));
+  EXPECT_FALSE(english.HasText("10 year"));
 }
 
 // A step of 0, a negative one, or one too small to move the position in single precision would

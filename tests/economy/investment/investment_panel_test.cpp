@@ -130,6 +130,11 @@ TEST_F(InvestmentPanelTest, LifeTimeGroups) {
   Measures({20, 20, 30});
   calc.Autos_Click();
   EXPECT_EQ(w.At({"DRK", 1}).caption, "Kurva för 30 år");
+  // A number of years takes the plural ("years"), not the unit word of "kr/year".
+  ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
+  calc.Autos_Click();
+  EXPECT_EQ(w.At({"DRK", 1}).caption, "Curve for 30 years");
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
   Measures({1, 0.5});
   calc.Autos_Click();
   EXPECT_EQ(w.At({"MyBruk", 1}).value, 1.0);

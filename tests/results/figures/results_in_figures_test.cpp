@@ -107,12 +107,12 @@ TEST_F(ResultsInFigures, UnitHeadersAndScalesOfTheFourChoices) {
     Integer mode;
     double powerScale, energyScale;
   };
-  const Case cases[] = {{false, true, "[W/m²]", "[Wh/m²,År]", 1, 1, 1000},
-                        {false, false, "[W/m²]", "[kWh/m²,År]", 1, 1, 1000},
-                        {true, true, "[W]", "[Wh/År]", 2, 1000, 1e6},
-                        {true, false, "[kW]", "[MWh/År]", 2, 1000, 1e6}};
+  const Case cases[] = {{false, true, "[W/m²]", "[Wh/m²,år]", 1, 1, 1000},
+                        {false, false, "[W/m²]", "[kWh/m²,år]", 1, 1, 1000},
+                        {true, true, "[W]", "[Wh/år]", 2, 1000, 1e6},
+                        {true, false, "[kW]", "[MWh/år]", 2, 1000, 1e6}};
   for (const Case& c : cases) {
-    const FigureUnits u = FigureUnitsFor(c.whole, c.autoPrefix, "År");
+    const FigureUnits u = FigureUnitsFor(c.whole, c.autoPrefix, "år");
     EXPECT_EQ(u.powerHeader, c.power);
     EXPECT_EQ(u.energyHeader, c.energy);
     EXPECT_EQ(u.mode, c.mode);

@@ -380,7 +380,7 @@ TEST_F(ClimateStatusPrint, ThePrintCommandWorksOutTheSelectionAndPrintsThePictur
     sel = ClimateStatusSelection{};
     PrintClimateStatus(false, true, false, "3,0", sel);
     EXPECT_EQ(places, c.places) << c.system;
-    EXPECT_EQ(calls, (std::vector<std::string>{"prepare 14737632 16777215", "Status Klimatanläggning 1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"prepare 14737632 16777215", "Tillstånd i klimathållningssystemet 1"}));
     EXPECT_EQ(sel.week, 1);
     EXPECT_EQ(sel.dayPart, 2);
     EXPECT_EQ(sel.klass, 5);

@@ -94,7 +94,7 @@ constexpr CaptionPair kSetIndataEnglish[] = {
     {"Väster fasad", "West facade"},
     {"Norr fasad", "North facade"},
     {"Tak", "Roof"},
-    {"Sätt UVärde", "Set U-value"},
+    {"Sätt U-värde", "Set U-value"},
     {"Sätt Solfaktor", "Set solar factor"},
     {"Människor avger olika mycket värme vid olika typer av aktiviteter. Värmen avges dels som "
      "fri värme (konvektion och strålning), dels som latent värme med fukten från andning och svett.",
@@ -277,7 +277,7 @@ SetIndata::SetIndata(QWidget* parent) : QDialog(parent) {
   for (int i = 0; i < kWindowTargetRows; ++i) {
     const double y = 3840 + 480 * i;
     SiLabel(p4, "Set_Window_Label", i, targets[i], 120, y + 60, 2000);
-    Set_Window_U[i] = MakeButton(p4, "Set_Window_U", "Sätt UVärde", i);
+    Set_Window_U[i] = MakeButton(p4, "Set_Window_U", "Sätt U-värde", i);
     PlaceTwips(Set_Window_U[i], 2280, y, 2000, 400);
     Set_Window_S[i] = MakeButton(p4, "Set_Window_S", "Sätt Solfaktor", i);
     PlaceTwips(Set_Window_S[i], 4440, y, 2000, 400);

@@ -188,7 +188,7 @@ void User::Build() {
   using namespace user_window;
   const char* rowNames[3] = {"BELYSNING", "PERSONER", "MASKINER"};
   const int rowNumbers[3] = {2642, 3129, 2644};
-  const char* dayHeads[4] = {"DAG", "Natt", "DAG", "NATT"};
+  const char* dayHeads[4] = {"Dag", "Natt", "Dag", "Natt"};
   // The last head has no text of its own: the night's (1023), as the first night head.
   const int dayNumbers[4] = {1022, 1023, 1022, 1023};
 
@@ -275,7 +275,7 @@ void User::Build() {
     Box(this, "NamnSh", s, "- Namn -", left, top, 80);
     NameControl(findChildren<QLineEdit*>("NamnSh").back(), "NamnSh", s, 3111);
     Button(this, "EditSh", s, "Editera", 3112, left + 82, top, 46, 19);
-    Button(this, "tid", s, "Schema", 0, left, top + 21, 80, 19);
+    Button(this, "tid", s, ByLanguage("Schema", "Schedule"), 0, left, top + 21, 80, 19);
     Button(this, "DelSh", s, "Ta bort", 2182, left + 82, top + 21, 46, 19);
   }
 
@@ -319,8 +319,8 @@ void User::Build() {
   Label(cool, "KYvalueL1", -1, ByLanguage("Lokal kyla t.ex. Kyldisk", "Local cooling, e.g. display case"), 0, 8, 4, 300);
   Label(cool, "KYvalueL2", 0, "", 0, 8, 22, 100);
   for (int i = 0; i <= 2; ++i) Label(cool, "KYvalueL3", i, "", 0, 8, 42 + i * 22, 100);
-  for (int i = 0; i <= 1; ++i) Label(cool, "KYvalueL4", i, i == 0 ? "S O M M A R" : "V I N T E R", 0, 120 + i * 160, 22, 150);
-  for (int i = 0; i <= 3; ++i) Label(cool, "KYvalueL5", i, i % 2 == 0 ? "DAG" : "Natt", 0, 120 + i * 80, 28, 76);
+  for (int i = 0; i <= 1; ++i) Label(cool, "KYvalueL4", i, i == 0 ? ByLanguage("S O M M A R", "S U M M E R") : ByLanguage("V I N T E R", "W I N T E R"), 0, 120 + i * 160, 22, 150);
+  for (int i = 0; i <= 3; ++i) Label(cool, "KYvalueL5", i, i % 2 == 0 ? ByLanguage("Dag", "Day") : ByLanguage("Natt", "Night"), 0, 120 + i * 80, 28, 76);
   Label(cool, "KYvalueL6", -1, "", 0, 8, 110, 100);
   for (int k = 0; k < 4; ++k)
     for (int r = 0; r < 3; ++r)

@@ -22,7 +22,7 @@ const char* EnergiTillforselDesignText() {
 @_UnitList/s
 @PropertySimple/s
 @Lagra/hs
-L:Help_II_Label"OBS Enheten går inte årets alla timmar ! Komplitera med extra enhet ! "/hows
+L:Help_II_Label"OBS! Enheten går inte årets alla timmar. Komplettera med en extra enhet. "/hows
 @_Bottom/s
 
 =U:_UnitList
@@ -45,7 +45,7 @@ L:Label7"Du har ändrat i data men ej lagratdata i enheten"#5365/w
 > L:PriorNameDescr"" L:PriorName(0)"" L:PriorName(1)""/s
 
 =F:Frame5""
-> L:Label3(0)"Namn på enheten"#5425 T:HeaterName/l L:enhet"enhet nr" L:NrI""
+> L:Label3(0)"Namn på enheten"#5425 T:HeaterName/l L:enhet"Enhet nr"#8732 L:NrI""
 > L:StandPrimHeatUnitLabel"Typ av värme-anläggning"#5459 X:HeaterType
 L:Help2"För att få standardvärden på komponenterna tryck på lämplig typ av värmeanläggning"#5386/hws
 

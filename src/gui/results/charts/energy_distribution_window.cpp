@@ -74,7 +74,7 @@ constexpr DetailRow kDetailRows[] = {
     {12, 12, "Transmission fönster totalt", 7321},
     {24, 24, "söder", 620}, {26, 25, "öster", 618}, {25, 26, "väster", 619}, {27, 27, "norr", 617},
     {23, 23, "Transmission portar totalt", 7322},
-    {11, 11, "Transmission golv", 7305}, {22, 22, "grundkonstruktion", 7323}, {28, 28, "takfönster", 7324},
+    {11, 11, "Transmission golv", 7305}, {22, 22, "takkonstruktion", 7323}, {28, 28, "takfönster", 7324},
     {10, 10, "Transmission tak totalt", 7325}, {9, 9, "Transmission totalt", 7307}, {8, 8, "Luftläckage", 7308},
     {7, 7, "Ventilation", 7309}, {30, 30, "Avloppsförluster", 0},
 };

@@ -316,7 +316,7 @@ void koll::Build() {
   grid->addWidget(NamedControl(new QLabel(QStringLiteral("Temperatur [°C]"), this), "Label1", 1, kKollTemperatureText), 1, 2);
   Text1[1] = NamedControl(new QLineEdit(this), "Text1", 1);
   grid->addWidget(Text1[1], 1, 3);
-  grid->addWidget(MakeLabel(this, "Label2", "DAG", 1022), 2, 1);
+  grid->addWidget(MakeLabel(this, "Label2", "Dag", 1022), 2, 1);
   grid->addWidget(MakeLabel(this, "Label3", "NATT", 1023), 2, 2);
   for (int k = 0; k < 5; ++k) {
     grid->addWidget(NamedControl(new QLabel(this), "Label1", 2 + k), 3 + k, 0);
@@ -332,7 +332,7 @@ void koll::Build() {
     Text3[static_cast<std::size_t>(i)] = NamedControl(new QLineEdit(this), "Text3", i);
     grid->addWidget(Text3[static_cast<std::size_t>(i)], 8 + i, 1);
   }
-  grid->addWidget(NamedControl(new QRadioButton(QStringLiteral("DAG"), this), "Option1", 0, 1022), 10, 0);
+  grid->addWidget(NamedControl(new QRadioButton(QStringLiteral("Dag"), this), "Option1", 0, 1022), 10, 0);
   grid->addWidget(NamedControl(new QRadioButton(QStringLiteral("NATT"), this), "Option1", 1, 1023), 10, 1);
   grid->addWidget(MakeButton(this, "Command1", "AVBRYT", -1, 1833), 10, 3);
 }

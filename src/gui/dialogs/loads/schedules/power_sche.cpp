@@ -117,7 +117,7 @@ using namespace power_sche_window;
 PowerSche::PowerSche(ScheduleEditorRole role, QWidget* parent) : QDialog(parent), Editor(role), role_(role) {
   setObjectName(role == ScheduleEditorRole::PowerSche ? kPowerScheName : kPowerSche2Name);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Schema"));
+  setWindowTitle(QString::fromUtf8(ByLanguage("Schema", "Schedule")));
   Build();
   BuildPanels();
   form_ = std::make_unique<QtFormAccess>(this);
