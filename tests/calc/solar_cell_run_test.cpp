@@ -117,6 +117,19 @@ class SolarCellRuns : public test::RunDriverFixture {
   }
 };
 
+// 10 m2 of collector without losses or storage, at 0.8 of the direct and 0.7 of the diffuse sun.
+PrimärEnergiUnits LosslessCollector() {
+  PrimärEnergiUnits collector;
+  collector.Heater_TypeNr = 3;
+  collector.SolarArea = 10.0f;
+  collector.SolarEfficiencyDirect = 0.8f;
+  collector.SolarEfficiencyDiffuse = 0.7f;
+  collector.SolarUValue = 0.0f;
+  collector.SolarMediaMass = 0.0f;
+  collector.UseHorisont = 0;
+  return collector;
+}
+
 TEST_F(SolarCellRuns, EveryRunComputesTheSolarCellsAndLeavesTheFiguresAsTheyWere) {
   ASSERT_NO_FATAL_FAILURE(OfficeInLund());
   ASSERT_GT(MyClimate().D().SVEBYFIL().STRL(1), 0.0f);
@@ -298,14 +311,7 @@ TEST_F(SolarCellRuns, FarFromItsReferenceStationTheSunStandsWhereTheTestYearWasM
     cells.SolarArea = 20.0f;
     MyPrimEnergy()->Solceller_Export = 1;
     InstallSolarCellRun();
-    PrimärEnergiUnits collector;
-    collector.Heater_TypeNr = 3;
-    collector.SolarArea = 10.0f;
-    collector.SolarEfficiencyDirect = 0.8f;
-    collector.SolarEfficiencyDiffuse = 0.7f;
-    collector.SolarUValue = 0.0f;
-    collector.SolarMediaMass = 0.0f;
-    collector.UseHorisont = 0;
+    PrimärEnergiUnits collector = LosslessCollector();
     for (const FieldCase& c : FieldCases()) {
       SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << ", direction " << c.direction);
       cells.SolarInClin = c.tilt;
@@ -369,14 +375,7 @@ TEST_F(SolarCellRuns, ACollectorsHeatIsItsEfficiencyTimesTheRadiationOnItsPlane)
   ASSERT_NO_FATAL_FAILURE(OfficeInLund());
   projectInput().Kv_MarkReflektion = kGroundReflection;
   RunFigures();
-  PrimärEnergiUnits collector;
-  collector.Heater_TypeNr = 3;
-  collector.SolarArea = 10.0f;
-  collector.SolarEfficiencyDirect = 0.8f;
-  collector.SolarEfficiencyDiffuse = 0.7f;
-  collector.SolarUValue = 0.0f;
-  collector.SolarMediaMass = 0.0f;
-  collector.UseHorisont = 0;
+  PrimärEnergiUnits collector = LosslessCollector();
   const RunTables& run = runTables();
   for (const FieldCase& c : FieldCases()) {
     SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << ", direction " << c.direction);

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "common/kept_value.h"
 #include "common/app_state.h"
 #include "gui/shots.h"
 #include "common/program_end.h"
@@ -158,20 +159,6 @@ const BarItem* Find(const std::vector<BarItem>& items, const std::string& name) 
   return nullptr;
 }
 
-// A program-wide link as it was, put back when this goes.
-template <class T>
-class Kept {
- public:
-  explicit Kept(T& place) : place_(place), kept_(place) {}
-  ~Kept() { place_ = kept_; }
-  Kept(const Kept&) = delete;
-  Kept& operator=(const Kept&) = delete;
-
- private:
-  T& place_;
-  T kept_;
-};
-
 // What the program's services replace, put back after the start so that later tests keep their
 // own: the providers, the links of the windows and the menu commands.
 class KeptServices {
@@ -264,30 +251,30 @@ class KeptServices {
   // The links the program's windows install for one another: a later test of a window alone
   // finds them as its own fixture left them (a button of a window not yet linked stays so), and
   // no later run redraws an air-flow profile window it never opened.
-  Kept<RunClosingLinks> closing_{runClosingLinks()};
-  Kept<BuildingWindowLinks> building_{buildingWindowLinks()};
-  Kept<UvalCalcLinks> uvalCalc_{uvalCalcLinks()};
-  Kept<UvalplattaLinks> uvalplatta_{uvalplattaLinks()};
-  Kept<HorizonWindowLinks> horizon_{horizonWindowLinks()};
-  Kept<HvacWindowLinks> hvac_{hvacWindowLinks()};
-  Kept<TidstyrningLinks> timeControl_{tidstyrningLinks()};
-  Kept<VCavScheduleLinks> vCav_{vCavScheduleLinks()};
-  Kept<ScheduleViewerLinks> scheduleViewer_{scheduleViewerLinks()};
-  Kept<HotWaterWindowLinks> hotWater_{hotWaterWindowLinks()};
-  Kept<HotWaterIIWindowLinks> hotWaterII_{hotWaterIIWindowLinks()};
-  Kept<HeatPumpTestLinks> heatPump_{heatPumpTestLinks()};
-  Kept<TariffEditorLinks> tariff_{tariffEditorLinks()};
-  Kept<ReportChartLinks> reportCharts_{reportChartLinks()};
-  Kept<DurationReadoutLinks> durationReadout_{durationReadoutLinks()};
-  Kept<std::function<std::unique_ptr<ChartControl>()>> printedCharts_{printedPageCharts()};
-  Kept<std::function<void()>> designOutdoorTemp_{DesignOutdoorTempOpener()};
-  Kept<ConstructSpecLinks> constructSpec_{constructSpecLinks()};
-  Kept<VentDialogWindows> ventDialogs_{ventDialogWindows()};
-  Kept<User2017Links> user2017_{user2017Links()};
-  Kept<CalcShowLink> calcShow_{calcShowLink()};
-  Kept<std::function<void(QWidget*)>> energyCurvesTranslation_{EnergyCurvesFormTranslationOpener()};
-  Kept<std::function<void(QWidget*)>> powerDurationHandler_{PowerDurationFormhandlerLink()};
-  Kept<std::function<void(QWidget*)>> sourcePowerHandler_{SourcePowerFormhandlerLink()};
+  KeptValue<RunClosingLinks> closing_{runClosingLinks()};
+  KeptValue<BuildingWindowLinks> building_{buildingWindowLinks()};
+  KeptValue<UvalCalcLinks> uvalCalc_{uvalCalcLinks()};
+  KeptValue<UvalplattaLinks> uvalplatta_{uvalplattaLinks()};
+  KeptValue<HorizonWindowLinks> horizon_{horizonWindowLinks()};
+  KeptValue<HvacWindowLinks> hvac_{hvacWindowLinks()};
+  KeptValue<TidstyrningLinks> timeControl_{tidstyrningLinks()};
+  KeptValue<VCavScheduleLinks> vCav_{vCavScheduleLinks()};
+  KeptValue<ScheduleViewerLinks> scheduleViewer_{scheduleViewerLinks()};
+  KeptValue<HotWaterWindowLinks> hotWater_{hotWaterWindowLinks()};
+  KeptValue<HotWaterIIWindowLinks> hotWaterII_{hotWaterIIWindowLinks()};
+  KeptValue<HeatPumpTestLinks> heatPump_{heatPumpTestLinks()};
+  KeptValue<TariffEditorLinks> tariff_{tariffEditorLinks()};
+  KeptValue<ReportChartLinks> reportCharts_{reportChartLinks()};
+  KeptValue<DurationReadoutLinks> durationReadout_{durationReadoutLinks()};
+  KeptValue<std::function<std::unique_ptr<ChartControl>()>> printedCharts_{printedPageCharts()};
+  KeptValue<std::function<void()>> designOutdoorTemp_{DesignOutdoorTempOpener()};
+  KeptValue<ConstructSpecLinks> constructSpec_{constructSpecLinks()};
+  KeptValue<VentDialogWindows> ventDialogs_{ventDialogWindows()};
+  KeptValue<User2017Links> user2017_{user2017Links()};
+  KeptValue<CalcShowLink> calcShow_{calcShowLink()};
+  KeptValue<std::function<void(QWidget*)>> energyCurvesTranslation_{EnergyCurvesFormTranslationOpener()};
+  KeptValue<std::function<void(QWidget*)>> powerDurationHandler_{PowerDurationFormhandlerLink()};
+  KeptValue<std::function<void(QWidget*)>> sourcePowerHandler_{SourcePowerFormhandlerLink()};
 };
 
 struct Language {
