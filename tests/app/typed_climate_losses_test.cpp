@@ -61,7 +61,7 @@ void ExpectLossesBookedAsTyped(const LossBuilding& b) {
   test::StartedProgram program(b.startPanel ? "Kontor.QN7" : b.file, true);
   ASSERT_TRUE(program.loaded()) << b.file;
   ScriptedMessageBoxes boxes;
-  if (b.startPanel) ASSERT_TRUE(test::OpenFromStartPanel(b.file)) << b.file;
+  if (b.startPanel) { ASSERT_TRUE(test::OpenFromStartPanel(b.file)) << b.file; }
   // A unit that loses a fifth of what it buys, so that the efficiency shows.
   MyPrimEnergy()->Unit(1).Efficiency = 0.8f;
   Bv().Bv_LossisSet = 0;

@@ -310,9 +310,10 @@ void ExpectNoUnitAboveItsLimit() {
             given += heatPump ? compressor : power.at(d, b, c, p, t);
             drawn += power.at(d, b, c, p, t) - compressor;
           }
-          if (typedCompressor)
+          if (typedCompressor) {
             ASSERT_LE(given, limit * (1.0 + 1e-4) + 1e-4)
                 << "unit " << b << ", user day " << d << ", part " << p << ", class " << t << ": above its limit";
+          }
           if (!sourceLimit) continue;
           const double tout = std::clamp(t / 2.0, -10.0, 10.0);
           const double source = unit.LimetedSourcePowerValue_v +
@@ -841,8 +842,9 @@ void ProgramInvariants::ExpectNoAuxiliaryElectricityInTheHeatingPower() {
   check.Calc();
   const Single withPumps = supply.ElectricHeatingPower();
   const Integer electricWithPumps = check.ElUppvärmt;
-  if (!heatersBuyElectricity && supply.UncoveredHeatPower.at(0) == 0.0f)
+  if (!heatersBuyElectricity && supply.UncoveredHeatPower.at(0) == 0.0f) {
     EXPECT_EQ(withPumps, 0.0f) << "installed electric heating power with only the collectors' pumps buying electricity";
+  }
 
   ASSERT_TRUE(Make());
   for (const Integer b : pumps()) MyPrimEnergy()->Unit(b).SolarCirkPumpCap = 0.0f;
@@ -1156,9 +1158,9 @@ TEST(ShippedDefaults, KeepTheirIndoorTemperaturesInOrder) {
         const double lowest = lv.Lv_MinTillatenTemp.at(u, p);
         const double set = lv.Lv_BörTemp.at(u, p);
         const double highest = lv.Lv_MaxTillatenTemp.at(u, p);
-        if (lowest > -100.0 && set != 999.0) EXPECT_LE(lowest, set);
-        if (lowest > -100.0 && highest < 100.0) EXPECT_LE(lowest, highest);
-        if (set != 999.0 && highest < 100.0) EXPECT_LE(set, highest);
+        if (lowest > -100.0 && set != 999.0) { EXPECT_LE(lowest, set); }
+        if (lowest > -100.0 && highest < 100.0) { EXPECT_LE(lowest, highest); }
+        if (set != 999.0 && highest < 100.0) { EXPECT_LE(set, highest); }
       }
     }
   }

@@ -225,11 +225,11 @@ TEST_F(VentilationLossPage, EveryPartHasItsBodyAndEveryShareLiesUnderItsDuct) {
       EXPECT_DOUBLE_EQ(p.Duct[i].top, centres[i] - 240) << i;
       EXPECT_DOUBLE_EQ(p.Duct[i].height, 480) << i;
     }
-    if (p.VVX.visible) EXPECT_GT(p.VVX.height, 1380) << "over both ducts";
+    if (p.VVX.visible) { EXPECT_GT(p.VVX.height, 1380) << "over both ducts"; }
     for (const CavLossItem& part : {p.Fan[0], p.Fan[1], p.Fange[0], p.Fange[1], p.Fange[2], p.Fange[3]})
-      if (part.visible) EXPECT_GT(part.height, 300) << part.left;
+      if (part.visible) { EXPECT_GT(part.height, 300) << part.left; }
     for (std::size_t i = 0; i < 4; ++i)
-      if (p.Tv[i].visible) EXPECT_GT(p.Tv[i].top, 300) << "t" << i + 1;
+      if (p.Tv[i].visible) { EXPECT_GT(p.Tv[i].top, 300) << "t" << i + 1; }
     int shares = 0;
     for (std::size_t k = 0; k < 6; ++k) {
       const CavLossItem& share = p.LeesLa[k];

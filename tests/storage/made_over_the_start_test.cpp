@@ -96,7 +96,7 @@ void ExpectTheSameAfterEachKind(const Figures& fresh, const std::function<Figure
     ASSERT_TRUE(Corpus(before).make());
     Calculate();
     RegulationCheck().Calc();
-    if (before == "OfficeOnAnotherTestYearSite") ASSERT_EQ(RegulationCheck().Primärenergifaktor_Ort, 0.8f);
+    if (before == "OfficeOnAnotherTestYearSite") { ASSERT_EQ(RegulationCheck().Primärenergifaktor_Ort, 0.8f); }
     ExpectSame(fresh, make());
   }
 }

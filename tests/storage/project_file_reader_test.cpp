@@ -1209,7 +1209,7 @@ TEST_F(HandMadeFileTest, AnOlderFileOpenedAfterAProjectWithItsOwnNamesHasTheStar
     ownNamesAndLayers();
     ASSERT_TRUE(readOverTheStart(File(c.version)));
     EXPECT_FALSE(customNames().UseThis);
-    if (!c.own) EXPECT_EQ(customNames().Benämning_Mitt_Nr(0), startName);
+    if (!c.own) { EXPECT_EQ(customNames().Benämning_Mitt_Nr(0), startName); }
     const LagerMaterialTyp& layer = popt().LagerMaterial(3);
     EXPECT_EQ(layer.nr, c.own ? 0 : startLayer.nr);
     EXPECT_EQ(layer.Tjocklek, c.own ? 0.0f : startLayer.Tjocklek);

@@ -126,7 +126,7 @@ TEST(BuildingChoicesAfterAnAnalysis, ManualMeasuresAreNamedAsNotInTheBuilding) {
     ASSERT_TRUE(LoadBackBuilding(c.choice, std::vector<bool>(kResetMeasureBoxes, true)));
     EXPECT_NEAR(YearResult().TotalHeat().Ene(0), heat, 1e-3 * heat);
     ASSERT_EQ(boxes.MsgBoxCount(), c.told ? 1u : 0u) << testing::PrintToString(boxes.Prompts());
-    if (c.told) EXPECT_EQ(boxes.Prompts()[0], said);
+    if (c.told) { EXPECT_EQ(boxes.Prompts()[0], said); }
   }
   EXPECT_NEAR(heat / 1000.0, 72.0, 0.5);
 }
