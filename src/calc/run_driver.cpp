@@ -227,12 +227,12 @@ class UnseenHorizonProgress {
   HorizonWindow window_;
 };
 
-// The horizon's shading factors follow the climate site's latitude. A side run works them out on
+// The horizon's shading factors follow the latitude the climate's sun stood at. A side run works them out on
 // a window of its own that nobody sees, so that its copy is calculated as the open project is.
 // The horizon is taken for writing only when it is drawn again, so that a project copy keeps
 // sharing it with the project it was copied from.
 void UpdateHorizon(const ShadingFactor& seen, ShadingFactor& (*writable)(), const char* label) {
-  const Single latitude = MyClimate().Latitude;
+  const Single latitude = SunPlaceOfTheClimate().latitude;
   if (seen.EditData != 1 || std::fabs(seen.LattitudeDeg - latitude) <= 0.001f) return;
   ShadingFactor& horizon = writable();
   if (!WindowsLinked()) {

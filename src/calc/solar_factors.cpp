@@ -36,7 +36,8 @@ void BandsOf(Single L, int& upper, int& lower) {
 
 void FactorsForLatitude() {
   PvInput& pv = Pv();
-  const Single L = MyClimate().Latitude;
+  // The bands of the latitude the year's sun stood at.
+  const Single L = SunPlaceOfTheClimate().latitude;
   const Single S = Lv().Lv_MaxStoreEffekt;
   const auto& w = runTables().Pv_SolarShadeWeight;
   const SolarLoadDistributionTable& lat = pv.Pv_SolLastFlyttningFacLat;

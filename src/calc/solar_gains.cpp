@@ -148,7 +148,8 @@ SolarSurfaceSetup SolarSurfaceOf(Integer direction) {
       s.horizonSummer[kind - 1] = horizon.ShadingFactors(kind, direction, 1);
     }
   s.reflection = projectInput().Kv_MarkReflektion;
-  s.sveby = projectInput().SVEBY16 > 0;
+  // Curves of the site's own test year hold its radiation already.
+  s.sveby = projectInput().SVEBY16 > 0 && !climateTables().Kv_SolarCoefOfTestYear;
   if (s.sveby) {
     const SVEBY16_DataClass& sites = MyClimate().D();
     s.radDirect = sites.RadCorrection(1);

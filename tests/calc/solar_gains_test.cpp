@@ -520,22 +520,27 @@ TEST_F(SolarGains, WithTheSolarLoadOffEveryGainIsZero) {
 }
 
 #ifdef QN7_BUILD_DATA_DIR
-// A test-year site scales the radiation by its test year's ratio to its reference station's:
-// the direct radiation by the first ratio, the diffuse by the second.
-TEST_F(SolarGains, ATestYearSiteCorrectsTheRadiationByItsTestYear) {
+// A test-year site made where its reference station stands (Göteborg's) takes the station's
+// curves, scaled by its test year's ratio to the station's year: the direct radiation by the first
+// ratio, the diffuse by the second. A site whose year was made elsewhere (Kiruna's, 1.25 degrees
+// north of Jokkmokk's station) has curves of its own year, which hold its radiation: no ratio.
+TEST_F(SolarGains, ATestYearSiteCorrectsTheStationsRadiationByItsTestYear) {
   ScriptedMessageBoxes boxes;
   const std::string root = QN7_BUILD_DATA_DIR;
   popt().SROOTDIR = root;
   popt().Adress().Climate().Dir = root + "/Climate";
-  resetMyClimate();
   ProjectInput& in = projectInput();
-  in.SVEBY16_Generation = 0;
-  in.SVEBY16_SiteName = "Lund";
-  SVEBY16_DataClass& sites = MyClimate().D();
-  for (int i = 1; i <= sites.NrOfSite; ++i)
-    if (sites.SiteName(i, 0) == "Lund") in.SVEBY16 = static_cast<Integer>(i);
-  LoadSvebyClimate();
-  ASSERT_EQ(MyClimate().Name, "Lund(Sveby 2016 typiskt år)");
+  const auto onSite = [&in](const char* name) {
+    resetMyClimate();
+    in.SVEBY16_Generation = 0;
+    in.SVEBY16_SiteName = name;
+    SVEBY16_DataClass& sites = MyClimate().D();
+    for (int i = 1; i <= sites.NrOfSite; ++i)
+      if (sites.SiteName(i, 0) == name) in.SVEBY16 = static_cast<Integer>(i);
+    LoadSvebyClimate();
+  };
+  onSite("Göteborg");
+  ASSERT_EQ(MyClimate().Name, "Göteborg(Sveby 2016 typiskt år)");
   const Single direct = MyClimate().D().RadCorrection(1);
   const Single diffuse = MyClimate().D().RadCorrection(2);
   ASSERT_NE(direct, 1.0f);
@@ -552,6 +557,13 @@ TEST_F(SolarGains, ATestYearSiteCorrectsTheRadiationByItsTestYear) {
   EXPECT_NEAR(Row(6 + 1, 0), 60.f, 1e-4f);
   EXPECT_NEAR(Row(12 + 1, 0), 1.f, 1e-6f);
   EXPECT_NE(Row(1, 0), correctedGain);
+
+  onSite("Kiruna");
+  ASSERT_EQ(MyClimate().Name, "Kiruna(Sveby 2016 typiskt år)");
+  ASSERT_LT(MyClimate().D().RadCorrection(1), 0.95f);
+  CalcSolarGains();
+  EXPECT_NEAR(Row(6 + 1, 0), 60.f, 1e-4f);
+  EXPECT_NEAR(Row(12 + 1, 0), 1.f, 1e-6f);
   EXPECT_TRUE(boxes.Prompts().empty());
 }
 #endif

@@ -10,6 +10,15 @@
 #include <ostream>
 #include <string>
 
+#include "app/program.h"
+#include "calc/run_driver.h"
+#include "invariants/hourly_year.h"
+#include "invariants/project_corpus.h"
+#include "model/climate/sveby16_data_class.h"
+#include "model/shading/horizon_window_fixture.h"
+#include "platform/message_box.h"
+#include "runtime/variant.h"
+#include "support/start_panel_project.h"
 #include "calc/steady_climate_fixture.h"
 #include "support/facade_beam.h"
 #include "model/climate/climate_class.h"
@@ -482,6 +491,121 @@ INSTANTIATE_TEST_SUITE_P(Shipped, TypeBuildingSun, ::testing::Values("Kontor.QN7
                            const std::string name = info.param;
                            return name.substr(0, name.find('.'));
                          });
+
+// ---- A window on a test year made far from its reference station ------------------------------
+
+// The office from the start panel moved onto a standard site's test year, as the site window
+// commits it; false when the site is none of the table's or its year would not load.
+bool OfficeOnTestYearSite(const std::string& name) {
+  if (!test::OpenFromStartPanel("Kontor.QN7")) return false;
+  Integer site = 0;
+  for (int i = 1; i <= MyClimate().D().NrOfSite; ++i)
+    if (MyClimate().D().SiteName(i, 0) == name) site = static_cast<Integer>(i);
+  if (site == 0) return false;
+  ProjectInput& in = projectInput();
+  in.SVEBY16_Generation = 0;
+  in.SVEBY16_GenerationPlace = "\\Sveby16\\";
+  in.SVEBY16 = site;
+  in.SVEBY16_SiteName = name;
+  LoadClimateFile(0);
+  return MyClimate().D().TestYear() != nullptr && MyClimate().TestYearSite == site;
+}
+
+// One window of 4 m2 of aperture (10 m2, solar factor 0.5, 80 % glass) on facade f 1..4 (south,
+// east, west, north with the building unturned), none elsewhere, the bare glass's curves: no
+// angle loss, shade or ground, which the hand sum below leaves out.
+void OneWindowInTheOpen(int f) {
+  WithoutWindows();
+  BvInput& bv = Bv();
+  bv.Bv_Window.at(f - 1, 0) = 10.0f;
+  bv.Bv_Window.at(f - 1, 1) = 0.5f;
+  bv.Bv_Window.at(f - 1, 3) = 80.0f;
+  climateTables().Kv_SolarCoefSet = 1;
+}
+
+// The sun on the window by month (0 the year), kWh, from the hours of the site's test-year file
+// as it stands: in each hour i, 4 m2 x (Ib x cos(incidence) / sin(altitude) + Id / 2), Ib and Id
+// the file's direct and diffuse radiation on the horizontal (W/m2), the beam's factor taken over
+// the hour's twelve moments with the sun at the place the file's first line names (declination
+// by its Fourier series, the equation of time, clock hours of UTC+1), the facade seeing half the
+// isotropic sky.
+std::array<double, 13> HandSunOnTheWindow(const test::HourlyYear& year, int f) {
+  std::array<double, 13> sun{};
+  for (std::size_t i = 0; i < year.month.size() && i < 8760; ++i) {
+    const double beam = test::BeamOnFacades(static_cast<int>(i), year.latitude, year.longitude)[static_cast<std::size_t>(f)];
+    const double kWh = 4.0 * (year.direct[i] * beam + 0.5 * year.diffuse[i]) / 1000.0;
+    sun[static_cast<std::size_t>(year.month[i])] += kWh;
+    sun[0] += kWh;
+  }
+  return sun;
+}
+
+double KWhOf(const FysikalClass& record) { return record.Ene(0) * Bv().Bv_Totalyta / 1000.0; }
+
+class WindowSunFarFromTheStation : public ::testing::Test {
+ protected:
+  void SetUp() override { test::StartCorpusProgram(); }
+  void TearDown() override { ResetAllState(); }
+  ScriptedMessageBoxes boxes_;
+};
+
+// Kiruna's and Abisko's test years were made 1.25 and 1.75 degrees north of their reference
+// station, Jokkmokk (66.606 N 19.843 E), whose climate file's curves held the windows' sun: the
+// station's sun on its own year, scaled by the horizontal radiation's ratio, gave Kiruna's windows
+// 5.4 % and Abisko's 10.5 % less sun over the year than the hours of their own files give at the
+// place they were made. A window on each facade in turn: the year within 1 % of the hand sum, each
+// month with a twentieth of the year or more within 3 %.
+TEST_F(WindowSunFarFromTheStation, TakesTheSunOfItsTestYearWhereTheYearWasMade) {
+  for (const char* site : {"Kiruna", "Abisko"}) {
+    SCOPED_TRACE(site);
+    ASSERT_TRUE(OfficeOnTestYearSite(site));
+    const SVEBY16_DataClass& sites = MyClimate().D();
+    const test::HourlyYear year = test::ReadHourlyYear(sites.Fileplace(0) + sites.FileName(projectInput().SVEBY16, 0));
+    ASSERT_GE(year.month.size(), 8760u);
+    // Far from the station: the year's place is the file's, not the climate's.
+    ASSERT_GT(std::fabs(year.latitude - MyClimate().Latitude), 1.0);
+    for (int f = 1; f <= 4; ++f) {
+      SCOPED_TRACE(testing::Message() << "facade " << f);
+      OneWindowInTheOpen(f);
+      D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+      ASSERT_FALSE(runTables().Ps_RunErrorMet);
+      const std::array<double, 13> hand = HandSunOnTheWindow(year, f);
+      // 4 m2 x some 250 (north) to 700 (south) kWh/m2 of facade a year.
+      ASSERT_GT(hand[0], 800.0);
+      EXPECT_NEAR(RunSolarGains().total, hand[0], 0.01 * hand[0]);
+      for (int m = 1; m <= 12; ++m) {
+        double run = KWhOf(MonthResults(1, m).SolarPart());
+        if (runTables().Bl_TwoUserDays) run += KWhOf(MonthResults(2, m).SolarPart());
+        const double expected = hand[static_cast<std::size_t>(m)];
+        if (expected < 0.05 * hand[0]) continue;
+        EXPECT_NEAR(run, expected, 0.03 * expected) << "month " << m;
+      }
+    }
+    EXPECT_TRUE(boxes_.Prompts().empty()) << testing::PrintToString(boxes_.Prompts());
+  }
+}
+
+// The horizon's shading stands on the sun's paths at the latitude the year's hours were made at,
+// Kiruna's 67.856 degrees of its file's first line, not the station's 66.606: drawn in its window
+// and drawn again by a run.
+TEST_F(WindowSunFarFromTheStation, DrawsTheHorizonAtTheYearsLatitude) {
+  ASSERT_TRUE(OfficeOnTestYearSite("Kiruna"));
+  test::TestHorizonWindow window(kShowShadinCalculationForm);
+  ShadingFactor drawn;
+  drawn.reset();
+  drawn.DLL = false;
+  drawn.EditData = 1;
+  drawn.Draw(window.window, 0);
+  EXPECT_NEAR(drawn.LattitudeDeg, 67.856, 1e-4);
+
+  runDriverLinks().ShowShadingProgress = [&window](const std::string&) { return &window.window; };
+  BuildingHorizon().EditData = 1;
+  BuildingHorizon().LattitudeDeg = 0.0f;
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  runDriverLinks().ShowShadingProgress = nullptr;
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  EXPECT_NEAR(BuildingHorizonToRead().LattitudeDeg, 67.856, 1e-4);
+}
 
 }  // namespace
 }  // namespace qn7

@@ -1013,7 +1013,8 @@ void ProgramInvariants::HoldBeyondTheMonths() {
   ExpectCellsTakeTheSunOfTheHours(hourly, SunOfTheRun());
   // Every shipped climate carries the bare surface's curves (set 1), which the hours' sum is.
   ASSERT_EQ(climateTables().Kv_SolarTableVersion, 111) << "the glass sets the climate file carries";
-  const std::array<double, 13> expected = WindowSunOfTheHours(hourly, MyClimate().Latitude, MyClimate().Longitude);
+  // The sun where the hours were made: a test year's place, up to some 150 km from its station's.
+  const std::array<double, 13> expected = WindowSunOfTheHours(hourly, hourly.latitude, hourly.longitude);
   const SunTaken open = SunOfTheRun();
   Findings misses;
   if (std::abs(open.windows - expected[0]) > 0.03 * expected[0])

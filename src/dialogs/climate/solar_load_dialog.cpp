@@ -51,7 +51,7 @@ std::string SolarLoadDistributionWork::ShareText(int k) const {
   return CaptionByLanguage("Andel av sol = ", "Share of the sun = ") + Format(share, "0%");
 }
 
-double SolarLoadDistributionWork::LatitudeScalePosition() { return MyClimate().Latitude / 90.0; }
+double SolarLoadDistributionWork::LatitudeScalePosition() { return SunPlaceOfTheClimate().latitude / 90.0; }
 
 SolarLoadView SolarLoadDistributionWork::Refresh() const {
   SolarLoadView v;

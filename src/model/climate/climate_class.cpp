@@ -16,6 +16,7 @@
 #include "model/climate/standard_site_table.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/project.h"
+#include "model/project_input.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
 #include "settings/binary_primitives.h"
@@ -366,5 +367,12 @@ std::string ClimateClass::CheckFilenameFull(const Variant& Sitenr_) {
 
 ClimateClass& MyClimate() { return CurrentProject().climate.get(); }
 void resetMyClimate() { CurrentProject().climate.reset(); }
+
+YearPlace SunPlaceOfTheClimate() {
+  ClimateClass& climate = MyClimate();
+  if (projectInput().SVEBY16 > 0)
+    if (const std::optional<YearPlace> made = climate.D().PlaceOfTheRun()) return *made;
+  return {climate.Latitude, climate.Longitude};
+}
 
 }  // namespace qn7

@@ -14,6 +14,7 @@
 #include "runtime/types.h"
 #include "runtime/variant.h"
 #include "model/climate/sveby_loaded_test_year.h"
+#include "model/climate/year_place.h"
 
 namespace qn7 {
 
@@ -147,5 +148,10 @@ class ClimateClass {
 // The program-wide project climate.
 ClimateClass& MyClimate();
 void resetMyClimate();
+
+// Where the sun of the climate in force stood: a standard site's hourly year was made at its own
+// place (its file head's, else the site table's row), up to some 150 km from the reference station
+// whose position the climate holds; any other climate's sun at the climate's position.
+YearPlace SunPlaceOfTheClimate();
 
 }  // namespace qn7

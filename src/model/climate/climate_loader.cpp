@@ -1,6 +1,7 @@
 #include "model/climate/climate_loader.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -733,6 +734,7 @@ void ReadClimateTablePart(int fn, ClimateTables& t, std::string& step, Integer& 
   RequireNotEnded(fn);
   Get(fn, checkWord1);
   t.Kv_SolarTableVersion = 10;
+  t.Kv_SolarCoefOfTestYear = false;
   ReadSet(fn, t, 2);
   step = "6";
   Get(fn, checkWord2);
@@ -941,6 +943,47 @@ std::string OtherClimateLine2() {
   return Replace(LoaderText(kFiguresForText), "%1", ShownClimateName(MyClimate().Name));
 }
 
+namespace {
+
+// A test year's hours as the synthetic years hold theirs: the year's hour i is day i / 24 at
+// clock hour i % 24.
+SyntheticClimateYear HoursOfTestYear(const SVEBY16_ClimateClass& testYear) {
+  SyntheticClimateYear year;
+  for (std::vector<float>* column : {&year.temperature, &year.direct, &year.diffuse})
+    column->resize(kClimateYearHours);
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    const std::size_t h = static_cast<std::size_t>(i);
+    const int month = ClimateYearMonthOfHour(i), day = ClimateYearDayOfHour(i), hour = i % 24;
+    year.temperature[h] = testYear.Temp(month, day, hour) / 10.0f;
+    year.direct[h] = testYear.Radiation_Clean(1, month, hour, day);
+    year.diffuse[h] = testYear.Radiation_Clean(2, month, hour, day);
+  }
+  return year;
+}
+
+// Within this of its reference station a test year was made where the station stands, degrees.
+constexpr Single kAtTheStation = 0.01f;
+
+// The reference station's curves hold the sun of the station's year at the station's place: the
+// beam each surface takes of the horizontal's follows the sun's height there. A test year made
+// away from its station (Kiruna's hours, 1.25 degrees north of Jokkmokk's station) takes the
+// curves of its own hours at the place they were made, as a climate file of that year would hold
+// them, so that the windows, the walls and every other reader of the curves take the sun where
+// the year's sun stood. Made at the station's place, the station's curves stay.
+void TakeTheTestYearsOwnCurves(ClimateClass& climate, ClimateTables& t) {
+  const SVEBY16_ClimateClass* testYear = climate.D().TestYear();
+  const std::optional<YearPlace> made = climate.D().PlaceOfTheRun();
+  if (testYear == nullptr || !made) return;
+  if (std::fabs(made->latitude - climate.Latitude) < kAtTheStation &&
+      std::fabs(made->longitude - climate.Longitude) < kAtTheStation)
+    return;
+  t.Kv_SolarCoef = SolarCurvesOfYear(HoursOfTestYear(*testYear), made->latitude, made->longitude);
+  t.Kv_SolarTableVersion = 111;
+  t.Kv_SolarCoefOfTestYear = true;
+}
+
+}  // namespace
+
 void LoadSvebyClimate() {
   RunLoad(true, ClimateToBeLoad().SiteNr, [](StagedClimate& st) {
     ProjectInput& in = projectInput();
@@ -1052,6 +1095,7 @@ void LoadSvebyClimate() {
     ClimateClass& loaded = MyClimate();
     loaded.D().Generation = in.SVEBY16_Generation;
     if (!loaded.D().CalcCorr(in.SVEBY16)) return false;
+    TakeTheTestYearsOwnCurves(loaded, climateTables());
     Commit(st, false);
     table.Climate().FileName = toLoad.FileName;
     return true;

@@ -922,20 +922,10 @@ std::string ClassicClimateTablePartBytes(const SyntheticClimateYear& year, const
 
 namespace {
 
-void AppendClassicTablePart(std::string& out, const SyntheticClimateYear& year, const ClassicClimateHeader& header) {
-  // Table part: two header values (no meaning of ours), hours per class and heaviness level.
-  AppendFloat(out, 0.0);
-  AppendFloat(out, 0.0);
-  const HeavinessTables heaviness = CountHeaviness(year);
-  for (int c = -100; c <= 100; ++c)
-    for (int part = 1; part <= 2; ++part)
-      for (int level = 1; level <= 5; ++level)
-        AppendInt16(out, heaviness.hours[static_cast<std::size_t>(part)][static_cast<std::size_t>(level)]
-                                        [static_cast<std::size_t>(c + 100)]);
-  for (const auto& row : heaviness.range)
-    for (const int value : {0, 2, 1, 3}) AppendInt16(out, static_cast<int>(std::lround(row[static_cast<std::size_t>(value)] * 10.0)));
-  AppendInt16(out, 1111);
-
+// Every glass set's direct (case 1) and diffuse (case 2) curve of each surface, for a year whose
+// sun stood at latitude and longitude: [set - 1][case - 1][direction].
+using YearCurves = std::array<std::array<std::array<SolarCurve, kCurveDirections>, 2>, kCurveSets>;
+YearCurves CurvesOfYear(const SyntheticClimateYear& year, double latitude, double longitude) {
   // Radiation curves on the classes of the hours' own temperatures.
   std::vector<int> hourClass(kClimateYearHours);
   std::array<int, 201> classHours{};
@@ -953,8 +943,8 @@ void AppendClassicTablePart(std::string& out, const SyntheticClimateYear& year, 
   for (double above = 0.0; high > low && above + classHours[static_cast<std::size_t>(high + 100)] <= tail; --high)
     above += classHours[static_cast<std::size_t>(high + 100)];
 
-  const auto beam = BeamFactors(header.latitude, header.longitude);
-  std::array<std::array<std::array<SolarCurve, kCurveDirections>, 2>, kCurveSets> curves{};
+  const auto beam = BeamFactors(latitude, longitude);
+  YearCurves curves{};
   // The hours' intensities in the curves' unit.
   std::vector<double> intensity(kClimateYearHours);
   for (int set = 1; set <= kCurveSets; ++set) {
@@ -975,6 +965,24 @@ void AppendClassicTablePart(std::string& out, const SyntheticClimateYear& year, 
           FitSolarCurve(hourClass, intensity, low, high);
     }
   }
+  return curves;
+}
+
+void AppendClassicTablePart(std::string& out, const SyntheticClimateYear& year, const ClassicClimateHeader& header) {
+  // Table part: two header values (no meaning of ours), hours per class and heaviness level.
+  AppendFloat(out, 0.0);
+  AppendFloat(out, 0.0);
+  const HeavinessTables heaviness = CountHeaviness(year);
+  for (int c = -100; c <= 100; ++c)
+    for (int part = 1; part <= 2; ++part)
+      for (int level = 1; level <= 5; ++level)
+        AppendInt16(out, heaviness.hours[static_cast<std::size_t>(part)][static_cast<std::size_t>(level)]
+                                        [static_cast<std::size_t>(c + 100)]);
+  for (const auto& row : heaviness.range)
+    for (const int value : {0, 2, 1, 3}) AppendInt16(out, static_cast<int>(std::lround(row[static_cast<std::size_t>(value)] * 10.0)));
+  AppendInt16(out, 1111);
+
+  const YearCurves curves = CurvesOfYear(year, header.latitude, header.longitude);
   auto appendSet = [&](int set) {
     for (int solarCase = 1; solarCase <= 2; ++solarCase)
       for (int d = 0; d < kCurveDirections; ++d)
@@ -992,6 +1000,19 @@ void AppendClassicTablePart(std::string& out, const SyntheticClimateYear& year, 
 }
 
 }  // namespace
+
+SolarCoefficients SolarCurvesOfYear(const SyntheticClimateYear& year, double latitude, double longitude) {
+  const YearCurves curves = CurvesOfYear(year, latitude, longitude);
+  SolarCoefficients coefficients;
+  for (int set = 1; set <= kCurveSets; ++set)
+    for (int solarCase = 1; solarCase <= 2; ++solarCase)
+      for (int d = 0; d < kCurveDirections; ++d)
+        for (int index = -4; index <= 4; ++index)
+          coefficients.at(set, solarCase, d, index) = static_cast<Single>(
+              curves[static_cast<std::size_t>(set - 1)][static_cast<std::size_t>(solarCase - 1)]
+                    [static_cast<std::size_t>(d)][static_cast<std::size_t>(index + 4)]);
+  return coefficients;
+}
 
 std::string ClassicClimateFileNameOf(std::string_view hourlyFileName, int* station, std::string* stationName) {
   for (const Sveby16SiteRow& row : Sveby16SiteRows()) {

@@ -134,6 +134,11 @@ inline constexpr long kClassicTablePartWithGlassSetsBytes = 4720 + 2 + 360 + 2 +
 // The table part alone with the curves of every glass set: an old site's ".klm" file.
 std::string ClassicClimateTablePartBytes(const SyntheticClimateYear& year, const ClassicClimateHeader& header);
 
+// The radiation curves of every glass set, as the table part of a classic climate file of the
+// year holds them (Kv_SolarCoef's sets 1..3), for a year whose sun stood at latitude and
+// longitude.
+SolarCoefficients SolarCurvesOfYear(const SyntheticClimateYear& year, double latitude, double longitude);
+
 // The classic climate file name of a reference station's hourly file name ("57401 Malmo.clm" for
 // "Malmö 81-10 SvebySMHI.csv"), its station number and the station's name; empty, 0 and empty
 // for any other file name.

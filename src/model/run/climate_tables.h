@@ -191,6 +191,10 @@ struct ClimateLoadTables {
   bool SOLBELASTNING = false;
   // True while the climate comes from an hourly test year; a load by site number clears it.
   bool Kv_HourlyClimate = false;
+  // True when the solar curves are the standard site's own test year's, fitted to its hours at the
+  // place they were made, not its reference station's: they hold the year's radiation, which the
+  // station's radiation correction must not scale again. A read of a climate file's curves clears it.
+  bool Kv_SolarCoefOfTestYear = false;
   // Outdoor-temperature shifts of the solar curves, 0..10; every climate load clears them.
   std::array<Single, 11> Kv_SolarTempShift{};
   // 1 when the loaded climate has a month-statistics file (".sta").

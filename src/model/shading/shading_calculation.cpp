@@ -181,7 +181,9 @@ void HorizonShading::SumIt(Single& SumValue, Single SumAdd) {
   SumValue = CSng(static_cast<double>(SumValue) + static_cast<double>(SumAdd));
 }
 
-void HorizonShading::Draw(HorizonWindow& window, Integer Coarse) { Draw(window, Coarse, MyClimate().Latitude); }
+void HorizonShading::Draw(HorizonWindow& window, Integer Coarse) {
+  Draw(window, Coarse, SunPlaceOfTheClimate().latitude);
+}
 
 void HorizonShading::Draw(HorizonWindow& window, Integer Coarse, Single latitudeDeg) {
   // The outside shading component is not available. With DLL set its path would fail at once
