@@ -14,8 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,11 +50,21 @@ void Fill(qn7::TotalAnalysClass& a, int n) {
   for (int m = a.AntalÅtgärder; m > n; --m) a.Deldata(m);
 }
 
+// The processor time of the whole process (all its threads), seconds: unlike the wall time, the
+// machine's other work does not lengthen it.
+double ProcessorSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Every subset of the n measures: each case's copy made in the storage of one done with, its
-// measures applied and its year run twice, all on the `threads` workers; then collected and priced
-// into entry 1 against the base in entry 0, in subset order, on the calling thread, which makes,
-// applies, runs and frees no copy. Returns the sum of the savings so that the work cannot be left
-// out. `notApplied` counts the measures that could not be applied.
+// measures applied to it (each measure the case's own copy, the analysis only read) and its year
+// run twice, all on the `threads` workers; then, on the calling thread, which makes, applies,
+// runs and frees no copy, each case's record entered into the analysis and the case collected and
+// priced into entry 1 against the base in entry 0, in subset order. Returns the sum of the
+// savings so that the work cannot be left out. `notApplied` counts the measures that could not
+// be applied.
 double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::SideRunCopy& base,
                        std::size_t& notAppliedCount) {
   using namespace qn7;
@@ -65,31 +75,29 @@ double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::S
   const std::size_t workers = threads != 0 ? threads : qn7::UsableCores();
   const std::size_t least = std::max<std::size_t>(64, 4 * workers);
   const std::size_t batch = (least + workers - 1) / workers * workers;
-  std::mutex applyLock;
-  std::atomic<long long> lockedNs{0};
-  std::atomic<long long> waitedNs{0};
+  std::atomic<long long> appliedNs{0};
   double collectS = 0.0;
   std::vector<std::unique_ptr<SideRunCopy>> spares;
   std::vector<Single> cost(batch);
   double total = 0.0;
   for (std::size_t from = 0; from < cases; from += batch) {
     const std::size_t to = std::min(cases, from + batch);
+    const MeasuresRead read(a);
+    std::vector<CaseMeasures> measures;
+    measures.reserve(to - from);
+    for (std::size_t k = from; k < to; ++k) measures.emplace_back(read);
     const auto prepare = [&](std::size_t k) {
       const std::size_t s = from + k;
       Single c = 0.0f;
-      // Applying writes the analysis' own state: one worker at a time.
-      const auto asked = Clock::now();
-      const std::lock_guard<std::mutex> lock(applyLock);
       const auto t0 = Clock::now();
-      waitedNs += std::chrono::duration_cast<std::chrono::nanoseconds>(t0 - asked).count();
       for (int m = 1; m <= n; ++m) {
         if ((s >> (m - 1)) & 1u) {
-          if (!SetTotalAnalysFaktorer(a, static_cast<Integer>(m))) ++notApplied;
-          c += TotalKostnad(a.Åtgärd(m), 0.0f);
+          if (!measures[k].Apply(static_cast<Integer>(m))) ++notApplied;
+          c += TotalKostnad(measures[k].Measure(static_cast<Integer>(m)), 0.0f);
         }
       }
       cost[k] = c;
-      lockedNs += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count();
+      appliedNs += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count();
       appState().CurrentOperation = "Totalanalys 2";
       return true;
     };
@@ -97,6 +105,7 @@ double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::S
         sideRunner().MakeRunCopies(base, to - from, prepare, 2, spares, threads);
     const auto c0 = Clock::now();
     for (std::size_t k = 0; k < copies.size(); ++k) {
+      ShowRecordedBoxes(measures[k].Enter(a));
       const ContextScope scope(copies[k]->Context());
       SetEkonomiResultat(a, 1, 0, cost[k], 0);
       total += analysis::Besparing(a, 0, 1);
@@ -105,9 +114,8 @@ double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::S
     collectS += Seconds(c0);
   }
   sideRunner().Release(spares, threads);
-  std::printf("serial parts: applying %.3f s (one worker at a time; the workers waited %.3f s for it in all), "
-              "collecting %.3f s (calling thread)\n",
-              lockedNs.load() * 1e-9, waitedNs.load() * 1e-9, collectS);
+  std::printf("applying %.3f s on the workers in all (side by side), entering and collecting %.3f s (calling thread)\n",
+              appliedNs.load() * 1e-9, collectS);
   notAppliedCount = notApplied.load();
   return total;
 }
@@ -151,12 +159,15 @@ int main(int argc, char** argv) {
       std::printf("one case copy: %.2f ms\n", Seconds(start) / kCopies * 1000.0);
       const std::size_t cases = std::size_t{1} << n;
       start = Clock::now();
+      const double cpu0 = ProcessorSeconds();
       std::size_t notApplied = 0;
       const double all = AllCombinations(a, n, workers, *base, notApplied);
       const double allTime = Seconds(start);
-      std::printf("%zu cases of %d measures on %u workers (%u cores usable, load average %.1f): %.2f s (%.1f ms a case)\n",
+      const double allCpu = ProcessorSeconds() - cpu0;
+      std::printf("%zu cases of %d measures on %u workers (%u cores usable, load average %.1f): %.2f s (%.1f ms a case); "
+                  "processor time %.2f s (%.2f ms a case)\n",
                   cases, n, workers != 0 ? workers : qn7::UsableCores(), qn7::UsableCores(), LoadAverage(), allTime,
-                  allTime / cases * 1000.0);
+                  allTime / cases * 1000.0, allCpu, allCpu / cases * 1000.0);
       // Every digit, so that a change that must not move a figure can be checked against the last.
       std::printf("the savings of all cases summed: %.17g\n", all);
       if (oneCore) {

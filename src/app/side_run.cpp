@@ -1,6 +1,7 @@
 #include "app/side_run.h"
 
 #include <algorithm>
+#include <iterator>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -350,13 +351,18 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSou
   std::vector<std::unique_ptr<SideCase>> cases(count);
   std::mutex spareLock;
   std::atomic<std::size_t> copied{0};
-  FanOut(count, threads, [&](std::size_t i, unsigned) {
+  FanOut(count, threads, [&](std::size_t i, unsigned w) {
     std::unique_ptr<SideCase> spare;
     {
+      // A spare this worker made first: its blocks are in the worker's own allocator arena, and
+      // freeing another worker's waits on that arena's lock while its worker allocates in it (the
+      // most of a batch's waits once the cases applied their measures side by side).
       const std::lock_guard<std::mutex> lock(spareLock);
-      if (!spares.empty()) {
-        spare = std::move(spares.back());
-        spares.pop_back();
+      auto own = std::find_if(spares.rbegin(), spares.rend(), [w](const auto& s) { return s->maker_ == w; });
+      if (own == spares.rend() && !spares.empty()) own = spares.rbegin();
+      if (own != spares.rend()) {
+        spare = std::move(*own);
+        spares.erase(std::next(own).base());
       }
     }
     // The case is made in what the worker kept of its last case, the spare's year result and user
@@ -373,6 +379,7 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSou
     }
     spare.reset();
     std::unique_ptr<SideCase> sideCase(new SideCase(SideCase::ContextOf(*source), std::move(storage)));
+    sideCase->maker_ = w;
     // Every copy is made once the last one is: that worker frees the source.
     if (copied.fetch_add(1) + 1 == count) source.reset();
     try {

@@ -90,6 +90,8 @@ class SideCase {
   bool runErrorMet_ = false;
   // Its run-only parts handed back (MakeSideCases): it is collected, not run again.
   bool handedBack_ = false;
+  // The worker of MakeSideCases that made it, for a worker to make its next case in a spare of its own.
+  unsigned maker_ = ~0u;
 
   friend void RunSideCase(SideCase& sideCase);
   friend std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSource> source, std::size_t count,

@@ -110,9 +110,44 @@ bool AddsAUnitFile(const TotalAnalysÅtgärdClass& measure) {
 
 enum class Outcome { Done, NotImplemented };
 
+}  // namespace
+
+// What applying a measure writes of its analysis besides the measure and the project: straight
+// into the analysis on the calling thread; into the case's own record on a worker.
+class AnalysisSide {
+ public:
+  // Measure i's input error of kind k (0..5), its message shown once per measure and kind; with
+  // ExitIfError_Auto = 1 the first showing also stops the analysis.
+  virtual void InputError(Integer i, int kind, const std::string& message) = 0;
+  virtual Integer ExitIfError() const = 0;
+  // The analysis stopped at its next safe point (AnalysisAbort = -1).
+  virtual void Stop() = 0;
+
+ protected:
+  ~AnalysisSide() = default;
+};
+
+namespace {
+
+class DirectSide final : public AnalysisSide {
+ public:
+  explicit DirectSide(TotalAnalysClass& analys) : a_(analys) {}
+  void InputError(Integer i, int kind, const std::string& message) override {
+    if (a_.FelVisad(i, kind) == 1) return;
+    MsgBox(message, vbOKOnly, "FEL I INDATA");
+    a_.FelVisad(i, kind) = 1;
+    if (a_.ExitIfError_Auto == 1) a_.AnalysisAbort = -1;
+  }
+  Integer ExitIfError() const override { return a_.ExitIfError_Auto; }
+  void Stop() override { a_.AnalysisAbort = -1; }
+
+ private:
+  TotalAnalysClass& a_;
+};
+
 class Applier {
  public:
-  Applier(TotalAnalysClass& analys, Integer i, TotalAnalysÅtgärdClass& m) : a_(analys), i_(i), m_(m) {}
+  Applier(AnalysisSide& side, Integer i, TotalAnalysÅtgärdClass& m) : side_(side), i_(i), m_(m) {}
 
   // A measure whose price has a kind outside the tables cannot be weighed against the others.
   void CheckCostKinds() {
@@ -148,7 +183,7 @@ class Applier {
   }
 
  private:
-  TotalAnalysClass& a_;
+  AnalysisSide& side_;
   Integer i_;
   TotalAnalysÅtgärdClass& m_;
 
@@ -158,11 +193,7 @@ class Applier {
   // An input error of kind k: shown once per measure and kind; it always fails the measure.
   [[noreturn]] void InputError(int kind, const std::string& text) {
     const std::string message = "Åtgärd nr " + Nr() + text;
-    if (a_.FelVisad(i_, kind) != 1) {
-      MsgBox(message, vbOKOnly, "FEL I INDATA");
-      a_.FelVisad(i_, kind) = 1;
-      if (a_.ExitIfError_Auto == 1) a_.AnalysisAbort = -1;
-    }
+    side_.InputError(i_, kind, message);
     throw NotApplied{message};
   }
 
@@ -407,7 +438,6 @@ class Applier {
 
   // Lighting (kind 1), person heat (2) or appliances (3) per room type.
   Outcome Loads(int K) {
-    a_.BytTyp = static_cast<Integer>(K);
     double x[11] = {};
     for (int k = 1; k <= 10; ++k) x[k] = V(static_cast<Integer>(k));
     double U[3] = {0, 1, 1};
@@ -649,40 +679,41 @@ bool MeasureReadsFiles(const TotalAnalysÅtgärdClass& measure) {
   return false;
 }
 
-bool SetTotalAnalysFaktorer(TotalAnalysClass& analys, Integer i) {
-  const std::string nr = std::to_string(i);
-  if (i < 0 || i >= TotalAnalysClass::kSlots) {
-    MsgBox("Åtgärd nr " + nr + ":" + ErrorText(static_cast<int>(Err::SubscriptOutOfRange)), vbOKOnly, "ERROR");
-    if (analys.ExitIfError_Auto == 1) analys.AnalysisAbort = -1;
-    return false;
-  }
-  analys.ÅtgärdOK(i) = 1;
-  analys.ÅtgärdFelText(i).clear();
-  analys.UTempString(0).clear();
-  analys.UTempAntal = 0;
+namespace {
 
+// False after its message when i names no measure slot.
+bool InSlots(AnalysisSide& side, Integer i) {
+  if (i >= 0 && i < TotalAnalysClass::kSlots) return true;
+  MsgBox("Åtgärd nr " + std::to_string(i) + ":" + ErrorText(static_cast<int>(Err::SubscriptOutOfRange)), vbOKOnly,
+         "ERROR");
+  if (side.ExitIfError() == 1) side.Stop();
+  return false;
+}
+
+// Measure i (in the slots) carried out on the current context's project, all or nothing: false
+// with the reason in `why` when it could not be, the project then exactly as it was.
+bool ApplyMeasure(AnalysisSide& side, Integer i, TotalAnalysÅtgärdClass& measure, std::string& why) {
+  const std::string nr = std::to_string(i);
+  why.clear();
   Project& project = CurrentProject();
-  TotalAnalysÅtgärdClass& measure = analys.Åtgärd(i);
   const ProjectInput inputBefore = project.input.get();
   std::optional<QVV_Class> hotWaterBefore;
   if (measure.typ == 11) hotWaterBefore = QVV();
   std::optional<Primärenergi> supplyBefore;
   if (measure.typ == 8) supplyBefore = *MyPrimEnergy();
 
-  auto restore = [&](const std::string& why) {
+  auto restore = [&](const std::string& text) {
     project.input.get() = inputBefore;
     if (hotWaterBefore) QVV() = *hotWaterBefore;
     if (supplyBefore) *MyPrimEnergy() = *supplyBefore;
-    analys.ÅtgärdOK(i) = 0;
-    analys.ÅtgärdFelText(i) = why;
+    why = text;
   };
 
   try {
-    Applier applier(analys, i, measure);
+    Applier applier(side, i, measure);
     applier.CheckCostKinds();
     bool beenAsked = false;
     for (;;) {
-      analys.BytTyp = 0;
       if (applier.Dispatch() == Outcome::Done) break;
       if (beenAsked && measure.typ != 1) {
         measure.typ = 1;
@@ -692,25 +723,115 @@ bool SetTotalAnalysFaktorer(TotalAnalysClass& analys, Integer i) {
                                    " med under klass nr " + std::to_string(measure.UnderTyp) +
                                    " Denna finns ej implementerad ännu!" + " Vill du avbryta?";
       if (MsgBox(question, vbYesNo, "ERROR") == vbYes) {
-        analys.AnalysisAbort = -1;
+        side.Stop();
         throw NotApplied{"Åtgärd nr " + nr + ": typ " + std::to_string(measure.typ) + " med undertyp " +
                          std::to_string(measure.UnderTyp) + " finns ej implementerad"};
       }
       measure.UnderTyp = 1;
       beenAsked = true;
     }
-    analys.BytTyp = 0;
     return true;
   } catch (const NotApplied& failure) {
     restore(failure.text);
   } catch (const RuntimeError& e) {
     const std::string text = "Åtgärd nr " + nr + ":" + e.Description();
     MsgBox(text, vbOKOnly, "ERROR");
-    if (analys.ExitIfError_Auto == 1) analys.AnalysisAbort = -1;
+    if (side.ExitIfError() == 1) side.Stop();
     restore(text);
   }
-  analys.BytTyp = 0;
   return false;
+}
+
+}  // namespace
+
+bool SetTotalAnalysFaktorer(TotalAnalysClass& analys, Integer i) {
+  DirectSide side(analys);
+  if (!InSlots(side, i)) return false;
+  analys.UTempString(0).clear();
+  analys.UTempAntal = 0;
+  const bool applied = ApplyMeasure(side, i, analys.Åtgärd(i), analys.ÅtgärdFelText(i));
+  analys.ÅtgärdOK(i) = applied ? 1 : 0;
+  analys.BytTyp = 0;
+  return applied;
+}
+
+MeasuresRead::MeasuresRead(TotalAnalysClass& analys) : analys_(analys) {
+  for (Integer i = 0; i < TotalAnalysClass::kSlots; ++i)
+    if (analys.HasÅtgärd(i)) slots_[static_cast<std::size_t>(i)] = &analys.Åtgärd(i);
+  blank_.Parent = &analys;
+}
+
+const TotalAnalysÅtgärdClass& MeasuresRead::Measure(Integer i) const {
+  const TotalAnalysÅtgärdClass* slot = slots_.at(static_cast<std::size_t>(i));
+  return slot != nullptr ? *slot : blank_;
+}
+
+// Reads the analysis' shown messages and keeps the case's own.
+class CaseMeasures::Side final : public AnalysisSide {
+ public:
+  explicit Side(CaseMeasures& c) : c_(c) {}
+  void InputError(Integer i, int kind, const std::string& message) override {
+    if (c_.read_->Analysis().FelVisad(i, kind) == 1) return;
+    for (const Shown& s : c_.shown_)
+      if (s.i == i && s.kind == kind) return;
+    c_.shown_.push_back({i, kind, c_.boxes_.Records().size()});
+    MsgBox(message, vbOKOnly, "FEL I INDATA");
+  }
+  Integer ExitIfError() const override { return c_.read_->Analysis().ExitIfError_Auto; }
+  void Stop() override { c_.stop_ = true; }
+
+ private:
+  CaseMeasures& c_;
+};
+
+TotalAnalysÅtgärdClass& CaseMeasures::Measure(Integer i) {
+  for (auto& [slot, measure] : own_)
+    if (slot == i) return measure;
+  return own_.emplace_back(i, read_->Measure(i)).second;
+}
+
+bool CaseMeasures::Apply(Integer i) {
+  const ThreadMessageBoxScope recorded(boxes_);
+  Side side(*this);
+  if (!InSlots(side, i)) return false;
+  Outcome outcome{i, false, {}};
+  outcome.applied = ApplyMeasure(side, i, Measure(i), outcome.why);
+  outcomes_.push_back(std::move(outcome));
+  return outcomes_.back().applied;
+}
+
+void CaseMeasures::FailedBy(Integer m, Integer j) {
+  std::string why;
+  for (const Outcome& o : outcomes_)
+    if (o.i == j) why = o.why;
+  outcomes_.push_back({m, false, std::move(why)});
+}
+
+std::vector<ScriptedMessageBoxProvider::Record> CaseMeasures::Enter(TotalAnalysClass& analys) {
+  for (const Outcome& o : outcomes_) {
+    analys.UTempString(0).clear();
+    analys.UTempAntal = 0;
+    analys.BytTyp = 0;
+    analys.ÅtgärdOK(o.i) = o.applied ? 1 : 0;
+    analys.ÅtgärdFelText(o.i) = o.why;
+  }
+  for (auto& [slot, measure] : own_) analys.Åtgärd(slot) = std::move(measure);
+  own_.clear();
+  std::vector<ScriptedMessageBoxProvider::Record> boxes = boxes_.Records();
+  std::vector<bool> dropped(boxes.size(), false);
+  for (const Shown& s : shown_) {
+    if (analys.FelVisad(s.i, s.kind) == 1) {
+      dropped[s.box] = true;
+      continue;
+    }
+    analys.FelVisad(s.i, s.kind) = 1;
+    if (analys.ExitIfError_Auto == 1) analys.AnalysisAbort = -1;
+  }
+  if (stop_) analys.AnalysisAbort = -1;
+  std::vector<ScriptedMessageBoxProvider::Record> shown;
+  for (std::size_t k = 0; k < boxes.size(); ++k)
+    if (!dropped[k]) shown.push_back(std::move(boxes[k]));
+  return shown;
 }
 
 }  // namespace qn7

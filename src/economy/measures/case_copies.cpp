@@ -117,20 +117,6 @@ void ShowRecordedBoxes(const std::vector<ScriptedMessageBoxProvider::Record>& bo
   }
 }
 
-bool ApplyOnWorker(std::mutex& lock, const std::function<bool()>& apply,
-                   std::vector<ScriptedMessageBoxProvider::Record>& boxes, const char* operation) {
-  ScriptedMessageBoxProvider recorder;
-  bool applied = false;
-  {
-    const ThreadMessageBoxScope recorded(recorder);
-    const std::lock_guard<std::mutex> locked(lock);
-    applied = apply();
-  }
-  boxes = recorder.Records();
-  appState().CurrentOperation = operation;
-  return applied;
-}
-
 bool CaseRanCleanly(const SideRunCopy& copy) { return !copy.Failure() && !copy.RunErrorMet(); }
 
 }  // namespace qn7

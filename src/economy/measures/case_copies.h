@@ -5,9 +5,7 @@
 // calling thread with the case's context current.
 // Copies of the stages and steps are also written as project files into a folder of the
 // analysis under the temporary folder, for the reset dialog to read back.
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -44,12 +42,6 @@ bool WriteCaseCopy(const std::string& path);
 void ShowCaseMessages(const SideRunCopy& copy);
 // Recorded boxes shown in order through the program's provider.
 void ShowRecordedBoxes(const std::vector<ScriptedMessageBoxProvider::Record>& boxes);
-
-// Applies a case's measure on the worker that makes the case: `apply` runs under `lock`, as
-// applying writes the analysis' shared state, with the boxes it shows recorded into `boxes` for
-// the collection to show; the case's run then reports `operation`. Returns what `apply` returned.
-bool ApplyOnWorker(std::mutex& lock, const std::function<bool()>& apply,
-                   std::vector<ScriptedMessageBoxProvider::Record>& boxes, const char* operation);
 
 // True when the copy's last run ended without an escaped failure or a run error.
 bool CaseRanCleanly(const SideRunCopy& copy);

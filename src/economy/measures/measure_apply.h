@@ -3,13 +3,17 @@
 // project, its cost and area, the profitability figures and the cost groups. The driver works on
 // case copies only; every function here works on the current context's project (the driver makes
 // the case's context current first), never on a project of its own choosing.
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/numeric_helpers.h"
 #include "model/economy/total_analys_atgard_class.h"
 #include "model/economy/total_analys_class.h"
+#include "platform/message_box.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -43,8 +47,65 @@ class MeasureFilesReadAhead {
 // ÅtgärdFelText(i) says why; otherwise ÅtgärdOK(i) = 1 and ÅtgärdFelText(i) is empty. Messages go
 // through the platform message box (recorded in tests and side runs); FelVisad(i, k) keeps them
 // to one per kind. With ExitIfError_Auto = 1 an input error also sets analys.AnalysisAbort = -1.
-// Returns ÅtgärdOK(i) == 1. One caller at a time: it writes the analysis' own state.
+// Returns ÅtgärdOK(i) == 1. One caller at a time: it writes the analysis' own state (side by side,
+// CaseMeasures applies).
 bool SetTotalAnalysFaktorer(TotalAnalysClass& analys, Integer i);
+
+// The measures of an analysis as cases applied side by side read them: taken on the calling
+// thread, as reaching a measure through the analysis writes it, and only read while the workers
+// run. The analysis must not change meanwhile; CaseMeasures::Enter changes it between batches.
+class MeasuresRead {
+ public:
+  explicit MeasuresRead(TotalAnalysClass& analys);
+  // Slot i (0..255); a blank measure for an empty slot, as the analysis would give it.
+  const TotalAnalysÅtgärdClass& Measure(Integer i) const;
+  // Read only: the analysis' shown messages and its settings.
+  TotalAnalysClass& Analysis() const { return analys_; }
+
+ private:
+  TotalAnalysClass& analys_;
+  std::array<const TotalAnalysÅtgärdClass*, TotalAnalysClass::kSlots> slots_{};
+  TotalAnalysÅtgärdClass blank_;
+};
+
+// Measures applied to one case's copy on a worker, side by side with other cases. Each measure is
+// applied as the case's own copy of it, and what SetTotalAnalysFaktorer would write into the
+// analysis (each measure's ÅtgärdOK and ÅtgärdFelText, the input errors shown once, the stop, the
+// measure itself) is kept here with the boxes shown; Enter writes it into the analysis on the
+// calling thread. Entered case by case in the order of the cases, the analysis ends as if the
+// cases had been applied one after the other, whatever the number of workers or their order.
+class CaseMeasures {
+ public:
+  explicit CaseMeasures(const MeasuresRead& read) : read_(&read) {}
+  // SetTotalAnalysFaktorer of measure i on the current context's project, the boxes recorded.
+  bool Apply(Integer i);
+  // The case's copy of measure i, as applied to it (its cost is the case's).
+  TotalAnalysÅtgärdClass& Measure(Integer i);
+  // Measure m not applied, for the reason measure j was not (its group goes whole or not at all).
+  void FailedBy(Integer m, Integer j);
+  // Writes what applying wrote into `analys` (the one read) and hands back the boxes shown, an
+  // input error's only where no case entered before showed it.
+  std::vector<ScriptedMessageBoxProvider::Record> Enter(TotalAnalysClass& analys);
+
+ private:
+  class Side;
+  struct Outcome {
+    Integer i;
+    bool applied;
+    std::string why;
+  };
+  struct Shown {
+    Integer i;
+    int kind;
+    std::size_t box;  // its record among the boxes
+  };
+  const MeasuresRead* read_;
+  std::vector<std::pair<Integer, TotalAnalysÅtgärdClass>> own_;
+  std::vector<Outcome> outcomes_;
+  std::vector<Shown> shown_;
+  bool stop_ = false;
+  ScriptedMessageBoxProvider boxes_;
+};
 
 // ---- The measure's cost and area --------------------------------------------------------------
 

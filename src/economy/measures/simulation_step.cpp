@@ -124,24 +124,51 @@ SideRunCopy* AnalysisCases::PartCopy(Integer p, Integer t, Integer a) {
   return held;
 }
 
-bool AnalysisCases::ApplyCaseMeasure(Case& c) {
-  TotalAnalysClass& a = analys_;
-  if (c.m <= 0) return true;
-  const Integer g = a.Åtgärd(c.m).KombinationsIndex;
+namespace {
+
+// Measure m with its combination group where the group is not kept apart, by `applying`: its
+// Read(j), Apply(j) and FailedBy(m, j). False when it could not be applied.
+template <class Applying>
+bool ApplyWithGroup(TotalAnalysClass& a, Integer m, Applying&& applying) {
+  if (m <= 0) return true;
+  const Integer g = applying.Read(m).KombinationsIndex;
   if (g != 0 && CDbl(a.GruppStatus(2, g)) != 1.0) {
     for (Integer j = 1; j <= a.AntalÅtgärder; ++j) {
-      if (a.Åtgärd(j).KombinationsIndex != g) continue;
-      if (!SetTotalAnalysFaktorer(a, j)) {
+      if (applying.Read(j).KombinationsIndex != g) continue;
+      if (!applying.Apply(j)) {
         // The group is carried out whole or not at all.
-        a.ÅtgärdOK(c.m) = 0;
-        a.ÅtgärdFelText(c.m) = a.ÅtgärdFelText(j);
+        applying.FailedBy(m, j);
         return false;
       }
     }
     return true;
   }
-  return SetTotalAnalysFaktorer(a, c.m);
+  return applying.Apply(m);
 }
+
+// Straight into the analysis, on the calling thread.
+struct IntoAnalysis {
+  TotalAnalysClass& a;
+  TotalAnalysÅtgärdClass& Read(Integer j) { return a.Åtgärd(j); }
+  bool Apply(Integer j) { return SetTotalAnalysFaktorer(a, j); }
+  void FailedBy(Integer m, Integer j) {
+    a.ÅtgärdOK(m) = 0;
+    a.ÅtgärdFelText(m) = a.ÅtgärdFelText(j);
+  }
+};
+
+// Into the case's own record, on a worker.
+struct IntoCase {
+  const MeasuresRead& read;
+  CaseMeasures& measures;
+  const TotalAnalysÅtgärdClass& Read(Integer j) const { return read.Measure(j); }
+  bool Apply(Integer j) { return measures.Apply(j); }
+  void FailedBy(Integer m, Integer j) { measures.FailedBy(m, j); }
+};
+
+}  // namespace
+
+bool AnalysisCases::ApplyCaseMeasure(Case& c) { return ApplyWithGroup(analys_, c.m, IntoAnalysis{analys_}); }
 
 void AnalysisCases::SaveComposed(Integer p, Integer q, Integer r) {
   TotalAnalysClass& a = analys_;
@@ -353,14 +380,24 @@ void AnalysisCases::RunOnWorkers(std::vector<Case>& cases) {
     }
     first = k;
     if (group.empty()) continue;
+    // Each worker writes only its case's copy and record; the analysis takes the records in the
+    // cases' order once they are all made.
+    const MeasuresRead read(analys_);
+    std::vector<CaseMeasures> measures;
+    measures.reserve(group.size());
+    for (std::size_t i = 0; i < group.size(); ++i) measures.emplace_back(read);
     const auto prepare = [&](std::size_t i) {
       Case& c = *group[i];
-      c.applied = ApplyOnWorker(applyLock_, [&] { return ApplyCaseMeasure(c); }, c.applyBoxes, "Totalanalys 2");
+      c.applied = ApplyWithGroup(analys_, c.m, IntoCase{read, measures[i]});
+      appState().CurrentOperation = "Totalanalys 2";
       return c.applied;
     };
     std::vector<std::unique_ptr<SideRunCopy>> made =
         sideRunner().MakeRunCopies(*start, group.size(), prepare, 2, spares_, threads_);
-    for (std::size_t i = 0; i < group.size(); ++i) group[i]->copy = std::move(made[i]);
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      group[i]->copy = std::move(made[i]);
+      group[i]->applyBoxes = measures[i].Enter(analys_);
+    }
   }
 }
 

@@ -4,7 +4,6 @@
 // as a file, which the reset dialog reads back.
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -103,8 +102,6 @@ class AnalysisCases {
   std::map<Integer, std::shared_ptr<SideRunCopy>> copies_;
   // Copies done with, whose storage later cases are made in; freed on the workers.
   std::vector<std::unique_ptr<SideRunCopy>> spares_;
-  // Applying a measure writes the analysis' shared state: one worker at a time.
-  std::mutex applyLock_;
   bool OnWorkers() const;
   // Read once here, where the cases are made on the workers.
   std::optional<MeasureFilesReadAhead> filesReadAhead_;
