@@ -222,6 +222,11 @@ void BenämningarClass::Set_StdName(Integer index, const std::string& name, Inte
   item.MittNamn = name;
 }
 
+std::string_view BenämningarClass::DefaultName(Integer index) {
+  if (index < 0 || index >= kStandardItems) return {};
+  return kStandardItemTable[static_cast<std::size_t>(index)].name;
+}
+
 void BenämningarClass::SetData(const void* owner, PlainTextLookup texts) {
   BindLanguage(owner, std::move(texts));
   SetData();
