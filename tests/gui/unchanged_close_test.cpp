@@ -234,21 +234,27 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
       "MNUEdit_ucalc", "MNUMMcalc", "MNU_Total", "MNUEdit_UcalcWall", "MnuSchema", "MNUEkonomiF",
       "mnuShowSystem", "MNUPrint"};
   const fs::path file = folder_.path() / "snapshot.qn7";
-  for (const Way way : {Way::Ok, Way::Cancel, Way::Close}) {
-    for (const char* item : items) {
-      SCOPED_TRACE(std::string(item) + NameOf(way));
-      // Each window starts from the project as the one before left it.
-      const std::string before = ProjectBytes(file);
-      ASSERT_FALSE(before.empty());
-      boxes.Clear();
-      const bool opened = OpenAndLeave(item, way);
-      EXPECT_TRUE(opened) << "no window";
-      // No window refuses what it showed itself.
-      for (const std::string& prompt : boxes.Prompts())
-        EXPECT_EQ(prompt.find(popt().Language().Strings(9377)), std::string::npos) << prompt;
-      EXPECT_FALSE(ProjectHasUnsavedChanges());
-      EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
-      MarkProjectUnchanged();
+  // In English too: a window that compares what it shows with the English texts must not take
+  // the project's Swedish words for something typed.
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    MarkProjectUnchanged();
+    for (const Way way : {Way::Ok, Way::Cancel, Way::Close}) {
+      for (const char* item : items) {
+        SCOPED_TRACE(std::string(item) + NameOf(way) + ", " + language);
+        // Each window starts from the project as the one before left it.
+        const std::string before = ProjectBytes(file);
+        ASSERT_FALSE(before.empty());
+        boxes.Clear();
+        const bool opened = OpenAndLeave(item, way);
+        EXPECT_TRUE(opened) << "no window";
+        // No window refuses what it showed itself.
+        for (const std::string& prompt : boxes.Prompts())
+          EXPECT_EQ(prompt.find(popt().Language().Strings(9377)), std::string::npos) << prompt;
+        EXPECT_FALSE(ProjectHasUnsavedChanges());
+        EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
+        MarkProjectUnchanged();
+      }
     }
   }
 }
