@@ -254,9 +254,12 @@ void WriteIndataClimateSystem(InputExportText& text) {
                  kExportTab, LocaleForm(airing.Öppningsgr.at(1, 1))});
   PutIndataLine(text, {IndataLabel(906), kExportTab, LocaleForm(airing.typ == 0 ? minTemp : airing.TempLow)});
 
-  if (bl.Bl_UserFlowSel.at(u) != 0) {
+  // An exhaust-air system and natural draught supply no air: a supply-air flow the system never
+  // runs (the window shows only their hygienic flows) is not theirs to list.
+  const bool suppliesAir = type != 4 && type != 5;
+  if (suppliesAir && bl.Bl_UserFlowSel.at(u) != 0) {
     PutIndataLine(text, {IndataLabel(907), kExportTab, LocaleForm(bv.Bv_SupplyAirFlow_Dim.at(u))});
-  } else {
+  } else if (suppliesAir) {
     PutIndataLine(text, {IndataLabel(908), kExportTab, LocaleForm(bv.Bv_SupplyAirFlow_Max.at(u))});
   }
   PutIndataLine(text, {kExportTab, IndataLabel(481), kExportTab, IndataLabel(480)});

@@ -143,6 +143,9 @@ std::string BenämningarClass::Benämning(Long n, const std::string& text) const
   const int last = std::min<int>(antal_ + 7, kItems - 1);
   for (int i = 0; i <= last && !applied; ++i) {
     const BenämningClass& item = items_[static_cast<std::size_t>(i)];
+    // An item that keeps the Swedish word every language starts from, where the language names it
+    // otherwise, has no name of the user's own: English results keep "Windows", not "Fönster".
+    if (i < kStandardItems && item.MittNamn == DefaultName(i) && item.MittNamn != item.OrtginalNamn) continue;
     const std::string m = LCase(item.MittNamn);
     if (item.HasNumber(n)) {
       result = m;
@@ -220,6 +223,11 @@ void BenämningarClass::Set_StdName(Integer index, const std::string& name, Inte
   item.NrInList_Ext_5 = n6;
   item.OrtginalNamn = language_ ? language_(n1) : "<" + std::to_string(n1) + ">";
   item.MittNamn = name;
+}
+
+std::string_view BenämningarClass::DefaultName(Integer index) {
+  if (index < 0 || index >= kStandardItems) return {};
+  return kStandardItemTable[static_cast<std::size_t>(index)].name;
 }
 
 void BenämningarClass::SetData(const void* owner, PlainTextLookup texts) {

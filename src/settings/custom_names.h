@@ -78,6 +78,9 @@ class BenämningarClass {
   void SetData();
   void Set_StdName(Integer index, const std::string& name, Integer n1, Integer n2, Integer n3, Integer n4,
                    Integer n5, Integer n6);
+  // The name SetData gives standard item `index` (0..26) in every language: the Swedish word. An
+  // item that still has it carries no name of the user's own. Empty for the free rows.
+  static std::string_view DefaultName(Integer index);
 
   // The names file, written anew (its folder is created when missing).
   void SaveTextFile() const;

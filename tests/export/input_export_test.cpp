@@ -305,7 +305,7 @@ TEST_F(InputExport, ClimateSystemGroupsAndItsOwnFailure) {
   w.Öppningsgr.at(0, 1) = 0.25f;  // day, low
   w.Öppningsgr.at(1, 1) = 0.0f;   // night, low
   bl.Bl_UserFlowSel.at(2) = 0;
-  bv.Bv_SupplyAirFlow_Max.at(2) = 1.5f;
+  bv.Bv_SupplyAirFlow_Max.at(2) = 1.5f;  // natural draught supplies no air: not listed
   bv.Bv_HygienFlow.at(2, 1) = 0.35f;
   bv.Bv_HygienFlow.at(2, 2) = 0.1f;
   bv.Bv_UteTempMax_inblås.at(2) = 20.0f;
@@ -336,7 +336,7 @@ TEST_F(InputExport, ClimateSystemGroupsAndItsOwnFailure) {
   popt().Language().SetStrings(3990, "Självdrag");
   const std::string expected =
       abc + Lines({"#899\t20,5", "#900", "#902\t24", "#903\t#481\t#480", "#904\t26\t1\t0,5", "#905\t23\t0,25\t0",
-                   "#906\t20,5", "#908\t1,5", "\t#481\t#480", "#909\t0,35\t0,1", "#910\t20\t#911\t16",
+                   "#906\t20,5", "\t#481\t#480", "#909\t0,35\t0,1", "#910\t20\t#911\t16",
                    "#912\t-20\t#911\t22", "#913\t0,7\t[l/s m²]", "#919", "#922", "#923", "#926", "#927\t2",
                    "#3258 [%]\t75", "#931\t18", "#9367,0)", "#937\t10,0\t[°C]#938\t30,0\t[°C]", "#940",
                    "#941\t16,0\t[°C]", "#944", " \t\t\t#945\t#946", "#947\t23,0\t#948\t0,3\t0,0\t[°C]",
@@ -408,6 +408,40 @@ TEST_F(InputExport, ClimateSystemBranches) {
   }
   bv.Bv_CoolFactor.at(1) = 1.0001f;
   EXPECT_NE(Section(tKHcc).find("\r\n#930\t1,0001\r\n"), std::string::npos);
+}
+
+// The dimensioning or the maximum supply-air flow is listed for the systems that supply air (CAV,
+// VAV, water-borne cooling) and for none that does not: the exhaust-air system and natural draught
+// list their hygienic flows alone, in Swedish and in English.
+TEST_F(InputExport, OnlyASystemThatSuppliesAirListsASupplyAirFlow) {
+  ScopedLocaleSigns signs(swedishLocaleSigns());
+  BvInput& bv = Bv();
+  BlInput& bl = Bl();
+  runTables().USERDAY_I = 1;
+  bv.Bv_SupplyAirFlow_Dim.at(1) = 5.0f;
+  bv.Bv_SupplyAirFlow_Max.at(1) = 1.5f;
+  bv.Bv_HygienFlow.at(1, 1) = 0.35f;
+  bv.Bv_HygienFlow.at(1, 2) = 0.1f;
+  const struct {
+    const char *language, *dimensioning, *maximum;
+  } languages[] = {{"svenska", "Dimensionerande tilluftsflöde", "Maximalt tilluftsflöde"},
+                   {"english", "Dimensioning supply-air flow", "Maximum supply-air flow"}};
+  for (const auto& l : languages) {
+    popt().Language().SetStrings(907, l.dimensioning);
+    popt().Language().SetStrings(908, l.maximum);
+    for (const Integer type : {1, 2, 3, 4, 5}) {
+      for (const Integer typed : {1, 0}) {
+        SCOPED_TRACE(std::string(l.language) + " type " + std::to_string(type) + " flow choice " + std::to_string(typed));
+        bv.Bv_Systemval.at(1) = type;
+        bl.Bl_UserFlowSel.at(1) = typed;
+        const std::string text = Section(tKHcc);
+        const bool supplies = type <= 3;
+        EXPECT_EQ(text.find(E + std::string(l.dimensioning) + T + "5" + E) != std::string::npos, supplies && typed == 1);
+        EXPECT_EQ(text.find(E + std::string(l.maximum) + T + "1,5" + E) != std::string::npos, supplies && typed == 0);
+        EXPECT_NE(text.find(E + std::string("#909\t0,35\t0,1") + E), std::string::npos);
+      }
+    }
+  }
 }
 
 TEST_F(InputExport, HotWaterLayouts) {
@@ -567,8 +601,9 @@ const std::vector<ShippedText>& ShippedTexts() {
        Join(HeatHeadings(false, false), {"00{d}40\t00{d}90\t00{d}40\t00{d}90\t00{d}60\t01{d}80\t00{d}60\t01{d}80\t"
                                          "01{d}60\t02{d}00\t01{d}60\t02{d}00\t"}),
        // Exhaust-air system; a highest temperature of 99 still writes the set point and the limit.
+       // No supply-air flow: the 5 l/s·m² stored with the flats is no flow of their system.
        {"#892", "#893\t#898", "#899\t21", "#901\t21", "#902\t99", "#903\t#481\t#480", "#904\t28\t0{d}7\t0{d}7",
-        "#905\t23\t0\t0", "#906\t21", "#907\t5", "\t#481\t#480", "#909\t0{d}35\t0{d}35", "#910\t20\t#911\t16",
+        "#905\t23\t0\t0", "#906\t21", "\t#481\t#480", "#909\t0{d}35\t0{d}35", "#910\t20\t#911\t16",
         "#912\t16\t#911\t18", "#916\t0\t#917", "#921", "#923", "#925", "#927\t0{d}6", "#3258 [%]\t80", "#930\t2{d}5"},
        // A dwelling with the norm flow per tapping point typed in: the chain from there up; the power
        // the one the flats were made with, sized from their use, 25000 / 365 / 8 = 8.561644 W/m².

@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
@@ -260,6 +261,35 @@ TEST_F(KonWallWindow, ARefusalNamesTheFacadeBesideTheBox) {
     EXPECT_EQ(QString::fromStdString(boxes.Prompts()[0]).section(":\n", 0, 0), name) << boxes.Prompts()[0];
     EXPECT_EQ(Kon_wall::Loaded(), w);
     Type(box, kept.toUtf8().constData());
+  }
+}
+
+// The area row for opposite facades names each refused box by the row and the pair beside it, the
+// pair spelt as the language file spells it: "Öster", not "Oster".
+TEST_F(KonWallWindow, TheAreaRowsPairsAreNamedAsTheLanguageSpellsThem) {
+  const struct {
+    const char *language, *southNorth, *eastWest;
+  } cases[] = {{"svenska", "Area, Söder Norr Fasader", "Area, Öster Väster Fasader"},
+               {"english", "Area, South North facades", "Area, East West facades"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    LoadLanguage(c.language);
+    Kon_wall* w = OpenFacades();
+    ASSERT_NE(w, nullptr);
+    w->a_val_2[0]->click();
+    for (const auto& [box, name] : {std::pair{w->vns0[0], c.southNorth}, std::pair{w->vov0[0], c.eastWest}}) {
+      ASSERT_TRUE(box->isVisible()) << name;
+      const QString kept = box->text();
+      Type(box, "abc");
+      boxes.Clear();
+      w->ok->click();
+      ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+      EXPECT_EQ(boxes.Prompts()[0].substr(0, boxes.Prompts()[0].find(":\n")), name);
+      Type(box, kept.toUtf8().constData());
+    }
+    delete w;
+    delete summary.data();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 

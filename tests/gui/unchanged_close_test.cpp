@@ -30,12 +30,14 @@
 #include "dialogs/building/construction_summary_inputs.h"
 #include "gui/app/app_main.h"
 #include "gui/app/grunden.h"
+#include "gui/dialogs/common/benamningar_form.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/loads/schedules/power_sche.h"
 #include "gui/dialogs/loads/user.h"
 #include "gui/dialogs/supply/energi_tillforsel.h"
 #include "gui/economy/ekonomi.h"
+#include "gui/economy/study_units.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/modal_driver.h"
 #include "gui/opened_windows.h"
@@ -53,6 +55,7 @@
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "runtime/date.h"
+#include "settings/custom_names.h"
 #include "settings/language_texts.h"
 #include "settings/main_menu_tree.h"
 #include "settings/main_window_services.h"
@@ -231,21 +234,27 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
       "MNUEdit_ucalc", "MNUMMcalc", "MNU_Total", "MNUEdit_UcalcWall", "MnuSchema", "MNUEkonomiF",
       "mnuShowSystem", "MNUPrint"};
   const fs::path file = folder_.path() / "snapshot.qn7";
-  for (const Way way : {Way::Ok, Way::Cancel, Way::Close}) {
-    for (const char* item : items) {
-      SCOPED_TRACE(std::string(item) + NameOf(way));
-      // Each window starts from the project as the one before left it.
-      const std::string before = ProjectBytes(file);
-      ASSERT_FALSE(before.empty());
-      boxes.Clear();
-      const bool opened = OpenAndLeave(item, way);
-      EXPECT_TRUE(opened) << "no window";
-      // No window refuses what it showed itself.
-      for (const std::string& prompt : boxes.Prompts())
-        EXPECT_EQ(prompt.find(popt().Language().Strings(9377)), std::string::npos) << prompt;
-      EXPECT_FALSE(ProjectHasUnsavedChanges());
-      EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
-      MarkProjectUnchanged();
+  // In English too: a window that compares what it shows with the English texts must not take
+  // the project's Swedish words for something typed.
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    MarkProjectUnchanged();
+    for (const Way way : {Way::Ok, Way::Cancel, Way::Close}) {
+      for (const char* item : items) {
+        SCOPED_TRACE(std::string(item) + NameOf(way) + ", " + language);
+        // Each window starts from the project as the one before left it.
+        const std::string before = ProjectBytes(file);
+        ASSERT_FALSE(before.empty());
+        boxes.Clear();
+        const bool opened = OpenAndLeave(item, way);
+        EXPECT_TRUE(opened) << "no window";
+        // No window refuses what it showed itself.
+        for (const std::string& prompt : boxes.Prompts())
+          EXPECT_EQ(prompt.find(popt().Language().Strings(9377)), std::string::npos) << prompt;
+        EXPECT_FALSE(ProjectHasUnsavedChanges());
+        EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
+        MarkProjectUnchanged();
+      }
     }
   }
 }
@@ -443,6 +452,88 @@ TEST_P(GuiUnchangedClose, UndoWithNothingToUndoWritesNoBackupAndChangesNothing) 
         EXPECT_TRUE(test::ReadFile(RunBackupCopy(k)) == copies[k - 1]) << "copy " << k << " written";
       EXPECT_EQ(listing(), filesBefore);
     }
+  }
+}
+
+// The user's road in each language: the result names window left by its OK with nothing typed and
+// the heating units' study closed store nothing (the file byte for byte as it was, nothing to
+// save, no backup even after a pause), so the undo that follows has nothing to undo and says so.
+// One name typed and stored is one edit: the undo goes back to the file as it was, unchanged; the
+// next press returns to the edit, the state the undo left, and the third goes back again.
+TEST_P(GuiUnchangedClose, TheNamesWindowsOkWithNothingTypedStoresNothingAndUndoGoesBackOverOneEdit) {
+  const fs::path file = folder_.path() / "snapshot.qn7";
+  const auto pause = [] { runTables().Ps_LastRunTime = DateAdd("s", -10, Now()); };
+  const auto listing = [] { return test::FolderListing(RunBackupFolder()); };
+  const auto namesOk = [](const char* typed) {
+    BenamningarForm* names = BenamningarForm::ShowModeless();
+    QApplication::processEvents();
+    if (*typed != '\0') {
+      for (QLineEdit* box : names->findChildren<QLineEdit*>(QStringLiteral("text")))
+        if (box->property("Index").toInt() == 0) box->setText(QString::fromUtf8(typed));
+    }
+    names->ok->click();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  const struct {
+    const char* language;
+    const char* nothingToUndo;
+  } cases[] = {{"english", "There is nothing to undo."}, {"svenska", "Det finns inget att ångra."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    std::error_code ignored;
+    fs::remove(BenämningarClass::NamesFilePath(), ignored);
+    LoadLanguage(c.language);
+    for (int run = 0; run < 2; ++run) {
+      pause();
+      D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    }
+    MarkProjectUnchanged();
+    const std::string before = ProjectBytes(file);
+    const auto backups = listing();
+    ASSERT_TRUE(fs::exists(RunBackupCopy(2)));
+
+    pause();  // a run now would write a backup
+    namesOk("");
+    EXPECT_FALSE(customNames().UseThis);
+    test::ModalDriver<ParametricstudiesPrimHeat> study([](ParametricstudiesPrimHeat* w) { w->Cancel->click(); });
+    ASSERT_TRUE(RunMenuCommand("MNUParamStudyUnits"));
+    QApplication::processEvents();
+    EXPECT_TRUE(study.Acted());
+    EXPECT_FALSE(ProjectHasUnsavedChanges());
+    EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
+    EXPECT_TRUE(listing() == backups) << "a backup written";
+    for (int press = 1; press <= 3; ++press) {
+      SCOPED_TRACE(press);
+      boxes.Clear();
+      pause();
+      ASSERT_TRUE(RunMenuCommand("MnuBackUp_1"));
+      QApplication::processEvents();
+      EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{c.nothingToUndo}));
+      EXPECT_FALSE(ProjectHasUnsavedChanges());
+      EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
+      EXPECT_TRUE(listing() == backups) << "a backup written";
+    }
+
+    pause();
+    namesOk("Väggar");
+    EXPECT_TRUE(customNames().UseThis);
+    EXPECT_TRUE(ProjectHasUnsavedChanges());
+    const std::string edited = ProjectBytes(file);
+    EXPECT_FALSE(edited == before) << "the edit is not in the project file";
+    boxes.Clear();
+    for (int press = 1; press <= 3; ++press) {
+      SCOPED_TRACE(press);
+      pause();
+      ASSERT_TRUE(RunMenuCommand("MnuBackUp_1"));
+      QApplication::processEvents();
+      const bool undone = press % 2 == 1;
+      EXPECT_EQ(customNames().UseThis, !undone);
+      EXPECT_EQ(ProjectHasUnsavedChanges(), !undone);
+      EXPECT_TRUE(ProjectBytes(file) == (undone ? before : edited)) << "not the state " << (undone ? "saved" : "edited");
+    }
+    EXPECT_TRUE(boxes.Prompts().empty());
+    customNames().UseThis = false;
   }
 }
 

@@ -81,6 +81,32 @@ TEST_F(CustomNamesRenaming, ReplacesWholeTextsAndWordsMindingSwedishForms) {
   for (const Case& c : cases) EXPECT_EQ(names.Benämning(c.n, c.text), c.expected) << c.text;
 }
 
+// Every language starts the user's names from the Swedish words. In English one name of the
+// user's own puts the names in use, and the items that keep their Swedish word rename nothing:
+// the English texts stay English. In Swedish the word is the standard text itself.
+TEST_F(CustomNamesRenaming, ItemsKeepingTheSwedishWordRenameNothingInEnglish) {
+  language.SetStrings(440, "Facades");
+  language.SetStrings(444, "Windows");
+  BenämningarClass& names = Rebuilt();
+  ASSERT_EQ(names.Benämning_Mitt_Nr(1), "Fönster");
+  names.SetBenämning_Mitt_Nr(0, "Walls");
+  names.UseThis = true;
+  EXPECT_EQ(names.Benämning(440, "Facades"), "Walls");
+  EXPECT_EQ(names.Benämning(444, "Windows"), "Windows");
+  EXPECT_EQ(names.Benämning(5000, "Windows and facades"), "Windows and walls");
+  // Named by the user, the Swedish word is the user's name like any other.
+  names.SetBenämning_Mitt_Nr(1, "Glas");
+  EXPECT_EQ(names.Benämning(444, "Windows"), "Glas");
+
+  language.SetStrings(440, "Fasader");
+  language.SetStrings(444, "Fönster");
+  BenämningarClass& swedish = Rebuilt();
+  swedish.SetBenämning_Mitt_Nr(0, "Väggar");
+  swedish.UseThis = true;
+  EXPECT_EQ(swedish.Benämning(444, ""), "FÖNSTER");  // by its number, in the text's case style
+  EXPECT_EQ(swedish.Benämning(5000, "Fasader och fönster"), "Väggar och fönster");
+}
+
 TEST_F(CustomNamesRenaming, ItemWithoutRenameAllWordsAppliesOnlyByNumber) {
   BenämningarClass& names = Rebuilt();
   names.SetBenämning_Mitt_Nr(0, "Väggar");

@@ -14,6 +14,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "storage/change_stamp.h"
 
 namespace qn7 {
 
@@ -60,11 +61,14 @@ bool ResultNamesAsShown(const FormAccess& form, const BenämningarClass& names) 
   return true;
 }
 
-// True when the names, put in use, would rename nothing: every item keeps its standard name and
-// no word pair replaces a word by another.
+// True when the names hold nothing of the user's own: every item keeps its standard name, the
+// language's or the Swedish word every language starts from (in English, put in use, it would
+// rename "Facades" to "Fasader"), and no word pair replaces a word by another.
 bool ResultNamesRenameNothing(const BenämningarClass& names) {
-  for (Integer i = 0; i < BenämningarClass::kStandardItems; ++i)
-    if (names.Benämning_Mitt_Nr(i) != names.Benämning_Org_Nr(i)) return false;
+  for (Integer i = 0; i < BenämningarClass::kStandardItems; ++i) {
+    const std::string& name = names.Benämning_Mitt_Nr(i);
+    if (name != names.Benämning_Org_Nr(i) && name != BenämningarClass::DefaultName(i)) return false;
+  }
   for (Integer j = 0; j < kResultNameWordPairs; ++j) {
     const std::string& from = names.Benämning_Org_Nr(kFirstWordPairItem + j);
     if (!from.empty() && names.Benämning_Mitt_Nr(kFirstWordPairItem + j) != from) return false;
@@ -90,13 +94,19 @@ void Benämningar_ok_Click(FormAccess& form) {
     names.SetBenämning_Mitt_Nr(kFirstWordPairItem + j, form.Text(ControlId("NyText", j)));
   }
   SaveNamesFile();
+  // The project file keeps the names: an edit of them is an edit of the project, to be saved and
+  // undone as any other.
+  MarkProjectChanged();
   YearResult().Rename();
   RecalculateWithNames();
 }
 
 void Benämningar_reset_Click() {
-  customNames().UseThis = false;
+  BenämningarClass& names = customNames();
+  const bool wasInUse = names.UseThis;
+  names.UseThis = false;
   SaveNamesFile();
+  if (wasInUse) MarkProjectChanged();
   RecalculateWithNames();
 }
 

@@ -43,6 +43,13 @@ namespace {
 
 constexpr Integer kUnitStudyTitleText = 9098;
 
+// The unit's parameters named in the language in use, also for a unit made before it was chosen:
+// on a copy, since the unit keeps the names it was stored with and showing them changes no project.
+PrimärEnergiUnits NamedInLanguage(const PrimärEnergiUnits& unit) {
+  PrimärEnergiUnits named(unit);
+  named.SetPreText();
+  return named;
+}
 
 }  // namespace
 
@@ -157,12 +164,11 @@ void ParametricstudiesPrimHeat::SystemNr_Click() {
 void ParametricstudiesPrimHeat::FillUnitParameterLists() {
   Primärenergi& supply = *MyPrimEnergy();
   if (!supply.HasUnit(chosenUnit_)) return;
-  PrimärEnergiUnits& u = supply.Unit(chosenUnit_);
-  if (u.PreTextNr < 1) return;
+  const PrimärEnergiUnits& stored = supply.Unit(chosenUnit_);
+  if (stored.PreTextNr < 1) return;
   // Only units of kind 0, 1 and 2 name their parameters here; the others keep the lists.
-  if (u.TypeNr < 0 || u.TypeNr > 2) return;
-  // The parameters are named in the language in use, also for a unit made before it was chosen.
-  u.SetPreText();
+  if (stored.TypeNr < 0 || stored.TypeNr > 2) return;
+  const PrimärEnergiUnits u = NamedInLanguage(stored);
   Variablelista->clear();
   for (Integer p = 1; p <= u.PreTextNr; ++p) Variablelista->addItem(QString::fromStdString(u.PreText.at(p)));
   Variablelista->setCurrentRow(0);
@@ -173,7 +179,7 @@ void ParametricstudiesPrimHeat::Variablelista_Click() {
   Primärenergi& supply = *MyPrimEnergy();
   const Integer p = static_cast<Integer>(Variablelista->currentRow() + 1);
   if (p < 1 || !supply.HasUnit(chosenUnit_)) return;
-  const PrimärEnergiUnits& u = supply.Unit(chosenUnit_);
+  const PrimärEnergiUnits u = NamedInLanguage(supply.Unit(chosenUnit_));
   Actval[0]->setText(StudyText("Aktuellt värde för ") + QString::fromStdString(u.PreText.at(p) + " = "));
   ParamValue->setText(QString::fromStdString(CStr(u.ValueOf(p))));
   Actval[1]->setText(QString::fromStdString(u.PostText.at(p)));

@@ -118,7 +118,9 @@ void DrawClimate(Integer area) {
   DiagramLine(0, 40, 100, 40, kKtRed);
   DiagramLine(0, 45, 100, 45, kKtRed);
   for (int limit = 4; limit <= 7; ++limit) DiagramLine(kFlowLimitShare, 40, kFlowLimitShare, 45, kKtRed);
-  if (F4) DiagramText(1, 50, 38, KtText(2717) + DimFlowText(dim) + " l/s·m²");
+  // An exhaust-air system has no supply air: its flow band shows the air it draws, and a supply-air
+  // flow of its own it never runs would only mislead.
+  if (F3) DiagramText(1, 50, 38, KtText(2717) + DimFlowText(dim) + " l/s·m²");
 
   // 2: start values.
   const int k0 = inside(static_cast<int>(std::floor(2 * rt.Kv_LowestUsedTemp.at(d))));

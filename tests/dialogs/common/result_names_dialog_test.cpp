@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
 #include <string>
 
 #include "app/program.h"
 #include "calc/run_driver.h"
+#include "model/input/pv_input.h"
 #include "runtime/codepage.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
@@ -86,6 +88,7 @@ TEST_F(ResultNamesDialogTest, OkStoresAsTypedSwitchesOnSavesAndRecalculates) {
   form.SetValue(ControlId("Check1", 12), 2);  // grey: not ticked
   form.SetText(ControlId("OrgText", 2), "fönster");
   form.SetText(ControlId("NyText", 2), "glas");
+  Pv().Pv_ChangeTime = 100.0;  // a stamp no clock gives
   Benämningar_ok_Click(form);
 
   const BenämningarClass& names = customNames();
@@ -98,6 +101,8 @@ TEST_F(ResultNamesDialogTest, OkStoresAsTypedSwitchesOnSavesAndRecalculates) {
   EXPECT_EQ(names.Benämning_Org_Nr(29), "fönster");
   EXPECT_EQ(names.Benämning_Mitt_Nr(29), "glas");
   EXPECT_EQ(runs, 1);
+  // The project file keeps the names: the project is edited.
+  EXPECT_NE(Pv().Pv_ChangeTime, 100.0);
   const std::string file = NamesFileText();
   EXPECT_NE(file.find("\"<UseThis>1</>\"\r\n"), std::string::npos);
   EXPECT_NE(file.find(";Kyla luft;1;</>"), std::string::npos);
@@ -127,11 +132,57 @@ TEST_F(ResultNamesDialogTest, OkWithoutChangesPutsInUseOnlyNamesThatRename) {
     BenämningarClass& names = customNames();
     names.SetBenämning_Mitt_Nr(0, *c.name0 ? std::string(c.name0) : names.Benämning_Org_Nr(0));
     names.UseThis = c.inUse;
+    Pv().Pv_ChangeTime = 100.0;
     Benämningar_Form_Load(form);
     Benämningar_ok_Click(form);
+    EXPECT_EQ(Pv().Pv_ChangeTime != 100.0, c.runsAfter == 1) << "the project stamped";
     EXPECT_EQ(customNames().UseThis, c.inUseAfter);
     EXPECT_EQ(std::filesystem::exists(NamesFile()), c.runsAfter == 1);
     EXPECT_EQ(runs, c.runsAfter);
+  }
+}
+
+// The standard names as a language builds them: the items' standard names are the language's
+// texts, the user's names the Swedish words every language starts from. In English the two differ
+// ("Facades", "Fasader"): an OK with nothing typed must not put the Swedish words in use, which
+// would rename the English results. Either language: no names file, no run, names off.
+TEST_F(ResultNamesDialogTest, AnOkWithNothingTypedOnTheStandardNamesStoresNothingInEitherLanguage) {
+  const struct {
+    const char* language;
+    std::map<Integer, std::string> texts;
+  } cases[] = {
+      {"svenska", {{440, "Fasader"}, {444, "Fönster"}, {2539, "Solfångarvärme"}, {818, "Tappvarmvatten"}}},
+      {"english", {{440, "Facades"}, {444, "Windows"}, {2539, "Solar collector heat"}, {818, "Domestic hot water"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    resetCustomNames();
+    runs = 0;
+    const std::map<Integer, std::string> texts = c.texts;
+    int owner = 0;
+    customNames().SetData(&owner, [texts](Integer n) {
+      const auto found = texts.find(n);
+      return found != texts.end() ? found->second : "text " + std::to_string(n);
+    });
+    const BenämningarClass& names = customNames();
+    ASSERT_EQ(names.Benämning_Org_Nr(0), texts.at(440));
+    ASSERT_EQ(names.Benämning_Mitt_Nr(0), "Fasader");
+    Pv().Pv_ChangeTime = 100.0;
+    Benämningar_Form_Load(form);
+    Benämningar_ok_Click(form);
+    EXPECT_FALSE(names.UseThis);
+    EXPECT_FALSE(std::filesystem::exists(NamesFile()));
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+    // What the user types is still stored: one name of their own puts the names in use.
+    form.SetText(ControlId("text", 1), "Glas");
+    Benämningar_ok_Click(form);
+    EXPECT_TRUE(names.UseThis);
+    EXPECT_EQ(names.Benämning_Mitt_Nr(1), "Glas");
+    EXPECT_EQ(runs, 1);
+    EXPECT_NE(Pv().Pv_ChangeTime, 100.0);
+    std::error_code ignored;
+    std::filesystem::remove(NamesFile(), ignored);
   }
 }
 
@@ -140,7 +191,9 @@ TEST_F(ResultNamesDialogTest, StandardTextKeepsTheEarlierNamesAndSwitchesThemOff
   customNames().UseThis = true;
   Benämningar_Form_Load(form);
   form.SetText(ControlId("text", 0), "Ytterväggar");
+  Pv().Pv_ChangeTime = 100.0;
   Benämningar_reset_Click();
+  EXPECT_NE(Pv().Pv_ChangeTime, 100.0);  // the names in the project file switched off
   EXPECT_FALSE(customNames().UseThis);
   EXPECT_EQ(customNames().Benämning_Mitt_Nr(0), "Väggar");
   const std::string file = NamesFileText();
@@ -149,6 +202,10 @@ TEST_F(ResultNamesDialogTest, StandardTextKeepsTheEarlierNamesAndSwitchesThemOff
   EXPECT_NE(file.find(Utf8ToCp1252(";Väggar;")), std::string::npos);
   EXPECT_EQ(file.find(Utf8ToCp1252("Ytterväggar")), std::string::npos);
   EXPECT_EQ(runs, 1);
+  // Names already off: the project holds what it held.
+  Pv().Pv_ChangeTime = 100.0;
+  Benämningar_reset_Click();
+  EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
 }
 
 TEST_F(ResultNamesDialogTest, ANamesFileThatCannotBeWrittenIsReportedAndTheNamesStayInUse) {

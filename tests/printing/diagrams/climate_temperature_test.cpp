@@ -201,6 +201,31 @@ TEST_F(ClimateTemperatures, EachEnergyAreaHatchesBetweenItsTwoCurves) {
   EXPECT_TRUE(Draw(4).HasLine(20, 19, 20, 21, kBlue));
 }
 
+// The dimensioning supply-air flow is named only for a system that supplies air (CAV, VAV, water-
+// borne cooling). The exhaust-air system of the flats draws its air and keeps its flow band: no
+// supply-air flow of 5 l/s·m² it never runs is printed under it, in Swedish or in English.
+TEST_F(ClimateTemperatures, OnlyASystemThatSuppliesAirNamesItsDimensioningSupplyAirFlow) {
+  const struct {
+    const char* language;
+    const char* caption;
+  } languages[] = {{"svenska", "Dimensionerande tilluftsflöde:"}, {"english", "Dimensioning supply-air flow:"}};
+  for (const auto& l : languages) {
+    popt().Language().SetStrings(2717, l.caption);
+    for (const Integer system : {1, 2, 3, 4, 5}) {
+      SCOPED_TRACE(std::string(l.language) + " system " + std::to_string(system));
+      Bv().Bv_Systemval.at(1) = system;
+      Bv().Bv_SupplyAirFlow_Dim.at(1) = 5;
+      const test::TemperaturePaneDrawing d = Draw(kNoEnergyArea);
+      EXPECT_EQ(d.Count(std::string(l.caption) + " 5 l/s·m²"), system <= 3 ? 1 : 0);
+      // The flow band of systems 1 to 4 as before: class 10's 2 l/s·m² over the 5 dimensioned,
+      // 40 + 5 x 2 / 5 = 42.
+      if (system <= 4) {
+        EXPECT_FLOAT_EQ(Curves().CurvePlotY(1, 1, 10), 42.0f);
+      }
+    }
+  }
+}
+
 TEST_F(ClimateTemperatures, TheBarFormShadesTheRoomBandAndRecordsItsEdges) {
   appState().Pl_CurvesAsBars = -1;
   const test::TemperaturePaneDrawing d = Draw(kNoEnergyArea);
