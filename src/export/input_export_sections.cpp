@@ -42,15 +42,44 @@ void PutIndataLine(InputExportText& text, IndataPieces pieces, bool lineEnd = tr
 
 std::string IndataLabel(Integer n) { return ExportLabel(n); }
 
+// A label with the unit of the values behind it, where the language text carries none.
+std::string IndataLabel(Integer n, std::string_view unit) { return ExportLabel(n) + " [" + std::string(unit) + "]"; }
+
+// Counts are given in pieces ("st", "pcs").
+std::string IndataCountUnit() { return ExportLabel(962); }
+
+constexpr char kIndataLoadUnit[] = "W/m²";
+constexpr char kIndataFlowUnit[] = "l/s m²";
+constexpr char kIndataTempUnit[] = "°C";
+constexpr char kIndataTempCell[] = "[°C]";
+// A pure number: a factor, a share, a heaviness or a switch.
+constexpr char kIndataNoUnit[] = "-";
+
 Integer IndataUserDay() { return runTables().USERDAY_I; }
 
 // "U-värde grund [W/°C m²]": the slab's U-value, which the ground's area label once stood over.
 constexpr Integer kSlabUValueText = 9853;
+// "Inre avskuggning": the drawn inside curtains, the value the construction section writes there.
+constexpr Integer kInsideShadeText = 2505;
+// The label of the area-weighted row of the internal loads.
+constexpr Integer kWeightedRowText = 8866;
+// The hot-water value's origin: computed by the program, or typed in.
+constexpr Integer kComputedValueText = 8867;
+constexpr Integer kTypedValueText = 8868;
+// The airing table's head: what its values are, the temperature, the opening by day and by night.
+constexpr Integer kOpeningDegreeText = 1152, kTemperatureText = 361, kOpeningDayText = 1154, kOpeningNightText = 1153;
+constexpr Integer kHygienicFlowText = 2299;
+// The extra electricity users' kinds and the meaning of their three data values by kind.
+constexpr Integer kExtraElKindWords[3] = {1108, 1109, 1110};
+constexpr Integer kExtraElUnitPowerText = 1100, kExtraElFactorText = 1101, kExtraElPressureText = 1102,
+                  kExtraElFlowText = 1103, kExtraElEfficiencyText = 1104;
+
+std::string IndataOrigin(Integer flag) { return IndataLabel(flag == 0 ? kTypedValueText : kComputedValueText); }
 
 // A four-column row of the facade directions south, east, west, north.
 template <class Value>
-void PutIndataFacadeRow(InputExportText& text, Integer label, Value value) {
-  std::string line = IndataLabel(label);
+void PutIndataFacadeRow(InputExportText& text, const std::string& label, Value value) {
+  std::string line = label;
   for (int d = 0; d <= 3; ++d) line += kExportTab + value(d);
   PutIndataLine(text, {line});
 }
@@ -71,21 +100,25 @@ class IndataInternalHeatWriter {
     const LvInput& lv = Lv();
     const int g = together_ ? 8 : 4;
     PutIndataLine(text_, {IndataLabel(878)});
-    std::string line = byRoom_ ? IndataLabel(876) + kExportTab : std::string();
-    line += IndataLabel(879) + std::string(static_cast<std::size_t>(g), '\t') + IndataLabel(880) +
-            std::string(static_cast<std::size_t>(g), '\t') + IndataLabel(881);
+    // The first column holds the row's label: the room type, or the area-weighted row's name.
+    std::string line = (byRoom_ ? IndataLabel(876) : std::string()) + kExportTab;
+    // The groups in the order of the loads: lighting, machines ("Maskiner" 881), persons (880).
+    line += IndataLabel(879, kIndataLoadUnit) + std::string(static_cast<std::size_t>(g), '\t') +
+            IndataLabel(881, kIndataLoadUnit) + std::string(static_cast<std::size_t>(g), '\t') +
+            IndataLabel(880, kIndataLoadUnit);
     PutIndataLine(text_, {line});
-    line = byRoom_ ? std::string(kExportTab) : std::string();
+    line = kExportTab;
     const std::string half(static_cast<std::size_t>(g / 2), '\t');
     for (int t = 1; t <= 3; ++t) line += IndataLabel(797) + half + IndataLabel(796) + half;
     PutIndataLine(text_, {line});
-    line = byRoom_ ? std::string(kExportTab) : std::string();
+    line = kExportTab;
+    const std::string simultaneity = IndataLabel(877, kIndataNoUnit);
     for (int t = 1; t <= 3; ++t) {
       for (int s = 1; s <= 2; ++s) {
         line += IndataLabel(481) + kExportTab;
-        if (together_) line += IndataLabel(877) + kExportTab;
+        if (together_) line += simultaneity + kExportTab;
         line += IndataLabel(480) + kExportTab;
-        if (together_) line += IndataLabel(877) + kExportTab;
+        if (together_) line += simultaneity + kExportTab;
       }
     }
     PutIndataLine(text_, {line});
@@ -143,8 +176,10 @@ class IndataInternalHeatWriter {
     const Shema& schedule = IndataAssignedShema(IndataUserDay(), t, s, i);
     if (together_) {
       references_[{i, t, s}] = shemaNr_;
+      // The schedule's average load stands under the load's head, its reference where the
+      // simultaneity would stand: a schedule counts with the factor 1, as in the weighted row.
       const std::string reference = IndataLabel(990) + LocaleForm(shemaNr_);
-      for (int d = 1; d <= 2; ++d) row_ += reference + kExportTab + PatternForm(schedule.Avg(d), "00.00") + kExportTab;
+      for (int d = 1; d <= 2; ++d) row_ += PatternForm(schedule.Avg(d), "00.00") + kExportTab + reference + kExportTab;
     } else {
       for (int d = 1; d <= 2; ++d) row_ += PatternForm(schedule.Avg(d), "00.00") + kExportTab;
     }
@@ -177,7 +212,7 @@ class IndataInternalHeatWriter {
         }
       }
     }
-    std::string line;
+    std::string line = IndataLabel(kWeightedRowText) + kExportTab;
     for (int t = 0; t < 3; ++t) {
       for (int s = 0; s < 2; ++s) {
         for (int d = 0; d < 2; ++d) {
@@ -206,7 +241,7 @@ class IndataInternalHeatWriter {
                           LocaleForm(static_cast<Integer>(schedule.Ntal + 1)), IndataLabel(889)});
           for (int k = 0; k <= schedule.Ntal; ++k) {
             PutIndataLine(text_, {IndataLabel(890), KlSl(schedule.Mat(k, 0)), IndataLabel(891), KlSl(schedule.Mat(k + 1, 0)), kExportTab,
-                            LocaleForm(schedule.Mat(k, 1))});
+                            LocaleForm(schedule.Mat(k, 1)), kExportTab, "[", kIndataLoadUnit, "]"});
           }
         }
       }
@@ -247,7 +282,9 @@ void WriteIndataClimateSystem(InputExportText& text) {
 
   // Öppningsgr(part, level): part 0 day, 1 night; level 0 the high, 1 the low temperature.
   const FönsteröppningarRecord& airing = bv.Fönsteröppningar;
-  PutIndataLine(text, {IndataLabel(903), kExportTab, IndataLabel(481), kExportTab, IndataLabel(480)});
+  // A column over each value: the rows' temperature, then the opening degrees by day and by night.
+  PutIndataLine(text, {IndataLabel(kOpeningDegreeText), kExportTab, IndataLabel(kTemperatureText), kExportTab,
+                       IndataLabel(kOpeningDayText, kIndataNoUnit), kExportTab, IndataLabel(kOpeningNightText, kIndataNoUnit)});
   PutIndataLine(text, {IndataLabel(904), kExportTab, LocaleForm(airing.TempHigh), kExportTab, LocaleForm(airing.Öppningsgr.at(0, 0)),
                  kExportTab, LocaleForm(airing.Öppningsgr.at(1, 0))});
   PutIndataLine(text, {IndataLabel(905), kExportTab, LocaleForm(airing.TempLow), kExportTab, LocaleForm(airing.Öppningsgr.at(0, 1)),
@@ -258,17 +295,18 @@ void WriteIndataClimateSystem(InputExportText& text) {
   // runs (the window shows only their hygienic flows) is not theirs to list.
   const bool suppliesAir = type != 4 && type != 5;
   if (suppliesAir && bl.Bl_UserFlowSel.at(u) != 0) {
-    PutIndataLine(text, {IndataLabel(907), kExportTab, LocaleForm(bv.Bv_SupplyAirFlow_Dim.at(u))});
+    PutIndataLine(text, {IndataLabel(907, kIndataFlowUnit), kExportTab, LocaleForm(bv.Bv_SupplyAirFlow_Dim.at(u))});
   } else if (suppliesAir) {
-    PutIndataLine(text, {IndataLabel(908), kExportTab, LocaleForm(bv.Bv_SupplyAirFlow_Max.at(u))});
+    PutIndataLine(text, {IndataLabel(908, kIndataFlowUnit), kExportTab, LocaleForm(bv.Bv_SupplyAirFlow_Max.at(u))});
   }
   PutIndataLine(text, {kExportTab, IndataLabel(481), kExportTab, IndataLabel(480)});
-  PutIndataLine(text, {IndataLabel(909), kExportTab, LocaleForm(bv.Bv_HygienFlow.at(u, 1)), kExportTab,
+  PutIndataLine(text, {IndataLabel(kHygienicFlowText, kIndataFlowUnit), kExportTab, LocaleForm(bv.Bv_HygienFlow.at(u, 1)), kExportTab,
                  LocaleForm(bv.Bv_HygienFlow.at(u, 2))});
-  PutIndataLine(text, {IndataLabel(910), kExportTab, LocaleForm(bv.Bv_UteTempMax_inblås.at(u)), kExportTab, IndataLabel(911), kExportTab,
-                 LocaleForm(bv.Bv_SupplyAirTemp_low.at(u))});
-  PutIndataLine(text, {IndataLabel(912), kExportTab, LocaleForm(bv.Bv_UteTempMin_inblås.at(u)), kExportTab, IndataLabel(911), kExportTab,
-                 LocaleForm(bv.Bv_SupplyAirTemp_high.at(u))});
+  const std::string supplyTemp = IndataLabel(911, kIndataTempUnit);
+  PutIndataLine(text, {IndataLabel(910, kIndataTempUnit), kExportTab, LocaleForm(bv.Bv_UteTempMax_inblås.at(u)), kExportTab, supplyTemp,
+                 kExportTab, LocaleForm(bv.Bv_SupplyAirTemp_low.at(u))});
+  PutIndataLine(text, {IndataLabel(912, kIndataTempUnit), kExportTab, LocaleForm(bv.Bv_UteTempMin_inblås.at(u)), kExportTab, supplyTemp,
+                 kExportTab, LocaleForm(bv.Bv_SupplyAirTemp_high.at(u))});
   if (bv.Bv_FlowSort.at(4) == 0) {
     PutIndataLine(text, {IndataLabel(913), kExportTab, LocaleForm(bv.Bv_MinFlow.at(u, 0)), kExportTab, IndataLabel(914)});
   } else if (bv.Bv_FlowSort.at(4) == 1) {
@@ -289,7 +327,7 @@ void WriteIndataClimateSystem(InputExportText& text) {
 
   if (bl.Bl_AC.at(u) != 0) {
     const Single factor = bv.Bv_CoolFactor.at(u);
-    PutIndataLine(text, {IndataLabel(factor == 1.0f ? 929 : 930), kExportTab, LocaleForm(factor)});
+    PutIndataLine(text, {IndataLabel(factor == 1.0f ? 929 : 930, kIndataNoUnit), kExportTab, LocaleForm(factor)});
   }
   if (bl.Bl_FreeCool.at(u) != 0) PutIndataLine(text, {IndataLabel(931), kExportTab, LocaleForm(bv.Bv_FreeCoolTemp.at(u))});
 
@@ -299,32 +337,36 @@ void WriteIndataClimateSystem(InputExportText& text) {
       case 0: PutIndataLine(text, {IndataLabel(932)}); break;
       case 1: PutIndataLine(text, {IndataLabel(933)}); break;
       case 2: PutIndataLine(text, {IndataLabel(934)}); break;
-      case 3: PutIndataLine(text, {IndataLabel(935), kExportTab, PatternForm(minTemp, "00.0")}); break;
-      case 4: PutIndataLine(text, {IndataLabel(935), kExportTab, PatternForm(setTemp, "00.0")}); break;
-      case 5: PutIndataLine(text, {IndataLabel(935), kExportTab, PatternForm(night.IndoorTempStart, "00.0")}); break;
+      case 3: PutIndataLine(text, {IndataLabel(935), kExportTab, PatternForm(minTemp, "00.0"), kExportTab, kIndataTempCell}); break;
+      case 4: PutIndataLine(text, {IndataLabel(935), kExportTab, PatternForm(setTemp, "00.0"), kExportTab, kIndataTempCell}); break;
+      case 5:
+        PutIndataLine(text, {IndataLabel(935), kExportTab, PatternForm(night.IndoorTempStart, "00.0"), kExportTab, kIndataTempCell});
+        break;
       default:
         PutIndataLine(text, {IndataLabel(936), PatternForm(static_cast<Single>(night.IndoorTempStartSet), "0.0"), ")"});
         break;
     }
-    PutIndataLine(text, {IndataLabel(937), kExportTab, PatternForm(night.MinTempUte, "0.0"), kExportTab, "[°C]"}, false);
-    PutIndataLine(text, {IndataLabel(938), kExportTab, PatternForm(night.MaxTempUte, "0.0"), kExportTab, "[°C]"});
+    PutIndataLine(text, {IndataLabel(937), kExportTab, PatternForm(night.MinTempUte, "0.0"), kExportTab, kIndataTempCell}, false);
+    PutIndataLine(text, {IndataLabel(938), kExportTab, PatternForm(night.MaxTempUte, "0.0"), kExportTab, kIndataTempCell});
     PutIndataLine(text, {IndataLabel(night.Lowtempaction == 0 ? 939 : 940)});
     const Single lowest = night.MinInAirTempSet == 1 ? bv.Bv_SupplyAirTemp_low.at(u) : night.MinInAirTemp;
-    PutIndataLine(text, {IndataLabel(941), kExportTab, PatternForm(lowest, "0.0"), kExportTab, "[°C]"});
+    PutIndataLine(text, {IndataLabel(941), kExportTab, PatternForm(lowest, "0.0"), kExportTab, kIndataTempCell});
     if (night.UseCoolingset == 1.0f) {
       const Single highest = night.MaxInAirTempSet == 1 ? bv.Bv_SupplyAirTemp_high.at(u) : night.MaxInAirTemp;
-      PutIndataLine(text, {IndataLabel(942), IndataLabel(943), kExportTab, PatternForm(highest, "0.0"), kExportTab, "[°C]"});
+      PutIndataLine(text, {IndataLabel(942), IndataLabel(943), kExportTab, PatternForm(highest, "0.0"), kExportTab, kIndataTempCell});
     } else {
       PutIndataLine(text, {IndataLabel(944)});
     }
     if (airing.typ == 0) {
       PutIndataLine(text, {" ", kExportTab, kExportTab, kExportTab, IndataLabel(945), kExportTab, IndataLabel(946)});
-      PutIndataLine(text, {IndataLabel(947), kExportTab, PatternForm(airing.TempLow, "0.0"), kExportTab, IndataLabel(948), kExportTab,
-                     PatternForm(airing.Öppningsgr.at(0, 1), "0.0"), kExportTab,
-                     PatternForm(airing.Öppningsgr.at(1, 1), "0.0"), kExportTab, "[°C]"});
-      PutIndataLine(text, {IndataLabel(949), kExportTab, PatternForm(airing.TempHigh, "0.0"), kExportTab, IndataLabel(948), kExportTab,
-                     PatternForm(airing.Öppningsgr.at(0, 0), "0.0"), kExportTab,
-                     PatternForm(airing.Öppningsgr.at(1, 0), "0.0"), kExportTab, "[°C]"});
+      // The temperature's unit stands in the row's label: the opening degrees behind it are pure numbers.
+      const std::string opening = IndataLabel(948, kIndataNoUnit);
+      PutIndataLine(text, {IndataLabel(947, kIndataTempUnit), kExportTab, PatternForm(airing.TempLow, "0.0"), kExportTab, opening,
+                     kExportTab, PatternForm(airing.Öppningsgr.at(0, 1), "0.0"), kExportTab,
+                     PatternForm(airing.Öppningsgr.at(1, 1), "0.0")});
+      PutIndataLine(text, {IndataLabel(949, kIndataTempUnit), kExportTab, PatternForm(airing.TempHigh, "0.0"), kExportTab, opening,
+                     kExportTab, PatternForm(airing.Öppningsgr.at(0, 0), "0.0"), kExportTab,
+                     PatternForm(airing.Öppningsgr.at(1, 0), "0.0")});
       PutIndataLine(text, {IndataLabel(950), kExportTab, LocaleForm(minTemp)});
     }
   }
@@ -369,39 +411,39 @@ void tKONcc(InputExportText& text) {
   const Single height = bv.Bv_Totalyta != 0.0f ? bv.Bv_VOLYM / bv.Bv_Totalyta : 0.0f;
   PutIndataLine(text, {IndataLabel(374), kExportTab, LocaleForm(height)});
   PutIndataLine(text, {IndataLabel(841), kExportTab, LocaleForm(bv.Bv_Leaking), kExportTab}, false);
-  PutIndataLine(text, {IndataLabel(842), kExportTab, LocaleForm(bv.Bv_Leakfakt)});
+  PutIndataLine(text, {IndataLabel(842, kIndataNoUnit), kExportTab, LocaleForm(bv.Bv_Leakfakt)});
   PutIndataLine(text, {IndataLabel(843), kExportTab, LocaleForm(bv.Bv_VOLYM)});
-  PutIndataLine(text, {IndataLabel(844), kExportTab, LocaleForm(lv.Lv_MaxStoreEffekt)});
-  PutIndataLine(text, {IndataLabel(845), kExportTab, LocaleForm(Omgivning().ByggnadsVinkel)});
+  PutIndataLine(text, {IndataLabel(844, kIndataNoUnit), kExportTab, LocaleForm(lv.Lv_MaxStoreEffekt)});
+  PutIndataLine(text, {IndataLabel(845, "°"), kExportTab, LocaleForm(Omgivning().ByggnadsVinkel)});
   const std::string directions = kExportTab + IndataLabel(846) + kExportTab + IndataLabel(847) + kExportTab + IndataLabel(848) + kExportTab + IndataLabel(849);
   PutIndataLine(text, {directions});
-  PutIndataFacadeRow(text, 850, [&](int d) { return LocaleForm(bv.Bv_Wall.at(d, 0)); });
-  PutIndataFacadeRow(text, 851, [&](int d) { return ChoiceForm(bv.Bv_Wall.at(d, 1)); });
-  PutIndataFacadeRow(text, 852, [&](int d) { return LocaleForm(bv.Bv_Wall.at(d, 2)); });
-  PutIndataFacadeRow(text, 853, [&](int d) { return LocaleForm(bv.Bv_Window.at(d, 0)); });
-  PutIndataFacadeRow(text, 1863, [&](int d) { return LocaleForm(bv.Bv_Window.at(d, 3)); });
-  PutIndataFacadeRow(text, 855, [&](int d) { return LocaleForm(bv.Bv_Window.at(d, 1)); });
-  PutIndataFacadeRow(text, 856, [&](int d) { return LocaleForm(bl.Bl_Avskuggning.at(d)); });
-  PutIndataFacadeRow(text, 857, [&](int d) { return LocaleForm(bv.Bv_Window.at(d, 2)); });
-  PutIndataLine(text, {IndataLabel(858), kExportTab, LocaleForm(lv.Lv_InternalShade)});
+  PutIndataFacadeRow(text, IndataLabel(850), [&](int d) { return LocaleForm(bv.Bv_Wall.at(d, 0)); });
+  PutIndataFacadeRow(text, IndataLabel(851, kIndataNoUnit), [&](int d) { return ChoiceForm(bv.Bv_Wall.at(d, 1)); });
+  PutIndataFacadeRow(text, IndataLabel(852), [&](int d) { return LocaleForm(bv.Bv_Wall.at(d, 2)); });
+  PutIndataFacadeRow(text, IndataLabel(853), [&](int d) { return LocaleForm(bv.Bv_Window.at(d, 0)); });
+  PutIndataFacadeRow(text, IndataLabel(1863), [&](int d) { return LocaleForm(bv.Bv_Window.at(d, 3)); });
+  PutIndataFacadeRow(text, IndataLabel(855, kIndataNoUnit), [&](int d) { return LocaleForm(bv.Bv_Window.at(d, 1)); });
+  PutIndataFacadeRow(text, IndataLabel(856, kIndataNoUnit), [&](int d) { return LocaleForm(bl.Bl_Avskuggning.at(d)); });
+  PutIndataFacadeRow(text, IndataLabel(857), [&](int d) { return LocaleForm(bv.Bv_Window.at(d, 2)); });
+  PutIndataLine(text, {IndataLabel(kInsideShadeText, kIndataNoUnit), kExportTab, LocaleForm(lv.Lv_InternalShade)});
   PutIndataLine(text, {IndataLabel(859)});
   PutIndataLine(text, {kExportTab, IndataLabel(860), kExportTab, LocaleForm(bv.Bv_ShadeOnTemp.at(0, 0))});
   PutIndataLine(text, {kExportTab, IndataLabel(861), kExportTab, LocaleForm(bv.Bv_ShadeOnTemp.at(0, 1))});
-  PutIndataLine(text, {kExportTab, IndataLabel(862), kExportTab, LocaleForm(bv.Bv_ShadeFaktorDiff.at(0, 0))});
-  PutIndataLine(text, {kExportTab, IndataLabel(863), kExportTab, LocaleForm(bv.Bv_ShadeFaktorDir.at(0, 0))});
-  PutIndataLine(text, {kExportTab, IndataLabel(864), kExportTab, LocaleForm(bv.Bv_ShadeFaktorDiff.at(0, 1))});
-  PutIndataLine(text, {kExportTab, IndataLabel(865), kExportTab, LocaleForm(bv.Bv_ShadeFaktorDir.at(0, 1))});
+  PutIndataLine(text, {kExportTab, IndataLabel(862, kIndataNoUnit), kExportTab, LocaleForm(bv.Bv_ShadeFaktorDiff.at(0, 0))});
+  PutIndataLine(text, {kExportTab, IndataLabel(863, kIndataNoUnit), kExportTab, LocaleForm(bv.Bv_ShadeFaktorDir.at(0, 0))});
+  PutIndataLine(text, {kExportTab, IndataLabel(864, kIndataNoUnit), kExportTab, LocaleForm(bv.Bv_ShadeFaktorDiff.at(0, 1))});
+  PutIndataLine(text, {kExportTab, IndataLabel(865, kIndataNoUnit), kExportTab, LocaleForm(bv.Bv_ShadeFaktorDir.at(0, 1))});
   PutIndataLine(text, {IndataLabel(866), kExportTab, LocaleForm(bv.Bv_Floor.at(0))});
-  PutIndataLine(text, {IndataLabel(867), kExportTab, LocaleForm(bv.Bv_Floor.at(3))});
+  PutIndataLine(text, {IndataLabel(867, IndataCountUnit()), kExportTab, LocaleForm(bv.Bv_Floor.at(3))});
   PutIndataLine(text, {IndataLabel(868), kExportTab, LocaleForm(bv.Bv_Roof.at(0))});
-  PutIndataLine(text, {IndataLabel(869), kExportTab, LocaleForm(bv.Bv_Roof.at(1))});
+  PutIndataLine(text, {IndataLabel(869, kIndataNoUnit), kExportTab, LocaleForm(bv.Bv_Roof.at(1))});
   PutIndataLine(text, {IndataLabel(870), kExportTab, LocaleForm(bv.Bv_Roof.at(2))});
   PutIndataLine(text, {IndataLabel(871), kExportTab, LocaleForm(bv.Bv_Base.at(0))});
   PutIndataLine(text, {IndataLabel(kSlabUValueText), kExportTab, LocaleForm(bv.Bv_Base.at(2))});
   PutIndataLine(text, {IndataLabel(873), kExportTab, LocaleForm(bv.Bv_Base.at(3))});
   PutIndataLine(text, {directions});
-  PutIndataFacadeRow(text, 874, [&](int d) { return LocaleForm(bv.Bv_PortArea.at(d)); });
-  PutIndataFacadeRow(text, 875, [&](int d) { return LocaleForm(bv.Bv_PortUVal.at(d)); });
+  PutIndataFacadeRow(text, IndataLabel(874), [&](int d) { return LocaleForm(bv.Bv_PortArea.at(d)); });
+  PutIndataFacadeRow(text, IndataLabel(875), [&](int d) { return LocaleForm(bv.Bv_PortUVal.at(d)); });
 }
 
 void tWcc(InputExportText& text, const InputExportChoices& choices) { IndataInternalHeatWriter(text, choices).Write(); }
@@ -423,17 +465,17 @@ void tTVVcc(InputExportText& text) {
   switch (q.QVV_Type) {
     case 2:
     case 1:
-      PutIndataLine(text, {IndataLabel(975), kExportTab, LocaleForm(q.AreaC), kExportTab, LocaleForm(q.Area), kExportTab, "m²"});
+      PutIndataLine(text, {IndataLabel(975), kExportTab, IndataOrigin(q.AreaC), kExportTab, LocaleForm(q.Area), kExportTab, "m²"});
       if (q.QVV_Type == 2) {
-        PutIndataLine(text, {IndataLabel(966), kExportTab, LocaleForm(q.Lägenhc), kExportTab, flats});
+        PutIndataLine(text, {IndataLabel(966), kExportTab, IndataOrigin(q.Lägenhc), kExportTab, flats});
       } else {
-        PutIndataLine(text, {IndataLabel(976), kExportTab, LocaleForm(q.Lägenhc), kExportTab, flats});
-        PutIndataLine(text, {IndataLabel(977), kExportTab, LocaleForm(q.Lägenhc), kExportTab, flats});
+        PutIndataLine(text, {IndataLabel(976), kExportTab, IndataOrigin(q.Lägenhc), kExportTab, flats});
+        PutIndataLine(text, {IndataLabel(977), kExportTab, IndataOrigin(q.Lägenhc), kExportTab, flats});
       }
-      PutIndataLine(text, {IndataLabel(978), kExportTab, LocaleForm(q.NormflperC), kExportTab, LocaleForm(q.Normflper), kExportTab, "l/s"});
-      PutIndataLine(text, {IndataLabel(979), kExportTab, LocaleForm(q.Normflc), kExportTab, LocaleForm(q.Normfl), kExportTab, "l/s"});
-      PutIndataLine(text, {IndataLabel(980), kExportTab, LocaleForm(q.sannoflc), kExportTab, LocaleForm(q.sannofl), kExportTab, "l/s"});
-      PutIndataLine(text, {IndataLabel(981), kExportTab, LocaleForm(q.QtvvPowc), kExportTab, LocaleForm(q.Eff(0)), kExportTab, "W/m²"});
+      PutIndataLine(text, {IndataLabel(978), kExportTab, IndataOrigin(q.NormflperC), kExportTab, LocaleForm(q.Normflper), kExportTab, "l/s"});
+      PutIndataLine(text, {IndataLabel(979), kExportTab, IndataOrigin(q.Normflc), kExportTab, LocaleForm(q.Normfl), kExportTab, "l/s"});
+      PutIndataLine(text, {IndataLabel(980), kExportTab, IndataOrigin(q.sannoflc), kExportTab, LocaleForm(q.sannofl), kExportTab, "l/s"});
+      PutIndataLine(text, {IndataLabel(981), kExportTab, IndataOrigin(q.QtvvPowc), kExportTab, LocaleForm(q.Eff(0)), kExportTab, "W/m²"});
       break;
     case 0: {
       // From the first typed-in link of the chain up to the power.
@@ -446,7 +488,7 @@ void tTVVcc(InputExportText& text) {
       else first = 1;
       if (first == 1) {
         PutHotWaterChainLine(text, q.AreaC == 0 ? 964 : 965, q.Area, "m²");
-        PutIndataLine(text, {IndataLabel(966), kExportTab, LocaleForm(q.Lägenhc), kExportTab, LocaleForm(q.Lägenh), kExportTab, IndataLabel(962)});
+        PutIndataLine(text, {IndataLabel(966), kExportTab, IndataOrigin(q.Lägenhc), kExportTab, LocaleForm(q.Lägenh), kExportTab, IndataLabel(962)});
         PutHotWaterChainLine(text, 967, q.Lägenh, IndataLabel(962));
       }
       if (first == 2) PutHotWaterChainLine(text, 961, q.Lägenh, IndataLabel(962));
@@ -459,7 +501,7 @@ void tTVVcc(InputExportText& text) {
     default:
       return;
   }
-  PutIndataLine(text, {IndataLabel(972), kExportTab, LocaleForm(q.Tvvenergic), kExportTab, LocaleForm(q.Ene(0)), kExportTab, "kWh/m²,", YearWord()});
+  PutIndataLine(text, {IndataLabel(972), kExportTab, IndataOrigin(q.Tvvenergic), kExportTab, LocaleForm(q.Ene(0)), kExportTab, "kWh/m²,", YearWord()});
   PutIndataLine(text, {IndataLabel(973), kExportTab, LocaleForm(q.ford), kExportTab, IndataLabel(974), kExportTab,
                  LocaleForm(static_cast<Single>(100.0f - q.ford)), kExportTab, "%"});
 }
@@ -474,13 +516,18 @@ void tEELFcc(InputExportText& text) {
     return;
   }
   PutIndataLine(text, {IndataLabel(817)});
-  PutIndataLine(text, {IndataLabel(837), kExportTab, IndataLabel(984), kExportTab, IndataLabel(985), kExportTab, IndataLabel(684), kExportTab, "Data_1", kExportTab,
-                 "Data_2", kExportTab, "Data_3", kExportTab, IndataLabel(989)});
+  // The data values mean what the user's kind says: power per unit (and a factor), or pressure,
+  // flow and efficiency.
+  PutIndataLine(text, {IndataLabel(837), kExportTab, IndataLabel(984, IndataCountUnit()), kExportTab, IndataLabel(985, "h"), kExportTab,
+                       IndataLabel(684), kExportTab, IndataLabel(kExtraElUnitPowerText), " / ", IndataLabel(kExtraElPressureText),
+                       kExportTab, IndataLabel(kExtraElFactorText), " / ", IndataLabel(kExtraElFlowText), kExportTab,
+                       IndataLabel(kExtraElEfficiencyText), kExportTab, IndataLabel(989, "kW")});
   for (int i = 0; i < count; ++i) {
     const ExtraElRecord& e = bv.Bv_ExtraEl.at(i);
     if (e.Effekt == 0.0f) continue;
+    const std::string kind = e.typ >= 0 && e.typ <= 2 ? IndataLabel(kExtraElKindWords[e.typ]) : LocaleForm(e.typ);
     PutIndataLine(text, {e.Beskriv, kExportTab, LocaleForm(e.Antal), kExportTab, LocaleForm(e.Drifttid), kExportTab,
-                   LocaleForm(e.typ), kExportTab, LocaleForm(e.Data_1), kExportTab, LocaleForm(e.Data_2), kExportTab,
+                   kind, kExportTab, LocaleForm(e.Data_1), kExportTab, LocaleForm(e.Data_2), kExportTab,
                    LocaleForm(e.Data_3), kExportTab, LocaleForm(e.Effekt)});
   }
 }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <regex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "support/file_bytes.h"
 #include "support/project_reading_fixture.h"
 #include "support/scratch_folder.h"
+#include "support/source_tree_language.h"
 
 namespace qn7 {
 namespace {
@@ -195,12 +197,14 @@ TEST_F(InputExport, ConstructionUnderBothDecimalSigns) {
     // One decimal sign in the whole text: the system's.
     const std::string c = comma ? "," : ".";
     EXPECT_EQ(Section(tKONcc),
-              Lines({"#839", "#1467:\tLund\tsyd", "#374\t" + height, "#841\t0" + c + "5\t#842\t1" + c + "25", "#843\t300",
-                     "#844\t400000", "#845\t-15", dirs, "#850\t10\t20\t30\t40", "#851" + heavy,
+              Lines({"#839", "#1467:\tLund\tsyd", "#374\t" + height, "#841\t0" + c + "5\t#842 [-]\t1" + c + "25", "#843\t300",
+                     "#844 [-]\t400000", "#845 [°]\t-15", dirs, "#850\t10\t20\t30\t40", "#851 [-]" + heavy,
                      "#852\t0" + c + "25\t0" + c + "25\t0" + c + "25\t0" + c + "25", "#853\t2\t3\t4\t5", "#1863\t80\t80\t80\t80",
-                     "#855\t0" + c + "6\t0" + c + "6\t0" + c + "6\t0" + c + "6", "#856\t-1\t1\t0\t0", "#857\t1" + c + "2\t1" + c + "2\t1" + c + "2\t1" + c + "2", "#858\t0" + c + "8",
-                     "#859", "\t#860\t20", "\t#861\t25", "\t#862\t0" + c + "9", "\t#863\t0" + c + "7", "\t#864\t0" + c + "4", "\t#865\t0" + c + "3",
-                     "#866\t60", "#867\t2", "#868\t60", "#869\t1", "#870\t0" + c + "13", "#871\t60", "#9853\t0" + c + "18",
+                     "#855 [-]\t0" + c + "6\t0" + c + "6\t0" + c + "6\t0" + c + "6", "#856 [-]\t-1\t1\t0\t0", "#857\t1" + c + "2\t1" + c + "2\t1" + c + "2\t1" + c + "2",
+                     // The inside curtains' factor, under the label of the inside shading.
+                     "#2505 [-]\t0" + c + "8",
+                     "#859", "\t#860\t20", "\t#861\t25", "\t#862 [-]\t0" + c + "9", "\t#863 [-]\t0" + c + "7", "\t#864 [-]\t0" + c + "4", "\t#865 [-]\t0" + c + "3",
+                     "#866\t60", "#867 [#962]\t2", "#868\t60", "#869 [-]\t1", "#870\t0" + c + "13", "#871\t60", "#9853\t0" + c + "18",
                      "#873\t8", dirs, "#874\t2\t0\t0\t0", "#875\t1" + c + "5\t1" + c + "5\t1" + c + "5\t1" + c + "5"}))
         << comma;
   }
@@ -236,20 +240,24 @@ TEST_F(InputExport, InternalHeatByRoomWithSchedulesAndWeighted) {
   runTables().USERDAY_I = 1;
 
   const std::string g8 = "\t\t\t\t\t\t\t\t", g4 = "\t\t\t\t";
-  const std::string parts8 = "#481\t#877\t#480\t#877\t";
+  // The groups in the loads' order: lighting, machines (881), persons (880), each in W/m².
+  const std::string types8 = "#879 [W/m²]" + g8 + "#881 [W/m²]" + g8 + "#880 [W/m²]";
+  const std::string types4 = "#879 [W/m²]" + g4 + "#881 [W/m²]" + g4 + "#880 [W/m²]";
+  const std::string parts8 = "#481\t#877 [-]\t#480\t#877 [-]\t";
   // Machines (t 2): loads d + s + 2 = 4, 5 (day, summer/winter), 5, 6 (night); the same all year,
   // so the winter columns repeat summer. Persons (t 3): summer 5 / 6, winter 6 / 7.
   const std::string rest8 = "04,00\t00,50\t05,00\t00,50\t04,00\t00,50\t05,00\t00,50\t"
                             "05,00\t00,50\t06,00\t00,50\t06,00\t00,50\t07,00\t00,50\t";
   const std::string listing1 = "#886" "1" "#887#882#8851#888" "3" "#889";
   const std::string listing2 = "#886" "2" "#887#882#8852#888" "3" "#889";
-  const std::vector<std::string> intervals = {"#89000:00#89108:00\t0", "#89008:00#89118:00\t1",
-                                              "#89018:00#89124:00\t0"};
-  std::string expected = Lines({"#878", "#876\t#879" + g8 + "#880" + g8 + "#881",
+  const std::vector<std::string> intervals = {"#89000:00#89108:00\t0\t[W/m²]", "#89008:00#89118:00\t1\t[W/m²]",
+                                              "#89018:00#89124:00\t0\t[W/m²]"};
+  // A schedule's average stands under its load's head, its reference under the simultaneity's.
+  std::string expected = Lines({"#878", "#876\t" + types8,
                                 "\t#797\t\t\t\t#796\t\t\t\t#797\t\t\t\t#796\t\t\t\t#797\t\t\t\t#796\t\t\t\t",
                                 "\t" + parts8 + parts8 + parts8 + parts8 + parts8 + parts8,
-                                "01(25,00%)\t#9901\t01,00\t#9901\t00,00\t#9901\t01,00\t#9901\t00,00\t" + rest8,
-                                "02(75,00%)\t#9902\t01,00\t#9902\t00,00\t#9902\t01,00\t#9902\t00,00\t" + rest8,
+                                "01(25,00%)\t01,00\t#9901\t00,00\t#9901\t01,00\t#9901\t00,00\t#9901\t" + rest8,
+                                "02(75,00%)\t01,00\t#9902\t00,00\t#9902\t01,00\t#9902\t00,00\t#9902\t" + rest8,
                                 listing1, intervals[0], intervals[1], intervals[2], listing2, intervals[0],
                                 intervals[1], intervals[2]});
   EXPECT_EQ(InternalHeat(true, true), expected);
@@ -258,7 +266,7 @@ TEST_F(InputExport, InternalHeatByRoomWithSchedulesAndWeighted) {
   const std::string parts4 = "#481\t#480\t";
   // Machines: 4 x 0.5 = 2, 5 x 0.5 = 2.5; persons summer 2.5, 3, winter 3, 3.5.
   const std::string rest4 = "02,00\t02,50\t02,00\t02,50\t02,50\t03,00\t03,00\t03,50\t";
-  expected = Lines({"#878", "#876\t#879" + g4 + "#880" + g4 + "#881", "\t#797\t\t#796\t\t#797\t\t#796\t\t#797\t\t#796\t\t",
+  expected = Lines({"#878", "#876\t" + types4, "\t#797\t\t#796\t\t#797\t\t#796\t\t#797\t\t#796\t\t",
                     "\t" + parts4 + parts4 + parts4 + parts4 + parts4 + parts4,
                     "01(25,00%)\t01,00\t00,00\t01,00\t00,00\t" + rest4, "02(75,00%)\t01,00\t00,00\t01,00\t00,00\t" + rest4,
                     "#886Kontorsdag#887#882#8851#8883#889", intervals[0], intervals[1], intervals[2],
@@ -268,10 +276,11 @@ TEST_F(InputExport, InternalHeatByRoomWithSchedulesAndWeighted) {
   // One area-weighted row, W = 100: lighting summer from the schedule (day 1, night 0, factor 1);
   // lighting winter loads day 1+1+2 = 4, night 5 for both rooms. Machines summer 4 / 5, winter
   // 5 / 6; persons summer 5 / 6, winter 6 / 7; factors 0.5.
-  expected = Lines({"#878", "#879" + g8 + "#880" + g8 + "#881",
-                    "#797\t\t\t\t#796\t\t\t\t#797\t\t\t\t#796\t\t\t\t#797\t\t\t\t#796\t\t\t\t",
-                    parts8 + parts8 + parts8 + parts8 + parts8 + parts8,
-                    "01,00\t01,00\t00,00\t01,00\t04,00\t00,50\t05,00\t00,50\t"
+  // The row is named in the first column, as the room types are.
+  expected = Lines({"#878", "\t" + types8,
+                    "\t#797\t\t\t\t#796\t\t\t\t#797\t\t\t\t#796\t\t\t\t#797\t\t\t\t#796\t\t\t\t",
+                    "\t" + parts8 + parts8 + parts8 + parts8 + parts8 + parts8,
+                    "#8866\t01,00\t01,00\t00,00\t01,00\t04,00\t00,50\t05,00\t00,50\t"
                     "04,00\t00,50\t05,00\t00,50\t05,00\t00,50\t06,00\t00,50\t"
                     "05,00\t00,50\t06,00\t00,50\t06,00\t00,50\t07,00\t00,50\t",
                     "#886Kontorsdag#887#882#8851#8883#889", intervals[0], intervals[1], intervals[2],
@@ -282,7 +291,7 @@ TEST_F(InputExport, InternalHeatByRoomWithSchedulesAndWeighted) {
   lv.Lv_diff_area.at(1) = 0.0f;
   lv.Lv_diff_area.at(2) = 0.0f;
   const std::string zeros = InternalHeat(false, false);
-  EXPECT_NE(zeros.find(E + std::string("00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t") + E),
+  EXPECT_NE(zeros.find(E + std::string("#8866\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t") + E),
             std::string::npos);
 }
 
@@ -335,12 +344,12 @@ TEST_F(InputExport, ClimateSystemGroupsAndItsOwnFailure) {
   const std::string abc = "#892\r\n#893\tsjälvdrag\r\n";
   popt().Language().SetStrings(3990, "Självdrag");
   const std::string expected =
-      abc + Lines({"#899\t20,5", "#900", "#902\t24", "#903\t#481\t#480", "#904\t26\t1\t0,5", "#905\t23\t0,25\t0",
-                   "#906\t20,5", "\t#481\t#480", "#909\t0,35\t0,1", "#910\t20\t#911\t16",
-                   "#912\t-20\t#911\t22", "#913\t0,7\t[l/s m²]", "#919", "#922", "#923", "#926", "#927\t2",
+      abc + Lines({"#899\t20,5", "#900", "#902\t24", "#1152\t#361\t#1154 [-]\t#1153 [-]", "#904\t26\t1\t0,5", "#905\t23\t0,25\t0",
+                   "#906\t20,5", "\t#481\t#480", "#2299 [l/s m²]\t0,35\t0,1", "#910 [°C]\t20\t#911 [°C]\t16",
+                   "#912 [°C]\t-20\t#911 [°C]\t22", "#913\t0,7\t[l/s m²]", "#919", "#922", "#923", "#926", "#927\t2",
                    "#3258 [%]\t75", "#931\t18", "#9367,0)", "#937\t10,0\t[°C]#938\t30,0\t[°C]", "#940",
-                   "#941\t16,0\t[°C]", "#944", " \t\t\t#945\t#946", "#947\t23,0\t#948\t0,3\t0,0\t[°C]",
-                   "#949\t26,0\t#948\t1,0\t0,5\t[°C]", "#950\t20,5"});
+                   "#941\t16,0\t[°C]", "#944", " \t\t\t#945\t#946", "#947 [°C]\t23,0\t#948 [-]\t0,3\t0,0",
+                   "#949 [°C]\t26,0\t#948 [-]\t1,0\t0,5", "#950\t20,5"});
   EXPECT_EQ(Section(tKHcc), expected);
   EXPECT_TRUE(box_.Prompts().empty());
 
@@ -391,14 +400,14 @@ TEST_F(InputExport, ClimateSystemBranches) {
     Integer start;
     std::string line;
   };
-  for (const Case& c : std::vector<Case>{{3, "#935\t20,0"}, {4, "#935\t21,0"}, {5, "#935\t08,5"}, {1, "#933"}}) {
+  for (const Case& c : std::vector<Case>{{3, "#935\t20,0\t[°C]"}, {4, "#935\t21,0\t[°C]"}, {5, "#935\t08,5\t[°C]"}, {1, "#933"}}) {
     n.IndoorTempStartSet = c.start;
     n.IndoorTempStart = 8.5f;
     const std::string text = Section(tKHcc);
     EXPECT_NE(text.find(E + c.line + E), std::string::npos) << c.start;
     // No type line for type 6; no set point or limit lines without an upper limit.
-    EXPECT_EQ(text.rfind("#892\r\n#899\t20\r\n#903", 0), 0u) << text.substr(0, 40);
-    for (const std::string line : {"#907\t2", "#913\t40\t#914", "#916\t0,5\t#918", "#929\t1", "#941\t14,0\t[°C]",
+    EXPECT_EQ(text.rfind("#892\r\n#899\t20\r\n#1152", 0), 0u) << text.substr(0, 40);
+    for (const std::string line : {"#907 [l/s m²]\t2", "#913\t40\t#914", "#916\t0,5\t#918", "#929 [-]\t1", "#941\t14,0\t[°C]",
                                    "#942#943\t19,0\t[°C]", "#906\t22", "#9514#889", "#89000:00#89107:00#952",
                                    "#89007:00#89108:00#954", "#89008:00#89118:00#954", "#89018:00#89124:00#953"})
       EXPECT_NE(text.find(E + line + E), std::string::npos) << line;
@@ -407,7 +416,7 @@ TEST_F(InputExport, ClimateSystemBranches) {
     EXPECT_EQ(text.find("#901"), std::string::npos);
   }
   bv.Bv_CoolFactor.at(1) = 1.0001f;
-  EXPECT_NE(Section(tKHcc).find("\r\n#930\t1,0001\r\n"), std::string::npos);
+  EXPECT_NE(Section(tKHcc).find("\r\n#930 [-]\t1,0001\r\n"), std::string::npos);
 }
 
 // The dimensioning or the maximum supply-air flow is listed for the systems that supply air (CAV,
@@ -436,9 +445,11 @@ TEST_F(InputExport, OnlyASystemThatSuppliesAirListsASupplyAirFlow) {
         bl.Bl_UserFlowSel.at(1) = typed;
         const std::string text = Section(tKHcc);
         const bool supplies = type <= 3;
-        EXPECT_EQ(text.find(E + std::string(l.dimensioning) + T + "5" + E) != std::string::npos, supplies && typed == 1);
-        EXPECT_EQ(text.find(E + std::string(l.maximum) + T + "1,5" + E) != std::string::npos, supplies && typed == 0);
-        EXPECT_NE(text.find(E + std::string("#909\t0,35\t0,1") + E), std::string::npos);
+        EXPECT_EQ(text.find(E + std::string(l.dimensioning) + " [l/s m²]" + T + "5" + E) != std::string::npos,
+                  supplies && typed == 1);
+        EXPECT_EQ(text.find(E + std::string(l.maximum) + " [l/s m²]" + T + "1,5" + E) != std::string::npos,
+                  supplies && typed == 0);
+        EXPECT_NE(text.find(E + std::string("#2299 [l/s m²]\t0,35\t0,1") + E), std::string::npos);
       }
     }
   }
@@ -462,18 +473,19 @@ TEST_F(InputExport, HotWaterLayouts) {
   q.Tvvenergic = 1;
   q.SetEne(0, 25.0f);
   q.ford = 41.67f;
-  // 100 - 41.67 in single precision is 58.33.
-  const std::string tail = Lines({"#972\t1\t25\tkWh/m²,year", "#973\t41,67\t#974\t58,33\t%"});
+  // 100 - 41.67 in single precision is 58.33. A link's flag is written as its origin: 0 typed in
+  // (8868), any other computed (8867).
+  const std::string tail = Lines({"#972\t#8867\t25\tkWh/m²,year", "#973\t41,67\t#974\t58,33\t%"});
   struct Case {
     Integer type;
     std::string body;
   };
   const std::vector<Case> cases = {
-      {2, Lines({"#975\t0\t1234,5\tm²", "#966\t1\t8\t#962", "#978\t1\t0,2\tl/s", "#979\t1\t1,6\tl/s", "#980\t-1\t0,9\tl/s",
-                 "#981\t1\t2,5\tW/m²"}) + tail},
-      {1, Lines({"#975\t0\t1234,5\tm²", "#976\t1\t8\t#962", "#977\t1\t8\t#962", "#978\t1\t0,2\tl/s", "#979\t1\t1,6\tl/s",
-                 "#980\t-1\t0,9\tl/s", "#981\t1\t2,5\tW/m²"}) + tail},
-      {0, Lines({"#964\t1234,5\tm²", "#966\t1\t8\t#962", "#967\t8\t#962", "#968\t0,2\tl/s", "#969\t1,6\tl/s",
+      {2, Lines({"#975\t#8868\t1234,5\tm²", "#966\t#8867\t8\t#962", "#978\t#8867\t0,2\tl/s", "#979\t#8867\t1,6\tl/s",
+                 "#980\t#8867\t0,9\tl/s", "#981\t#8867\t2,5\tW/m²"}) + tail},
+      {1, Lines({"#975\t#8868\t1234,5\tm²", "#976\t#8867\t8\t#962", "#977\t#8867\t8\t#962", "#978\t#8867\t0,2\tl/s",
+                 "#979\t#8867\t1,6\tl/s", "#980\t#8867\t0,9\tl/s", "#981\t#8867\t2,5\tW/m²"}) + tail},
+      {0, Lines({"#964\t1234,5\tm²", "#966\t#8867\t8\t#962", "#967\t8\t#962", "#968\t0,2\tl/s", "#969\t1,6\tl/s",
                  "#970\t0,9\tl/s", "#971\t2,5\tW/m²"}) + tail},
       {3, ""},
   };
@@ -502,15 +514,18 @@ TEST_F(InputExport, ExtraElectricityUsers) {
   bv.Bv_ExtraEl.at(1) = {"Av", 1, 10, 0, 0, 0, 0, 0};
   bv.Bv_ExtraEl.at(2) = {"Vär\tme", 1, 8760, 2, 0, 0, 3, -0.25f};
   bv.Bv_ExtraEl.at(3) = {"Bortom", 1, 1, 0, 0, 0, 0, 9};
-  const std::string head = Lines({"#817", "#837\t#984\t#985\t#684\tData_1\tData_2\tData_3\t#989"});
-  EXPECT_EQ(Section(tEELFcc), head + Lines({"Hiss\t2\t1000\t1\t0,5\t0\t0\t1,5", "Vär\tme\t1\t8760\t2\t0\t0\t3\t-0,25"}));
+  // Counts in pieces (962), hours, kW; the data columns say what they hold for each kind (power per
+  // unit or pressure; factor or flow; efficiency), and the kind is written as its word 1108..1110.
+  const std::string head = Lines({"#817", "#837\t#984 [#962]\t#985 [h]\t#684\t#1100 / #1102\t#1101 / #1103\t#1104\t#989 [kW]"});
+  EXPECT_EQ(Section(tEELFcc), head + Lines({"Hiss\t2\t1000\t#1109\t0,5\t0\t0\t1,5", "Vär\tme\t1\t8760\t#1110\t0\t0\t3\t-0,25"}));
   bv.Bv_Antal_ExtraEl = 2;
   bv.Bv_ExtraEl.at(0).Effekt = 0;
   EXPECT_EQ(Section(tEELFcc), Lines({"#982"}));
   // A count beyond the list reads its 101 entries.
   bv.Bv_Antal_ExtraEl = 500;
-  for (int i = 0; i <= 100; ++i) bv.Bv_ExtraEl.at(i) = {"u", 1, 1, 0, 0, 0, 0, i == 100 ? 7.0f : 0.0f};
-  EXPECT_EQ(Section(tEELFcc), head + Lines({"u\t1\t1\t0\t0\t0\t0\t7"}));
+  for (int i = 0; i <= 100; ++i) bv.Bv_ExtraEl.at(i) = {"u", 1, 1, 7, 0, 0, 0, i == 100 ? 7.0f : 0.0f};
+  // A kind the program does not know keeps its number.
+  EXPECT_EQ(Section(tEELFcc), head + Lines({"u\t1\t1\t7\t0\t0\t0\t7"}));
 }
 
 // The shipped office and rented house, every section, under a decimal comma and a decimal point.
@@ -531,11 +546,11 @@ struct ShippedEnvelope {
 
 std::vector<std::string> ShippedConstruction(const std::string& windows, const ShippedEnvelope& e) {
   auto four = [](const char* v) { return std::string("\t") + v + "\t" + v + "\t" + v + "\t" + v; };
-  return {"#839", "#1467:\t{climate}", "#374\t2{d}7", "#841\t0{d}05\t#842\t8{d}944271", "#843\t1620", "#844\t500000",
-          "#845\t0", "\t#846\t#847\t#848\t#849", "#850\t195\t108\t108\t195", "#851\t0{d}02\t0{d}02\t0{d}02\t0{d}02",
-          "#852" + four(e.wallU), "#853" + windows, "#1863\t75\t75\t75\t75", "#855" + four(e.solarFactor),
-          "#856\t0\t0\t0\t0", "#857" + four(e.windowU), "#858\t0", "#859", "\t#860\t10", "\t#861\t15", "\t#862\t1",
-          "\t#863\t1", "\t#864\t1", "\t#865\t0", "#866\t200", "#867\t3", "#868\t237", "#869\t0{d}02",
+  return {"#839", "#1467:\t{climate}", "#374\t2{d}7", "#841\t0{d}05\t#842 [-]\t8{d}944271", "#843\t1620", "#844 [-]\t500000",
+          "#845 [°]\t0", "\t#846\t#847\t#848\t#849", "#850\t195\t108\t108\t195", "#851 [-]\t0{d}02\t0{d}02\t0{d}02\t0{d}02",
+          "#852" + four(e.wallU), "#853" + windows, "#1863\t75\t75\t75\t75", "#855 [-]" + four(e.solarFactor),
+          "#856 [-]\t0\t0\t0\t0", "#857" + four(e.windowU), "#2505 [-]\t0", "#859", "\t#860\t10", "\t#861\t15", "\t#862 [-]\t1",
+          "\t#863 [-]\t1", "\t#864 [-]\t1", "\t#865 [-]\t0", "#866\t200", "#867 [#962]\t3", "#868\t237", "#869 [-]\t0{d}02",
           "#870\t" + std::string(e.roofU), "#871\t237", "#9853\t0{d}05", "#873\t8", "\t#846\t#847\t#848\t#849",
           "#874\t0\t0\t0\t0", "#875\t1\t1\t1\t1"};
 }
@@ -544,19 +559,20 @@ std::vector<std::string> ShippedConstruction(const std::string& windows, const S
 // simultaneity columns.
 std::vector<std::string> HeatHeadings(bool byRoom, bool together) {
   const std::string g = together ? "\t\t\t\t\t\t\t\t" : "\t\t\t\t", half = together ? "\t\t\t\t" : "\t\t";
-  const std::string room = byRoom ? "\t" : "";
-  const std::string parts = together ? "#481\t#877\t#480\t#877\t" : "#481\t#480\t";
+  const std::string parts = together ? "#481\t#877 [-]\t#480\t#877 [-]\t" : "#481\t#480\t";
   std::string seasons, dayParts;
   for (int t = 0; t < 3; ++t) seasons += "#797" + half + "#796" + half;
   for (int k = 0; k < 6; ++k) dayParts += parts;
-  return {"#878", (byRoom ? "#876\t" : "") + std::string("#879") + g + "#880" + g + "#881", room + seasons,
-          room + dayParts};
+  return {"#878", (byRoom ? "#876\t" : "\t") + std::string("#879 [W/m²]") + g + "#881 [W/m²]" + g + "#880 [W/m²]",
+          "\t" + seasons, "\t" + dayParts};
 }
 
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
+
+constexpr char kExtraUsersHead[] = "#837\t#984 [#962]\t#985 [h]\t#684\t#1100 / #1102\t#1101 / #1103\t#1104\t#989 [kW]";
 
 const std::vector<ShippedText>& ShippedTexts() {
   // Office: lighting 5 / 0.5, machines 4 / 0, persons 8 / 1.5 W/m² (day / night), every factor 1,
@@ -571,21 +587,23 @@ const std::vector<ShippedText>& ShippedTexts() {
             {"01(100{d}00%)\t05{d}00\t00{d}50\t05{d}00\t00{d}50\t04{d}00\t00{d}00\t04{d}00\t00{d}00\t"
              "08{d}00\t01{d}50\t08{d}00\t01{d}50\t"}),
        Join(HeatHeadings(false, true),
-            {"05{d}00\t01{d}00\t00{d}50\t01{d}00\t05{d}00\t01{d}00\t00{d}50\t01{d}00\t"
+            {"#8866\t05{d}00\t01{d}00\t00{d}50\t01{d}00\t05{d}00\t01{d}00\t00{d}50\t01{d}00\t"
              "04{d}00\t01{d}00\t00{d}00\t01{d}00\t04{d}00\t01{d}00\t00{d}00\t01{d}00\t"
              "08{d}00\t01{d}00\t01{d}50\t01{d}00\t08{d}00\t01{d}00\t01{d}50\t01{d}00\t"}),
-       Join(HeatHeadings(false, false), {"05{d}00\t00{d}50\t05{d}00\t00{d}50\t04{d}00\t00{d}00\t04{d}00\t00{d}00\t"
+       Join(HeatHeadings(false, false), {"#8866\t05{d}00\t00{d}50\t05{d}00\t00{d}50\t04{d}00\t00{d}00\t04{d}00\t00{d}00\t"
                                          "08{d}00\t01{d}50\t08{d}00\t01{d}50\t"}),
        // System with water-borne cooling; the maximum flow line; no minimum-flow line for its unit choice.
-       {"#892", "#893\t#897", "#899\t21", "#901\t23", "#902\t25", "#903\t#481\t#480", "#904\t23\t0\t0", "#905\t22\t0\t0",
-        "#906\t21", "#907\t5", "\t#481\t#480", "#909\t1{d}2\t0{d}1", "#910\t20\t#911\t16", "#912\t16\t#911\t18",
-        "#916\t0\t#917", "#921", "#923", "#925", "#927\t1{d}5", "#3258 [%]\t80", "#930\t2{d}5"},
-       // An office: the flats twice, every value computed (flag 1), unit right behind the value; the
-       // power sized from its use, 2000 / 365 / 5 = 1.09589 W/m².
-       {"#818", "#975\t1\t600\tm²", "#976\t1\t8\t#962", "#977\t1\t8\t#962", "#978\t0\t0\tl/s", "#979\t1\t0\tl/s", "#980\t1\t0\tl/s",
-        "#981\t1\t1{d}09589\tW/m²", "#972\t1\t2\tkWh/m²,year", "#973\t41{d}67\t#974\t58{d}33\t%"},
-       {"#817", "#837\t#984\t#985\t#684\tData_1\tData_2\tData_3\t#989", "Pumpar\t1\t5000\t0\t0{d}3\t0\t0\t0{d}3",
-        "Hiss\t1\t3000\t0\t0{d}3\t0\t0\t0{d}3", "Belysning allmänna ytor\t1\t3000\t0\t0{d}3\t0\t0\t0{d}3"}},
+       {"#892", "#893\t#897", "#899\t21", "#901\t23", "#902\t25", "#1152\t#361\t#1154 [-]\t#1153 [-]", "#904\t23\t0\t0", "#905\t22\t0\t0",
+        "#906\t21", "#907 [l/s m²]\t5", "\t#481\t#480", "#2299 [l/s m²]\t1{d}2\t0{d}1", "#910 [°C]\t20\t#911 [°C]\t16",
+        "#912 [°C]\t16\t#911 [°C]\t18",
+        "#916\t0\t#917", "#921", "#923", "#925", "#927\t1{d}5", "#3258 [%]\t80", "#930 [-]\t2{d}5"},
+       // An office: the flats twice, every value but the norm flow per tapping point computed (8867, the
+       // typed-in one 8868), the unit behind the value; the power sized from its use,
+       // 2000 / 365 / 5 = 1.09589 W/m².
+       {"#818", "#975\t#8867\t600\tm²", "#976\t#8867\t8\t#962", "#977\t#8867\t8\t#962", "#978\t#8868\t0\tl/s",
+        "#979\t#8867\t0\tl/s", "#980\t#8867\t0\tl/s", "#981\t#8867\t1{d}09589\tW/m²", "#972\t#8867\t2\tkWh/m²,year", "#973\t41{d}67\t#974\t58{d}33\t%"},
+       {"#817", kExtraUsersHead, "Pumpar\t1\t5000\t#1108\t0{d}3\t0\t0\t0{d}3",
+        "Hiss\t1\t3000\t#1108\t0{d}3\t0\t0\t0{d}3", "Belysning allmänna ytor\t1\t3000\t#1108\t0{d}3\t0\t0\t0{d}3"}},
       {"Hyresfast.QN7", ShippedConstruction("\t20\t10\t10\t20", {"0{d}15", "0{d}5", "0{d}9", "0{d}09"}),
        Join(HeatHeadings(true, true),
             {"01(100{d}00%)\t00{d}40\t01{d}00\t00{d}90\t01{d}00\t00{d}40\t01{d}00\t00{d}90\t01{d}00\t"
@@ -595,22 +613,22 @@ const std::vector<ShippedText>& ShippedTexts() {
             {"01(100{d}00%)\t00{d}40\t00{d}90\t00{d}40\t00{d}90\t00{d}60\t01{d}80\t00{d}60\t01{d}80\t"
              "01{d}60\t02{d}00\t01{d}60\t02{d}00\t"}),
        Join(HeatHeadings(false, true),
-            {"00{d}40\t01{d}00\t00{d}90\t01{d}00\t00{d}40\t01{d}00\t00{d}90\t01{d}00\t"
+            {"#8866\t00{d}40\t01{d}00\t00{d}90\t01{d}00\t00{d}40\t01{d}00\t00{d}90\t01{d}00\t"
              "00{d}60\t01{d}00\t01{d}80\t01{d}00\t00{d}60\t01{d}00\t01{d}80\t01{d}00\t"
              "01{d}60\t01{d}00\t02{d}00\t01{d}00\t01{d}60\t01{d}00\t02{d}00\t01{d}00\t"}),
-       Join(HeatHeadings(false, false), {"00{d}40\t00{d}90\t00{d}40\t00{d}90\t00{d}60\t01{d}80\t00{d}60\t01{d}80\t"
+       Join(HeatHeadings(false, false), {"#8866\t00{d}40\t00{d}90\t00{d}40\t00{d}90\t00{d}60\t01{d}80\t00{d}60\t01{d}80\t"
                                          "01{d}60\t02{d}00\t01{d}60\t02{d}00\t"}),
        // Exhaust-air system; a highest temperature of 99 still writes the set point and the limit.
        // No supply-air flow: the 5 l/s·m² stored with the flats is no flow of their system.
-       {"#892", "#893\t#898", "#899\t21", "#901\t21", "#902\t99", "#903\t#481\t#480", "#904\t28\t0{d}7\t0{d}7",
-        "#905\t23\t0\t0", "#906\t21", "\t#481\t#480", "#909\t0{d}35\t0{d}35", "#910\t20\t#911\t16",
-        "#912\t16\t#911\t18", "#916\t0\t#917", "#921", "#923", "#925", "#927\t0{d}6", "#3258 [%]\t80", "#930\t2{d}5"},
+       {"#892", "#893\t#898", "#899\t21", "#901\t21", "#902\t99", "#1152\t#361\t#1154 [-]\t#1153 [-]", "#904\t28\t0{d}7\t0{d}7",
+        "#905\t23\t0\t0", "#906\t21", "\t#481\t#480", "#2299 [l/s m²]\t0{d}35\t0{d}35", "#910 [°C]\t20\t#911 [°C]\t16",
+        "#912 [°C]\t16\t#911 [°C]\t18", "#916\t0\t#917", "#921", "#923", "#925", "#927\t0{d}6", "#3258 [%]\t80", "#930 [-]\t2{d}5"},
        // A dwelling with the norm flow per tapping point typed in: the chain from there up; the power
        // the one the flats were made with, sized from their use, 25000 / 365 / 8 = 8.561644 W/m².
        {"#818", "#960\t0{d}2\tl/s", "#969\t1{d}6\tl/s", "#970\t0{d}349\tl/s", "#971\t8{d}561644\tW/m²",
-        "#972\t1\t25\tkWh/m²,year", "#973\t41{d}67\t#974\t58{d}33\t%"},
-       {"#817", "#837\t#984\t#985\t#684\tData_1\tData_2\tData_3\t#989", "Pumpar\t1\t8760\t0\t0{d}1\t0\t0\t0{d}1",
-        "Hiss\t1\t4000\t0\t0{d}2\t0\t0\t0{d}2", "Belysning trapphus\t1\t3000\t0\t0{d}2\t0\t0\t0{d}2"}},
+        "#972\t#8867\t25\tkWh/m²,year", "#973\t41{d}67\t#974\t58{d}33\t%"},
+       {"#817", kExtraUsersHead, "Pumpar\t1\t8760\t#1108\t0{d}1\t0\t0\t0{d}1",
+        "Hiss\t1\t4000\t#1108\t0{d}2\t0\t0\t0{d}2", "Belysning trapphus\t1\t3000\t#1108\t0{d}2\t0\t0\t0{d}2"}},
   };
   return texts;
 }
@@ -735,6 +753,156 @@ TEST_F(InputExport, AFailingSectionLosesNothingAndSaysWhy) {
   EXPECT_EQ(test::ReadFile(file), "earlier");
   ASSERT_EQ(box_.Prompts().size(), 2u);
   EXPECT_EQ(box_.Prompts()[0].rfind("#9605", 0), 0u) << box_.Prompts()[0];
+}
+
+// The cells of one line of the file read back.
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::size_t from = 0;
+  for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1) cells.push_back(line.substr(from, tab - from));
+  cells.push_back(line.substr(from));
+  return cells;
+}
+
+bool IsNumber(const std::string& cell) {
+  static const std::regex number(R"(-?[0-9]*[.,]?[0-9]+)");
+  return std::regex_match(cell, number);
+}
+
+// What a reader of the file needs of every number: a label at the start of its line, and a unit
+// in the cell behind it ("l/s", "[°C]"), in the nearest text before it on its line ("Volym [m³]"),
+// or in a head of its column above it. Gives the first number that lacks one, with its line.
+std::string UnexplainedNumber(const std::string& text, const std::string& pieces) {
+  auto hasUnit = [](const std::string& cell) { return cell.find('[') != std::string::npos && cell.find(']') != std::string::npos; };
+  auto unitCell = [&](const std::string& cell) {
+    for (const char* u : {"[", "%", "m²", "l/s", "W/m²", "kWh/m²"})
+      if (cell.rfind(u, 0) == 0) return true;
+    return cell == pieces;
+  };
+  std::vector<std::vector<std::string>> heads;
+  bool afterNumbers = false;
+  std::size_t from = 0;
+  for (std::size_t end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2) {
+    const std::string line = text.substr(from, end - from);
+    const std::vector<std::string> cells = Cells(line);
+    std::vector<std::size_t> numbers;
+    for (std::size_t j = 0; j < cells.size(); ++j)
+      if (IsNumber(cells[j])) numbers.push_back(j);
+    if (numbers.empty()) {
+      std::size_t filled = 0;
+      for (const std::string& c : cells) filled += c.empty() ? 0 : 1;
+      if (filled < 2 && cells.size() < 2) {
+        heads.clear();
+      } else {
+        if (afterNumbers) heads.clear();
+        heads.push_back(cells);
+      }
+      afterNumbers = false;
+      continue;
+    }
+    afterNumbers = true;
+    std::size_t first = 0;
+    while (first < cells.size() && cells[first].empty()) ++first;
+    if (first == numbers.front()) return "no label: " + line;
+    for (const std::size_t j : numbers) {
+      bool explained = j + 1 < cells.size() && unitCell(cells[j + 1]);
+      std::size_t k = j;
+      while (!explained && k-- > 0) {
+        if (IsNumber(cells[k]) || cells[k].empty()) continue;
+        explained = hasUnit(cells[k]);
+        break;
+      }
+      for (const std::vector<std::string>& head : heads) {
+        for (std::size_t h = std::min(j, head.size() - 1) + 1; !explained && h-- > 0;) {
+          if (head[h].empty()) continue;
+          explained = hasUnit(head[h]);
+          break;
+        }
+      }
+      if (!explained) return "no unit for cell " + std::to_string(j) + ": " + line;
+    }
+  }
+  return "";
+}
+
+// Every branch that has numbers of its own: forced night cooling with the second airing table,
+// both supply-air flows, cooling by a chiller and free cooling, schedules of a load and of the
+// fans, and the kinds of the extra users.
+void EveryNumberedBranch(bool dimensioningFlow) {
+  BvInput& bv = Bv();
+  BlInput& bl = Bl();
+  const Integer u = runTables().USERDAY_I = 1;
+  bl.Bl_UserFlowSel.at(u) = dimensioningFlow ? 1 : 0;
+  bv.Bv_FlowSort.at(4) = dimensioningFlow ? 0 : 1;
+  bv.Bv_FlowSort.at(5) = dimensioningFlow ? 0 : 1;
+  bl.Bl_AC.at(u) = 1;
+  bv.Bv_CoolFactor.at(u) = dimensioningFlow ? 1.0f : 3.0f;
+  bl.Bl_FreeCool.at(u) = 1;
+  bl.Bl_ForcedNightCool.at(u) = 1.0f;
+  bv.AktivNattKyla.IndoorTempStartSet = dimensioningFlow ? 5 : 3;
+  bv.AktivNattKyla.UseCoolingset = dimensioningFlow ? 1.0f : 0.0f;
+  bv.Fönsteröppningar.typ = 0;
+  bv.Bv_Antal_ExtraEl = 3;
+  bv.Bv_ExtraEl.at(0) = {"Fläkt", 2, 4000, 2, 150, 1.2f, 60, 0.6f};
+  bv.Bv_ExtraEl.at(1) = {"Pump", 1, 8760, 1, 0.2f, 0.5f, 0, 0.1f};
+  bv.Bv_ExtraEl.at(2) = {"Hiss", 1, 500, 0, 3, 0, 0, 3};
+}
+
+TEST_F(InputExport, EveryNumberInTheFileHasALabelAndAUnitInBothLanguages) {
+  test::ScratchFolder folder;
+  struct Project {
+    const char* file;
+    int branches;  // 0 as stored, 1 and 2 with the two sets of extra branches
+  };
+  const std::vector<Project> projects = {
+      {"Kontor.QN7", 0}, {"Skola.QN7", 0}, {"Hyresfast.QN7", 0}, {"TypicalBuildings/Kontor/Typkontor.qn7", 0},
+      {"TypicalBuildings/Skola/Typskola.qn7", 0}, {"TypicalBuildings/Bostad/Hyresfastighet.qn7", 0},
+      {"Kontor.QN7", 1}, {"Hyresfast.QN7", 2}};
+  for (const char* language : {"svenska", "english"}) {
+    ASSERT_EQ(test::LoadSourceTreeLanguage(language), 2) << language;
+    ScopedLocaleSigns signs(std::string(language) == "svenska" ? swedishLocaleSigns() : defaultLocaleSigns());
+    const std::string pieces = popt().Language().Strings(962);
+    for (const Project& project : projects) {
+      ReadShippedProject(project.file);
+      if (project.branches != 0) {
+        EveryNumberedBranch(project.branches == 1);
+        Schedule(1, 1, 1, {{0, 0}, {480, 12}, {1080, 2}, {1440, 0}}, "Belysning");
+        Schedule(0, 1, 1, {{0, 0}, {420, 2}, {1080, 0.5f}, {1440, 0}}, "Drift");
+      }
+      for (const Integer hotWater : {0, 1, 2}) {
+        QVV().QVV_Type = hotWater;
+        for (const bool together : {true, false}) {
+          for (const bool byRoom : {true, false}) {
+            InputExportChoices all;
+            all.powerDim = all.hotWater = all.extraUsers = true;
+            all.sammanlagring = together;
+            all.rumsfordelning = byRoom;
+            const fs::path file = folder.path() / "indata.txt";
+            dialogs_.QueueSave(file);
+            ASSERT_TRUE(ExportInputDataToFile(all));
+            const std::string text = test::ReadFile(file);
+            EXPECT_EQ(UnexplainedNumber(text, pieces), "")
+                << language << " " << project.file << " " << project.branches << " hot water " << hotWater << " "
+                << together << byRoom;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(box_.Prompts().empty());
+}
+
+// The checker itself: the old unlabelled hygienic-flow row, a value without a unit and a table
+// whose column lacks one are caught; the same rows with their units pass.
+TEST_F(InputExport, TheReaderCheckCatchesTheOldRows) {
+  EXPECT_NE(UnexplainedNumber(Lines({"Off\t2\t0.1"}), "pcs"), "");
+  EXPECT_NE(UnexplainedNumber(Lines({"\t2\t0.1"}), "pcs"), "");
+  EXPECT_NE(UnexplainedNumber(Lines({"Dimensioning supply-air flow\t2"}), "pcs"), "");
+  EXPECT_NE(UnexplainedNumber(Lines({"Description\tNumber of units [pcs]\tKind", "Pumpar\t1\t0"}), "pcs"), "");
+  EXPECT_EQ(UnexplainedNumber(Lines({"Hygienic flow [l/s m²]\t2\t0.1", "Number of flats\tcalculated\t8\tpcs",
+                                     "Description\tNumber of units [pcs]\tPower [kW]", "Pumpar\t1\t0.3"}),
+                              "pcs"),
+            "");
 }
 
 }  // namespace

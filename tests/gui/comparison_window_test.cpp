@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QChart>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +42,7 @@
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/qt_form_access.h"
+#include "gui/platform/screen_fit.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
@@ -138,6 +143,48 @@ TEST_F(GuiComparisonWindow, TheMenuItemOpensTheComparisonInBothLanguages) {
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(main_->CostTo, 0);
   }
+}
+
+// The chart's legend names both bars whole, in both languages, on a full-HD screen and at the
+// smallest size the window takes: a cut "Present value of run…" no longer says which bar it is.
+TEST_F(GuiComparisonWindow, TheChartsLegendNamesEveryBarWholeInBothLanguages) {
+  SetScreenAreaOverride(QRect(0, 0, 1920, 1080));
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    MultiCalcyl* w = OpenFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    for (const bool smallest : {false, true}) {
+      SCOPED_TRACE(std::string(language) + (smallest ? " at the smallest size" : " on 1920 x 1080"));
+      if (smallest) w->resize(w->minimumSize().expandedTo(w->minimumSizeHint()));
+      QApplication::sendPostedEvents();
+      w->mschart->Picture();  // lays the chart out at its size, as painting it does
+      QLegend* legend = w->mschart->chart()->legend();
+      ASSERT_TRUE(legend->isVisible());
+      const QList<QLegendMarker*> markers = legend->markers();
+      ASSERT_EQ(markers.size(), 2);
+      for (QLegendMarker* marker : markers) EXPECT_TRUE(marker->isVisible()) << marker->label().toStdString();
+      std::vector<QGraphicsItem*> items;
+      for (QGraphicsItem* item : legend->childItems()) items.push_back(item);
+      int names = 0;
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        for (QGraphicsItem* child : items[i]->childItems()) items.push_back(child);
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(items[i]);
+        if (text == nullptr || !text->isVisible()) continue;
+        ++names;
+        const QString shown = text->toPlainText();
+        EXPECT_FALSE(shown.contains(QChar(0x2026)) || shown.contains(QStringLiteral("...")))
+            << "cut: " << shown.toStdString();
+        bool named = false;
+        for (QLegendMarker* marker : markers) named = named || marker->label() == shown;
+        EXPECT_TRUE(named) << shown.toStdString();
+      }
+      EXPECT_EQ(names, 2);
+    }
+    QPointer<MultiCalcyl> window = w;
+    w->Cancel->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  SetScreenAreaOverride(QRect(0, 0, 8000, 6000));  // the ample screen of the other tests
 }
 
 TEST_F(GuiComparisonWindow, AFetchedAndATypedAlternativeAgainstHandCalculations) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/app_state.h"
+#include "gui/platform/screen_fit.h"
 #include "gui/shots.h"
 #include "economy/economi_class.h"
 #include "economy/multi_calkyl.h"
@@ -181,6 +182,49 @@ TEST_F(GuiEconomyWindows, TheWelcomeButtonOpensTheLifeCycleEconomyInBothLanguage
     EXPECT_TRUE(Gone(window));
     main_.reset();
   }
+}
+
+// The window's commands in one row, with and without the comparison, in both languages on a
+// full-HD screen (the window's one size): one Print, one OK and one Cancel, each whole inside the
+// window and clear of the others.
+TEST_F(GuiEconomyWindows, PrintOkAndCancelStandInOneRowInBothLanguages) {
+  SetScreenAreaOverride(QRect(0, 0, 1920, 1080));
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    TenMegawattHours();
+    popt().EkonomiMode = 0;
+    Ekonomi* w = OpenFromTheWelcomeWindow();
+    ASSERT_NE(w, nullptr);
+    for (const bool compared : {false, true}) {
+      SCOPED_TRACE(std::string(language) + (compared ? " compared" : " alone"));
+      if (w->ShowAll->isChecked() != compared) w->ShowAll->click();
+      QApplication::sendPostedEvents();
+      const QString texts[3] = {w->skrivut->text(), w->ok->text(), w->Cancel->text()};
+      std::vector<QPushButton*> shown[3];
+      for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(w)) continue;
+        for (int k = 0; k < 3; ++k)
+          if (b->text().remove('&').compare(QString(texts[k]).remove('&'), Qt::CaseInsensitive) == 0) shown[k].push_back(b);
+      }
+      std::vector<QRect> row;
+      for (int k = 0; k < 3; ++k) {
+        ASSERT_EQ(shown[k].size(), 1u) << texts[k].toStdString();
+        QPushButton* b = shown[k][0];
+        const QRect at(b->mapTo(w, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(w->rect().contains(at)) << texts[k].toStdString();
+        EXPECT_GE(at.width(), b->fontMetrics().horizontalAdvance(b->text().remove('&'))) << texts[k].toStdString();
+        row.push_back(at);
+      }
+      for (int k = 1; k < 3; ++k) {
+        EXPECT_EQ(row[k].top(), row[0].top()) << texts[k].toStdString();
+        EXPECT_FALSE(row[k].intersects(row[k - 1])) << texts[k].toStdString();
+      }
+    }
+    QPointer<Ekonomi> window = w;
+    w->Cancel->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  SetScreenAreaOverride(QRect(0, 0, 8000, 6000));  // the ample screen of the other tests
 }
 
 TEST_F(GuiEconomyWindows, TheFiguresFollowTheEntriesAndTheReference) {

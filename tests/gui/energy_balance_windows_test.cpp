@@ -332,10 +332,12 @@ TEST_F(GuiEnergyBalance, TheTemperatureTableOpensInASpreadsheetAsShown) {
   const auto strings = test::ZipMember(file, "xl/sharedStrings.xml");
   const auto sheet = test::ZipMember(file, "xl/worksheets/sheet1.xml");
   ASSERT_TRUE(strings && sheet);
-  EXPECT_NE(sheet->find("<dimension ref=\"A1:D23\"/>"), std::string::npos);
+  // The project's head in row 1, the table below it.
+  EXPECT_NE(sheet->find("<dimension ref=\"A1:D24\"/>"), std::string::npos);
+  EXPECT_NE(strings->find(">Projekt: "), std::string::npos);
   EXPECT_NE(strings->find(">Dygn<"), std::string::npos);
   EXPECT_NE(strings->find(">" + w->HeadLine->text().toStdString() + "<"), std::string::npos);
-  EXPECT_EQ(sheet->find("<row r=\"11\""), std::string::npos) << "row 11 is empty";
+  EXPECT_EQ(sheet->find("<row r=\"12\""), std::string::npos) << "the table's row 11 is empty";
   EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, 1));
 }
 

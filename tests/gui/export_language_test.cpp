@@ -17,6 +17,7 @@
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "gui/app/grunden.h"
+#include "gui/dialogs/supply/power_duration_window.h"
 #include "gui/english_printout_check.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/platform/window_registry.h"
@@ -26,6 +27,9 @@
 #include "gui/results/charts/energy_distribution_window.h"
 #include "gui/results/heatproduction/heatdiffracton.h"
 #include "gui/results/monthly/month_data_window.h"
+#include "common/app_state.h"
+#include "model/input/pv_input.h"
+#include "model/loads/duration_of_power.h"
 #include "model/supply/heat_supply.h"
 #include "platform/shell.h"
 #include "platform/system_values.h"
@@ -38,7 +42,9 @@
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
 #include "settings/std_lang_class.h"
+#include "storage/change_stamp.h"
 #include "support/file_bytes.h"
+#include "support/openpyxl_cells.h"
 #include "support/sheet_cells.h"
 #include "support/zip_entry.h"
 #include "support/workbook_notes.h"
@@ -76,6 +82,17 @@ std::string TextFileFields(const fs::path& file) {
   return text;
 }
 
+// A window of one language is not shown again in the other.
+void CloseExportWindows() {
+  std::vector<QPointer<QWidget>> open;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "Heatdiffracton" || w->objectName() == "EnergyDistribution" ||
+        w->objectName() == "MonthData" || w->objectName() == "EnergyBalance" ||
+        w->objectName() == "EnergybalanceTemp" || w->objectName() == "DurationOfPower")
+      open.emplace_back(w);
+  for (const QPointer<QWidget>& w : open) delete w.data();
+}
+
 class GuiExportLanguage : public test::OfficeWindowTest {
  protected:
   void SetUp() override {
@@ -102,16 +119,6 @@ class GuiExportLanguage : public test::OfficeWindowTest {
     LoadLanguage(language);
     popt().Language().DefinedLanguage = language[0] == 's' ? "Svenska" : "English";
     StdLang().reset();
-  }
-  // A window of one language is not shown again in the other.
-  static void CloseExportWindows() {
-    std::vector<QPointer<QWidget>> open;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "Heatdiffracton" || w->objectName() == "EnergyDistribution" ||
-          w->objectName() == "MonthData" || w->objectName() == "EnergyBalance" ||
-          w->objectName() == "EnergybalanceTemp")
-        open.emplace_back(w);
-    for (const QPointer<QWidget>& w : open) delete w.data();
   }
 };
 
@@ -189,6 +196,20 @@ const std::vector<Export>& Exports() {
   return exports;
 }
 
+// Makes the export with the user's documents in `documents`; the file, named as the language names it.
+fs::path MakeExport(const Export& e, const fs::path& documents, bool english, ScriptedMessageBoxes& boxes) {
+  fs::create_directories(documents);
+  ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+  RecordingShell shell;
+  ScopedShellService scoped(shell);
+  const fs::path file = e.make(shell, boxes);
+  CloseExportWindows();
+  if (!file.empty()) {
+    EXPECT_EQ(file.filename().string(), english ? e.english : e.swedish);
+  }
+  return file;
+}
+
 TEST_F(GuiExportLanguage, EachExportIsNamedAndWrittenInTheProgramsLanguage) {
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   if (test::RunTool("command -v hunspell").empty()) GTEST_SKIP() << "hunspell is not installed";
@@ -197,16 +218,9 @@ TEST_F(GuiExportLanguage, EachExportIsNamedAndWrittenInTheProgramsLanguage) {
     UseLanguage(language);
     for (const Export& e : Exports()) {
       SCOPED_TRACE(std::string(language) + " " + e.name);
-      const fs::path documents = folder_.path() / language / e.name;
-      fs::create_directories(documents);
-      ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
-      RecordingShell shell;
-      ScopedShellService scoped(shell);
-      const fs::path file = e.make(shell, boxes);
-      CloseExportWindows();
+      const fs::path file = MakeExport(e, folder_.path() / language / e.name, english, boxes);
       ASSERT_FALSE(file.empty()) << "no file made";
       ASSERT_TRUE(fs::exists(file)) << file;
-      EXPECT_EQ(file.filename().string(), english ? e.english : e.swedish);
       const std::string texts = file.extension() == ".csv" ? TextFileFields(file) : WorkbookTexts(file);
       EXPECT_GT(std::count(texts.begin(), texts.end(), '\n'), 10) << "the file holds its texts";
       const fs::path lines = folder_.path() / (std::string(language) + ".lines");
@@ -255,6 +269,56 @@ TEST_F(GuiExportLanguage, TheResultsWorkbooksHeadingsAndRowsAreInTheProgramsLang
     EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
   }
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+// Every workbook of the project's results opens with the project's file and its edit stamp, as
+// the result window names them, in the language in use: read back by openpyxl, its first two rows
+// hold "Projekt: " and the file, and "Ändrad: " and the stamp ("Project: ", "Changed: ").
+TEST_F(GuiExportLanguage, EachResultWorkbookOpensWithTheProjectAndItsEditStamp) {
+  if (test::OpenpyxlPython().empty()) GTEST_SKIP() << "python3 with openpyxl is missing: run scripts/install-deps";
+  std::vector<Export> books;
+  for (const Export& e : Exports())
+    if (fs::path(e.english).extension() == ".xlsx") books.push_back(e);
+  resetDurationOfPowerSettings();
+  books.push_back({"power duration workbook", "Varaktighet av effekt.xlsx", "Duration of power.xlsx",
+                   [](RecordingShell& shell, ScriptedMessageBoxes&) {
+                     if (!RunMenuCommand("MNU_DurationOfPower")) return fs::path();
+                     auto* w = OpenWindow<PowerDurationWindow>("DurationOfPower");
+                     if (w == nullptr) return fs::path();
+                     w->Export->click();
+                     return OpenedWorkbook(shell);
+                   }});
+  ASSERT_FALSE(appState().Ps_AktuelProjectFile.empty()) << "the office is opened from its file";
+  for (const char* language : {"svenska", "english"}) {
+    const bool english = language[0] == 'e';
+    UseLanguage(language);
+    const std::string project = (english ? "Project: " : "Projekt: ") + appState().Ps_AktuelProjectFile;
+    // An unedited project's stamp reads "Nytt projekt" / "New project".
+    const std::string changed = (english ? "Changed: " : "Ändrad: ") + ChangeStampText(Pv().Pv_ChangeTime);
+    std::vector<fs::path> files;
+    for (const Export& e : books) {
+      SCOPED_TRACE(std::string(language) + " " + e.name);
+      const fs::path file = MakeExport(e, folder_.path() / ("heads-" + std::string(language)) / e.name, english, boxes);
+      ASSERT_FALSE(file.empty()) << "no file made";
+      files.push_back(file);
+    }
+    const std::vector<test::OpenpyxlBook> read = test::ReadAllWithOpenpyxl(files);
+    for (std::size_t b = 0; b < read.size(); ++b) {
+      SCOPED_TRACE(std::string(language) + " " + books[b].name);
+      ASSERT_TRUE(read[b].read) << read[b].why;
+      bool named = false, stamped = false;
+      std::string head;
+      for (const auto& [at, cell] : read[b].cells) {
+        const std::string ref = at.substr(at.find('!') + 1);
+        if (ref != "A1" && ref != "B1" && ref != "A2") continue;
+        head += ref + " \"" + cell.text + "\" ";
+        named = named || cell.text == project;
+        stamped = stamped || cell.text == changed;
+      }
+      EXPECT_TRUE(named) << "no \"" << project << "\" in the first rows: " << head;
+      EXPECT_TRUE(stamped) << "no \"" << changed << "\" in the first rows: " << head;
+    }
+  }
 }
 
 }  // namespace export_language_test

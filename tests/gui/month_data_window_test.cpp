@@ -151,12 +151,12 @@ TEST_F(GuiMonthData, TheExportOpensTheTableAsShownAndAFailureIsTold) {
   ASSERT_TRUE(strings && sheet);
   EXPECT_NE(strings->find(">Solinstrålning<"), std::string::npos);
   EXPECT_NE(strings->find(">Total Kyla<"), std::string::npos);
-  // The year's radiators, a number cell of C2: the value behind the window's figure, which is
-  // that value rounded to the decimals shown.
+  // The year's radiators, a number cell of C3 below the project's head: the value behind the
+  // window's figure, which is that value rounded to the decimals shown.
   const double year = qn7::test::CaptionNumber(w->Cell(0, 0).toStdString());
-  const std::size_t c2 = sheet->find("<c r=\"C2\"");
-  ASSERT_NE(c2, std::string::npos);
-  const std::size_t v = sheet->find("<v>", c2);
+  const std::size_t c3 = sheet->find("<c r=\"C3\"");
+  ASSERT_NE(c3, std::string::npos);
+  const std::size_t v = sheet->find("<v>", c3);
   ASSERT_NE(v, std::string::npos);
   EXPECT_NEAR(std::stod(sheet->substr(v + 3, 24)), year, 0.5 + 1e-6 * year);
 
@@ -168,7 +168,8 @@ TEST_F(GuiMonthData, TheExportOpensTheTableAsShownAndAFailureIsTold) {
 }
 
 // Månadsdata.xlsx written in each language on a Swedish and an English machine: every number
-// cell is a number of the file format, and the year's radiators (C2) is the window's figure.
+// cell is a number of the file format, and the year's radiators (C3, below the project's head) is
+// the window's figure.
 TEST_F(GuiMonthData, TheWorkbookHoldsTheWindowsFiguresAsNumbersUnderEveryUserLocale) {
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   for (const char* localeName : test::kUserLocales) {
@@ -191,8 +192,8 @@ TEST_F(GuiMonthData, TheWorkbookHoldsTheWindowsFiguresAsNumbersUnderEveryUserLoc
       EXPECT_GT(numbers.cells.size(), 100u);
       // The window shows the value rounded to its two decimals.
       const double year = qn7::test::CaptionNumber(w->Cell(0, 0).toStdString());
-      ASSERT_EQ(numbers.cells.count("C2"), 1u);
-      EXPECT_NEAR(numbers.cells.at("C2"), year, 0.005 + 1e-6 * year);
+      ASSERT_EQ(numbers.cells.count("C3"), 1u);
+      EXPECT_NEAR(numbers.cells.at("C3"), year, 0.005 + 1e-6 * year);
       std::filesystem::remove(shell.Calls()[0].target);
       QPointer<MonthData> gone(w);
       w->close();

@@ -256,11 +256,14 @@ TEST_F(GuiPowerDuration, ExportPutsTheListOnTheClipboardWhenTheSettingsAskForIt)
   ASSERT_NE(w, nullptr);
   w->Export->click();
   const std::string text = clipboard().GetText();
-  // The head (kind of power, then the column heads in row 5) and one row per class with hours.
-  EXPECT_EQ(text.rfind("Värmeeffekt totalt", 0), 0u) << text.substr(0, 80);
+  // The project's head, the kind of power, then the column heads in row 6 and one row per class
+  // with hours.
+  EXPECT_EQ(text.rfind("Projekt: ", 0), 0u) << text.substr(0, 80);
+  EXPECT_NE(text.find("\tÄndrad: "), std::string::npos) << text.substr(0, 80);
+  EXPECT_NE(text.find("\nVärmeeffekt totalt"), std::string::npos) << text.substr(0, 80);
   EXPECT_NE(text.find("Radiatorer"), std::string::npos);
   EXPECT_NE(text.find("°C"), std::string::npos);
-  EXPECT_GE(static_cast<int>(std::count(text.begin(), text.end(), '\n')), 6 + 1);
+  EXPECT_GE(static_cast<int>(std::count(text.begin(), text.end(), '\n')), 7 + 1);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
   popt().ExcelExportToClipboard = 0;
 }
@@ -279,14 +282,15 @@ TEST_F(GuiPowerDuration, TheWorkbookHoldsTheRunsClassesAsNumbersAndTextsInThePro
     const test::SheetCells cells = test::ExportedSheet([&] { w->Export->click(); },
                                                        english ? "Duration of power.xlsx" : "Varaktighet av effekt.xlsx");
     ASSERT_TRUE(cells.read);
-    EXPECT_EQ(test::TextCell(cells, "A1"), w->TypeOfPower->currentText().toStdString());
+    // Below the project's head (row 1).
+    EXPECT_EQ(test::TextCell(cells, "A2"), w->TypeOfPower->currentText().toStdString());
     for (int k = 0; k < 3; ++k)
-      EXPECT_EQ(test::TextCell(cells, test::CellReference(5, 3 + k)), w->Legend[k]->text().toStdString());
+      EXPECT_EQ(test::TextCell(cells, test::CellReference(6, 3 + k)), w->Legend[k]->text().toStdString());
     const std::optional<double> scale = test::ShownFigure(w->Valuescale->text().toStdString());
     ASSERT_TRUE(scale.has_value()) << w->Valuescale->text().toStdString();
     double running = 0, previousTotal = 0;
     int rows = 0;
-    for (long r = 7; cells.numbers.count(test::CellReference(r, 1)); ++r, ++rows) {
+    for (long r = 8; cells.numbers.count(test::CellReference(r, 1)); ++r, ++rows) {
       SCOPED_TRACE(r);
       double value[8] = {};
       for (long c = 1; c <= 7; ++c) {

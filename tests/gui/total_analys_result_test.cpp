@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QLayout>
+#include <QStyle>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -321,6 +323,58 @@ TEST_F(GuiTotalAnalysResult, OnASmallScreenThePartsStayApart) {
     delete TotalAnalys::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// A step's money saving is followed by the saving of all steps up to it and the step's number
+// ("1.23 (1.23:1)"): the column's head says so, and every figure column is as wide as its rows
+// and heads in both languages, on a full-HD screen and at the smallest size the window takes, so
+// no figure is cut.
+TEST_F(GuiTotalAnalysResult, EveryFigureFitsItsColumnAndTheSavingsBracketIsNamed) {
+  SetScreenAreaOverride(QRect(0, 0, 1920, 1080));
+  // A user's larger system font, as a desktop with a higher resolution gives: the figures grow,
+  // the window's fixed parts do not.
+  const QFont usual = QApplication::font();
+  QFont large = usual;
+  large.setPointSizeF(usual.pointSizeF() * 1.5);
+  QApplication::setFont(large);
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    TotalAnalysResultat* r = RunFromTheMeasuresWindow();
+    ASSERT_NE(r, nullptr);
+    QApplication::sendPostedEvents();
+    QLabel* saving = r->Label3[11];
+    ASSERT_NE(saving, nullptr);
+    EXPECT_EQ(saving->text().toStdString(), language[0] == 'e' ? "Saving (so far:step)" : "Besparing (hittills:steg)");
+    // Step 1's own saving, then the saving so far, which after the first step is the same.
+    const std::string step = ListLines(r->CList[11])[1];
+    const std::string own = step.substr(0, step.find(' '));
+    EXPECT_EQ(step, own + " (" + own + ":1)");
+    for (const bool smallest : {false, true}) {
+      SCOPED_TRACE(std::string(language) + (smallest ? " at the smallest size" : " on 1920 x 1080"));
+      if (smallest) r->resize(r->minimumSize().expandedTo(r->minimumSizeHint()));
+      r->layout()->activate();
+      EXPECT_LE(r->frameGeometry().width(), 1920);
+      for (int c = 1; c < TotalAnalysResultTables::kColumns; ++c) {
+        if (c == 14) continue;
+        QListWidget* list = r->CList[static_cast<std::size_t>(c)];
+        // The item's text stands inside the style's focus margin on each side.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int room = list->viewport()->width() - 2 * margin;
+        for (int i = 0; i < list->count(); ++i) {
+          const QString text = list->item(i)->text();
+          EXPECT_LE(list->fontMetrics().horizontalAdvance(text), room) << c << " \"" << text.toStdString() << "\"";
+        }
+        if (QLabel* sub = r->Label3[static_cast<std::size_t>(c)]) {
+          EXPECT_LE(sub->fontMetrics().horizontalAdvance(sub->text()), sub->contentsRect().width()) << sub->text().toStdString();
+        }
+      }
+    }
+    TotalAnalysResultat::Unload();
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QApplication::setFont(usual);
+  SetScreenAreaOverride(QRect(0, 0, 8000, 6000));  // the ample screen of the other tests
 }
 
 TEST_F(GuiTotalAnalysResult, ScrollingTheStepsKeepsTheColumnsInLine) {

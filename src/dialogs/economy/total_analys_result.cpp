@@ -86,6 +86,11 @@ std::string ResultColumnSubHeading(int column) {
   return kResultSubHeadings[ResultLanguage()][column];
 }
 
+std::string ResultWindowSubHeading(int column) {
+  if (column == 11) return ResL("Besparing (hittills:steg)", "Saving (so far:step)");
+  return ResultColumnSubHeading(column);
+}
+
 TotalAnalysResultTables::TotalAnalysResultTables()
     : text_(static_cast<std::size_t>(kColumns) * kRows) {}
 

@@ -90,5 +90,8 @@ class TotalAnalysResultTables {
 // The headings over the columns: group heading and sub-heading of column c (0..21).
 std::string ResultColumnHeading(int column);
 std::string ResultColumnSubHeading(int column);
+// The window's sub-heading: where a step's money saving is followed by the saving of all steps up
+// to it and the step's number ("12.50 (30.25:3)"), the head says so.
+std::string ResultWindowSubHeading(int column);
 
 }  // namespace qn7

@@ -3,7 +3,6 @@
 #include "calc/balance_rows.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
-#include "model/input/pv_input.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
@@ -11,6 +10,7 @@
 #include "model/supply/heat_supply.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "platform/system_values.h"
+#include "results/export/project_sheet_head.h"
 #include "runtime/convert.h"
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
@@ -18,15 +18,12 @@
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
 #include "settings/user_files.h"
-#include "storage/change_stamp.h"
 
 namespace qn7 {
 
 namespace {
 
 constexpr Integer kProjectText = 2913;
-constexpr Integer kNoFileText = 2893;
-constexpr Integer kChangedText = 2914;
 
 // The headings in the language shown: the sheet is read, nothing looks its headings up.
 constexpr const char* kTitles[2][23] = {
@@ -115,9 +112,11 @@ void ScaleClassRowsToTheClosedMonths(MemoryWorksheet& sheet, Long firstRow, Long
 }  // namespace
 
 void WriteEnergyDistributionHeadings(Worksheet& sheet) {
+  // The run's identity names the project once a results workbook gave it one; before that the
+  // project's own file does, and only a project without one is said to have none.
   const std::string& identity = appState().Ps_RunIdentity;
-  sheet.SetFormula(1, 1, Variant(Text(kProjectText) + (identity.empty() ? Text(kNoFileText) : identity)));
-  sheet.SetFormula(1, 2, Variant(Text(kChangedText) + ChangeStampText(Pv().Pv_ChangeTime)));
+  WriteProjectSheetHead(sheet, 1);
+  if (!identity.empty()) sheet.SetFormula(1, 1, Variant(Text(kProjectText) + identity));
   const bool english = IsEnglishLanguage();
   sheet.SetFormula(2, 1, Variant(std::string(english ? "Damped outdoor temperature [°C]" : "Dämpad utetemperatur [°C]")));
   for (int i = 0; i < 23; ++i) sheet.SetFormula(2, 2 * (i + 1), Variant(std::string(kTitles[english ? 1 : 0][i])));

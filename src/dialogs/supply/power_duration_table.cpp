@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "platform/system_values.h"
+#include "results/export/project_sheet_head.h"
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -115,7 +116,9 @@ void ListPowerDurationRows(PowerDurationSeries& s, PowerDurationCurve& c, const 
 }
 
 void WritePowerDurationSheet(Worksheet& sheet, const PowerDurationRows& rows, const PowerDurationTableTexts& t) {
-  auto put = [&](Long r, Long col, const Variant& v) { sheet.SetFormula(r, col, v); };
+  // The project and its edit stamp head the sheet, as on the program's other result workbooks.
+  WriteProjectSheetHead(sheet, 1);
+  auto put = [&](Long r, Long col, const Variant& v) { sheet.SetFormula(kPowerDurationHeadRows + r, col, v); };
   put(1, 1, Variant(t.typeText));
   put(2, 1, Variant(t.yearLabel));
   put(2, 2, Variant(t.yearText));
@@ -150,7 +153,7 @@ void ExportPowerDurationSheet(const PowerDurationRows& rows, const PowerDuration
     MemoryWorksheet& sheet = book.AddSheet(CaptionByLanguage("Blad1", "Sheet1"));
     WritePowerDurationSheet(sheet, rows, t);
     if (popt().ExcelExportToClipboard == 1) {
-      clipboard().SetText(RangeAsText(sheet, CellRange{1, 1, static_cast<Long>(rows.count + 6), 7}));
+      clipboard().SetText(RangeAsText(sheet, CellRange{1, 1, static_cast<Long>(kPowerDurationHeadRows + rows.count + 6), 7}));
       return;
     }
     const std::filesystem::path file = OpenWorkbookForUser(book, CaptionByLanguage("Varaktighet av effekt", "Duration of power"));

@@ -42,7 +42,11 @@ struct PowerDurationTableTexts {
   std::string timeWord = "Time", totalWord = "Total", temperatureWord = "Temperature";
 };
 
-// Rows 1, 2, 5 and 6 head the sheet; list row n goes to sheet row n + 6.
+// The sheet's rows below its head of the project and edit stamp (row 1).
+inline constexpr Long kPowerDurationHeadRows = 1;
+
+// Below the project's head, rows 1, 2, 5 and 6 head the table; list row n goes to sheet row
+// kPowerDurationHeadRows + n + 6.
 void WritePowerDurationSheet(Worksheet& sheet, const PowerDurationRows& rows, const PowerDurationTableTexts& t);
 // A new workbook with the sheet, opened in the spreadsheet program (or the sheet's cells onto the
 // clipboard when the settings ask for it); a failure is reported and nothing else happens.

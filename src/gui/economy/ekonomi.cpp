@@ -332,6 +332,9 @@ void Ekonomi::Build() {
   PlaceTwips(Cancel2, 3360, 60, 1100, 375);
   ok1 = MakeButton(Picture1, "ok1", "&Ok", -1, 286);
   PlaceTwips(ok1, 4520, 60, 1100, 375);
+  // The window's own Print, OK and Cancel stand in one row under the panels; the print panel's
+  // copies of them would make a second row of the same three commands.
+  for (QPushButton* twin : {Skrivut2, Cancel2, ok1}) twin->setVisible(false);
 
   Helpruta = MakeRaisedPanel(this, "Helpruta");
   HelpText = NamedControl(new QLabel(Helpruta), "HelpText");

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -89,7 +90,7 @@ void PlaceResultColumns(QWidget* parent, QGridLayout* grid, int first, int last,
       grid->addWidget(g, 0, col, 1, pair ? 2 : 1);
       groups[static_cast<std::size_t>(groupIndex++)] = g;
     }
-    const std::string sub = ResultColumnSubHeading(c);
+    const std::string sub = ResultWindowSubHeading(c);
     if (!sub.empty()) {
       QLabel* s = MakeLabel(parent, "Label3", "");
       NameControl(s, "Label3", c);
@@ -103,6 +104,16 @@ void PlaceResultColumns(QWidget* parent, QGridLayout* grid, int first, int last,
     grid->setColumnStretch(col, c == 0 || c == 14 ? 4 : 1);
     lists[static_cast<std::size_t>(c)] = list;
   }
+}
+
+// A figure column as wide as its widest row: a list cuts a row it has no room for.
+void FitResultColumn(QListWidget* list, const Tables& tables, int column, int rows) {
+  const QFontMetrics metrics = list->fontMetrics();
+  int widest = 0;
+  for (int r = 0; r < rows; ++r) widest = std::max(widest, metrics.horizontalAdvance(ResultQ(tables.Cell(column, r))));
+  // The item's text stands inside the style's focus margin on both sides.
+  const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  list->setMinimumWidth(widest + 2 * margin + 2 * list->frameWidth() + 2);
 }
 
 CanvasWidget* ResultChartBox(QWidget* parent, const char* name, double widthTwips, double heightTwips) {
@@ -186,6 +197,10 @@ TotalAnalysResultat::~TotalAnalysResultat() = default;
 void TotalAnalysResultat::Form_Load() {
   Label1->setText(ResultQ(std::to_string(analysis_.AntalSimulations) + " - " + std::to_string(analysis_.AntalÅtgärder)));
   if (!tables_.BuildShowingErrors(analysis_, Tables::Variant::Window)) return;
+  for (int c = 1; c < Tables::kColumns; ++c) {
+    if (c == 14) continue;
+    FitResultColumn(CList[static_cast<std::size_t>(c)], tables_, c, c < 14 ? tables_.MainLast + 1 : tables_.SecondCount);
+  }
   FillResultList(CList[0], tables_.ListRows(0, 0));
   CList_Scroll(0);
   FillResultList(CList[14], tables_.ListRows(14, 0));

@@ -166,19 +166,42 @@ void QtChartControl::EnsureBuilt() const {
 
 namespace {
 
-// A legend across the chart that has no room for every name whole stands at the right instead,
-// a name to a line: a cut name no longer says which bar it is.
-void FitLegend(QChart* chart, const QSize& size) {
-  QLegend* legend = chart->legend();
-  if (!legend->isVisible() || (legend->alignment() & (Qt::AlignTop | Qt::AlignBottom)) == 0) return;
-  const QFontMetrics metrics(legend->font());
+constexpr const char* kLegendFont = "qn7LegendFont";
+constexpr double kSmallestLegendPoints = 6.0;
+// A legend across the chart is written at most this much smaller before it goes to the side: the
+// side gives a name only part of the chart's width, where a long one is cut.
+constexpr double kSmallestLegendAcrossPoints = 7.0;
+
+// The width a legend across the chart needs for every name whole in `font`.
+double LegendAcrossWidth(const QLegend* legend, const QFont& font) {
+  const QFontMetrics metrics(font);
   double needed = 0;
   // A marker's own visibility is the legend layout's last verdict, which hides the names that did
   // not fit: the series says whether its name is to be shown.
   for (QLegendMarker* marker : legend->markers())
     if (marker->series() == nullptr || marker->series()->isVisible())
       needed += metrics.horizontalAdvance(marker->label()) + 3.0 * metrics.height();
-  if (needed > 0.9 * size.width()) legend->setAlignment(Qt::AlignRight);
+  return needed;
+}
+
+// A legend across the chart that has no room for every name whole is written smaller, and where
+// even that leaves no room it stands at the right instead, a name to a line: a cut name no longer
+// says which bar it is.
+void FitLegend(QChart* chart, const QSize& size) {
+  QLegend* legend = chart->legend();
+  if (!legend->isVisible() || (legend->alignment() & (Qt::AlignTop | Qt::AlignBottom)) == 0) return;
+  const double room = 0.9 * size.width();
+  QFont font = legend->font();
+  if (LegendAcrossWidth(legend, font) <= room) return;
+  while (font.pointSizeF() - 0.5 >= kSmallestLegendAcrossPoints) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (LegendAcrossWidth(legend, font) <= room) {
+      if (!legend->property(kLegendFont).isValid()) legend->setProperty(kLegendFont, legend->font());
+      legend->setFont(font);
+      return;
+    }
+  }
+  legend->setAlignment(Qt::AlignRight);
 }
 
 bool LegendNameCut(const QLegend* legend) {
@@ -203,8 +226,6 @@ void LayOut(QChart* chart) {
   }
 }
 
-constexpr const char* kLegendFont = "qn7LegendFont";
-constexpr double kSmallestLegendPoints = 6.0;
 constexpr const char* kStepAxis = "qn7StepAxis";
 
 // More bar groups than their names have room for (a year's 365 days, 81 temperature classes):

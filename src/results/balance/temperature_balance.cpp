@@ -5,6 +5,7 @@
 #include "model/run/run_tables.h"
 #include "results/balance/balance_components.h"
 #include "results/balance/balance_tables.h"
+#include "results/export/project_sheet_head.h"
 #include "results/output/bar_charts.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
@@ -164,8 +165,11 @@ TempBalanceTable BuildTempBalanceTable(Single temperature, Integer unit, const T
 void WriteTempBalanceSheet(Worksheet& sheet, const TempBalanceTable& table) {
   // The rows on screen; 0 the empty row.
   constexpr int kRows[22] = {1, 2, 3, 4, 5, 6, 7, 22, 23, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 24, 18};
+  // The project and its edit stamp head the sheet, as on the program's other result workbooks.
+  WriteProjectSheetHead(sheet, 1);
+  constexpr Long kHeadRows = 1;
   auto put = [&sheet](Long row, Long column, const std::string& text) {
-    if (!text.empty()) sheet.SetFormula(row, column, NumberOrText(text));
+    if (!text.empty()) sheet.SetFormula(kHeadRows + row, column, NumberOrText(text));
   };
   put(1, 1, table.headline);
   put(1, 2, ShownBalanceText("Dag"));

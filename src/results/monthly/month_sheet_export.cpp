@@ -8,6 +8,7 @@
 #include "platform/system_values.h"
 #include "runtime/convert.h"
 #include "runtime/variant.h"
+#include "results/export/project_sheet_head.h"
 #include "results/monthly/month_data.h"
 #include "settings/form_translation.h"
 #include "settings/program_settings.h"
@@ -18,17 +19,21 @@
 namespace qn7 {
 
 void WriteMonthSheet(Worksheet& sheet, const FormAccess& form, const MonthDataState& state) {
+  // The project and its edit stamp head the sheet, as on the program's other result workbooks;
+  // the table stands below them.
+  WriteProjectSheetHead(sheet, 1);
+  constexpr Long kHeadRows = 1;
   auto text = [&sheet](Long row, Long column, const std::string& caption) {
-    sheet.SetFormula(row, column, Variant(caption));
+    sheet.SetFormula(kHeadRows + row, column, Variant(caption));
   };
   const Integer decimals = popt().ResDecimals;
   const std::string format = decimals >= 1 && decimals <= 19 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0.0";
   auto values = [&](Long sheetRow, Integer row) {
     const auto& figures = state.Figures.at(static_cast<std::size_t>(row));
-    for (int m = 0; m <= 12; ++m) sheet.SetFormula(sheetRow, 3 + m, Variant(figures[static_cast<std::size_t>(m)]));
-    sheet.SetNumberFormat(CellRange{sheetRow, 3, sheetRow, 15}, format);
+    for (int m = 0; m <= 12; ++m) sheet.SetFormula(kHeadRows + sheetRow, 3 + m, Variant(figures[static_cast<std::size_t>(m)]));
+    sheet.SetNumberFormat(CellRange{kHeadRows + sheetRow, 3, kHeadRows + sheetRow, 15}, format);
   };
-  // B1 stays empty: the first description is no number.
+  // The table's first row: B stays empty, the first description is no number.
   for (int m = 0; m <= 12; ++m) text(1, 3 + m, form.Caption(ControlId("MyLabel", m)));
   const std::array<std::pair<Long, std::pair<const char*, int>>, 4> groups = {
       {{2, {"Label1", 1}}, {7, {"Label3", 2}}, {14, {"Label4", 2}}, {18, {"Label4", 0}}}};

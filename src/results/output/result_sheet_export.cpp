@@ -16,6 +16,7 @@
 #include "platform/spreadsheet.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "platform/system_values.h"
+#include "results/export/project_sheet_head.h"
 #include "results/output/result_output_links.h"
 #include "results/window/result_window_vars.h"
 #include "settings/form_translation.h"
@@ -25,15 +26,11 @@
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
 #include "settings/user_files.h"
-#include "storage/change_stamp.h"
 
 namespace qn7 {
 
 namespace {
 
-constexpr Integer kProjectText = 2913;
-constexpr Integer kNoProjectFileText = 2893;
-constexpr Integer kChangedText = 2914;
 constexpr Integer kPowersText = 2875;
 constexpr Integer kEnergiesText = 2871;
 constexpr Integer kNetPowersText = 2917;
@@ -102,9 +99,7 @@ void WriteResultSheet(Worksheet& sheet, const FormAccess& res) {
   const ProgramSettings& ps = popt();
   const Integer bars = ps.StaplesPropNrOfCol;
   ResultPage page(sheet, bars);
-  const std::string& projectFile = appState().Ps_AktuelProjectFile;
-  page.Text(1, 1, ResText(kProjectText) + (projectFile.empty() ? ResText(kNoProjectFileText) : projectFile));
-  page.Text(1, 2, ResText(kChangedText) + ChangeStampText(Pv().Pv_ChangeTime));
+  WriteProjectSheetHead(sheet, 1);
 
   page.Heading(2, kPowersText, ps.StaplesPropPSortText);
   page.ColumnHeads(3, true);

@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "model/input/pv_input.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
@@ -17,10 +19,14 @@
 #include "platform/shell.h"
 #include "platform/spreadsheet.h"
 #include "platform/xlsx_workbook.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
 #include "settings/settings_startup.h"
+#include "settings/settings_state.h"
 #include "support/scratch_folder.h"
 #include "support/start_panel_project.h"
 #include "support/started_program.h"
+#include "support/state_fixture.h"
 
 namespace qn7 {
 namespace {
@@ -86,6 +92,29 @@ TEST(EnergyDistributionExport, TheWorkbooksLossesAreTheRunsWeekByDayPart) {
         EXPECT_NEAR(workbook, year, 0.01 * year);
       }
     }
+  }
+}
+
+// The head names the run's identity once a results workbook gave one, before that the project's
+// own file; only a project without a file is said to have none.
+class EnergyDistributionHead : public test::StateTest {};
+
+TEST_F(EnergyDistributionHead, NamesTheRunOrTheProjectsFileAndSaysNoFileOnlyWithoutOne) {
+  popt().Language().SetStrings(2913, "P:");
+  popt().Language().SetStrings(2893, "(none)");
+  popt().Language().SetStrings(2914, "C:");
+  Pv().Pv_ChangeTime = 270101184932.0;  // 2027-01-01 18:49:32
+  struct Case {
+    const char *identity, *file, *head;
+  };
+  for (const Case& c : {Case{"", "", "P:(none)"}, Case{"", "/p/Skola.QN7", "P:/p/Skola.QN7"},
+                        Case{"/p/Skola.QN7_1", "/p/Skola.QN7", "P:/p/Skola.QN7_1"}}) {
+    appState().Ps_RunIdentity = c.identity;
+    appState().Ps_AktuelProjectFile = c.file;
+    MemoryWorksheet sheet("Blad1");
+    WriteEnergyDistributionHeadings(sheet);
+    EXPECT_EQ(sheet.Formula(1, 1).ToString(), c.head) << c.identity << " " << c.file;
+    EXPECT_EQ(sheet.Formula(1, 2).ToString(), "C:2027/01/01 18:49:32");
   }
 }
 

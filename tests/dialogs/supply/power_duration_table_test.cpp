@@ -83,16 +83,17 @@ TEST_F(PowerDurationTable, TheSheetAndThePageHoldTheListUnderTheirHeads) {
   popt().Language().SetStrings(kDurationDesignNoteText, "#note");
   MemoryWorksheet sheet("Sheet1");
   WritePowerDurationSheet(sheet, rows, t);
-  EXPECT_EQ(sheet.Formula(1, 1).ToString(), "Heating power total");
-  EXPECT_EQ(sheet.Formula(3, 1).ToString(), "#note");
-  EXPECT_EQ(sheet.Formula(5, 1).ToString(), "Time Total");
-  EXPECT_EQ(sheet.Formula(5, 3).ToString(), "Radiators");
-  EXPECT_EQ(sheet.Formula(6, 7).ToString(), "°C");
-  EXPECT_DOUBLE_EQ(sheet.Formula(7, 1).ToDouble(), 100.0);
-  EXPECT_DOUBLE_EQ(sheet.Formula(7, 6).ToDouble(), 32.0);
-  EXPECT_DOUBLE_EQ(sheet.Formula(9, 1).ToDouble(), 600.0);
-  EXPECT_DOUBLE_EQ(sheet.Formula(9, 7).ToDouble(), 5.0);  // class 10 / 2
-  EXPECT_TRUE(sheet.Formula(10, 1).ToString().empty());
+  // Row 1 the project's head, the table's rows one below where they stood without it.
+  EXPECT_EQ(sheet.Formula(2, 1).ToString(), "Heating power total");
+  EXPECT_EQ(sheet.Formula(4, 1).ToString(), "#note");
+  EXPECT_EQ(sheet.Formula(6, 1).ToString(), "Time Total");
+  EXPECT_EQ(sheet.Formula(6, 3).ToString(), "Radiators");
+  EXPECT_EQ(sheet.Formula(7, 7).ToString(), "°C");
+  EXPECT_DOUBLE_EQ(sheet.Formula(8, 1).ToDouble(), 100.0);
+  EXPECT_DOUBLE_EQ(sheet.Formula(8, 6).ToDouble(), 32.0);
+  EXPECT_DOUBLE_EQ(sheet.Formula(10, 1).ToDouble(), 600.0);
+  EXPECT_DOUBLE_EQ(sheet.Formula(10, 7).ToDouble(), 5.0);  // class 10 / 2
+  EXPECT_TRUE(sheet.Formula(11, 1).ToString().empty());
 
   RecordingCanvas page(11906, 16838);
   page.SetScaleMode(scale_mode::Centimetres);

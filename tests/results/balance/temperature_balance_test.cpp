@@ -119,16 +119,17 @@ TEST_F(TemperatureBalance, TheTableAtOneTemperatureShowsEveryPartOfDayAndTheHour
   for (const auto& [at, cell] : sheet.Cells()) {
     lastRow = std::max(lastRow, at.first);
     lastColumn = std::max(lastColumn, at.second);
-    EXPECT_NE(at.first, 11) << "row 11 stays empty";
+    EXPECT_NE(at.first, 12) << "row 12 stays empty";
   }
-  EXPECT_EQ(lastRow, 23);
+  // Row 1 the project's head, the table below it.
+  EXPECT_EQ(lastRow, 24);
   EXPECT_EQ(lastColumn, 4);
-  EXPECT_EQ(sheet.Formula(1, 1).ToString(), t.headline);
-  EXPECT_EQ(sheet.Formula(1, 4).ToString(), "Dygn");
-  EXPECT_EQ(sheet.Formula(2, 1).ToString(), "Radiatorvärme");
-  EXPECT_EQ(sheet.Formula(2, 2).ToDouble(), 1200.0);
-  EXPECT_EQ(sheet.Formula(9, 1).ToString(), "Värme från tappvatten");
-  EXPECT_EQ(sheet.Formula(23, 1).ToString(), "Lagring");
+  EXPECT_EQ(sheet.Formula(2, 1).ToString(), t.headline);
+  EXPECT_EQ(sheet.Formula(2, 4).ToString(), "Dygn");
+  EXPECT_EQ(sheet.Formula(3, 1).ToString(), "Radiatorvärme");
+  EXPECT_EQ(sheet.Formula(3, 2).ToDouble(), 1200.0);
+  EXPECT_EQ(sheet.Formula(10, 1).ToString(), "Värme från tappvatten");
+  EXPECT_EQ(sheet.Formula(24, 1).ToString(), "Lagring");
 }
 
 TEST_F(TemperatureBalance, TheEnglishHeadlineNamesPowerOrEnergyAndTheUnitInEnglish) {
@@ -148,7 +149,7 @@ TEST_F(TemperatureBalance, TheEnglishHeadlineNamesPowerOrEnergyAndTheUnitInEngli
   for (const auto& u : units) EXPECT_EQ(BuildTempBalanceTable(-1.5F, u.unit, view).headline, u.headline) << u.unit;
   MemoryWorksheet sheet("Sheet1");
   WriteTempBalanceSheet(sheet, BuildTempBalanceTable(-1.5F, 0, view));
-  EXPECT_EQ(sheet.Formula(1, 4).ToString(), "24 hours");
+  EXPECT_EQ(sheet.Formula(2, 4).ToString(), "24 hours");
 }
 
 }  // namespace

@@ -274,24 +274,24 @@ TEST_P(MonthTable, TheExportCopiesTheTableAsShownWithNumbersForFigures) {
   MemoryWorksheet sheet("Blad1");
   WriteMonthSheet(sheet, *form, state);
   auto text = [&sheet](Long r, Long c) { return sheet.Cell(r, c).text; };
-  EXPECT_EQ(text(1, 3), "Total");
-  EXPECT_EQ(text(1, 15), "Dec");
-  EXPECT_EQ(sheet.Cell(1, 2).kind, SheetCell::Kind::Empty);
-  EXPECT_EQ(text(2, 1), "V Ä R M E");
-  EXPECT_EQ(text(2, 2), "Radiator");
-  EXPECT_EQ(text(7, 1), "E L");
-  EXPECT_EQ(text(18, 2), "Person");
-  EXPECT_EQ(text(19, 2), "Solinstrålning");
-  EXPECT_EQ(text(20, 1), "V Ä R M E P R O D .");
-  EXPECT_EQ(text(20, 17), "Producerad värme");
-  EXPECT_EQ(text(20, 16), "kWh/m2");
-  EXPECT_EQ(sheet.Cell(24, 2).kind, SheetCell::Kind::Empty) << "row 20 is hidden with one unit";
-  EXPECT_EQ(text(28, 2), "Total El");
-  ASSERT_EQ(sheet.Cell(2, 3).kind, SheetCell::Kind::Number);
+  EXPECT_EQ(text(2, 3), "Total");
+  EXPECT_EQ(text(2, 15), "Dec");
+  EXPECT_EQ(sheet.Cell(2, 2).kind, SheetCell::Kind::Empty);
+  EXPECT_EQ(text(3, 1), "V Ä R M E");
+  EXPECT_EQ(text(3, 2), "Radiator");
+  EXPECT_EQ(text(8, 1), "E L");
+  EXPECT_EQ(text(19, 2), "Person");
+  EXPECT_EQ(text(20, 2), "Solinstrålning");
+  EXPECT_EQ(text(21, 1), "V Ä R M E P R O D .");
+  EXPECT_EQ(text(21, 17), "Producerad värme");
+  EXPECT_EQ(text(21, 16), "kWh/m2");
+  EXPECT_EQ(sheet.Cell(25, 2).kind, SheetCell::Kind::Empty) << "row 20 is hidden with one unit";
+  EXPECT_EQ(text(29, 2), "Total El");
+  ASSERT_EQ(sheet.Cell(3, 3).kind, SheetCell::Kind::Number);
   const double year = YearResult().HeatRad().Ene(0) / 1000;
-  EXPECT_NEAR(sheet.Cell(2, 3).number, year, kShownStep + 1e-5 * year);
+  EXPECT_NEAR(sheet.Cell(3, 3).number, year, kShownStep + 1e-5 * year);
   const double july = Week(&ResultatClass::HeatRad, 7) / 1000;
-  EXPECT_NEAR(sheet.Cell(2, 10).number, july, kShownStep + 1e-5 * july);
+  EXPECT_NEAR(sheet.Cell(3, 10).number, july, kShownStep + 1e-5 * july);
 }
 
 // With the figures shown as whole numbers (the settings' default) the workbook, read back from
@@ -308,15 +308,16 @@ TEST_P(MonthTable, TheWorkbookHoldsTheValuesBehindWholeNumberFiguresInTheLanguag
   SaveWorkbookAsXlsx(written, folder / "Månadsdata.xlsx");
   const Workbook book = ReadWorkbookFromXlsx(folder / "Månadsdata.xlsx");
   const MemoryWorksheet& sheet = book.Sheet(1);
-  EXPECT_EQ(sheet.Cell(1, 8).text, "May");
-  EXPECT_EQ(sheet.Cell(1, 13).text, "Oct");
-  // Sheet rows: table rows 0..15 in rows 2..17, "Total Kyla" (row 26) in row 30.
+  EXPECT_EQ(sheet.Cell(2, 8).text, "May");
+  EXPECT_EQ(sheet.Cell(2, 13).text, "Oct");
+  // Sheet rows below the project's head: table rows 0..15 in rows 3..18, "Total Kyla" (row 26) in
+  // row 31.
   struct Row {
     Long sheetRow;
     FysikalClass& (ResultatClass::*part)();
   };
-  for (const Row& r : {Row{2, &ResultatClass::HeatRad}, Row{5, &ResultatClass::TotalHeat},
-                       Row{16, &ResultatClass::CoolTotal}, Row{30, &ResultatClass::CoolTotal}}) {
+  for (const Row& r : {Row{3, &ResultatClass::HeatRad}, Row{6, &ResultatClass::TotalHeat},
+                       Row{17, &ResultatClass::CoolTotal}, Row{31, &ResultatClass::CoolTotal}}) {
     SCOPED_TRACE(testing::Message() << "sheet row " << r.sheetRow);
     ASSERT_EQ(sheet.Cell(r.sheetRow, 3).kind, SheetCell::Kind::Number);
     // The run's year in kWh/m² (Wh/m² / 1000), single-precision sums of 8760 hours.
@@ -330,7 +331,7 @@ TEST_P(MonthTable, TheWorkbookHoldsTheValuesBehindWholeNumberFiguresInTheLanguag
   // The heat total's caption against the workbook's finer figure: a year of some 12 kWh/m² shows
   // its tenth, so that the twelve months shown add up to the year shown within their rounding
   // (whole months of a year of 15 added up to 13).
-  const double heat = sheet.Cell(5, 3).number;
+  const double heat = sheet.Cell(6, 3).number;
   ASSERT_LT(heat, 100.0);
   EXPECT_NE(heat, std::round(heat * 10) / 10) << "the workbook figure is not the rounded caption";
   const double shownYear = test::CaptionNumber(form->Caption(ControlId(MonthRowArray(3), 0)));
