@@ -310,7 +310,13 @@ struct FieldReader : FieldGets {
   void SoftMark(Single expected) const {
     if (GetSingle() != expected) Notice(reading::LanguageText(1272));
   }
-  void VersionField() { V = GetSingle(); }
+  // A reader out of step takes what stands there for the version, and would read the rest of
+  // the file as one of another age (a regulation of its defaults, another building).
+  void VersionField() {
+    const Single v = GetSingle();
+    if (!IsProjectFileVersion(v)) throw MarkerMismatch{};
+    V = v;
+  }
   void VersionScratch() { scratch = GetSingle(); }
   void CheckVersion() const {
     if (V < 200700.0f) Notice("Error in reasinf file");
