@@ -256,9 +256,11 @@ struct FieldReader : FieldGets {
   void operator()(std::string& v) const { v = V > 0.0f ? ReadFileString(fileNumber) : ReadFileStringLong(fileNumber); }
   void PlainText(std::string& v) const { v = ReadFileString(fileNumber); }
   void Text(std::string& v) const { v = ReadFileTextMultiline(fileNumber); }
+  // Every writer stores 1 or 0: any other value is a file damaged there.
   void Flag10(bool& v) const {
     Integer i = 0;
     Get(fileNumber, i);
+    if (i != 0 && i != 1) throw MarkerMismatch{};
     v = i == 1;
   }
   // A value no variable takes: a measure there fails nothing when it is not finite.

@@ -17,6 +17,7 @@
 #include "model/geometry/leakage_data.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "platform/message_box.h"
+#include "settings/custom_names.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/storage_state.h"
@@ -67,6 +68,16 @@ std::size_t AnalysisTextsAt(const std::string& bytes) {
   const std::size_t at = bytes.find(parts);
   EXPECT_NE(at, std::string::npos);
   return at == std::string::npos ? 0 : at;
+}
+
+// Where the layer list starts, behind the user's names of the program's words: its first layer
+// is the outer surface, of resistance 0.04.
+std::size_t LayerListAt(const std::string& bytes) {
+  const std::string namesVersion("1\0:\0" "0\0:\0" "0\0\0\0", 12);
+  const std::size_t names = bytes.rfind(namesVersion);
+  const std::size_t at = names == std::string::npos ? names : bytes.find(std::string("\x0a\xd7\x23\x3d", 4), names);
+  EXPECT_NE(at, std::string::npos);
+  return at == std::string::npos ? 0 : at - 2;
 }
 
 std::string Inverted(std::string bytes, std::size_t at, std::size_t length = 200) {
@@ -126,6 +137,9 @@ TEST(DamagedProjectFile, ARunOfInvertedBytesIsRefusedWhereverAReaderMeetsIt) {
                         {"measures analysis's texts", AnalysisTextsAt(good) + 400},
                         {"drawing block's values", TextAt(good, "UserRights") + 20},
                         {"drawing's revised results", TextAt(good, "Verification") + 30},
+                        // The outer surface's resistance inverted is below 0, and its flags 1 and 0
+                        // neither.
+                        {"layer list", LayerListAt(good), 10},
                     });
 }
 
@@ -155,6 +169,40 @@ TEST(DamagedProjectFile, ADamagedRecordOfTheDrawingRefusesTheFile) {
                         {"facade data", TextAt(good, "FormType", TextAt(good, "FasadeDataList")), 8},
                         {"leakage record", TextAt(good, "Name", TextAt(good, "LeakageList")), 4},
                     });
+}
+
+// The sweep of the experiment, on a stride: wherever the run of inverted bytes lies, the
+// file is refused, or it is the same project (the run fell on what reads back the same: the ends
+// of empty texts, or values the reader takes as none, as the measures analysis's texts of measures
+// not run); never another building. The user's names of the program's words are the one record
+// left out of the comparison: an unused item damaged there names the text 9998, which there is
+// none of, in place of -9999, and its flag 0 or -1 is either; no value of it is one the names
+// table could not hold.
+TEST(DamagedProjectFile, NoRunOfInvertedBytesOpensAsAnotherProject) {
+  test::StartedProgram program("Kontor.QN7");
+  ASSERT_TRUE(program.loaded());
+  test::ScratchFolder scratch;
+  const fs::path copy = scratch / "Kontor.QN7";
+  const std::string good = test::ReadFile(fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7");
+  test::WriteFile(copy, good);
+  ScriptedMessageBoxes boxes;
+  OpenFileByPath(copy.string(), 0, 1);
+  ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+  const std::string project = OpenProjectBytes(scratch / "written.QN7");
+  const BenämningarClass names = customNames();
+  int refused = 0;
+  for (std::size_t at = 4; at < good.size(); at += 101) {
+    SCOPED_TRACE(at);
+    test::WriteFile(copy, Inverted(good, at));
+    OpenFileByPath(copy.string(), 0, 1);
+    if (storageState().Pl_LoadAborted != 0) {
+      ++refused;
+      continue;
+    }
+    customNames() = names;
+    EXPECT_EQ(OpenProjectBytes(scratch / "written.QN7"), project);
+  }
+  EXPECT_GT(refused, 3000);
 }
 
 }  // namespace damaged_project_file_test
