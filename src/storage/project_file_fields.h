@@ -15,7 +15,7 @@
 //   io.Record(fn)      a model object's own record at this place; fn(fileNumber, writing)
 //   io.Text(v)         a text that may hold line breaks
 //   io.PlainText(v), io.LongCodeText(v)   a text always of Integer codes, of Long codes
-//   io.Flag10(b)       a flag stored as the Integer 1 or 0
+//   io.Flag10(b)       a flag stored as the Integer 1 or 0 (a reader refuses any other)
 //   io.Writing()       true for the writer, for the few in-memory changes only a save makes
 //   io.Version()       the format version of the file (201705 when writing): every group that
 //                      older versions lack is walked only when the version carries it, and a
@@ -1194,6 +1194,9 @@ void ClosingFields(Io& io) {
     for (int k = -1; k <= 12; ++k) {
       LagerMaterialTyp& m = popt().LagerMaterial(k);
       io(m.nr), io(m.Tjocklek);
+      // A layer's thickness and a surface's resistance are never below nothing, as the layer
+      // window refuses them: a file that holds one is damaged there.
+      if (Reading<Io> && m.Tjocklek < 0.0f) Raise(Err::InvalidPropertyValue);
       io.Flag10(m.Editerad), io.Flag10(m.Exist);
     }
     LeakTestInputRecord& leak = bv.LeakTestInput;

@@ -256,9 +256,11 @@ struct FieldReader : FieldGets {
   void operator()(std::string& v) const { v = V > 0.0f ? ReadFileString(fileNumber) : ReadFileStringLong(fileNumber); }
   void PlainText(std::string& v) const { v = ReadFileString(fileNumber); }
   void Text(std::string& v) const { v = ReadFileTextMultiline(fileNumber); }
+  // Every writer stores 1 or 0: any other value is a file damaged there.
   void Flag10(bool& v) const {
     Integer i = 0;
     Get(fileNumber, i);
+    if (i != 0 && i != 1) throw MarkerMismatch{};
     v = i == 1;
   }
   // A value no variable takes: a measure there fails nothing when it is not finite.
@@ -310,7 +312,13 @@ struct FieldReader : FieldGets {
   void SoftMark(Single expected) const {
     if (GetSingle() != expected) Notice(reading::LanguageText(1272));
   }
-  void VersionField() { V = GetSingle(); }
+  // A reader out of step takes what stands there for the version, and would read the rest of
+  // the file as one of another age (a regulation of its defaults, another building).
+  void VersionField() {
+    const Single v = GetSingle();
+    if (!IsProjectFileVersion(v)) throw MarkerMismatch{};
+    V = v;
+  }
   void VersionScratch() { scratch = GetSingle(); }
   void CheckVersion() const {
     if (V < 200700.0f) Notice("Error in reasinf file");

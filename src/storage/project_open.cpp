@@ -212,7 +212,7 @@ Integer OpenProjectFile(const std::string& Path, Integer Mode) {
     Get(kFile, version);
     st.Pv_FileVersion = CLng(static_cast<double>(version));
 
-    if (!(version >= 199500.0f && version <= 300000.0f)) {
+    if (!IsProjectFileVersion(version)) {
       MsgBox("Kan ej tolka " + Path + " som en QN7 projektfil!");
       CloseProjectFile();
       st.Pl_LoadFileError = -1;

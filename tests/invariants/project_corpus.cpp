@@ -26,6 +26,8 @@
 #include "model/input/project_start_defaults.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
+#include "model/shading/horizon_window.h"
+#include "model/shading/shading_factor.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -37,6 +39,7 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/new_project.h"
+#include "model/shading/horizon_window_fixture.h"
 #include "storage/project_defaults.h"
 #include "storage/project_open.h"
 #include "storage/project_save.h"
@@ -289,6 +292,20 @@ void TypeLosses(Integer spreading, Integer dayApart, Integer weekApart,
 
 bool OnStandardSite(const TypeBuilding& t) { return OpenFromStartPanel(t.start); }
 
+// A hill across the south, 20 degrees high and opaque, laid into `horizon` through the part
+// editor, and the factors calculated as the horizon window's calculation leaves them.
+void ShadeByAHill(ShadingFactor& horizon) {
+  horizon.reset();
+  TestHorizonWindow editor;
+  editor.form.SetText("names", "Kulle");
+  const double values[12] = {-60, 60, 20, 20, 0, 0, 1, 1, 0, 0, 1, 1};
+  for (int e : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11}) editor.form.SetText(ControlId("PunktEditor_Value", e), std::to_string(values[e]));
+  horizon.AddPart(editor.form);
+  TestHorizonWindow calculation(kShowShadinCalculationForm);
+  horizon.Draw(calculation.window, 0);
+  horizon.Actual = 1;
+}
+
 // The site's climate file as the site window commits it: the project's site and its climate.
 bool OnSite(Long site) {
   projectInput().SVEBY16 = 0;
@@ -470,6 +487,19 @@ std::vector<CorpusProject> MakeCorpus() {
         GiveSupply(Supply::CollectorThenDistrict);
         MakeEnvelope(true);
         return true;
+      },
+      true);
+  // A collector behind a hill on both horizons: the shares of the sky a calculation leaves (the
+  // factors, their spread over the classes, the sky-view grid) read back as they were stored.
+  Add(c, "FlatsCollectorBehindAHill",
+      [] {
+        if (!OnStandardSite(kTypes[2])) return false;
+        GiveSupply(Supply::CollectorThenDistrict);
+        ShadeByAHill(BuildingHorizon());
+        ShadeByAHill(CollectorHorizon());
+        CollectorHorizon().TempDistrube_SFT();
+        // The hill takes direct sun from the south facade.
+        return BuildingHorizon().ShadingFactors(1, 1, 0) < 1.0f;
       },
       true);
   // The catalogue office as a consultant adds 1 m2 of collector to it: first in its list, before

@@ -378,7 +378,12 @@ void FileAnalysis(TotalAnalysClass& a, bool reading, int fileNumber) {
   f.Check();
   if (a.AutoAntal < -1 || a.AutoAntal > kMaxAuto) Raise(Err::SubscriptOutOfRange);
   for (int i = 0; i <= a.AutoAntal; ++i) f(a.AutoNummer(i)), f(a.AutoPlats(i));
-  for (int i = 0; i < TotalAnalysClass::kSlots; ++i) f(a.CalcPart(i));
+  for (int i = 0; i < TotalAnalysClass::kSlots; ++i) {
+    f(a.CalcPart(i));
+    // An entry's phase of the automatic analysis: 0 none, 1 the measures, 2 the heating last. Any
+    // other is a record damaged there.
+    if (reading && (a.CalcPart(i) < 0 || a.CalcPart(i) > 2)) Raise(Err::InvalidPropertyValue);
+  }
   f.Check();
 }
 

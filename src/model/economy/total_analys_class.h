@@ -251,7 +251,9 @@ class TotalAnalysClass {
 
   // Direction 0 writes, 1 reads the record at the file's position. The catalogue block is in it
   // while popt().FileVersion is below 201400. Reading clears the stored results, and refuses a
-  // record cut short or whose counts overrun the tables (errors 62 and 9), changing nothing.
+  // record cut short or whose counts overrun the tables (errors 62 and 9) or whose entry holds a
+  // phase of the analysis it does not know (`CalcPart` outside 0 to 2, error 380), changing
+  // nothing.
   void FileHandler(Integer direction, int fileNumber);
 
  private:

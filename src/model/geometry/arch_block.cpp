@@ -406,8 +406,11 @@ Integer QN7ArchFile::ReadBlock(int fileNumber, std::string_view direction, std::
       }
     } else if (tag == kEndTag) {
       return kReadEndTag;
+    } else if (!arch_io::IsTagText(tag)) {
+      // Another tag is passed over with nothing read behind it; a text that is no tag at all is
+      // a block damaged there, whose values would be lost without a word.
+      arch_io::RaiseUnknownTag("QN7ArchFile unknown indata type", {}, "QN7ArchFile");
     }
-    // Any other tag: nothing is read behind it.
     CheckNotCut(fileNumber);
     if (tags > bound) return kReadStopped;
   }

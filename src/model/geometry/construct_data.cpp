@@ -7,7 +7,6 @@
 #include "model/geometry/arch_tagged_io.h"
 #include "model/geometry/fasade_data.h"
 #include "model/geometry/qn7_arch_file.h"
-#include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -157,7 +156,7 @@ Integer ConstructData::FileWork(int fileNumber, std::string_view direction) {
     } else if (tag == "Area") {
       Get(fileNumber, Area);
     } else {
-      MsgBox("unknown indata type" + tag, vbOKOnly);
+      arch_io::RaiseUnknownTag("unknown indata type", tag, "ConstructData");
     }
   });
   return 0;

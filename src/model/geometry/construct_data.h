@@ -56,7 +56,9 @@ class ConstructData {
   // move, and a reference to the removed construction becomes -1 (none).
   void Del(Integer Nr);
 
-  // Writes the tagged record when direction in lower case is "save", otherwise reads it.
+  // Writes the tagged record when direction in lower case is "save", otherwise reads it. A tag
+  // the record does not know raises (error 380, "unknown indata type" and the tag): the file is
+  // damaged.
   Integer FileWork(int fileNumber, std::string_view direction);
 };
 

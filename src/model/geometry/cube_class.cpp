@@ -8,11 +8,11 @@
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
 #include "common/value_functions.h"
+#include "model/geometry/arch_tagged_io.h"
 #include "model/geometry/fasade.h"
 #include "model/geometry/plan_model.h"
 #include "model/geometry/point_class.h"
 #include "model/geometry/qn7_arch_file.h"
-#include "platform/message_box.h"
 
 namespace qn7 {
 
@@ -214,21 +214,18 @@ Integer CubeClass::FileWork(int FileNr, std::string_view Direction) {
   Integer NrMax = 0;
   Get(FileNr, NrMax);
   const std::string endTag = "BPEnd" + number;
-  const auto fileEnded = [&]() {
-    MsgBox("CubeFileLoad uncorrect file end NrMaxt=" + std::to_string(NrMax) + " Nr=" + std::to_string(0), vbOKOnly);
+  // A record the file ends inside, or one whose item limit no writer stores, is damage: the
+  // drawing it stands in is refused whole.
+  const auto checkNotEnded = [&]() {
+    if (Eof(FileNr) || NrMax < 0)
+      arch_io::RaiseRecordCut("CubeFileLoad uncorrect file end NrMaxt=" + std::to_string(NrMax) + " Nr=0", "CubeClass");
   };
-  if (Eof(FileNr) || NrMax < 0) {
-    fileEnded();
-    return 0;
-  }
+  checkNotEnded();
   // Besides the end tag and the end of the file, the item limit ends the record, so that a
   // damaged record cannot run on through the rest of the file.
   for (Long items = 1;; ++items) {
     const std::string tag = GetCodedString(FileNr);
-    if (Eof(FileNr)) {
-      fileEnded();
-      return 0;
-    }
+    checkNotEnded();
     if (tag == endTag) return 0;
     if (tag == "Name") {
       Name = GetCodedString(FileNr);
@@ -272,12 +269,9 @@ Integer CubeClass::FileWork(int FileNr, std::string_view Direction) {
         }
       }
     } else {
-      MsgBox("CubeFileLoad unknown indata type" + tag, vbOKOnly);
+      arch_io::RaiseUnknownTag("CubeFileLoad unknown indata type", tag, "CubeClass");
     }
-    if (Eof(FileNr) || NrMax < 0) {
-      fileEnded();
-      return 0;
-    }
+    checkNotEnded();
     if (items > NrMax) return 0;
   }
 }

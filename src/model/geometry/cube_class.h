@@ -99,7 +99,9 @@ class CubeClass {
   void Checkcube(Single Resulution);
 
   // ---- Stored record ---------------------------------------------------------------------------
-  // Writes the tagged record when direction in lower case is "save", else reads one. Returns 0.
+  // Writes the tagged record when direction in lower case is "save", else reads one. A tag the
+  // record does not know (error 380), a record the file ends inside or an item limit below 0
+  // (error 62) raises with the reader's message as the description: the file is damaged. Returns 0.
   Integer FileWork(int FileNr, std::string_view Direction);
 
   // ---- Fixed answers ---------------------------------------------------------------------------

@@ -7,12 +7,12 @@
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
+#include "model/geometry/arch_tagged_io.h"
 #include "model/geometry/construct_data.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/graph_result_class.h"
 #include "model/geometry/leakage_data.h"
 #include "model/geometry/qn7_arch_file.h"
-#include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -248,8 +248,8 @@ Integer FasadeData::FileWork(int fileNumber, std::string_view direction) {
   }
 
   // Read into a copy: a failing read (a number text that is no number, a row range outside
-  // 1..255, a value cut off by the end of the file) raises the error and leaves this record as it
-  // was. A record that ends with the file between two items keeps what it has read.
+  // 1..255, a value cut off by the end of the file, a tag it does not know) raises the error and
+  // leaves this record as it was. A record that ends with the file between two items keeps what it has read.
   FasadeData read(*this);
   read.MyNr = CInt(GetCodedString(fileNumber));
   (void)GetCodedString(fileNumber);
@@ -290,7 +290,7 @@ Integer FasadeData::FileWork(int fileNumber, std::string_view direction) {
     } else if (tag == "Temp") {
       Get(fileNumber, read.Temp);
     } else {
-      MsgBox("unknown indata type" + tag, vbOKOnly);
+      arch_io::RaiseUnknownTag("unknown indata type", tag, "FasadeData");
     }
     cut();
     if (marker < 0) break;

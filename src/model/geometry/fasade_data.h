@@ -100,7 +100,9 @@ class FasadeData {
   // become -1 (no construction; such rows count with no values in the sums).
   void RenumberConstructRefs(Integer deletedNr);
 
-  // Writes the stored record when direction in lower case is "save", otherwise reads it. 0.
+  // Writes the stored record when direction in lower case is "save", otherwise reads it. A tag
+  // the record does not know raises (error 380, "unknown indata type" and the tag) and leaves the
+  // record as it was: the file is damaged. 0.
   Integer FileWork(int fileNumber, std::string_view direction);
 
   void CalcAreas(Single AreaOfFasade);

@@ -1,9 +1,11 @@
 #include "model/geometry/graph_result_class.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "common/coded_byte_string.h"
+#include "model/geometry/arch_tagged_io.h"
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
 #include "settings/formatting.h"
@@ -263,11 +265,12 @@ Integer GraphResultClass::FileWork(int fileNumber, std::string_view direction) {
       Get(fileNumber, last);
       for (int i = first; !Eof(fileNumber) && i <= last; ++i) Get(fileNumber, read.RevideratData_.at(i));
     } else {
-      for (const FloatTag& t : kFloatTags) {
-        if (tag == t.tag) {
-          Get(fileNumber, read.*(t.member));
-          break;
-        }
+      const auto known = std::find_if(kFloatTags.begin(), kFloatTags.end(), [&tag](const FloatTag& t) { return tag == t.tag; });
+      if (known != kFloatTags.end()) {
+        Get(fileNumber, read.*(known->member));
+      } else if (!arch_io::IsTagText(tag)) {
+        // Another tag is passed over; a text that is no tag at all is a record damaged there.
+        arch_io::RaiseUnknownTag("GraphResultClass unknown indata type", {}, "GraphResultClass");
       }
     }
     if (Eof(fileNumber)) RaiseRecordCutShort();

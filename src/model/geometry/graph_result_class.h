@@ -78,8 +78,8 @@ class GraphResultClass {
   void CalcAverageMe();
 
   // Writes the stored record when direction in lower case is "save", otherwise reads it. A
-  // record cut off by the end of the file, or a facade record that is damaged, raises and leaves
-  // this one as it was. 0.
+  // record cut off by the end of the file, a text that is no tag where a tag stands (another tag
+  // is passed over) or a facade record that is damaged raises and leaves this one as it was. 0.
   Integer FileWork(int fileNumber, std::string_view direction);
 
   // Shares Rev's wall area over the four facades by the drawing's extents (Xa for the editor's

@@ -7,7 +7,6 @@
 #include "model/geometry/arch_tagged_io.h"
 #include "model/geometry/construct_data.h"
 #include "model/geometry/qn7_arch_file.h"
-#include "platform/message_box.h"
 
 namespace qn7 {
 
@@ -75,7 +74,7 @@ Integer LeakageData::FileWork(int fileNumber, std::string_view direction) {
     } else if (tag == "Data2") {
       Get(fileNumber, Data2);
     } else {
-      MsgBox("LeakageFileLoad unknown indata type" + tag, vbOKOnly);
+      arch_io::RaiseUnknownTag("LeakageFileLoad unknown indata type", tag, "LeakageData");
     }
   });
   return 0;

@@ -25,7 +25,9 @@ class LeakageData {
   // constructions' LeakageRef follow the move; a reference to the removed record becomes -1.
   void Del(Integer Nr);
 
-  // Writes the tagged record when direction in lower case is "save", otherwise reads it.
+  // Writes the tagged record when direction in lower case is "save", otherwise reads it. A tag
+  // the record does not know raises (error 380, "LeakageFileLoad unknown indata type" and the tag):
+  // the file is damaged.
   Integer FileWork(int fileNumber, std::string_view direction);
 };
 

@@ -26,10 +26,6 @@ constexpr Long kBlack = MakeColour(0, 0, 0);
 constexpr Long kYellow = MakeColour(255, 255, 0);
 constexpr Long kRed = MakeColour(255, 0, 0);
 
-// A sky value a hair above 1 comes from rounding and is taken as 1 without a word.
-constexpr Single kSkyRoundingAllowance = 1.001f;
-constexpr Single kSkyLowest = -0.01f;
-
 struct PathPen {
   Integer width;
   Long colour;
@@ -119,7 +115,7 @@ void HorizonShading::DRAW_(HorizonWindow& window, Integer Coarse) {
         SetAct(window, static_cast<Single>(7 + c / 1000.0));
         for (int r = 0; r <= 89; ++r) {
           Single& v = SkyViewGrid(c, r);
-          const bool sound = v >= kSkyLowest && v <= kSkyRoundingAllowance;
+          const bool sound = IsSkyShare(v);
           if (!sound && !reported) {
             reported = true;
             MsgBox(SkyValueMessage(v, c, r), vbOKOnly);

@@ -76,6 +76,24 @@ class ByteReader {
   const unsigned char* p_;
 };
 
+// Whether the stored factors, their spread over the classes and the sky-view grid are all shares
+// of the sky: no calculation or window stores one beyond, so a record that holds one is damaged
+// (a factor of -4 would take four times the sun away from a collector).
+bool StoredSharesOfSky(const unsigned char* fixed) {
+  constexpr int kFactorsAndClasses = HorizonShading::kRadiationTypes * HorizonShading::kDirections *
+                                     (HorizonShading::kYearPeriods + kClassCount);
+  constexpr int kCounters = 2 * 3 * HorizonShading::kCounterDirections * HorizonShading::kYearPeriods;
+  ByteReader r(fixed + 4 * sizeof(Integer));
+  const auto shares = [&r](int count) {
+    for (int i = 0; i < count; ++i)
+      if (!HorizonShading::IsSkyShare(r.Float())) return false;
+    return true;
+  };
+  if (!shares(kFactorsAndClasses)) return false;
+  for (int i = 0; i < kCounters; ++i) r.Float();
+  return shares(SkyViewTable::kCells);
+}
+
 // The part count of a stored NrOfPoint, rounded as the loops round it; -1 when it is no count
 // of parts the list can hold.
 int StoredPartCount(Single value) {
@@ -372,6 +390,7 @@ void HorizonShading::load(int fileNumber) {
   if (got < fixed.size()) Raise(Err::InputPastEndOfFile);
   // Past its four Integers the record holds Singles only, read here as one block.
   RequireFiniteSingles(fileNumber, std::span<const std::uint8_t>(fixed.data(), fixed.size()).subspan(4 * sizeof(Integer)));
+  if (!StoredSharesOfSky(fixed.data())) throw RuntimeError(Err::InvalidPropertyValue, "ShadingFactor.load");
 
   Name = std::move(name);
   DLL = dll;

@@ -45,6 +45,11 @@ class HorizonShading : public SunPosition {
   static constexpr int kCounterDirections = 5;  // 0..4
   // Bytes of the horizon record after its parts.
   static constexpr int kFixedRecordBytes = 146512;
+  // A share of the sky let through, as the sky-view grid, the shading factors and their spread
+  // over the classes hold it: 0 to 1, with what rounding leaves a hair beyond.
+  static constexpr Single kSkyLowest = -0.01f;
+  static constexpr Single kSkyRoundingAllowance = 1.001f;
+  static bool IsSkyShare(Single v) { return v >= kSkyLowest && v <= kSkyRoundingAllowance; }
 
   HorizonShading();
   virtual ~HorizonShading();
@@ -108,8 +113,8 @@ class HorizonShading : public SunPosition {
   // and tables.
   void Save(int fileNumber) const;
   // Reads a horizon record. A damaged record (cut short, a part count outside 0..256, a reserved
-  // value of another kind) raises an error and leaves the object as it was; parts that existed
-  // are read into, not replaced.
+  // value of another kind, a factor or sky-view cell that is no share of the sky) raises an error
+  // and leaves the object as it was; parts that existed are read into, not replaced.
   void load(int fileNumber);
   // SF and SFT 1 for every radiation type and direction.
   void ZeroShades();

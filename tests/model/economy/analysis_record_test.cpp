@@ -63,7 +63,7 @@ void Fill(TotalAnalysClass& a) {
   a.AutoAntal = 1;
   a.AutoNummer(1) = 2;
   a.AutoPlats(0) = 1;
-  a.CalcPart(255) = 7;
+  a.CalcPart(255) = 2;  // the heating's phase of the automatic analysis
 }
 
 TEST_F(AnalysisRecordTest, WritingAndReadingKeepsTheAnalysis) {
@@ -88,7 +88,7 @@ TEST_F(AnalysisRecordTest, WritingAndReadingKeepsTheAnalysis) {
   EXPECT_EQ(r.Åtgärd(2).Parent, &r);
   EXPECT_EQ(r.Gruppnamn(2, 25), "Fönster");
   EXPECT_EQ(r.AutoNummer(1), 2);
-  EXPECT_EQ(r.CalcPart(255), 7);
+  EXPECT_EQ(r.CalcPart(255), 2);
   EXPECT_TRUE(Record(r) == bytes);  // the record is too long to print
 }
 
@@ -168,6 +168,18 @@ TEST_F(AnalysisRecordTest, ADamagedRecordIsRefusedAndChangesNothing) {
     Close(fn);
     EXPECT_EQ(r.Namn, "kvar") << cut;
     EXPECT_FALSE(r.HasÅtgärd(1)) << cut;
+  }
+  // An entry's phase the analysis does not know (it writes 0, 1 and 2): the record is damaged
+  // there. The phases are the record's last 256 Integers.
+  for (const Integer phase : {Integer{-1}, Integer{3}}) {
+    std::string damaged = bytes;
+    damaged.replace(damaged.size() - 2, 2, std::string{static_cast<char>(phase & 0xFF), static_cast<char>((phase >> 8) & 0xFF)});
+    TotalAnalysClass r;
+    r.Namn = "kvar";
+    const int fn = OpenBytes(damaged);
+    EXPECT_EQ(test::ErrorNumberOf([&] { r.FileHandler(1, fn); }), 380) << phase;
+    Close(fn);
+    EXPECT_EQ(r.Namn, "kvar") << phase;
   }
   // A measure count beyond the slots is refused before any measure is read.
   TotalAnalysClass big;
@@ -263,7 +275,7 @@ TEST_F(AnalysisRecordTest, CopyOfTakesEveryMeasureAndTheListedResults) {
   EXPECT_EQ(c.GruppStatus(1, 1), "");  // not copied
   EXPECT_EQ(c.StepCombineNrOf, 0);
   EXPECT_EQ(c.ValKod, 0);
-  EXPECT_EQ(c.CalcPart(255), 7);
+  EXPECT_EQ(c.CalcPart(255), 2);
 
   c.ResetMemory();
   EXPECT_EQ(c.memory(2, 1, 2), "");

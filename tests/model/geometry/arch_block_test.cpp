@@ -223,6 +223,13 @@ TEST_F(ArchBlockRead, AnotherIdentityIsReportedAndTheDocumentStays) {
   EXPECT_EQ(doc.LockMall, 0);
 }
 
+// What a run of inverted bytes makes of a tag: its coded bytes, each inverted, still ended by 0.
+std::string InvertedTag(std::string_view tag) {
+  std::string coded = EncodeCodedString(tag);
+  for (std::size_t i = 0; i + 1 < coded.size(); ++i) coded[i] = static_cast<char>(~coded[i]);
+  return coded;
+}
+
 struct DamageCase {
   const char* name;
   std::string section;  // the damaged part, after a good "Verification" and "Lot_Width"
@@ -249,6 +256,28 @@ TEST_F(ArchBlockRead, ADamagedSectionFailsAndLeavesDocumentAndResultsAsTheyWere)
        }(), 13},
       {"value cut by the end of the file", Bytes().Text("Lot_Length").Raw(std::string("\x01\x02", 2)).str(), 62},
       {"tag cut by the end of the file", std::string("Lot_Len"), 62},
+      // Each record's reader refuses a tag it does not know rather than run on with a box, and the
+      // block refuses a text where a tag stands that is no tag at all.
+      {"construction with a tag it does not know", [] {
+         Bytes b;
+         b.Text("ConstructList").I16(1).Text("1").Text("ConstructData").I16(40).Text("Okänd").TagF32("UVal", 1.0f);
+         return b.Text("CDEnd").str();
+       }(), 380},
+      {"leakage record with a tag it does not know", [] {
+         Bytes b;
+         b.Text("LeakageList").I16(1).Text("1").Text("ConstructData").I16(40).Text("Data3").Text("LDEnd");
+         return b.str();
+       }(), 380},
+      {"body with a tag it does not know",
+       Bytes().Text("CubeList").I16(1).Text("1").Text("Cube filer 1").I16(500).Text("Colour").Text("BPEnd1").str(), 380},
+      {"facade data with a tag it does not know", [] {
+         Bytes b;
+         b.Text("FasadeDataList").I16(1).Text("1").Text("FasadeData").I16(778).Text("Colour").Text("FDEnd");
+         return b.str();
+       }(), 380},
+      {"block tag inverted", Bytes().Raw(InvertedTag("Lot_Length")).F32(5.0f).str(), 380},
+      {"revised-results tag inverted",
+       Bytes().Text("Verification").Raw(InvertedTag("WallArea")).F32(5.0f).Text("GPCverEnd").str(), 380},
       {"list cut inside a record", [] {
          Bytes b;
          b.Text("LeakageList").I16(2).Text("1").Text("ConstructData").I16(40).TagF32("Data1", 1.0f).Text("LDEnd");

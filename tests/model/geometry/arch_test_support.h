@@ -17,6 +17,7 @@
 #include "app/program.h"
 #include "common/coded_byte_string.h"
 #include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "runtime/types.h"
 #include "model/geometry/plan_model.h"
 #include "model/geometry/qn7_arch_file.h"
@@ -26,6 +27,22 @@
 #include "support/scratch_folder.h"
 
 namespace qn7::test {
+
+// What a read raised: its error number and description; 0 and "nothing raised" when it raised
+// nothing.
+struct Raised {
+  int number = 0;
+  std::string description = "nothing raised";
+};
+template <class Fn>
+Raised RaisedBy(Fn&& fn) {
+  try {
+    fn();
+  } catch (const RuntimeError& e) {
+    return {e.Number(), e.Description()};
+  }
+  return {};
+}
 
 // Empty when the two byte strings are equal; else where they first differ, with some context,
 // so that a failing comparison of whole files stays readable.

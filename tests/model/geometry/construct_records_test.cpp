@@ -165,16 +165,18 @@ TEST_F(ConstructRecords, ARecordCutBeforeItsEndKeepsTheDefaultsOfTheRest) {
   EXPECT_TRUE(boxes_.Records().empty());
 }
 
-TEST_F(ConstructRecords, AnUnknownTagIsReportedAndReadingGoesOn) {
+// A tag the record does not know is damage: the read raises, so that the file it stands in is
+// refused, rather than run on with a box.
+TEST_F(ConstructRecords, AnUnknownTagRaises) {
   Bytes b;
   b.Text("5").Text("ConstructData").I16(40).Text("Okänd").TagF32("UVal", 0.25f).Text("CDEnd");
   const auto path = folder_ / "c.bin";
   WriteFile(path, b.str());
   ConstructData r;
-  WithBinaryFile(path, [&](int fn) { r.FileWork(fn, "load"); }, OpenAccess::Read);
-  ASSERT_EQ(boxes_.Prompts().size(), 1u);
-  EXPECT_EQ(boxes_.Prompts()[0], "unknown indata typeOkänd");
-  EXPECT_FLOAT_EQ(r.Uval, 0.25f);
+  const Raised raised = RaisedBy([&] { WithBinaryFile(path, [&](int fn) { r.FileWork(fn, "load"); }, OpenAccess::Read); });
+  EXPECT_EQ(raised.number, 380);
+  EXPECT_EQ(raised.description, "unknown indata typeOkänd");
+  EXPECT_TRUE(boxes_.Prompts().empty());
 }
 
 TEST_F(ConstructRecords, FormIsSameAsMeComparesTheNameExactly) {

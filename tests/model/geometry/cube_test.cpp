@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade.h"
 #include "plan_test_support.h"
@@ -305,11 +306,11 @@ TEST_F(CubeTest, ARoundTripRestoresEveryStoredMember) {
   EXPECT_EQ(read.FasadDataRef(2), 10);
 }
 
-TEST_F(CubeTest, TagsComeInAnyOrderUnknownOnesAreReportedMissingOnesKeepTheirValues) {
+TEST_F(CubeTest, TagsComeInAnyOrderAndMissingOnesKeepTheirValues) {
   const auto path = folder / "cube.bin";
   test::PlanBytes b;
   b.Text("7").Text("Cube filer 7").I16(500);
-  b.Text("YL").F32(3).Text("Colour").Text("Multi-Steps,FasadDataRef").I16(2).I16(3).I16(11).I16(12);
+  b.Text("YL").F32(3).Text("Multi-Steps,FasadDataRef").I16(2).I16(3).I16(11).I16(12);
   b.Text("Name").Text("B").Text("BPEnd7");
   test::WriteFile(path, b.str());
   CubeClass body;
@@ -323,35 +324,50 @@ TEST_F(CubeTest, TagsComeInAnyOrderUnknownOnesAreReportedMissingOnesKeepTheirVal
   EXPECT_EQ(body.FasadDataRef(1), 7);
   EXPECT_EQ(body.FasadDataRef(2), 11);
   EXPECT_EQ(body.FasadDataRef(3), 12);
-  ASSERT_EQ(boxes.Prompts().size(), 1u);
-  EXPECT_EQ(boxes.Prompts()[0], "CubeFileLoad unknown indata typeColour");
+  EXPECT_TRUE(boxes.Prompts().empty());
 }
 
-TEST_F(CubeTest, ARecordWithoutItsEndTagIsReportedAtTheEndOfTheFile) {
-  const auto path = folder / "cube.bin";
-  std::string bytes = SampleBytes().str();
-  bytes.resize(bytes.size() - test::PlanBytes().Text("BPEnd3").str().size());
-  test::WriteFile(path, bytes);
-  CubeClass body;
-  const int f = test::OpenBinary(path);
-  EXPECT_EQ(body.FileWork(f, "load"), 0);
-  Close(f);
-  ExpectSample(body);
-  ASSERT_EQ(boxes.Prompts().size(), 1u);
-  EXPECT_EQ(boxes.Prompts()[0], "CubeFileLoad uncorrect file end NrMaxt=500 Nr=0");
-}
-
-TEST_F(CubeTest, AValueCutByTheEndOfTheFileEndsTheRecord) {
-  const auto path = folder / "cube.bin";
-  test::PlanBytes b;
-  b.Text("2").Text("Cube filer 2").I16(500).Text("Xo").F32(5).Text("Height");
-  test::WriteFile(path, b.str() + std::string("\x01\x02", 2));
-  CubeClass body;
-  const int f = test::OpenBinary(path);
-  body.FileWork(f, "load");
-  Close(f);
-  EXPECT_EQ(body.Xo, 5.0f);
-  EXPECT_EQ(CountPrompts("CubeFileLoad uncorrect file end NrMaxt=500"), 1);
+// A tag the record does not know, a record the file ends inside and an item limit no writer
+// stores are damage: each raises with the reader's message, so that the drawing and the project
+// file it stands in are refused, and no box is shown on the way.
+TEST_F(CubeTest, AnUnknownTagOrARecordCutShortRaises) {
+  std::string withoutEnd = SampleBytes().str();
+  withoutEnd.resize(withoutEnd.size() - test::PlanBytes().Text("BPEnd3").str().size());
+  test::PlanBytes unknown;
+  unknown.Text("7").Text("Cube filer 7").I16(500).Text("YL").F32(3).Text("Colour").Text("BPEnd7");
+  test::PlanBytes cutValue;
+  cutValue.Text("2").Text("Cube filer 2").I16(500).Text("Xo").F32(5).Text("Height");
+  test::PlanBytes negativeLimit;
+  negativeLimit.Text("2").Text("Cube filer 2").I16(-1).Text("Xo").F32(5).Text("BPEnd2");
+  const struct {
+    const char* what;
+    std::string bytes;
+    int error;
+    std::string description;
+  } cases[] = {
+      {"unknown tag", unknown.str(), 380, "CubeFileLoad unknown indata typeColour"},
+      {"no end tag", withoutEnd, 62, "CubeFileLoad uncorrect file end NrMaxt=500 Nr=0"},
+      {"value cut", cutValue.str() + std::string("\x01\x02", 2), 62, "CubeFileLoad uncorrect file end NrMaxt=500 Nr=0"},
+      {"limit below 0", negativeLimit.str(), 62, "CubeFileLoad uncorrect file end NrMaxt=-1 Nr=0"},
+  };
+  for (const auto& c : cases) {
+    const auto path = folder / "cube.bin";
+    test::WriteFile(path, c.bytes);
+    CubeClass body;
+    const int f = test::OpenBinary(path);
+    int error = 0;
+    std::string description;
+    try {
+      body.FileWork(f, "load");
+    } catch (const RuntimeError& e) {
+      error = e.Number();
+      description = e.Description();
+    }
+    Close(f);
+    EXPECT_EQ(error, c.error) << c.what;
+    EXPECT_EQ(description, c.description) << c.what;
+  }
+  EXPECT_TRUE(boxes.Prompts().empty());
 }
 
 TEST_F(CubeTest, ANumberTextThatIsNoNumberIsAnErrorAndFaceIndexesAreChecked) {

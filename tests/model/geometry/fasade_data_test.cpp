@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/program.h"
+#include "runtime/runtime_error.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/heaviness_class.h"
 #include "results_test_support.h"
@@ -537,13 +538,25 @@ TEST_F(FacadeDataFileTest, ItemsComeInAnyOrderAndMissingOnesKeepTheirValues) {
   EXPECT_FLOAT_EQ(f.FormFactor, 1.4f);
 }
 
-TEST_F(FacadeDataFileTest, UnknownTagIsReportedAndReadingGoesOn) {
+// A tag the record does not know is damage: the read raises, so that the file it stands in is
+// refused, and the record keeps what it held, the item read before the tag included.
+TEST_F(FacadeDataFileTest, AnUnknownTagRaisesAndLeavesTheRecordAsItWas) {
   PlanBytes b = RecordBytes("1", 778);
-  b.Text("Colour").Text("TempType").I16(2).Text("FDEnd");
+  b.Text("FormType").I16(3).Text("Colour").Text("TempType").I16(2).Text("FDEnd");
   FasadeData f;
-  ReadInto(f, b.str());
-  EXPECT_EQ(CountPrompts("unknown indata typeColour"), 1);
-  EXPECT_EQ(f.TempType, 2);
+  f.FormType = 1;
+  std::string said = "nothing raised";
+  int error = 0;
+  try {
+    ReadInto(f, b.str());
+  } catch (const RuntimeError& e) {
+    said = e.Description();
+    error = e.Number();
+  }
+  EXPECT_EQ(error, 380);
+  EXPECT_EQ(said, "unknown indata typeColour");
+  EXPECT_EQ(f.FormType, 1);
+  EXPECT_EQ(CountPrompts("unknown indata type"), 0);
 }
 
 TEST_F(FacadeDataFileTest, NegativeMarkerStopsAfterTheFirstItem) {

@@ -91,16 +91,18 @@ TEST_F(LeakageRecords, StoredRecordHasTheKnownLayoutAndReadsBack) {
   EXPECT_TRUE(boxes_.Records().empty());
 }
 
-TEST_F(LeakageRecords, AnUnknownTagIsReported) {
+// A tag the record does not know is damage: the read raises, so that the file it stands in is
+// refused, rather than run on with a box.
+TEST_F(LeakageRecords, AnUnknownTagRaises) {
   Bytes b;
   b.Text("1").Text("ConstructData").I16(40).Text("Data3").TagF32("Data1", 0.3f).Text("LDEnd");
   const auto path = folder_ / "l.bin";
   WriteFile(path, b.str());
   LeakageData r;
-  WithBinaryFile(path, [&](int fn) { r.FileWork(fn, "load"); }, OpenAccess::Read);
-  ASSERT_EQ(boxes_.Prompts().size(), 1u);
-  EXPECT_EQ(boxes_.Prompts()[0], "LeakageFileLoad unknown indata typeData3");
-  EXPECT_FLOAT_EQ(r.Data1, 0.3f);
+  const Raised raised = RaisedBy([&] { WithBinaryFile(path, [&](int fn) { r.FileWork(fn, "load"); }, OpenAccess::Read); });
+  EXPECT_EQ(raised.number, 380);
+  EXPECT_EQ(raised.description, "LeakageFileLoad unknown indata typeData3");
+  EXPECT_TRUE(boxes_.Prompts().empty());
 }
 
 }  // namespace

@@ -384,7 +384,17 @@ TEST_F(HorizonShadingTest, DamagedRecordLeavesTheObjectAsItWas) {
   negative.replace(afterName + 4, 4, HorizonSingleBytes(-3));
   std::string strangeTag = bytes;
   strangeTag.replace(afterName, 2, Int16Bytes(3));
+  // A factor, a factor by class or a sky-view cell that is no share of the sky: 1.0 with its
+  // bytes inverted reads as -4, a factor that would take four times the sun away.
+  const std::size_t fixed = bytes.size() - HorizonShading::kFixedRecordBytes;
+  const auto withSingle = [&bytes](std::size_t at, float v) { return std::string(bytes).replace(at, 4, HorizonSingleBytes(v)); };
+  const std::size_t factor = fixed + 8 + ((1 * 6 + 1) * 204 + 1) * 4;         // ShadingFactors(1, 1, 1)
+  const std::size_t byClass = fixed + 8 + ((2 * 6 + 5) * 204 + 3 + 200) * 4;  // SFT(2, 5, 100)
+  const std::size_t cell = fixed + 8 + (3672 + 90 + 200 * 91 + 5) * 4;       // SkyView(200, 5)
   const Case cases[] = {
+      {"a factor of -4", withSingle(factor, -4.0f), 380},
+      {"a factor by class above 1", withSingle(byClass, 1.5f), 380},
+      {"a sky-view cell below 0", withSingle(cell, -0.5f), 380},
       {"cut inside the tables", bytes.substr(0, bytes.size() - 1), 62},
       {"cut inside a part", bytes.substr(0, afterName + 8 + 20), 62},
       {"cut after the name", bytes.substr(0, afterName), 62},
@@ -402,6 +412,24 @@ TEST_F(HorizonShadingTest, DamagedRecordLeavesTheObjectAsItWas) {
     EXPECT_EQ(ErrorNumberOf([&] { LoadFromBytes(h, c.bytes); }), c.error) << c.what;
     EXPECT_EQ(SaveToBytes(h, "after.bin"), before) << c.what;
   }
+}
+
+// 0 and 1 are shares of the sky, and so is what rounding leaves a hair beyond them, as the
+// diagram takes it: a record that holds them reads.
+TEST_F(HorizonShadingTest, SharesOfTheSkyAtTheirBoundsAreRead) {
+  ShadingFactor good;
+  good.reset();
+  std::string bytes = SaveToBytes(good);
+  const std::size_t fixed = bytes.size() - HorizonShading::kFixedRecordBytes;
+  bytes.replace(fixed + 8 + ((1 * 6 + 1) * 204 + 1) * 4, 4, HorizonSingleBytes(0.0f));
+  bytes.replace(fixed + 8 + ((1 * 6 + 1) * 204 + 2) * 4, 4, HorizonSingleBytes(1.001f));
+  bytes.replace(fixed + 8 + (3672 + 90 + 200 * 91 + 5) * 4, 4, HorizonSingleBytes(-0.01f));
+  ShadingFactor h;
+  h.reset();
+  LoadFromBytes(h, bytes);
+  EXPECT_EQ(h.ShadingFactors(1, 1, 1), 0.0f);
+  EXPECT_EQ(h.ShadingFactors(1, 1, 2), 1.001f);
+  EXPECT_EQ(h.GetSkyView(200, 5), -0.01f);
 }
 
 TEST_F(HorizonShadingTest, FactorsByClassComeFromTheFactorsOfTheYear) {
