@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 
 #include "calc/run_driver.h"
@@ -221,6 +222,44 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
     return power == nullptr ? 0.0f : (*power)[static_cast<std::size_t>((DayPart - 1) * 3 + (kind - 1)) * kClasses + c];
   }
   return -1.0f;
+}
+
+bool InternalUser_Class::SamePowersAs(const InternalUser_Class& o) const {
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(a.data(), b.data(), sizeof a) == 0; };
+  const RunValues& v = run_;
+  const RunValues& w = o.run_;
+  if (!same(RoomTypeLoads, o.RoomTypeLoads) || !same(fan_, o.fan_) || v.monthShares != w.monthShares ||
+      !same(v.monthFactor, w.monthFactor) || v.twoUserDays != w.twoUserDays || !same(v.cool, w.cool) ||
+      !same(v.electric, w.electric))
+    return false;
+  const Single shares[] = {v.lightShare, v.machineShare, v.extraShare};
+  const Single others[] = {w.lightShare, w.machineShare, w.extraShare};
+  if (std::memcmp(shares, others, sizeof shares) != 0) return false;
+  for (std::size_t u = 1; u <= kUnits; ++u) {
+    if (!v.electric[u]) continue;
+    const auto* a = v.unitPower.Find(u - 1);
+    const auto* b = w.unitPower.Find(u - 1);
+    if ((a == nullptr) != (b == nullptr) || (a != nullptr && !same(*a, *b))) return false;
+  }
+  return true;
+}
+
+void InternalUser_Class::KeepPowersOf(const InternalUser_Class& o) {
+  RoomTypeLoads = o.RoomTypeLoads;
+  fan_ = o.fan_;
+  RunValues& v = run_;
+  const RunValues& w = o.run_;
+  v.monthShares = w.monthShares;
+  v.monthFactor = w.monthFactor;
+  v.twoUserDays = w.twoUserDays;
+  v.lightShare = w.lightShare;
+  v.machineShare = w.machineShare;
+  v.extraShare = w.extraShare;
+  v.cool = w.cool;
+  v.electric = w.electric;
+  for (std::size_t u = 1; u <= kUnits; ++u)
+    if (w.electric[u])
+      if (const auto* power = w.unitPower.Find(u - 1)) v.unitPower.MadeWhole(u - 1) = *power;
 }
 
 // ---- The object ---------------------------------------------------------------------------
@@ -519,12 +558,29 @@ void SolarcellDetailedClass::ZeroDaysAfter(HourTable& table, int m, int days) {
   ZeroInPieces(first, first + static_cast<std::size_t>(kDays - days) * kHours * kChannels);
 }
 
+bool SolarcellDetailedClass::SameDemandAsMade() const {
+  const DemandMadeOf& made = demandMadeOf_;
+  return made.valid && demand_.Find(0) != nullptr &&
+         std::memcmp(&made.toKilowatt, &demandToKilowatt_, sizeof(Single)) == 0 && made.year == demandYear_ &&
+         made.units == demandUnits_ && std::memcmp(made.temp.data(), temp_.data(), sizeof temp_) == 0 &&
+         InternalUser.SamePowersAs(made.user);
+}
+
 void SolarcellDetailedClass::FillDemand() const {
   demandDue_ = false;
+  if (SameDemandAsMade()) {
+    // The table is the one these values make, but for the sums the distribution formed in it.
+    HourTable& table = *demand_.at[0];
+    for (std::size_t hour = 0; hour < table.size() / kChannels; ++hour)
+      std::fill_n(&table[hour * kChannels + 91], 7, 0.0f);
+    return;
+  }
   const Single toKilowatt = demandToKilowatt_;
   const Integer year = demandYear_;
   // Every entry is written below, the days the month lacks, hour 24 and the export channel at 0.
   HourTable& table = demand_.MadeWhole(0);
+  DemandMadeOf& made = demandMadeOf_;
+  made.valid = false;
   // An hour's demand depends on its day part, not on the hour itself (the day part's outdoor
   // temperature class is the day's): each day's two rows are worked out once and copied.
   std::array<std::array<Single, kChannels - 1>, 3> row{};
@@ -562,6 +618,12 @@ void SolarcellDetailedClass::FillDemand() const {
       std::fill_n(&table[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
     }
   }
+  made.toKilowatt = toKilowatt;
+  made.year = year;
+  made.units = demandUnits_;
+  made.temp = temp_;
+  made.user.KeepPowersOf(InternalUser);
+  made.valid = true;
 }
 
 // ---- Production ---------------------------------------------------------------------------
@@ -732,7 +794,10 @@ void SolarcellDetailedClass::SetPriorytilevels(Integer Unit, Integer /*Nr*/) {
 }
 
 void SolarcellDetailedClass::Summera(Integer Unit, Integer Month, Integer Day, Integer Hour_) {
-  Single* E = Hour(Unit, Month, Day, Hour_);
+  SumChannels(Hour(Unit, Month, Day, Hour_));
+}
+
+void SolarcellDetailedClass::SumChannels(Single* E) const {
   E[90] = E[4] + E[2] + E[6] + E[10];
   E[91] = E[9] + E[8];
   E[92] = 0.0f;
@@ -825,13 +890,27 @@ void AddRow(Single* sum, const Single* row) {
   for (int c = 4 * kFours; c < SolarcellDetailedClass::kChannels; ++c) sum[c] += row[c];
 }
 
-// Adds the channels of a row that can hold anything to its sum: -1..11, the electric heat units'
-// `units` and 90..96; a row of the hours holds 0 in the others, which would leave each sum as it
-// is (no sum is ever -0, which a +0 would turn). Pointers as above.
+// Adds four channels of a row to their sums.
+void AddFour(Single* sum, const Single* row) {
+  using Four = Single __attribute__((vector_size(16)));
+  Four s, r;
+  std::memcpy(&s, sum, sizeof s);
+  std::memcpy(&r, row, sizeof r);
+  s += r;
+  std::memcpy(sum, &s, sizeof s);
+}
+
+// Adds the channels of a row that can hold anything to its sum: -1..10, the electric heat units'
+// `units` and 90..96; a row of the hours holds 0 in the others (11 and 89 are added with their
+// neighbours), which would leave each sum as it is (no sum is ever -0, which a +0 would turn).
+// Pointers as above.
 void AddActive(Single* sum, const Single* row, const std::vector<Integer>& units) {
-  for (int c = -1; c <= 11; ++c) sum[c] += row[c];
+  AddFour(sum - 1, row - 1);
+  AddFour(sum + 3, row + 3);
+  AddFour(sum + 7, row + 7);
   for (const Integer c : units) sum[c] += row[c];
-  for (int c = 90; c <= 96; ++c) sum[c] += row[c];
+  AddFour(sum + 89, row + 89);
+  AddFour(sum + 93, row + 93);
 }
 
 // The unit's row to its sum and the demand's to the demand's.
@@ -850,11 +929,15 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
   const int u = Unit;
   const std::size_t place = static_cast<std::size_t>(u - 1);
   const PriorityLevels priorities{levelMax_[place], &levelCount_[place * kLevels], Channels(u), kLevels};
-  // Every entry of the place's hours is written below, the days the month lacks and hour 24 at 0.
+  if (demandDue_) FillDemand();
+  HourTable& demand = Hours(0);
+  // An hour without production covers nothing: the place's hours are zeroed (the days the month
+  // lacks and hour 24 with them), and those with production written below.
   HourTable& hours = demand_.MadeWhole(static_cast<std::size_t>(u));
+  ZeroTableInPieces(hours);
   // The channels an hour of the demand or of what the unit covers can hold: the export, the
-  // whole demand and the consumers (-1..11), the electric heat units' and the sums Summera forms
-  // (90..96).
+  // whole demand and the consumers (-1..11), the electric heat units' and the sums SumChannels
+  // forms (90..96).
   const std::vector<Integer>& active = electricUnits_;
   ClearChannels(Year(u));
   ClearChannels(Year(0));
@@ -862,26 +945,23 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
     ClearChannels(Month(u, m));
     ClearChannels(Month(0, m));
     const int days = ClimateYearMonthDays(m);
-    ZeroDaysAfter(hours, m, days);
     for (int d = 1; d <= days; ++d) {
-      std::fill_n(&hours[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
       Single* unitDay = Day(u, m, d);
       Single* demandDay = Day(0, m, d);
       ClearChannels(unitDay);
       ClearChannels(demandDay);
       for (int h = 0; h <= 23; ++h) {
-        const Single* demand = Hour(0, m, d, h);
-        Single* covered = Hour(u, m, d, h);
-        const Single production = collected_[HourAt(m, d, h)] / 1000.0f;
-        ClearChannels(covered);
+        const std::size_t at = HourAt(m, d, h);
+        Single* hourDemand = &demand[at * kChannels + 1];
+        const Single production = collected_[at] / 1000.0f;
         if (production > 0.0f) {
-          covered[-1] = ShareOutByPriority(priorities, demand, covered, production);
-          Summera(u, m, d, h);
-          Summera(0, m, d, h);
-          // An hour without production covers nothing.
+          Single* covered = &hours[at * kChannels + 1];
+          covered[-1] = ShareOutByPriority(priorities, hourDemand, covered, production);
+          SumChannels(covered);
+          SumChannels(hourDemand);
           AddActive(unitDay, covered, active);
         }
-        AddActive(demandDay, demand, active);
+        AddActive(demandDay, hourDemand, active);
       }
       AddChannels(Month(u, m), unitDay, Month(0, m), demandDay);
     }
@@ -902,6 +982,51 @@ std::string SolarcellDetailedClass::ReportPath() {
   const std::filesystem::path dir = folder.empty() ? TempFolder() : std::filesystem::path(folder);
   return (dir / "qn7_collectedsol.txt").string();
 }
+
+namespace {
+
+// The report's rows: its channels and their names; the heat units' rows follow.
+struct ReportRow {
+  Integer channel;
+  const char* name;
+};
+constexpr ReportRow kReportRows[] = {
+    {96, "Total insamling "},
+    {-1, "Export el"},
+    {95, "Total insamling till byggnad"},
+    {93, "fastighets el"},
+    {90, "belysning,maskiner,fläktar och extrael fastighet"},
+    {91, "kylel tot"},
+    {92, "värmeel tot"},
+    {94, "brukarel"},
+    {9, "Kylel vatten"},
+    {10, "Fläktar"},
+    {2, "Belysning Fastighet"},
+    {3, "Belysning Brukare"},
+    {4, "Maskiner Fastighet"},
+    {5, "Maskiner Brukare"},
+    {6, "Extrael Fastighet"},
+    {7, "Extrael Brukare"},
+    {8, "Kylel luft"},
+    {9, "Kylel vatten"},
+    {10, "Fläktar"},
+};
+
+// What the report file holds: the figures it was written from, and where. A run that would write
+// the same text again leaves the file as it is (its figures are most runs' figures of the run
+// before); the file is the program's one, whichever object wrote it.
+struct WrittenReport {
+  std::mutex mutex;
+  std::string path;
+  std::vector<Single> figures;
+};
+
+WrittenReport& writtenReport() {
+  static WrittenReport* const report = new WrittenReport;
+  return *report;
+}
+
+}  // namespace
 
 void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel) {
   out += Name;
@@ -925,47 +1050,54 @@ void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::st
   out += "\r\n";
 }
 
+void SolarcellDetailedClass::ReportFigures(std::vector<Single>& figures, Integer Unit) const {
+  figures.clear();
+  const auto add = [&](Integer channel) {
+    figures.push_back(YearSums(Unit, channel));
+    for (int m = 1; m <= 12; ++m) figures.push_back(MonthSums(Unit, m, channel));
+    figures.push_back(static_cast<Single>(GetPriorityOfUnit_Org(Unit, channel)));
+    if (channel < 0) return;
+    figures.push_back(YearSums(0, channel));
+    for (int m = 1; m <= 12; ++m) figures.push_back(MonthSums(0, m, channel));
+  };
+  for (const ReportRow& r : kReportRows) add(r.channel);
+  const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);
+  // The number of heat units names their rows.
+  figures.push_back(static_cast<Single>(units));
+  for (Integer w = 1; w <= units; ++w)
+    for (const Integer c : {11 + w, 36 + w, 61 + w}) add(c);
+}
+
 bool SolarcellDetailedClass::Printme(Integer Unit) {
+  WrittenReport& written = writtenReport();
+  const std::lock_guard<std::mutex> lock(written.mutex);
+  std::string path = ReportPath();
+  ReportFigures(reportFigures_, Unit);
+  std::error_code missing;
+  if (path == written.path && reportFigures_.size() == written.figures.size() &&
+      std::memcmp(reportFigures_.data(), written.figures.data(), reportFigures_.size() * sizeof(Single)) == 0 &&
+      std::filesystem::is_regular_file(path, missing))
+    return true;
   std::string out = "Förbrukare\tÅr";
   for (int m = 1; m <= 12; ++m) out += "\t" + MonthName(m);
   out += "\r\n\r\n";
-  struct Row {
-    Integer channel;
-    const char* name;
-  };
-  static constexpr Row kRows[] = {
-      {96, "Total insamling "},
-      {-1, "Export el"},
-      {95, "Total insamling till byggnad"},
-      {93, "fastighets el"},
-      {90, "belysning,maskiner,fläktar och extrael fastighet"},
-      {91, "kylel tot"},
-      {92, "värmeel tot"},
-      {94, "brukarel"},
-      {9, "Kylel vatten"},
-      {10, "Fläktar"},
-      {2, "Belysning Fastighet"},
-      {3, "Belysning Brukare"},
-      {4, "Maskiner Fastighet"},
-      {5, "Maskiner Brukare"},
-      {6, "Extrael Fastighet"},
-      {7, "Extrael Brukare"},
-      {8, "Kylel luft"},
-      {9, "Kylel vatten"},
-      {10, "Fläktar"},
-  };
-  for (const Row& r : kRows) PriCh(out, Unit, r.name, r.channel);
+  for (const ReportRow& r : kReportRows) PriCh(out, Unit, r.name, r.channel);
   const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);
   for (Integer w = 1; w <= units; ++w) {
     PriCh(out, Unit, "Uppvärmningsenhet radiatorer " + Format(w), 11 + w);
     PriCh(out, Unit, "Uppvärmningsenhet ventilation " + Format(w), 36 + w);
     PriCh(out, Unit, "Uppvärmningsenhet varmvatten " + Format(w), 61 + w);
   }
-  std::ofstream file(ReportPath(), std::ios::binary | std::ios::trunc);
+  // A file half written is no report of these figures.
+  written.path.clear();
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) return false;
   file << Utf8ToCp1252(out);
   file.close();
-  return static_cast<bool>(file);
+  if (!file) return false;
+  written.path = std::move(path);
+  written.figures = reportFigures_;
+  return true;
 }
 
 // ---- The program's object -----------------------------------------------------------------
