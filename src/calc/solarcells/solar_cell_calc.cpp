@@ -280,19 +280,26 @@ void SolarcellDetailedClass::StartAfresh() {
   auto levels = std::move(levelChannel_);
   auto demand = std::move(demand_);
   auto sums = std::move(sums_);
+  auto production = std::move(distributedProduction_);
+  auto distributedLevels = std::move(distributedLevels_);
   *this = SolarcellDetailedClass();
   InternalUser = std::move(internalUser);
   levelChannel_ = std::move(levels);
   demand_ = std::move(demand);
   sums_ = std::move(sums);
+  distributedProduction_ = std::move(production);
+  distributedLevels_ = std::move(distributedLevels);
   levelChannel_.SpareAll();
   demand_.SpareAll();
   sums_.SpareAll();
+  distributedProduction_.SpareAll();
+  distributedLevels_.SpareAll();
 }
 
 void SolarcellDetailedClass::FreeHours() {
   demand_ = {};
   demandDue_ = false;
+  demandHoldsDistributed_ = false;
 }
 
 Primärenergi& SolarcellDetailedClass::Supply() const {
@@ -492,13 +499,61 @@ void SolarcellDetailedClass::RunSolar() {
   reportFailureTold_ = false;
   Primärenergi& supply = Supply();
   if (!supply.SolarcellExist()) return;
-  if (demandDue_) FillDemand();
+  if (demandDue_) FillDemand(true);
+  // The units' levels and productions first: each unit's distribution over the demand depends on
+  // the units distributed before it, so they are distributed again all or none.
+  bool same = demandHoldsDistributed_ && distributed_.count == supply.SolarcellNr;
   for (Integer i = 1; i <= supply.SolarcellNr; ++i) {
     const Integer u = supply.SolarcellId.at(i);
     SetPriorytilevels(u, i);
     GetEnergy(u, i);
-    DistrubEnergy(u, i);
+    same = SameAsDistributed(u, i) && same;
   }
+  distributed_.count = supply.SolarcellNr;
+  if (same) {
+    for (Integer i = 1; i <= supply.SolarcellNr; ++i) Report(supply.SolarcellId.at(i));
+    return;
+  }
+  if (demandHoldsDistributed_) ZeroDemandSums();
+  for (Integer i = 1; i <= supply.SolarcellNr; ++i) {
+    const Integer u = supply.SolarcellId.at(i);
+    collected_ = *distributedProduction_.Find(static_cast<std::size_t>(u - 1));
+    DistrubEnergyOnly(u);
+    Report(u);
+  }
+  demandHoldsDistributed_ = true;
+}
+
+bool SolarcellDetailedClass::SameAsDistributed(Integer Unit, Integer i) {
+  SolCheck(Unit, 1, kMaxPlace);
+  const std::size_t place = static_cast<std::size_t>(Unit - 1);
+  Distributed& d = distributed_;
+  bool same = i <= distributed_.count && d.places[static_cast<std::size_t>(i - 1)] == Unit &&
+              demand_.Find(static_cast<std::size_t>(Unit)) != nullptr && sums_.Find(static_cast<std::size_t>(Unit)) != nullptr &&
+              sums_.Find(0) != nullptr;
+  d.places[static_cast<std::size_t>(i - 1)] = Unit;
+  // The levels as the distribution reads them: their counts, and the channels each count names.
+  const Integer* counts = &levelCount_[place * kLevels];
+  Integer* keptCounts = &d.levelCount[place * kLevels];
+  const Integer* channels = Channels(Unit);
+  const LevelChannels* kept = distributedLevels_.Find(place);
+  same = same && kept != nullptr && d.levelMax[place] == levelMax_[place];
+  for (Integer level = 1; same && level <= levelMax_[place]; ++level) {
+    const std::size_t at = static_cast<std::size_t>(level);
+    same = counts[at] == keptCounts[at] &&
+           std::equal(channels + at * kLevels + 1, channels + at * kLevels + 1 + counts[at], kept->data() + at * kLevels + 1);
+  }
+  if (!same) {
+    d.levelMax[place] = levelMax_[place];
+    std::copy_n(counts, kLevels, keptCounts);
+    std::copy_n(channels, kLevels * kLevels, distributedLevels_.MadeWhole(place).data());
+  }
+  const Production* production = distributedProduction_.Find(place);
+  if (same && production != nullptr &&
+      std::memcmp(production->data(), collected_.data(), sizeof collected_) == 0)
+    return true;
+  distributedProduction_.MadeWhole(place) = collected_;
+  return false;
 }
 
 // ---- Demand -------------------------------------------------------------------------------
@@ -566,13 +621,18 @@ bool SolarcellDetailedClass::SameDemandAsMade() const {
          InternalUser.SamePowersAs(made.user);
 }
 
-void SolarcellDetailedClass::FillDemand() const {
+void SolarcellDetailedClass::ZeroDemandSums() const {
+  demandHoldsDistributed_ = false;
+  if (!demand_.at[0]) return;
+  // The table is the one its values make, but for the sums a distribution formed in it.
+  HourTable& table = *demand_.at[0];
+  for (std::size_t hour = 0; hour < table.size() / kChannels; ++hour) std::fill_n(&table[hour * kChannels + 91], 7, 0.0f);
+}
+
+void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   demandDue_ = false;
   if (SameDemandAsMade()) {
-    // The table is the one these values make, but for the sums the distribution formed in it.
-    HourTable& table = *demand_.at[0];
-    for (std::size_t hour = 0; hour < table.size() / kChannels; ++hour)
-      std::fill_n(&table[hour * kChannels + 91], 7, 0.0f);
+    if (!keepSums || !demandHoldsDistributed_) ZeroDemandSums();
     return;
   }
   const Single toKilowatt = demandToKilowatt_;
@@ -581,6 +641,7 @@ void SolarcellDetailedClass::FillDemand() const {
   HourTable& table = demand_.MadeWhole(0);
   DemandMadeOf& made = demandMadeOf_;
   made.valid = false;
+  demandHoldsDistributed_ = false;
   // An hour's demand depends on its day part, not on the hour itself (the day part's outdoor
   // temperature class is the day's): each day's two rows are worked out once and copied.
   std::array<std::array<Single, kChannels - 1>, 3> row{};
@@ -666,12 +727,16 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
   // (the plane's hours are worked out once for the year, place and plane).
   if (const FieldHoursOfYear* field = climate_ == nullptr ? unit.PlaneSunOfHours() : nullptr) {
     const FieldHoursOfYear::Hour* hour = field->hours.data();
+    const bool horizon = unit.PlaneSeesHorizon();
     for (int m = 1; m <= 12; ++m)
       for (int d = 1; d <= ClimateYearMonthDays(m); ++d)
         for (int h = 0; h <= 23; ++h, ++hour) {
           // The horizon shades the panel as it shades it in the run, by the hour's temperature.
           const Single T = hour->temperature;
-          produce(HourAt(m, d, h), hour->beam * unit.HorizonShareOfPlane(1, T), hour->sky * unit.HorizonShareOfPlane(2, T));
+          if (horizon)
+            produce(HourAt(m, d, h), hour->beam * unit.HorizonShareOfPlane(1, T), hour->sky * unit.HorizonShareOfPlane(2, T));
+          else
+            produce(HourAt(m, d, h), hour->beam, hour->sky);
         }
     return;
   }
@@ -925,7 +990,14 @@ void ClearChannels(Single* channel0) { std::fill_n(channel0 - 1, SolarcellDetail
 }  // namespace
 
 void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
+  DistrubEnergyOnly(Unit);
+  Report(Unit);
+}
+
+void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
   SolCheck(Unit, 1, kMaxPlace);
+  // The demand's sums are this distribution's, no longer the recorded one's.
+  demandHoldsDistributed_ = false;
   const int u = Unit;
   const std::size_t place = static_cast<std::size_t>(u - 1);
   const PriorityLevels priorities{levelMax_[place], &levelCount_[place * kLevels], Channels(u), kLevels};
@@ -967,9 +1039,12 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
     }
     AddChannels(Year(u), Month(u, m), Year(0), Month(0, m));
   }
+}
+
+void SolarcellDetailedClass::Report(Integer Unit) {
   // The report is the open project's: a side run's would put a case's figures in its place, from
   // every worker at once.
-  if (!InSideRun() && !Printme(u) && !reportFailureTold_) {
+  if (!InSideRun() && !Printme(Unit) && !reportFailureTold_) {
     reportFailureTold_ = true;
     MsgBox(popt().Language().Strings(kSolReportFailedText) + "\n" + ReportPath(), vbOKOnly + vbExclamation);
   }

@@ -265,7 +265,13 @@ class SolarcellDetailedClass {
   Primärenergi& Supply() const;
   // Takes what the demand of the year depends on; the table follows when it is first read.
   void PrepareDemand();
-  void FillDemand() const;
+  // keepSums: a table kept as it was keeps the sums the last distribution formed in it.
+  void FillDemand(bool keepSums = false) const;
+  // The sums channels of every hour of the demand at 0, as FillDemand leaves them.
+  void ZeroDemandSums() const;
+  // Distribution, sums and report of one unit, and its report alone.
+  void DistrubEnergyOnly(Integer Unit);
+  void Report(Integer Unit);
   const SolarCellHourlyClimate& Climate() const;
   // Where the sun of Climate() stands.
   YearPlace SunPlace() const;
@@ -317,6 +323,21 @@ class SolarcellDetailedClass {
     InternalUser_Class user;
   };
   mutable DemandMadeOf demandMadeOf_;
+  // What the last RunSolar distributed, each unit's levels and production by its place: a run
+  // that would distribute the same productions by the same levels over the same demand again
+  // keeps what it made. Valid while the demand table holds that distribution's sums.
+  using Production = std::array<Single, 12 * kDays * kHours>;
+  struct Distributed {
+    std::array<Integer, kMaxPlace> places{};
+    Integer count = -1;
+    std::array<Integer, kMaxPlace * kLevels> levelCount{};
+    std::array<Integer, kMaxPlace> levelMax{};
+  } distributed_;
+  solar_cell_detail::MadeOnUse<Production, kMaxPlace> distributedProduction_;
+  solar_cell_detail::MadeOnUse<LevelChannels, kMaxPlace> distributedLevels_;
+  mutable bool demandHoldsDistributed_ = false;
+  // Takes the unit's levels and production into the record; true when they were the recorded.
+  bool SameAsDistributed(Integer Unit, Integer i);
   bool SameDemandAsMade() const;
   Integer demandYear_ = 2016;
   Single demandToKilowatt_ = 0.0f;

@@ -495,6 +495,8 @@ void HorizonFactors(const ShadingFactor* shading, Single Tout, Single (&fB)[5], 
 
 }  // namespace
 
+bool PrimärEnergiUnits::PlaneSeesHorizon() const { return HorizonOf(*this) != nullptr; }
+
 Single PrimärEnergiUnits::HorizonShareOfPlane(Integer kind, Single outdoorTemp) const {
   const ShadingFactor* shading = HorizonOf(*this);
   if (shading == nullptr) return 1.0f;
