@@ -134,10 +134,7 @@ const CoverShares& coverShares() {
   return shares;
 }
 
-}  // namespace
-
-double CoverShareAtCosine(double cosIncidence) {
-  const CoverShares& t = coverShares();
+double ShareAtCosine(const CoverShares& t, double cosIncidence) {
   if (!(cosIncidence > t.lastCosine)) return 0.0;
   const double x = std::min((cosIncidence - t.lastCosine) / t.step, static_cast<double>(kCoverNodes));
   const int i = static_cast<int>(x);
@@ -145,7 +142,12 @@ double CoverShareAtCosine(double cosIncidence) {
   return t.at[static_cast<std::size_t>(i)] * (1.0 - f) + t.at[static_cast<std::size_t>(i) + 1] * f;
 }
 
+}  // namespace
+
+double CoverShareAtCosine(double cosIncidence) { return ShareAtCosine(coverShares(), cosIncidence); }
+
 HourBeamShares BeamSharesOnPlane(const SunOfDay& sun, const PlaneNormal& plane, int h) {
+  const CoverShares& cover = coverShares();
   // The sun's direction (up, towards south and towards west) and so the incidence's cosine on the
   // plane are linear in the cosine and sine of the hour angle.
   const double up0 = sun.sinLat * sun.sinDecl, upC = sun.cosLat * sun.cosDecl;
@@ -165,7 +167,7 @@ HourBeamShares BeamSharesOnPlane(const SunOfDay& sun, const PlaneNormal& plane, 
     if (sinAltitude > 0.0) {
       shares.up += sinAltitude;
       const double cosIncidence = on0 + onC * c + onS * s;
-      shares.on += cosIncidence * CoverShareAtCosine(cosIncidence);
+      shares.on += cosIncidence * ShareAtCosine(cover, cosIncidence);
     }
     const double next = c * cosStep - s * sinStep;
     s = s * cosStep + c * sinStep;
