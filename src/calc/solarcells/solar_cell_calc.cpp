@@ -568,6 +568,12 @@ Single SolarcellDetailedClass::GetSummervalue(Integer Month, Integer DayOfMonth)
 }
 
 void SolarcellDetailedClass::SetOutDoorTemp() {
+  // The project's year's temperatures are those of its hours, which never change once read: the
+  // same hours make the same table.
+  std::shared_ptr<const void> hours;
+  if (climate_ == nullptr && projectInput().SVEBY16 > 0) hours = MyClimate().D().YearOfTheRun().HoursRead();
+  if (hours && !tempsOf_.owner_before(hours) && !hours.owner_before(tempsOf_)) return;
+  tempsOf_ = hours;
   const SolarCellHourlyClimate& climate = Climate();
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= ClimateYearMonthDays(m); ++d) {

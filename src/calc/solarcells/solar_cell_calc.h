@@ -302,6 +302,8 @@ class SolarcellDetailedClass {
   std::array<Single, 3> dayPartTempSum_{};
   std::array<Integer, 25> dayPartOfHour_{};
   std::array<Single, 3 * 12 * kDays> temp_{};
+  // The hours temp_ was worked out from, when they were the project's year's.
+  std::weak_ptr<const void> tempsOf_;
   std::array<Single, 12 * kDays * kHours> collected_{};
   solar_cell_detail::MadeOnUse<LevelChannels, kMaxPlace> levelChannel_;
   std::array<Integer, kMaxPlace * kLevels> levelCount_{};
