@@ -884,21 +884,35 @@ void SolarcellDetailedClass::SumChannels(Single* E) const {
 
 namespace {
 
+// What the sharing of one level starts from, which hangs on the demand alone: the level's whole
+// demand and the number of its channels with some.
+struct LevelStart {
+  Single demand = 0.0f;
+  Integer short_ = 0;
+};
+
+LevelStart StartOfLevel(const Single* demand, const Integer* channels, Integer count) {
+  LevelStart start;
+  for (Integer k = 0; k < count; ++k) {
+    const Single need = demand[channels[k]];
+    start.demand += need;
+    if (need > 0.0f) ++start.short_;
+  }
+  return start;
+}
+
 // Gives `production` (kWh) to the channels of one priority level: to each its whole demand when
 // the production covers them all, else equal shares to those still short, and what a channel
 // does not need shared again among the others, until the production is used up or every
 // channel is covered. Returns what is left for the next level.
-Single ShareOutLevel(const Single* demand, Single* covered, const Integer* channels, Integer count,
+Single ShareOutLevel(const Single* demand, Single* covered, const Integer* channels, Integer count, LevelStart start,
                      Single production) {
-  Single levelDemand = 0.0f;
-  for (Integer k = 0; k < count; ++k) levelDemand += demand[channels[k]];
+  const Single levelDemand = start.demand;
   if (levelDemand > 0.0f && production >= levelDemand) {
     for (Integer k = 0; k < count; ++k) covered[channels[k]] = demand[channels[k]];
     return production - levelDemand;
   }
-  Integer stillShort = 0;
-  for (Integer k = 0; k < count; ++k)
-    if (demand[channels[k]] > 0.0f) ++stillShort;
+  Integer stillShort = start.short_;
   bool changed = true;
   while (production > 0.0f && stillShort > 0 && changed) {
     const Single share = production / static_cast<Single>(stillShort);
@@ -929,16 +943,24 @@ struct PriorityLevels {
   const Integer* counts;
   const Integer* channels;
   std::size_t stride;
+  const Integer* Of(Integer level) const { return &channels[static_cast<std::size_t>(level) * stride + 1]; }
 };
+
+// The starts of every level over one demand row.
+using LevelStarts = std::array<LevelStart, SolarcellDetailedClass::kChannels>;
+void StartLevels(const PriorityLevels& p, const Single* demand, LevelStarts& starts) {
+  for (Integer level = 1; level <= p.levels; ++level)
+    if (p.counts[level] != 0) starts[static_cast<std::size_t>(level)] = StartOfLevel(demand, p.Of(level), p.counts[level]);
+}
 
 // Shares one hour's production (kWh) over the levels, level 1 first, into `covered`; returns what
 // is left, the export.
-Single ShareOutByPriority(const PriorityLevels& p, const Single* demand, Single* covered, Single production) {
+Single ShareOutByPriority(const PriorityLevels& p, const LevelStarts& starts, const Single* demand, Single* covered,
+                          Single production) {
   for (Integer level = 1; level <= p.levels; ++level) {
     const Integer count = p.counts[level];
     if (count == 0) continue;
-    production = ShareOutLevel(demand, covered, &p.channels[static_cast<std::size_t>(level) * p.stride + 1], count,
-                               production);
+    production = ShareOutLevel(demand, covered, p.Of(level), count, starts[static_cast<std::size_t>(level)], production);
   }
   return production;
 }
@@ -1017,6 +1039,8 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
   // whole demand and the consumers (-1..11), the electric heat units' and the sums SumChannels
   // forms (90..96).
   const std::vector<Integer>& active = electricUnits_;
+  // The levels' starts by day part 0..2.
+  std::array<LevelStarts, 3> starts;
   ClearChannels(Year(u));
   ClearChannels(Year(0));
   for (int m = 1; m <= 12; ++m) {
@@ -1028,13 +1052,21 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
       Single* demandDay = Day(0, m, d);
       ClearChannels(unitDay);
       ClearChannels(demandDay);
+      // The demand's rows of a day part are one row (FillDemand): its levels start alike in
+      // every hour of the part.
+      std::array<bool, 3> started{};
       for (int h = 0; h <= 23; ++h) {
         const std::size_t at = HourAt(m, d, h);
         Single* hourDemand = &demand[at * kChannels + 1];
         const Single production = collected_[at] / 1000.0f;
         if (production > 0.0f) {
+          const std::size_t part = static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)]);
+          if (!started[part]) {
+            StartLevels(priorities, hourDemand, starts[part]);
+            started[part] = true;
+          }
           Single* covered = &hours[at * kChannels + 1];
-          covered[-1] = ShareOutByPriority(priorities, hourDemand, covered, production);
+          covered[-1] = ShareOutByPriority(priorities, starts[part], hourDemand, covered, production);
           SumChannels(covered);
           SumChannels(hourDemand);
           AddActive(unitDay, covered, active);
