@@ -25,6 +25,7 @@
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "runtime/codepage.h"
+#include "runtime/locale_signs.h"
 #include "runtime/runtime_error.h"
 #include "settings/settings_startup.h"
 #include "support/allocation_counter.h"
@@ -566,7 +567,10 @@ TEST_F(SolarCellCalc, TheReportIsWrittenAgainWhenItsFiguresChangeOrItIsGone) {
   std::filesystem::remove(report);
   calc().RunAll();
   ASSERT_TRUE(std::filesystem::exists(report));
-  // Ten times the sun: 0.632 kWh.
+  EXPECT_NE(text().find("\r\nExport el\t0.1\t"), std::string::npos);
+  // Ten times the sun: 0.632 kWh, with the point in Swedish settings too (a file's numbers never
+  // follow them).
+  const ScopedLocaleSigns swedish(swedishLocaleSigns());
   climate_.At(2, 6, 15, 12) = 1000.0f;
   calc().RunAll();
   EXPECT_NE(text().find("\r\nExport el\t0.6\t"), std::string::npos);

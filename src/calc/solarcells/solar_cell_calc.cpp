@@ -35,6 +35,7 @@
 #include "runtime/codepage.h"
 #include "runtime/date.h"
 #include "runtime/format.h"
+#include "runtime/locale_signs.h"
 #include "runtime/runtime_error.h"
 #include "settings/formatting.h"
 #include "settings/program_settings.h"
@@ -1134,6 +1135,15 @@ struct WrittenReport {
   std::vector<Single> figures;
 };
 
+// A report figure with one decimal: a file's numbers take the point whatever the user's settings.
+std::string ReportNumber(Single value) {
+  std::string text = Format(value, "0.0");
+  const std::string& decimal = currentLocaleSigns().decimal;
+  if (decimal != ".")
+    if (const std::size_t at = text.find(decimal); at != std::string::npos) text.replace(at, decimal.size(), ".");
+  return text;
+}
+
 WrittenReport& writtenReport() {
   static WrittenReport* const report = new WrittenReport;
   return *report;
@@ -1144,10 +1154,10 @@ WrittenReport& writtenReport() {
 void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel) {
   out += Name;
   out += '\t';
-  out += Format(YearSums(Unit, Channel), "0.0");
+  out += ReportNumber(YearSums(Unit, Channel));
   for (int m = 1; m <= 12; ++m) {
     out += '\t';
-    out += Format(MonthSums(Unit, m, Channel), "0.0");
+    out += ReportNumber(MonthSums(Unit, m, Channel));
   }
   out += '\t';
   out += Format(GetPriorityOfUnit_Org(Unit, Channel));
@@ -1155,10 +1165,10 @@ void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::st
   if (Channel < 0) return;
   out += "behov";
   out += '\t';
-  out += Format(YearSums(0, Channel), "0.0");
+  out += ReportNumber(YearSums(0, Channel));
   for (int m = 1; m <= 12; ++m) {
     out += '\t';
-    out += Format(MonthSums(0, m, Channel), "0.0");
+    out += ReportNumber(MonthSums(0, m, Channel));
   }
   out += "\r\n";
 }
