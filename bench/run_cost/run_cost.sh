@@ -7,8 +7,9 @@
 #
 # QN7_RUN_COST_ARGS passes more words to each run: "first" (the first run after opening), "file"
 # (the building as its file stands rather than from the start panel), "two-zones", "solar-cells".
-# After the buildings come the office's cells cases: with 50 m2 of solar cells, a run and the first
-# run after opening (QN7_RUN_COST_CELLS=0 leaves them out).
+# After the buildings come the office's cells cases: with 50 m2 of solar cells, a run, the first
+# run after adding them, and the first run after opening the file as it stands
+# (QN7_RUN_COST_CELLS=0 leaves them out).
 set -euo pipefail
 program=${1:?usage: run_cost.sh <qn7_run_cost> [building ...]}
 shift
@@ -51,4 +52,5 @@ done
 if [ "${QN7_RUN_COST_CELLS:-1}" != 0 ]; then
   measure Kontor.QN7 "Kontor.QN7 solar cells" solar-cells ${extra[@]+"${extra[@]}"}
   measure Kontor.QN7 "Kontor.QN7 solar cells, first" solar-cells first ${extra[@]+"${extra[@]}"}
+  measure Kontor.QN7 "Kontor.QN7 cells, file, first" solar-cells first file ${extra[@]+"${extra[@]}"}
 fi

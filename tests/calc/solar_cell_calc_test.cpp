@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,7 @@
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "runtime/codepage.h"
+#include "runtime/locale_signs.h"
 #include "runtime/runtime_error.h"
 #include "settings/settings_startup.h"
 #include "support/allocation_counter.h"
@@ -486,6 +488,93 @@ TEST_F(SolarCellCalc, UnitsAtAnyPlaceAreComputedAndOtherPlacesKeepTheirValues) {
   supply.Unit(7).Heater_Nr = 1;
   calc().RunAll();
   EXPECT_NEAR(calc().YearSums(7, 96), 0.0632f, 1e-6);
+}
+
+// A run keeps what the run before distributed when nothing it depends on changed, and what it
+// shows never depends on what ran before. 10 m2 lying flat under 100 W/m2 of diffuse sun at noon
+// on one day: 100 x 0.8 (the default diffuse efficiency) x 10 m2 x 0.79 = 632 W, all of it to the
+// 2 kW of lighting (priority 1); the fans' 1 kW are not served. The demand's own sum of the
+// property's electricity (channel 90) is formed in the hours that have production: 2 + 1 = 3 kW.
+TEST_F(SolarCellCalc, ARunAgainKeepsItsFiguresAndTakesEveryChangeOfProductionAndLevels) {
+  Primärenergi& supply = Supply(2, {2});
+  PrimärEnergiUnits& s = supply.Unit(2);
+  s.SolarArea = 10.0f;
+  s.SolarInClin = 0;
+  s.SolarDirection = 0;
+  s.Solceller_UseForLight_B = 1;
+  LightingAndFanDemand();
+  climate_.At(2, 6, 15, 12) = 100.0f;
+  struct Hour {
+    int day;
+    Single covered, demandSum;
+  };
+  const auto expect = [&](std::initializer_list<Hour> hours, Single exported) {
+    for (const Hour& h : hours) {
+      EXPECT_NEAR(calc().EnergiDemand(2, 6, h.day, 12, 2), h.covered, 1e-6) << h.day;
+      EXPECT_EQ(calc().EnergiDemand(0, 6, h.day, 12, 90), h.demandSum) << h.day;
+    }
+    EXPECT_NEAR(calc().YearSums(2, 2), 0.632f, 1e-6);
+    EXPECT_NEAR(calc().YearSums(2, -1), exported, 1e-6);
+  };
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    calc().RunSolar();
+    expect({{15, 0.632f, 3.0f}, {16, 0.0f, 0.0f}}, 0.0f);
+  }
+  // The sun moves to the next day: the day before has neither production nor a sum left.
+  climate_.At(2, 6, 15, 12) = 0.0f;
+  climate_.At(2, 6, 16, 12) = 100.0f;
+  calc().RunSolar();
+  expect({{15, 0.0f, 0.0f}, {16, 0.632f, 3.0f}}, 0.0f);
+  // The fans come first, and take 632 W of their 1 kW.
+  s.Solceller_UseForLight_B = 2;
+  s.Solceller_UseForFan = 1;
+  calc().RunSolar();
+  EXPECT_NEAR(calc().EnergiDemand(2, 6, 16, 12, 10), 0.632f, 1e-6);
+  EXPECT_EQ(calc().EnergiDemand(2, 6, 16, 12, 2), 0.0f);
+  // The demand changes (4 kW of lighting): the same production covers the same share of it.
+  for (auto& row : calc().InternalUser.RoomTypeLoads) row[6] = row[7] = 4.0f;
+  s.Solceller_UseForLight_B = 1;
+  s.Solceller_UseForFan = 0;
+  calc().SetEnergiDemand();
+  calc().RunSolar();
+  EXPECT_NEAR(calc().EnergiDemand(2, 6, 16, 12, 2), 0.632f, 1e-6);
+  EXPECT_EQ(calc().EnergiDemand(0, 6, 16, 12, 2), 4.0f);
+  EXPECT_EQ(calc().EnergiDemand(0, 6, 16, 12, 90), 5.0f);
+  EXPECT_EQ(calc().EnergiDemand(0, 6, 15, 12, 90), 0.0f);
+}
+
+// The report file is the figures' own: a run of the same figures leaves it as it is, a run of
+// other figures or one that finds it gone writes it.
+TEST_F(SolarCellCalc, TheReportIsWrittenAgainWhenItsFiguresChangeOrItIsGone) {
+  Primärenergi& supply = Supply(2, {2});
+  supply.Unit(2).SolarInClin = 0;
+  supply.Unit(2).SolarDirection = 0;
+  climate_.At(2, 6, 15, 12) = 100.0f;
+  const std::filesystem::path report = folder_ / "qn7_collectedsol.txt";
+  const auto text = [&] {
+    std::ifstream in(report, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  calc().RunAll();
+  ASSERT_TRUE(std::filesystem::exists(report));
+  // 100 x 0.8 x 1 m2 x 0.79 = 63.2 W exported: 0.1 kWh in the report's one decimal.
+  EXPECT_NE(text().find("\r\nExport el\t0.1\t"), std::string::npos);
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  std::filesystem::last_write_time(report, old);
+  calc().RunAll();
+  EXPECT_EQ(std::filesystem::last_write_time(report), old);
+  std::filesystem::remove(report);
+  calc().RunAll();
+  ASSERT_TRUE(std::filesystem::exists(report));
+  EXPECT_NE(text().find("\r\nExport el\t0.1\t"), std::string::npos);
+  // Ten times the sun: 0.632 kWh, with the point in Swedish settings too (a file's numbers never
+  // follow them).
+  const ScopedLocaleSigns swedish(swedishLocaleSigns());
+  climate_.At(2, 6, 15, 12) = 1000.0f;
+  calc().RunAll();
+  EXPECT_NE(text().find("\r\nExport el\t0.6\t"), std::string::npos);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }
 
 TEST_F(SolarCellCalc, AReportThatCannotBeWrittenIsToldOnceAndTheRunGoesOn) {

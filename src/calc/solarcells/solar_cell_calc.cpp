@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 
 #include "calc/run_driver.h"
@@ -34,6 +35,7 @@
 #include "runtime/codepage.h"
 #include "runtime/date.h"
 #include "runtime/format.h"
+#include "runtime/locale_signs.h"
 #include "runtime/runtime_error.h"
 #include "settings/formatting.h"
 #include "settings/program_settings.h"
@@ -223,6 +225,44 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
   return -1.0f;
 }
 
+bool InternalUser_Class::SamePowersAs(const InternalUser_Class& o) const {
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(a.data(), b.data(), sizeof a) == 0; };
+  const RunValues& v = run_;
+  const RunValues& w = o.run_;
+  if (!same(RoomTypeLoads, o.RoomTypeLoads) || !same(fan_, o.fan_) || v.monthShares != w.monthShares ||
+      !same(v.monthFactor, w.monthFactor) || v.twoUserDays != w.twoUserDays || !same(v.cool, w.cool) ||
+      !same(v.electric, w.electric))
+    return false;
+  const Single shares[] = {v.lightShare, v.machineShare, v.extraShare};
+  const Single others[] = {w.lightShare, w.machineShare, w.extraShare};
+  if (std::memcmp(shares, others, sizeof shares) != 0) return false;
+  for (std::size_t u = 1; u <= kUnits; ++u) {
+    if (!v.electric[u]) continue;
+    const auto* a = v.unitPower.Find(u - 1);
+    const auto* b = w.unitPower.Find(u - 1);
+    if ((a == nullptr) != (b == nullptr) || (a != nullptr && !same(*a, *b))) return false;
+  }
+  return true;
+}
+
+void InternalUser_Class::KeepPowersOf(const InternalUser_Class& o) {
+  RoomTypeLoads = o.RoomTypeLoads;
+  fan_ = o.fan_;
+  RunValues& v = run_;
+  const RunValues& w = o.run_;
+  v.monthShares = w.monthShares;
+  v.monthFactor = w.monthFactor;
+  v.twoUserDays = w.twoUserDays;
+  v.lightShare = w.lightShare;
+  v.machineShare = w.machineShare;
+  v.extraShare = w.extraShare;
+  v.cool = w.cool;
+  v.electric = w.electric;
+  for (std::size_t u = 1; u <= kUnits; ++u)
+    if (w.electric[u])
+      if (const auto* power = w.unitPower.Find(u - 1)) v.unitPower.MadeWhole(u - 1) = *power;
+}
+
 // ---- The object ---------------------------------------------------------------------------
 
 SolarcellDetailedClass::SolarcellDetailedClass() { show_.fill(1); }
@@ -241,19 +281,26 @@ void SolarcellDetailedClass::StartAfresh() {
   auto levels = std::move(levelChannel_);
   auto demand = std::move(demand_);
   auto sums = std::move(sums_);
+  auto production = std::move(distributedProduction_);
+  auto distributedLevels = std::move(distributedLevels_);
   *this = SolarcellDetailedClass();
   InternalUser = std::move(internalUser);
   levelChannel_ = std::move(levels);
   demand_ = std::move(demand);
   sums_ = std::move(sums);
+  distributedProduction_ = std::move(production);
+  distributedLevels_ = std::move(distributedLevels);
   levelChannel_.SpareAll();
   demand_.SpareAll();
   sums_.SpareAll();
+  distributedProduction_.SpareAll();
+  distributedLevels_.SpareAll();
 }
 
 void SolarcellDetailedClass::FreeHours() {
   demand_ = {};
   demandDue_ = false;
+  demandHoldsDistributed_ = false;
 }
 
 Primärenergi& SolarcellDetailedClass::Supply() const {
@@ -453,13 +500,61 @@ void SolarcellDetailedClass::RunSolar() {
   reportFailureTold_ = false;
   Primärenergi& supply = Supply();
   if (!supply.SolarcellExist()) return;
-  if (demandDue_) FillDemand();
+  if (demandDue_) FillDemand(true);
+  // The units' levels and productions first: each unit's distribution over the demand depends on
+  // the units distributed before it, so they are distributed again all or none.
+  bool same = demandHoldsDistributed_ && distributed_.count == supply.SolarcellNr;
   for (Integer i = 1; i <= supply.SolarcellNr; ++i) {
     const Integer u = supply.SolarcellId.at(i);
     SetPriorytilevels(u, i);
     GetEnergy(u, i);
-    DistrubEnergy(u, i);
+    same = SameAsDistributed(u, i) && same;
   }
+  distributed_.count = supply.SolarcellNr;
+  if (same) {
+    for (Integer i = 1; i <= supply.SolarcellNr; ++i) Report(supply.SolarcellId.at(i));
+    return;
+  }
+  if (demandHoldsDistributed_) ZeroDemandSums();
+  for (Integer i = 1; i <= supply.SolarcellNr; ++i) {
+    const Integer u = supply.SolarcellId.at(i);
+    collected_ = *distributedProduction_.Find(static_cast<std::size_t>(u - 1));
+    DistrubEnergyOnly(u);
+    Report(u);
+  }
+  demandHoldsDistributed_ = true;
+}
+
+bool SolarcellDetailedClass::SameAsDistributed(Integer Unit, Integer i) {
+  SolCheck(Unit, 1, kMaxPlace);
+  const std::size_t place = static_cast<std::size_t>(Unit - 1);
+  Distributed& d = distributed_;
+  bool same = i <= distributed_.count && d.places[static_cast<std::size_t>(i - 1)] == Unit &&
+              demand_.Find(static_cast<std::size_t>(Unit)) != nullptr && sums_.Find(static_cast<std::size_t>(Unit)) != nullptr &&
+              sums_.Find(0) != nullptr;
+  d.places[static_cast<std::size_t>(i - 1)] = Unit;
+  // The levels as the distribution reads them: their counts, and the channels each count names.
+  const Integer* counts = &levelCount_[place * kLevels];
+  Integer* keptCounts = &d.levelCount[place * kLevels];
+  const Integer* channels = Channels(Unit);
+  const LevelChannels* kept = distributedLevels_.Find(place);
+  same = same && kept != nullptr && d.levelMax[place] == levelMax_[place];
+  for (Integer level = 1; same && level <= levelMax_[place]; ++level) {
+    const std::size_t at = static_cast<std::size_t>(level);
+    same = counts[at] == keptCounts[at] &&
+           std::equal(channels + at * kLevels + 1, channels + at * kLevels + 1 + counts[at], kept->data() + at * kLevels + 1);
+  }
+  if (!same) {
+    d.levelMax[place] = levelMax_[place];
+    std::copy_n(counts, kLevels, keptCounts);
+    std::copy_n(channels, kLevels * kLevels, distributedLevels_.MadeWhole(place).data());
+  }
+  const Production* production = distributedProduction_.Find(place);
+  if (same && production != nullptr &&
+      std::memcmp(production->data(), collected_.data(), sizeof collected_) == 0)
+    return true;
+  distributedProduction_.MadeWhole(place) = collected_;
+  return false;
 }
 
 // ---- Demand -------------------------------------------------------------------------------
@@ -474,6 +569,12 @@ Single SolarcellDetailedClass::GetSummervalue(Integer Month, Integer DayOfMonth)
 }
 
 void SolarcellDetailedClass::SetOutDoorTemp() {
+  // The project's year's temperatures are those of its hours, which never change once read: the
+  // same hours make the same table.
+  std::shared_ptr<const void> hours;
+  if (climate_ == nullptr && projectInput().SVEBY16 > 0) hours = MyClimate().D().YearOfTheRun().HoursRead();
+  if (hours && !tempsOf_.owner_before(hours) && !hours.owner_before(tempsOf_)) return;
+  tempsOf_ = hours;
   const SolarCellHourlyClimate& climate = Climate();
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= ClimateYearMonthDays(m); ++d) {
@@ -519,12 +620,35 @@ void SolarcellDetailedClass::ZeroDaysAfter(HourTable& table, int m, int days) {
   ZeroInPieces(first, first + static_cast<std::size_t>(kDays - days) * kHours * kChannels);
 }
 
-void SolarcellDetailedClass::FillDemand() const {
+bool SolarcellDetailedClass::SameDemandAsMade() const {
+  const DemandMadeOf& made = demandMadeOf_;
+  return made.valid && demand_.Find(0) != nullptr &&
+         std::memcmp(&made.toKilowatt, &demandToKilowatt_, sizeof(Single)) == 0 && made.year == demandYear_ &&
+         made.units == demandUnits_ && std::memcmp(made.temp.data(), temp_.data(), sizeof temp_) == 0 &&
+         InternalUser.SamePowersAs(made.user);
+}
+
+void SolarcellDetailedClass::ZeroDemandSums() const {
+  demandHoldsDistributed_ = false;
+  if (!demand_.at[0]) return;
+  // The table is the one its values make, but for the sums a distribution formed in it.
+  HourTable& table = *demand_.at[0];
+  for (std::size_t hour = 0; hour < table.size() / kChannels; ++hour) std::fill_n(&table[hour * kChannels + 91], 7, 0.0f);
+}
+
+void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   demandDue_ = false;
+  if (SameDemandAsMade()) {
+    if (!keepSums || !demandHoldsDistributed_) ZeroDemandSums();
+    return;
+  }
   const Single toKilowatt = demandToKilowatt_;
   const Integer year = demandYear_;
   // Every entry is written below, the days the month lacks, hour 24 and the export channel at 0.
   HourTable& table = demand_.MadeWhole(0);
+  DemandMadeOf& made = demandMadeOf_;
+  made.valid = false;
+  demandHoldsDistributed_ = false;
   // An hour's demand depends on its day part, not on the hour itself (the day part's outdoor
   // temperature class is the day's): each day's two rows are worked out once and copied.
   std::array<std::array<Single, kChannels - 1>, 3> row{};
@@ -562,6 +686,12 @@ void SolarcellDetailedClass::FillDemand() const {
       std::fill_n(&table[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
     }
   }
+  made.toKilowatt = toKilowatt;
+  made.year = year;
+  made.units = demandUnits_;
+  made.temp = temp_;
+  made.user.KeepPowersOf(InternalUser);
+  made.valid = true;
 }
 
 // ---- Production ---------------------------------------------------------------------------
@@ -604,12 +734,16 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
   // (the plane's hours are worked out once for the year, place and plane).
   if (const FieldHoursOfYear* field = climate_ == nullptr ? unit.PlaneSunOfHours() : nullptr) {
     const FieldHoursOfYear::Hour* hour = field->hours.data();
+    const bool horizon = unit.PlaneSeesHorizon();
     for (int m = 1; m <= 12; ++m)
       for (int d = 1; d <= ClimateYearMonthDays(m); ++d)
         for (int h = 0; h <= 23; ++h, ++hour) {
           // The horizon shades the panel as it shades it in the run, by the hour's temperature.
           const Single T = hour->temperature;
-          produce(HourAt(m, d, h), hour->beam * unit.HorizonShareOfPlane(1, T), hour->sky * unit.HorizonShareOfPlane(2, T));
+          if (horizon)
+            produce(HourAt(m, d, h), hour->beam * unit.HorizonShareOfPlane(1, T), hour->sky * unit.HorizonShareOfPlane(2, T));
+          else
+            produce(HourAt(m, d, h), hour->beam, hour->sky);
         }
     return;
   }
@@ -732,7 +866,10 @@ void SolarcellDetailedClass::SetPriorytilevels(Integer Unit, Integer /*Nr*/) {
 }
 
 void SolarcellDetailedClass::Summera(Integer Unit, Integer Month, Integer Day, Integer Hour_) {
-  Single* E = Hour(Unit, Month, Day, Hour_);
+  SumChannels(Hour(Unit, Month, Day, Hour_));
+}
+
+void SolarcellDetailedClass::SumChannels(Single* E) const {
   E[90] = E[4] + E[2] + E[6] + E[10];
   E[91] = E[9] + E[8];
   E[92] = 0.0f;
@@ -748,21 +885,35 @@ void SolarcellDetailedClass::Summera(Integer Unit, Integer Month, Integer Day, I
 
 namespace {
 
+// What the sharing of one level starts from, which hangs on the demand alone: the level's whole
+// demand and the number of its channels with some.
+struct LevelStart {
+  Single demand = 0.0f;
+  Integer short_ = 0;
+};
+
+LevelStart StartOfLevel(const Single* demand, const Integer* channels, Integer count) {
+  LevelStart start;
+  for (Integer k = 0; k < count; ++k) {
+    const Single need = demand[channels[k]];
+    start.demand += need;
+    if (need > 0.0f) ++start.short_;
+  }
+  return start;
+}
+
 // Gives `production` (kWh) to the channels of one priority level: to each its whole demand when
 // the production covers them all, else equal shares to those still short, and what a channel
 // does not need shared again among the others, until the production is used up or every
 // channel is covered. Returns what is left for the next level.
-Single ShareOutLevel(const Single* demand, Single* covered, const Integer* channels, Integer count,
+Single ShareOutLevel(const Single* demand, Single* covered, const Integer* channels, Integer count, LevelStart start,
                      Single production) {
-  Single levelDemand = 0.0f;
-  for (Integer k = 0; k < count; ++k) levelDemand += demand[channels[k]];
+  const Single levelDemand = start.demand;
   if (levelDemand > 0.0f && production >= levelDemand) {
     for (Integer k = 0; k < count; ++k) covered[channels[k]] = demand[channels[k]];
     return production - levelDemand;
   }
-  Integer stillShort = 0;
-  for (Integer k = 0; k < count; ++k)
-    if (demand[channels[k]] > 0.0f) ++stillShort;
+  Integer stillShort = start.short_;
   bool changed = true;
   while (production > 0.0f && stillShort > 0 && changed) {
     const Single share = production / static_cast<Single>(stillShort);
@@ -793,16 +944,24 @@ struct PriorityLevels {
   const Integer* counts;
   const Integer* channels;
   std::size_t stride;
+  const Integer* Of(Integer level) const { return &channels[static_cast<std::size_t>(level) * stride + 1]; }
 };
+
+// The starts of every level over one demand row.
+using LevelStarts = std::array<LevelStart, SolarcellDetailedClass::kChannels>;
+void StartLevels(const PriorityLevels& p, const Single* demand, LevelStarts& starts) {
+  for (Integer level = 1; level <= p.levels; ++level)
+    if (p.counts[level] != 0) starts[static_cast<std::size_t>(level)] = StartOfLevel(demand, p.Of(level), p.counts[level]);
+}
 
 // Shares one hour's production (kWh) over the levels, level 1 first, into `covered`; returns what
 // is left, the export.
-Single ShareOutByPriority(const PriorityLevels& p, const Single* demand, Single* covered, Single production) {
+Single ShareOutByPriority(const PriorityLevels& p, const LevelStarts& starts, const Single* demand, Single* covered,
+                          Single production) {
   for (Integer level = 1; level <= p.levels; ++level) {
     const Integer count = p.counts[level];
     if (count == 0) continue;
-    production = ShareOutLevel(demand, covered, &p.channels[static_cast<std::size_t>(level) * p.stride + 1], count,
-                               production);
+    production = ShareOutLevel(demand, covered, p.Of(level), count, starts[static_cast<std::size_t>(level)], production);
   }
   return production;
 }
@@ -825,13 +984,27 @@ void AddRow(Single* sum, const Single* row) {
   for (int c = 4 * kFours; c < SolarcellDetailedClass::kChannels; ++c) sum[c] += row[c];
 }
 
-// Adds the channels of a row that can hold anything to its sum: -1..11, the electric heat units'
-// `units` and 90..96; a row of the hours holds 0 in the others, which would leave each sum as it
-// is (no sum is ever -0, which a +0 would turn). Pointers as above.
+// Adds four channels of a row to their sums.
+void AddFour(Single* sum, const Single* row) {
+  using Four = Single __attribute__((vector_size(16)));
+  Four s, r;
+  std::memcpy(&s, sum, sizeof s);
+  std::memcpy(&r, row, sizeof r);
+  s += r;
+  std::memcpy(sum, &s, sizeof s);
+}
+
+// Adds the channels of a row that can hold anything to its sum: -1..10, the electric heat units'
+// `units` and 90..96; a row of the hours holds 0 in the others (11 and 89 are added with their
+// neighbours), which would leave each sum as it is (no sum is ever -0, which a +0 would turn).
+// Pointers as above.
 void AddActive(Single* sum, const Single* row, const std::vector<Integer>& units) {
-  for (int c = -1; c <= 11; ++c) sum[c] += row[c];
+  AddFour(sum - 1, row - 1);
+  AddFour(sum + 3, row + 3);
+  AddFour(sum + 7, row + 7);
   for (const Integer c : units) sum[c] += row[c];
-  for (int c = 90; c <= 96; ++c) sum[c] += row[c];
+  AddFour(sum + 89, row + 89);
+  AddFour(sum + 93, row + 93);
 }
 
 // The unit's row to its sum and the demand's to the demand's.
@@ -846,50 +1019,71 @@ void ClearChannels(Single* channel0) { std::fill_n(channel0 - 1, SolarcellDetail
 }  // namespace
 
 void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
+  DistrubEnergyOnly(Unit);
+  Report(Unit);
+}
+
+void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
   SolCheck(Unit, 1, kMaxPlace);
+  // The demand's sums are this distribution's, no longer the recorded one's.
+  demandHoldsDistributed_ = false;
   const int u = Unit;
   const std::size_t place = static_cast<std::size_t>(u - 1);
   const PriorityLevels priorities{levelMax_[place], &levelCount_[place * kLevels], Channels(u), kLevels};
-  // Every entry of the place's hours is written below, the days the month lacks and hour 24 at 0.
+  if (demandDue_) FillDemand();
+  HourTable& demand = Hours(0);
+  // An hour without production covers nothing: the place's hours are zeroed (the days the month
+  // lacks and hour 24 with them), and those with production written below.
   HourTable& hours = demand_.MadeWhole(static_cast<std::size_t>(u));
+  ZeroTableInPieces(hours);
   // The channels an hour of the demand or of what the unit covers can hold: the export, the
-  // whole demand and the consumers (-1..11), the electric heat units' and the sums Summera forms
-  // (90..96).
+  // whole demand and the consumers (-1..11), the electric heat units' and the sums SumChannels
+  // forms (90..96).
   const std::vector<Integer>& active = electricUnits_;
+  // The levels' starts by day part 0..2.
+  std::array<LevelStarts, 3> starts;
   ClearChannels(Year(u));
   ClearChannels(Year(0));
   for (int m = 1; m <= 12; ++m) {
     ClearChannels(Month(u, m));
     ClearChannels(Month(0, m));
     const int days = ClimateYearMonthDays(m);
-    ZeroDaysAfter(hours, m, days);
     for (int d = 1; d <= days; ++d) {
-      std::fill_n(&hours[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
       Single* unitDay = Day(u, m, d);
       Single* demandDay = Day(0, m, d);
       ClearChannels(unitDay);
       ClearChannels(demandDay);
+      // The demand's rows of a day part are one row (FillDemand): its levels start alike in
+      // every hour of the part.
+      std::array<bool, 3> started{};
       for (int h = 0; h <= 23; ++h) {
-        const Single* demand = Hour(0, m, d, h);
-        Single* covered = Hour(u, m, d, h);
-        const Single production = collected_[HourAt(m, d, h)] / 1000.0f;
-        ClearChannels(covered);
+        const std::size_t at = HourAt(m, d, h);
+        Single* hourDemand = &demand[at * kChannels + 1];
+        const Single production = collected_[at] / 1000.0f;
         if (production > 0.0f) {
-          covered[-1] = ShareOutByPriority(priorities, demand, covered, production);
-          Summera(u, m, d, h);
-          Summera(0, m, d, h);
-          // An hour without production covers nothing.
+          const std::size_t part = static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)]);
+          if (!started[part]) {
+            StartLevels(priorities, hourDemand, starts[part]);
+            started[part] = true;
+          }
+          Single* covered = &hours[at * kChannels + 1];
+          covered[-1] = ShareOutByPriority(priorities, starts[part], hourDemand, covered, production);
+          SumChannels(covered);
+          SumChannels(hourDemand);
           AddActive(unitDay, covered, active);
         }
-        AddActive(demandDay, demand, active);
+        AddActive(demandDay, hourDemand, active);
       }
       AddChannels(Month(u, m), unitDay, Month(0, m), demandDay);
     }
     AddChannels(Year(u), Month(u, m), Year(0), Month(0, m));
   }
+}
+
+void SolarcellDetailedClass::Report(Integer Unit) {
   // The report is the open project's: a side run's would put a case's figures in its place, from
   // every worker at once.
-  if (!InSideRun() && !Printme(u) && !reportFailureTold_) {
+  if (!InSideRun() && !Printme(Unit) && !reportFailureTold_) {
     reportFailureTold_ = true;
     MsgBox(popt().Language().Strings(kSolReportFailedText) + "\n" + ReportPath(), vbOKOnly + vbExclamation);
   }
@@ -903,13 +1097,67 @@ std::string SolarcellDetailedClass::ReportPath() {
   return (dir / "qn7_collectedsol.txt").string();
 }
 
+namespace {
+
+// The report's rows: its channels and their names; the heat units' rows follow.
+struct ReportRow {
+  Integer channel;
+  const char* name;
+};
+constexpr ReportRow kReportRows[] = {
+    {96, "Total insamling "},
+    {-1, "Export el"},
+    {95, "Total insamling till byggnad"},
+    {93, "fastighets el"},
+    {90, "belysning,maskiner,fläktar och extrael fastighet"},
+    {91, "kylel tot"},
+    {92, "värmeel tot"},
+    {94, "brukarel"},
+    {9, "Kylel vatten"},
+    {10, "Fläktar"},
+    {2, "Belysning Fastighet"},
+    {3, "Belysning Brukare"},
+    {4, "Maskiner Fastighet"},
+    {5, "Maskiner Brukare"},
+    {6, "Extrael Fastighet"},
+    {7, "Extrael Brukare"},
+    {8, "Kylel luft"},
+    {9, "Kylel vatten"},
+    {10, "Fläktar"},
+};
+
+// What the report file holds: the figures it was written from, and where. A run that would write
+// the same text again leaves the file as it is (its figures are most runs' figures of the run
+// before); the file is the program's one, whichever object wrote it.
+struct WrittenReport {
+  std::mutex mutex;
+  std::string path;
+  std::vector<Single> figures;
+};
+
+// A report figure with one decimal: a file's numbers take the point whatever the user's settings.
+std::string ReportNumber(Single value) {
+  std::string text = Format(value, "0.0");
+  const std::string& decimal = currentLocaleSigns().decimal;
+  if (decimal != ".")
+    if (const std::size_t at = text.find(decimal); at != std::string::npos) text.replace(at, decimal.size(), ".");
+  return text;
+}
+
+WrittenReport& writtenReport() {
+  static WrittenReport* const report = new WrittenReport;
+  return *report;
+}
+
+}  // namespace
+
 void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel) {
   out += Name;
   out += '\t';
-  out += Format(YearSums(Unit, Channel), "0.0");
+  out += ReportNumber(YearSums(Unit, Channel));
   for (int m = 1; m <= 12; ++m) {
     out += '\t';
-    out += Format(MonthSums(Unit, m, Channel), "0.0");
+    out += ReportNumber(MonthSums(Unit, m, Channel));
   }
   out += '\t';
   out += Format(GetPriorityOfUnit_Org(Unit, Channel));
@@ -917,55 +1165,62 @@ void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::st
   if (Channel < 0) return;
   out += "behov";
   out += '\t';
-  out += Format(YearSums(0, Channel), "0.0");
+  out += ReportNumber(YearSums(0, Channel));
   for (int m = 1; m <= 12; ++m) {
     out += '\t';
-    out += Format(MonthSums(0, m, Channel), "0.0");
+    out += ReportNumber(MonthSums(0, m, Channel));
   }
   out += "\r\n";
 }
 
+void SolarcellDetailedClass::ReportFigures(std::vector<Single>& figures, Integer Unit) const {
+  figures.clear();
+  const auto add = [&](Integer channel) {
+    figures.push_back(YearSums(Unit, channel));
+    for (int m = 1; m <= 12; ++m) figures.push_back(MonthSums(Unit, m, channel));
+    figures.push_back(static_cast<Single>(GetPriorityOfUnit_Org(Unit, channel)));
+    if (channel < 0) return;
+    figures.push_back(YearSums(0, channel));
+    for (int m = 1; m <= 12; ++m) figures.push_back(MonthSums(0, m, channel));
+  };
+  for (const ReportRow& r : kReportRows) add(r.channel);
+  const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);
+  // The number of heat units names their rows.
+  figures.push_back(static_cast<Single>(units));
+  for (Integer w = 1; w <= units; ++w)
+    for (const Integer c : {11 + w, 36 + w, 61 + w}) add(c);
+}
+
 bool SolarcellDetailedClass::Printme(Integer Unit) {
+  WrittenReport& written = writtenReport();
+  const std::lock_guard<std::mutex> lock(written.mutex);
+  std::string path = ReportPath();
+  ReportFigures(reportFigures_, Unit);
+  std::error_code missing;
+  if (path == written.path && reportFigures_.size() == written.figures.size() &&
+      std::memcmp(reportFigures_.data(), written.figures.data(), reportFigures_.size() * sizeof(Single)) == 0 &&
+      std::filesystem::is_regular_file(path, missing))
+    return true;
   std::string out = "Förbrukare\tÅr";
   for (int m = 1; m <= 12; ++m) out += "\t" + MonthName(m);
   out += "\r\n\r\n";
-  struct Row {
-    Integer channel;
-    const char* name;
-  };
-  static constexpr Row kRows[] = {
-      {96, "Total insamling "},
-      {-1, "Export el"},
-      {95, "Total insamling till byggnad"},
-      {93, "fastighets el"},
-      {90, "belysning,maskiner,fläktar och extrael fastighet"},
-      {91, "kylel tot"},
-      {92, "värmeel tot"},
-      {94, "brukarel"},
-      {9, "Kylel vatten"},
-      {10, "Fläktar"},
-      {2, "Belysning Fastighet"},
-      {3, "Belysning Brukare"},
-      {4, "Maskiner Fastighet"},
-      {5, "Maskiner Brukare"},
-      {6, "Extrael Fastighet"},
-      {7, "Extrael Brukare"},
-      {8, "Kylel luft"},
-      {9, "Kylel vatten"},
-      {10, "Fläktar"},
-  };
-  for (const Row& r : kRows) PriCh(out, Unit, r.name, r.channel);
+  for (const ReportRow& r : kReportRows) PriCh(out, Unit, r.name, r.channel);
   const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);
   for (Integer w = 1; w <= units; ++w) {
     PriCh(out, Unit, "Uppvärmningsenhet radiatorer " + Format(w), 11 + w);
     PriCh(out, Unit, "Uppvärmningsenhet ventilation " + Format(w), 36 + w);
     PriCh(out, Unit, "Uppvärmningsenhet varmvatten " + Format(w), 61 + w);
   }
-  std::ofstream file(ReportPath(), std::ios::binary | std::ios::trunc);
+  // A file half written is no report of these figures.
+  written.path.clear();
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) return false;
   file << Utf8ToCp1252(out);
   file.close();
-  return static_cast<bool>(file);
+  if (!file) return false;
+  written.path = std::move(path);
+  written.figures = reportFigures_;
+  return true;
 }
 
 // ---- The program's object -----------------------------------------------------------------

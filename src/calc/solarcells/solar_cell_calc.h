@@ -116,6 +116,10 @@ class InternalUser_Class {
                        Integer DaysInMonth, Integer Hour, Integer Typ, Integer TempIndex, Integer DayPart) const;
   // Back to a fresh object's values, the units' power tables kept as spares.
   void StartAfresh();
+  // Whether every power GetPowerValue gives is the one `o` gives; and these values taken from
+  // `o` into this one's storage.
+  bool SamePowersAs(const InternalUser_Class& o) const;
+  void KeepPowersOf(const InternalUser_Class& o);
 
  private:
   static constexpr int kClasses = 201;
@@ -211,8 +215,9 @@ class SolarcellDetailedClass {
   void SetPriorytilevels(Integer Unit, Integer Nr);
   void DistrubEnergy(Integer Unit, Integer Nr);
   void Summera(Integer Unit, Integer Month, Integer Day, Integer Hour);
-  // The text report of the unit in the program's temporary folder; false when it could not be
-  // written (the results stay complete).
+  // The text report of the unit in the program's temporary folder (a file this program wrote of
+  // the same figures is left as it is); false when it could not be written (the results stay
+  // complete).
   bool Printme(Integer Unit);
   // The report's file: "qn7_collectedsol.txt" in the program's temporary folder.
   static std::string ReportPath();
@@ -260,7 +265,13 @@ class SolarcellDetailedClass {
   Primärenergi& Supply() const;
   // Takes what the demand of the year depends on; the table follows when it is first read.
   void PrepareDemand();
-  void FillDemand() const;
+  // keepSums: a table kept as it was keeps the sums the last distribution formed in it.
+  void FillDemand(bool keepSums = false) const;
+  // The sums channels of every hour of the demand at 0, as FillDemand leaves them.
+  void ZeroDemandSums() const;
+  // Distribution, sums and report of one unit, and its report alone.
+  void DistrubEnergyOnly(Integer Unit);
+  void Report(Integer Unit);
   const SolarCellHourlyClimate& Climate() const;
   // Where the sun of Climate() stands.
   YearPlace SunPlace() const;
@@ -279,7 +290,11 @@ class SolarcellDetailedClass {
   Single* Month(int u, int m) { return &Sums(u).month[static_cast<std::size_t>((m - 1) * kChannels + 1)]; }
   Single* Year(int u) { return &Sums(u).year[1]; }
   Integer* Channels(int place) { return levelChannel_.Made(static_cast<std::size_t>(place - 1)).data(); }
+  // Summera on the row of an hour whose channel 0 `E` points at.
+  void SumChannels(Single* E) const;
   void PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel);
+  // Every figure the unit's report shows, in the report's order.
+  void ReportFigures(std::vector<Single>& figures, Integer Unit) const;
 
   Integer thisYear_ = 2016;
   Single lattitude_ = 0, longitude_ = 0, declination_ = 0;
@@ -287,6 +302,8 @@ class SolarcellDetailedClass {
   std::array<Single, 3> dayPartTempSum_{};
   std::array<Integer, 25> dayPartOfHour_{};
   std::array<Single, 3 * 12 * kDays> temp_{};
+  // The hours temp_ was worked out from, when they were the project's year's.
+  std::weak_ptr<const void> tempsOf_;
   std::array<Single, 12 * kDays * kHours> collected_{};
   solar_cell_detail::MadeOnUse<LevelChannels, kMaxPlace> levelChannel_;
   std::array<Integer, kMaxPlace * kLevels> levelCount_{};
@@ -297,6 +314,33 @@ class SolarcellDetailedClass {
   // unmade), unless a window shows it.
   mutable solar_cell_detail::MadeOnUse<HourTable, kUnitIndexes> demand_;
   mutable bool demandDue_ = false;
+  // What the demand table was last worked out from: a run whose demand is the same (most runs
+  // after an edit that leaves the electricity alone, and the runs of one calculation) keeps it.
+  struct DemandMadeOf {
+    bool valid = false;
+    Single toKilowatt = 0.0f;
+    Integer year = 0;
+    std::array<bool, kMaxPlace + 1> units{};
+    std::array<Single, 3 * 12 * kDays> temp{};
+    InternalUser_Class user;
+  };
+  mutable DemandMadeOf demandMadeOf_;
+  // What the last RunSolar distributed, each unit's levels and production by its place: a run
+  // that would distribute the same productions by the same levels over the same demand again
+  // keeps what it made. Valid while the demand table holds that distribution's sums.
+  using Production = std::array<Single, 12 * kDays * kHours>;
+  struct Distributed {
+    std::array<Integer, kMaxPlace> places{};
+    Integer count = -1;
+    std::array<Integer, kMaxPlace * kLevels> levelCount{};
+    std::array<Integer, kMaxPlace> levelMax{};
+  } distributed_;
+  solar_cell_detail::MadeOnUse<Production, kMaxPlace> distributedProduction_;
+  solar_cell_detail::MadeOnUse<LevelChannels, kMaxPlace> distributedLevels_;
+  mutable bool demandHoldsDistributed_ = false;
+  // Takes the unit's levels and production into the record; true when they were the recorded.
+  bool SameAsDistributed(Integer Unit, Integer i);
+  bool SameDemandAsMade() const;
   Integer demandYear_ = 2016;
   Single demandToKilowatt_ = 0.0f;
   // The heat units whose electricity the demand holds.
@@ -308,6 +352,7 @@ class SolarcellDetailedClass {
   Primärenergi* supply_ = nullptr;
   // One report failure is told per run.
   bool reportFailureTold_ = false;
+  std::vector<Single> reportFigures_;
 };
 
 // The program's one calculation object, made on first use.

@@ -65,16 +65,30 @@ PlaneNormal::PlaneNormal(double tiltDeg, double azimuthDeg) {
 
 SunOfDay SunOfDayAt(double latitudeDeg, double longitudeDeg, Integer julianDay) {
   const double lat = latitudeDeg * kPi / 180.0;
+  return SunOfDayAt(std::sin(lat), std::cos(lat), longitudeDeg, julianDay);
+}
+
+SunOfDay SunOfDayAt(double sinLat, double cosLat, double longitudeDeg, Integer julianDay) {
   // The declination the years' sun was made under (the one-sine form misses by up to a degree in
   // the autumn, a tenth of an October's sun on a wall facing south-west).
   const double decl = SunDeclinationOnDay(julianDay - 1);
   SunOfDay sun;
-  sun.sinLat = std::sin(lat);
-  sun.cosLat = std::cos(lat);
+  sun.sinLat = sinLat;
+  sun.cosLat = cosLat;
   sun.sinDecl = std::sin(decl);
   sun.cosDecl = std::cos(decl);
   // The clock runs on the meridian of 15 degrees east; the equation of time is in minutes.
   sun.solarOffsetHours = (4.0 * (longitudeDeg - kClockMeridian) + SunPosition::EquationOfTime(julianDay)) / 60.0;
+  const double omega = (0.5 / kSunSteps + sun.solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
+  double c = std::cos(omega), s = std::sin(omega);
+  const double cosHour = std::cos(15.0 * kPi / 180.0), sinHour = std::sin(15.0 * kPi / 180.0);
+  for (std::size_t h = 0; h < 24; ++h) {
+    sun.cosHourAngle[h] = c;
+    sun.sinHourAngle[h] = s;
+    const double next = c * cosHour - s * sinHour;
+    s = s * cosHour + c * sinHour;
+    c = next;
+  }
   return sun;
 }
 
@@ -94,25 +108,72 @@ Single GlazingAngleFactor(Single& RelAng, Single number_of_pane, Single categori
   return std::clamp(F, 0.0f, 1.0f);
 }
 
-HourBeamShares BeamSharesOnPlane(const SunOfDay& sun, const PlaneNormal& plane, int h) {
-  HourBeamShares s;
-  for (int k = 0; k < kSunSteps; ++k) {
-    const double solarTime = h + (k + 0.5) / kSunSteps + sun.solarOffsetHours;
-    const double omega = (solarTime - 12.0) * 15.0 * kPi / 180.0;
-    // The sun's direction: up, towards south and towards west.
-    const double sinAltitude = sun.sinLat * sun.sinDecl + sun.cosLat * sun.cosDecl * std::cos(omega);
-    if (sinAltitude <= 0.0) continue;
-    s.up += sinAltitude;
-    const double south = sun.sinLat * sun.cosDecl * std::cos(omega) - sun.cosLat * sun.sinDecl;
-    const double west = sun.cosDecl * std::sin(omega);
-    const double cosIncidence = plane.up * sinAltitude + plane.south * south + plane.west * west;
-    if (cosIncidence <= 0.0) continue;
-    const double incidence = std::acos(std::min(1.0, cosIncidence)) * 180.0 / kPi;
-    if (incidence >= kLastIncidence) continue;
-    Single rel = static_cast<Single>(incidence / 90.0);
-    s.on += cosIncidence * GlazingAngleFactor(rel, 0.0f, 1.0f);
+namespace {
+
+// GlazingAngleFactor(incidence / 90, 0, 1) at kCoverNodes + 1 even steps of the incidence's
+// cosine from cos 85 degrees to 1 (and the last once more, for the step beyond it), made on first
+// use.
+constexpr int kCoverNodes = 1024;
+
+struct CoverShares {
+  double lastCosine;
+  double step;
+  std::array<double, kCoverNodes + 2> at{};
+  CoverShares() : lastCosine(std::cos(kLastIncidence * kPi / 180.0)), step((1.0 - lastCosine) / kCoverNodes) {
+    for (int i = 0; i <= kCoverNodes; ++i) {
+      const double cosIncidence = std::min(1.0, lastCosine + step * i);
+      Single rel = static_cast<Single>(std::acos(cosIncidence) * 180.0 / kPi / 90.0);
+      at[static_cast<std::size_t>(i)] = GlazingAngleFactor(rel, 0.0f, 1.0f);
+    }
+    at[kCoverNodes + 1] = at[kCoverNodes];
   }
-  return s;
+};
+
+const CoverShares& coverShares() {
+  static const CoverShares shares;
+  return shares;
+}
+
+double ShareAtCosine(const CoverShares& t, double cosIncidence) {
+  if (!(cosIncidence > t.lastCosine)) return 0.0;
+  const double x = std::min((cosIncidence - t.lastCosine) / t.step, static_cast<double>(kCoverNodes));
+  const int i = static_cast<int>(x);
+  const double f = x - i;
+  return t.at[static_cast<std::size_t>(i)] * (1.0 - f) + t.at[static_cast<std::size_t>(i) + 1] * f;
+}
+
+}  // namespace
+
+double CoverShareAtCosine(double cosIncidence) { return ShareAtCosine(coverShares(), cosIncidence); }
+
+HourBeamShares BeamSharesOnPlane(const SunOfDay& sun, const PlaneNormal& plane, int h) {
+  const CoverShares& cover = coverShares();
+  // The sun's direction (up, towards south and towards west) and so the incidence's cosine on the
+  // plane are linear in the cosine and sine of the hour angle.
+  const double up0 = sun.sinLat * sun.sinDecl, upC = sun.cosLat * sun.cosDecl;
+  const double southC = sun.sinLat * sun.cosDecl, south0 = -sun.cosLat * sun.sinDecl;
+  const double westS = sun.cosDecl;
+  const double on0 = plane.up * up0 + plane.south * south0;
+  const double onC = plane.up * upC + plane.south * southC;
+  const double onS = plane.west * westS;
+  // The moments of the hour lie 60 / kSunSteps minutes, 15 / kSunSteps degrees, apart.
+  static const double cosStep = std::cos(15.0 / kSunSteps * kPi / 180.0);
+  static const double sinStep = std::sin(15.0 / kSunSteps * kPi / 180.0);
+  double c = sun.cosHourAngle[static_cast<std::size_t>(h)];
+  double s = sun.sinHourAngle[static_cast<std::size_t>(h)];
+  HourBeamShares shares;
+  for (int k = 0; k < kSunSteps; ++k) {
+    const double sinAltitude = up0 + upC * c;
+    if (sinAltitude > 0.0) {
+      shares.up += sinAltitude;
+      const double cosIncidence = on0 + onC * c + onS * s;
+      shares.on += cosIncidence * ShareAtCosine(cover, cosIncidence);
+    }
+    const double next = c * cosStep - s * sinStep;
+    s = s * cosStep + c * sinStep;
+    c = next;
+  }
+  return shares;
 }
 
 double BeamFromShares(double Ib, HourBeamShares shares) {

@@ -20,14 +20,21 @@ struct PlaneNormal {
   double skyView = 1, groundView = 0;
 };
 
-// What the sun's path of one day depends on.
+// What the sun's path of one day depends on. SunOfDayAt fills every field; a caller may set the
+// latitude's and declination's by hand.
 struct SunOfDay {
   double sinLat = 0, cosLat = 1, sinDecl = 0, cosDecl = 1;
   double solarOffsetHours = 0;  // solar time minus clock time
+  // The cosine and sine of the hour angle at the first moment BeamSharesOnPlane takes in each
+  // clock hour: the hour angle steps by 15 degrees an hour, so the day's one pair gives them all
+  // by rotation, without a cosine and a sine for every moment.
+  std::array<double, 24> cosHourAngle{}, sinHourAngle{};
 };
 
 // Declination from the day of the year 1..365.
 SunOfDay SunOfDayAt(double latitudeDeg, double longitudeDeg, Integer julianDay);
+// The same day at another latitude (the sines and cosines of the latitude given).
+SunOfDay SunOfDayAt(double sinLat, double cosLat, double longitudeDeg, Integer julianDay);
 
 // The share of the direct radiation a cover glass passes at the incidence RelAng x 90 degrees
 // (a negative RelAng is taken as 0 and so set), for the number of panes and category of glass.
@@ -44,6 +51,11 @@ struct HourBeamShares {
 };
 HourBeamShares BeamSharesOnPlane(const SunOfDay& sun, const PlaneNormal& plane, int h);
 double BeamFromShares(double Ib, HourBeamShares shares);
+// The glass's share GlazingAngleFactor(incidence / 90, 0, 1) at the incidence whose cosine is
+// cosIncidence, 0 from 85 degrees on, read from a fine table of it (within 2e-6 of the formula,
+// whose own terms are rounded to 7 digits): the formula's two powers and the incidence's arc
+// cosine for every moment of the sun were most of the cost of a plane's year.
+double CoverShareAtCosine(double cosIncidence);
 
 // The shares of every hour of a year on one plane, laid out as their maker lays them out.
 using PlaneSharesYear = std::vector<HourBeamShares>;

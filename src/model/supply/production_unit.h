@@ -480,6 +480,8 @@ class PrimärEnergiUnits {
   // The share of the plane's sun (kind 1 direct, 2 diffuse) its horizon lets through at an
   // outdoor temperature, as the run's classes take it; 1 without a horizon. Needs Right.
   Single HorizonShareOfPlane(Integer kind, Single outdoorTemp) const;
+  // Whether the plane sees a horizon: without one every share above is 1.
+  bool PlaneSeesHorizon() const;
   // Sets the plane's sun from the hourly year for the working angles (part of Right).
   void SetPlaneSun();
   // Sets PlaneSunFit for the run's class hours and temperatures as they stand (and the cells'

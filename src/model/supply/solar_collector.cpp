@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <numbers>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -220,10 +221,12 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
   field->hours.reserve(static_cast<std::size_t>(kClimateYearHours));
   const double ground = from[4];
   const PlaneNormal plane(from[2], from[3]);
+  const double latitude = from[0] * std::numbers::pi / 180.0;
+  const double sinLat = std::sin(latitude), cosLat = std::cos(latitude);
   Integer julianDay = 0;
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= kFieldMonthDays[m]; ++d) {
-      const SunOfDay sun = SunOfDayAt(from[0], from[1], ++julianDay);
+      const SunOfDay sun = SunOfDayAt(sinLat, cosLat, from[1], ++julianDay);
       for (int h = 0; h <= 23; ++h) {
         const PlaneHour weather = hourOf(m, d, h, julianDay);
         // The class of the hour's own temperature, as the curves take it.
@@ -491,6 +494,8 @@ void HorizonFactors(const ShadingFactor* shading, Single Tout, Single (&fB)[5], 
 }
 
 }  // namespace
+
+bool PrimärEnergiUnits::PlaneSeesHorizon() const { return HorizonOf(*this) != nullptr; }
 
 Single PrimärEnergiUnits::HorizonShareOfPlane(Integer kind, Single outdoorTemp) const {
   const ShadingFactor* shading = HorizonOf(*this);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -19,6 +20,47 @@ TEST(PlaneSun, TheSunStandsWhereTheAlmanacPutsIt) {
   for (const Case& c : cases) {
     const SunOfDay sun = SunOfDayAt(57.7, 12.0, c.day);
     EXPECT_NEAR(std::asin(sun.sinDecl) * 180.0 / std::numbers::pi, c.declination, 0.5) << "day " << c.day;
+  }
+}
+
+// The cover glass passes 1 - 8 z^5.9 - 0.25 z^2 + 7.25 z^5.99 of the beam at the incidence
+// z x 90 degrees, nothing from 85 degrees on (84.9 degrees: 0.219).
+TEST(PlaneSun, TheCoverShareIsTheGlassFormulaAtTheIncidence) {
+  for (const double degrees : {0.0, 10.0, 30.0, 45.0, 60.0, 75.0, 80.0, 84.0, 84.9, 85.0, 89.0, 95.0, 120.0}) {
+    const double z = degrees / 90.0;
+    const double expected = degrees >= 85.0 ? 0.0 : 1.0 - 8.0 * std::pow(z, 5.9) - 0.25 * z * z + 7.25 * std::pow(z, 5.99);
+    EXPECT_NEAR(CoverShareAtCosine(std::cos(degrees * std::numbers::pi / 180.0)), expected, 3e-6) << degrees;
+  }
+  EXPECT_NEAR(CoverShareAtCosine(std::cos(84.9 * std::numbers::pi / 180.0)), 0.219, 0.001);
+}
+
+// An hour's shares are the sums over its six moments of the sun's height and of the cosine of
+// its incidence on the plane times the glass's share, each moment's sun worked out by itself:
+// 40 degrees tilt facing 20 degrees west of south in Gothenburg, on the spring equinox and on
+// midsummer day, every hour.
+TEST(PlaneSun, AnHoursSharesAreTheSunOfItsSixMoments) {
+  const double pi = std::numbers::pi;
+  const PlaneNormal plane(40.0, 20.0);
+  for (const Integer day : {Integer{80}, Integer{172}}) {
+    const SunOfDay sun = SunOfDayAt(57.7, 12.0, day);
+    for (int h = 0; h <= 23; ++h) {
+      double up = 0.0, on = 0.0;
+      for (int k = 0; k < 6; ++k) {
+        const double omega = (h + (k + 0.5) / 6.0 + sun.solarOffsetHours - 12.0) * 15.0 * pi / 180.0;
+        const double height = sun.sinLat * sun.sinDecl + sun.cosLat * sun.cosDecl * std::cos(omega);
+        if (height <= 0.0) continue;
+        up += height;
+        const double south = sun.sinLat * sun.cosDecl * std::cos(omega) - sun.cosLat * sun.sinDecl;
+        const double west = sun.cosDecl * std::sin(omega);
+        const double cosIncidence = plane.up * height + plane.south * south + plane.west * west;
+        const double z = std::acos(std::min(1.0, cosIncidence)) * 180.0 / pi / 90.0;
+        if (cosIncidence > 0.0 && z < 85.0 / 90.0)
+          on += cosIncidence * (1.0 - 8.0 * std::pow(z, 5.9) - 0.25 * z * z + 7.25 * std::pow(z, 5.99));
+      }
+      const HourBeamShares shares = BeamSharesOnPlane(sun, plane, h);
+      EXPECT_NEAR(shares.up, up, 1e-12) << day << " " << h;
+      EXPECT_NEAR(shares.on, on, 2e-5) << day << " " << h;
+    }
   }
 }
 
