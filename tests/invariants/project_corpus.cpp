@@ -241,6 +241,9 @@ void GiveSystem(Integer system) {
       Bl().Bl_AC.at(u) = 0;
       bv.Bv_CoolRegen.at(u) = 0;
       bv.Bv_Verkningsgrad.at(u) = 0.0f;
+      // The window's OK that switches the highest temperature off gives the day its lowest
+      // supply-air temperature as the highest, as the project reader does for user day 1.
+      SupplyAirHighFromLowWithoutAHighestTemperature(u);
     }
     if (system == 5) {
       for (int row = 3; row <= 4; ++row) {
