@@ -1,6 +1,7 @@
 #include "storage/project_file_extension.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -138,7 +139,6 @@ ExtensionRecord ReferenceEconomyRecord() {
 // a unit holds other values than its record alone gives back; a file without it leaves each unit
 // as its record made it.
 ExtensionRecord UnitsBesideRecordRecord() {
-  constexpr Long kHead = 4;
   return {
       .key = "UnitsBesideRecord",
       .needed =
@@ -150,27 +150,13 @@ ExtensionRecord UnitsBesideRecordRecord() {
           },
       .write =
           [](int fn) {
-            const Primärenergi& supply = *MyPrimEnergy();
-            Put(fn, supply.UnitNr);
-            Put(fn, static_cast<Integer>(kBesideRecordBytes));
-            // The supply's writer writes every unit up to the count: each has its object.
-            for (Integer u = 1; u <= supply.UnitNr; ++u) PutWhatTheRecordLacks(fn, supply.Unit(u));
+            std::array<PrimärEnergiUnits*, kMaxUnits> all{};
+            PutUnitsBesideRecords(fn, UnitsInPlaces(MyPrimEnergy()->Units, MyPrimEnergy()->UnitNr, all));
           },
       .read =
           [](int fn, Long length) {
-            if (length < kHead) return false;
-            Integer count = 0, bytes = 0;
-            Get(fn, count);
-            Get(fn, bytes);
-            Primärenergi& supply = *MyPrimEnergy();
-            if (count != supply.UnitNr || bytes < kBesideRecordBytes) return false;
-            if (length - kHead < static_cast<Long>(count) * bytes) return false;
-            for (Integer u = 1; u <= count; ++u) {
-              const Long at = Seek(fn);
-              if (!supply.HasUnit(u) || !GetWhatTheRecordLacks(fn, supply.Unit(u))) return false;
-              Seek(fn, at + bytes);
-            }
-            return true;
+            std::array<PrimärEnergiUnits*, kMaxUnits> all{};
+            return GetUnitsBesideRecords(fn, length, UnitsInPlaces(MyPrimEnergy()->Units, MyPrimEnergy()->UnitNr, all));
           },
       .absent = [] {},
   };
