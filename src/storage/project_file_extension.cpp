@@ -192,15 +192,17 @@ const std::vector<ExtensionRecord>& ExtensionRecords() {
   return records;
 }
 
-void WriteExtensionSection(int fileNumber, Single version) {
+void WriteExtensionSection(int fileNumber, Single version) { WriteExtensionSection(fileNumber, version, ExtensionRecords()); }
+
+void WriteExtensionSection(int fileNumber, Single version, std::span<const ExtensionRecord> records) {
   const auto wanted = [version](const ExtensionRecord& r) { return r.since <= version && r.needed(); };
   bool any = false;
-  for (const ExtensionRecord& r : ExtensionRecords()) any = any || wanted(r);
+  for (const ExtensionRecord& r : records) any = any || wanted(r);
   if (!any) return;
   Put(fileNumber, kExtensionMark);
   const Long countAt = Seek(fileNumber);
   Put(fileNumber, Long{0});
-  for (const ExtensionRecord& r : ExtensionRecords()) {
+  for (const ExtensionRecord& r : records) {
     if (!wanted(r)) continue;
     WriteFileString(fileNumber, r.key);
     const Long lengthAt = Seek(fileNumber);
@@ -222,9 +224,11 @@ void NoteBroughtIntoRange(std::string line) { BroughtIntoRange().push_back(std::
 
 std::vector<std::string> TakeBroughtIntoRange() { return std::exchange(BroughtIntoRange(), {}); }
 
-bool ReadExtensionSection(int fileNumber, Single version) {
+bool ReadExtensionSection(int fileNumber, Single version) { return ReadExtensionSection(fileNumber, version, ExtensionRecords()); }
+
+bool ReadExtensionSection(int fileNumber, Single version, std::span<const ExtensionRecord> records) {
   BroughtIntoRange().clear();
-  for (const ExtensionRecord& r : ExtensionRecords()) r.absent();
+  for (const ExtensionRecord& r : records) r.absent();
   // Positions in 64 bits, and every count and length checked against the bytes left before it
   // is added to one: a count near the top of its 32 bits would otherwise wrap past the check.
   const std::int64_t fileEnd = EndOfFile(fileNumber);
@@ -251,7 +255,7 @@ bool ReadExtensionSection(int fileNumber, Single version) {
       Get(fileNumber, length);
       const std::int64_t dataAt = at();
       if (length < 0 || length > sectionEnd - dataAt) return false;
-      for (const ExtensionRecord& r : ExtensionRecords()) {
+      for (const ExtensionRecord& r : records) {
         if (r.key != key || r.since > version) continue;
         if (!r.read(fileNumber, length) || at() > dataAt + length) return false;
         break;
