@@ -211,12 +211,13 @@ std::string SavedBytes(const std::filesystem::path& file, double stamp) {
   return test::ReadFile(file);
 }
 
-// No system and natural draught chosen with the mouse and OK, the project saved and opened again:
-// saved once more it is the same file byte for byte. The OK that switches the highest
-// temperature off leaves the weekdays' highest supply-air temperature at their lowest, which is
-// what the project reader makes of a day without a highest temperature.
+// Each system without an air unit's cooling chosen with the mouse and OK, the project saved and
+// opened again: saved once more it is the same file byte for byte. The OK that switches the
+// highest temperature off leaves the weekdays' highest supply-air temperature at their lowest,
+// which is what the project reader makes of a day without a highest temperature; exhaust air's
+// hygiene flows of 0.5 l/(s m²) go into their texts too, from which the reader takes them.
 TEST_F(GuiVValIWhole, ASystemWithoutCoolingIsTheSameFileAfterASaveAndAnOpen) {
-  for (const int type : {0, 5}) {
+  for (const int type : {0, 4, 5}) {
     SCOPED_TRACE("type " + std::to_string(type));
     ASSERT_NO_FATAL_FAILURE(OpenBuilding("Kontor.QN7"));
     V_VAL_I* w = Open();
@@ -225,6 +226,10 @@ TEST_F(GuiVValIWhole, ASystemWithoutCoolingIsTheSameFileAfterASaveAndAnOpen) {
     VValClick(w->OK);
     ASSERT_FALSE(w->isVisible()) << VValSaid(boxes);
     ASSERT_EQ(Bv().Bv_Systemval.at(1), type);
+    if (type == 4) {
+      EXPECT_FLOAT_EQ(Bv().Bv_HygienFlow.at(1, 1), 0.5f);
+      EXPECT_FLOAT_EQ(Bv().Bv_HygienFlow.at(1, 2), 0.5f);
+    }
     const std::filesystem::path file = folder_.path() / "saved.qn7";
     const std::string saved = SavedBytes(file, Pv().Pv_ChangeTime);
     CloseAll();
