@@ -302,11 +302,10 @@ void RequireUnitCountInRange(int fileNumber, Long version) {
   Seek(fileNumber, start);
 }
 
-// What the units hold beside their records follows the record of a supply file, behind this
-// mark and its length, when a unit holds more than its record gives back. A reader that knows
-// nothing of it reads no further than the record; a file without it (an older one, or one that
-// an older writer's shorter file left a tail behind) gives each unit what its record gives.
-constexpr Long kBesideRecordsMark = 0x52425351;  // "QSBR"
+// The mark in front of what the units hold beside their records: "QSBR".
+constexpr Long kBesideRecordsMark = 0x52425351;
+
+}  // namespace
 
 void PutBesideRecords(int fileNumber, std::span<PrimärEnergiUnits* const> units) {
   if (std::ranges::none_of(units, [](const PrimärEnergiUnits* u) { return HoldsMoreThanItsRecord(*u); })) return;
@@ -321,8 +320,6 @@ void PutBesideRecords(int fileNumber, std::span<PrimärEnergiUnits* const> units
   Seek(fileNumber, end);
 }
 
-// Reads what PutBesideRecords wrote into `units`, the units just read; a damaged part refuses the
-// file.
 void GetBesideRecords(int fileNumber, std::span<PrimärEnergiUnits* const> units) {
   constexpr Long kHead = 8;
   const Long start = Seek(fileNumber);
@@ -340,8 +337,6 @@ void GetBesideRecords(int fileNumber, std::span<PrimärEnergiUnits* const> units
     throw RuntimeError(static_cast<int>(Err::TypeMismatch), "enheternas värden utanför posten", "GetBesideRecords");
   Seek(fileNumber, start + kHead + length);
 }
-
-}  // namespace
 
 bool SaveUnitListFile(const std::filesystem::path& path, Primärenergi& supply) {
   return SaveSupplyFile(path, [&](int fileNumber) {
