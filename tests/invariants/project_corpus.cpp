@@ -28,6 +28,7 @@
 #include "model/regulation/bbr_class.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_file.h"
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
@@ -440,6 +441,23 @@ std::vector<CorpusProject> MakeCorpus() {
         pump.LimitedPower = 6.0f;
         pump.LimitedPowerTypeData = 3.5f;
         return true;
+      },
+      false);
+  // The school's units after solar cells that export and a collector with a pump of its own,
+  // added as the supply window adds them, kept in a unit-set file and brought back from it into
+  // the school opened afresh: what the units hold beside their records comes with them.
+  Add(c, "SchoolUnitsBroughtBackFromTheirSetFile",
+      [] {
+        constexpr Integer kSolarCells = 14;
+        if (!Open(Shipped(kTypes[1].start))) return false;
+        AddUnitAsTheSupplyWindowDoes(kSolarCells, 1).NoLimitSolarCell = 1;
+        PrimärEnergiUnits& collector = AddUnitAsTheSupplyWindowDoes(kSolarCollector, 2);
+        collector.SolarArea = 10.0f;
+        collector.SolarCirkPumpCap = 0.07f;
+        const fs::path set = CorpusRoot() / "SchoolUnits.hsu";
+        if (!SaveUnitListFile(set, *MyPrimEnergy())) return false;
+        if (!Open(Shipped(kTypes[1].start))) return false;
+        return LoadUnitListFile(set, *MyPrimEnergy());
       },
       false);
   // A collector, and a heat pump limited to 10 kW, before district heating, both units serving
