@@ -308,7 +308,8 @@ constexpr Long kBesideRecordsMark = 0x52425351;
 }  // namespace
 
 void PutBesideRecords(int fileNumber, std::span<PrimärEnergiUnits* const> units) {
-  if (std::ranges::none_of(units, [](const PrimärEnergiUnits* u) { return HoldsMoreThanItsRecord(*u); })) return;
+  if (std::ranges::none_of(units, [](const PrimärEnergiUnits* u) { return u != nullptr && HoldsMoreThanItsRecord(*u); }))
+    return;
   Put(fileNumber, kBesideRecordsMark);
   const Long lengthAt = Seek(fileNumber);
   Put(fileNumber, Long{0});

@@ -318,7 +318,10 @@ std::span<PrimärEnergiUnits* const> UnitsInPlaces(const FixedTable<std::shared_
 void PutUnitsBesideRecords(int fileNumber, std::span<PrimärEnergiUnits* const> units) {
   Put(fileNumber, static_cast<Integer>(units.size()));
   Put(fileNumber, static_cast<Integer>(kBesideRecordBytes));
-  for (const PrimärEnergiUnits* u : units) PutWhatTheRecordLacks(fileNumber, *u);
+  for (const PrimärEnergiUnits* u : units) {
+    if (u == nullptr) Raise(Err::ObjectNotSet);
+    PutWhatTheRecordLacks(fileNumber, *u);
+  }
 }
 
 bool GetUnitsBesideRecords(int fileNumber, Long length, std::span<PrimärEnergiUnits* const> units) {
