@@ -82,7 +82,9 @@ class SupplyUnitsSaved : public EnvelopeWindowTest {
   // The school opened afresh (or the project as it is), then the supply window from the main
   // window's item; `act` works the window and presses its OK.
   void InTheSupplyWindow(const std::function<void(gui::EnergiTillforsel*)>& act, bool afresh = true) {
-    if (afresh) ASSERT_TRUE(OpenShippedTypeBuilding(folder_.path(), "Skola.QN7"));
+    if (afresh) {
+      ASSERT_TRUE(OpenShippedTypeBuilding(folder_.path(), "Skola.QN7"));
+    }
     appState().Ps_AktuelProjectFile = file_.string();
     ModalDriver<gui::EnergiTillforsel> driver(act);
     if (!main_) main_ = std::make_unique<gui::Grunden>();
