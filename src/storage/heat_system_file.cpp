@@ -1,5 +1,6 @@
 #include "storage/heat_system_file.h"
 
+#include <array>
 #include <exception>
 #include <string>
 #include <utility>
@@ -7,6 +8,8 @@
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_file.h"
+#include "model/supply/unit_beside_record.h"
 #include "model/supply/production_unit.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
@@ -61,7 +64,10 @@ bool WriteHeatSystemFile(const std::string& path) {
   try {
     WriteSystemFile(path, [](int fileNumber) {
       Long version = kHeatSystemFileVersion;
-      MyPrimEnergy()->FileIt(fileNumber, "Save", static_cast<Single>(version), version);
+      Primärenergi& supply = *MyPrimEnergy();
+      supply.FileIt(fileNumber, "Save", static_cast<Single>(version), version);
+      std::array<PrimärEnergiUnits*, kMaxUnits> all{};
+      PutBesideRecords(fileNumber, UnitsInPlaces(supply.Units, supply.UnitNr, all));
     });
     return true;
   } catch (const std::exception&) {
@@ -75,7 +81,11 @@ bool ReadHeatSystemFile(const std::string& path) {
   try {
     ReadSystemFile(path, [&](int fileNumber) {
       Long version = popt().FileVersion;
-      MyPrimEnergy()->FileIt(fileNumber, "Read", static_cast<Single>(version), version);
+      MyPrimEnergy()->ReadRecord(fileNumber, static_cast<Single>(version), version,
+                                 [&](const FixedTable<Primärenergi::UnitRef, UnitPlace>& units, Integer count) {
+                                   std::array<PrimärEnergiUnits*, kMaxUnits> all{};
+                                   GetBesideRecords(fileNumber, UnitsInPlaces(units, count, all));
+                                 });
     });
     return true;
   } catch (const std::exception& e) {
@@ -89,6 +99,8 @@ bool WriteHeatSystemPartFile(const std::string& path, Integer unitIndex) {
     PrimärEnergiUnits& unit = MyPrimEnergy()->Unit(unitIndex);
     WriteSystemFile(path, [&](int fileNumber) {
       unit.FileIt(fileNumber, "Save", static_cast<Single>(kHeatSystemFileVersion), kHeatSystemFileVersion);
+      PrimärEnergiUnits* const units[] = {&unit};
+      PutBesideRecords(fileNumber, units);
     });
     return true;
   } catch (const std::exception&) {
@@ -101,6 +113,8 @@ bool ReadHeatSystemPartFile(const std::string& path, PrimärEnergiUnits& unit, s
     PrimärEnergiUnits read;
     ReadSystemFile(path, [&](int fileNumber) {
       read.FileIt(fileNumber, "Read", static_cast<Single>(kHeatSystemFileVersion), kHeatSystemFileVersion);
+      PrimärEnergiUnits* const units[] = {&read};
+      GetBesideRecords(fileNumber, units);
     });
     unit = std::move(read);
     return true;

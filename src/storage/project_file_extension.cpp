@@ -1,6 +1,7 @@
 #include "storage/project_file_extension.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -138,7 +139,6 @@ ExtensionRecord ReferenceEconomyRecord() {
 // a unit holds other values than its record alone gives back; a file without it leaves each unit
 // as its record made it.
 ExtensionRecord UnitsBesideRecordRecord() {
-  constexpr Long kHead = 4;
   return {
       .key = "UnitsBesideRecord",
       .needed =
@@ -150,27 +150,13 @@ ExtensionRecord UnitsBesideRecordRecord() {
           },
       .write =
           [](int fn) {
-            const Primärenergi& supply = *MyPrimEnergy();
-            Put(fn, supply.UnitNr);
-            Put(fn, static_cast<Integer>(kBesideRecordBytes));
-            // The supply's writer writes every unit up to the count: each has its object.
-            for (Integer u = 1; u <= supply.UnitNr; ++u) PutWhatTheRecordLacks(fn, supply.Unit(u));
+            std::array<PrimärEnergiUnits*, kMaxUnits> all{};
+            PutUnitsBesideRecords(fn, UnitsInPlaces(MyPrimEnergy()->Units, MyPrimEnergy()->UnitNr, all));
           },
       .read =
           [](int fn, Long length) {
-            if (length < kHead) return false;
-            Integer count = 0, bytes = 0;
-            Get(fn, count);
-            Get(fn, bytes);
-            Primärenergi& supply = *MyPrimEnergy();
-            if (count != supply.UnitNr || bytes < kBesideRecordBytes) return false;
-            if (length - kHead < static_cast<Long>(count) * bytes) return false;
-            for (Integer u = 1; u <= count; ++u) {
-              const Long at = Seek(fn);
-              if (!supply.HasUnit(u) || !GetWhatTheRecordLacks(fn, supply.Unit(u))) return false;
-              Seek(fn, at + bytes);
-            }
-            return true;
+            std::array<PrimärEnergiUnits*, kMaxUnits> all{};
+            return GetUnitsBesideRecords(fn, length, UnitsInPlaces(MyPrimEnergy()->Units, MyPrimEnergy()->UnitNr, all));
           },
       .absent = [] {},
   };
@@ -206,15 +192,17 @@ const std::vector<ExtensionRecord>& ExtensionRecords() {
   return records;
 }
 
-void WriteExtensionSection(int fileNumber, Single version) {
+void WriteExtensionSection(int fileNumber, Single version) { WriteExtensionSection(fileNumber, version, ExtensionRecords()); }
+
+void WriteExtensionSection(int fileNumber, Single version, std::span<const ExtensionRecord> records) {
   const auto wanted = [version](const ExtensionRecord& r) { return r.since <= version && r.needed(); };
   bool any = false;
-  for (const ExtensionRecord& r : ExtensionRecords()) any = any || wanted(r);
+  for (const ExtensionRecord& r : records) any = any || wanted(r);
   if (!any) return;
   Put(fileNumber, kExtensionMark);
   const Long countAt = Seek(fileNumber);
   Put(fileNumber, Long{0});
-  for (const ExtensionRecord& r : ExtensionRecords()) {
+  for (const ExtensionRecord& r : records) {
     if (!wanted(r)) continue;
     WriteFileString(fileNumber, r.key);
     const Long lengthAt = Seek(fileNumber);
@@ -236,9 +224,11 @@ void NoteBroughtIntoRange(std::string line) { BroughtIntoRange().push_back(std::
 
 std::vector<std::string> TakeBroughtIntoRange() { return std::exchange(BroughtIntoRange(), {}); }
 
-bool ReadExtensionSection(int fileNumber, Single version) {
+bool ReadExtensionSection(int fileNumber, Single version) { return ReadExtensionSection(fileNumber, version, ExtensionRecords()); }
+
+bool ReadExtensionSection(int fileNumber, Single version, std::span<const ExtensionRecord> records) {
   BroughtIntoRange().clear();
-  for (const ExtensionRecord& r : ExtensionRecords()) r.absent();
+  for (const ExtensionRecord& r : records) r.absent();
   // Positions in 64 bits, and every count and length checked against the bytes left before it
   // is added to one: a count near the top of its 32 bits would otherwise wrap past the check.
   const std::int64_t fileEnd = EndOfFile(fileNumber);
@@ -265,7 +255,7 @@ bool ReadExtensionSection(int fileNumber, Single version) {
       Get(fileNumber, length);
       const std::int64_t dataAt = at();
       if (length < 0 || length > sectionEnd - dataAt) return false;
-      for (const ExtensionRecord& r : ExtensionRecords()) {
+      for (const ExtensionRecord& r : records) {
         if (r.key != key || r.since > version) continue;
         if (!r.read(fileNumber, length) || at() > dataAt + length) return false;
         break;

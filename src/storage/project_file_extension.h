@@ -16,6 +16,7 @@
 // A record that came with a format version is written and read only for files of that version
 // on; in an older file a reader passes over it as over an unknown key, and it keeps its default.
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ const std::vector<ExtensionRecord>& ExtensionRecords();
 
 // Writes the section at the current position when a record of `version` is needed.
 void WriteExtensionSection(int fileNumber, Single version);
+// The same for a file of another kind, with the records it knows (a template's).
+void WriteExtensionSection(int fileNumber, Single version, std::span<const ExtensionRecord> records);
 
 // Reads the section at the current position when the file holds one there, after giving every
 // known record its default. False when the section is damaged (a byte count or record length
@@ -55,6 +58,7 @@ void WriteExtensionSection(int fileNumber, Single version);
 // what it read is then incomplete and the caller drops the read. `version` is the file's format
 // version.
 bool ReadExtensionSection(int fileNumber, Single version);
+bool ReadExtensionSection(int fileNumber, Single version, std::span<const ExtensionRecord> records);
 
 // A record that brought a value into its list or range notes it here, a line each; the reader
 // shows them in one message once the section is read. ReadExtensionSection starts afresh.

@@ -40,6 +40,7 @@
 #include "storage/change_stamp.h"
 #include "storage/field_io.h"
 #include "storage/project_copy.h"
+#include "storage/project_file_extension.h"
 #include "storage/project_file_fields.h"
 #include "storage/project_save.h"
 #include "storage/storage_links.h"
@@ -534,6 +535,28 @@ void TakeTheTemplatesTestYear(ProjectInput& in) {
   }
 }
 
+// What a template holds after its last marker, in a section laid out as a project file's
+// extension section: the cooling power limit of its user day (Max kyleffekt), for which its
+// segments have no place. A template without it leaves the limit the start's.
+const std::vector<project_file::ExtensionRecord>& TemplateExtensionRecords() {
+  static const std::vector<project_file::ExtensionRecord> records{{
+      .key = "Bv_KomcoolMax",
+      .needed = [] { return true; },
+      .write = [](int fn) { Put(fn, Bv().Bv_KomcoolMax.at(runTables().USERDAY_I)); },
+      .read =
+          [](int fn, Long length) {
+            if (length < 4) return false;
+            Single limit = 0.0f;
+            Get(fn, limit);
+            if (!std::isfinite(limit)) return false;
+            Bv().Bv_KomcoolMax.at(runTables().USERDAY_I) = limit;
+            return true;
+          },
+      .absent = [] {},
+  }};
+  return records;
+}
+
 }  // namespace
 
 Integer ReadTemplateBody(int fileNumber, Single version, TemplateProgramValues& program) {
@@ -561,6 +584,14 @@ Integer ReadTemplateBody(int fileNumber, Single version, TemplateProgramValues& 
     }
     // A file cut short reads zeros at its end; its last field then was not there.
     if (Eof(fileNumber)) Raise(Err::InputPastEndOfFile);
+    // The closing marker, which nothing reads, and then what an older writer left out.
+    const Long closing = Seek(fileNumber);
+    if (Lof(fileNumber) + 1 - closing >= 4) {
+      Single closingMark = 0.0f;
+      Get(fileNumber, closingMark);
+      if (closingMark != version) Seek(fileNumber, closing);
+    }
+    if (!project_file::ReadExtensionSection(fileNumber, version, TemplateExtensionRecords())) return 1;
   } catch (const NotFiniteRead&) {
     // A damaged file: its reader tells the user so.
     throw;
@@ -606,6 +637,7 @@ bool SaveTemplateFile() {
       io.Mark(project_file::kVersionMark);
       EconomySegment(io, u);
       io.Mark(project_file::kVersionMark);
+      project_file::WriteExtensionSection(fileNumber, project_file::kVersionMark, TemplateExtensionRecords());
     });
   } catch (const RuntimeError& e) {
     MsgBox(e.Description() + "\n" + e.Description(), vbExclamation, Text(1727));

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "gui/shots.h"
@@ -28,6 +29,11 @@
 #include "model/input/pv_input.h"
 #include "model/project_input.h"
 #include "settings/main_window_services.h"
+#include "settings/storage_state.h"
+#include "storage/project_file_writer.h"
+#include "storage/project_open.h"
+#include "settings/adress.h"
+#include "settings/program_settings.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "common/registry_helpers.h"
@@ -159,6 +165,65 @@ TEST_F(GuiSelOrtSveby, DownloadedYearBecomesChoosableAndNoSiteOffersNothing) {
   EXPECT_TRUE(fs::exists(folder_.path() / "Climate" / "Sveby18" / "Lund Sveby18.csv"));
   unsetenv("TMP");
   SetRegString(HKEY_CURRENT_USER, kProgramRegKey, kUpdateSiteValue, "");
+}
+
+// The office moved to Lycksele (37409) and saved, then opened where Lycksele's climate file is
+// missing: it runs on the Göteborg climate in force. Klimat > "ORT" says whose figures they are,
+// in Swedish and in English, and chooses no site; its OK without a choice leaves the project's
+// site, and the file saved next still holds Lycksele.
+TEST_F(GuiSelOrtSveby, AProjectWhoseClimateIsMissingKeepsItsSiteThroughTheWindow) {
+  std::string office = test::ReadFile(folder_.path() / "Kontor.QN7");
+  // The site's number as text, its name three times (16-bit codes, each ended by a 0) and the
+  // short number: "Göteborg" and "Lycksele" are both 8 codes long.
+  const auto wide = [](const std::string& ascii) {
+    std::string out;
+    for (const char c : ascii) out += c, out += '\0';
+    return out + std::string(2, '\0');
+  };
+  const std::size_t at = office.find(wide("37405").substr(0, 10));
+  ASSERT_NE(at, std::string::npos);
+  const std::string lycksele = wide("37409") + wide("Lycksele") + wide("Lycksele") + wide("Lycksele");
+  office.replace(at, lycksele.size(), lycksele);
+  const fs::path project = folder_.path() / "Lycksele.QN7";
+  test::WriteFile(project, office);
+  const fs::path climate = popt().Adress().Climate().Dir;
+  for (const char* f : {"37409 Lycksele.clm", "37409 Lycksele.sta"}) fs::remove(climate / f);
+
+  const struct {
+    const char* language;
+    const char* said;
+  } cases[] = {
+      {"svenska", "Klimatet för 37409 Lycksele kunde inte läsas in\nResultaten gäller klimatet Göteborg"},
+      {"english", "The climate of 37409 Lycksele could not be loaded\nThe results are for the climate of Göteborg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    LoadLanguage(c.language);
+    storageState().Ps_QuietLoad = 1;
+    OpenProjectFile(project.string(), 0);
+    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+    ASSERT_EQ(projectInput().Kv_ProjectSiteNr, 37409);
+    ASSERT_EQ(MyClimate().SiteNr, 37405);
+    boxes.Clear();
+    sel_ort_sveby* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{c.said});
+    EXPECT_EQ(w->Ortlista->currentRow(), -1);
+    w->ok->click();
+    ASSERT_EQ(boxes.MsgBoxCount(), 2u);
+    EXPECT_EQ(boxes.Prompts()[1], popt().Language().Strings(9902));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(projectInput().Kv_ProjectSiteNr, 37409);
+    EXPECT_EQ(runs, 0);
+    delete w;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const fs::path saved = folder_.path() / "Sparad.QN7";
+    appState().Ps_AktuelProjectFile = saved.string();
+    ASSERT_TRUE(WriteProjectFile());
+    const std::string bytes = test::ReadFile(saved);
+    EXPECT_NE(bytes.find(lycksele), std::string::npos);
+    EXPECT_EQ(bytes.find(wide("37405").substr(0, 10)), std::string::npos);
+  }
 }
 
 }  // namespace sel_ort_sveby_test

@@ -2,7 +2,8 @@
 // window adds, by "Lägg till" and OK, in Swedish and in English, then saved and opened again. The
 // figures after OK are the figures of the file opened again, and saved once more it is the same
 // file byte for byte; what the user chose beside the unit's record (the solar cells' export) and
-// what the catalogue gave the new unit (a collector's circulation pump) are kept through both.
+// what the catalogue gave the new unit (a collector's circulation pump) are kept through both,
+// and through the window's own unit and set files brought into another project.
 #include "gui/dialogs/supply/energi_tillforsel.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "model/run/run_tables.h"
+#include "platform/dialogs.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
 #include "storage/project_save.h"
@@ -77,10 +79,12 @@ class SupplyUnitsSaved : public EnvelopeWindowTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EnvelopeWindowTest::TearDown();
   }
-  // The school opened afresh, then the supply window from the main window's item; `act` works
-  // the window and presses its OK.
-  void InTheSupplyWindow(const std::function<void(gui::EnergiTillforsel*)>& act) {
-    ASSERT_TRUE(OpenShippedTypeBuilding(folder_.path(), "Skola.QN7"));
+  // The school opened afresh (or the project as it is), then the supply window from the main
+  // window's item; `act` works the window and presses its OK.
+  void InTheSupplyWindow(const std::function<void(gui::EnergiTillforsel*)>& act, bool afresh = true) {
+    if (afresh) {
+      ASSERT_TRUE(OpenShippedTypeBuilding(folder_.path(), "Skola.QN7"));
+    }
     appState().Ps_AktuelProjectFile = file_.string();
     ModalDriver<gui::EnergiTillforsel> driver(act);
     if (!main_) main_ = std::make_unique<gui::Grunden>();
@@ -101,6 +105,21 @@ class SupplyUnitsSaved : public EnvelopeWindowTest {
     form.SetListIndex(ControlId("SelectANewUnitReorder"), 0);
     w->findChild<QPushButton*>("SelectANewUnitPicOk")->click();
     QApplication::sendPostedEvents();
+  }
+  // Solar cells added first with their export ("El kan exporteras eller lagras") ticked, and OK.
+  void AddSolarCellsExportingAndOk(gui::EnergiTillforsel* w) {
+    AddFirst(w, kSolarCells);
+    auto* sell = w->findChild<QCheckBox*>("SellEl");
+    ASSERT_NE(sell, nullptr);
+    ASSERT_FALSE(sell->isChecked());
+    sell->click();
+    QApplication::sendPostedEvents();
+    // An edit of the shown unit, so that OK stores its boxes.
+    auto* name = w->findChild<QLineEdit*>("HeaterName");
+    w->SetFocus("HeaterName", kNoIndex);
+    name->setText(name->text() + " 2");
+    QApplication::sendPostedEvents();
+    Ok(w);
   }
   void Ok(gui::EnergiTillforsel* w) {
     boxes.QueueAnswers({vbYes, vbYes, vbYes, vbYes});
@@ -163,20 +182,7 @@ TEST_F(SupplyUnitsSaved, TheSolarCellsExportTickedIsKeptBySaveAndOpen) {
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
     LoadLanguage(language);
-    InTheSupplyWindow([&](gui::EnergiTillforsel* w) {
-      AddFirst(w, kSolarCells);
-      auto* sell = w->findChild<QCheckBox*>("SellEl");
-      ASSERT_NE(sell, nullptr);
-      ASSERT_FALSE(sell->isChecked());
-      sell->click();
-      QApplication::sendPostedEvents();
-      // An edit of the shown unit, so that OK stores its boxes.
-      auto* name = w->findChild<QLineEdit*>("HeaterName");
-      w->SetFocus("HeaterName", kNoIndex);
-      name->setText(name->text() + " 2");
-      QApplication::sendPostedEvents();
-      Ok(w);
-    });
+    InTheSupplyWindow([&](gui::EnergiTillforsel* w) { AddSolarCellsExportingAndOk(w); });
     ASSERT_EQ(MyPrimEnergy()->Unit(1).Heater_Nr, kSolarCells);
     ASSERT_EQ(MyPrimEnergy()->Unit(1).NoLimitSolarCell, 1);
     const std::vector<Single> afterOk = FiguresOfARun();
@@ -185,6 +191,68 @@ TEST_F(SupplyUnitsSaved, TheSolarCellsExportTickedIsKeptBySaveAndOpen) {
     EXPECT_EQ(MyPrimEnergy()->Unit(1).NoLimitSolarCell, 1);
     EXPECT_TRUE(SameFigures(FiguresOfARun(), afterOk));
     EXPECT_TRUE(Saved() == saved);
+  }
+}
+
+// The solar cells with their export ticked, kept by Arkiv > "Spara en kombination av enheter"
+// and by "Spara en enhet", then brought into the school opened afresh by "Hämta en kombination
+// av enheter" and by "Hämta en enhet" into a unit of the same kind added there: after OK the
+// units are the saved ones, export and all, and the figures are those of the school that saved
+// them.
+TEST_F(SupplyUnitsSaved, UnitsSavedToTheirFilesComeBackIntoAnotherProjectAsTheyWere) {
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs installDialogs(dialogs);
+  const std::filesystem::path set = folder_.path() / "enheter.hsu";
+  const std::filesystem::path unit = folder_.path() / "solceller.huu";
+  const auto menu = [](gui::EnergiTillforsel* w, const char* name) {
+    auto* item = w->findChild<QAction*>(name);
+    ASSERT_NE(item, nullptr) << name;
+    item->trigger();
+    QApplication::sendPostedEvents();
+  };
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    InTheSupplyWindow([&](gui::EnergiTillforsel* w) { AddSolarCellsExportingAndOk(w); });
+    ASSERT_EQ(MyPrimEnergy()->Unit(1).NoLimitSolarCell, 1);
+    const Integer units = MyPrimEnergy()->UnitNr;
+    const std::vector<Single> afterOk = FiguresOfARun();
+    InTheSupplyWindow([&](gui::EnergiTillforsel* w) {
+      dialogs.QueueSave(set);
+      menu(w, "MNUFile_SaveUnits");
+      // The solar cells chosen in the unit list, first in it.
+      gui::QtFormAccess(w).SetListIndex(ControlId("SelectSystem"), 0);
+      QApplication::sendPostedEvents();
+      ASSERT_EQ(w->Dialog().SelectedUnitNr, 1);
+      dialogs.QueueSave(unit);
+      menu(w, "MNUFile_SaveUnit");
+      Ok(w);
+    }, false);
+    ASSERT_TRUE(std::filesystem::exists(set));
+    ASSERT_TRUE(std::filesystem::exists(unit));
+
+    // The school afresh: the set loaded over its units, or solar cells added without their
+    // export and the unit loaded into them.
+    const struct {
+      const char* road;
+      const std::filesystem::path& file;
+      const char* item;
+      bool addFirst;
+    } roads[] = {{"set", set, "MNUFile_LoadUnits", false}, {"unit", unit, "MNUFile_LoadUnit", true}};
+    for (const auto& r : roads) {
+      SCOPED_TRACE(r.road);
+      InTheSupplyWindow([&](gui::EnergiTillforsel* w) {
+        if (r.addFirst) AddFirst(w, kSolarCells);
+        boxes.QueueAnswer(vbYes);
+        dialogs.QueueOpen(r.file);
+        menu(w, r.item);
+        Ok(w);
+      });
+      ASSERT_EQ(MyPrimEnergy()->UnitNr, units) << testing::PrintToString(boxes.Prompts());
+      EXPECT_EQ(MyPrimEnergy()->Unit(1).NoLimitSolarCell, 1);
+      EXPECT_TRUE(SameFigures(FiguresOfARun(), afterOk)) << FiguresOfARun()[0] << " for " << afterOk[0];
+    }
+    EXPECT_EQ(dialogs.Pending(), 0u);
   }
 }
 

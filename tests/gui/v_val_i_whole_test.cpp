@@ -211,6 +211,36 @@ std::string SavedBytes(const std::filesystem::path& file, double stamp) {
   return test::ReadFile(file);
 }
 
+// Each system without an air unit's cooling chosen with the mouse and OK, the project saved and
+// opened again: saved once more it is the same file byte for byte. The OK that switches the
+// highest temperature off leaves the weekdays' highest supply-air temperature at their lowest,
+// which is what the project reader makes of a day without a highest temperature; exhaust air's
+// hygiene flows of 0.5 l/(s m²) go into their texts too, from which the reader takes them.
+TEST_F(GuiVValIWhole, ASystemWithoutCoolingIsTheSameFileAfterASaveAndAnOpen) {
+  for (const int type : {0, 4, 5}) {
+    SCOPED_TRACE("type " + std::to_string(type));
+    ASSERT_NO_FATAL_FAILURE(OpenBuilding("Kontor.QN7"));
+    V_VAL_I* w = Open();
+    ASSERT_NE(w, nullptr);
+    VValClick(w->SYSTEMVAL[type]);
+    VValClick(w->OK);
+    ASSERT_FALSE(w->isVisible()) << VValSaid(boxes);
+    ASSERT_EQ(Bv().Bv_Systemval.at(1), type);
+    if (type == 4) {
+      EXPECT_FLOAT_EQ(Bv().Bv_HygienFlow.at(1, 1), 0.5f);
+      EXPECT_FLOAT_EQ(Bv().Bv_HygienFlow.at(1, 2), 0.5f);
+    }
+    const std::filesystem::path file = folder_.path() / "saved.qn7";
+    const std::string saved = SavedBytes(file, Pv().Pv_ChangeTime);
+    CloseAll();
+    storageState().Ps_QuietLoad = 1;
+    OpenProjectFile(file.string(), 0);
+    ASSERT_EQ(storageState().Pl_LoadAborted, 0) << VValSaid(boxes);
+    EXPECT_TRUE(SavedBytes(file, Pv().Pv_ChangeTime) == saved) << "the open changed what the window stored";
+    CloseAll();
+  }
+}
+
 // Each type building: the heating power box beside the cooling power is shown only, so 0 typed
 // there and OK leave the project as it was, file byte for byte, without a message or a run; the
 // cooling power typed and OK store it in both user days and nothing else: the file written

@@ -1341,12 +1341,8 @@ TEST_P(ProjectRecords, AreTheProjectsOwnAfterASaveAndAfterAnyOtherProject) {
   if (HasFailure()) return;
   test::StartCorpusProgram();
   ExpectTheSameRecord(alone, OpenAndRun("saved and opened again"), "saved and opened again");
-  // Saved again, the project is the same file byte for byte (a file names its own path). Not
-  // yet the ventilation systems 0, 4 and 5 made here: the run after the open gives their supply
-  // air's upper temperature anew (18 to 16 °C), a fault of their own.
-  const bool ventilationRewritten = Subject().name.ends_with("System0") || Subject().name.ends_with("System4") ||
-                                    Subject().name.ends_with("System5");
-  if (!ventilationRewritten) {
+  // Saved again, the project is the same file byte for byte (a file names its own path).
+  {
     const std::string first = test::ReadFile(saved_);
     appState().Ps_AktuelProjectFile = saved_.string();
     ASSERT_TRUE(Lp_Save_exp()) << testing::PrintToString(boxes_.Prompts());

@@ -30,6 +30,7 @@
 #include "model/shading/shading_factor.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_file.h"
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
@@ -244,6 +245,9 @@ void GiveSystem(Integer system) {
       Bl().Bl_AC.at(u) = 0;
       bv.Bv_CoolRegen.at(u) = 0;
       bv.Bv_Verkningsgrad.at(u) = 0.0f;
+      // The window's OK that switches the highest temperature off gives the day its lowest
+      // supply-air temperature as the highest, as the project reader does for user day 1.
+      SupplyAirHighFromLowWithoutAHighestTemperature(u);
     }
     if (system == 5) {
       for (int row = 3; row <= 4; ++row) {
@@ -456,6 +460,23 @@ std::vector<CorpusProject> MakeCorpus() {
         pump.LimitedPower = 6.0f;
         pump.LimitedPowerTypeData = 3.5f;
         return true;
+      },
+      false);
+  // The school's units after solar cells that export and a collector with a pump of its own,
+  // added as the supply window adds them, kept in a unit-set file and brought back from it into
+  // the school opened afresh: what the units hold beside their records comes with them.
+  Add(c, "SchoolUnitsBroughtBackFromTheirSetFile",
+      [] {
+        constexpr Integer kSolarCells = 14;
+        if (!Open(Shipped(kTypes[1].start))) return false;
+        AddUnitAsTheSupplyWindowDoes(kSolarCells, 1).NoLimitSolarCell = 1;
+        PrimärEnergiUnits& collector = AddUnitAsTheSupplyWindowDoes(kSolarCollector, 2);
+        collector.SolarArea = 10.0f;
+        collector.SolarCirkPumpCap = 0.07f;
+        const fs::path set = CorpusRoot() / "SchoolUnits.hsu";
+        if (!SaveUnitListFile(set, *MyPrimEnergy())) return false;
+        if (!Open(Shipped(kTypes[1].start))) return false;
+        return LoadUnitListFile(set, *MyPrimEnergy());
       },
       false);
   // A collector, and a heat pump limited to 10 kW, before district heating, both units serving

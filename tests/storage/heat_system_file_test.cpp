@@ -93,6 +93,51 @@ TEST_F(HeatSystemFileTest, ThePartFileHoldsOnlyTheChosenUnit) {
   EXPECT_FALSE(std::filesystem::exists(folder / "ingen.qhp"));
 }
 
+// What a unit holds beside its record follows the record of both files, behind the mark "QSBR"
+// and its length: the system file's with the count 3, the 96 bytes of a unit (2 + 2) and the
+// three units' values, 4 + 3 × 96 = 292; the part file's with the count 1, 4 + 96 = 100. Both read
+// back into the units they were written from, and written again they are the same files; a
+// damaged part refuses the file and leaves the supply and the unit as they were.
+TEST_F(HeatSystemFileTest, BothFilesKeepWhatTheUnitsHoldBesideTheirRecords) {
+  test::GiveValuesBesideTheRecord(MyPrimEnergy()->Unit(2));
+  const std::string system = Current();
+  const std::string mark = test::SupplyBytes().I32(0x52425351).str();
+  const std::size_t at = system.size() - 8 - 292;
+  EXPECT_EQ(system.substr(at, 8), mark + test::SupplyBytes().I32(292).str());
+  EXPECT_EQ(system.substr(at + 8 + 4 + 96, 96), test::ValuesBesideTheRecordBytes());
+  ASSERT_TRUE(WriteHeatSystemPartFile(Path("del.qhp"), 2));
+  const std::string part = test::ReadFile(folder / "del.qhp");
+  EXPECT_EQ(part.substr(part.size() - 108),
+            mark + test::SupplyBytes().I32(100).I16(1).I16(96).str() + test::ValuesBesideTheRecordBytes());
+
+  ResetAllState();
+  popt().FileVersion = 201705;
+  ASSERT_TRUE(ReadHeatSystemFile(Path("current.qnh")));
+  ASSERT_EQ(MyPrimEnergy()->UnitNr, 3);
+  EXPECT_EQ(MyPrimEnergy()->Unit(2).NoLimitSolarCell, 1);
+  EXPECT_EQ(MyPrimEnergy()->Unit(2).SolarCirkPumpCap, 0.07f);
+  EXPECT_EQ(MyPrimEnergy()->Unit(1).NoLimitSolarCell, 0);
+  EXPECT_EQ(Current(), system);
+  PrimärEnergiUnits back;
+  ASSERT_TRUE(ReadHeatSystemPartFile(Path("del.qhp"), back));
+  EXPECT_EQ(back.Name, "enhet 2");
+  EXPECT_EQ(back.DoRad, 0);
+  EXPECT_EQ(back.MontUsage.at(7), 0.5f);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+
+  std::string damaged = system;
+  damaged[at + 8 + 4 + 96] = 2;  // unit 2 serves the radiators twice
+  test::WriteFile(folder / "damaged.qnh", damaged);
+  MyPrimEnergy()->Unit(2).Name = "kvar";
+  EXPECT_FALSE(ReadHeatSystemFile(Path("damaged.qnh")));
+  EXPECT_EQ(MyPrimEnergy()->Unit(2).Name, "kvar");
+  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{kHeatLoadFailed});
+  test::WriteFile(folder / "damaged.qhp", part.substr(0, part.size() - 2));
+  back.Name = "kvar";
+  EXPECT_FALSE(ReadHeatSystemPartFile(Path("damaged.qhp"), back));
+  EXPECT_EQ(back.Name, "kvar");
+}
+
 TEST_F(HeatSystemFileTest, TheCommandsUseTheirDialogsAndACancelSaysItFailed) {
   dialogs.QueueSave(folder / "system.qnh");
   ASSERT_TRUE(SaveHeatSystemFile());

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -155,8 +156,11 @@ class TemplateFileTest : public ::testing::Test {
   ScriptedMessageBoxes boxes_;
 };
 
-// The body field by field, read by hand: user day 2's values in every user-day field.
+// The body field by field, read by hand: user day 2's values in every user-day field; after the
+// closing marker the section of what the body has no place for, the cooling power limit.
 TEST_F(TemplateFileTest, BodyHoldsTheCurrentUserDayFieldByField) {
+  Bv().Bv_KomcoolMax.at(1) = 7.0f;
+  Bv().Bv_KomcoolMax.at(2) = 35.0f;
   ASSERT_TRUE(Save());
   const std::string bytes = Bytes();
   std::size_t pos = 0;
@@ -240,6 +244,15 @@ TEST_F(TemplateFileTest, BodyHoldsTheCurrentUserDayFieldByField) {
   c.Skip(2 + 4 + 4 + 16 + 4 + 2 + 4 + 2 + 2 + 4 + 2 + 4 + 4 + 2 + 4);
   EXPECT_EQ(c.S(), 1.0f);  // AktivNattKyla.UseCoolingset, the last value
   EXPECT_EQ(c.S(), 201705.0f);
+  // The section's mark, its byte count as a Long: the key's 13 codes and end code (28 bytes), the
+  // record's length (4) and the limit (4), 36.
+  EXPECT_EQ(c.S(), 9970.0f);
+  EXPECT_EQ(c.I(), 36);
+  EXPECT_EQ(c.I(), 0);
+  EXPECT_EQ(c.Ascii(), "Bv_KomcoolMax");
+  EXPECT_EQ(c.I(), 4);
+  EXPECT_EQ(c.I(), 0);
+  EXPECT_EQ(c.S(), 35.0f);  // Bv_KomcoolMax(2)
   EXPECT_EQ(c.pos(), c.size());
 }
 
@@ -446,10 +459,12 @@ TEST_F(TemplateFileTest, TemplateCutAnywhereIsReportedAndChangesNothing) {
   ASSERT_TRUE(Save());
   const std::string whole = Bytes();
   const std::size_t body = 19 + ArchBlockSize();
-  // The closing version number is never read; every shorter file lacks a value.
+  // The closing version number is never read; every shorter file lacks a value. After it the
+  // section of 44 bytes (mark, count, key, length, limit): a file cut inside it lacks them too.
+  const std::size_t closed = whole.size() - 44;
   std::vector<std::size_t> cuts = {0, 10, 19, body, body + 4, body + 60};
-  for (std::size_t n = body + 97; n + 4 < whole.size(); n += 97) cuts.push_back(n);
-  cuts.push_back(whole.size() - 5);
+  for (std::size_t n = body + 97; n + 4 < closed; n += 97) cuts.push_back(n);
+  cuts.insert(cuts.end(), {closed - 5, closed + 4, closed + 20, whole.size() - 1});
   runTables().USERDAY_I = 1;
   Bv().Bv_Wall(0, 0) = -3.0f;
   ProjectArchFile().MallName = "före";  // the template's drawing has none
@@ -466,6 +481,42 @@ TEST_F(TemplateFileTest, TemplateCutAnywhereIsReportedAndChangesNothing) {
   }
 }
 
+// The cooling power limit (Max kyleffekt) of the user day the template was made on comes back
+// into the user day it is loaded into; saved again from there the template ends in the same
+// section. A template without the limit (an older writer's) leaves the limit of the project the
+// load is made over (here, without a start project kept, the open one); a limit that is no
+// number refuses the template and changes nothing.
+TEST_F(TemplateFileTest, TheCoolingPowerLimitComesBackWithTheTemplate) {
+  Bv().Bv_KomcoolMax.at(1) = 7.0f;
+  Bv().Bv_KomcoolMax.at(2) = 35.0f;
+  ASSERT_TRUE(Save());
+  const std::string saved = Bytes();
+  Bv().Bv_KomcoolMax.at(1) = 0.0f;
+  ASSERT_TRUE(LoadIntoDay1());
+  EXPECT_EQ(Bv().Bv_KomcoolMax.at(1), 35.0f);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+  ASSERT_TRUE(Save());
+  const std::string again = Bytes();
+  ASSERT_EQ(again.size(), saved.size());
+  EXPECT_EQ(again.substr(again.size() - 44), saved.substr(saved.size() - 44));
+
+  test::WriteFile(path_, saved.substr(0, saved.size() - 44));
+  Bv().Bv_KomcoolMax.at(1) = 12.0f;
+  ASSERT_TRUE(LoadIntoDay1());
+  EXPECT_EQ(Bv().Bv_KomcoolMax.at(1), 12.0f);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+
+  std::string notANumber = saved;
+  notANumber.replace(saved.size() - 4, 4, SingleBytes(std::numeric_limits<float>::quiet_NaN()));
+  test::WriteFile(path_, notANumber);
+  storageState().Ps_LoadedFilePath.clear();
+  const ProjectMarks marks;
+  EXPECT_FALSE(LoadIntoDay1());
+  marks.ExpectUnchanged();
+  EXPECT_EQ(Bv().Bv_KomcoolMax.at(1), 12.0f);
+  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{kUnreadable});
+}
+
 TEST_F(TemplateFileTest, EndMarkerOffReadsAgainFromTheFifthByteAndFails) {
   ASSERT_TRUE(Save());
   std::string bytes = Bytes();
@@ -473,7 +524,8 @@ TEST_F(TemplateFileTest, EndMarkerOffReadsAgainFromTheFifthByteAndFails) {
   const std::string mark = SingleBytes(201705.0f);
   const std::size_t economy = 2 + 4 + 4 * 10 + 4 * 3 + 4 * 4 + 4 * 4 + 2 * 4 + 2 + 4 * 3 + 2 + 4 * 3 + 4 * 4 + 4 * 4 +
                               4 * 2 + 2 * 4 + 2 + 2 + 4 + 4 + 16 + 4 + 2 + 4 + 2 + 2 + 4 + 2 + 4 + 4 + 2 + 4 + 4 + 4;
-  const std::size_t end = bytes.size() - economy - 4;
+  // The section of the cooling power limit, 44 bytes, follows the closing marker.
+  const std::size_t end = bytes.size() - 44 - economy - 4;
   ASSERT_EQ(bytes.substr(end, 4), mark);
   // The second pass reads the header as body and meets markers of raw bytes and a wrong end
   // marker of its own: the user hears once that the file is no template, never its numbers.

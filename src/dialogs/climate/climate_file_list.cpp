@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_loader.h"
+#include "model/project_input.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
@@ -197,24 +199,32 @@ bool ClimateFileList::ReadClimateFileList(FormAccess& form) {
   }
 
   const ClimateClass& climate = MyClimate();
-  const double old = climate.SiteNr < kOldSiteRows ? 1 : 0;
+  // The project's own site, also when its climate could not be loaded and another one is in
+  // force: that other climate's row, chosen beforehand, would go into the project at OK.
+  const bool otherClimate = ClimateIsNotTheProjectsSite();
+  const ProjectInput& in = projectInput();
+  const Long site = otherClimate ? in.Kv_ProjectSiteNr : climate.SiteNr;
+  const double old = site < kOldSiteRows ? 1 : 0;
   if (form.Value("Läge") != old)
     form.SetValue("Läge", old);  // its click fills the list
   else
     FillList(form);
 
   CurrentRow = -1;
-  if (climate.SiteNr > 5) {
+  if (site > 5) {
     for (int i = kOldSiteRows; i <= LastRow; ++i)
-      if (Rows[static_cast<std::size_t>(i)].SiteNr == climate.SiteNr) {
+      if (Rows[static_cast<std::size_t>(i)].SiteNr == site) {
         CurrentRow = static_cast<Integer>(i);
         break;
       }
-  } else if (climate.SiteNr >= 0) {
-    CurrentRow = static_cast<Integer>(climate.SiteNr);
+  } else if (site >= 0) {
+    CurrentRow = static_cast<Integer>(site);
   }
-  DisplayName = climate.Name;
-  if (CurrentRow == -1) {
+  DisplayName = otherClimate ? in.Kv_ProjectSiteText.at(3) : climate.Name;
+  if (otherClimate) {
+    // Its file missing, the site has no row to choose: nothing is chosen until the user does.
+    Say(OtherClimateLine1() + "\n" + OtherClimateLine2());
+  } else if (CurrentRow == -1) {
     Say(ListText(kSiteNotListed) + " " + CStr(climate.SiteNr) + " " + climate.Name + ")");
     CurrentRow = 0;
   }

@@ -144,13 +144,16 @@ void SiteSelectionDialog::Command1_Click(FormAccess& form) {
   }
 
   const SelOrtSnapshot before = SelOrtSnapshot::Take();
+  // A project running on another climate than its site's takes the row chosen as its site anew,
+  // the climate in force too.
+  const bool otherClimate = ClimateIsNotTheProjectsSite();
   ProjectInput& in = projectInput();
   // The loader tells sites by number only: a test-year site of the same number is another climate.
   const bool wasTestYear = in.SVEBY16 > 0;
   in.SVEBY16 = 0;
   popt().GetBBRZone = form.Value("BBRZon") == 1 ? 1 : 0;
 
-  bool force = wasTestYear;
+  bool force = wasTestYear || otherClimate;
   if (listOnly_) {
     BvInput& bv = Bv();
     const Integer on = form.Value("Specialeclimate") == 1 ? 1 : 0;

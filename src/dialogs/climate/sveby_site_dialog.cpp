@@ -114,6 +114,8 @@ void SvebySiteDialog::Form_Load(FormAccess& form) {
     form.SetVisible("SVEBY2015_WText", true);
   }
 
+  // The project runs on another climate than its site's: the user hears whose, before choosing.
+  if (ClimateIsNotTheProjectsSite()) MsgBox(OtherClimateLine1() + "\n" + OtherClimateLine2(), vbOKOnly);
   appState().Pl_InputChanged = false;
   List_Click(form, 0);
   form.SetVisible("Ortlista", true);

@@ -1,10 +1,13 @@
 #include <array>
+#include <charconv>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "calc/air_flow_units.h"
 #include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
 #include "dialogs/hvac/climate_dialog_commit.h"
@@ -26,12 +29,34 @@
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
+#include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
 namespace qn7 {
 
 namespace {
+
+// The exhaust-air system's hygiene flows of 0.5 l/(s m²) by day and by night, and their texts
+// with them, each in its own text's unit: the project file keeps the texts, and its reader gives
+// the flows from them, so the flows are the ones the texts give.
+void HygieneFlowsOfExhaustAir(ClimateControlWorkSet& w, Integer W) {
+  constexpr Single kFlow = 0.5f;
+  const BvInput& bv = Bv();
+  // The 100 % flow of the percentage unit, as the reader takes it: the number of its text.
+  const Single reference = CSng(NumValue(std::string_view(w.Bvt_FlowExcData.at(W, 0))));
+  for (int part = 1; part <= 2; ++part) {
+    const int slot = part + 2;
+    const Integer sort = w.Bvt_FlowExcSort.at(W, slot);
+    const Single shown = FlowToDisplayUnit(kFlow, sort, bv.Bv_Totalyta, bv.Bv_VOLYM, reference);
+    // The shortest text that reads back as the same Single, with a point whatever the locale.
+    char text[32] = {};
+    const auto end = std::to_chars(std::begin(text), std::end(text), shown).ptr;
+    w.Bvt_FlowExcData.at(W, slot).assign(std::begin(text), end);
+    w.Bvt_HygienFlow.at(W, part) =
+        FlowTextToInternal(w.Bvt_FlowExcData.at(W, slot), sort, bv.Bv_Totalyta, bv.Bv_VOLYM, reference);
+  }
+}
 
 constexpr Integer kVvsNoSystemNoCoolingText = 3381;
 constexpr Integer kVvsParameterContextText = 3382;
@@ -265,8 +290,7 @@ void VValIDialog::SYSTEMVAL_Click(int index) {
         noCoolingBoxes();
         for (int p = 1; p <= 2; ++p) w.Lvt_MaxTillatenTemp.at(W, p) = kVvsNoLimit;
         w.Bvt_DiffrentInAirTemp.at(0, W) = false;
-        w.Bvt_HygienFlow.at(W, 1) = 0.5f;
-        w.Bvt_HygienFlow.at(W, 2) = 0.5f;
+        HygieneFlowsOfExhaustAir(w, W);
         break;
       default:
         coolonFixed(false);

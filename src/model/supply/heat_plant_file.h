@@ -44,6 +44,9 @@ void HeatPlantFindValue(std::span<const std::string> lines, Integer readMax, Int
 // The key of the line that holds the unit record: the format version (4 bytes) and the record
 // FileIt writes, as two hexadecimal digits a byte.
 inline constexpr char kHeatPlantRecordKey[] = "Unit";
+// The key of the line that holds what the unit holds beside its record (unit_beside_record.h),
+// as hexadecimal text; no other key starts with it, nor it with another.
+inline constexpr char kHeatPlantBesideKey[] = "BesideRecord";
 
 std::string HeatPlantHex(std::string_view bytes);
 // The bytes of a text of hexadecimal digit pairs; nullopt for any other text.

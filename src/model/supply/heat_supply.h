@@ -191,6 +191,11 @@ class Primärenergi {
   // Version becomes 201009. A read goes into new units and a copy of the zones: a record that is
   // damaged (error 9) or cut short (error 62) leaves this object as it was.
   void FileIt(int FileNr, std::string_view Mode, Single VersionSingle, Long& Version);
+  // Reads the record as FileIt does, and hands the units read (places 1..count) to `more` before
+  // this object takes them, to read what follows the record into them; a throw from it leaves
+  // this object as it was.
+  using ReadAfterRecord = std::function<void(const FixedTable<UnitRef, UnitPlace>& units, Integer count)>;
+  void ReadRecord(int FileNr, Single VersionSingle, Long& Version, const ReadAfterRecord& more);
   // For a new project: one unit with the catalogue's standard heater, MaxType 9.
   void Clear();
   // The stored settings, units (each whole, CopyRecordOf), curves and the first zones of another

@@ -3,7 +3,10 @@
 // unit-list and unit files.
 #include "model/supply/heat_supply_file.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -15,6 +18,7 @@
 #include "runtime/runtime_error.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/unit_beside_record.h"
 #include "platform/message_box.h"
 #include "settings/binary_primitives.h"
 #include "settings/program_settings.h"
@@ -81,7 +85,10 @@ void Primärenergi::FileIt(int FileNr, std::string_view Mode, Single VersionSing
     }
     return;
   }
+  ReadRecord(FileNr, VersionSingle, Version, {});
+}
 
+void Primärenergi::ReadRecord(int FileNr, Single VersionSingle, Long& Version, const ReadAfterRecord& more) {
   // Read into new units and a zone copy; nothing of this object changes unless the whole record
   // is read.
   Long v = Version;
@@ -136,6 +143,7 @@ void Primärenergi::FileIt(int FileNr, std::string_view Mode, Single VersionSing
     }
   }
   if (Eof(FileNr)) Raise(Err::InputPastEndOfFile);
+  if (more) more(units, unitNr);
 
   for (Integer u = 1; u <= kMaxUnits; ++u) Units.at(u) = std::move(units.at(u));
   MaxType = maxType;
@@ -294,31 +302,79 @@ void RequireUnitCountInRange(int fileNumber, Long version) {
   Seek(fileNumber, start);
 }
 
+// The mark in front of what the units hold beside their records: "QSBR".
+constexpr Long kBesideRecordsMark = 0x52425351;
+
 }  // namespace
+
+void PutBesideRecords(int fileNumber, std::span<PrimärEnergiUnits* const> units) {
+  if (std::ranges::none_of(units, [](const PrimärEnergiUnits* u) { return u != nullptr && HoldsMoreThanItsRecord(*u); }))
+    return;
+  Put(fileNumber, kBesideRecordsMark);
+  const Long lengthAt = Seek(fileNumber);
+  Put(fileNumber, Long{0});
+  PutUnitsBesideRecords(fileNumber, units);
+  const Long end = Seek(fileNumber);
+  // The length is known only once the values are written.
+  Seek(fileNumber, lengthAt);
+  Put(fileNumber, static_cast<Long>(end - lengthAt - 4));
+  Seek(fileNumber, end);
+}
+
+void GetBesideRecords(int fileNumber, std::span<PrimärEnergiUnits* const> units) {
+  constexpr Long kHead = 8;
+  const Long start = Seek(fileNumber);
+  const Long left = Lof(fileNumber) + 1 - start;
+  if (left < kHead) return;
+  Long mark = 0;
+  Get(fileNumber, mark);
+  if (mark != kBesideRecordsMark) {
+    Seek(fileNumber, start);
+    return;
+  }
+  Long length = 0;
+  Get(fileNumber, length);
+  if (length < 0 || length > left - kHead || !GetUnitsBesideRecords(fileNumber, length, units))
+    throw RuntimeError(static_cast<int>(Err::TypeMismatch), "enheternas värden utanför posten", "GetBesideRecords");
+  Seek(fileNumber, start + kHead + length);
+}
 
 bool SaveUnitListFile(const std::filesystem::path& path, Primärenergi& supply) {
   return SaveSupplyFile(path, [&](int fileNumber) {
     Long version = kSupplyFileVersion;
     supply.FileIt(fileNumber, "Save", static_cast<Single>(version), version);
+    std::array<PrimärEnergiUnits*, kMaxUnits> all{};
+    PutBesideRecords(fileNumber, UnitsInPlaces(supply.Units, supply.UnitNr, all));
   });
 }
 
 bool LoadUnitListFile(const std::filesystem::path& path, Primärenergi& supply) {
   return LoadSupplyFile(path, [&](int fileNumber, Long version) {
     RequireUnitCountInRange(fileNumber, version);
-    supply.FileIt(fileNumber, "Read", static_cast<Single>(version), version);
+    supply.ReadRecord(fileNumber, static_cast<Single>(version), version,
+                      [&](const FixedTable<Primärenergi::UnitRef, UnitPlace>& units, Integer count) {
+                        std::array<PrimärEnergiUnits*, kMaxUnits> all{};
+                        GetBesideRecords(fileNumber, UnitsInPlaces(units, count, all));
+                      });
   });
 }
 
 bool SaveUnitFile(const std::filesystem::path& path, PrimärEnergiUnits& unit) {
   return SaveSupplyFile(path, [&](int fileNumber) {
     unit.FileIt(fileNumber, "Save", static_cast<Single>(kSupplyFileVersion), kSupplyFileVersion);
+    PrimärEnergiUnits* const units[] = {&unit};
+    PutBesideRecords(fileNumber, units);
   });
 }
 
 bool LoadUnitFile(const std::filesystem::path& path, PrimärEnergiUnits& unit) {
   return LoadSupplyFile(path, [&](int fileNumber, Long version) {
-    unit.FileIt(fileNumber, "Read", static_cast<Single>(kSupplyFileVersion), version);
+    // Read into a copy: a damaged part after the record leaves the unit as it was.
+    PrimärEnergiUnits read(unit);
+    read.FileIt(fileNumber, "Read", static_cast<Single>(kSupplyFileVersion), version);
+    PrimärEnergiUnits* const units[] = {&read};
+    GetBesideRecords(fileNumber, units);
+    unit = std::move(read);
   });
 }
 

@@ -436,7 +436,8 @@ class PrimärEnergiUnits {
   // be stored alike; nullopt when the scratch file cannot be written.
   std::optional<std::string> RecordBytes() const;
   // The heat-plant text file: SaveLong writes its header line, the keys Id, Name and Nr and the
-  // unit record (the lines of the file last read left out) in the line Unit; it gives 1, and the
+  // unit record (the lines of the file last read left out) in the line Unit, and what the unit
+  // holds beside its record in the line BesideRecord when it holds more; it gives 1, and the
   // file on disk stays as it was, when the file cannot be written. LoadName and LoadLong read the
   // lines into ReadM and take Id and Name, or Nr and the whole unit from the record; a file of the
   // header and keys alone gives the keys only. A file that cannot be read, is too long or holds

@@ -3,7 +3,13 @@
 // user type or choose, and the ones reading takes from the unit's catalogue heater, for which the
 // record has no place. The project file keeps them in an extension record; a file without it
 // gives a unit read the heater's (the uses it serves, a collector's pump) and a new unit's values.
+#include <array>
+#include <memory>
+#include <span>
+
 #include "runtime/types.h"
+#include "model/supply/fixed_table.h"
+#include "model/supply/supply_tables.h"
 
 namespace qn7 {
 
@@ -18,11 +24,18 @@ void CopyWhatTheRecordLacks(PrimärEnergiUnits& to, const PrimärEnergiUnits& fr
 // Whether the unit holds other values than its record alone would give it back.
 bool HoldsMoreThanItsRecord(const PrimärEnergiUnits& u);
 
-// The unit's values at the current position, kBesideRecordBytes of them.
-void PutWhatTheRecordLacks(int fileNumber, const PrimärEnergiUnits& u);
+// The values beside the records of `units`, in their order, at the current position: the count,
+// the bytes of one unit (a later writer may add values after ours), then each unit's.
+void PutUnitsBesideRecords(int fileNumber, std::span<PrimärEnergiUnits* const> units);
 
-// Reads kBesideRecordBytes into `u`; false (and `u` as it was) when a value is outside what the
-// windows can set.
-bool GetWhatTheRecordLacks(int fileNumber, PrimärEnergiUnits& u);
+// Units 1..count of a supply's unit places, in `all`, an empty place as null (a supply's writer
+// writes every unit up to its count: each has its object).
+std::span<PrimärEnergiUnits* const> UnitsInPlaces(const FixedTable<std::shared_ptr<PrimärEnergiUnits>, UnitPlace>& places,
+                                                  Integer count, std::array<PrimärEnergiUnits*, kMaxUnits>& all);
+
+// Reads what PutUnitsBesideRecords wrote, in `length` bytes, into `units`; false when its count
+// is not theirs, it is cut short or a value is outside what the windows can set (the units read
+// before it then hold their values already: the caller reads into units it may drop).
+bool GetUnitsBesideRecords(int fileNumber, Long length, std::span<PrimärEnergiUnits* const> units);
 
 }  // namespace qn7

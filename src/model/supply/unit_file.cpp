@@ -1,5 +1,6 @@
 // The unit record of a production unit (inside the heat-supply record and in the unit files of
 // the supply dialogs) and the unit's heat-plant text file.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
@@ -251,12 +253,22 @@ void CopyWhatTheRecordLacks(PrimärEnergiUnits& to, const PrimärEnergiUnits& fr
   to.MontUsage = from.MontUsage;
 }
 
+namespace {
+
+// What the record alone gives a unit read from it: a new unit's values, then its heater's; never
+// those of the unit that held its place before.
+void TakeWhatTheRecordAloneGives(PrimärEnergiUnits& u) {
+  CopyWhatTheRecordLacks(u, *std::make_unique<PrimärEnergiUnits>());
+  TakeWhatTheRecordLacksFromItsHeater(u);
+}
+
+}  // namespace
+
 bool HoldsMoreThanItsRecord(const PrimärEnergiUnits& u) {
-  // A unit read from its record alone: a new unit's values, then its heater's.
   const auto alone = std::make_unique<PrimärEnergiUnits>();
   alone->Heater_Nr = u.Heater_Nr;
   alone->COPMenyNr = u.COPMenyNr;
-  TakeWhatTheRecordLacksFromItsHeater(*alone);
+  TakeWhatTheRecordAloneGives(*alone);
   for (const auto field : kBesideIntegers)
     if (u.*field != alone.get()->*field) return true;
   for (const auto field : kBesideSingles)
@@ -266,12 +278,16 @@ bool HoldsMoreThanItsRecord(const PrimärEnergiUnits& u) {
   return false;
 }
 
+namespace {
+
 void PutWhatTheRecordLacks(int fileNumber, const PrimärEnergiUnits& u) {
   for (const auto field : kBesideIntegers) Put(fileNumber, u.*field);
   for (const auto field : kBesideSingles) Put(fileNumber, u.*field);
   for (Integer m = 1; m <= 12; ++m) Put(fileNumber, u.MontUsage.at(m));
 }
 
+// Reads kBesideRecordBytes into `u`; false (and `u` as it was) when a value is outside what the
+// windows can set.
 bool GetWhatTheRecordLacks(int fileNumber, PrimärEnergiUnits& u) {
   Integer integers[std::size(kBesideIntegers)] = {};
   Single singles[std::size(kBesideSingles) + 12] = {};
@@ -284,6 +300,42 @@ bool GetWhatTheRecordLacks(int fileNumber, PrimärEnergiUnits& u) {
   for (std::size_t i = 0; i < std::size(kBesideIntegers); ++i) u.*kBesideIntegers[i] = integers[i];
   for (std::size_t i = 0; i < std::size(kBesideSingles); ++i) u.*kBesideSingles[i] = singles[i];
   for (Integer m = 1; m <= 12; ++m) u.MontUsage.at(m) = singles[std::size(kBesideSingles) + static_cast<std::size_t>(m) - 1];
+  return true;
+}
+
+// The count and the bytes of one unit in front of the units' values.
+constexpr Long kUnitsBesideHead = 4;
+
+}  // namespace
+
+std::span<PrimärEnergiUnits* const> UnitsInPlaces(const FixedTable<std::shared_ptr<PrimärEnergiUnits>, UnitPlace>& places,
+                                                  Integer count, std::array<PrimärEnergiUnits*, kMaxUnits>& all) {
+  const Integer n = std::clamp<Integer>(count, 0, kMaxUnits);
+  for (Integer u = 1; u <= n; ++u) all.at(static_cast<std::size_t>(u - 1)) = places.at(u).get();
+  return std::span(all).first(static_cast<std::size_t>(n));
+}
+
+void PutUnitsBesideRecords(int fileNumber, std::span<PrimärEnergiUnits* const> units) {
+  Put(fileNumber, static_cast<Integer>(units.size()));
+  Put(fileNumber, static_cast<Integer>(kBesideRecordBytes));
+  for (const PrimärEnergiUnits* u : units) {
+    if (u == nullptr) Raise(Err::ObjectNotSet);
+    PutWhatTheRecordLacks(fileNumber, *u);
+  }
+}
+
+bool GetUnitsBesideRecords(int fileNumber, Long length, std::span<PrimärEnergiUnits* const> units) {
+  if (length < kUnitsBesideHead) return false;
+  Integer count = 0, bytes = 0;
+  Get(fileNumber, count);
+  Get(fileNumber, bytes);
+  if (count != static_cast<Long>(units.size()) || bytes < kBesideRecordBytes) return false;
+  if (length - kUnitsBesideHead < static_cast<Long>(count) * bytes) return false;
+  for (PrimärEnergiUnits* u : units) {
+    const Long at = Seek(fileNumber);
+    if (u == nullptr || !GetWhatTheRecordLacks(fileNumber, *u)) return false;
+    Seek(fileNumber, at + bytes);
+  }
   return true;
 }
 
@@ -313,7 +365,7 @@ Integer PrimärEnergiUnits::FileIt(int FileNr, std::string_view Direction, Singl
   tail(read);
   if (Eof(FileNr)) Raise(Err::InputPastEndOfFile);
   ApplyOlderVersionDefaults(read, FileVersion);
-  TakeWhatTheRecordLacksFromItsHeater(read);
+  TakeWhatTheRecordAloneGives(read);
   *this = std::move(read);
   return 0;
 }
@@ -358,8 +410,15 @@ Integer PrimärEnergiUnits::SaveLong(const std::string& FileName) {
   });
   if (!record) return 1;
   const std::string id = CStr(ID);
-  const std::string lines[] = {HeatPlantLine("Id", id), HeatPlantLine("Name", Name), HeatPlantLine("Nr", id),
-                               HeatPlantLine(kHeatPlantRecordKey, HeatPlantHex(*record))};
+  std::vector<std::string> lines = {HeatPlantLine("Id", id), HeatPlantLine("Name", Name), HeatPlantLine("Nr", id),
+                                    HeatPlantLine(kHeatPlantRecordKey, HeatPlantHex(*record))};
+  if (HoldsMoreThanItsRecord(stored)) {
+    PrimärEnergiUnits* const units[] = {&stored};
+    const std::optional<std::string> beside =
+        HeatPlantScratchWrite([&](int fileNumber) { PutUnitsBesideRecords(fileNumber, units); });
+    if (!beside) return 1;
+    lines.push_back(HeatPlantLine(kHeatPlantBesideKey, HeatPlantHex(*beside)));
+  }
   return WriteHeatPlantFile(FileName, lines) ? 0 : 1;
 }
 
@@ -418,14 +477,34 @@ std::string PrimärEnergiUnits::LoadName(const std::string& FileName) {
 
 namespace {
 
+// The bytes of the file's hexadecimal line for `key`, nullopt for a line that is no such text;
+// false without the line.
+bool HexLineBytes(const HeatPlantRead& read, const char* key, std::optional<std::string>& bytes) {
+  std::string hex;
+  Integer pos = 1;
+  HeatPlantFindValue(LinesOf(read), read.readMax, pos, key, ValueRef(hex));
+  if (pos == 1) return false;
+  bytes = HeatPlantHexBytes(hex);
+  return true;
+}
+
+// The values beside the record of the file's line for them read into `unit`: true with no such
+// line (a file of an older writer, or of a unit its record gives back whole).
+bool ReadHeatPlantBeside(const HeatPlantRead& read, PrimärEnergiUnits& unit) {
+  std::optional<std::string> bytes;
+  if (!HexLineBytes(read, kHeatPlantBesideKey, bytes)) return true;
+  if (!bytes) return false;
+  PrimärEnergiUnits* const units[] = {&unit};
+  return HeatPlantScratchRead(*bytes, [&](int fileNumber) {
+    if (!GetUnitsBesideRecords(fileNumber, static_cast<Long>(bytes->size()), units)) Raise(Err::TypeMismatch);
+  });
+}
+
 // The unit record of the file's record line read into `unit`: true with no such line (a file
 // of the header and keys alone), false for a record that is damaged or cut short.
 bool ReadHeatPlantRecord(const HeatPlantRead& read, PrimärEnergiUnits& unit) {
-  std::string hex;
-  Integer pos = 1;
-  HeatPlantFindValue(LinesOf(read), read.readMax, pos, kHeatPlantRecordKey, ValueRef(hex));
-  if (pos == 1) return true;
-  const std::optional<std::string> bytes = HeatPlantHexBytes(hex);
+  std::optional<std::string> bytes;
+  if (!HexLineBytes(read, kHeatPlantRecordKey, bytes)) return true;
   if (!bytes) return false;
   // The price record inside follows the program's file version: the record's own while read.
   Long& programVersion = popt().FileVersion;
@@ -438,7 +517,7 @@ bool ReadHeatPlantRecord(const HeatPlantRead& read, PrimärEnergiUnits& unit) {
     unit.FileIt(fileNumber, "Read", static_cast<Single>(kHeatPlantRecordVersion), version);
   });
   programVersion = savedVersion;
-  return done;
+  return done && ReadHeatPlantBeside(read, unit);
 }
 
 }  // namespace

@@ -58,8 +58,10 @@ class SiteSelection : public test::StateTest {
     }
     popt().Adress().Climate().Dir = climate.string();
     popt().Language().DefinedLanguage = "Svenska";
+    // A project on Stockholm, its climate loaded.
     MyClimate().SiteNr = 37416;
     MyClimate().Name = "Stockholm";
+    projectInput().Kv_ProjectSiteNr = 37416;
     for (const char* c : {"OrtNamnet", "beslrivb"}) form.Add(c, "Label");
     for (const char* c : {"IdNr", "latb", "longb", "tempb", "SpecialeclimateVal"}) form.Add(c, "TextBox");
     for (const char* c : {"Läge", "BBRZon", "Specialeclimate"}) form.Add(c, "CheckBox");
@@ -161,11 +163,13 @@ TEST_F(SiteSelection, ListsCurrentFilesOldSitesAndDescriptions) {
 TEST_F(SiteSelection, AnOldSiteProjectChecksTheBoxAndAnUnlistedSiteIsReported) {
   MyClimate().SiteNr = 3;
   MyClimate().Name = "STOCKHOLM";
+  projectInput().Kv_ProjectSiteNr = 3;
   ASSERT_TRUE(dialog.Form_Activate(form));
   EXPECT_EQ(form.Value("Läge"), 1);
   EXPECT_EQ(dialog.list.CurrentRow, 3);
   EXPECT_EQ(form.ListIndex("Ortlista"), 3);
   MyClimate().SiteNr = 12345;
+  projectInput().Kv_ProjectSiteNr = 12345;
   boxes.Clear();
   ASSERT_TRUE(dialog.Form_Activate(form));
   EXPECT_EQ(dialog.list.CurrentRow, 0);
@@ -177,6 +181,42 @@ TEST_F(SiteSelection, AnOldSiteProjectChecksTheBoxAndAnUnlistedSiteIsReported) {
   boxes.Clear();
   EXPECT_FALSE(dialog.Form_Activate(form));
   EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+}
+
+// A project on Lycksele, whose file the folder lacks, running on the Stockholm climate in
+// force: the window says so, chooses no row (Stockholm's row would be taken for the project's
+// site), and OK without a choice leaves the site as it is. A row chosen is the project's site
+// anew, the climate in force too.
+TEST_F(SiteSelection, AProjectWhoseClimateIsMissingKeepsItsSiteUntilTheUserChooses) {
+  popt().Language().SetStrings(8620, "<missing %1>");
+  popt().Language().SetStrings(8621, "<figures %1>");
+  ProjectInput& in = projectInput();
+  in.Kv_ProjectSiteNr = 37409;
+  in.Kv_ProjectSiteText.at(3) = "Lycksele";
+  ASSERT_TRUE(dialog.Form_Activate(form));
+  EXPECT_EQ(form.ListIndex("Ortlista"), -1);
+  // After the folder's unknown old file, named by every first read.
+  ASSERT_FALSE(boxes.Prompts().empty());
+  EXPECT_EQ(boxes.Prompts().back(), "<missing 37409 Lycksele>\n<figures Stockholm>");
+  const double stamp = Pv().Pv_ChangeTime;
+  boxes.Clear();
+  dialog.Command1_Click(form);
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(in.Kv_ProjectSiteNr, 37409);
+  EXPECT_EQ(in.Kv_ProjectSiteText.at(3), "Lycksele");
+  EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(closes, 0);
+
+  form.SetListIndex("Ortlista", Position("Stockholm"));
+  boxes.Clear();
+  dialog.Command1_Click(form);
+  for (const std::string& p : boxes.Prompts()) ADD_FAILURE() << p;
+  EXPECT_EQ(in.Kv_ProjectSiteNr, 37416);
+  EXPECT_EQ(in.Kv_ProjectSiteText.at(3), "Stockholm");
+  EXPECT_EQ(MyClimate().SiteNr, 37416);
+  EXPECT_NE(Pv().Pv_ChangeTime, stamp);
+  EXPECT_EQ(runs, 2);
 }
 
 TEST_F(SiteSelection, MapPickTakesTheNearestListedSite) {
@@ -229,7 +269,7 @@ TEST_F(SiteSelection, AFileWhoseIdGivesAnOldSiteNumberIsNotCommitted) {
   dialog.Command1_Click(form);
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
   EXPECT_NE(boxes.Prompts()[0].find("3 Renumbered.clm"), std::string::npos);
-  EXPECT_EQ(projectInput().Kv_ProjectSiteNr, 0);
+  EXPECT_EQ(projectInput().Kv_ProjectSiteNr, 37416);
   EXPECT_EQ(MyClimate().SiteNr, 37416);
   EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
   EXPECT_EQ(closes, 0);

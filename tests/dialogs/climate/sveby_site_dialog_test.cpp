@@ -174,6 +174,31 @@ TEST_F(SvebySite, OkWithoutARowChangesNothing) {
   EXPECT_EQ(closes, 0);
 }
 
+// A project on Lycksele's typical climate, whose file is missing, running on the Stockholm
+// climate in force: the window says so as it opens, lists no site of its own, and OK without a
+// choice leaves the project's site as it is.
+TEST_F(SvebySite, AProjectOnAnotherClimateIsToldSoAndOkWithoutAChoiceKeepsItsSite) {
+  popt().Language().SetStrings(8620, "<missing %1>");
+  popt().Language().SetStrings(8621, "<figures %1>");
+  ProjectInput& in = projectInput();
+  in.SVEBY16 = 0;
+  in.Kv_ProjectSiteNr = 37409;
+  in.Kv_ProjectSiteText.at(3) = "Lycksele";
+  MyClimate().SiteNr = 37416;
+  MyClimate().Name = "Stockholm";
+  dialog.Form_Load(form);
+  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"<missing 37409 Lycksele>\n<figures Stockholm>"});
+  EXPECT_EQ(form.ListIndex("Ortlista"), -1);
+  const double stamp = Pv().Pv_ChangeTime;
+  dialog.Ok_Click(form);
+  EXPECT_EQ(boxes.MsgBoxCount(), 2u);
+  EXPECT_EQ(in.Kv_ProjectSiteNr, 37409);
+  EXPECT_EQ(in.SVEBY16, 0);
+  EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(closes, 0);
+}
+
 TEST_F(SvebySite, OkLoadsTheTypicalYearSwitchesTheCorrectionOffAndRunsTwice) {
   projectInput().SVEBY16 = 0;
   dialog.Form_Load(form);

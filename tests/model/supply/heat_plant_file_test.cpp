@@ -236,6 +236,52 @@ TEST_F(HeatPlantFileTest, AUnitSavedComesBackInEveryStoredFieldIntoAFreshUnit) {
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
+// What the unit holds beside its record rides in a line of its own after the record line,
+// "BesideRecord=" and the hexadecimal of the count 1, the 96 bytes of a unit and its values; it
+// comes back into a fresh unit, and saved again the file is the same. Without the line the unit
+// is its record's, whatever unit it is read into; a damaged line loads nothing.
+TEST_F(HeatPlantFileTest, AUnitsValuesBesideItsRecordComeBackFromTheirLine) {
+  PrimärEnergiUnits saved = Edited();
+  test::GiveValuesBesideTheRecord(saved);
+  const std::string path = (folder / "vp.qn7heatp").string();
+  ASSERT_EQ(saved.SaveLong(path), 0);
+  const std::string text = test::ReadFile(path);
+  const std::string line = "BesideRecord=" + HeatPlantHex(test::SupplyBytes().I16(1).I16(96).str() +
+                                                            test::ValuesBesideTheRecordBytes()) + "\r\n";
+  ASSERT_GE(text.size(), line.size());
+  EXPECT_EQ(text.substr(text.size() - line.size()), line);
+
+  PrimärEnergiUnits back;
+  ASSERT_TRUE(back.LoadHeatPlant(path));
+  EXPECT_EQ(back.Name, "Värmepump Öst");
+  EXPECT_EQ(back.DoRad + back.DoVent, 0);
+  EXPECT_EQ(back.NoLimitSolarCell, 1);
+  EXPECT_EQ(back.SolarCirkPumpCap, 0.07f);
+  EXPECT_EQ(back.DayTimeControlWorkday_Usage, 80.0f);
+  EXPECT_EQ(back.MontUsage.at(7), 0.5f);
+  const std::string again = (folder / "again.qn7heatp").string();
+  ASSERT_EQ(back.SaveLong(again), 0);
+  EXPECT_EQ(test::ReadFile(again), text);
+
+  const std::string without = Put("without.qn7heatp", text.substr(0, text.size() - line.size()));
+  PrimärEnergiUnits alone;
+  test::GiveValuesBesideTheRecord(alone);
+  ASSERT_TRUE(alone.LoadHeatPlant(without));
+  EXPECT_EQ(alone.Name, "Värmepump Öst");
+  EXPECT_EQ(alone.NoLimitSolarCell, 0);
+  EXPECT_EQ(alone.SolarCirkPumpCap, 0.0f);
+  EXPECT_EQ(alone.MontUsage.at(7), 1.0f);
+
+  const std::string damaged = Put("damaged.qn7heatp", text.substr(0, text.size() - 4) + "ZZ\r\n");
+  PrimärEnergiUnits kept;
+  kept.Name = "Kvar";
+  kept.SolarCirkPumpCap = 0.25f;
+  EXPECT_FALSE(kept.LoadHeatPlant(damaged));
+  EXPECT_EQ(kept.Name, "Kvar");
+  EXPECT_EQ(kept.SolarCirkPumpCap, 0.25f);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
 TEST_F(HeatPlantFileTest, ADamagedRecordLoadsNothingAndSaysSo) {
   PrimärEnergiUnits source = Edited();
   const std::string good = (folder / "good.qn7heatp").string();

@@ -263,6 +263,56 @@ TEST_F(HeatSupplyRecordTest, TheUnitListFileIsTheVersionAndTheRecord) {
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
+// What the units of a set hold beside their records follows the set's record: the mark "QSBR",
+// the length 196 (the count 2 and the 96 bytes of a unit, 2 + 2, then 2 × 96), each unit's values
+// in its order; loaded, each unit has its own, and saved again the set is the same file. A set
+// file of the record alone gives each unit what its record gives; a count that is not the set's
+// refuses the file and leaves the set as it was.
+TEST_F(HeatSupplyRecordTest, TheUnitListFileKeepsWhatEachUnitHoldsBesideItsRecord) {
+  Primärenergi s = WithUnits({1, 2});
+  test::GiveValuesBesideTheRecord(s.Unit(2));
+  ASSERT_TRUE(SaveUnitListFile(folder / "a.hsu", s));
+  const std::string record = Written(s);
+  // Unit 1 holds a new unit's values: every use served, a pump of efficiency 1, the day control's
+  // 100 % and whole months.
+  SupplyBytes first;
+  first.I16(1).I16(1).I16(1).I16(0).I16(0).I16(0).I16(0).I16(0);
+  first.F32(0.0f).F32(1.0f).F32(0.0f).F32(0.0f).F32(0.0f).F32(0.0f).F32(100.0f).F32(100.0f);
+  for (int m = 1; m <= 12; ++m) first.F32(1.0f);
+  const std::string file = SupplyBytes().I32(201705).str() + record +
+                           SupplyBytes().I32(0x52425351).I32(196).I16(2).I16(96).str() + first.str() +
+                           test::ValuesBesideTheRecordBytes();
+  ASSERT_TRUE(test::ReadFile(folder / "a.hsu") == file);
+
+  Primärenergi back = WithUnits({2, 2, 2});
+  ASSERT_TRUE(LoadUnitListFile(folder / "a.hsu", back));
+  ASSERT_EQ(back.UnitNr, 2);
+  EXPECT_EQ(back.Unit(1).NoLimitSolarCell, s.Unit(1).NoLimitSolarCell);
+  EXPECT_EQ(back.Unit(1).SolarCirkPumpEff, s.Unit(1).SolarCirkPumpEff);
+  EXPECT_EQ(back.Unit(2).DoRad, 0);
+  EXPECT_EQ(back.Unit(2).NoLimitSolarCell, 1);
+  EXPECT_EQ(back.Unit(2).SolarCirkPumpCap, 0.07f);
+  EXPECT_EQ(back.Unit(2).MontUsage.at(7), 0.5f);
+  ASSERT_TRUE(SaveUnitListFile(folder / "b.hsu", back));
+  EXPECT_TRUE(test::ReadFile(folder / "b.hsu") == file);
+
+  test::WriteFile(folder / "a.hsu", SupplyBytes().I32(201705).str() + record);
+  ASSERT_TRUE(LoadUnitListFile(folder / "a.hsu", back));
+  EXPECT_EQ(back.Unit(2).NoLimitSolarCell, 0);
+  EXPECT_EQ(back.Unit(2).SolarCirkPumpEff, 1.0f);
+  EXPECT_EQ(back.Unit(2).MontUsage.at(7), 1.0f);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+
+  std::string oneUnit = file;
+  oneUnit[4 + record.size() + 8] = 1;  // the count
+  test::WriteFile(folder / "a.hsu", oneUnit);
+  Primärenergi kept = WithUnits({2, 2, 2});
+  EXPECT_FALSE(LoadUnitListFile(folder / "a.hsu", kept));
+  EXPECT_EQ(kept.UnitNr, 3);
+  EXPECT_EQ(kept.Unit(1).Name, "enhet 1");
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+}
+
 TEST_F(HeatSupplyRecordTest, ADamagedUnitListFileGetsAMessageAndChangesNothing) {
   Primärenergi s = WithUnits({1, 2});
   ASSERT_TRUE(SaveUnitListFile(folder / "a.hsu", s));

@@ -23,6 +23,26 @@ inline void SetCatalogueRow(PrimEnergyDataUnitBlock& block, Integer row,
   block.Unit(row).ReadDataRaw(line, count);
 }
 
+// Values a unit holds beside its record, as the supply windows set them: the uses it serves, a
+// collector's pump, the solar cells' export, the exhaust-air source, the day control and a month
+// share; the rest a new unit's.
+inline void GiveValuesBesideTheRecord(PrimärEnergiUnits& u) {
+  u.DoRad = 0, u.DoVent = 0, u.DoWater = 1, u.DoEl = 0;
+  u.NoLimitSolarCell = 1, u.LimetedPowerOfAir = 1, u.DayTimeControlPatternNr = 2;
+  u.SolarCirkPumpCap = 0.07f, u.SolarCirkPumpEff = 0.4f, u.LimetedSourceHeatPowerValue_V = 3.5f;
+  u.DayTimeControlWorkday_Usage = 80.0f;
+  u.MontUsage.at(7) = 0.5f;
+}
+
+// Those values in the order a file holds them: 8 Integers and 20 Singles, 96 bytes.
+inline std::string ValuesBesideTheRecordBytes() {
+  SupplyBytes b;
+  b.I16(0).I16(0).I16(1).I16(0).I16(1).I16(1).I16(2).I16(0);
+  b.F32(0.07f).F32(0.4f).F32(3.5f).F32(0.0f).F32(0.0f).F32(0.0f).F32(80.0f).F32(100.0f);
+  for (int m = 1; m <= 12; ++m) b.F32(m == 7 ? 0.5f : 1.0f);
+  return b.str();
+}
+
 class SupplyStorageTest : public StateTest {
  protected:
   // Heater 1 "Fjärrvärme" is the standard heater, without a system-temperature set, and reads 2

@@ -368,6 +368,81 @@ TEST_F(UnitRecordTest, TheUnitFileIsTheVersionAndOneRecord) {
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
+// What a unit holds beside its record follows the record in the unit file: the mark "QSBR", the
+// length 100 (the count 1 and the 96 bytes of a unit, 2 + 2, then the unit's 96), and comes back
+// with the unit, which saved again is the same file. A file of the record alone (an older one, or
+// one with an older writer's tail behind the record) gives what the record gives: the uses its
+// heater serves and a new unit's pump, whatever unit it is read into. A damaged part refuses the file; the unit stays as it was.
+TEST_F(UnitRecordTest, TheUnitFileKeepsWhatTheUnitHoldsBesideItsRecord) {
+  PrimärEnergiUnits u;
+  u.Name = "Solfångare";
+  u.Heater_Nr = kStandardHeater;
+  test::GiveValuesBesideTheRecord(u);
+  ASSERT_TRUE(SaveUnitFile(folder / "a.huu", u));
+  const std::string record = Written(u, 201705);
+  const std::string beside = SupplyBytes().I32(0x52425351).I32(100).I16(1).I16(96).str() + test::ValuesBesideTheRecordBytes();
+  const std::string file = SupplyBytes().I32(201705).str() + record + beside;
+  ASSERT_TRUE(test::ReadFile(folder / "a.huu") == file);
+
+  PrimärEnergiUnits back;
+  ASSERT_TRUE(LoadUnitFile(folder / "a.huu", back));
+  EXPECT_EQ(back.Name, "Solfångare");
+  EXPECT_EQ(back.DoRad + back.DoVent, 0);
+  EXPECT_EQ(back.DoWater, 1);
+  EXPECT_EQ(back.NoLimitSolarCell, 1);
+  EXPECT_EQ(back.SolarCirkPumpCap, 0.07f);
+  EXPECT_EQ(back.SolarCirkPumpEff, 0.4f);
+  EXPECT_EQ(back.LimetedSourceHeatPowerValue_V, 3.5f);
+  EXPECT_EQ(back.DayTimeControlPatternNr, 2);
+  EXPECT_EQ(back.MontUsage.at(7), 0.5f);
+  ASSERT_TRUE(SaveUnitFile(folder / "b.huu", back));
+  EXPECT_TRUE(test::ReadFile(folder / "b.huu") == file);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+
+  const PrimEnergyDataUnitBlockUnit* heater = HeatCatalogue().Heaters.Find(kStandardHeater);
+  ASSERT_NE(heater, nullptr);
+  for (const std::string& tail : {std::string(), std::string("an older file's tail")}) {
+    SCOPED_TRACE(tail.empty() ? "the record alone" : "an older tail");
+    test::WriteFile(folder / "a.huu", SupplyBytes().I32(201705).str() + record + tail);
+    // Read into a unit that held other values: none of them stays.
+    PrimärEnergiUnits alone;
+    test::GiveValuesBesideTheRecord(alone);
+    ASSERT_TRUE(LoadUnitFile(folder / "a.huu", alone));
+    EXPECT_EQ(alone.Name, "Solfångare");
+    EXPECT_EQ(alone.DoRad, heater->DoRad);
+    EXPECT_EQ(alone.DoWater, heater->DoWater);
+    EXPECT_EQ(alone.NoLimitSolarCell, 0);
+    EXPECT_EQ(alone.SolarCirkPumpEff, 1.0f);
+    EXPECT_EQ(alone.MontUsage.at(7), 1.0f);
+  }
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+
+  std::string servesTwice = beside;
+  servesTwice[12] = 2;  // DoRad
+  const struct {
+    const char* what;
+    std::string beside;
+  } damaged[] = {
+      {"a use served twice", servesTwice},
+      {"two units for one", SupplyBytes().I32(0x52425351).I32(100).I16(2).I16(96).str() + beside.substr(12)},
+      {"longer than the file", SupplyBytes().I32(0x52425351).I32(101).str() + beside.substr(8)},
+      {"cut in the unit's values", beside.substr(0, beside.size() - 2)},
+  };
+  for (const auto& d : damaged) {
+    SCOPED_TRACE(d.what);
+    boxes.Clear();
+    test::WriteFile(folder / "a.huu", SupplyBytes().I32(201705).str() + record + d.beside);
+    PrimärEnergiUnits kept;
+    kept.Name = "Kvar";
+    kept.SolarCirkPumpCap = 0.25f;
+    EXPECT_FALSE(LoadUnitFile(folder / "a.huu", kept));
+    EXPECT_EQ(kept.Name, "Kvar");
+    EXPECT_EQ(kept.SolarCirkPumpCap, 0.25f);
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+    EXPECT_NE(boxes.Records()[0].prompt.find("a.huu"), std::string::npos);
+  }
+}
+
 TEST_F(UnitRecordTest, AUnitFileIsReadWithItsOwnVersionWhateverTheProjectsIs) {
   PrimärEnergiUnits u;
   u.Price.TaxeSystem = 2;
