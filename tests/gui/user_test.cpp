@@ -146,6 +146,21 @@ TEST_F(GuiUser, TheTemperatureRequirementFillsTheBoxBesideIt) {
   w->findChild<QPushButton*>("cancel_knapp")->click();
 }
 
+// The window is kept once made; left in Swedish and opened again after a change to English it
+// shows English captions, not those it was made with.
+TEST_F(GuiUser, AWindowKeptFromBeforeAChangeOfLanguageOpensInTheLanguageInForce) {
+  Office("svenska");
+  User* w = OpenFromMenu();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->findChild<QPushButton*>("tid")->text().toStdString(), "Schema");
+  w->Unload();
+  Office("english");
+  w = OpenFromMenu();
+  ASSERT_NE(w, nullptr);
+  for (QPushButton* b : w->findChildren<QPushButton*>("tid")) EXPECT_EQ(b->text().toStdString(), "Schedule");
+  w->findChild<QPushButton*>("cancel_knapp")->click();
+}
+
 TEST_F(GuiUser, CancelStoresNothing) {
   Office("english");
   const Single before = Lv().Lv_Load.at(1, 3, 1, 1, 1);

@@ -172,6 +172,7 @@ class UserFormAccess : public QtFormAccess {
 }  // namespace user_window
 
 User::User(QWidget* parent) : QDialog(parent) {
+  english_ = IsEnglishLanguage();
   setObjectName(QString::fromLatin1(kUserFormName));
   setWindowTitle(QStringLiteral("Internvärme"));
   SetTextNumber(this, 3066);
@@ -477,6 +478,8 @@ void User::reject() {
 
 User* User::ShowModeless() {
   QPointer<User>& kept = user_window::Kept();
+  // A window kept from before a change of language would show the other language's captions.
+  if (!kept.isNull() && !kept->loaded_ && kept->english_ != IsEnglishLanguage()) delete kept.data();
   if (kept.isNull()) kept = new User(MainWindow());
   User* window = kept.data();
   if (!window->loaded_) {

@@ -70,6 +70,8 @@ class User : public QDialog, public UserHost {
   std::unique_ptr<QtFormAccess> form_;
   std::unique_ptr<UserDialog> core_;
   bool loaded_ = false;
+  // Its captions are built in the language in force when it was made.
+  bool english_ = false;
 };
 
 // Installs the window: the main window's internal-loads item opens it for its version, the
