@@ -1,7 +1,8 @@
 // A solar collector's heat by month on every project of the corpus with a collector, light and
 // heavy, on every kind of climate: what its field makes in each month against an hour-by-hour sum
 // over the climate's year (each hour's absorbed sun less its loss to the air at that hour's
-// temperature, when positive), and what the run books of it in a month never more than that.
+// temperature, when positive), and what the run books of it in a month never more than its hours
+// at or above the field's lowest outdoor temperature made.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,32 +44,42 @@ std::vector<Integer> CollectorUnits() {
 }
 
 // The field's heat by month (0 the year), kWh: per hour its sun times area and efficiencies less
-// area x U x (medium - air), when positive; nothing below its lowest temperature in operation.
-// Into `running` the hours it gives heat in, those its circulation pump runs.
-std::array<double, 13> FieldOfTheHours(const HourlyYear& year, const PrimärEnergiUnits& unit, double* running = nullptr) {
+// area x U x (medium - air), when positive, whatever the air. Into `operating` the same of the
+// hours at or above its lowest outdoor temperature in operation, and into `running` the number
+// of those hours, the ones its circulation pump runs.
+std::array<double, 13> FieldOfTheHours(const HourlyYear& year, const PrimärEnergiUnits& unit, double* running = nullptr,
+                                       std::array<double, 13>* operating = nullptr) {
   std::array<double, 13> months{};
   if (running != nullptr) *running = 0.0;
+  if (operating != nullptr) operating->fill(0.0);
   for (std::size_t i = 0; i < year.month.size() && i < 8760; ++i) {
-    if (year.temperature[i] < unit.OutdoorTempMin) continue;
     const test::FieldSun sun = test::SunOnField(year, i, unit);
     const double W = unit.SolarArea * (unit.SolarEfficiencyDirect * sun.beam + unit.SolarEfficiencyDiffuse * sun.diffuse -
                                        unit.SolarUValue * (unit.SolarMediaTemp - year.temperature[i]));
     if (!(W > 0.0)) continue;
     months[static_cast<std::size_t>(year.month[i])] += W / 1000.0;
     months[0] += W / 1000.0;
+    if (year.temperature[i] < unit.OutdoorTempMin) continue;
+    if (operating != nullptr) {
+      (*operating)[static_cast<std::size_t>(year.month[i])] += W / 1000.0;
+      (*operating)[0] += W / 1000.0;
+    }
     if (running != nullptr) *running += 1.0;
   }
   return months;
 }
 
-// What the field gives the run's classes by month (0 the year), kWh: each class's output over its
-// hours, into the months the run books the collector's heat of the class in.
+// What the field makes of the run's classes by month (0 the year), kWh: each class's output over
+// its hours, into the months the run books the collector's heat of the class in. Every class, as
+// the hours' sum takes every hour: the run books nothing of a class whose night part is colder
+// than the field's lowest outdoor temperature, though its day part's sun made heat (a heavy
+// envelope's class at Kiruna in March: nights below -20 degC, days near -16), which is what it
+// books, not what the field makes.
 std::array<double, 13> FieldOfTheRun(const PrimärEnergiUnits& unit) {
   std::array<double, 13> months{};
   const RunTables& run = runTables();
   const MonthShareTable& hoursByMonth = climateTables().Kv_MonthShare;
   for (Integer c = kClassMin; c <= kClassMax; ++c) {
-    if (run.Kv_DayPartTemp.at(2, c) < unit.OutdoorTempMin) continue;
     const double kWh = unit.SolarProdFast(c) / 1000.0 *
                        (static_cast<double>(run.Kv_EffectiveHours.at(1, c)) + run.Kv_EffectiveHours.at(2, c));
     if (!(kWh > 0.0)) continue;
@@ -101,7 +112,8 @@ TEST_P(CollectorMonths, FollowTheHoursOfTheFieldAndNoMonthBooksMoreThanItsHoursM
   for (const Integer b : CollectorUnits()) {
     const PrimärEnergiUnits& unit = supply.Unit(b);
     double running = 0.0;
-    const std::array<double, 13> expected = FieldOfTheHours(*year, unit, &running);
+    std::array<double, 13> operating{};
+    const std::array<double, 13> expected = FieldOfTheHours(*year, unit, &running, &operating);
     const std::array<double, 13> field = FieldOfTheRun(unit);
     ASSERT_GT(expected[0], 0.0);
     EXPECT_NEAR(field[0], expected[0], 0.03 * expected[0]) << "unit " << b << "'s year, kWh";
@@ -111,9 +123,10 @@ TEST_P(CollectorMonths, FollowTheHoursOfTheFieldAndNoMonthBooksMoreThanItsHoursM
     EXPECT_NEAR(supply.Energy(0, 0, 3, b), pumped, 0.03 * pumped) << "unit " << b << "'s pump, kWh over " << running << " h";
     for (std::size_t m = 1; m <= 12; ++m) {
       const Integer month = static_cast<Integer>(m);
-      // What the run books as the collector's: its heat delivered and what its store keeps.
+      // What the run books as the collector's: its heat delivered and what its store keeps, of the
+      // hours it may run in.
       const double booked = supply.EnergyMonth(0, 0, 2, b, month) + supply.SolarSurplusEnergy.at(month, b);
-      EXPECT_LE(booked, expected[m] * 1.05 + 0.005 * expected[0]) << "unit " << b << ", month " << m << ", kWh";
+      EXPECT_LE(booked, operating[m] * 1.05 + 0.005 * operating[0]) << "unit " << b << ", month " << m << ", kWh";
       if (expected[m] < 0.02 * expected[0]) continue;
       EXPECT_NEAR(field[m], expected[m], 0.05 * expected[m]) << "unit " << b << ", month " << m << ", kWh";
     }

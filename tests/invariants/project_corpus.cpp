@@ -323,6 +323,8 @@ bool OnBuiltInSite(const TypeBuilding& t) { return Open(Shipped(t.start)) && OnS
 
 // Malmö among the test-year sites: a test year of its own, far from the start panel's.
 constexpr Integer kMalmoTestYearSite = 147;
+// Kiruna: a test year made 1.25 degrees north of its reference station, Jokkmokk.
+constexpr Integer kKirunaTestYearSite = 111;
 
 // The test-year site as the site window commits it.
 bool OnTestYearSite(Integer site) {
@@ -499,6 +501,17 @@ std::vector<CorpusProject> MakeCorpus() {
         MyPrimEnergy()->NrOfUnits = MyPrimEnergy()->UnitNr;
         GiveTwoHeatingZones();
         return true;
+      },
+      true);
+  // The office's windows, a collector and solar cells on a test year made far from its reference
+  // station: the sun of all three stands where the year's hours were made.
+  Add(c, "OfficeFarFromItsStationWithACollectorAndSolarCells",
+      [] {
+        if (!OnStandardSite(kTypes[0]) || !OnTestYearSite(kKirunaTestYearSite)) return false;
+        GiveSupply(Supply::CollectorThenDistrict);
+        AddSouthFacingSolarCells(*MyPrimEnergy());
+        MyPrimEnergy()->NrOfUnits = MyPrimEnergy()->UnitNr;
+        return MyClimate().D().SiteName(kKirunaTestYearSite, 0) == "Kiruna";
       },
       true);
   // A collector on a heavy building: its classes hold hours of other temperatures than their own.
