@@ -384,13 +384,15 @@ Single DistributionPageForm::Energy(int part, Integer period) const {
 std::string DistributionPageForm::ResV(double value) const { return qn7::ResV(Variant(value), Absolute); }
 
 void DistributionPageForm::FollowTheWindow() {
+  // Without the window (a page inside a larger printout) the page shows its shares: the window's
+  // Wh/m² choice goes with the window, never on to a later printout or project.
   FormAccess* window = Forms().Find("EnergyDistribution");
+  Absolute = window != nullptr && window->HasControl("ABS_CH") && window->Value("ABS_CH") == 1;
   if (window == nullptr) return;
   if (window->HasControl("TypeD")) {
     const int index = window->ListIndex("TypeD");
     if (index >= 0) TypeData = static_cast<Integer>(index);
   }
-  if (window->HasControl("ABS_CH")) Absolute = window->Value("ABS_CH") == 1;
 }
 
 double DistributionPageForm::OnePerCent(Integer vent) const {

@@ -557,6 +557,18 @@ TEST_F(GuiEnergyDistribution, PrintmePrintsTheWindowsAbsoluteFiguresWithTheirUni
     w->Ok->click();
     EXPECT_TRUE(Gone(gone));
   }
+  // The window closed, the page drawn without it shows shares again: the walls' share of the
+  // year's losses, and a total bar whose parts add up to 100 %.
+  SetCurrentPrinter(std::make_unique<RecordingPrinter>());
+  PrintEnergyDistrub1& page = EnergyDistributionSummaryPage();
+  Integer vent = 1, dayParts = 0, typeData = 1;
+  page.SelfPrint(vent, dayParts, typeData);
+  EXPECT_EQ(page.Form().Caption(ControlId("Totvarde", 0)), DistributionPageShare(WallShare()));
+  double whole = 0;
+  const int totalRow = page.GraphValues.Rows() - 1;
+  for (int c = 1; c < page.GraphValues.Cols(); ++c)
+    if (!page.GraphValues.At(totalRow, c).IsEmpty()) whole += page.GraphValues.At(totalRow, c).ToDouble();
+  EXPECT_NEAR(whole, 100, 1e-4);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 

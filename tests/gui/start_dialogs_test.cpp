@@ -39,6 +39,7 @@
 #include "settings/settings_state.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/scratch_registry.h"
 #include "support/state_fixture.h"
 
 namespace qn7::gui {
@@ -85,6 +86,9 @@ class GuiStartDialogs : public test::StateTest {
     return r;
   }
 
+  // The first-start window's default place is stored for good; a store of the test's own keeps
+  // it from the tests after.
+  test::ScratchRegistry registry_;
   test::ScratchFolder folder_;
   ScriptedMessageBoxes boxes_;
   FirstWindowProvider previousFirst_;
