@@ -475,6 +475,15 @@ TEST_P(GuiUnchangedClose, TheNamesWindowsOkWithNothingTypedStoresNothingAndUndoG
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   };
+  // The names file the window writes lasts the program's run: taken away again, so that no later
+  // test reads "Väggar" for "Fasader" in its texts.
+  struct RemovedNames {
+    ~RemovedNames() {
+      std::error_code ignored;
+      fs::remove(BenämningarClass::NamesFilePath(), ignored);
+      resetCustomNames();
+    }
+  } removedNames;
   const struct {
     const char* language;
     const char* nothingToUndo;
