@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -49,8 +50,11 @@ class Random {
     state_[3] = Rotl(state_[3], 45);
     return result;
   }
-  // Uniform in (0, 1).
-  double Uniform() { return (static_cast<double>(Next() >> 11) + 0.5) * (1.0 / 9007199254740992.0); }
+  // Uniform in (0, 1). The 53 bits convert exactly as a signed number, which takes the processor
+  // one instruction.
+  double Uniform() {
+    return (static_cast<double>(static_cast<std::int64_t>(Next() >> 11)) + 0.5) * (1.0 / 9007199254740992.0);
+  }
   // Standard normal (Box-Muller, one value per call).
   double Normal() {
     const double u1 = Uniform();
@@ -103,15 +107,27 @@ int MonthOfDay(int day) {
 }
 
 // A smooth daily curve over the year (periodic, piecewise linear between mid-month knots) whose
-// monthly means equal the given values.
-DayArray SmoothDaily(const std::array<double, 12>& monthly) {
-  static const std::array<int, 12> start = MonthStartDays();
+// monthly means equal the given values. Each day lies between two knots: before its month's own
+// knot between the month before and its own, from it on between its own and the next.
+struct SmoothingCalendar {
+  std::array<int, kYearDays> segment{};  // the day's left knot
+  DayArray position{};                   // the day's place between its knots, 0..1
+  DayArray rest{};                       // 1 - position
+  // Each month's days in slots, those before its knot first: the weights of the left and the
+  // right knot, months side by side, so that the twelve month sums go on together in the same
+  // day order; a slot a month has no day for weighs nothing (adds a zero).
+  static constexpr int kBeforeSlots = 15;
+  static constexpr int kSlots = kBeforeSlots + 16;
+  std::array<std::array<double, 12>, kSlots> left{};
+  std::array<std::array<double, 12>, kSlots> right{};
+};
+
+constexpr SmoothingCalendar MakeSmoothingCalendar() {
+  SmoothingCalendar c;
+  std::array<int, 12> start{};
+  for (int m = 1; m < 12; ++m) start[m] = start[m - 1] + kMonthDays[m - 1];
   std::array<double, 12> knotDay{};
   for (int m = 0; m < 12; ++m) knotDay[m] = start[m] + kMonthDays[m] / 2.0;
-
-  // Each day's segment between two knots and its position on it (periodic over the year).
-  std::array<int, kYearDays> segment{};
-  DayArray position{};
   for (int d = 0; d < kYearDays; ++d) {
     const double x = d + 0.5;
     int k = 11;
@@ -123,41 +139,80 @@ DayArray SmoothDaily(const std::array<double, 12>& monthly) {
       x0 = knotDay[k];
       x1 = k == 11 ? knotDay[0] + kYearDays : knotDay[k + 1];
     }
-    segment[d] = k;
-    position[d] = (x - x0) / (x1 - x0);
+    c.segment[d] = k;
+    c.position[d] = (x - x0) / (x1 - x0);
+    c.rest[d] = 1.0 - c.position[d];
   }
-  auto curveOf = [&](const std::array<double, 12>& knots) {
-    DayArray curve{};
-    for (int d = 0; d < kYearDays; ++d)
-      curve[d] = knots[segment[d]] * (1.0 - position[d]) + knots[(segment[d] + 1) % 12] * position[d];
-    return curve;
-  };
-
-  std::array<double, 12> knots = monthly;
-  DayArray curve{};
-  for (int iteration = 0; iteration < 60; ++iteration) {
-    curve = curveOf(knots);
-    for (int m = 0; m < 12; ++m) {
-      double sum = 0.0;
-      for (int d = start[m]; d < start[m] + kMonthDays[m]; ++d) sum += curve[d];
-      knots[m] += monthly[m] - sum / kMonthDays[m];
+  for (int m = 0; m < 12; ++m) {
+    int before = 0, after = SmoothingCalendar::kBeforeSlots;
+    for (int d = start[m]; d < start[m] + kMonthDays[m]; ++d) {
+      const bool afterKnot = c.segment[d] == m;
+      int& slot = afterKnot ? after : before;
+      // A day out of its place fails the constant expression, so the program does not build.
+      if ((!afterKnot && c.segment[d] != (m + 11) % 12) || afterKnot != (slot >= SmoothingCalendar::kBeforeSlots) ||
+          slot >= SmoothingCalendar::kSlots)
+        throw "a day out of its month's slots";
+      c.left[static_cast<std::size_t>(slot)][static_cast<std::size_t>(m)] = c.rest[d];
+      c.right[static_cast<std::size_t>(slot)][static_cast<std::size_t>(m)] = c.position[d];
+      ++slot;
     }
   }
-  return curveOf(knots);
+  return c;
 }
 
-// Linear interpolation of day-centred values to the middle of hour i (periodic over the year).
-double AtHour(const DayArray& daily, int i) {
-  const double x = i + 0.5 - 12.0;
-  const int j = static_cast<int>(std::floor(x / 24.0));
-  const double f = (x - 24.0 * j) / 24.0;
-  const int a = (j + kYearDays) % kYearDays;
-  const int b = (j + 1 + kYearDays) % kYearDays;
-  return daily[a] * (1.0 - f) + daily[b] * f;
+constexpr SmoothingCalendar kSmoothing = MakeSmoothingCalendar();
+
+DayArray SmoothDaily(const std::array<double, 12>& monthly) {
+  const SmoothingCalendar& c = kSmoothing;
+  std::array<double, 12> knots = monthly;
+  for (int iteration = 0; iteration < 60; ++iteration) {
+    std::array<double, 12> before{}, after{};
+    for (int m = 0; m < 12; ++m) {
+      before[static_cast<std::size_t>(m)] = knots[static_cast<std::size_t>((m + 11) % 12)];
+      after[static_cast<std::size_t>(m)] = knots[static_cast<std::size_t>((m + 1) % 12)];
+    }
+    std::array<double, 12> sum{};
+    for (int s = 0; s < SmoothingCalendar::kBeforeSlots; ++s)
+      for (std::size_t m = 0; m < 12; ++m) sum[m] += before[m] * c.left[s][m] + knots[m] * c.right[s][m];
+    for (int s = SmoothingCalendar::kBeforeSlots; s < SmoothingCalendar::kSlots; ++s)
+      for (std::size_t m = 0; m < 12; ++m) sum[m] += knots[m] * c.left[s][m] + after[m] * c.right[s][m];
+    for (std::size_t m = 0; m < 12; ++m) knots[m] += monthly[m] - sum[m] / kMonthDays[m];
+  }
+  DayArray curve;
+  for (int d = 0; d < kYearDays; ++d)
+    curve[d] = knots[static_cast<std::size_t>(c.segment[d])] * c.rest[d] +
+               knots[static_cast<std::size_t>((c.segment[d] + 1) % 12)] * c.position[d];
+  return curve;
 }
 
-// Weight of winter on a day: 1 in mid-January, 0 in mid-July.
-double Winterness(int day) { return 0.5 * (1.0 + std::cos(2.0 * kPi * (day - 14) / kYearDays)); }
+// Linear interpolation of day-centred values to the middle of an hour (periodic over the year):
+// the hours before noon between the day before and the day, the others between the day and the
+// next.
+struct HourBetweenDays {
+  std::array<double, 24> share{};  // of the later day
+  std::array<double, 24> rest{};   // 1 - share
+};
+
+constexpr HourBetweenDays MakeHourBetweenDays() {
+  HourBetweenDays t;
+  for (int h = 0; h < 24; ++h) {
+    t.share[static_cast<std::size_t>(h)] = (h < 12 ? h + 12.5 : h - 11.5) / 24.0;
+    t.rest[static_cast<std::size_t>(h)] = 1.0 - t.share[static_cast<std::size_t>(h)];
+  }
+  return t;
+}
+
+constexpr HourBetweenDays kHourBetweenDays = MakeHourBetweenDays();
+
+// The 24 hours of day d.
+void AtHours(const DayArray& daily, int d, std::array<double, 24>& hours) {
+  const double before = daily[(d + kYearDays - 1) % kYearDays];
+  const double day = daily[d];
+  const double after = daily[(d + 1) % kYearDays];
+  const HourBetweenDays& t = kHourBetweenDays;
+  for (std::size_t h = 0; h < 12; ++h) hours[h] = before * t.rest[h] + day * t.share[h];
+  for (std::size_t h = 12; h < 24; ++h) hours[h] = day * t.rest[h] + after * t.share[h];
+}
 
 // Diffuse share of the global radiation at an hourly clearness index (Erbs, Klein and Duffie).
 double DiffuseFraction(double kt) {
@@ -173,7 +228,24 @@ double DewPoint(double t, double rh) {
   return 243.12 * g / (17.62 - g);
 }
 
-int Tenths(double v) { return static_cast<int>(std::lround(v * 10.0)); }
+// std::lround (halves away from zero) by the truncation the processor does at once: the integer
+// part of a double below 2^52 and what is left of it are exact.
+long RoundHalfAway(double v) {
+  if (!(std::fabs(v) < 4503599627370496.0)) return std::lround(v);
+  const long whole = static_cast<long>(v);
+  const double left = v - static_cast<double>(whole);
+  return whole + static_cast<long>(left >= 0.5) - static_cast<long>(left <= -0.5);
+}
+
+// std::fmod(v, 360.0) where v lies within a turn of 0 to 720: the remainder is exact either way.
+double RemainderOfTurn(double v) {
+  if (v >= 0.0 && v < 360.0) return v;
+  if (v >= 360.0 && v < 720.0) return v - 360.0;
+  if (v < 0.0 && v > -360.0) return v;
+  return std::fmod(v, 360.0);
+}
+
+int Tenths(double v) { return static_cast<int>(RoundHalfAway(v * 10.0)); }
 
 void AppendTenths(std::string& out, int tenths) {
   if (tenths < 0) {
@@ -219,66 +291,148 @@ int ClimateYearDayOfHour(int i) {
   return day - start[MonthOfDay(day)] + 1;
 }
 
-double SunDeclinationOnDay(int day) {
-  const double b = 2.0 * kPi * day / kYearDays;
-  return 0.006918 - 0.399912 * std::cos(b) + 0.070257 * std::sin(b) - 0.006758 * std::cos(2 * b) +
-         0.000907 * std::sin(2 * b) - 0.002697 * std::cos(3 * b) + 0.00148 * std::sin(3 * b);
-}
-
 namespace {
 
-// The sun on a day of the year (0-based): declination (radians), the offset of solar time from
-// the clock (UTC+1) in hours at the longitude, and the eccentricity factor of the earth's orbit.
+// The harmonics of the day of the year (0-based) that the sun's series take.
+struct DayHarmonics {
+  double cos1, sin1, cos2, sin2;
+};
+
+DayHarmonics HarmonicsOfDay(int day) {
+  const double b = 2.0 * kPi * day / kYearDays;
+  return {std::cos(b), std::sin(b), std::cos(2 * b), std::sin(2 * b)};
+}
+
+double DeclinationOf(const DayHarmonics& t, int day) {
+  const double b = 2.0 * kPi * day / kYearDays;
+  return 0.006918 - 0.399912 * t.cos1 + 0.070257 * t.sin1 - 0.006758 * t.cos2 + 0.000907 * t.sin2 -
+         0.002697 * std::cos(3 * b) + 0.00148 * std::sin(3 * b);
+}
+
+// The sun on a day of the year (0-based), the same at every site: the sine and cosine of its
+// declination, the equation of time (minutes) and the eccentricity factor of the earth's orbit.
 struct SunOfDay {
-  double declination = 0.0;
-  double solarOffsetHours = 0.0;
+  double sinDeclination = 0.0;
+  double cosDeclination = 1.0;
+  double equationOfTime = 0.0;
   double eccentricity = 1.0;
 };
 
-SunOfDay SunOn(int day, double longitude) {
-  const double b = 2.0 * kPi * day / kYearDays;
-  SunOfDay sun;
-  sun.declination = SunDeclinationOnDay(day);
-  const double equationOfTime = 229.18 * (0.000075 + 0.001868 * std::cos(b) - 0.032077 * std::sin(b) -
-                                          0.014615 * std::cos(2 * b) - 0.040849 * std::sin(2 * b));
-  sun.eccentricity = 1.000110 + 0.034221 * std::cos(b) + 0.001280 * std::sin(b) + 0.000719 * std::cos(2 * b) +
-                     0.000077 * std::sin(2 * b);
-  // Clock time is standard time of UTC+1 (meridian 15 degrees east).
-  sun.solarOffsetHours = (4.0 * (longitude - 15.0) + equationOfTime) / 60.0;
-  return sun;
+const std::array<SunOfDay, kYearDays>& SunOfDays() {
+  static const std::array<SunOfDay, kYearDays> kDays = [] {
+    std::array<SunOfDay, kYearDays> days{};
+    for (int day = 0; day < kYearDays; ++day) {
+      const DayHarmonics t = HarmonicsOfDay(day);
+      const double declination = DeclinationOf(t, day);
+      SunOfDay& sun = days[static_cast<std::size_t>(day)];
+      sun.sinDeclination = std::sin(declination);
+      sun.cosDeclination = std::cos(declination);
+      sun.equationOfTime = 229.18 * (0.000075 + 0.001868 * t.cos1 - 0.032077 * t.sin1 - 0.014615 * t.cos2 -
+                                     0.040849 * t.sin2);
+      sun.eccentricity =
+          1.000110 + 0.034221 * t.cos1 + 0.001280 * t.sin1 + 0.000719 * t.cos2 + 0.000077 * t.sin2;
+    }
+    return days;
+  }();
+  return kDays;
 }
 
 constexpr int kSunSteps = 6;
+// Hour angle (radians) a clock hour spans on either side of its middle.
+constexpr double kHalfHourAngle = 0.5 * 15.0 * kPi / 180.0;
+
+// The hourly means into g0[0..kClimateYearHours): each hour's mean of kSunSteps instants. Where
+// the sun is surely below the horizon (its sine of altitude would come out below zero with room
+// to spare for every rounding) the instant adds nothing without its cosine being worked out; the
+// others are worked out as the formula stands, so the figures are the same.
+void ExtraterrestrialInto(double latitude, double longitude, double* g0) {
+  const double phi = latitude * kPi / 180.0;
+  const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
+  const std::array<SunOfDay, kYearDays>& days = SunOfDays();
+  for (int day = 0; day < kYearDays; ++day) {
+    const SunOfDay& sun = days[static_cast<std::size_t>(day)];
+    double* hours = g0 + day * 24;
+    // Clock time is standard time of UTC+1 (meridian 15 degrees east).
+    const double solarOffsetHours = (4.0 * (longitude - 15.0) + sun.equationOfTime) / 60.0;
+    const double base = sinPhi * sun.sinDeclination;
+    const double swing = cosPhi * sun.cosDeclination;
+    const double top = kSolarConstant * sun.eccentricity;
+    // Below the horizon at every hour angle farther from noon than `reach` (none where reach is
+    // pi or more): there cos(omega) < limit, so base + swing cos(omega) < -1e-9.
+    const double limit = (-base - 1e-9) / swing;
+    if (limit > 1.0) {
+      std::fill(hours, hours + 24, 0.0);
+      continue;
+    }
+    const double reach = limit >= -1.0 ? std::acos(limit) + 1e-7 : 2.0 * kPi;
+    // The hour angle's distance from noon on the circle.
+    const auto fromNoon = [](double omega) {
+      const double w = std::fabs(omega);
+      if (w <= kPi) return w;
+      if (w <= 3.0 * kPi) return std::fabs(w - 2.0 * kPi);
+      return 0.0;  // not brought back to a turn: never taken as below the horizon
+    };
+    // The instants not surely below the horizon, in hour and instant order; then their cosines in
+    // a loop of their own, where a call has next to nothing to keep.
+    std::array<double, 24 * kSunSteps> omega;
+    std::array<int, 24 * kSunSteps> instant;
+    int n = 0;
+    for (int h = 0; h < 24; ++h) {
+      const double middle = fromNoon((h + 0.5 + solarOffsetHours - 12.0) * 15.0 * kPi / 180.0);
+      if (middle - kHalfHourAngle - 1e-6 > reach) continue;
+      const bool within = middle + kHalfHourAngle + 1e-6 < reach;
+      for (int k = 0; k < kSunSteps; ++k) {
+        const double clock = h + (k + 0.5) / kSunSteps;
+        const double w = (clock + solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
+        if (!within && fromNoon(w) > reach) continue;
+        omega[static_cast<std::size_t>(n)] = w;
+        instant[static_cast<std::size_t>(n++)] = h;
+      }
+    }
+    std::array<double, 24 * kSunSteps> cosine;
+    for (int j = 0; j < n; ++j) cosine[static_cast<std::size_t>(j)] = std::cos(omega[static_cast<std::size_t>(j)]);
+    std::array<double, 24> sum{};
+    for (int j = 0; j < n; ++j) {
+      const double sinAltitude = base + swing * cosine[static_cast<std::size_t>(j)];
+      if (sinAltitude > 0.0) sum[static_cast<std::size_t>(instant[static_cast<std::size_t>(j)])] += top * sinAltitude;
+    }
+    for (int h = 0; h < 24; ++h) hours[h] = sum[static_cast<std::size_t>(h)] / kSunSteps;
+  }
+}
+
+// The seasonal cosine, 1 in mid-January: winter's weight and the season's swing take it.
+const std::array<double, kYearDays>& SeasonCosines() {
+  static const std::array<double, kYearDays> kCosines = [] {
+    std::array<double, kYearDays> c{};
+    for (int d = 0; d < kYearDays; ++d) c[static_cast<std::size_t>(d)] = std::cos(2.0 * kPi * (d - 14) / kYearDays);
+    return c;
+  }();
+  return kCosines;
+}
+
+// The daily cosine at the middle of each clock hour, highest at clock time `peak` (hours).
+std::array<double, 24> DailyCosines(double peak) {
+  std::array<double, 24> c{};
+  for (int h = 0; h < 24; ++h) c[static_cast<std::size_t>(h)] = std::cos(2.0 * kPi * (h + 0.5 - peak) / 24.0);
+  return c;
+}
 
 }  // namespace
 
+double SunDeclinationOnDay(int day) { return DeclinationOf(HarmonicsOfDay(day), day); }
+
 std::vector<double> ExtraterrestrialHourly(double latitude, double longitude) {
-  std::vector<double> g0(kClimateYearHours, 0.0);
-  const double phi = latitude * kPi / 180.0;
-  // The sines and cosines that hold for the site and the day, worked out once (the same values
-  // as in the formula, so the same figures): every year of every station goes through here.
-  const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-  for (int day = 0; day < kYearDays; ++day) {
-    const SunOfDay sun = SunOn(day, longitude);
-    const double sd = std::sin(sun.declination);
-    const double cd = std::cos(sun.declination);
-    for (int h = 0; h < 24; ++h) {
-      double sum = 0.0;
-      for (int k = 0; k < kSunSteps; ++k) {
-        const double clock = h + (k + 0.5) / kSunSteps;
-        const double omega = (clock + sun.solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
-        const double sinAltitude = sinPhi * sd + cosPhi * cd * std::cos(omega);
-        if (sinAltitude > 0.0) sum += kSolarConstant * sun.eccentricity * sinAltitude;
-      }
-      g0[static_cast<std::size_t>(day * 24 + h)] = sum / kSunSteps;
-    }
-  }
+  std::vector<double> g0(kClimateYearHours);
+  ExtraterrestrialInto(latitude, longitude, g0.data());
   return g0;
 }
 
 SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double latitude, double longitude,
                                          std::uint64_t seed) {
   static const std::array<int, 12> start = MonthStartDays();
+  static const std::array<double, 24> kTemperatureCycle = DailyCosines(15.0);
+  static const std::array<double, 24> kWindCycle = DailyCosines(14.0);
+  const std::array<double, kYearDays>& season = SeasonCosines();
   Random random(seed);
 
   // ---- Daily mean temperature: the normal curve plus weather that averages out per month.
@@ -286,13 +440,14 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
   const double amplitude = std::max(8.0, normals.meanTemp[6] - normals.meanTemp[0]);
   const double sigmaWinter = 0.22 * amplitude;  // day-to-day spread grows with continentality
   constexpr double kSigmaSummer = 2.2;
-  DayArray sigma{};
-  DayArray anomaly{};
+  DayArray sigma;
+  DayArray anomaly;
   {
     Ar1 weather(0.8, random);
     for (int w = 0; w < 30; ++w) weather.Next();  // forget the start
     for (int d = 0; d < kYearDays; ++d) {
-      const double winter = Winterness(d);
+      // Weight of winter on a day: 1 in mid-January, 0 in mid-July.
+      const double winter = 0.5 * (1.0 + season[static_cast<std::size_t>(d)]);
       sigma[d] = kSigmaSummer + (sigmaWinter - kSigmaSummer) * winter;
       const double x = weather.Next();
       // Winter cold spells reach further below the mean than mild spells above it.
@@ -307,22 +462,29 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
     const DayArray correction = SmoothDaily(monthMean);
     for (int d = 0; d < kYearDays; ++d) anomaly[d] -= correction[d];
   }
-  DayArray dailyTemp{};
+  DayArray dailyTemp;
   for (int d = 0; d < kYearDays; ++d) dailyTemp[d] = normalTemp[d] + anomaly[d];
+
+  // The hourly working values: the radiation above the atmosphere, the global radiation and the
+  // temperature (every hour is written before it is read).
+  const auto work = std::make_unique_for_overwrite<double[]>(3 * kClimateYearHours);
+  double* const g0 = work.get();
+  double* const global = g0 + kClimateYearHours;
+  double* const temp = global + kClimateYearHours;
 
   // ---- Daily clearness: tied to the temperature anomaly (clear winter days are cold, clear
   // summer days warm), scaled so every month receives its normal radiation.
-  const std::vector<double> g0 = ExtraterrestrialHourly(latitude, longitude);
+  ExtraterrestrialInto(latitude, longitude, g0);
   DayArray g0Day{};
   for (int d = 0; d < kYearDays; ++d)
-    for (int h = 0; h < 24; ++h) g0Day[d] += g0[static_cast<std::size_t>(d * 24 + h)];
-  DayArray clearness{};
+    for (int h = 0; h < 24; ++h) g0Day[d] += g0[d * 24 + h];
+  DayArray clearness;
   std::array<double, 12> meanClearness{};
-  DayArray cloudNoise{};
+  DayArray cloudNoise;
   {
     Ar1 clouds(0.45, random);
     for (int d = 0; d < kYearDays; ++d) {
-      const double rho = -0.45 * std::cos(2.0 * kPi * (d - 14) / kYearDays);
+      const double rho = -0.45 * season[static_cast<std::size_t>(d)];
       const double zt = anomaly[d] / sigma[d];
       cloudNoise[d] = clouds.Next();
       const double z = rho * zt + std::sqrt(1.0 - rho * rho) * cloudNoise[d];
@@ -352,36 +514,39 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
   }
 
   // ---- Hourly global radiation: the day's sum spread by the sun's height, with passing clouds.
-  std::vector<double> global(kClimateYearHours, 0.0);
   {
     Ar1 passing(0.7, random);
     for (int d = 0; d < kYearDays; ++d) {
       const double q = std::clamp(clearness[d] / kMaxDailyClearness, 0.0, 1.0);
       const double v = 1.4 * q * (1.0 - q);  // clouds vary most on half-clear days
       double weightSum = 0.0;
-      std::array<double, 24> weight{};
+      std::array<double, 24> weight;
+      const double* const above = g0 + d * 24;
       for (int h = 0; h < 24; ++h) {
+        // Every hour draws its cloud, sun or not, so that the weather after it stays the same.
         const double eta = passing.Next();
-        weight[h] = g0[static_cast<std::size_t>(d * 24 + h)] * std::exp(v * eta - 0.5 * v * v);
+        // No sun weighs nothing whatever the cloud (v is at most 0.35, so the factor is finite).
+        weight[h] = above[h] == 0.0 && v >= 0.0 ? 0.0 : above[h] * std::exp(v * eta - 0.5 * v * v);
         weightSum += weight[h];
       }
-      if (weightSum <= 0.0) continue;
-      const double daySum = clearness[d] * g0Day[d];
-      for (int h = 0; h < 24; ++h) {
-        const std::size_t i = static_cast<std::size_t>(d * 24 + h);
-        global[i] = std::min(daySum * weight[h] / weightSum, kMaxHourlyClearness * g0[i]);
+      double* const hours = global + d * 24;
+      if (weightSum <= 0.0) {
+        std::fill(hours, hours + 24, 0.0);
+        continue;
       }
+      const double daySum = clearness[d] * g0Day[d];
+      for (int h = 0; h < 24; ++h) hours[h] = std::min(daySum * weight[h] / weightSum, kMaxHourlyClearness * above[h]);
     }
     // What the caps took, given back to the month's other hours.
     for (int m = 0; m < 12; ++m) {
-      const std::size_t h0 = static_cast<std::size_t>(start[m] * 24);
-      const std::size_t h1 = h0 + static_cast<std::size_t>(kMonthDays[m] * 24);
+      const int h0 = start[m] * 24;
+      const int h1 = h0 + kMonthDays[m] * 24;
       for (int iteration = 0; iteration < 4; ++iteration) {
         double sum = 0.0;
-        for (std::size_t i = h0; i < h1; ++i) sum += global[i];
+        for (int i = h0; i < h1; ++i) sum += global[i];
         if (sum <= 0.0) break;
         const double f = normals.globalKWh[m] * 1000.0 / sum;
-        for (std::size_t i = h0; i < h1; ++i) global[i] = std::min(global[i] * f, kMaxHourlyClearness * g0[i]);
+        for (int i = h0; i < h1; ++i) global[i] = std::min(global[i] * f, kMaxHourlyClearness * g0[i]);
       }
     }
   }
@@ -389,7 +554,7 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
   SyntheticClimateYear year;
   for (std::vector<float>* v : {&year.temperature, &year.humidity, &year.windSpeed, &year.windDirection,
                                 &year.direct, &year.diffuse})
-    v->assign(kClimateYearHours, 0.0f);
+    v->resize(kClimateYearHours);
 
   // ---- Radiation split into direct and diffuse on the horizontal.
   for (int i = 0; i < kClimateYearHours; ++i) {
@@ -403,34 +568,34 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
   // ---- Hourly temperature: the daily means joined smoothly, a daily cycle whose range follows
   // the normal and the day's clearness, then each month set exactly on its normal mean.
   const DayArray normalRange = SmoothDaily(normals.dailyRange);
-  DayArray range{};
-  for (int d = 0; d < kYearDays; ++d) {
-    const int m = MonthOfDay(d);
-    double factor;
-    if (meanClearness[m] > 0.0 && clearness[d] > 0.0)
-      factor = std::clamp(0.45 + 0.55 * clearness[d] / meanClearness[m], 0.35, 1.6);
-    else
-      factor = std::clamp(1.0 + 0.3 * cloudNoise[d], 0.4, 1.6);
-    range[d] = normalRange[d] * factor;
+  DayArray range;
+  for (int m = 0; m < 12; ++m) {
+    for (int d = start[m]; d < start[m] + kMonthDays[m]; ++d) {
+      double factor;
+      if (meanClearness[m] > 0.0 && clearness[d] > 0.0)
+        factor = std::clamp(0.45 + 0.55 * clearness[d] / meanClearness[m], 0.35, 1.6);
+      else
+        factor = std::clamp(1.0 + 0.3 * cloudNoise[d], 0.4, 1.6);
+      range[d] = normalRange[d] * factor;
+    }
   }
-  std::vector<double> temp(kClimateYearHours);
-  for (int i = 0; i < kClimateYearHours; ++i) {
-    const int h = i % 24;
-    temp[static_cast<std::size_t>(i)] =
-        AtHour(dailyTemp, i) + 0.5 * AtHour(range, i) * std::cos(2.0 * kPi * (h + 0.5 - 15.0) / 24.0);
+  for (int d = 0; d < kYearDays; ++d) {
+    std::array<double, 24> mean, swing;
+    AtHours(dailyTemp, d, mean);
+    AtHours(range, d, swing);
+    double* const hours = temp + d * 24;
+    for (std::size_t h = 0; h < 24; ++h) hours[h] = mean[h] + 0.5 * swing[h] * kTemperatureCycle[h];
   }
   for (int m = 0; m < 12; ++m) {
-    const std::size_t h0 = static_cast<std::size_t>(start[m] * 24);
-    const std::size_t h1 = h0 + static_cast<std::size_t>(kMonthDays[m] * 24);
+    const int h0 = start[m] * 24;
+    const int h1 = h0 + kMonthDays[m] * 24;
     double sum = 0.0;
-    for (std::size_t i = h0; i < h1; ++i) sum += temp[i];
+    for (int i = h0; i < h1; ++i) sum += temp[i];
     const double shift = normals.meanTemp[m] - sum / static_cast<double>(h1 - h0);
-    for (std::size_t i = h0; i < h1; ++i) temp[i] += shift;
+    for (int i = h0; i < h1; ++i) temp[i] += shift;
   }
-  for (int i = 0; i < kClimateYearHours; ++i) {
-    const std::size_t k = static_cast<std::size_t>(i);
-    year.temperature[k] = static_cast<float>(Tenths(temp[k]) / 10.0);
-  }
+  for (int i = 0; i < kClimateYearHours; ++i)
+    year.temperature[static_cast<std::size_t>(i)] = static_cast<float>(Tenths(temp[i]) / 10.0);
 
   // ---- Relative humidity from a daily dew point and the hour's temperature.
   {
@@ -439,22 +604,29 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
       monthlyHumidity[m] = std::clamp(GenericMonthlyHumidity()[m] + normals.humidityOffset, 40.0, 97.0);
     const DayArray normalHumidity = SmoothDaily(monthlyHumidity);
     Ar1 moisture(0.6, random);
-    DayArray dewPoint{};
-    DayArray meanTemp{};
+    DayArray dewPoint;
+    DayArray meanTemp;
     for (int d = 0; d < kYearDays; ++d) {
-      for (int h = 0; h < 24; ++h) meanTemp[d] += temp[static_cast<std::size_t>(d * 24 + h)];
-      meanTemp[d] /= 24.0;
+      double sum = 0.0;
+      for (int h = 0; h < 24; ++h) sum += temp[d * 24 + h];
+      meanTemp[d] = sum / 24.0;
       const double rh = std::clamp(normalHumidity[d] + 7.0 * moisture.Next(), 35.0, 99.0);
       dewPoint[d] = DewPoint(meanTemp[d], rh);
     }
-    for (int i = 0; i < kClimateYearHours; ++i) {
-      const std::size_t k = static_cast<std::size_t>(i);
-      // The dew point follows half of the daily temperature swing (dew and hoar frost dry the
-      // night air), and air close to saturation seldom reaches it.
-      const double dew = AtHour(dewPoint, i) + 0.5 * (temp[k] - AtHour(meanTemp, i));
-      double rh = 100.0 * SaturationPressure(dew) / SaturationPressure(temp[k]);
-      if (rh > 92.0) rh = 92.0 + 8.0 * std::tanh((rh - 92.0) / 8.0);
-      year.humidity[k] = static_cast<float>(std::lround(std::clamp(rh, 10.0, 100.0)));
+    for (int d = 0; d < kYearDays; ++d) {
+      std::array<double, 24> dewOfHour, meanOfHour;
+      AtHours(dewPoint, d, dewOfHour);
+      AtHours(meanTemp, d, meanOfHour);
+      for (int h = 0; h < 24; ++h) {
+        const int i = d * 24 + h;
+        const std::size_t k = static_cast<std::size_t>(h);
+        // The dew point follows half of the daily temperature swing (dew and hoar frost dry the
+        // night air), and air close to saturation seldom reaches it.
+        const double dew = dewOfHour[k] + 0.5 * (temp[i] - meanOfHour[k]);
+        double rh = 100.0 * SaturationPressure(dew) / SaturationPressure(temp[i]);
+        if (rh > 92.0) rh = 92.0 + 8.0 * std::tanh((rh - 92.0) / 8.0);
+        year.humidity[static_cast<std::size_t>(i)] = static_cast<float>(RoundHalfAway(std::clamp(rh, 10.0, 100.0)));
+      }
     }
   }
 
@@ -466,17 +638,17 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
     Ar1 hourlyDirection(0.6, random);
     for (int d = 0; d < kYearDays; ++d) {
       const double dayFactor = std::exp(0.4 * dailyWind.Next() - 0.08);
-      const double season = 1.0 + 0.15 * std::cos(2.0 * kPi * (d - 14) / kYearDays);
+      const double seasonFactor = 1.0 + 0.15 * season[static_cast<std::size_t>(d)];
       const double prevailing = 225.0 + 70.0 * dailyDirection.Next();
       for (int h = 0; h < 24; ++h) {
         const std::size_t k = static_cast<std::size_t>(d * 24 + h);
-        const double diurnal = 1.0 + 0.2 * std::cos(2.0 * kPi * (h + 0.5 - 14.0) / 24.0);
+        const double diurnal = 1.0 + 0.2 * kWindCycle[static_cast<std::size_t>(h)];
         const double speed =
-            normals.meanWind * dayFactor * season * diurnal * std::exp(0.15 * hourlyWind.Next() - 0.01125);
+            normals.meanWind * dayFactor * seasonFactor * diurnal * std::exp(0.15 * hourlyWind.Next() - 0.01125);
         year.windSpeed[k] = static_cast<float>(Tenths(std::max(0.0, speed)) / 10.0);
-        double direction = std::fmod(prevailing + 15.0 * hourlyDirection.Next(), 360.0);
+        double direction = RemainderOfTurn(prevailing + 15.0 * hourlyDirection.Next());
         if (direction < 0.0) direction += 360.0;
-        year.windDirection[k] = static_cast<float>(std::lround(direction) % 360);
+        year.windDirection[k] = static_cast<float>(RoundHalfAway(direction) % 360);
       }
     }
   }
@@ -653,15 +825,16 @@ std::vector<std::array<float, kCurveSets * kCurveDirections>> BeamFactors(double
   const double phi = latitude * kPi / 180.0;
   const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
   for (int day = 0; day < kYearDays; ++day) {
-    const SunOfDay sun = SunOn(day, longitude);
-    const double sd = std::sin(sun.declination);
-    const double cd = std::cos(sun.declination);
+    const SunOfDay& sun = SunOfDays()[static_cast<std::size_t>(day)];
+    const double solarOffsetHours = (4.0 * (longitude - 15.0) + sun.equationOfTime) / 60.0;
+    const double sd = sun.sinDeclination;
+    const double cd = sun.cosDeclination;
     for (int h = 0; h < 24; ++h) {
       double up = 0.0;
       std::array<double, kCurveSets * kCurveDirections> on{};
       for (int k = 0; k < kSunSteps; ++k) {
         const double clock = h + (k + 0.5) / kSunSteps;
-        const double omega = (clock + sun.solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
+        const double omega = (clock + solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
         const double cosOmega = std::cos(omega);
         const double sinAltitude = sinPhi * sd + cosPhi * cd * cosOmega;
         if (sinAltitude <= 0.0) continue;

@@ -112,6 +112,66 @@ TEST(ClimateGeneratorNormals, AnnualMeansAgreeWithTheReferenceLibrary) {
   EXPECT_GE(compared, 9);
 }
 
+// ---- The sun above the atmosphere ------------------------------------------------------------
+
+TEST(ClimateGeneratorSun, RadiationAboveTheAtmosphereIsTheSunsHourByHour) {
+  // Each clock hour: the mean over its six 10-minute instants (minutes 5, 15, .., 55) of
+  // 1367 W/m2 x E0 x the sine of the sun's altitude where the sun is up, by Spencer's series for
+  // the eccentricity E0 and the equation of time (B = 2 pi (n - 1) / 365 on day n = 1..365;
+  // solar time = clock (UTC+1) + (4 (longitude - 15) + equation of time) / 60 hours). Each
+  // day: the closed form H0 = 24/pi x 1367 x E0 x (cos phi cos d sin ws + ws sin phi sin d),
+  // ws the sunset hour angle (0 in the polar night, pi under the midnight sun), which the hours'
+  // instants follow to 1 %. From the south coast to beyond the polar circle, and far from the
+  // time zone's meridian.
+  const Place places[] = {{"Falsterbo", 55.38, 12.82}, {"Storlien", 63.30, 12.12}, {"Haparanda", 65.84, 24.14},
+                          {"Kiruna", 67.82, 20.34},    {"Treriksröset", 69.06, 20.55}};
+  const double pi = std::acos(-1.0);
+  for (const Place& p : places) {
+    const std::vector<double> g0 = ExtraterrestrialHourly(p.latitude, p.longitude);
+    ASSERT_EQ(g0.size(), static_cast<std::size_t>(kClimateYearHours));
+    const double phi = p.latitude * pi / 180.0;
+    int darkDays = 0, sunlitNights = 0, wrongDays = 0, wrongHours = 0;
+    for (int day = 0; day < 365; ++day) {
+      const double d = SunDeclinationOnDay(day);
+      const double b = 2.0 * pi * day / 365.0;
+      const double e0 = 1.000110 + 0.034221 * std::cos(b) + 0.001280 * std::sin(b) + 0.000719 * std::cos(2.0 * b) +
+                        0.000077 * std::sin(2.0 * b);
+      const double equationOfTime = 229.18 * (0.000075 + 0.001868 * std::cos(b) - 0.032077 * std::sin(b) -
+                                              0.014615 * std::cos(2.0 * b) - 0.040849 * std::sin(2.0 * b));
+      double sum = 0.0;
+      for (int h = 0; h < 24; ++h) {
+        double expected = 0.0;
+        for (int minute = 5; minute < 60; minute += 10) {
+          const double solar = h + minute / 60.0 + (4.0 * (p.longitude - 15.0) + equationOfTime) / 60.0;
+          const double s =
+              std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos((solar - 12.0) * pi / 12.0);
+          expected += s > 0.0 ? 1367.0 * e0 * s / 6.0 : 0.0;
+        }
+        const double g = g0[static_cast<std::size_t>(day * 24 + h)];
+        if (!(std::fabs(g - expected) <= 1e-6) && ++wrongHours <= 3) {
+          ADD_FAILURE() << p.label << " day " << day << " hour " << h << ": " << g << " W/m2, the sun's " << expected;
+        }
+        sum += g;
+      }
+      const double x = -std::tan(phi) * std::tan(d);
+      const double ws = x >= 1.0 ? 0.0 : x <= -1.0 ? pi : std::acos(x);
+      const double h0 = 24.0 / pi * 1367.0 * e0 *
+                        (std::cos(phi) * std::cos(d) * std::sin(ws) + ws * std::sin(phi) * std::sin(d));
+      if (std::fabs(sum - h0) > 0.01 * h0 + 10.0 && ++wrongDays <= 3) {
+        ADD_FAILURE() << p.label << " day " << day << ": " << sum << " Wh/m2, by the closed form " << h0;
+      }
+      darkDays += ws == 0.0;
+      sunlitNights += ws == pi;
+    }
+    EXPECT_EQ(wrongHours, 0) << p.label;
+    EXPECT_EQ(wrongDays, 0) << p.label;
+    if (p.latitude > 67.0) {
+      EXPECT_GT(darkDays, 10) << p.label << " has a polar night";
+      EXPECT_GT(sunlitNights, 30) << p.label << " has a midnight sun";
+    }
+  }
+}
+
 TEST(ClimateGeneratorNormals, EveryMonthsRadiationFitsUnderTheSun) {
   // A month can only receive its normal when the sky lets through less than the clearest days do.
   for (const ClimateNormalsStation& s : ClimateNormalsStations()) {
