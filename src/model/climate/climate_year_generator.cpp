@@ -428,7 +428,7 @@ std::vector<double> ExtraterrestrialHourly(double latitude, double longitude) {
 }
 
 SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double latitude, double longitude,
-                                         std::uint64_t seed) {
+                                         std::uint64_t seed, ClimateYearFields fields) {
   static const std::array<int, 12> start = MonthStartDays();
   static const std::array<double, 24> kTemperatureCycle = DailyCosines(15.0);
   static const std::array<double, 24> kWindCycle = DailyCosines(14.0);
@@ -552,9 +552,7 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
   }
 
   SyntheticClimateYear year;
-  for (std::vector<float>* v : {&year.temperature, &year.humidity, &year.windSpeed, &year.windDirection,
-                                &year.direct, &year.diffuse})
-    v->resize(kClimateYearHours);
+  for (std::vector<float>* v : {&year.temperature, &year.direct, &year.diffuse}) v->resize(kClimateYearHours);
 
   // ---- Radiation split into direct and diffuse on the horizontal.
   for (int i = 0; i < kClimateYearHours; ++i) {
@@ -596,6 +594,10 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
   }
   for (int i = 0; i < kClimateYearHours; ++i)
     year.temperature[static_cast<std::size_t>(i)] = static_cast<float>(Tenths(temp[i]) / 10.0);
+  // The humidity's and the wind's weather come last in the seed's sequence: what comes before
+  // is the same without them.
+  if (fields == ClimateYearFields::kTemperatureAndRadiation) return year;
+  for (std::vector<float>* v : {&year.humidity, &year.windSpeed, &year.windDirection}) v->resize(kClimateYearHours);
 
   // ---- Relative humidity from a daily dew point and the hour's temperature.
   {
@@ -1349,7 +1351,8 @@ const std::vector<KlmClimateSite>& KlmClimateSites() {
 
 std::optional<SyntheticClimateYear> OlderSiteYear(long number) {
   const auto yearAt = [](double latitude, double longitude) {
-    return GenerateClimateYear(BlendClimateNormals(latitude, longitude).normals, latitude, longitude, kSyntheticSiteSeed);
+    return GenerateClimateYear(BlendClimateNormals(latitude, longitude).normals, latitude, longitude, kSyntheticSiteSeed,
+                               ClimateYearFields::kTemperatureAndRadiation);
   };
   const std::vector<KlmClimateSite>& klm = KlmClimateSites();
   if (number >= 0 && number < static_cast<long>(klm.size()))

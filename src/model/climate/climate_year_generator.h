@@ -53,8 +53,13 @@ int ClimateYearDayOfHour(int i);         // 1..31
 // Mean extraterrestrial radiation on a horizontal surface in each hour of the year, W/m2.
 std::vector<double> ExtraterrestrialHourly(double latitude, double longitude);
 
+// Which fields of the year to make. The sun on a plane and the temperature classes read the
+// temperature and the radiation alone; the humidity and the wind take about half of the work. A
+// year made without them has them empty, and every other field as the whole year has it.
+enum class ClimateYearFields { kAll, kTemperatureAndRadiation };
+
 SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double latitude, double longitude,
-                                         std::uint64_t seed);
+                                         std::uint64_t seed, ClimateYearFields fields = ClimateYearFields::kAll);
 
 // What the three header lines of an hourly file say (UTF-8; written as Windows-1252).
 struct TestYearHeader {
@@ -202,8 +207,8 @@ struct KlmClimateSite {
 };
 const std::vector<KlmClimateSite>& KlmClimateSites();
 
-// The synthetic year the files of older site `number` or of old built-in site 0..5 were made
-// from; none for any other number.
+// The temperature and radiation of the synthetic year the files of older site `number` or of old
+// built-in site 0..5 were made from (its humidity and wind empty); none for any other number.
 std::optional<SyntheticClimateYear> OlderSiteYear(long number);
 
 // Writes the older sites' climate and statistics files into `climateFolder` and the old sites'

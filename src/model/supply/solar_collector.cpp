@@ -151,8 +151,9 @@ std::shared_ptr<const SyntheticClimateYear> SyntheticYearOfSite(double latitude,
     for (const auto& [k, year] : kept)
       if (k == key) return year;
   }
-  auto year = std::make_shared<const SyntheticClimateYear>(
-      GenerateClimateYear(BlendClimateNormals(latitude, longitude).normals, latitude, longitude, kSyntheticSiteSeed));
+  auto year = std::make_shared<const SyntheticClimateYear>(GenerateClimateYear(
+      BlendClimateNormals(latitude, longitude).normals, latitude, longitude, kSyntheticSiteSeed,
+      ClimateYearFields::kTemperatureAndRadiation));
   const std::lock_guard<std::mutex> lock(mutex);
   constexpr std::size_t kKept = 8;
   if (kept.size() == kKept) kept.erase(kept.begin());

@@ -348,6 +348,22 @@ TEST(ClimateGeneratorWeather, ClearWinterDaysAreColdAndClearSummerDaysWarm) {
   EXPECT_GT(correlation({6, 7, 8}), 0.15);
 }
 
+TEST(ClimateGeneratorWeather, AYearWithoutHumidityAndWindHasTheWholeYearsTemperatureAndSun) {
+  // The sun on a plane reads the temperature and the radiation alone: made without the humidity
+  // and the wind, they are the whole year's, hour by hour (the polar night included).
+  for (const Place& p : kPlaces) {
+    const MonthlyNormals normals = InterpolateClimateNormals(p.latitude, p.longitude);
+    const SyntheticClimateYear whole = GenerateClimateYear(normals, p.latitude, p.longitude, kSyntheticSiteSeed);
+    const SyntheticClimateYear part = GenerateClimateYear(normals, p.latitude, p.longitude, kSyntheticSiteSeed,
+                                                          ClimateYearFields::kTemperatureAndRadiation);
+    EXPECT_EQ(part.temperature, whole.temperature) << p.label;
+    EXPECT_EQ(part.direct, whole.direct) << p.label;
+    EXPECT_EQ(part.diffuse, whole.diffuse) << p.label;
+    EXPECT_TRUE(part.humidity.empty() && part.windSpeed.empty() && part.windDirection.empty()) << p.label;
+    EXPECT_EQ(whole.humidity.size(), static_cast<std::size_t>(kClimateYearHours)) << p.label;
+  }
+}
+
 TEST(ClimateGeneratorWeather, TheSameSeedGivesTheSameBytes) {
   const ClimateNormalsStation& s = *test::NormalsStation("Luleå");
   const TestYearHeader header{"Luleå", s.latitude, s.longitude, "Luleå 100 %", 42};
