@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "runtime/codepage.h"
+#include "runtime/hot_inline.h"
 #include "model/climate/heaviness_rows.h"
 #include "model/climate/temp_statistics_file.h"
 #include "model/climate/sveby16_site_rows.h"
@@ -205,7 +206,7 @@ constexpr HourBetweenDays MakeHourBetweenDays() {
 constexpr HourBetweenDays kHourBetweenDays = MakeHourBetweenDays();
 
 // The 24 hours of day d.
-void AtHours(const DayArray& daily, int d, std::array<double, 24>& hours) {
+QN7_HOT inline void AtHours(const DayArray& daily, int d, std::array<double, 24>& hours) {
   const double before = daily[(d + kYearDays - 1) % kYearDays];
   const double day = daily[d];
   const double after = daily[(d + 1) % kYearDays];
@@ -230,7 +231,7 @@ double DewPoint(double t, double rh) {
 
 // std::lround (halves away from zero) by the truncation the processor does at once: the integer
 // part of a double below 2^52 and what is left of it are exact.
-long RoundHalfAway(double v) {
+QN7_HOT inline long RoundHalfAway(double v) {
   if (!(std::fabs(v) < 4503599627370496.0)) return std::lround(v);
   const long whole = static_cast<long>(v);
   const double left = v - static_cast<double>(whole);
@@ -338,6 +339,14 @@ const std::array<SunOfDay, kYearDays>& SunOfDays() {
 }
 
 constexpr int kSunSteps = 6;
+// The clock times of the instants of the hours, hour h's at [h * kSunSteps, (h + 1) * kSunSteps).
+constexpr std::array<double, 24 * kSunSteps> kInstantClocks = [] {
+  std::array<double, 24 * kSunSteps> clocks{};
+  for (int h = 0; h < 24; ++h)
+    for (int k = 0; k < kSunSteps; ++k)
+      clocks[static_cast<std::size_t>(h * kSunSteps + k)] = h + (k + 0.5) / kSunSteps;
+  return clocks;
+}();
 // Hour angle (radians) a clock hour spans on either side of its middle.
 constexpr double kHalfHourAngle = 0.5 * 15.0 * kPi / 180.0;
 
@@ -382,7 +391,7 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0) {
       if (middle - kHalfHourAngle - 1e-6 > reach) continue;
       const bool within = middle + kHalfHourAngle + 1e-6 < reach;
       for (int k = 0; k < kSunSteps; ++k) {
-        const double clock = h + (k + 0.5) / kSunSteps;
+        const double clock = kInstantClocks[static_cast<std::size_t>(h * kSunSteps + k)];
         const double w = (clock + solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
         if (!within && fromNoon(w) > reach) continue;
         omega[static_cast<std::size_t>(n)] = w;
@@ -835,7 +844,7 @@ std::vector<std::array<float, kCurveSets * kCurveDirections>> BeamFactors(double
       double up = 0.0;
       std::array<double, kCurveSets * kCurveDirections> on{};
       for (int k = 0; k < kSunSteps; ++k) {
-        const double clock = h + (k + 0.5) / kSunSteps;
+        const double clock = kInstantClocks[static_cast<std::size_t>(h * kSunSteps + k)];
         const double omega = (clock + solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
         const double cosOmega = std::cos(omega);
         const double sinAltitude = sinPhi * sd + cosPhi * cd * cosOmega;
