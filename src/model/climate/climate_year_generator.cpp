@@ -367,8 +367,9 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0) {
     const double swing = cosPhi * sun.cosDeclination;
     const double top = kSolarConstant * sun.eccentricity;
     // Below the horizon at every hour angle farther from noon than `reach` (none where reach is
-    // pi or more): there cos(omega) < limit, so base + swing cos(omega) < -1e-9.
-    const double limit = (-base - 1e-9) / swing;
+    // pi or more): there cos(omega) < limit, so base + swing cos(omega) < -1e-9. (No latitude
+    // beyond a pole has it so.)
+    const double limit = swing > 0.0 ? (-base - 1e-9) / swing : -2.0;
     if (limit > 1.0) {
       std::fill(hours, hours + 24, 0.0);
       continue;
