@@ -99,6 +99,7 @@ class SideCase {
                                                               std::vector<std::unique_ptr<SideCase>>& spares,
                                                               unsigned threads);
   friend void RunSideCases(std::span<SideCase* const> cases, unsigned threads);
+  friend void ReleaseSideCases(std::vector<std::unique_ptr<SideCase>>& cases, unsigned threads);
 };
 
 // What the cases of a batch are copied from: a case made once of the current context, on the
