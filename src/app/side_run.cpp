@@ -411,9 +411,9 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSou
 
 void ReleaseSideCases(std::vector<std::unique_ptr<SideCase>>& cases, unsigned threads) {
   // Each case freed by the worker that made it, into that worker's own allocator arena: freed by
-  // another, each of its blocks waits on the arena's lock while the arena's worker frees its own
-  // cases (a third of the futex calls of a measures analysis on 15 workers went there), and its
-  // allocator records travel between the cores' caches. Then what the workers kept for the cases
+  // another, its blocks wait on the arena's lock while the arena's worker frees its own cases (a
+  // third of the futex calls of a measures analysis on 15 workers were frees waiting so), and the
+  // allocator's records travel between the cores' caches. Then what the workers kept for the cases
   // of a next batch, with the batches' last cases. A case made elsewhere (on the calling thread,
   // or by workers started for one call) goes to a worker by its index.
   KeptWorkers& workers = SideWorkers();
