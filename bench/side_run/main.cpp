@@ -1,7 +1,9 @@
 // qn7_side_run_bench: copies of the office type building as a user opens it from the start panel
 // (a standard site), each copied and run as a side run, on
-// 1, 2, 4, 8 and all cores: the runs per second, the speed-up against one core and the minor page
-// faults a case takes (which the machine's load does not change); and the cost of one project
+// 1, 2, 4, 8 and all cores: the runs per second, the speed-up against one core, the minor page
+// faults a case takes (which the machine's load does not change) and the processor time a case
+// takes on all threads (which grows where the threads wait on what they share: memory, caches,
+// locks), beside the same of the runs alone; and the cost of one project
 // copy (of a source, as MakeSideCases makes them) against one run. Wall times, so read them on an
 // idle machine (or say how busy it was).
 //
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include "../load_average.h"
 #include "../started_program.h"
@@ -46,6 +49,14 @@ double Best(int repeats, Body body) {
     best = std::min(best, Seconds(start));
   }
   return best;
+}
+
+// The processor time of the whole process (all its threads), seconds: unlike the wall time, the
+// machine's other work does not lengthen it, though it may slow the cores' caches.
+double ProcessorSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // The minor page faults of the process so far, every thread's: a case made in storage whose
@@ -241,20 +252,24 @@ int main(int argc, char** argv) {
       std::vector<unsigned> threadCounts = {1, 2, 4, 8, cores};
       std::sort(threadCounts.begin(), threadCounts.end());
       threadCounts.erase(std::unique(threadCounts.begin(), threadCounts.end()), threadCounts.end());
-      std::printf("%zu copies of the office, each copied and run (the page faults of the rounds after the first); beside\n"
-                  "them the runs alone, %u cases a thread run again and again:\n",
+      std::printf("%zu copies of the office, each copied and run (the page faults and processor milliseconds of the rounds\n"
+                  "after the first); beside them the runs alone, %u cases a thread run again and again:\n",
                   count, perCore);
-      std::printf("%8s %12s %10s %12s %14s %14s %12s\n", "threads", "runs/s", "speed-up", "per thread", "faults a case",
-                  "runs alone/s", "per thread");
+      std::printf("%8s %12s %10s %12s %14s %10s %14s %12s %10s\n", "threads", "runs/s", "speed-up", "per thread",
+                  "faults a case", "cpu ms", "runs alone/s", "per thread", "cpu ms");
       double oneThread = 0.0, oneThreadAlone = 0.0;
       for (unsigned t : threadCounts) {
         if (t > cores) continue;
         std::vector<double> heat(count);
         // The faults of the rounds after the first, which faults in what the process had not used.
         long faultsBefore = MinorFaults();
+        double cpuBefore = ProcessorSeconds();
         int round = 0;
         const double took = Best(repeats, [&] {
-          if (round++ == 1) faultsBefore = MinorFaults();
+          if (round++ == 1) {
+            faultsBefore = MinorFaults();
+            cpuBefore = ProcessorSeconds();
+          }
           // As the measures' side runs: the cases made and run on the workers, collected here,
           // then freed on the workers.
           std::vector<std::unique_ptr<qn7::SideCase>> spares;
@@ -267,8 +282,9 @@ int main(int argc, char** argv) {
           }
           qn7::ReleaseSideCases(cases, t);
         });
-        const double faults = static_cast<double>(MinorFaults() - faultsBefore) /
-                              static_cast<double>(count * static_cast<std::size_t>(std::max(1, repeats - 1)));
+        const double roundsAfter = static_cast<double>(count * static_cast<std::size_t>(std::max(1, repeats - 1)));
+        const double cpu = (ProcessorSeconds() - cpuBefore) / roundsAfter;
+        const double faults = static_cast<double>(MinorFaults() - faultsBefore) / roundsAfter;
         const double rate = static_cast<double>(count) / took;
         if (t == 1) oneThread = rate;
         const double speedUp = oneThread > 0.0 ? rate / oneThread : 0.0;
@@ -279,11 +295,14 @@ int main(int argc, char** argv) {
         std::vector<qn7::SideCase*> alone;
         for (auto& c : made) alone.push_back(c.get());
         qn7::RunSideCases(alone, t);
+        const double aloneCpuBefore = ProcessorSeconds();
         const double aloneRate = static_cast<double>(alone.size()) / Best(repeats, [&] { qn7::RunSideCases(alone, t); });
+        const double aloneCpu =
+            (ProcessorSeconds() - aloneCpuBefore) / static_cast<double>(alone.size() * static_cast<std::size_t>(repeats));
         for (const qn7::SideCase* c : alone) failed += c->Failure() ? 1 : 0;
         if (t == 1) oneThreadAlone = aloneRate;
-        std::printf("%8u %12.1f %10.2f %12.2f %14.1f %14.1f %12.2f\n", t, rate, speedUp, speedUp / t, faults, aloneRate,
-                    aloneRate / oneThreadAlone / t);
+        std::printf("%8u %12.1f %10.2f %12.2f %14.1f %10.3f %14.1f %12.2f %10.3f\n", t, rate, speedUp, speedUp / t, faults,
+                    cpu * 1e3, aloneRate, aloneRate / oneThreadAlone / t, aloneCpu * 1e3);
       }
       PrintLoad("after");
       if (failed != 0) {

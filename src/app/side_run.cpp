@@ -393,8 +393,10 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSou
       sideCase->failure_ = std::current_exception();
     }
     // A batch's cases are all kept until they are collected, which reads none of what only a run
-    // needs (megabytes a case): that stays with the worker for its next case, the hours of a year
-    // of solar cells freed; what a run that failed half-way left goes.
+    // needs (megabytes a case): that stays with the worker for its next case, the solar cells'
+    // hour tables of a year among it, which the next case's calculation writes in place
+    // (SolarcellDetailedClass::StartAfresh) rather than in 7.6 MB taken and given back for every
+    // case; what a run that failed half-way left goes.
     RunState& run = *sideCase->run_;
     if (const RunTables* tables = run.tables.made()) sideCase->runErrorMet_ = tables->Ps_RunErrorMet;
     std::unique_ptr<RunState>& kept = WorkerRunStorage();
@@ -402,18 +404,34 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSou
     MoveRunOnlyParts(run, *kept);
     sideCase->handedBack_ = true;
     if (sideCase->failure_) kept.reset();
-    else if (SolarcellDetailedClass* cells = kept->solarCells.made()) cells->FreeHours();
     cases[i] = std::move(sideCase);
   });
   return cases;
 }
 
 void ReleaseSideCases(std::vector<std::unique_ptr<SideCase>>& cases, unsigned threads) {
-  FanOut(cases.size(), threads, [&](std::size_t i, unsigned) { cases[i].reset(); });
-  cases.clear();
-  // What the workers kept for the cases of a next batch goes with the batches' last cases.
+  // Each case freed by the worker that made it, into that worker's own allocator arena: freed by
+  // another, its blocks wait on the arena's lock while the arena's worker frees its own cases (a
+  // third of the futex calls of a measures analysis on 15 workers were frees waiting so), and the
+  // allocator's records travel between the cores' caches. Then what the workers kept for the cases
+  // of a next batch, with the batches' last cases. A case made elsewhere (on the calling thread,
+  // or by workers started for one call) goes to a worker by its index.
   KeptWorkers& workers = SideWorkers();
-  workers.TryRun(workers.Started(), [](unsigned) { WorkerRunStorage().reset(); });
+  const unsigned started = workers.Started();
+  std::vector<unsigned> freer(cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const unsigned maker = cases[i] != nullptr ? cases[i]->maker_ : ~0u;
+    freer[i] = maker < started ? maker : static_cast<unsigned>(i % std::max(1u, started));
+  }
+  const bool freedByMakers = started != 0 && workers.TryRun(started, [&](unsigned w) {
+    const FileAccessBarredScope noFiles;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      if (freer[i] == w) cases[i].reset();
+    }
+    WorkerRunStorage().reset();
+  });
+  if (!freedByMakers) FanOut(cases.size(), threads, [&](std::size_t i, unsigned) { cases[i].reset(); });
+  cases.clear();
 }
 
 }  // namespace qn7

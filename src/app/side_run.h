@@ -99,6 +99,7 @@ class SideCase {
                                                               std::vector<std::unique_ptr<SideCase>>& spares,
                                                               unsigned threads);
   friend void RunSideCases(std::span<SideCase* const> cases, unsigned threads);
+  friend void ReleaseSideCases(std::vector<std::unique_ptr<SideCase>>& cases, unsigned threads);
 };
 
 // What the cases of a batch are copied from: a case made once of the current context, on the
@@ -147,7 +148,9 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSou
                                                      const SideCaseMake& make, int runs,
                                                      std::vector<std::unique_ptr<SideCase>>& spares,
                                                      unsigned threads = 0);
-// Frees the cases on the workers, side by side, and what the workers kept of the cases they made.
+// Frees the cases on the workers, side by side, each on the worker that made it (where it can),
+// and what the workers kept of the cases they made. `threads` is the number of workers when the
+// kept ones cannot be had.
 void ReleaseSideCases(std::vector<std::unique_ptr<SideCase>>& cases, unsigned threads = 0);
 
 }  // namespace qn7

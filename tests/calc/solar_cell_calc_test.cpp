@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,18 @@ class SolarCellCalc : public test::StateTest {
     calc().InternalUser.ClearUnAware();
     for (auto& row : calc().InternalUser.RoomTypeLoads) row[6] = row[7] = 2.0f;
     calc().SetEnergiDemand();
+  }
+
+  // 10 m2 of cells lying flat at place 2 of two units, their production for the property's
+  // lighting first (priority 1), over the lighting and fan demand above.
+  PrimärEnergiUnits& FlatPanelForTheLighting() {
+    PrimärEnergiUnits& s = Supply(2, {2}).Unit(2);
+    s.SolarArea = 10.0f;
+    s.SolarInClin = 0;
+    s.SolarDirection = 0;
+    s.Solceller_UseForLight_B = 1;
+    LightingAndFanDemand();
+    return s;
   }
 
   test::ScratchFolder folder_;
@@ -496,13 +509,7 @@ TEST_F(SolarCellCalc, UnitsAtAnyPlaceAreComputedAndOtherPlacesKeepTheirValues) {
 // 2 kW of lighting (priority 1); the fans' 1 kW are not served. The demand's own sum of the
 // property's electricity (channel 90) is formed in the hours that have production: 2 + 1 = 3 kW.
 TEST_F(SolarCellCalc, ARunAgainKeepsItsFiguresAndTakesEveryChangeOfProductionAndLevels) {
-  Primärenergi& supply = Supply(2, {2});
-  PrimärEnergiUnits& s = supply.Unit(2);
-  s.SolarArea = 10.0f;
-  s.SolarInClin = 0;
-  s.SolarDirection = 0;
-  s.Solceller_UseForLight_B = 1;
-  LightingAndFanDemand();
+  PrimärEnergiUnits& s = FlatPanelForTheLighting();
   climate_.At(2, 6, 15, 12) = 100.0f;
   struct Hour {
     int day;
@@ -542,6 +549,37 @@ TEST_F(SolarCellCalc, ARunAgainKeepsItsFiguresAndTakesEveryChangeOfProductionAnd
   EXPECT_EQ(calc().EnergiDemand(0, 6, 16, 12, 2), 4.0f);
   EXPECT_EQ(calc().EnergiDemand(0, 6, 16, 12, 90), 5.0f);
   EXPECT_EQ(calc().EnergiDemand(0, 6, 15, 12, 90), 0.0f);
+}
+
+// What a unit covers in an hour is that hour's alone, in every hour of its table: the table a run
+// writes again holds nothing of the run before it, where that run had production (every noon of
+// the year) and this one has none, nor in hour 24 and the days a month lacks. The panel as above:
+// 632 W at noon of 15 June, all of it to the lighting (channel 2) and to the sums of what the unit
+// covers (90 property electricity, 93 = 90 + 91 + 92, 95 = 93 + 94, 96 = 95 + export 0).
+TEST_F(SolarCellCalc, AnHourWithoutProductionCoversNothingWhateverTheTableHeldBefore) {
+  FlatPanelForTheLighting();
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= 31; ++d) climate_.At(2, m, d, 12) = 100.0f;
+  calc().RunSolar();
+  ASSERT_NEAR(calc().EnergiDemand(2, 3, 1, 12, 2), 0.632f, 1e-6);
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= 31; ++d) climate_.At(2, m, d, 12) = m == 6 && d == 15 ? 100.0f : 0.0f;
+  calc().RunSolar();
+  int others = 0;
+  std::string first;
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= 31; ++d)
+      for (int h = 0; h <= 24; ++h)
+        for (int c = -1; c <= 100; ++c) {
+          const bool sunHour = m == 6 && d == 15 && h == 12;
+          const bool covered = sunHour && (c == 2 || c == 90 || c == 93 || c == 95 || c == 96);
+          const Single v = calc().EnergiDemand(2, m, d, h, c);
+          if (covered ? std::abs(v - 0.632f) > 1e-6f : v != 0.0f) {
+            if (others++ == 0) first = std::to_string(m) + "/" + std::to_string(d) + " " + std::to_string(h) + ":00 channel " + std::to_string(c) + " reads " + std::to_string(v);
+          }
+        }
+  EXPECT_EQ(others, 0) << first;
+  EXPECT_NEAR(calc().YearSums(2, 2), 0.632f, 1e-6);
 }
 
 // The report file is the figures' own: a run of the same figures leaves it as it is, a run of

@@ -297,12 +297,6 @@ void SolarcellDetailedClass::StartAfresh() {
   distributedLevels_.SpareAll();
 }
 
-void SolarcellDetailedClass::FreeHours() {
-  demand_ = {};
-  demandDue_ = false;
-  demandHoldsDistributed_ = false;
-}
-
 Primärenergi& SolarcellDetailedClass::Supply() const {
   Primärenergi* supply = supply_ != nullptr ? supply_ : MyPrimEnergy();
   if (supply == nullptr) Raise(Err::ObjectNotSet);

@@ -156,9 +156,6 @@ class SolarcellDetailedClass {
   // object, but its tables are made in the storage of the tables this one had (a case made in the
   // storage of one done with would otherwise fault megabytes of new pages in for every run).
   void StartAfresh();
-  // For a case done with its runs, whose hours nothing reads: the hour tables are freed (their
-  // hours then read 0), the sums kept.
-  void FreeHours();
 
   // ---- Public variables ------------------------------------------------------------------
   Single MinSol = 1.0f;
