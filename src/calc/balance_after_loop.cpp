@@ -153,7 +153,10 @@ void AfterClassLoop(BalanceWork& w) {
     KeepUserDayOneHeat(supply);
     supply.KeepUserDayOneSums();
   }
-  PriceTariffUnits(supply, U);
+  // A pass that another follows prices nothing: each unit's tariff and billing figures are worked
+  // out afresh from the bought heat its classes hold and user day one's kept figures, which only
+  // the last pass of user day one writes; nothing reads them before the next pass prices again.
+  if (!rt.Pl_ProvisionalPass) PriceTariffUnits(supply, U);
 }
 
 }  // namespace qn7

@@ -146,11 +146,10 @@ void Get(int fileNumber, T& value) {
     if (!std::isfinite(value)) file_detail::NonFiniteRead(fileNumber);
 }
 
-// Arrays: the elements one after the other, as a whole-array Get/Put wrote them.
+// Arrays: the elements one after the other, as a whole-array Get/Put wrote them; Put is defined
+// after PutFilledBytes.
 template <BinaryValue T>
-void Put(int fileNumber, std::span<const T> values) {
-  for (const T& v : values) Put(fileNumber, v);
-}
+void Put(int fileNumber, std::span<const T> values);
 template <BinaryValue T>
 void Get(int fileNumber, std::span<T> values) {
   for (T& v : values) Get(fileNumber, v);
@@ -188,6 +187,18 @@ void PutFilledBytes(int fileNumber, std::size_t count, Fill&& fill) {
   const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(count);
   fill(bytes.get());
   file_detail::PutBytes(fileNumber, bytes.get(), count);
+}
+// The array in one stretch: its bytes are those of each value put in turn, at a stretch's cost
+// rather than a write's per value.
+template <BinaryValue T>
+void Put(int fileNumber, std::span<const T> values) {
+  constexpr std::size_t width = file_detail::WidthOf<T>();
+  PutFilledBytes(fileNumber, values.size() * width, [values](std::uint8_t* out) noexcept {
+    for (const T& v : values) {
+      file_detail::Encode(v, out);
+      out += width;
+    }
+  });
 }
 std::size_t GetRawBytes(int fileNumber, std::span<std::uint8_t> bytes);
 // Singles back to back that came from `fileNumber` as raw bytes, to be decoded in memory: they

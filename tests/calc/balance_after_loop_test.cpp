@@ -220,15 +220,23 @@ TEST_F(AfterClassLoopTest, UserDayOneKeepsTheSupplysEnergiesAndTheHeatOfEveryCla
   EXPECT_EQ(rt.Pv_HeatSupplyEnergySnapshot.at(0, 3, 3, 1), supply->EnergyTable.at(0, 3, 3, 1));
 }
 
-// Only units with the seasonal tariff are priced.
+// Only units with the seasonal tariff are priced, and only by the pass whose figures stand: a
+// pass that another follows leaves the tariff and the billing as they were.
 TEST_F(AfterClassLoopTest, UnitsWithTheSeasonalTariffArePriced) {
   PrimärEnergiUnits& tariffed = AddUnit();
   PrimärEnergiUnits& plain = AddUnit();
   tariffed.Price.TaxeSystem = 1;
   plain.Price.Taxa.Totalkostnad_Resultat = -1.0f;
   tariffed.Price.Taxa.Totalkostnad_Resultat = -1.0f;
+  tariffed.Price.Billing.billedPower = -1.0f;
+  runTables().Pl_ProvisionalPass = true;
+  AfterClassLoop(w);
+  runTables().Pl_ProvisionalPass = false;
+  EXPECT_EQ(tariffed.Price.Taxa.Totalkostnad_Resultat, -1.0f);
+  EXPECT_EQ(tariffed.Price.Billing.billedPower, -1.0f);
   AfterClassLoop(w);
   EXPECT_EQ(tariffed.Price.Taxa.Totalkostnad_Resultat, 9060.0f) << "no heat: the class-0 fixed fee";
+  EXPECT_EQ(tariffed.Price.Billing.billedPower, 0.0f) << "no heat";
   EXPECT_EQ(plain.Price.Taxa.Totalkostnad_Resultat, -1.0f);
 }
 

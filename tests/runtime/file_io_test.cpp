@@ -220,6 +220,32 @@ TEST_F(RuntimeFileBinary, HeldWritesReachTheFileAtTheirPlacesAtCloseOrBeforeAGet
   EXPECT_EQ(test::ReadFile(At("held.bin")), std::string("AxCYZ56789\0\0!", 13));
 }
 
+// An array put is its values one after the other, as each value put in turn would lie, whether
+// the file holds its writes or not, over earlier bytes or past them; an empty one writes nothing.
+TEST_F(RuntimeFileBinary, AnArrayPutIsItsValuesOneAfterAnotherHeldOrNot) {
+  const std::array<Single, 2> singles{1.5f, -2.0f};
+  const std::array<Integer, 3> integers{1, -2, 3};
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "written at once");
+    const std::string name = held ? "array_held.bin" : "array.bin";
+    test::WriteFile(At(name), "0123456789ABCDEF");
+    Open(PathText(name), OpenMode::Binary, 1);
+    if (held) HoldWritesInMemory(1);
+    Seek(1, 3);
+    Put(1, std::span<const Single>(singles));
+    Put(1, std::span<const Integer>());
+    EXPECT_EQ(Seek(1), 11);
+    Seek(1, 15);
+    Put(1, std::span<const Integer>(integers));
+    EXPECT_EQ(Lof(1), 20);
+    Close(1);
+    const std::string expected = "01" + Bytes({0x00, 0x00, 0xC0, 0x3F,   // 1.5
+                                               0x00, 0x00, 0x00, 0xC0})  // -2
+                                 + "ABCD" + Bytes({0x01, 0x00, 0xFE, 0xFF, 0x03, 0x00});
+    EXPECT_EQ(test::ReadFile(At(name)), expected);
+  }
+}
+
 // A filled stretch lands at the position among other values, whether the file holds its writes
 // or writes at once; a file opened for reading refuses it before anything is filled.
 TEST_F(RuntimeFileBinary, FilledBytesLandAtThePositionHeldOrNot) {

@@ -257,7 +257,7 @@ void TotalAnalysÅtgärdClass::Write(int fn) {
   Put(fn, typ);
   Put(fn, UnderTyp);
   Put(fn, Version);
-  for (Single v : fasadAndel_) Put(fn, v);
+  Put(fn, std::span<const Single>(fasadAndel_));
   Put(fn, ROOF);
   Put(fn, Ground);
   WriteFileString(fn, Beskrivning);
@@ -286,8 +286,8 @@ void TotalAnalysÅtgärdClass::Write(int fn) {
     dataText_.resize(static_cast<std::size_t>(dataAntal_));
     for (const std::string& t : dataText_) WriteFileString(fn, t);
   }
-  for (Single v : zonVärde_) Put(fn, v);
-  for (Single v : rumVärde_) Put(fn, v);
+  Put(fn, std::span<const Single>(zonVärde_));
+  Put(fn, std::span<const Single>(rumVärde_));
   Put(fn, helpAntal_);
   if (helpAntal_ > 0) {
     hjälpText_.resize(static_cast<std::size_t>(helpAntal_) + 1);

@@ -114,6 +114,7 @@ void Primärenergi::CopyFrom(const Primärenergi& o, bool largeTables) {
   UncoveredHeatEnergy = o.UncoveredHeatEnergy;
   UncoveredHeatPower = o.UncoveredHeatPower;
   uncoveredKept_ = o.uncoveredKept_;
+  zoneWaterBooked_ = o.zoneWaterBooked_;
   ZeroMatrix = o.ZeroMatrix;
   SolarCellEnergy = o.SolarCellEnergy;
   SolarCellEnergysVärme = o.SolarCellEnergysVärme;

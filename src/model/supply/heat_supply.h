@@ -116,6 +116,7 @@ class Primärenergi {
   FixedTable<Single, MonthOfYear, UnitPlace> SolarSurplusEnergy{};
   // With heating zones, the hot water each unit delivered in each zone by month (kWh, weighted as
   // the energy tables; month 0 unused): a collector's surplus goes only to the zones it serves.
+  // Written by BookZoneWater alone (the surplus's share only scales it).
   FixedTable<Single, MonthOfYear, ZoneNumber, UnitPlace> ZoneWaterMonth{};
   FixedTable<Single, PartOfDay, Consumer> UncoveredHeatDemand{};
   // The heat no unit delivered over the run (kWh, weighted with the classes' hours like the energy
@@ -346,8 +347,14 @@ class Primärenergi {
     FixedTable<Single, PartOfDay> power{};
     FixedTable<Single, MonthOfYear, UnitPlace> solarSurplus{};
     FixedTable<Single, MonthOfYear, ZoneNumber, UnitPlace> zoneWater{};
+    // Whether zoneWater holds what was kept; else what was kept was all zero.
+    bool zoneWaterBooked = false;
   };
   UncoveredHeatTables uncoveredKept_{};
+  // False while ZoneWaterMonth is all zero: a run without heating zones books none of its 34 kB,
+  // and clears, keeps and puts back none of it.
+  bool zoneWaterBooked_ = false;
+  void ClearZoneWater();
 };
 
 // What the solar-cell consumers' electricity demand reads of the run and of the building

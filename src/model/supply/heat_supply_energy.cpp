@@ -258,6 +258,7 @@ void Primärenergi::OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, 
 void Primärenergi::BookZoneWater(Integer z, Integer u, const DemandMatrix& delivered, const ClassWeights& w) {
   CheckSubscript(z, 1, kMaxZones);
   CheckSubscript(u, 0, kMaxUnits);
+  zoneWaterBooked_ = true;
   for (int m = 1; m <= 12; ++m)
     if (w.kindShare(3, m) != 0.0f)
       ZoneWaterMonth(m, z, u) +=
@@ -430,8 +431,12 @@ void Primärenergi::ClearEnergy() {
   UncoveredHeatDemand.Fill(0.0f);
   UncoveredHeatEnergy.Fill(0.0f);
   UncoveredHeatPower.Fill(0.0f);
-  uncoveredKept_ = {};
-  ZoneWaterMonth.Fill(0.0f);
+  uncoveredKept_.demand.Fill(0.0f);
+  uncoveredKept_.energy.Fill(0.0f);
+  uncoveredKept_.power.Fill(0.0f);
+  uncoveredKept_.solarSurplus.Fill(0.0f);
+  uncoveredKept_.zoneWaterBooked = false;
+  ClearZoneWater();
   for (Integer u = 1; u <= UnitNr; ++u) {
     if (!HasUnit(u)) Units(u) = std::make_shared<PrimärEnergiUnits>();
     PrimärEnergiUnits& unit = Unit(u);
@@ -510,7 +515,8 @@ void Primärenergi::KeepUserDayOneSums() {
   uncoveredKept_.energy = UncoveredHeatEnergy;
   uncoveredKept_.power = UncoveredHeatPower;
   uncoveredKept_.solarSurplus = SolarSurplusEnergy;
-  uncoveredKept_.zoneWater = ZoneWaterMonth;
+  uncoveredKept_.zoneWaterBooked = zoneWaterBooked_;
+  if (zoneWaterBooked_) uncoveredKept_.zoneWater = ZoneWaterMonth;
 }
 
 void Primärenergi::RestoreUserDayOneSums() {
@@ -518,7 +524,18 @@ void Primärenergi::RestoreUserDayOneSums() {
   UncoveredHeatEnergy = uncoveredKept_.energy;
   UncoveredHeatPower = uncoveredKept_.power;
   SolarSurplusEnergy = uncoveredKept_.solarSurplus;
-  ZoneWaterMonth = uncoveredKept_.zoneWater;
+  if (uncoveredKept_.zoneWaterBooked) {
+    ZoneWaterMonth = uncoveredKept_.zoneWater;
+    zoneWaterBooked_ = true;
+  } else {
+    ClearZoneWater();
+  }
+}
+
+void Primärenergi::ClearZoneWater() {
+  if (!zoneWaterBooked_) return;
+  ZoneWaterMonth.Fill(0.0f);
+  zoneWaterBooked_ = false;
 }
 
 }  // namespace qn7

@@ -206,19 +206,40 @@ void ApplyOlderVersionDefaults(PrimärEnergiUnits& u, Long version) {
 // set it: the uses it serves (a solar collector the hot water alone, solar cells no heat) and a
 // collector's circulation pump. A unit read gets these from its heater, not from the unit that
 // held its place before; a heater the catalogue lacks serves every use, as a new unit does.
-void TakeWhatTheRecordLacksFromItsHeater(PrimärEnergiUnits& u) {
+// `Values` is the unit or the heater's values apart (HeaterGiven).
+template <class Values>
+void TakeFromTheHeater(Integer heaterNr, Integer copMenyNr, Values& u) {
   const PrimEnergyData& catalogue = HeatCatalogue();
-  const PrimEnergyDataUnitBlockUnit* heater = catalogue.Heaters.Find(u.Heater_Nr);
+  const PrimEnergyDataUnitBlockUnit* heater = catalogue.Heaters.Find(heaterNr);
   u.DoRad = heater != nullptr ? heater->DoRad : 1;
   u.DoVent = heater != nullptr ? heater->DoVent : 1;
   u.DoWater = heater != nullptr ? heater->DoWater : 1;
   u.DoEl = heater != nullptr ? heater->DoEl : 0;
   // The catalogue's COP entries of the solar collectors.
-  if (u.COPMenyNr != 5 && u.COPMenyNr != 7) return;
-  if (const PrimEnergyDataUnitBlockUnit* entry = catalogue.COPs.Find(u.COPMenyNr)) {
+  if (copMenyNr != 5 && copMenyNr != 7) return;
+  if (const PrimEnergyDataUnitBlockUnit* entry = catalogue.COPs.Find(copMenyNr)) {
     entry->ReadParam("SolarCirkPumpCap", u.SolarCirkPumpCap);
     entry->ReadParam("SolarCirkPumpEff", u.SolarCirkPumpEff);
   }
+}
+
+// The values a unit's heater gives it, without a unit to hold them.
+struct HeaterGiven {
+  Integer DoRad = 1;
+  Integer DoVent = 1;
+  Integer DoWater = 1;
+  Integer DoEl = 0;
+  Single SolarCirkPumpCap = 0.0f;
+  Single SolarCirkPumpEff = 1.0f;
+};
+
+void TakeWhatTheRecordLacksFromItsHeater(PrimärEnergiUnits& u) { TakeFromTheHeater(u.Heater_Nr, u.COPMenyNr, u); }
+
+// A new unit's values beside the record depend on nothing: one new unit gives them to every
+// read and comparison, where making one each time cost a whole unit's tables.
+const PrimärEnergiUnits& NewUnit() {
+  static const std::unique_ptr<const PrimärEnergiUnits> unit = std::make_unique<const PrimärEnergiUnits>();
+  return *unit;
 }
 
 // The values beside the record, in the order a file holds them.
@@ -230,6 +251,8 @@ constexpr Integer Units::* kBesideIntegers[] = {
 };
 // The uses served are flags the calculation adds up: nothing else is one.
 constexpr std::size_t kBesideFlags = 4;
+static_assert(kBesideIntegers[0] == &Units::DoRad && kBesideIntegers[1] == &Units::DoVent &&
+              kBesideIntegers[2] == &Units::DoWater && kBesideIntegers[3] == &Units::DoEl);
 constexpr Single Units::* kBesideSingles[] = {
     &Units::SolarCirkPumpCap,
     &Units::SolarCirkPumpEff,
@@ -240,6 +263,9 @@ constexpr Single Units::* kBesideSingles[] = {
     &Units::DayTimeControlWorkday_Usage,
     &Units::DayTimeControlHollyday_Usage,
 };
+// The first singles are the collector's pump, which the heater gives.
+constexpr std::size_t kBesideSinglesFromHeater = 2;
+static_assert(kBesideSingles[0] == &Units::SolarCirkPumpCap && kBesideSingles[1] == &Units::SolarCirkPumpEff);
 static_assert(kBesideRecordBytes == std::size(kBesideIntegers) * sizeof(Integer) +
                                         (std::size(kBesideSingles) + 12) * sizeof(Single));
 
@@ -258,23 +284,29 @@ namespace {
 // What the record alone gives a unit read from it: a new unit's values, then its heater's; never
 // those of the unit that held its place before.
 void TakeWhatTheRecordAloneGives(PrimärEnergiUnits& u) {
-  CopyWhatTheRecordLacks(u, *std::make_unique<PrimärEnergiUnits>());
+  CopyWhatTheRecordLacks(u, NewUnit());
   TakeWhatTheRecordLacksFromItsHeater(u);
 }
 
 }  // namespace
 
 bool HoldsMoreThanItsRecord(const PrimärEnergiUnits& u) {
-  const auto alone = std::make_unique<PrimärEnergiUnits>();
-  alone->Heater_Nr = u.Heater_Nr;
-  alone->COPMenyNr = u.COPMenyNr;
-  TakeWhatTheRecordAloneGives(*alone);
-  for (const auto field : kBesideIntegers)
-    if (u.*field != alone.get()->*field) return true;
-  for (const auto field : kBesideSingles)
-    if (!SameSingle(u.*field, alone.get()->*field)) return true;
+  // What TakeWhatTheRecordAloneGives would give the unit: its heater's values over a new unit's.
+  const PrimärEnergiUnits& fresh = NewUnit();
+  HeaterGiven heater;
+  heater.SolarCirkPumpCap = fresh.SolarCirkPumpCap;
+  heater.SolarCirkPumpEff = fresh.SolarCirkPumpEff;
+  TakeFromTheHeater(u.Heater_Nr, u.COPMenyNr, heater);
+  if (u.DoRad != heater.DoRad || u.DoVent != heater.DoVent || u.DoWater != heater.DoWater || u.DoEl != heater.DoEl)
+    return true;
+  if (!SameSingle(u.SolarCirkPumpCap, heater.SolarCirkPumpCap) || !SameSingle(u.SolarCirkPumpEff, heater.SolarCirkPumpEff))
+    return true;
+  for (std::size_t i = kBesideFlags; i < std::size(kBesideIntegers); ++i)
+    if (u.*kBesideIntegers[i] != fresh.*kBesideIntegers[i]) return true;
+  for (std::size_t i = kBesideSinglesFromHeater; i < std::size(kBesideSingles); ++i)
+    if (!SameSingle(u.*kBesideSingles[i], fresh.*kBesideSingles[i])) return true;
   for (Integer m = 1; m <= 12; ++m)
-    if (!SameSingle(u.MontUsage.at(m), alone->MontUsage.at(m))) return true;
+    if (!SameSingle(u.MontUsage.at(m), fresh.MontUsage.at(m))) return true;
   return false;
 }
 

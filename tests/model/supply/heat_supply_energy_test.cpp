@@ -738,6 +738,59 @@ TEST_F(SupplyEnergyTest, ClearEnergyStartsARunAfresh) {
   EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(1, 1), 0.0f);
 }
 
+// The zones' hot water by month is the run's own: what the end of user day one keeps is what the
+// second user day's start puts back, whatever was booked between, none when none was kept; a new
+// run starts from none, and a copy holds what its source holds. One boiler in two zones, each half
+// the hot water: 2 kW by day for 10 h, 10 kWh a zone, 75 % of it in February: 7.5 kWh.
+TEST_F(SupplyEnergyTest, TheZonesHotWaterIsKeptPutBackAndClearedWithTheRun) {
+  AddBoiler(1.0f);
+  SplitIntoTwoZones(0.4f, 1.0f, 0.5f);
+  for (int z = 1; z <= 2; ++z)
+    for (int k = 1; k <= 3; ++k) supply.ZoneCrossValue(z, k, 1) = 1;
+  const auto february = [](const Primärenergi& s, int z) { return s.ZoneWaterMonth(2, z, 1); };
+  const auto noneAnywhere = [](const Primärenergi& s) {
+    for (int m = 0; m <= 12; ++m)
+      for (int z = 1; z <= kMaxZones; ++z)
+        for (int u = 0; u <= kMaxUnits; ++u)
+          if (s.ZoneWaterMonth(m, z, u) != 0.0f) return false;
+    return true;
+  };
+
+  supply.KeepUserDayOneSums();
+  Add(AccDemand(3, 1, 2, 1, 1, 0));
+  EXPECT_NEAR(february(supply, 1), 7.5f, 1e-4f);
+  EXPECT_NEAR(february(supply, 2), 7.5f, 1e-4f);
+  const Primärenergi copy(supply);
+  EXPECT_NEAR(february(copy, 2), 7.5f, 1e-4f);
+  supply.RestoreUserDayOneSums();
+  EXPECT_TRUE(noneAnywhere(supply));
+
+  Add(AccDemand(3, 1, 2, 1, 1, 0));
+  supply.KeepUserDayOneSums();
+  Add(AccDemand(3, 1, 2, 1, 1, 0));
+  EXPECT_NEAR(february(supply, 1), 15.0f, 1e-4f);
+  supply.RestoreUserDayOneSums();
+  EXPECT_NEAR(february(supply, 1), 7.5f, 1e-4f);
+  EXPECT_NEAR(february(supply, 2), 7.5f, 1e-4f);
+
+  supply.ClearEnergy();
+  EXPECT_TRUE(noneAnywhere(supply));
+  // What the cleared run kept is gone too: putting it back gives none.
+  Add(AccDemand(3, 1, 2, 1, 1, 0));
+  supply.RestoreUserDayOneSums();
+  EXPECT_TRUE(noneAnywhere(supply));
+  Primärenergi assigned = copy;
+  EXPECT_NEAR(february(assigned, 1), 7.5f, 1e-4f);
+  assigned = supply;
+  EXPECT_TRUE(noneAnywhere(assigned));
+  Add(AccDemand(3, 1, 2, 1, 1, 0));
+  Primärenergi fresh;
+  fresh = supply;
+  EXPECT_NEAR(february(fresh, 2), 7.5f, 1e-4f);
+  fresh.ClearEnergy();
+  EXPECT_TRUE(noneAnywhere(fresh));
+}
+
 // A heat pump's power limit for the COP model is its power, or its power over the typed data.
 TEST_F(SupplyEnergyTest, ClearEnergyDerivesAHeatPumpsPowerLimit) {
   PrimärEnergiUnits& pump = AddBoiler(1.0f);

@@ -6,6 +6,7 @@
 #include "runtime/file_io.h"
 #include "model/supply/heat_supply_file.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/unit_beside_record.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/error_number.h"
@@ -490,6 +491,54 @@ TEST_F(UnitRecordTest, AUnitFileWithAStampNoProgramWroteIsRefused) {
   test::WriteFile(folder / "a.huu", "\xE9\x13");
   PrimärEnergiUnits back;
   EXPECT_FALSE(LoadUnitFile(folder / "a.huu", back));
+}
+
+// A unit holds more than its record exactly when one value beside the record differs, by its
+// bits, from what reading the record alone gives: the uses its heater serves and a new unit's
+// other values (pump 0 kW at 1, usages 100 %, every month share 1). Asked again and again, with
+// other units asked between, the answer stays.
+TEST_F(UnitRecordTest, AUnitHoldsMoreThanItsRecordWhenAValueBesideItIsNotWhatReadingGives) {
+  const PrimEnergyDataUnitBlockUnit* heater = HeatCatalogue().Heaters.Find(kStandardHeater);
+  ASSERT_NE(heater, nullptr);
+  const auto asRead = [&] {
+    PrimärEnergiUnits u;
+    u.Heater_Nr = kStandardHeater;
+    u.DoRad = heater->DoRad, u.DoVent = heater->DoVent, u.DoWater = heater->DoWater, u.DoEl = heater->DoEl;
+    return u;
+  };
+  EXPECT_FALSE(HoldsMoreThanItsRecord(asRead()));
+  const struct {
+    const char* what;
+    void (*edit)(PrimärEnergiUnits&);
+  } edits[] = {
+      {"a use not served", [](PrimärEnergiUnits& u) { u.DoRad = 1 - u.DoRad; }},
+      {"electricity served", [](PrimärEnergiUnits& u) { u.DoEl = 1 - u.DoEl; }},
+      {"no limit on the cells", [](PrimärEnergiUnits& u) { u.NoLimitSolarCell = 1; }},
+      {"the air's power limited", [](PrimärEnergiUnits& u) { u.LimetedPowerOfAir = 1; }},
+      {"a day pattern", [](PrimärEnergiUnits& u) { u.DayTimeControlPatternNr = 2; }},
+      {"holidays apart", [](PrimärEnergiUnits& u) { u.DayTimeControlWorkdayHollydayDiff = 1; }},
+      {"a pump's power", [](PrimärEnergiUnits& u) { u.SolarCirkPumpCap = 0.07f; }},
+      {"a pump's efficiency", [](PrimärEnergiUnits& u) { u.SolarCirkPumpEff = 0.4f; }},
+      {"a source limit by day", [](PrimärEnergiUnits& u) { u.LimetedSourceHeatPowerValue_V = 3.5f; }},
+      {"a source limit by night", [](PrimärEnergiUnits& u) { u.LimetedSourceHeatPowerValue_S = 2.0f; }},
+      {"an exhaust-air share", [](PrimärEnergiUnits& u) { u.LimetedSourcePower_AirFlowPart = 0.5f; }},
+      {"a negative zero exhaust temperature", [](PrimärEnergiUnits& u) { u.LimetedSourcePower_ExhaustTemp = -0.0f; }},
+      {"a workday usage", [](PrimärEnergiUnits& u) { u.DayTimeControlWorkday_Usage = 80.0f; }},
+      {"a holiday usage", [](PrimärEnergiUnits& u) { u.DayTimeControlHollyday_Usage = 80.0f; }},
+      {"the last month's share", [](PrimärEnergiUnits& u) { u.MontUsage.at(12) = 0.5f; }},
+  };
+  for (const auto& e : edits) {
+    SCOPED_TRACE(e.what);
+    PrimärEnergiUnits u = asRead();
+    e.edit(u);
+    EXPECT_TRUE(HoldsMoreThanItsRecord(u));
+    EXPECT_FALSE(HoldsMoreThanItsRecord(asRead()));
+  }
+  // What the record itself holds is no value beside it.
+  PrimärEnergiUnits named = asRead();
+  named.Name = "Annan";
+  named.SolarArea = 12.0f;
+  EXPECT_FALSE(HoldsMoreThanItsRecord(named));
 }
 
 }  // namespace
