@@ -1,6 +1,7 @@
 #include "calc/solarcells/solar_cell_calc.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -34,8 +35,8 @@
 #include "runtime/chunked_fill.h"
 #include "runtime/codepage.h"
 #include "runtime/date.h"
+#include "runtime/decimal_digits.h"
 #include "runtime/format.h"
-#include "runtime/locale_signs.h"
 #include "runtime/runtime_error.h"
 #include "settings/formatting.h"
 #include "settings/program_settings.h"
@@ -1135,13 +1136,25 @@ struct WrittenReport {
   std::vector<Single> figures;
 };
 
-// A report figure with one decimal: a file's numbers take the point whatever the user's settings.
-std::string ReportNumber(Single value) {
-  std::string text = Format(value, "0.0");
-  const std::string& decimal = currentLocaleSigns().decimal;
-  if (decimal != ".")
-    if (const std::size_t at = text.find(decimal); at != std::string::npos) text.replace(at, decimal.size(), ".");
-  return text;
+// A report figure with one decimal, as the program's pattern "0.0" shows it (the single's seven
+// digits rounded half away from zero, a minus kept on a figure that rounds to 0), appended to
+// `out`: a file's numbers take the point whatever the user's settings.
+void AppendReportNumber(std::string& out, Single value) {
+  DecimalDigits d = ToDecimalDigits(value, kSingleDigits);
+  if (d.negative && !d.IsZero()) out += '-';
+  d.RoundToDecimals(1);
+  if (d.IsZero() || d.pointPos <= 0) {
+    out += '0';
+  } else {
+    for (int k = 0; k < d.pointPos; ++k) out += k < d.count ? d.digits[k] : '0';
+  }
+  out += '.';
+  out += d.pointPos >= 0 && d.pointPos < d.count ? d.digits[d.pointPos] : '0';
+}
+
+void AppendInteger(std::string& out, Integer value) {
+  char text[8];
+  out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 WrittenReport& writtenReport() {
@@ -1154,21 +1167,21 @@ WrittenReport& writtenReport() {
 void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel) {
   out += Name;
   out += '\t';
-  out += ReportNumber(YearSums(Unit, Channel));
+  AppendReportNumber(out, YearSums(Unit, Channel));
   for (int m = 1; m <= 12; ++m) {
     out += '\t';
-    out += ReportNumber(MonthSums(Unit, m, Channel));
+    AppendReportNumber(out, MonthSums(Unit, m, Channel));
   }
   out += '\t';
-  out += Format(GetPriorityOfUnit_Org(Unit, Channel));
+  AppendInteger(out, GetPriorityOfUnit_Org(Unit, Channel));
   out += "\r\n";
   if (Channel < 0) return;
   out += "behov";
   out += '\t';
-  out += ReportNumber(YearSums(0, Channel));
+  AppendReportNumber(out, YearSums(0, Channel));
   for (int m = 1; m <= 12; ++m) {
     out += '\t';
-    out += ReportNumber(MonthSums(0, m, Channel));
+    AppendReportNumber(out, MonthSums(0, m, Channel));
   }
   out += "\r\n";
 }
