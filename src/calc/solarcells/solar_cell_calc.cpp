@@ -9,6 +9,8 @@
 #include <mutex>
 #include <optional>
 
+#include <sys/mman.h>
+
 #include "calc/run_driver.h"
 #include "calc/season_blend.h"
 #include "common/program_context.h"
@@ -95,6 +97,19 @@ Single SolExtraUsersPower(const BvInput& bv, int dayPart) {
 Integer SolRoundHalfEven(double v) { return static_cast<Integer>(std::nearbyint(v)); }
 
 }  // namespace
+
+namespace solar_cell_detail {
+
+void* NewPagedStorage(std::size_t bytes) {
+  void* storage = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return storage == MAP_FAILED ? nullptr : storage;
+}
+
+void FreePagedStorage(void* storage, std::size_t bytes) noexcept {
+  if (storage != nullptr) munmap(storage, bytes);
+}
+
+}  // namespace solar_cell_detail
 
 // ---- Consumers ----------------------------------------------------------------------------
 
@@ -645,8 +660,10 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   }
   const Single toKilowatt = demandToKilowatt_;
   const Integer year = demandYear_;
-  // Every entry is written below, the days the month lacks, hour 24 and the export channel at 0.
-  HourTable& table = demand_.MadeWhole(0);
+  // Every entry is written below, the days the month lacks, hour 24 and the export channel at 0;
+  // in new storage, which comes zeroed, only the channels that can hold anything.
+  const bool zeroed = demand_.MakesNew(0);
+  HourTable& table = zeroed ? demand_.Made(0) : demand_.MadeWhole(0);
   DemandMadeOf& made = demandMadeOf_;
   made.valid = false;
   demandHoldsDistributed_ = false;
@@ -655,7 +672,7 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   std::array<std::array<Single, kChannels - 1>, 3> row{};
   for (int m = 1; m <= 12; ++m) {
     const Integer N = static_cast<Integer>(NrOfDays(m, year));
-    ZeroDaysAfter(table, m, N);
+    if (!zeroed) ZeroDaysAfter(table, m, N);
     for (int d = 1; d <= N; ++d) {
       const Single yp = GetSummervalue(m, d);
       const Integer wd = WeekDayOf(year, m, d);
@@ -681,10 +698,16 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
       }
       for (int h = 0; h <= 23; ++h) {
         const auto& from = row[static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)])];
-        table[HourAt(m, d, h) * kChannels] = 0.0f;
-        std::memcpy(&table[HourAt(m, d, h) * kChannels + 1], from.data(), sizeof from);
+        Single* to = &table[HourAt(m, d, h) * kChannels + 1];
+        if (zeroed) {
+          std::memcpy(to, from.data(), 12 * sizeof(Single));
+          for (const Integer c : electricUnits_) to[c] = from[static_cast<std::size_t>(c)];
+          continue;
+        }
+        to[-1] = 0.0f;
+        std::memcpy(to, from.data(), sizeof from);
       }
-      std::fill_n(&table[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
+      if (!zeroed) std::fill_n(&table[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
     }
   }
   made.toKilowatt = toKilowatt;
@@ -1033,10 +1056,9 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
   const PriorityLevels priorities{levelMax_[place], &levelCount_[place * kLevels], Channels(u), kLevels};
   if (demandDue_) FillDemand();
   HourTable& demand = Hours(0);
-  // An hour without production covers nothing: the place's hours are zeroed (the days the month
-  // lacks and hour 24 with them), and those with production written below.
-  HourTable& hours = demand_.MadeWhole(static_cast<std::size_t>(u));
-  ZeroTableInPieces(hours);
+  // An hour without production covers nothing: the place's hours start at 0 (the days the month
+  // lacks and hour 24 with them), and those with production are written below.
+  HourTable& hours = demand_.MadeZeroed(static_cast<std::size_t>(u));
   // The channels an hour of the demand or of what the unit covers can hold: the export, the
   // whole demand and the consumers (-1..11), the electric heat units' and the sums SumChannels
   // forms (90..96).
