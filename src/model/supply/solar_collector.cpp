@@ -210,11 +210,11 @@ KeptFieldYears& keptFieldYears() {
 }
 
 // Every hour of the year on the plane `from` names (the sun's latitude and longitude, the tilt,
-// the direction, the ground's reflectance), the hours as hourOf(month, day, hour, day of the
-// year) gives them; the direct sun is worked out for the hours that have some.
-template <class HourOf>
+// the direction, the ground's reflectance), the hours of each day as dayOf(month, day, day of the
+// year, hours) gives them; the direct sun is worked out for the hours that have some.
+template <class DayOf>
 std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<const void>& year,
-                                                       const std::array<double, 5>& from, HourOf&& hourOf) {
+                                                       const std::array<double, 5>& from, DayOf&& dayOf) {
   auto field = std::make_shared<FieldHoursOfYear>();
   field->year = year;
   field->from = from;
@@ -224,11 +224,13 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
   const double latitude = from[0] * std::numbers::pi / 180.0;
   const double sinLat = std::sin(latitude), cosLat = std::cos(latitude);
   Integer julianDay = 0;
+  PlaneHour day[24];
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= kFieldMonthDays[m]; ++d) {
       const SunOfDay sun = SunOfDayAt(sinLat, cosLat, from[1], ++julianDay);
+      dayOf(m, d, julianDay, day);
       for (int h = 0; h <= 23; ++h) {
-        const PlaneHour weather = hourOf(m, d, h, julianDay);
+        const PlaneHour& weather = day[h];
         // The class of the hour's own temperature, as the curves take it.
         const int c = std::clamp(static_cast<int>(std::floor(2.0 * weather.temperature + 0.5)), kClassMin, kClassMax);
         const int part = h >= 8 && h <= 17 ? 0 : 1;
@@ -324,13 +326,18 @@ void PrimärEnergiUnits::SetPlaneSun() {
   const std::array<double, 5> made = {place[0], place[1], InclinationWork, DirectionWork, ground};
   std::shared_ptr<const FieldHoursOfYear> field = keptFieldYears().Find(keeper, made);
   if (!field) {
-    auto hourOf = [&](int m, int d, int h, Integer julianDay) -> PlaneHour {
-      if (hourly != nullptr)
-        return {hourly->Temp(m, d, h) / 10.0, hourly->Radiation_Clean(1, m, h, d), hourly->Radiation_Clean(2, m, h, d)};
-      const std::size_t i = static_cast<std::size_t>((julianDay - 1) * 24 + h);
-      return {synthetic->temperature[i], synthetic->direct[i], synthetic->diffuse[i]};
+    auto dayOf = [&](int m, int d, Integer julianDay, PlaneHour (&day)[24]) {
+      if (hourly != nullptr) {
+        Single temp[24], direct[24], diffuse[24];
+        hourly->DayHours(m, d, temp, direct, diffuse);
+        for (int h = 0; h < 24; ++h) day[h] = {temp[h] / 10.0, direct[h], diffuse[h]};
+        return;
+      }
+      const std::size_t first = static_cast<std::size_t>((julianDay - 1) * 24);
+      for (std::size_t h = 0; h < 24; ++h)
+        day[h] = {synthetic->temperature[first + h], synthetic->direct[first + h], synthetic->diffuse[first + h]};
     };
-    field = keptFieldYears().Keep(MakeFieldHours(keeper, made, hourOf));
+    field = keptFieldYears().Keep(MakeFieldHours(keeper, made, dayOf));
   }
   const FieldHoursOfYear& f = *field;
   const std::array<double, 2 * kFieldClasses>& hours = f.classHours;
