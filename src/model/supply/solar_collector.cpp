@@ -439,12 +439,14 @@ void PrimärEnergiUnits::FitPlaneSunToClasses() {
   double read = 0.0;
   double own = 0.0;
   double sun[2][12];
+  double over[2][12];
+  PlaneOverHorizonByMonth(over);
   for (int t = kClassMin; t <= kClassMax; ++t) {
     const double h = static_cast<double>(MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t))) +
                      MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
     if (!(h > 0.0)) continue;
     read += static_cast<double>(SolarProdFast(static_cast<Integer>(t))) * h;
-    if (!OwnPlaneSun(static_cast<Integer>(t), sun)) return;
+    if (!OwnPlaneSun(static_cast<Integer>(t), over, sun)) return;
     for (const auto& part : sun)
       for (const double v : part) own += v;
   }
@@ -461,7 +463,18 @@ double PrimärEnergiUnits::PlaneOverHorizon(Integer part, Integer month) const {
          HorizonMonthSun.at(k);
 }
 
+void PrimärEnergiUnits::PlaneOverHorizonByMonth(double (&over)[2][12]) const {
+  for (int p = 1; p <= 2; ++p)
+    for (int m = 1; m <= 12; ++m) over[p - 1][m - 1] = PlaneOverHorizon(p, m);
+}
+
 bool PrimärEnergiUnits::OwnPlaneSun(Integer c, double (&sun)[2][12]) const {
+  double over[2][12];
+  PlaneOverHorizonByMonth(over);
+  return OwnPlaneSun(c, over, sun);
+}
+
+bool PrimärEnergiUnits::OwnPlaneSun(Integer c, const double (&over)[2][12], double (&sun)[2][12]) const {
   for (auto& part : sun)
     for (double& v : part) v = 0.0;
   const RunTables& run = runTables();
@@ -475,7 +488,7 @@ bool PrimärEnergiUnits::OwnPlaneSun(Integer c, double (&sun)[2][12]) const {
     // not an hour's sun.
     const double hours = bv.bv_Korr_officiell == 1 ? run.Kv_AverageYearFactor.at(p - 1, c) : 1.0;
     for (int m = 1; m <= 12; ++m)
-      sun[p - 1][m - 1] = static_cast<double>(carried.at(p, 0, m, c)) * PlaneOverHorizon(p, m) * SolarArea * hours;
+      sun[p - 1][m - 1] = static_cast<double>(carried.at(p, 0, m, c)) * over[p - 1][m - 1] * SolarArea * hours;
   }
   return true;
 }
@@ -846,11 +859,14 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
   const Single c = InclinationPart2;
   const PlaneOfSurfaces plane = PlaneOf(*this);
   Single S[3] = {0.0f, 0.0f, 0.0f};
+  // The horizon's shares weighed as the plane's sun weighs its surfaces; without a horizon they
+  // are the same at every temperature.
+  Single acrossB = 0.0f, acrossD = 0.0f;
+  bool acrossKnown = false;
   for (int p = 1; p <= 2; ++p) {
     const Single Tout = run.Kv_DayPartTemp.at(p, t);
     Single fB[5];
     Single fD[5];
-    HorizonFactors(shading, Tout, fB, fD);
 
     // With an hourly year the plane takes its own sun of the day part's hours at the part's
     // temperature, between the classes either side of it, and the horizon's shading of its
@@ -858,12 +874,19 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
     if (PlaneSunSet) {
       // The curves give no sun while the solar load is off; nor does the hourly year then.
       if (!climateTables().SOLBELASTNING) continue;
+      if (!acrossKnown) {
+        HorizonFactors(shading, Tout, fB, fD);
+        acrossB = plane.Across(fB);
+        acrossD = plane.Across(fD);
+        acrossKnown = shading == nullptr;
+      }
       const std::size_t k = static_cast<std::size_t>(2 * (p - 1));
-      const Single Pb = PlaneSunAt(PlaneDirectSun, p, Tout) * PlaneSunFit[k] * Ab * plane.Across(fB);
-      const Single Pd = PlaneSunAt(PlaneDiffuseSun, p, Tout) * PlaneSunFit[k + 1] * Ad * plane.Across(fD);
+      const Single Pb = PlaneSunAt(PlaneDirectSun, p, Tout) * PlaneSunFit[k] * Ab * acrossB;
+      const Single Pd = PlaneSunAt(PlaneDiffuseSun, p, Tout) * PlaneSunFit[k + 1] * Ad * acrossD;
       S[p] = MaxValue(0.0f, Pb + Pd);
       continue;
     }
+    HorizonFactors(shading, Tout, fB, fD);
 
     // Otherwise the climate's curves as they are: kind 1 the direct radiation on each surface
     // (each hour's beam times that hour's cosine of incidence, averaged over the class's hours),
