@@ -523,8 +523,10 @@ void SolarcellDetailedClass::RunSolar() {
   for (Integer i = 1; i <= supply.SolarcellNr; ++i) {
     const Integer u = supply.SolarcellId.at(i);
     SetPriorytilevels(u, i);
-    GetEnergy(u, i);
+    ProductionMadeOf madeOf = Produce(u, i);
     same = SameAsDistributed(u, i) && same;
+    // The record now holds this production.
+    productionMadeOf_[static_cast<std::size_t>(u - 1)] = std::move(madeOf);
   }
   distributed_.count = supply.SolarcellNr;
   if (same) {
@@ -539,6 +541,44 @@ void SolarcellDetailedClass::RunSolar() {
     Report(u);
   }
   demandHoldsDistributed_ = true;
+}
+
+SolarcellDetailedClass::ProductionMadeOf SolarcellDetailedClass::ProductionKey(Integer Unit) const {
+  ProductionMadeOf key;
+  const PrimärEnergiUnits& unit = Supply().Unit(Unit);
+  if (climate_ != nullptr || projectInput().SVEBY16 <= 0 || unit.PlaneSeesHorizon()) return key;
+  const FieldHoursOfYear* field = unit.PlaneSunOfHours();
+  if (field == nullptr || field != unit.PlaneHours.get()) return key;
+  key.hours = unit.PlaneHours;
+  key.field = field;
+  key.unit = {unit.SolarArea, unit.SolarEfficiencyDirect, unit.SolarEfficiencyDiffuse, MinSol};
+  key.valid = true;
+  return key;
+}
+
+SolarcellDetailedClass::ProductionMadeOf SolarcellDetailedClass::Produce(Integer Unit, Integer i) {
+  SolCheck(Unit, 1, kMaxPlace);
+  const std::size_t place = static_cast<std::size_t>(Unit - 1);
+  ProductionMadeOf key = ProductionKey(Unit);
+  const ProductionMadeOf& made = productionMadeOf_[place];
+  const Production* recorded = distributedProduction_.Find(place);
+  const bool same = key.valid && made.valid && recorded != nullptr && key.field == made.field &&
+                    !key.hours.owner_before(made.hours) && !made.hours.owner_before(key.hours) &&
+                    std::memcmp(key.unit.data(), made.unit.data(), sizeof key.unit) == 0;
+  if (!same) {
+    GetEnergy(Unit, i);
+    return key;
+  }
+  // What GetEnergy sets besides, and the hours it writes.
+  const YearPlace sunPlace = SunPlace();
+  Lattitude(sunPlace.latitude);
+  Longitude(sunPlace.longitude);
+  if (YearOfGeneration(projectInput().SVEBY16_Generation) == 0) MsgBox(kSolYearUndefined, vbOKOnly);
+  thisYear_ = RunYear();
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= ClimateYearMonthDays(m); ++d)
+      std::memcpy(&collected_[HourAt(m, d, 0)], &(*recorded)[HourAt(m, d, 0)], 24 * sizeof(Single));
+  return key;
 }
 
 bool SolarcellDetailedClass::SameAsDistributed(Integer Unit, Integer i) {
@@ -1187,7 +1227,8 @@ WrittenReport& writtenReport() {
 }  // namespace
 
 void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel) {
-  out += Name;
+  // The file is in the Windows code page; its figures are the same in either.
+  out += Utf8ToCp1252(Name);
   out += '\t';
   AppendReportNumber(out, YearSums(Unit, Channel));
   for (int m = 1; m <= 12; ++m) {
@@ -1236,8 +1277,11 @@ bool SolarcellDetailedClass::Printme(Integer Unit) {
       std::memcmp(reportFigures_.data(), written.figures.data(), reportFigures_.size() * sizeof(Single)) == 0 &&
       std::filesystem::is_regular_file(path, missing))
     return true;
-  std::string out = "Förbrukare\tÅr";
-  for (int m = 1; m <= 12; ++m) out += "\t" + MonthName(m);
+  std::string out = Utf8ToCp1252("Förbrukare\tÅr");
+  for (int m = 1; m <= 12; ++m) {
+    out += '\t';
+    out += Utf8ToCp1252(MonthName(m));
+  }
   out += "\r\n\r\n";
   for (const ReportRow& r : kReportRows) PriCh(out, Unit, r.name, r.channel);
   const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);
@@ -1250,7 +1294,7 @@ bool SolarcellDetailedClass::Printme(Integer Unit) {
   written.path.clear();
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) return false;
-  file << Utf8ToCp1252(out);
+  file << out;
   file.close();
   if (!file) return false;
   written.path = std::move(path);

@@ -341,6 +341,7 @@ class SolarcellDetailedClass {
   Integer* Channels(int place) { return levelChannel_.Made(static_cast<std::size_t>(place - 1)).data(); }
   // Summera on the row of an hour whose channel 0 `E` points at.
   void SumChannels(Single* E) const;
+  // One row of the report appended to `out`, in the Windows code page the file is written in.
   void PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel);
   // Every figure the unit's report shows, in the report's order.
   void ReportFigures(std::vector<Single>& figures, Integer Unit) const;
@@ -389,6 +390,20 @@ class SolarcellDetailedClass {
   mutable bool demandHoldsDistributed_ = false;
   // Takes the unit's levels and production into the record; true when they were the recorded.
   bool SameAsDistributed(Integer Unit, Integer i);
+  // What the production recorded for each place was worked out from, where it came from the
+  // plane's hours of the year alone (no horizon shades the plane): the same hours and the same
+  // unit make the same production, which a run then takes from the record.
+  struct ProductionMadeOf {
+    std::weak_ptr<const void> hours;
+    const void* field = nullptr;
+    std::array<Single, 4> unit{};
+    bool valid = false;
+  };
+  std::array<ProductionMadeOf, kMaxPlace> productionMadeOf_{};
+  ProductionMadeOf ProductionKey(Integer Unit) const;
+  // GetEnergy, or its production taken from the record when it would work out the same; what
+  // the production was worked out from, for the record.
+  ProductionMadeOf Produce(Integer Unit, Integer i);
   bool SameDemandAsMade() const;
   Integer demandYear_ = 2016;
   Single demandToKilowatt_ = 0.0f;
