@@ -185,13 +185,26 @@ void InternalUser_Class::TakeRunValues() {
   }
 }
 
-Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
-                                         Integer DaysInMonth, Integer /*Hour*/, Integer Typ, Integer TempIndex,
-                                         Integer DayPart) const {
+InternalUser_Class::HourOfPowers InternalUser_Class::PowersOfHour(Integer Room, Integer WeekDay, Single YearPart,
+                                                                  Integer Month, Integer Day, Integer DaysInMonth,
+                                                                  Integer TempIndex, Integer DayPart) const {
   SolCheck(Room, 0, 100);
   SolCheck(Month, 1, 12);
   SolCheck(TempIndex, kClassMin, kClassMax);
   SolCheck(DayPart, 1, 2);
+  return {WeekDay, YearPart, Month, Day, DaysInMonth, TempIndex, DayPart};
+}
+
+Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
+                                         Integer DaysInMonth, Integer /*Hour*/, Integer Typ, Integer TempIndex,
+                                         Integer DayPart) const {
+  return PowerOf(PowersOfHour(Room, WeekDay, YearPart, Month, Day, DaysInMonth, TempIndex, DayPart), Typ);
+}
+
+Single InternalUser_Class::PowerOf(const HourOfPowers& hour, Integer Typ) const {
+  const Integer WeekDay = hour.weekDay, Month = hour.month, Day = hour.day, DaysInMonth = hour.daysInMonth;
+  const Integer TempIndex = hour.tempIndex, DayPart = hour.dayPart;
+  const Single YearPart = hour.yearPart;
   Integer w = 0;
   if (Typ >= 12 && Typ <= 36) w = Typ - 11;
   else if (Typ >= 37 && Typ <= 61) w = Typ - 36;
@@ -718,11 +731,11 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
       const Integer wd = WeekDayOf(year, m, d);
       for (const Integer dp : {Integer{1}, Integer{2}}) {
         const Integer t = static_cast<Integer>(std::clamp<int>(SolRoundHalfEven(2.0 * Temp(dp, m, d)), -100, 100));
-        const Integer h = dp == 1 ? 8 : 0;
         Single* E = row[static_cast<std::size_t>(dp)].data();
         E[0] = 0.0f;
+        const InternalUser_Class::HourOfPowers hour = InternalUser.PowersOfHour(1, wd, yp, m, d, N, t, dp);
         for (int c = 1; c <= 11; ++c) {
-          const Single v = InternalUser.GetPowerValue(1, wd, yp, m, d, N, h, c, t, dp) * toKilowatt;
+          const Single v = InternalUser.PowerOf(hour, c) * toKilowatt;
           E[c] = v;
           E[0] += v;
         }
@@ -730,7 +743,7 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
         for (Integer w = 1; w <= kMaxPlace; ++w) {
           if (!demandUnits_[static_cast<std::size_t>(w)]) continue;
           for (const Integer c : {11 + w, 36 + w, 61 + w}) {
-            const Single v = InternalUser.GetPowerValue(1, wd, yp, m, d, N, h, c, t, dp) * toKilowatt;
+            const Single v = InternalUser.PowerOf(hour, c) * toKilowatt;
             E[c] = v;
             E[0] += v;
           }
@@ -1117,8 +1130,9 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
       ClearChannels(unitDay);
       ClearChannels(demandDay);
       // The demand's rows of a day part are one row (FillDemand): its levels start alike in
-      // every hour of the part.
+      // every hour of the part, and its sums are alike.
       std::array<bool, 3> started{};
+      std::array<const Single*, 3> partSums{};
       for (int h = 0; h <= 23; ++h) {
         const std::size_t at = HourAt(m, d, h);
         Single* hourDemand = &demand[at * kChannels + 1];
@@ -1132,7 +1146,12 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
           Single* covered = &hours[at * kChannels + 1];
           covered[-1] = ShareOutByPriority(priorities, starts[part], hourDemand, covered, production);
           SumChannels(covered);
-          SumChannels(hourDemand);
+          if (partSums[part] != nullptr) {
+            std::copy_n(partSums[part] + 90, 7, hourDemand + 90);
+          } else {
+            SumChannels(hourDemand);
+            partSums[part] = hourDemand;
+          }
           AddActive(unitDay, covered, active);
         }
         AddActive(demandDay, hourDemand, active);

@@ -163,6 +163,16 @@ class InternalUser_Class {
   // took; -1 for Typ 87 and above.
   Single GetPowerValue(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
                        Integer DaysInMonth, Integer Hour, Integer Typ, Integer TempIndex, Integer DayPart) const;
+  // What the powers of one hour share, checked once, for a caller that reads many channels of
+  // it: PowerOf(PowersOfHour(...), Typ) is GetPowerValue(..., Typ, ...).
+  struct HourOfPowers {
+    Integer weekDay;
+    Single yearPart;
+    Integer month, day, daysInMonth, tempIndex, dayPart;
+  };
+  HourOfPowers PowersOfHour(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
+                            Integer DaysInMonth, Integer TempIndex, Integer DayPart) const;
+  Single PowerOf(const HourOfPowers& hour, Integer Typ) const;
   // Back to a fresh object's values, the units' power tables kept as spares.
   void StartAfresh();
   // Whether every power GetPowerValue gives is the one `o` gives; and these values taken from
