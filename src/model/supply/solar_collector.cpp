@@ -394,14 +394,23 @@ const FieldHoursOfYear* PrimärEnergiUnits::PlaneSunOfHours() const {
 
 namespace {
 
-// A table of the plane's sun (day part 1..2, class) at the part's temperature T, between the
-// classes either side of it.
-Single PlaneSunAt(const std::array<Single, 2 * kFieldClasses>& v, int part, Single T) {
+// Where a table of the plane's sun (day part 1..2, class) is read at the part's temperature T:
+// between the classes either side of it, the lower's place and the upper's share.
+struct PlaneSunPlace {
+  std::size_t i;
+  Single f;
+  Single From(const std::array<Single, 2 * kFieldClasses>& v) const { return v[i] * (1.0f - f) + v[i + 1] * f; }
+};
+
+PlaneSunPlace PlaneSunPlaceAt(int part, Single T) {
   const Single x = std::clamp(2.0f * T, static_cast<Single>(kClassMin), static_cast<Single>(kClassMax));
   const int below = std::min(static_cast<int>(std::floor(x)), kClassMax - 1);
-  const Single f = x - static_cast<Single>(below);
-  const std::size_t i = static_cast<std::size_t>((part - 1) * kFieldClasses + (below - kClassMin));
-  return v[i] * (1.0f - f) + v[i + 1] * f;
+  return {static_cast<std::size_t>((part - 1) * kFieldClasses + (below - kClassMin)), x - static_cast<Single>(below)};
+}
+
+// A table of the plane's sun at the part's temperature T.
+Single PlaneSunAt(const std::array<Single, 2 * kFieldClasses>& v, int part, Single T) {
+  return PlaneSunPlaceAt(part, T).From(v);
 }
 
 }  // namespace
@@ -422,8 +431,9 @@ void PrimärEnergiUnits::FitPlaneSunToClasses() {
       if (!(h > 0.0)) continue;
       const Single T = run.Kv_DayPartTemp.at(p, t);
       classHours += h;
-      direct += h * PlaneSunAt(PlaneDirectSun, p, T);
-      diffuse += h * PlaneSunAt(PlaneDiffuseSun, p, T);
+      const PlaneSunPlace at = PlaneSunPlaceAt(p, T);
+      direct += h * at.From(PlaneDirectSun);
+      diffuse += h * at.From(PlaneDiffuseSun);
     }
     const std::size_t k = static_cast<std::size_t>(2 * (p - 1));
     if (direct > 0.0) PlaneSunFit[k] = static_cast<Single>(PlaneSunOfPart[k] * classHours / direct);
@@ -881,8 +891,9 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
         acrossKnown = shading == nullptr;
       }
       const std::size_t k = static_cast<std::size_t>(2 * (p - 1));
-      const Single Pb = PlaneSunAt(PlaneDirectSun, p, Tout) * PlaneSunFit[k] * Ab * acrossB;
-      const Single Pd = PlaneSunAt(PlaneDiffuseSun, p, Tout) * PlaneSunFit[k + 1] * Ad * acrossD;
+      const PlaneSunPlace at = PlaneSunPlaceAt(p, Tout);
+      const Single Pb = at.From(PlaneDirectSun) * PlaneSunFit[k] * Ab * acrossB;
+      const Single Pd = at.From(PlaneDiffuseSun) * PlaneSunFit[k + 1] * Ad * acrossD;
       S[p] = MaxValue(0.0f, Pb + Pd);
       continue;
     }
