@@ -228,6 +228,7 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= kFieldMonthDays[m]; ++d) {
       const SunOfDay sun = SunOfDayAt(sinLat, cosLat, from[1], ++julianDay);
+      const PlaneSunOfDay planeSun(sun, plane);
       dayOf(m, d, julianDay, day);
       for (int h = 0; h <= 23; ++h) {
         const PlaneHour& weather = day[h];
@@ -238,7 +239,7 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
         field->classHours[at] += 1.0;
         const double Ib = weather.direct;
         const double Id = weather.diffuse;
-        const double beam = Ib > 0.0 ? BeamFromShares(Ib, BeamSharesOnPlane(sun, plane, h)) : 0.0;
+        const double beam = Ib > 0.0 ? BeamFromShares(Ib, planeSun.At(h)) : 0.0;
         // Isotropic sky and ground: the plane sees the share of each that lies before it.
         const double sky = Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
         field->direct[at] += beam;
