@@ -133,6 +133,10 @@ struct BalanceWork {
   // The user day's share of the week the heat supply weighs each class by, read once per balance.
   bool SupplyWeekShareRead = false;
   Single SupplyWeekShare = 1.0f;
+  // The plane's sun over the horizontal's by day part and month of solar-cell unit
+  // CellsOverHorizonUnit (0: none yet), which every class of the balance reads.
+  Integer CellsOverHorizonUnit = 0;
+  double CellsOverHorizon[2][12] = {};
 };
 
 }  // namespace qn7

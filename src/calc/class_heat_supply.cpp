@@ -94,7 +94,11 @@ void ClassSolarCells(BalanceWork& w) {
     const bool exported = supply.Solceller_Export != 0;
     // The sun the class's own hours brought to the plane, Wh per m2 of floor.
     double own[2][12];
-    const bool owned = unit.OwnSunLevelled && unit.OwnPlaneSun(c, own);
+    if (unit.OwnSunLevelled && w.CellsOverHorizonUnit != i) {
+      unit.PlaneOverHorizonByMonth(w.CellsOverHorizon);
+      w.CellsOverHorizonUnit = i;
+    }
+    const bool owned = unit.OwnSunLevelled && unit.OwnPlaneSun(c, w.CellsOverHorizon, own);
     if (owned) {
       const double toFloor = unit.OwnSunLevel * kSolarCellSystemShare / Bv().Bv_Totalyta;
       for (auto& part : own)

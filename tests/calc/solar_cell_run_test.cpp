@@ -274,6 +274,55 @@ TEST_F(SolarCellRuns, TheClassYieldIsTheHourlyYieldOfTheField) {
   }
 }
 
+// A run after an edit of the field produces the edited field's year, whatever the runs before it
+// produced: each edit of the table (area, efficiency, tilt, direction, and back to the first)
+// against the hand sum of its plane, times area, efficiency and the 0.79 reaching the building,
+// within 3 %; each edit moves the yield by far more than that. The last field is the first again,
+// so its hours are the first's to the bit.
+TEST_F(SolarCellRuns, AnEditedFieldProducesItsOwnYearWhateverTheRunsBeforeProduced) {
+  ASSERT_NO_FATAL_FAILURE(OfficeInLund());
+  projectInput().Kv_MarkReflektion = kGroundReflection;
+  const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+  PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
+  MyPrimEnergy()->Solceller_Export = 1;
+  InstallSolarCellRun();
+  const struct {
+    Integer tilt, direction;
+    double azimuth;
+    Single area, efficiency;
+  } edits[] = {{40, 0, 0.0, 50.0f, 0.15f},  {40, 0, 0.0, 100.0f, 0.15f}, {40, 0, 0.0, 100.0f, 0.2f},
+               {90, 0, 0.0, 100.0f, 0.2f},  {90, 90, 90.0, 100.0f, 0.2f}, {40, 0, 0.0, 50.0f, 0.15f}};
+  std::vector<Single> firstHours;
+  for (const auto& e : edits) {
+    SCOPED_TRACE(testing::Message() << "tilt " << e.tilt << ", direction " << e.direction << ", " << e.area
+                                    << " m2 at " << e.efficiency);
+    cells.SolarInClin = e.tilt;
+    cells.SolarDirection = e.direction;
+    cells.SolarArea = e.area;
+    cells.SolarEfficiencyDirect = cells.SolarEfficiencyDiffuse = e.efficiency;
+    RunFigures();
+    const SolarcellDetailedClass& calc = SolarcellDetailed();
+    std::vector<Single> hours;
+    double produced = 0.0;
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= SolarcellDetailedClass::NrOfDays(m, 2017); ++d)
+        for (int h = 0; h <= 23; ++h) {
+          hours.push_back(calc.COLLECTED_Pos(m, d, h));
+          produced += hours.back() / 1000.0;
+        }
+    const double hand = HandPlaneSun(SitesTestYear(), MyClimate().Latitude, MyClimate().Longitude, e.tilt, e.azimuth,
+                                     kGroundReflection, e.efficiency, e.efficiency) *
+                        e.area * 0.79;
+    EXPECT_NEAR(produced, hand, 0.03 * hand);
+    EXPECT_NEAR(calc.YearSums(place, 96), produced, 1e-3 * produced);
+    if (firstHours.empty()) {
+      firstHours = hours;
+    } else if (&e == &edits[std::size(edits) - 1]) {
+      EXPECT_TRUE(hours == firstHours);
+    }
+  }
+}
+
 // Where the site's test year says its hours were made: the "Latitud 67,856;Longitud 20,225" of
 // its file's first line, read here from the file itself.
 std::pair<double, double> PlaceInTheTestYearsHead(const std::string& siteName) {

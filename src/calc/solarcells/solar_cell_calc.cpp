@@ -1,12 +1,15 @@
 #include "calc/solarcells/solar_cell_calc.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
+
+#include <sys/mman.h>
 
 #include "calc/run_driver.h"
 #include "calc/season_blend.h"
@@ -34,8 +37,8 @@
 #include "runtime/chunked_fill.h"
 #include "runtime/codepage.h"
 #include "runtime/date.h"
+#include "runtime/decimal_digits.h"
 #include "runtime/format.h"
-#include "runtime/locale_signs.h"
 #include "runtime/runtime_error.h"
 #include "settings/formatting.h"
 #include "settings/program_settings.h"
@@ -94,6 +97,19 @@ Single SolExtraUsersPower(const BvInput& bv, int dayPart) {
 Integer SolRoundHalfEven(double v) { return static_cast<Integer>(std::nearbyint(v)); }
 
 }  // namespace
+
+namespace solar_cell_detail {
+
+void* NewPagedStorage(std::size_t bytes) {
+  void* storage = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return storage == MAP_FAILED ? nullptr : storage;
+}
+
+void FreePagedStorage(void* storage, std::size_t bytes) noexcept {
+  if (storage != nullptr) munmap(storage, bytes);
+}
+
+}  // namespace solar_cell_detail
 
 // ---- Consumers ----------------------------------------------------------------------------
 
@@ -169,13 +185,26 @@ void InternalUser_Class::TakeRunValues() {
   }
 }
 
-Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
-                                         Integer DaysInMonth, Integer /*Hour*/, Integer Typ, Integer TempIndex,
-                                         Integer DayPart) const {
+InternalUser_Class::HourOfPowers InternalUser_Class::PowersOfHour(Integer Room, Integer WeekDay, Single YearPart,
+                                                                  Integer Month, Integer Day, Integer DaysInMonth,
+                                                                  Integer TempIndex, Integer DayPart) const {
   SolCheck(Room, 0, 100);
   SolCheck(Month, 1, 12);
   SolCheck(TempIndex, kClassMin, kClassMax);
   SolCheck(DayPart, 1, 2);
+  return {WeekDay, YearPart, Month, Day, DaysInMonth, TempIndex, DayPart};
+}
+
+Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
+                                         Integer DaysInMonth, Integer /*Hour*/, Integer Typ, Integer TempIndex,
+                                         Integer DayPart) const {
+  return PowerOf(PowersOfHour(Room, WeekDay, YearPart, Month, Day, DaysInMonth, TempIndex, DayPart), Typ);
+}
+
+Single InternalUser_Class::PowerOf(const HourOfPowers& hour, Integer Typ) const {
+  const Integer WeekDay = hour.weekDay, Month = hour.month, Day = hour.day, DaysInMonth = hour.daysInMonth;
+  const Integer TempIndex = hour.tempIndex, DayPart = hour.dayPart;
+  const Single YearPart = hour.yearPart;
   Integer w = 0;
   if (Typ >= 12 && Typ <= 36) w = Typ - 11;
   else if (Typ >= 37 && Typ <= 61) w = Typ - 36;
@@ -501,8 +530,10 @@ void SolarcellDetailedClass::RunSolar() {
   for (Integer i = 1; i <= supply.SolarcellNr; ++i) {
     const Integer u = supply.SolarcellId.at(i);
     SetPriorytilevels(u, i);
-    GetEnergy(u, i);
+    ProductionMadeOf madeOf = Produce(u, i);
     same = SameAsDistributed(u, i) && same;
+    // The record now holds this production.
+    productionMadeOf_[static_cast<std::size_t>(u - 1)] = std::move(madeOf);
   }
   distributed_.count = supply.SolarcellNr;
   if (same) {
@@ -517,6 +548,44 @@ void SolarcellDetailedClass::RunSolar() {
     Report(u);
   }
   demandHoldsDistributed_ = true;
+}
+
+SolarcellDetailedClass::ProductionMadeOf SolarcellDetailedClass::ProductionKey(Integer Unit) const {
+  ProductionMadeOf key;
+  const PrimärEnergiUnits& unit = Supply().Unit(Unit);
+  if (climate_ != nullptr || projectInput().SVEBY16 <= 0 || unit.PlaneSeesHorizon()) return key;
+  const FieldHoursOfYear* field = unit.PlaneSunOfHours();
+  if (field == nullptr || field != unit.PlaneHours.get()) return key;
+  key.hours = unit.PlaneHours;
+  key.field = field;
+  key.unit = {unit.SolarArea, unit.SolarEfficiencyDirect, unit.SolarEfficiencyDiffuse, MinSol};
+  key.valid = true;
+  return key;
+}
+
+SolarcellDetailedClass::ProductionMadeOf SolarcellDetailedClass::Produce(Integer Unit, Integer i) {
+  SolCheck(Unit, 1, kMaxPlace);
+  const std::size_t place = static_cast<std::size_t>(Unit - 1);
+  ProductionMadeOf key = ProductionKey(Unit);
+  const ProductionMadeOf& made = productionMadeOf_[place];
+  const Production* recorded = distributedProduction_.Find(place);
+  const bool same = key.valid && made.valid && recorded != nullptr && key.field == made.field &&
+                    !key.hours.owner_before(made.hours) && !made.hours.owner_before(key.hours) &&
+                    std::memcmp(key.unit.data(), made.unit.data(), sizeof key.unit) == 0;
+  if (!same) {
+    GetEnergy(Unit, i);
+    return key;
+  }
+  // What GetEnergy sets besides, and the hours it writes.
+  const YearPlace sunPlace = SunPlace();
+  Lattitude(sunPlace.latitude);
+  Longitude(sunPlace.longitude);
+  if (YearOfGeneration(projectInput().SVEBY16_Generation) == 0) MsgBox(kSolYearUndefined, vbOKOnly);
+  thisYear_ = RunYear();
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= ClimateYearMonthDays(m); ++d)
+      std::memcpy(&collected_[HourAt(m, d, 0)], &(*recorded)[HourAt(m, d, 0)], 24 * sizeof(Single));
+  return key;
 }
 
 bool SolarcellDetailedClass::SameAsDistributed(Integer Unit, Integer i) {
@@ -638,8 +707,10 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   }
   const Single toKilowatt = demandToKilowatt_;
   const Integer year = demandYear_;
-  // Every entry is written below, the days the month lacks, hour 24 and the export channel at 0.
-  HourTable& table = demand_.MadeWhole(0);
+  // Every entry is written below, the days the month lacks, hour 24 and the export channel at 0;
+  // in new storage, which comes zeroed, only the channels that can hold anything.
+  const bool zeroed = demand_.MakesNew(0);
+  HourTable& table = zeroed ? demand_.Made(0) : demand_.MadeWhole(0);
   DemandMadeOf& made = demandMadeOf_;
   made.valid = false;
   demandHoldsDistributed_ = false;
@@ -648,17 +719,17 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   std::array<std::array<Single, kChannels - 1>, 3> row{};
   for (int m = 1; m <= 12; ++m) {
     const Integer N = static_cast<Integer>(NrOfDays(m, year));
-    ZeroDaysAfter(table, m, N);
+    if (!zeroed) ZeroDaysAfter(table, m, N);
     for (int d = 1; d <= N; ++d) {
       const Single yp = GetSummervalue(m, d);
       const Integer wd = WeekDayOf(year, m, d);
       for (const Integer dp : {Integer{1}, Integer{2}}) {
         const Integer t = static_cast<Integer>(std::clamp<int>(SolRoundHalfEven(2.0 * Temp(dp, m, d)), -100, 100));
-        const Integer h = dp == 1 ? 8 : 0;
         Single* E = row[static_cast<std::size_t>(dp)].data();
         E[0] = 0.0f;
+        const InternalUser_Class::HourOfPowers hour = InternalUser.PowersOfHour(1, wd, yp, m, d, N, t, dp);
         for (int c = 1; c <= 11; ++c) {
-          const Single v = InternalUser.GetPowerValue(1, wd, yp, m, d, N, h, c, t, dp) * toKilowatt;
+          const Single v = InternalUser.PowerOf(hour, c) * toKilowatt;
           E[c] = v;
           E[0] += v;
         }
@@ -666,7 +737,7 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
         for (Integer w = 1; w <= kMaxPlace; ++w) {
           if (!demandUnits_[static_cast<std::size_t>(w)]) continue;
           for (const Integer c : {11 + w, 36 + w, 61 + w}) {
-            const Single v = InternalUser.GetPowerValue(1, wd, yp, m, d, N, h, c, t, dp) * toKilowatt;
+            const Single v = InternalUser.PowerOf(hour, c) * toKilowatt;
             E[c] = v;
             E[0] += v;
           }
@@ -674,10 +745,16 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
       }
       for (int h = 0; h <= 23; ++h) {
         const auto& from = row[static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)])];
-        table[HourAt(m, d, h) * kChannels] = 0.0f;
-        std::memcpy(&table[HourAt(m, d, h) * kChannels + 1], from.data(), sizeof from);
+        Single* to = &table[HourAt(m, d, h) * kChannels + 1];
+        if (zeroed) {
+          std::memcpy(to, from.data(), 12 * sizeof(Single));
+          for (const Integer c : electricUnits_) to[c] = from[static_cast<std::size_t>(c)];
+          continue;
+        }
+        to[-1] = 0.0f;
+        std::memcpy(to, from.data(), sizeof from);
       }
-      std::fill_n(&table[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
+      if (!zeroed) std::fill_n(&table[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
     }
   }
   made.toKilowatt = toKilowatt;
@@ -1026,10 +1103,9 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
   const PriorityLevels priorities{levelMax_[place], &levelCount_[place * kLevels], Channels(u), kLevels};
   if (demandDue_) FillDemand();
   HourTable& demand = Hours(0);
-  // An hour without production covers nothing: the place's hours are zeroed (the days the month
-  // lacks and hour 24 with them), and those with production written below.
-  HourTable& hours = demand_.MadeWhole(static_cast<std::size_t>(u));
-  ZeroTableInPieces(hours);
+  // An hour without production covers nothing: the place's hours start at 0 (the days the month
+  // lacks and hour 24 with them), and those with production are written below.
+  HourTable& hours = demand_.MadeZeroed(static_cast<std::size_t>(u));
   // The channels an hour of the demand or of what the unit covers can hold: the export, the
   // whole demand and the consumers (-1..11), the electric heat units' and the sums SumChannels
   // forms (90..96).
@@ -1048,8 +1124,9 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
       ClearChannels(unitDay);
       ClearChannels(demandDay);
       // The demand's rows of a day part are one row (FillDemand): its levels start alike in
-      // every hour of the part.
+      // every hour of the part, and its sums are alike.
       std::array<bool, 3> started{};
+      std::array<const Single*, 3> partSums{};
       for (int h = 0; h <= 23; ++h) {
         const std::size_t at = HourAt(m, d, h);
         Single* hourDemand = &demand[at * kChannels + 1];
@@ -1063,7 +1140,12 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
           Single* covered = &hours[at * kChannels + 1];
           covered[-1] = ShareOutByPriority(priorities, starts[part], hourDemand, covered, production);
           SumChannels(covered);
-          SumChannels(hourDemand);
+          if (partSums[part] != nullptr) {
+            std::copy_n(partSums[part] + 90, 7, hourDemand + 90);
+          } else {
+            SumChannels(hourDemand);
+            partSums[part] = hourDemand;
+          }
           AddActive(unitDay, covered, active);
         }
         AddActive(demandDay, hourDemand, active);
@@ -1129,13 +1211,25 @@ struct WrittenReport {
   std::vector<Single> figures;
 };
 
-// A report figure with one decimal: a file's numbers take the point whatever the user's settings.
-std::string ReportNumber(Single value) {
-  std::string text = Format(value, "0.0");
-  const std::string& decimal = currentLocaleSigns().decimal;
-  if (decimal != ".")
-    if (const std::size_t at = text.find(decimal); at != std::string::npos) text.replace(at, decimal.size(), ".");
-  return text;
+// A report figure with one decimal, as the program's pattern "0.0" shows it (the single's seven
+// digits rounded half away from zero, a minus kept on a figure that rounds to 0), appended to
+// `out`: a file's numbers take the point whatever the user's settings.
+void AppendReportNumber(std::string& out, Single value) {
+  DecimalDigits d = ToDecimalDigits(value, kSingleDigits);
+  if (d.negative && !d.IsZero()) out += '-';
+  d.RoundToDecimals(1);
+  if (d.IsZero() || d.pointPos <= 0) {
+    out += '0';
+  } else {
+    for (int k = 0; k < d.pointPos; ++k) out += k < d.count ? d.digits[k] : '0';
+  }
+  out += '.';
+  out += d.pointPos >= 0 && d.pointPos < d.count ? d.digits[d.pointPos] : '0';
+}
+
+void AppendInteger(std::string& out, Integer value) {
+  char text[8];
+  out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 WrittenReport& writtenReport() {
@@ -1146,23 +1240,24 @@ WrittenReport& writtenReport() {
 }  // namespace
 
 void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel) {
-  out += Name;
+  // The file is in the Windows code page; its figures are the same in either.
+  out += Utf8ToCp1252(Name);
   out += '\t';
-  out += ReportNumber(YearSums(Unit, Channel));
+  AppendReportNumber(out, YearSums(Unit, Channel));
   for (int m = 1; m <= 12; ++m) {
     out += '\t';
-    out += ReportNumber(MonthSums(Unit, m, Channel));
+    AppendReportNumber(out, MonthSums(Unit, m, Channel));
   }
   out += '\t';
-  out += Format(GetPriorityOfUnit_Org(Unit, Channel));
+  AppendInteger(out, GetPriorityOfUnit_Org(Unit, Channel));
   out += "\r\n";
   if (Channel < 0) return;
   out += "behov";
   out += '\t';
-  out += ReportNumber(YearSums(0, Channel));
+  AppendReportNumber(out, YearSums(0, Channel));
   for (int m = 1; m <= 12; ++m) {
     out += '\t';
-    out += ReportNumber(MonthSums(0, m, Channel));
+    AppendReportNumber(out, MonthSums(0, m, Channel));
   }
   out += "\r\n";
 }
@@ -1195,8 +1290,11 @@ bool SolarcellDetailedClass::Printme(Integer Unit) {
       std::memcmp(reportFigures_.data(), written.figures.data(), reportFigures_.size() * sizeof(Single)) == 0 &&
       std::filesystem::is_regular_file(path, missing))
     return true;
-  std::string out = "Förbrukare\tÅr";
-  for (int m = 1; m <= 12; ++m) out += "\t" + MonthName(m);
+  std::string out = Utf8ToCp1252("Förbrukare\tÅr");
+  for (int m = 1; m <= 12; ++m) {
+    out += '\t';
+    out += Utf8ToCp1252(MonthName(m));
+  }
   out += "\r\n\r\n";
   for (const ReportRow& r : kReportRows) PriCh(out, Unit, r.name, r.channel);
   const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);
@@ -1209,7 +1307,7 @@ bool SolarcellDetailedClass::Printme(Integer Unit) {
   written.path.clear();
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) return false;
-  file << Utf8ToCp1252(out);
+  file << out;
   file.close();
   if (!file) return false;
   written.path = std::move(path);

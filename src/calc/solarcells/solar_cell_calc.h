@@ -17,13 +17,15 @@
 // Indexed reads outside their ranges raise error 9.
 #include <array>
 #include <cstddef>
-#include <cstring>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "model/climate/year_place.h"
+#include "runtime/chunked_fill.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -43,6 +45,37 @@ class SolarCellHourlyClimate {
 
 namespace solar_cell_detail {
 
+// A table's storage. A table of hours (megabytes) takes whole pages of its own from the system,
+// which come zeroed and stay untouched until written: most of a first run's hours stay 0, and
+// zeroing them would be a good part of its cost. Smaller tables come from the heap.
+inline constexpr std::size_t kPagedTableBytes = std::size_t{1} << 20;
+void* NewPagedStorage(std::size_t bytes);
+void FreePagedStorage(void* storage, std::size_t bytes) noexcept;
+template <class Table>
+struct FreeTable {
+  void operator()(Table* table) const noexcept {
+    if constexpr (sizeof(Table) >= kPagedTableBytes)
+      FreePagedStorage(table, sizeof(Table));
+    else
+      std::free(table);
+  }
+};
+template <class Table>
+using TablePtr = std::unique_ptr<Table, FreeTable<Table>>;
+// New storage, zeroed when asked (paged storage always is).
+template <class Table>
+TablePtr<Table> NewTable(bool zeroed) {
+  void* storage = nullptr;
+  if constexpr (sizeof(Table) >= kPagedTableBytes)
+    storage = NewPagedStorage(sizeof(Table));
+  else
+    storage = std::malloc(sizeof(Table));
+  if (storage == nullptr) throw std::bad_alloc();
+  if constexpr (sizeof(Table) < kPagedTableBytes)
+    if (zeroed) ZeroInPieces(static_cast<unsigned char*>(storage), static_cast<unsigned char*>(storage) + sizeof(Table));
+  return TablePtr<Table>(static_cast<Table*>(storage));
+}
+
 // Tables of a place or unit index made on first use (a building without solar cells makes none
 // of them, one with a unit the few it uses), copied deeply with their holder; a table never made
 // reads 0. Tables given up as spares (SpareAll) are unmade, but their storage makes the next
@@ -50,12 +83,15 @@ namespace solar_cell_detail {
 template <class Table, std::size_t N>
 struct MadeOnUse {
   static_assert(std::is_trivially_copyable_v<Table>, "a spare table is zeroed by its bytes");
-  std::array<std::unique_ptr<Table>, N> at{};
-  std::array<std::unique_ptr<Table>, N> spare{};
+  std::array<TablePtr<Table>, N> at{};
+  std::array<TablePtr<Table>, N> spare{};
   MadeOnUse() = default;
   MadeOnUse(const MadeOnUse& o) {
     for (std::size_t i = 0; i < N; ++i)
-      if (o.at[i]) at[i] = std::make_unique<Table>(*o.at[i]);
+      if (o.at[i]) {
+        at[i] = NewTable<Table>(false);
+        *at[i] = *o.at[i];
+      }
   }
   MadeOnUse& operator=(const MadeOnUse& o) {
     if (this != &o) *this = MadeOnUse(o);
@@ -64,13 +100,13 @@ struct MadeOnUse {
   MadeOnUse(MadeOnUse&&) noexcept = default;
   MadeOnUse& operator=(MadeOnUse&&) noexcept = default;
   Table& Made(std::size_t i) {
-    std::unique_ptr<Table>& table = at[i];
+    TablePtr<Table>& table = at[i];
     if (!table) {
       if (spare[i]) {
         table = std::move(spare[i]);
-        std::memset(static_cast<void*>(table.get()), 0, sizeof(Table));
+        Zero(*table);
       } else {
-        table = std::make_unique<Table>();
+        table = NewTable<Table>(true);
       }
     }
     return *table;
@@ -78,15 +114,28 @@ struct MadeOnUse {
   // For a writer that writes every entry of the table: neither new storage nor a spare's is
   // zeroed first.
   Table& MadeWhole(std::size_t i) {
-    std::unique_ptr<Table>& table = at[i];
-    if (!table) table = spare[i] ? std::move(spare[i]) : std::make_unique_for_overwrite<Table>();
+    TablePtr<Table>& table = at[i];
+    if (!table) table = spare[i] ? std::move(spare[i]) : NewTable<Table>(false);
     return *table;
   }
+  // For a writer that writes only the entries that are not 0: the table made, or the one held,
+  // all 0.
+  Table& MadeZeroed(std::size_t i) {
+    TablePtr<Table>& table = at[i];
+    if (table) Zero(*table);
+    return Made(i);
+  }
+  // Whether the next table of the index is made in new storage.
+  bool MakesNew(std::size_t i) const { return !at[i] && !spare[i]; }
   void SpareAll() {
     for (std::size_t i = 0; i < N; ++i)
       if (at[i]) spare[i] = std::move(at[i]);
   }
   const Table* Find(std::size_t i) const { return at[i].get(); }
+  static void Zero(Table& table) {
+    auto* bytes = reinterpret_cast<unsigned char*>(&table);
+    ZeroInPieces(bytes, bytes + sizeof(Table));
+  }
 };
 
 }  // namespace solar_cell_detail
@@ -114,6 +163,16 @@ class InternalUser_Class {
   // took; -1 for Typ 87 and above.
   Single GetPowerValue(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
                        Integer DaysInMonth, Integer Hour, Integer Typ, Integer TempIndex, Integer DayPart) const;
+  // What the powers of one hour share, checked once, for a caller that reads many channels of
+  // it: PowerOf(PowersOfHour(...), Typ) is GetPowerValue(..., Typ, ...).
+  struct HourOfPowers {
+    Integer weekDay;
+    Single yearPart;
+    Integer month, day, daysInMonth, tempIndex, dayPart;
+  };
+  HourOfPowers PowersOfHour(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
+                            Integer DaysInMonth, Integer TempIndex, Integer DayPart) const;
+  Single PowerOf(const HourOfPowers& hour, Integer Typ) const;
   // Back to a fresh object's values, the units' power tables kept as spares.
   void StartAfresh();
   // Whether every power GetPowerValue gives is the one `o` gives; and these values taken from
@@ -289,6 +348,7 @@ class SolarcellDetailedClass {
   Integer* Channels(int place) { return levelChannel_.Made(static_cast<std::size_t>(place - 1)).data(); }
   // Summera on the row of an hour whose channel 0 `E` points at.
   void SumChannels(Single* E) const;
+  // One row of the report appended to `out`, in the Windows code page the file is written in.
   void PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel);
   // Every figure the unit's report shows, in the report's order.
   void ReportFigures(std::vector<Single>& figures, Integer Unit) const;
@@ -337,6 +397,20 @@ class SolarcellDetailedClass {
   mutable bool demandHoldsDistributed_ = false;
   // Takes the unit's levels and production into the record; true when they were the recorded.
   bool SameAsDistributed(Integer Unit, Integer i);
+  // What the production recorded for each place was worked out from, where it came from the
+  // plane's hours of the year alone (no horizon shades the plane): the same hours and the same
+  // unit make the same production, which a run then takes from the record.
+  struct ProductionMadeOf {
+    std::weak_ptr<const void> hours;
+    const void* field = nullptr;
+    std::array<Single, 4> unit{};
+    bool valid = false;
+  };
+  std::array<ProductionMadeOf, kMaxPlace> productionMadeOf_{};
+  ProductionMadeOf ProductionKey(Integer Unit) const;
+  // GetEnergy, or its production taken from the record when it would work out the same; what
+  // the production was worked out from, for the record.
+  ProductionMadeOf Produce(Integer Unit, Integer i);
   bool SameDemandAsMade() const;
   Integer demandYear_ = 2016;
   Single demandToKilowatt_ = 0.0f;

@@ -146,34 +146,75 @@ double ShareAtCosine(const CoverShares& t, double cosIncidence) {
 
 double CoverShareAtCosine(double cosIncidence) { return ShareAtCosine(coverShares(), cosIncidence); }
 
-HourBeamShares BeamSharesOnPlane(const SunOfDay& sun, const PlaneNormal& plane, int h) {
-  const CoverShares& cover = coverShares();
+PlaneSunOfDay::PlaneSunOfDay(const SunOfDay& sun, const PlaneNormal& plane) : sun_(sun) {
   // The sun's direction (up, towards south and towards west) and so the incidence's cosine on the
   // plane are linear in the cosine and sine of the hour angle.
-  const double up0 = sun.sinLat * sun.sinDecl, upC = sun.cosLat * sun.cosDecl;
+  up0_ = sun.sinLat * sun.sinDecl;
+  upC_ = sun.cosLat * sun.cosDecl;
   const double southC = sun.sinLat * sun.cosDecl, south0 = -sun.cosLat * sun.sinDecl;
   const double westS = sun.cosDecl;
-  const double on0 = plane.up * up0 + plane.south * south0;
-  const double onC = plane.up * upC + plane.south * southC;
-  const double onS = plane.west * westS;
+  on0_ = plane.up * up0_ + plane.south * south0;
+  onC_ = plane.up * upC_ + plane.south * southC;
+  onS_ = plane.west * westS;
+}
+
+HourBeamShares PlaneSunOfDay::At(int h) const {
+  const CoverShares& cover = coverShares();
   // The moments of the hour lie 60 / kSunSteps minutes, 15 / kSunSteps degrees, apart.
   static const double cosStep = std::cos(15.0 / kSunSteps * kPi / 180.0);
   static const double sinStep = std::sin(15.0 / kSunSteps * kPi / 180.0);
-  double c = sun.cosHourAngle[static_cast<std::size_t>(h)];
-  double s = sun.sinHourAngle[static_cast<std::size_t>(h)];
-  HourBeamShares shares;
+  alignas(16) double cosAt[kSunSteps], sinAt[kSunSteps];
+  double c = sun_.cosHourAngle[static_cast<std::size_t>(h)];
+  double s = sun_.sinHourAngle[static_cast<std::size_t>(h)];
   for (int k = 0; k < kSunSteps; ++k) {
-    const double sinAltitude = up0 + upC * c;
-    if (sinAltitude > 0.0) {
-      shares.up += sinAltitude;
-      const double cosIncidence = on0 + onC * c + onS * s;
-      shares.on += cosIncidence * ShareAtCosine(cover, cosIncidence);
-    }
+    cosAt[k] = c;
+    sinAt[k] = s;
     const double next = c * cosStep - s * sinStep;
     s = s * cosStep + c * sinStep;
     c = next;
   }
+  // Two moments at a time, each with the same operations as alone; a moment with the sun below
+  // the horizon, or behind the cover's last incidence, adds +0 to its sums, which leaves them as
+  // they are (they start at +0 and only grow).
+  using Two = double __attribute__((vector_size(16)));
+  using TwoMasks = long long __attribute__((vector_size(16)));
+  const Two last = {cover.lastCosine, cover.lastCosine};
+  const Two step = {cover.step, cover.step};
+  const Two nodes = {static_cast<double>(kCoverNodes), static_cast<double>(kCoverNodes)};
+  const Two zero = {0.0, 0.0};
+  const Two one = {1.0, 1.0};
+  HourBeamShares shares;
+  for (int k = 0; k < kSunSteps; k += 2) {
+    Two cs, ss;
+    std::memcpy(&cs, &cosAt[k], sizeof cs);
+    std::memcpy(&ss, &sinAt[k], sizeof ss);
+    const Two sinAltitude = up0_ + upC_ * cs;
+    const Two cosIncidence = on0_ + onC_ * cs + onS_ * ss;
+    const TwoMasks up = sinAltitude > zero;
+    const TwoMasks through = up & (cosIncidence > last);
+    // The cover table's place; a moment the cover passes nothing of reads node 0 and counts 0.
+    Two x = (cosIncidence - last) / step;
+    x = x < nodes ? x : nodes;
+    x = through ? x : zero;
+    const int i0 = static_cast<int>(x[0]);
+    const int i1 = static_cast<int>(x[1]);
+    const Two whole = {static_cast<double>(i0), static_cast<double>(i1)};
+    const Two f = x - whole;
+    const Two below = {cover.at[static_cast<std::size_t>(i0)], cover.at[static_cast<std::size_t>(i1)]};
+    const Two above = {cover.at[static_cast<std::size_t>(i0) + 1], cover.at[static_cast<std::size_t>(i1) + 1]};
+    const Two share = below * (one - f) + above * f;
+    const Two on = through ? cosIncidence * share : zero;
+    const Two upAdded = up ? sinAltitude : zero;
+    shares.up += upAdded[0];
+    shares.on += on[0];
+    shares.up += upAdded[1];
+    shares.on += on[1];
+  }
   return shares;
+}
+
+HourBeamShares BeamSharesOnPlane(const SunOfDay& sun, const PlaneNormal& plane, int h) {
+  return PlaneSunOfDay(sun, plane).At(h);
 }
 
 double BeamFromShares(double Ib, HourBeamShares shares) {

@@ -50,6 +50,16 @@ struct HourBeamShares {
   double up = 0.0, on = 0.0;
 };
 HourBeamShares BeamSharesOnPlane(const SunOfDay& sun, const PlaneNormal& plane, int h);
+// The same for every hour of one day on one plane, what the hours share worked out once.
+class PlaneSunOfDay {
+ public:
+  PlaneSunOfDay(const SunOfDay& sun, const PlaneNormal& plane);
+  HourBeamShares At(int h) const;
+
+ private:
+  const SunOfDay& sun_;
+  double up0_, upC_, on0_, onC_, onS_;
+};
 double BeamFromShares(double Ib, HourBeamShares shares);
 // The glass's share GlazingAngleFactor(incidence / 90, 0, 1) at the incidence whose cosine is
 // cosIncidence, 0 from 85 degrees on, read from a fine table of it (within 2e-6 of the formula,

@@ -480,6 +480,16 @@ Single SVEBY16_ClimateClass::Radiation_Clean(int typ, int Månad, int Klockslag,
   return t_->radClean[typ][Månad][Dag][Klockslag];
 }
 
+void SVEBY16_ClimateClass::DayHours(int M, int D, Single (&temp)[24], Single (&direct)[24], Single (&diffuse)[24]) const {
+  CheckMonth(M);
+  RequireSveby16Index(D >= 1 && D <= 31);
+  for (int h = 0; h < 24; ++h) {
+    temp[h] = static_cast<Single>(t_->temp[M][D][h]);
+    direct[h] = t_->radClean[1][M][D][h];
+    diffuse[h] = t_->radClean[2][M][D][h];
+  }
+}
+
 Single SVEBY16_ClimateClass::Frequency(int DayPart, int Tyngd, int TempIndex) const {
   RequireSveby16Index(DayPart >= 0 && DayPart <= 2 && Tyngd >= 0 && Tyngd <= 5 && IsClass(TempIndex));
   if (DayPart == 0)

@@ -56,6 +56,9 @@ class SVEBY16_ClimateClass {
   Integer Humidity(int M, int D, int Kl) const;
   // Radiation of component typ 0..2 (0 the sum) in month 0..12, hour 0..23, day 1..31.
   Single Radiation_Clean(int typ, int Månad, int Klockslag, int Dag) const;
+  // Hours 0..23 of one day (month 0..12, day 1..31) at once, as Temp and Radiation_Clean give
+  // them: a year's hours read one by one cost more than what is done with them.
+  void DayHours(int M, int D, Single (&temp)[24], Single (&direct)[24], Single (&diffuse)[24]) const;
 
   // ---- Derived tables -------------------------------------------------------------------
   // Hours per day part (0 = 1 + 2; others fail), heaviness class 0..5 and class.

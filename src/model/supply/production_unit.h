@@ -512,6 +512,10 @@ class PrimärEnergiUnits {
   // it in the part and month), times area and efficiencies; false (all 0) when the run carried
   // none or the plane has no sun of a year.
   bool OwnPlaneSun(Integer c, double (&sun)[2][12]) const;
+  // PlaneOverHorizon of every day part and month, for a caller that reads them for many classes;
+  // and OwnPlaneSun from that table.
+  void PlaneOverHorizonByMonth(double (&over)[2][12]) const;
+  bool OwnPlaneSun(Integer c, const double (&over)[2][12], double (&sun)[2][12]) const;
 
   // ---- Heat pump: COP model, demand distribution and its schemes, detail values, cycle test ----
   using DayPartValues = FixedTable<Single, DayPart>;

@@ -211,11 +211,11 @@ KeptFieldYears& keptFieldYears() {
 }
 
 // Every hour of the year on the plane `from` names (the sun's latitude and longitude, the tilt,
-// the direction, the ground's reflectance), the hours as hourOf(month, day, hour, day of the
-// year) gives them; the direct sun is worked out for the hours that have some.
-template <class HourOf>
+// the direction, the ground's reflectance), the hours of each day as dayOf(month, day, day of the
+// year, hours) gives them; the direct sun is worked out for the hours that have some.
+template <class DayOf>
 std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<const void>& year,
-                                                       const std::array<double, 5>& from, HourOf&& hourOf) {
+                                                       const std::array<double, 5>& from, DayOf&& dayOf) {
   auto field = std::make_shared<FieldHoursOfYear>();
   field->year = year;
   field->from = from;
@@ -225,11 +225,14 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
   const double latitude = from[0] * std::numbers::pi / 180.0;
   const double sinLat = std::sin(latitude), cosLat = std::cos(latitude);
   Integer julianDay = 0;
+  PlaneHour day[24];
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= kFieldMonthDays[m]; ++d) {
       const SunOfDay sun = SunOfDayAt(sinLat, cosLat, from[1], ++julianDay);
+      const PlaneSunOfDay planeSun(sun, plane);
+      dayOf(m, d, julianDay, day);
       for (int h = 0; h <= 23; ++h) {
-        const PlaneHour weather = hourOf(m, d, h, julianDay);
+        const PlaneHour& weather = day[h];
         // The class of the hour's own temperature, as the curves take it.
         const int c = std::clamp(static_cast<int>(std::floor(2.0 * weather.temperature + 0.5)), kClassMin, kClassMax);
         const int part = h >= 8 && h <= 17 ? 0 : 1;
@@ -237,7 +240,7 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
         field->classHours[at] += 1.0;
         const double Ib = weather.direct;
         const double Id = weather.diffuse;
-        const double beam = Ib > 0.0 ? BeamFromShares(Ib, BeamSharesOnPlane(sun, plane, h)) : 0.0;
+        const double beam = Ib > 0.0 ? BeamFromShares(Ib, planeSun.At(h)) : 0.0;
         // Isotropic sky and ground: the plane sees the share of each that lies before it.
         const double sky = Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
         field->direct[at] += beam;
@@ -325,13 +328,18 @@ void PrimärEnergiUnits::SetPlaneSun() {
   const std::array<double, 5> made = {place[0], place[1], InclinationWork, DirectionWork, ground};
   std::shared_ptr<const FieldHoursOfYear> field = keptFieldYears().Find(keeper, made);
   if (!field) {
-    auto hourOf = [&](int m, int d, int h, Integer julianDay) -> PlaneHour {
-      if (hourly != nullptr)
-        return {hourly->Temp(m, d, h) / 10.0, hourly->Radiation_Clean(1, m, h, d), hourly->Radiation_Clean(2, m, h, d)};
-      const std::size_t i = static_cast<std::size_t>((julianDay - 1) * 24 + h);
-      return {synthetic->temperature[i], synthetic->direct[i], synthetic->diffuse[i]};
+    auto dayOf = [&](int m, int d, Integer julianDay, PlaneHour (&day)[24]) {
+      if (hourly != nullptr) {
+        Single temp[24], direct[24], diffuse[24];
+        hourly->DayHours(m, d, temp, direct, diffuse);
+        for (int h = 0; h < 24; ++h) day[h] = {temp[h] / 10.0, direct[h], diffuse[h]};
+        return;
+      }
+      const std::size_t first = static_cast<std::size_t>((julianDay - 1) * 24);
+      for (std::size_t h = 0; h < 24; ++h)
+        day[h] = {synthetic->temperature[first + h], synthetic->direct[first + h], synthetic->diffuse[first + h]};
     };
-    field = keptFieldYears().Keep(MakeFieldHours(keeper, made, hourOf));
+    field = keptFieldYears().Keep(MakeFieldHours(keeper, made, dayOf));
   }
   const FieldHoursOfYear& f = *field;
   const std::array<double, 2 * kFieldClasses>& hours = f.classHours;
@@ -388,14 +396,23 @@ const FieldHoursOfYear* PrimärEnergiUnits::PlaneSunOfHours() const {
 
 namespace {
 
-// A table of the plane's sun (day part 1..2, class) at the part's temperature T, between the
-// classes either side of it.
-Single PlaneSunAt(const std::array<Single, 2 * kFieldClasses>& v, int part, Single T) {
+// Where a table of the plane's sun (day part 1..2, class) is read at the part's temperature T:
+// between the classes either side of it, the lower's place and the upper's share.
+struct PlaneSunPlace {
+  std::size_t i;
+  Single f;
+  Single From(const std::array<Single, 2 * kFieldClasses>& v) const { return v[i] * (1.0f - f) + v[i + 1] * f; }
+};
+
+PlaneSunPlace PlaneSunPlaceAt(int part, Single T) {
   const Single x = std::clamp(2.0f * T, static_cast<Single>(kClassMin), static_cast<Single>(kClassMax));
   const int below = std::min(static_cast<int>(std::floor(x)), kClassMax - 1);
-  const Single f = x - static_cast<Single>(below);
-  const std::size_t i = static_cast<std::size_t>((part - 1) * kFieldClasses + (below - kClassMin));
-  return v[i] * (1.0f - f) + v[i + 1] * f;
+  return {static_cast<std::size_t>((part - 1) * kFieldClasses + (below - kClassMin)), x - static_cast<Single>(below)};
+}
+
+// A table of the plane's sun at the part's temperature T.
+Single PlaneSunAt(const std::array<Single, 2 * kFieldClasses>& v, int part, Single T) {
+  return PlaneSunPlaceAt(part, T).From(v);
 }
 
 }  // namespace
@@ -416,8 +433,9 @@ void PrimärEnergiUnits::FitPlaneSunToClasses() {
       if (!(h > 0.0)) continue;
       const Single T = run.Kv_DayPartTemp.at(p, t);
       classHours += h;
-      direct += h * PlaneSunAt(PlaneDirectSun, p, T);
-      diffuse += h * PlaneSunAt(PlaneDiffuseSun, p, T);
+      const PlaneSunPlace at = PlaneSunPlaceAt(p, T);
+      direct += h * at.From(PlaneDirectSun);
+      diffuse += h * at.From(PlaneDiffuseSun);
     }
     const std::size_t k = static_cast<std::size_t>(2 * (p - 1));
     if (direct > 0.0) PlaneSunFit[k] = static_cast<Single>(PlaneSunOfPart[k] * classHours / direct);
@@ -433,12 +451,14 @@ void PrimärEnergiUnits::FitPlaneSunToClasses() {
   double read = 0.0;
   double own = 0.0;
   double sun[2][12];
+  double over[2][12];
+  PlaneOverHorizonByMonth(over);
   for (int t = kClassMin; t <= kClassMax; ++t) {
     const double h = static_cast<double>(MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t))) +
                      MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
     if (!(h > 0.0)) continue;
     read += static_cast<double>(SolarProdFast(static_cast<Integer>(t))) * h;
-    if (!OwnPlaneSun(static_cast<Integer>(t), sun)) return;
+    if (!OwnPlaneSun(static_cast<Integer>(t), over, sun)) return;
     for (const auto& part : sun)
       for (const double v : part) own += v;
   }
@@ -455,7 +475,18 @@ double PrimärEnergiUnits::PlaneOverHorizon(Integer part, Integer month) const {
          HorizonMonthSun.at(k);
 }
 
+void PrimärEnergiUnits::PlaneOverHorizonByMonth(double (&over)[2][12]) const {
+  for (int p = 1; p <= 2; ++p)
+    for (int m = 1; m <= 12; ++m) over[p - 1][m - 1] = PlaneOverHorizon(p, m);
+}
+
 bool PrimärEnergiUnits::OwnPlaneSun(Integer c, double (&sun)[2][12]) const {
+  double over[2][12];
+  PlaneOverHorizonByMonth(over);
+  return OwnPlaneSun(c, over, sun);
+}
+
+bool PrimärEnergiUnits::OwnPlaneSun(Integer c, const double (&over)[2][12], double (&sun)[2][12]) const {
   for (auto& part : sun)
     for (double& v : part) v = 0.0;
   const RunTables& run = runTables();
@@ -469,7 +500,7 @@ bool PrimärEnergiUnits::OwnPlaneSun(Integer c, double (&sun)[2][12]) const {
     // not an hour's sun.
     const double hours = bv.bv_Korr_officiell == 1 ? run.Kv_AverageYearFactor.at(p - 1, c) : 1.0;
     for (int m = 1; m <= 12; ++m)
-      sun[p - 1][m - 1] = static_cast<double>(carried.at(p, 0, m, c)) * PlaneOverHorizon(p, m) * SolarArea * hours;
+      sun[p - 1][m - 1] = static_cast<double>(carried.at(p, 0, m, c)) * over[p - 1][m - 1] * SolarArea * hours;
   }
   return true;
 }
@@ -840,11 +871,14 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
   const Single c = InclinationPart2;
   const PlaneOfSurfaces plane = PlaneOf(*this);
   Single S[3] = {0.0f, 0.0f, 0.0f};
+  // The horizon's shares weighed as the plane's sun weighs its surfaces; without a horizon they
+  // are the same at every temperature.
+  Single acrossB = 0.0f, acrossD = 0.0f;
+  bool acrossKnown = false;
   for (int p = 1; p <= 2; ++p) {
     const Single Tout = run.Kv_DayPartTemp.at(p, t);
     Single fB[5];
     Single fD[5];
-    HorizonFactors(shading, Tout, fB, fD);
 
     // With an hourly year the plane takes its own sun of the day part's hours at the part's
     // temperature, between the classes either side of it, and the horizon's shading of its
@@ -852,12 +886,20 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
     if (PlaneSunSet) {
       // The curves give no sun while the solar load is off; nor does the hourly year then.
       if (!climateTables().SOLBELASTNING) continue;
+      if (!acrossKnown) {
+        HorizonFactors(shading, Tout, fB, fD);
+        acrossB = plane.Across(fB);
+        acrossD = plane.Across(fD);
+        acrossKnown = shading == nullptr;
+      }
       const std::size_t k = static_cast<std::size_t>(2 * (p - 1));
-      const Single Pb = PlaneSunAt(PlaneDirectSun, p, Tout) * PlaneSunFit[k] * Ab * plane.Across(fB);
-      const Single Pd = PlaneSunAt(PlaneDiffuseSun, p, Tout) * PlaneSunFit[k + 1] * Ad * plane.Across(fD);
+      const PlaneSunPlace at = PlaneSunPlaceAt(p, Tout);
+      const Single Pb = at.From(PlaneDirectSun) * PlaneSunFit[k] * Ab * acrossB;
+      const Single Pd = at.From(PlaneDiffuseSun) * PlaneSunFit[k + 1] * Ad * acrossD;
       S[p] = MaxValue(0.0f, Pb + Pd);
       continue;
     }
+    HorizonFactors(shading, Tout, fB, fD);
 
     // Otherwise the climate's curves as they are: kind 1 the direct radiation on each surface
     // (each hour's beam times that hour's cosine of incidence, averaged over the class's hours),
