@@ -9,8 +9,6 @@
 #include <mutex>
 #include <optional>
 
-#include <sys/mman.h>
-
 #include "calc/run_driver.h"
 #include "calc/season_blend.h"
 #include "common/program_context.h"
@@ -97,19 +95,6 @@ Single SolExtraUsersPower(const BvInput& bv, int dayPart) {
 Integer SolRoundHalfEven(double v) { return static_cast<Integer>(std::nearbyint(v)); }
 
 }  // namespace
-
-namespace solar_cell_detail {
-
-void* NewPagedStorage(std::size_t bytes) {
-  void* storage = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  return storage == MAP_FAILED ? nullptr : storage;
-}
-
-void FreePagedStorage(void* storage, std::size_t bytes) noexcept {
-  if (storage != nullptr) munmap(storage, bytes);
-}
-
-}  // namespace solar_cell_detail
 
 // ---- Consumers ----------------------------------------------------------------------------
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "model/climate/year_place.h"
+#include "platform/paged_storage.h"
 #include "runtime/chunked_fill.h"
 #include "runtime/types.h"
 
@@ -49,13 +50,11 @@ namespace solar_cell_detail {
 // which come zeroed and stay untouched until written: most of a first run's hours stay 0, and
 // zeroing them would be a good part of its cost. Smaller tables come from the heap.
 inline constexpr std::size_t kPagedTableBytes = std::size_t{1} << 20;
-void* NewPagedStorage(std::size_t bytes);
-void FreePagedStorage(void* storage, std::size_t bytes) noexcept;
 template <class Table>
 struct FreeTable {
   void operator()(Table* table) const noexcept {
     if constexpr (sizeof(Table) >= kPagedTableBytes)
-      FreePagedStorage(table, sizeof(Table));
+      FreePages(table, sizeof(Table));
     else
       std::free(table);
   }
@@ -67,7 +66,7 @@ template <class Table>
 TablePtr<Table> NewTable(bool zeroed) {
   void* storage = nullptr;
   if constexpr (sizeof(Table) >= kPagedTableBytes)
-    storage = NewPagedStorage(sizeof(Table));
+    storage = NewZeroedPages(sizeof(Table));
   else
     storage = std::malloc(sizeof(Table));
   if (storage == nullptr) throw std::bad_alloc();
