@@ -705,9 +705,11 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   for (int m = 1; m <= 12; ++m) {
     const Integer N = static_cast<Integer>(NrOfDays(m, year));
     if (!zeroed) ZeroDaysAfter(table, m, N);
+    // The month's days follow each other in the week from its first.
+    const Integer firstWeekDay = WeekDayOf(year, m, 1);
     for (int d = 1; d <= N; ++d) {
       const Single yp = GetSummervalue(m, d);
-      const Integer wd = WeekDayOf(year, m, d);
+      const Integer wd = static_cast<Integer>((firstWeekDay - 1 + d - 1) % 7 + 1);
       for (const Integer dp : {Integer{1}, Integer{2}}) {
         const Integer t = static_cast<Integer>(std::clamp<int>(SolRoundHalfEven(2.0 * Temp(dp, m, d)), -100, 100));
         Single* E = row[static_cast<std::size_t>(dp)].data();

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/climate/climate_year_generator.h"
+#include "model/shading/sun_position.h"
+
 namespace qn7 {
 namespace {
 
@@ -32,6 +35,27 @@ TEST(PlaneSun, TheCoverShareIsTheGlassFormulaAtTheIncidence) {
     EXPECT_NEAR(CoverShareAtCosine(std::cos(degrees * std::numbers::pi / 180.0)), expected, 3e-6) << degrees;
   }
   EXPECT_NEAR(CoverShareAtCosine(std::cos(84.9 * std::numbers::pi / 180.0)), 0.219, 0.001);
+}
+
+// The day's declination and equation of time are held for every day of a year, leap day too, as
+// the formulas give them bit for bit, and the formulas serve any other day; the cover's table
+// holds the glass formula at each of its 1,024 steps of the cosine from cos 85 degrees to 1.
+TEST(PlaneSun, TheHeldSunOfADayAndCoverAreTheFormulas) {
+  const double lat = 57.7 * std::numbers::pi / 180.0;
+  for (Integer day = 0; day <= 367; ++day) {
+    const SunOfDay sun = SunOfDayAt(std::sin(lat), std::cos(lat), 12.0, day);
+    const double decl = SunDeclinationOnDay(day - 1);
+    EXPECT_EQ(sun.sinDecl, std::sin(decl)) << "day " << day;
+    EXPECT_EQ(sun.cosDecl, std::cos(decl)) << "day " << day;
+    EXPECT_EQ(sun.solarOffsetHours, (4.0 * (12.0 - 15.0) + SunPosition::EquationOfTime(day)) / 60.0) << "day " << day;
+  }
+  const double last = std::cos(85.0 * std::numbers::pi / 180.0);
+  const double step = (1.0 - last) / 1024;
+  for (int i = 1; i <= 1024; ++i) {
+    const double cosIncidence = std::min(1.0, last + step * i);
+    Single rel = static_cast<Single>(std::acos(cosIncidence) * 180.0 / std::numbers::pi / 90.0);
+    EXPECT_NEAR(CoverShareAtCosine(cosIncidence), GlazingAngleFactor(rel, 0.0f, 1.0f), 1e-10) << "node " << i;
+  }
 }
 
 // An hour's shares are the sums over its six moments of the sun's height and of the cosine of
