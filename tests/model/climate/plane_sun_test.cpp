@@ -45,9 +45,12 @@ TEST(PlaneSun, TheHeldSunOfADayAndCoverAreTheFormulas) {
   for (Integer day = 0; day <= 367; ++day) {
     const SunOfDay sun = SunOfDayAt(std::sin(lat), std::cos(lat), 12.0, day);
     const double decl = SunDeclinationOnDay(day - 1);
-    EXPECT_EQ(sun.sinDecl, std::sin(decl)) << "day " << day;
-    EXPECT_EQ(sun.cosDecl, std::cos(decl)) << "day " << day;
-    EXPECT_EQ(sun.solarOffsetHours, (4.0 * (12.0 - 15.0) + SunPosition::EquationOfTime(day)) / 60.0) << "day " << day;
+    // Within an ulp or two: the table holds this library's values, another library may round its
+    // last bit otherwise, and a table out of date is off by far more.
+    EXPECT_NEAR(sun.sinDecl, std::sin(decl), 1e-15) << "day " << day;
+    EXPECT_NEAR(sun.cosDecl, std::cos(decl), 1e-15) << "day " << day;
+    EXPECT_NEAR(sun.solarOffsetHours, (4.0 * (12.0 - 15.0) + SunPosition::EquationOfTime(day)) / 60.0, 1e-14)
+        << "day " << day;
   }
   const double last = std::cos(85.0 * std::numbers::pi / 180.0);
   const double step = (1.0 - last) / 1024;
