@@ -1,6 +1,10 @@
 #include "storage/project_file_writer.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "common/app_state.h"
@@ -75,26 +79,75 @@ namespace {
 
 constexpr Integer kWriteFailureTitle = 1727;
 
+// The walk puts thousands of values of a few bytes each: they wait here and go to the file a
+// stretch at a time, the same bytes in the same order. Whatever writes to the file by another
+// road (texts, the records of the model's objects) first sends what waits.
+class HeldFields {
+ public:
+  explicit HeldFields(int fileNumber) : fileNumber_(fileNumber) {}
+  template <class T>
+  void Add(T value) {
+    constexpr std::size_t width = file_detail::WidthOf<T>();
+    if (used_ + width > bytes_.size()) Send();
+    file_detail::Encode(value, bytes_.data() + used_);
+    used_ += width;
+  }
+  void Send() {
+    if (used_ == 0) return;
+    PutRawBytes(fileNumber_, std::span<const std::uint8_t>(bytes_.data(), used_));
+    used_ = 0;
+  }
+
+ private:
+  int fileNumber_;
+  std::array<std::uint8_t, 4096> bytes_{};
+  std::size_t used_ = 0;
+};
+
 struct FieldWriter : FieldPuts {
   std::string target;
+  HeldFields* held;
 
   static constexpr bool Writing() { return true; }
   static constexpr Single Version() { return project_file::kVersionMark; }
-  void PlainText(const std::string& v) const { WriteFileString(fileNumber, v); }
-  void Text(const std::string& v) const { WriteFileTextMultiline(fileNumber, v); }
-  void Flag10(bool v) const { Put(fileNumber, static_cast<Integer>(v ? 1 : 0)); }
-  void Mark(Single m) const { Put(fileNumber, m); }
-  void DayMark(Single m) const { Put(fileNumber, m); }
-  void SoftMark(Single m) const { Put(fileNumber, m); }
-  void VersionField() const { Put(fileNumber, project_file::kVersionMark); }
+  void operator()(const Integer& v) const { held->Add(v); }
+  void operator()(const Long& v) const { held->Add(v); }
+  void operator()(const Single& v) const { held->Add(v); }
+  void operator()(const double& v) const { held->Add(v); }
+  void operator()(const bool& v) const { held->Add(static_cast<Integer>(v ? -1 : 0)); }
+  void operator()(const std::string& v) const {
+    held->Send();
+    FieldPuts::operator()(v);
+  }
+  void LongCodeText(const std::string& v) const {
+    held->Send();
+    FieldPuts::LongCodeText(v);
+  }
+  void PlainText(const std::string& v) const {
+    held->Send();
+    WriteFileString(fileNumber, v);
+  }
+  void Text(const std::string& v) const {
+    held->Send();
+    WriteFileTextMultiline(fileNumber, v);
+  }
+  void Flag10(bool v) const { held->Add(static_cast<Integer>(v ? 1 : 0)); }
+  void Mark(Single m) const { held->Add(m); }
+  void DayMark(Single m) const { held->Add(m); }
+  void SoftMark(Single m) const { held->Add(m); }
+  void VersionField() const { held->Add(project_file::kVersionMark); }
   void VersionScratch() const { VersionField(); }
   void AlignMark() const { VersionField(); }
   void HalvesField() const { VersionField(); }
-  void Separator() const { Put(fileNumber, Integer{99}); }
-  void DayBlockCheck() const { Put(fileNumber, Integer{2010}); }
+  void Separator() const { held->Add(Integer{99}); }
+  void DayBlockCheck() const { held->Add(Integer{2010}); }
   // Field 2: the writer's decimal sign and the project's own path, whatever the target.
-  void HeaderText() const { WriteFileString(fileNumber, popt().SDECIMAL + appState().Ps_AktuelProjectFile); }
+  void HeaderText() const {
+    held->Send();
+    WriteFileString(fileNumber, popt().SDECIMAL + appState().Ps_AktuelProjectFile);
+  }
   void SupplyRecord() const {
+    held->Send();
     Primärenergi* supply = MyPrimEnergy();
     if (supply == nullptr) Raise(Err::ObjectNotSet);
     Long version = popt().FileVersion;
@@ -107,11 +160,15 @@ struct FieldWriter : FieldPuts {
   }
   template <class Fn>
   void Record(const Fn& fn) const {
+    held->Send();
     fn(fileNumber, true);
   }
 
   static void RederiveUserDay2Flows() { project_file::DeriveFlowsFromTexts(2); }
-  void ExtensionSection() const { project_file::WriteExtensionSection(fileNumber, Version()); }
+  void ExtensionSection() const {
+    held->Send();
+    project_file::WriteExtensionSection(fileNumber, Version());
+  }
 
   // Notes kept in a formatted file go beside the project as <name>.rtf, and the file stores
   // that path.
@@ -166,9 +223,11 @@ void WriteProjectFields(int fileNumber, const std::string& target) {
   storageState().Pv_FileVersion = project_file::kFormatVersion;
   const KeptUserDay2Flows kept;
   project_file::DeriveFlowsFromTexts(2);
-  FieldWriter io{{fileNumber}, target};
+  HeldFields held(fileNumber);
+  FieldWriter io{{fileNumber}, target, &held};
   io.Mark(project_file::kVersionMark);
   project_file::AllFields(io);
+  held.Send();
 }
 
 bool WriteProjectFile() {
