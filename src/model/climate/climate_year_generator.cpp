@@ -248,6 +248,23 @@ double RemainderOfTurn(double v) {
 
 int Tenths(double v) { return static_cast<int>(RoundHalfAway(v * 10.0)); }
 
+// out[i] = Tenths(v[i]) / 10 for n values. Where every value's tenths fit an int, as a year's
+// temperatures do, the loop has no branch and the processor rounds two at a time.
+void TenthsOfAll(const double* v, float* out, int n) {
+  bool fit = true;
+  for (int i = 0; i < n; ++i) fit &= std::fabs(v[i] * 10.0) < 1e9;
+  if (!fit) {
+    for (int i = 0; i < n; ++i) out[i] = static_cast<float>(Tenths(v[i]) / 10.0);
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    const double tenths = v[i] * 10.0;
+    const int whole = static_cast<int>(tenths);
+    const double left = tenths - whole;
+    out[i] = static_cast<float>((whole + static_cast<int>(left >= 0.5) - static_cast<int>(left <= -0.5)) / 10.0);
+  }
+}
+
 void AppendTenths(std::string& out, int tenths) {
   if (tenths < 0) {
     out += '-';
@@ -596,8 +613,7 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
     const double shift = normals.meanTemp[m] - sum / static_cast<double>(h1 - h0);
     for (int i = h0; i < h1; ++i) temp[i] += shift;
   }
-  for (int i = 0; i < kClimateYearHours; ++i)
-    year.temperature[static_cast<std::size_t>(i)] = static_cast<float>(Tenths(temp[i]) / 10.0);
+  TenthsOfAll(temp, year.temperature.data(), kClimateYearHours);
   // The humidity's and the wind's weather come last in the seed's sequence: what comes before
   // is the same without them.
   if (fields == ClimateYearFields::kTemperatureAndRadiation) return year;
