@@ -8,7 +8,11 @@ namespace {
 // One synthetic climate year of an older site: its temperature and radiation, as the first run
 // with solar cells or collectors on a site without an hourly year of its own makes them (second
 // argument 1), or the whole year the climate files are written from (0). Göteborg (the office's
-// site), and Kiruna, north of the polar circle, with its sunless and sunlit days.
+// site), and Kiruna, north of the polar circle, with its sunless and sunlit days. Under callgrind
+// Göteborg's year of temperature and radiation takes 4.24 M instructions with clang (4.95 M with
+// g++), the whole year 11.13 M (11.92 M); the first year of a process 0.37 M more for the sun's
+// days and steps (6.83 / 13.70 M with clang, 7.63 / 14.60 M with g++, before each instant's cosine
+// came from the day's first).
 void BM_GenerateClimateYear(benchmark::State& state) {
   const long number = state.range(0);
   const qn7::ClimateYearFields fields =

@@ -248,6 +248,23 @@ double RemainderOfTurn(double v) {
 
 int Tenths(double v) { return static_cast<int>(RoundHalfAway(v * 10.0)); }
 
+// out[i] = Tenths(v[i]) / 10 for n values. Where every value's tenths fit an int, as a year's
+// temperatures do, the loop has no branch and the processor rounds two at a time.
+void TenthsOfAll(const double* v, float* out, int n) {
+  bool fit = true;
+  for (int i = 0; i < n; ++i) fit &= std::fabs(v[i] * 10.0) < 1e9;
+  if (!fit) {
+    for (int i = 0; i < n; ++i) out[i] = static_cast<float>(Tenths(v[i]) / 10.0);
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    const double tenths = v[i] * 10.0;
+    const int whole = static_cast<int>(tenths);
+    const double left = tenths - whole;
+    out[i] = static_cast<float>((whole + static_cast<int>(left >= 0.5) - static_cast<int>(left <= -0.5)) / 10.0);
+  }
+}
+
 void AppendTenths(std::string& out, int tenths) {
   if (tenths < 0) {
     out += '-';
@@ -347,17 +364,34 @@ constexpr std::array<double, 24 * kSunSteps> kInstantClocks = [] {
       clocks[static_cast<std::size_t>(h * kSunSteps + k)] = h + (k + 0.5) / kSunSteps;
   return clocks;
 }();
-// Hour angle (radians) a clock hour spans on either side of its middle.
-constexpr double kHalfHourAngle = 0.5 * 15.0 * kPi / 180.0;
+// The cosine and sine of each instant's hour angle less the day's first: instant j lies j steps
+// of 2.5 degrees after instant 0, whatever the day.
+struct InstantSteps {
+  std::array<double, 24 * kSunSteps> cos{};
+  std::array<double, 24 * kSunSteps> sin{};
+};
 
-// The hourly means into g0[0..kClimateYearHours): each hour's mean of kSunSteps instants. Where
-// the sun is surely below the horizon (its sine of altitude would come out below zero with room
-// to spare for every rounding) the instant adds nothing without its cosine being worked out; the
-// others are worked out as the formula stands, so the figures are the same.
+const InstantSteps& InstantStepsOfDay() {
+  static const InstantSteps kSteps = [] {
+    InstantSteps s;
+    for (int j = 0; j < 24 * kSunSteps; ++j) {
+      const double step = j * (15.0 / kSunSteps) * kPi / 180.0;
+      s.cos[static_cast<std::size_t>(j)] = std::cos(step);
+      s.sin[static_cast<std::size_t>(j)] = std::sin(step);
+    }
+    return s;
+  }();
+  return kSteps;
+}
+
+// The hourly means into g0[0..kClimateYearHours): each hour's mean of kSunSteps instants. An
+// instant's cosine comes from the day's first instant's cosine and sine and its steps after it
+// (to an ulp or two of the cosine of its own angle), so a day takes two cosines, not 144.
 void ExtraterrestrialInto(double latitude, double longitude, double* g0) {
   const double phi = latitude * kPi / 180.0;
   const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
   const std::array<SunOfDay, kYearDays>& days = SunOfDays();
+  const InstantSteps& steps = InstantStepsOfDay();
   for (int day = 0; day < kYearDays; ++day) {
     const SunOfDay& sun = days[static_cast<std::size_t>(day)];
     double* hours = g0 + day * 24;
@@ -366,47 +400,24 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0) {
     const double base = sinPhi * sun.sinDeclination;
     const double swing = cosPhi * sun.cosDeclination;
     const double top = kSolarConstant * sun.eccentricity;
-    // Below the horizon at every hour angle farther from noon than `reach` (none where reach is
-    // pi or more): there cos(omega) < limit, so base + swing cos(omega) < -1e-9. (No latitude
-    // beyond a pole has it so.)
-    const double limit = swing > 0.0 ? (-base - 1e-9) / swing : -2.0;
-    if (limit > 1.0) {
+    // The sun below the horizon all day (polar night): its highest sine of altitude, base +
+    // |swing| (at noon, or at midnight for a latitude beyond a pole), below 0 with room to spare.
+    if (base + std::fabs(swing) < -1e-9) {
       std::fill(hours, hours + 24, 0.0);
       continue;
     }
-    const double reach = limit >= -1.0 ? std::acos(limit) + 1e-7 : 2.0 * kPi;
-    // The hour angle's distance from noon on the circle.
-    const auto fromNoon = [](double omega) {
-      const double w = std::fabs(omega);
-      if (w <= kPi) return w;
-      if (w <= 3.0 * kPi) return std::fabs(w - 2.0 * kPi);
-      return 0.0;  // not brought back to a turn: never taken as below the horizon
-    };
-    // The instants not surely below the horizon, in hour and instant order; then their cosines in
-    // a loop of their own, where a call has next to nothing to keep.
-    std::array<double, 24 * kSunSteps> omega;
-    std::array<int, 24 * kSunSteps> instant;
-    int n = 0;
+    const double first = (kInstantClocks[0] + solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
+    const double cosFirst = std::cos(first), sinFirst = std::sin(first);
     for (int h = 0; h < 24; ++h) {
-      const double middle = fromNoon((h + 0.5 + solarOffsetHours - 12.0) * 15.0 * kPi / 180.0);
-      if (middle - kHalfHourAngle - 1e-6 > reach) continue;
-      const bool within = middle + kHalfHourAngle + 1e-6 < reach;
+      // The instants below the horizon add nothing (a zero to the sum leaves it as it is).
+      double sum = 0.0;
       for (int k = 0; k < kSunSteps; ++k) {
-        const double clock = kInstantClocks[static_cast<std::size_t>(h * kSunSteps + k)];
-        const double w = (clock + solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
-        if (!within && fromNoon(w) > reach) continue;
-        omega[static_cast<std::size_t>(n)] = w;
-        instant[static_cast<std::size_t>(n++)] = h;
+        const std::size_t j = static_cast<std::size_t>(h * kSunSteps + k);
+        const double sinAltitude = base + swing * (cosFirst * steps.cos[j] - sinFirst * steps.sin[j]);
+        sum += top * std::max(sinAltitude, 0.0);
       }
+      hours[h] = sum / kSunSteps;
     }
-    std::array<double, 24 * kSunSteps> cosine;
-    for (int j = 0; j < n; ++j) cosine[static_cast<std::size_t>(j)] = std::cos(omega[static_cast<std::size_t>(j)]);
-    std::array<double, 24> sum{};
-    for (int j = 0; j < n; ++j) {
-      const double sinAltitude = base + swing * cosine[static_cast<std::size_t>(j)];
-      if (sinAltitude > 0.0) sum[static_cast<std::size_t>(instant[static_cast<std::size_t>(j)])] += top * sinAltitude;
-    }
-    for (int h = 0; h < 24; ++h) hours[h] = sum[static_cast<std::size_t>(h)] / kSunSteps;
   }
 }
 
@@ -602,8 +613,7 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
     const double shift = normals.meanTemp[m] - sum / static_cast<double>(h1 - h0);
     for (int i = h0; i < h1; ++i) temp[i] += shift;
   }
-  for (int i = 0; i < kClimateYearHours; ++i)
-    year.temperature[static_cast<std::size_t>(i)] = static_cast<float>(Tenths(temp[i]) / 10.0);
+  TenthsOfAll(temp, year.temperature.data(), kClimateYearHours);
   // The humidity's and the wind's weather come last in the seed's sequence: what comes before
   // is the same without them.
   if (fields == ClimateYearFields::kTemperatureAndRadiation) return year;
