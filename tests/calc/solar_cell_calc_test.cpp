@@ -210,6 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
         SolShareCase{"BothCoveredRestExported", 1, 1, 0, 4000.0f, 2.0f, 1.0f, 1.0f},
         // P = 2.4: share 1.2 each; fans take 1.0 and give 0.2 back, which lighting takes: 1.4.
         SolShareCase{"SharedInEqualParts", 1, 1, 0, 2400.0f, 1.4f, 1.0f, 0.0f},
+        // P = 1.6: share 0.8 each, less than either needs: 0.8 and 0.8, nothing left.
+        SolShareCase{"NeitherCoveredEqualShares", 1, 1, 0, 1600.0f, 0.8f, 0.8f, 0.0f},
+        // P = 2.0: share 1.0 is just the fans' 1.0; lighting takes the other 1.0.
+        SolShareCase{"AShareJustCoversTheFans", 1, 1, 0, 2000.0f, 1.0f, 1.0f, 0.0f},
+        // P = 1.5 on lighting first (2.0): it takes all, the fans of level 2 get nothing.
+        SolShareCase{"TheFirstLevelTakesAll", 1, 2, 0, 1500.0f, 1.5f, 0.0f, 0.0f},
         // Level 1 holds only cooling without demand: everything passes to level 2.
         SolShareCase{"EmptyLevelPassesOn", 2, 3, 1, 2500.0f, 2.0f, 0.5f, 0.0f},
         // Priority 150 is level 100; -3 is never served.

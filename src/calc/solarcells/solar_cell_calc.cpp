@@ -948,6 +948,8 @@ namespace {
 struct LevelStart {
   Single demand = 0.0f;
   Integer short_ = 0;
+  // The least demand of the channels with some.
+  Single least = 0.0f;
 };
 
 LevelStart StartOfLevel(const Single* demand, const Integer* channels, Integer count) {
@@ -955,7 +957,10 @@ LevelStart StartOfLevel(const Single* demand, const Integer* channels, Integer c
   for (Integer k = 0; k < count; ++k) {
     const Single need = demand[channels[k]];
     start.demand += need;
-    if (need > 0.0f) ++start.short_;
+    if (need > 0.0f) {
+      if (start.short_ == 0 || need < start.least) start.least = need;
+      ++start.short_;
+    }
   }
   return start;
 }
@@ -970,6 +975,17 @@ Single ShareOutLevel(const Single* demand, Single* covered, const Integer* chann
   if (levelDemand > 0.0f && production >= levelDemand) {
     for (Integer k = 0; k < count; ++k) covered[channels[k]] = demand[channels[k]];
     return production - levelDemand;
+  }
+  // Most hours that produce share too little for any channel to be covered: each channel with
+  // some demand takes its equal share, and nothing is left (the first round below, which would
+  // end there; the channels start at 0).
+  if (production > 0.0f && start.short_ > 0) {
+    const Single share = production / static_cast<Single>(start.short_);
+    if (!(start.least < share)) {
+      for (Integer k = 0; k < count; ++k)
+        if (demand[channels[k]] > 0.0f) covered[channels[k]] = share;
+      return 0.0f;
+    }
   }
   Integer stillShort = start.short_;
   bool changed = true;
@@ -1016,30 +1032,13 @@ void StartLevels(const PriorityLevels& p, const Single* demand, LevelStarts& sta
 // is left, the export.
 Single ShareOutByPriority(const PriorityLevels& p, const LevelStarts& starts, const Single* demand, Single* covered,
                           Single production) {
-  for (Integer level = 1; level <= p.levels; ++level) {
+  // A level given nothing is left as it is.
+  for (Integer level = 1; level <= p.levels && production > 0.0f; ++level) {
     const Integer count = p.counts[level];
     if (count == 0) continue;
     production = ShareOutLevel(demand, covered, p.Of(level), count, starts[static_cast<std::size_t>(level)], production);
   }
   return production;
-}
-
-// Adds all channels -1..100 of a row to its sum (this runs for every hour); each pointer points
-// at its row's channel 0, and the two do not overlap. Four channels at a time: each channel's sum
-// is the same as one by one.
-void AddRow(Single* sum, const Single* row) {
-  using Four = Single __attribute__((vector_size(16)));
-  constexpr int kFours = SolarcellDetailedClass::kChannels / 4;
-  sum -= 1;
-  row -= 1;
-  for (int k = 0; k < kFours; ++k) {
-    Four s, r;
-    std::memcpy(&s, sum + 4 * k, sizeof s);
-    std::memcpy(&r, row + 4 * k, sizeof r);
-    s += r;
-    std::memcpy(sum + 4 * k, &s, sizeof s);
-  }
-  for (int c = 4 * kFours; c < SolarcellDetailedClass::kChannels; ++c) sum[c] += row[c];
 }
 
 // Adds four channels of a row to their sums.
@@ -1055,7 +1054,7 @@ void AddFour(Single* sum, const Single* row) {
 // Adds the channels of a row that can hold anything to its sum: -1..10, the electric heat units'
 // `units` and 90..96; a row of the hours holds 0 in the others (11 and 89 are added with their
 // neighbours), which would leave each sum as it is (no sum is ever -0, which a +0 would turn).
-// Pointers as above.
+// Each pointer points at its row's channel 0, and the two do not overlap.
 void AddActive(Single* sum, const Single* row, const std::vector<Integer>& units) {
   AddFour(sum - 1, row - 1);
   AddFour(sum + 3, row + 3);
@@ -1065,11 +1064,33 @@ void AddActive(Single* sum, const Single* row, const std::vector<Integer>& units
   AddFour(sum + 93, row + 93);
 }
 
-// The unit's row to its sum and the demand's to the demand's.
-void AddChannels(Single* unitSum, const Single* unitRow, Single* demandSum, const Single* demandRow) {
-  AddRow(unitSum, unitRow);
-  AddRow(demandSum, demandRow);
+// The unit's row to its sum and the demand's to the demand's: the active channels, which are
+// all a sum of rows can hold.
+void AddChannels(Single* unitSum, const Single* unitRow, Single* demandSum, const Single* demandRow,
+                 const std::vector<Integer>& units) {
+  AddActive(unitSum, unitRow, units);
+  AddActive(demandSum, demandRow, units);
 }
+
+// A day's sums of channels -1..10 and 89..96 while its hours are added, held apart from the
+// table so that an hour adds to them with no stores: each channel's sum is the same as
+// AddActive's, hour by hour. The electric units' channels are added in the table.
+struct DaySum {
+  using Four = Single __attribute__((vector_size(16)));
+  static constexpr int kFirst[5] = {-1, 3, 7, 89, 93};
+  std::array<Four, 5> four{};
+  void Add(const Single* row) {
+    for (std::size_t i = 0; i < four.size(); ++i) {
+      Four r;
+      std::memcpy(&r, row + kFirst[i], sizeof r);
+      four[i] += r;
+    }
+  }
+  // Into a row at 0.
+  void Store(Single* sum) const {
+    for (std::size_t i = 0; i < four.size(); ++i) std::memcpy(sum + kFirst[i], &four[i], sizeof four[i]);
+  }
+};
 
 // Clears channels -1..100 of the row whose channel 0 it is given.
 void ClearChannels(Single* channel0) { std::fill_n(channel0 - 1, SolarcellDetailedClass::kChannels, 0.0f); }
@@ -1114,6 +1135,7 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
       // every hour of the part, and its sums are alike.
       std::array<bool, 3> started{};
       std::array<const Single*, 3> partSums{};
+      DaySum unitSum, demandSum;
       for (int h = 0; h <= 23; ++h) {
         const std::size_t at = HourAt(m, d, h);
         Single* hourDemand = &demand[at * kChannels + 1];
@@ -1133,13 +1155,17 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
             SumChannels(hourDemand);
             partSums[part] = hourDemand;
           }
-          AddActive(unitDay, covered, active);
+          unitSum.Add(covered);
+          for (const Integer c : active) unitDay[c] += covered[c];
         }
-        AddActive(demandDay, hourDemand, active);
+        demandSum.Add(hourDemand);
+        for (const Integer c : active) demandDay[c] += hourDemand[c];
       }
-      AddChannels(Month(u, m), unitDay, Month(0, m), demandDay);
+      unitSum.Store(unitDay);
+      demandSum.Store(demandDay);
+      AddChannels(Month(u, m), unitDay, Month(0, m), demandDay, active);
     }
-    AddChannels(Year(u), Month(u, m), Year(0), Month(0, m));
+    AddChannels(Year(u), Month(u, m), Year(0), Month(0, m), active);
   }
 }
 
