@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +29,7 @@
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "runtime/codepage.h"
+#include "runtime/format.h"
 #include "runtime/locale_signs.h"
 #include "runtime/runtime_error.h"
 #include "settings/settings_startup.h"
@@ -619,6 +623,54 @@ TEST_F(SolarCellCalc, TheReportIsWrittenAgainWhenItsFiguresChangeOrItIsGone) {
   calc().RunAll();
   EXPECT_NE(text().find("\r\nExport el\t0.6\t"), std::string::npos);
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+}
+
+// A report figure is its seven digits rounded half away from zero to one decimal, as the
+// program's pattern "0.0" shows it.
+TEST(SolarCellReportFigure, IsTheSevenDigitsOfTheSingleToOneDecimal) {
+  const auto shown = [](Single v) {
+    std::string out;
+    solar_cell_detail::AppendReportNumber(out, v);
+    return out;
+  };
+  struct Case {
+    Single value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.0f, "0.0"}, {-0.0f, "0.0"},
+      // 0.05f is 0.0500000007: seven digits 5.000000e-2, half away from zero up.
+      {0.05f, "0.1"}, {0.0499f, "0.0"},
+      // A minus stays on a figure that rounds to 0.
+      {-0.04f, "-0.0"}, {-0.0004f, "-0.0"}, {1.0e-9f, "0.0"},
+      // 2.25 is exact: the tie at the second decimal goes away from zero.
+      {2.25f, "2.3"}, {-2.25f, "-2.3"},
+      // 9.95f is 9.94999980926513671875: seven digits 9.950000, so 10.0; 9.9499f is 9.949900.
+      {9.95f, "10.0"}, {9.9499f, "9.9"},
+      // 123456.25 is exact: seven digits 1234562|5, the tie to the even 1234562, so 123456.2 (the
+      // value itself to one decimal would be 123456.3); 123456.75 to 1234568, so 123456.8.
+      {123456.25f, "123456.2"}, {123456.75f, "123456.8"},
+      // 99999.96875 in seven digits is 100000.0.
+      {99999.96875f, "100000.0"}, {999999.9375f, "999999.9"},
+      // Seven digits of 1234567.5 round to 1234568; of 1234568.5 (a tie) to the even 1234568.
+      {1234567.5f, "1234568.0"}, {1234568.5f, "1234568.0"}, {-1234567.5f, "-1234568.0"},
+      // Beyond seven digits the places are zeros: 123456789 is 1.234568e8.
+      {123456789.0f, "123456800.0"}, {19677.85f, "19677.9"}, {0.15f, "0.2"}, {0.14999f, "0.1"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(shown(k.value), k.text) << k.value;
+  // Every few-thousandth single from 10^-4 to 10^7, either sign, as the pattern formatter shows it
+  // (with the point, whatever the settings' decimal sign).
+  int compared = 0;
+  for (std::uint32_t bits = std::bit_cast<std::uint32_t>(1.0e-4f); bits < std::bit_cast<std::uint32_t>(1.0e7f);
+       bits += 4099) {
+    for (const Single v : {std::bit_cast<Single>(bits), -std::bit_cast<Single>(bits)}) {
+      std::string expected = Format(v, "0.0");
+      std::replace(expected.begin(), expected.end(), ',', '.');
+      ASSERT_EQ(shown(v), expected) << v;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 100000);
 }
 
 TEST_F(SolarCellCalc, AReportThatCannotBeWrittenIsToldOnceAndTheRunGoesOn) {

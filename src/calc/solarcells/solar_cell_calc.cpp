@@ -1,8 +1,10 @@
 #include "calc/solarcells/solar_cell_calc.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -1224,10 +1226,8 @@ struct WrittenReport {
   std::vector<Single> figures;
 };
 
-// A report figure with one decimal, as the program's pattern "0.0" shows it (the single's seven
-// digits rounded half away from zero, a minus kept on a figure that rounds to 0), appended to
-// `out`: a file's numbers take the point whatever the user's settings.
-void AppendReportNumber(std::string& out, Single value) {
+// A report figure by the value's decimal digits, for any value.
+void AppendReportNumberOfDigits(std::string& out, Single value) {
   DecimalDigits d = ToDecimalDigits(value, kSingleDigits);
   if (d.negative && !d.IsZero()) out += '-';
   d.RoundToDecimals(1);
@@ -1239,6 +1239,48 @@ void AppendReportNumber(std::string& out, Single value) {
   out += '.';
   out += d.pointPos >= 0 && d.pointPos < d.count ? d.digits[d.pointPos] : '0';
 }
+
+}  // namespace
+
+// Most figures by whole numbers, which is a good deal faster than by the digits of a double.
+void solar_cell_detail::AppendReportNumber(std::string& out, Single value) {
+  const Single magnitude = std::fabs(value);
+  if (magnitude < 1.0e-3f) {
+    // Seven digits of less than 0.001 round to 0.0, a minus kept on all but 0.
+    out += value < 0.0f ? "-0.0" : "0.0";
+    return;
+  }
+  if (!(magnitude < 1.0e6f)) {
+    AppendReportNumberOfDigits(out, value);
+    return;
+  }
+  // The single's exact value m * 2^-shift, its seven digits by whole numbers: N = m * 10^s *
+  // 2^-shift rounded to the nearest (a tie to the even one, as the digits of a double are rounded),
+  // where s puts the first digit in the millions; then N / 10^(s-1) rounded half away from zero is
+  // the figure in tenths.
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(magnitude);
+  const std::uint64_t m = (bits & 0x7fffffu) | 0x800000u;
+  const int shift = 150 - static_cast<int>(bits >> 23);  // 4..33 between 0.001 and 10^6
+  static constexpr std::uint64_t kTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+  int s = 1;
+  while (s < 9 && ((m * kTen[s]) >> shift) < kTen[6]) ++s;
+  const std::uint64_t scaled = m * kTen[s];
+  std::uint64_t n = scaled >> shift;
+  const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  if (rest > half || (rest == half && (n & 1) != 0)) ++n;
+  const std::uint64_t unit = kTen[s - 1];
+  std::uint64_t tenths = n / unit;
+  if ((n % unit) * 2 >= unit) ++tenths;
+  if (value < 0.0f) out += '-';
+  char text[24];
+  char* end = std::to_chars(text, text + sizeof text, tenths / 10).ptr;
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + tenths % 10);
+  out.append(text, end);
+}
+
+namespace {
 
 void AppendInteger(std::string& out, Integer value) {
   char text[8];
@@ -1256,10 +1298,10 @@ void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::st
   // The file is in the Windows code page; its figures are the same in either.
   out += Utf8ToCp1252(Name);
   out += '\t';
-  AppendReportNumber(out, YearSums(Unit, Channel));
+  solar_cell_detail::AppendReportNumber(out, YearSums(Unit, Channel));
   for (int m = 1; m <= 12; ++m) {
     out += '\t';
-    AppendReportNumber(out, MonthSums(Unit, m, Channel));
+    solar_cell_detail::AppendReportNumber(out, MonthSums(Unit, m, Channel));
   }
   out += '\t';
   AppendInteger(out, GetPriorityOfUnit_Org(Unit, Channel));
@@ -1267,10 +1309,10 @@ void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::st
   if (Channel < 0) return;
   out += "behov";
   out += '\t';
-  AppendReportNumber(out, YearSums(0, Channel));
+  solar_cell_detail::AppendReportNumber(out, YearSums(0, Channel));
   for (int m = 1; m <= 12; ++m) {
     out += '\t';
-    AppendReportNumber(out, MonthSums(0, m, Channel));
+    solar_cell_detail::AppendReportNumber(out, MonthSums(0, m, Channel));
   }
   out += "\r\n";
 }

@@ -137,6 +137,11 @@ struct MadeOnUse {
   }
 };
 
+// A report figure with one decimal, as the program's pattern "0.0" shows it (the single's seven
+// digits rounded half away from zero, a minus kept on a figure that rounds to 0), appended to
+// `out`: a file's numbers take the point whatever the user's settings.
+void AppendReportNumber(std::string& out, Single value);
+
 }  // namespace solar_cell_detail
 
 // The consumers' powers of one hour from the run's per-class tables.
