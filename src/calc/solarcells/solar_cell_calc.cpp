@@ -10,6 +10,7 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "calc/run_driver.h"
 #include "calc/season_blend.h"
@@ -188,7 +189,8 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
   return PowerOf(PowersOfHour(Room, WeekDay, YearPart, Month, Day, DaysInMonth, TempIndex, DayPart), Typ);
 }
 
-Single InternalUser_Class::PowerOf(const HourOfPowers& hour, Integer Typ) const {
+// Made part of each caller: one that names the channel leaves most of its tests out.
+[[gnu::always_inline]] inline Single InternalUser_Class::PowerOf(const HourOfPowers& hour, Integer Typ) const {
   const Integer WeekDay = hour.weekDay, Month = hour.month, Day = hour.day, DaysInMonth = hour.daysInMonth;
   const Integer TempIndex = hour.tempIndex, DayPart = hour.dayPart;
   const Single YearPart = hour.yearPart;
@@ -239,6 +241,19 @@ Single InternalUser_Class::PowerOf(const HourOfPowers& hour, Integer Typ) const 
     return power == nullptr ? 0.0f : (*power)[static_cast<std::size_t>((DayPart - 1) * 3 + (kind - 1)) * kClasses + c];
   }
   return -1.0f;
+}
+
+void InternalUser_Class::RowOfPowers(const HourOfPowers& hour, Single scale, const std::vector<Integer>& units,
+                                     Single* E) const {
+  E[0] = 0.0f;
+  const auto put = [&](Integer c) {
+    const Single v = PowerOf(hour, c) * scale;
+    E[c] = v;
+    E[0] += v;
+  };
+  [&]<Integer... c>(std::integer_sequence<Integer, c...>) { (put(static_cast<Integer>(c + 1)), ...); }(
+      std::make_integer_sequence<Integer, 11>());
+  for (const Integer c : units) put(c);
 }
 
 bool InternalUser_Class::SamePowersAs(const InternalUser_Class& o) const {
@@ -714,23 +729,9 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
       const Integer wd = static_cast<Integer>((firstWeekDay - 1 + d - 1) % 7 + 1);
       for (const Integer dp : {Integer{1}, Integer{2}}) {
         const Integer t = static_cast<Integer>(std::clamp<int>(SolRoundHalfEven(2.0 * Temp(dp, m, d)), -100, 100));
-        Single* E = row[static_cast<std::size_t>(dp)].data();
-        E[0] = 0.0f;
-        const InternalUser_Class::HourOfPowers hour = InternalUser.PowersOfHour(1, wd, yp, m, d, N, t, dp);
-        for (int c = 1; c <= 11; ++c) {
-          const Single v = InternalUser.PowerOf(hour, c) * toKilowatt;
-          E[c] = v;
-          E[0] += v;
-        }
-        std::fill(E + 12, E + 101, 0.0f);
-        for (Integer w = 1; w <= kMaxPlace; ++w) {
-          if (!demandUnits_[static_cast<std::size_t>(w)]) continue;
-          for (const Integer c : {11 + w, 36 + w, 61 + w}) {
-            const Single v = InternalUser.PowerOf(hour, c) * toKilowatt;
-            E[c] = v;
-            E[0] += v;
-          }
-        }
+        // The row's other channels stay 0 from the start.
+        InternalUser.RowOfPowers(InternalUser.PowersOfHour(1, wd, yp, m, d, N, t, dp), toKilowatt, electricUnits_,
+                                 row[static_cast<std::size_t>(dp)].data());
       }
       for (int h = 0; h <= 23; ++h) {
         const auto& from = row[static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)])];

@@ -177,6 +177,9 @@ class InternalUser_Class {
   HourOfPowers PowersOfHour(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
                             Integer DaysInMonth, Integer TempIndex, Integer DayPart) const;
   Single PowerOf(const HourOfPowers& hour, Integer Typ) const;
+  // PowerOf of channels 1..11, the electric heat units' `units` (in their order) and their sum
+  // (channel 0, summed in the channels' order), each times `scale`, into `E` (channel 0 first).
+  void RowOfPowers(const HourOfPowers& hour, Single scale, const std::vector<Integer>& units, Single* E) const;
   // Back to a fresh object's values, the units' power tables kept as spares.
   void StartAfresh();
   // Whether every power GetPowerValue gives is the one `o` gives; and these values taken from
