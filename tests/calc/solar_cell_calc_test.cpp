@@ -566,30 +566,50 @@ TEST_F(SolarCellCalc, ARunAgainKeepsItsFiguresAndTakesEveryChangeOfProductionAnd
 // the year) and this one has none, nor in hour 24 and the days a month lacks. The panel as above:
 // 632 W at noon of 15 June, all of it to the lighting (channel 2) and to the sums of what the unit
 // covers (90 property electricity, 93 = 90 + 91 + 92, 95 = 93 + 94, 96 = 95 + export 0).
+// Each distribution over tables that held another's, and over the spares a case left to the
+// next: only the one sun hour holds anything, 100 W/m2 x 10 m2 x 0.8 x 0.79 = 0.632 kWh of the
+// lighting's 2 kWh, and the demand's sums only there (lighting 2 + fans 1 = 3 kWh).
 TEST_F(SolarCellCalc, AnHourWithoutProductionCoversNothingWhateverTheTableHeldBefore) {
   FlatPanelForTheLighting();
   for (int m = 1; m <= 12; ++m)
     for (int d = 1; d <= 31; ++d) climate_.At(2, m, d, 12) = 100.0f;
   calc().RunSolar();
   ASSERT_NEAR(calc().EnergiDemand(2, 3, 1, 12, 2), 0.632f, 1e-6);
-  for (int m = 1; m <= 12; ++m)
-    for (int d = 1; d <= 31; ++d) climate_.At(2, m, d, 12) = m == 6 && d == 15 ? 100.0f : 0.0f;
-  calc().RunSolar();
-  int others = 0;
-  std::string first;
-  for (int m = 1; m <= 12; ++m)
-    for (int d = 1; d <= 31; ++d)
-      for (int h = 0; h <= 24; ++h)
-        for (int c = -1; c <= 100; ++c) {
-          const bool sunHour = m == 6 && d == 15 && h == 12;
-          const bool covered = sunHour && (c == 2 || c == 90 || c == 93 || c == 95 || c == 96);
-          const Single v = calc().EnergiDemand(2, m, d, h, c);
-          if (covered ? std::abs(v - 0.632f) > 1e-6f : v != 0.0f) {
-            if (others++ == 0) first = std::to_string(m) + "/" + std::to_string(d) + " " + std::to_string(h) + ":00 channel " + std::to_string(c) + " reads " + std::to_string(v);
+  ASSERT_NEAR(calc().EnergiDemand(0, 3, 1, 12, 90), 3.0f, 1e-6);
+  const auto onlyTheSunHour = [&](int sunMonth, int sunDay) {
+    int others = 0;
+    std::string first;
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= 31; ++d)
+        for (int h = 0; h <= 24; ++h)
+          for (int c = -1; c <= 100; ++c) {
+            const bool sunHour = m == sunMonth && d == sunDay && h == 12;
+            const bool covered = sunHour && (c == 2 || c == 90 || c == 93 || c == 95 || c == 96);
+            const Single v = calc().EnergiDemand(2, m, d, h, c);
+            const bool summed = sunHour && (c == 90 || c == 93 || c == 95 || c == 96);
+            const Single sum = c >= 90 && c <= 96 ? calc().EnergiDemand(0, m, d, h, c) : 0.0f;
+            if ((covered ? std::abs(v - 0.632f) > 1e-6f : v != 0.0f) || (summed ? std::abs(sum - 3.0f) > 1e-6f : sum != 0.0f)) {
+              if (others++ == 0) first = std::to_string(m) + "/" + std::to_string(d) + " " + std::to_string(h) + ":00 channel " + std::to_string(c) + " reads " + std::to_string(v) + ", the demand's " + std::to_string(sum);
+            }
           }
-        }
-  EXPECT_EQ(others, 0) << first;
-  EXPECT_NEAR(calc().YearSums(2, 2), 0.632f, 1e-6);
+    EXPECT_EQ(others, 0) << first;
+    EXPECT_NEAR(calc().YearSums(2, 2), 0.632f, 1e-6);
+    EXPECT_NEAR(calc().YearSums(0, 90), 3.0f, 1e-6);
+  };
+  const auto sunOnlyOn = [&](int sunMonth, int sunDay) {
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= 31; ++d) climate_.At(2, m, d, 12) = m == sunMonth && d == sunDay ? 100.0f : 0.0f;
+  };
+  sunOnlyOn(6, 15);
+  calc().RunSolar();
+  onlyTheSunHour(6, 15);
+  // The next case in the storage of this one: its tables are the spares of these.
+  calc().StartAfresh();
+  calc().SetClimate(&climate_);
+  LightingAndFanDemand();
+  sunOnlyOn(3, 1);
+  calc().RunSolar();
+  onlyTheSunHour(3, 1);
 }
 
 // The report file is the figures' own: a run of the same figures leaves it as it is, a run of

@@ -314,7 +314,12 @@ void SolarcellDetailedClass::StartAfresh() {
   auto sums = std::move(sums_);
   auto production = std::move(distributedProduction_);
   auto distributedLevels = std::move(distributedLevels_);
+  // What the spares hold goes with them.
+  const std::array<UnitHoursWritten, kMaxPlace> placeWritten = placeWritten_;
+  const HoursWritten demandSumsWritten = demandSumsWritten_;
   *this = SolarcellDetailedClass();
+  placeWritten_ = placeWritten;
+  demandSumsWritten_ = demandSumsWritten;
   InternalUser = std::move(internalUser);
   levelChannel_ = std::move(levels);
   demand_ = std::move(demand);
@@ -698,7 +703,25 @@ void SolarcellDetailedClass::ZeroDemandSums() const {
   if (!demand_.at[0]) return;
   // The table is the one its values make, but for the sums a distribution formed in it.
   HourTable& table = *demand_.at[0];
-  for (std::size_t hour = 0; hour < table.size() / kChannels; ++hour) std::fill_n(&table[hour * kChannels + 91], 7, 0.0f);
+  demandSumsWritten_.Clear([&](std::size_t hour) { std::fill_n(&table[hour * kChannels + 91], 7, 0.0f); });
+}
+
+SolarcellDetailedClass::HourTable& SolarcellDetailedClass::PlaceHoursAtZero(int u) {
+  UnitHoursWritten& written = placeWritten_[static_cast<std::size_t>(u - 1)];
+  const bool fresh = demand_.MakesNew(static_cast<std::size_t>(u));
+  // New pages come zeroed; a table held or spare holds 0 but for what the record names.
+  HourTable& table = demand_.MadeWhole(static_cast<std::size_t>(u));
+  if (fresh) {
+    written = UnitHoursWritten();
+    return table;
+  }
+  written.hours.Clear([&](std::size_t hour) {
+    Single* row = &table[hour * kChannels];
+    std::fill_n(row, 13, 0.0f);
+    std::fill_n(row + 91, 7, 0.0f);
+    for (std::size_t k = 0; k < written.unitCount; ++k) row[written.units[k] + 1] = 0.0f;
+  });
+  return table;
 }
 
 void SolarcellDetailedClass::FillDemand(bool keepSums) const {
@@ -716,6 +739,8 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   DemandMadeOf& made = demandMadeOf_;
   made.valid = false;
   demandHoldsDistributed_ = false;
+  // Every hour's sums are written 0 below.
+  demandSumsWritten_ = HoursWritten();
   // An hour's demand depends on its day part, not on the hour itself (the day part's outdoor
   // temperature class is the day's): each day's two rows are worked out once and copied.
   std::array<std::array<Single, kChannels - 1>, 3> row{};
@@ -927,6 +952,19 @@ void SolarcellDetailedClass::SetPriorytilevels(Integer Unit, Integer /*Nr*/) {
 }
 
 void SolarcellDetailedClass::Summera(Integer Unit, Integer Month, Integer Day, Integer Hour_) {
+  SolCheck(Unit, 0, kUnitIndexes - 1);
+  SolCheck(Month, 1, 12);
+  SolCheck(Day, 1, kDays);
+  SolCheck(Hour_, 0, kHours - 1);
+  // The sums are written: the row is one a distribution wrote.
+  const std::size_t at = HourAt(Month, Day, Hour_);
+  if (Unit == 0) {
+    demandSumsWritten_.Add(at);
+  } else {
+    UnitHoursWritten& written = placeWritten_[static_cast<std::size_t>(Unit - 1)];
+    if (!demand_.Find(static_cast<std::size_t>(Unit))) written = UnitHoursWritten();
+    written.hours.Add(at);
+  }
   SumChannels(Hour(Unit, Month, Day, Hour_));
 }
 
@@ -1116,7 +1154,10 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
   HourTable& demand = Hours(0);
   // An hour without production covers nothing: the place's hours start at 0 (the days the month
   // lacks and hour 24 with them), and those with production are written below.
-  HourTable& hours = demand_.MadeZeroed(static_cast<std::size_t>(u));
+  HourTable& hours = PlaceHoursAtZero(u);
+  UnitHoursWritten& written = placeWritten_[place];
+  written.unitCount = std::min(electricUnits_.size(), written.units.size());
+  std::copy_n(electricUnits_.begin(), written.unitCount, written.units.begin());
   // The channels an hour of the demand or of what the unit covers can hold: the export, the
   // whole demand and the consumers (-1..11), the electric heat units' and the sums SumChannels
   // forms (90..96).
@@ -1150,6 +1191,8 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
             started[part] = true;
           }
           Single* covered = &hours[at * kChannels + 1];
+          written.hours.Add(at);
+          demandSumsWritten_.Add(at);
           covered[-1] = ShareOutByPriority(priorities, starts[part], hourDemand, covered, production);
           SumChannels(covered);
           if (partSums[part] != nullptr) {
