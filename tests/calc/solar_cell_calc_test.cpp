@@ -866,6 +866,58 @@ TEST_F(SolarCellCalc, AnElectricUnitsHeatIsItsDemandAndAFuelUnitsIsNone) {
     EXPECT_EQ(copy.EnergiDemand(0, 1, 10, c.hour, c.channel), c.kilowatt) << c.hour << " " << c.channel;
 }
 
+// The demand worked out again in the table of the one before, whose sums a distribution formed:
+// each run's table is its own demand alone. Lighting L kW and fans 1 kW in every hour of 2016 (0 =
+// L + 1), the sums L + 1 in the one sun hour only; an electric radiator unit's 2 kW until it takes
+// fuel, then none.
+TEST_F(SolarCellCalc, ADemandWorkedOutAgainHoldsNothingOfTheOneBefore) {
+  Primärenergi& supply = Supply(3, {3});
+  PrimärEnergiUnits& cells = supply.Unit(3);
+  cells.SolarArea = 10.0f;
+  cells.SolarInClin = 0;
+  cells.Solceller_UseForLight_B = 1;
+  supply.Unit(1).FuelNr = kElectricityFuel;
+  for (int p = 1; p <= 2; ++p)
+    for (int c = kClassMin; c <= kClassMax; ++c) supply.Unit(1).DayPower.at(1, p, 1, c) = 2.0f;
+  struct Step {
+    Single lighting;  // W/m2 on 1000 m2: kW
+    bool electric;
+    int sunMonth, sunDay;
+  };
+  for (const Step& k : {Step{2.0f, true, 6, 15}, Step{4.0f, false, 3, 1}, Step{1.0f, false, 9, 9}}) {
+    supply.Unit(1).FuelNr = k.electric ? kElectricityFuel : 1;
+    LightingAndFanDemand();
+    for (auto& row : calc().InternalUser.RoomTypeLoads) row[6] = row[7] = k.lighting;
+    calc().SetEnergiDemand();
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= 31; ++d) climate_.At(2, m, d, 12) = m == k.sunMonth && d == k.sunDay ? 100.0f : 0.0f;
+    calc().RunSolar();
+    const Single radiators = k.electric ? 2.0f : 0.0f;
+    int wrong = 0;
+    std::string first;
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= 31; ++d)
+        for (int h = 0; h <= 24; ++h)
+          for (int c = -1; c <= 100; ++c) {
+            const bool day = d <= SolarcellDetailedClass::NrOfDays(m, 2016) && h <= 23;
+            const bool sun = m == k.sunMonth && d == k.sunDay && h == 12;
+            Single expected = 0.0f;
+            if (day && c == 0) expected = k.lighting + 1.0f + radiators;
+            if (day && c == 2) expected = k.lighting;
+            if (day && c == 10) expected = 1.0f;
+            if (day && c == 12) expected = radiators;
+            if (sun && (c == 90 || c == 93 || c == 95 || c == 96)) expected = k.lighting + 1.0f;
+            if (sun && c == 92) expected = radiators;
+            if (sun && (c == 93 || c == 95 || c == 96)) expected += radiators;
+            const Single v = calc().EnergiDemand(0, m, d, h, c);
+            if (std::abs(v - expected) > 1e-5f && wrong++ == 0)
+              first = std::to_string(m) + "/" + std::to_string(d) + " " + std::to_string(h) + ":00 channel " +
+                      std::to_string(c) + " reads " + std::to_string(v);
+          }
+    EXPECT_EQ(wrong, 0) << k.lighting << " kW: " << first;
+  }
+}
+
 TEST_F(SolarCellCalc, ARepeatedRunAllocatesNothingPerHour) {
   Supply(1, {1});
   calc().RunAll();

@@ -317,9 +317,11 @@ void SolarcellDetailedClass::StartAfresh() {
   // What the spares hold goes with them.
   const std::array<UnitHoursWritten, kMaxPlace> placeWritten = placeWritten_;
   const HoursWritten demandSumsWritten = demandSumsWritten_;
+  const DemandWritten demandWritten = demandWritten_;
   *this = SolarcellDetailedClass();
   placeWritten_ = placeWritten;
   demandSumsWritten_ = demandSumsWritten;
+  demandWritten_ = demandWritten;
   InternalUser = std::move(internalUser);
   levelChannel_ = std::move(levels);
   demand_ = std::move(demand);
@@ -732,21 +734,37 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   }
   const Single toKilowatt = demandToKilowatt_;
   const Integer year = demandYear_;
-  // Every entry is written below, the days the month lacks, hour 24 and the export channel at 0;
-  // in new storage, which comes zeroed, only the channels that can hold anything.
-  const bool zeroed = demand_.MakesNew(0);
-  HourTable& table = zeroed ? demand_.Made(0) : demand_.MadeWhole(0);
+  // Only the channels that can hold anything are written where the table is known to hold 0 in
+  // the others: new storage, which comes zeroed, and a table a fill of the same electric units
+  // wrote (its sums and the days its year had past this one's cleared first). Elsewhere every
+  // entry is written, the days the month lacks, hour 24 and the export channel at 0.
+  const bool fresh = demand_.MakesNew(0);
+  HourTable& table = demand_.MadeWhole(0);
+  DemandWritten& written = demandWritten_;
+  const bool zeroed =
+      fresh || (written.valid && written.unitCount == electricUnits_.size() &&
+                std::equal(electricUnits_.begin(), electricUnits_.end(), written.units.begin()));
   DemandMadeOf& made = demandMadeOf_;
   made.valid = false;
   demandHoldsDistributed_ = false;
-  // Every hour's sums are written 0 below.
+  if (zeroed && !fresh) ZeroDemandSums();
+  // Every hour's sums are 0 now or written 0 below.
   demandSumsWritten_ = HoursWritten();
+  const bool keptDays = zeroed && !fresh;
+  const std::array<Integer, 12> daysBefore = written.days;
+  written.valid = false;
   // An hour's demand depends on its day part, not on the hour itself (the day part's outdoor
   // temperature class is the day's): each day's two rows are worked out once and copied.
   std::array<std::array<Single, kChannels - 1>, 3> row{};
   for (int m = 1; m <= 12; ++m) {
     const Integer N = static_cast<Integer>(NrOfDays(m, year));
     if (!zeroed) ZeroDaysAfter(table, m, N);
+    const Integer before = daysBefore[static_cast<std::size_t>(m - 1)];
+    if (keptDays && before > N) {
+      Single* const first = table.data() + HourAt(m, N + 1, 0) * kChannels;
+      ZeroInPieces(first, first + static_cast<std::size_t>(before - N) * kHours * kChannels);
+    }
+    written.days[static_cast<std::size_t>(m - 1)] = N;
     // The month's days follow each other in the week from its first.
     const Integer firstWeekDay = WeekDayOf(year, m, 1);
     for (int d = 1; d <= N; ++d) {
@@ -772,6 +790,9 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
       if (!zeroed) std::fill_n(&table[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
     }
   }
+  written.unitCount = std::min(electricUnits_.size(), written.units.size());
+  std::copy_n(electricUnits_.begin(), written.unitCount, written.units.begin());
+  written.valid = written.unitCount == electricUnits_.size();
   made.toKilowatt = toKilowatt;
   made.year = year;
   made.units = demandUnits_;

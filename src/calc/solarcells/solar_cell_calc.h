@@ -400,6 +400,15 @@ class SolarcellDetailedClass {
   std::array<UnitHoursWritten, kMaxPlace> placeWritten_{};
   // The hours of the demand whose sums a distribution formed: the others hold 0 in 90..96.
   mutable HoursWritten demandSumsWritten_;
+  // What the demand's table (held or spare) holds besides 0 and those sums, when valid: channels
+  // 0..11 and the electric units' `units` of hours 0..23 of days 1..days[m - 1].
+  struct DemandWritten {
+    bool valid = false;
+    std::array<Integer, 12> days{};
+    std::array<Integer, 3 * kMaxPlace> units{};
+    std::size_t unitCount = 0;
+  };
+  mutable DemandWritten demandWritten_;
   mutable bool demandDue_ = false;
   // What the demand table was last worked out from: a run whose demand is the same (most runs
   // after an edit that leaves the electricity alone, and the runs of one calculation) keeps it.
