@@ -246,14 +246,19 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
 void InternalUser_Class::RowOfPowers(const HourOfPowers& hour, Single scale, const std::vector<Integer>& units,
                                      Single* E) const {
   E[0] = 0.0f;
-  const auto put = [&](Integer c) {
+  // Channels 1..11 each by its own name.
+  const auto put = [&]<Integer c>() {
     const Single v = PowerOf(hour, c) * scale;
     E[c] = v;
     E[0] += v;
   };
-  [&]<Integer... c>(std::integer_sequence<Integer, c...>) { (put(static_cast<Integer>(c + 1)), ...); }(
+  [&]<Integer... c>(std::integer_sequence<Integer, c...>) { (put.template operator()<static_cast<Integer>(c + 1)>(), ...); }(
       std::make_integer_sequence<Integer, 11>());
-  for (const Integer c : units) put(c);
+  for (const Integer c : units) {
+    const Single v = PowerOf(hour, c) * scale;
+    E[c] = v;
+    E[0] += v;
+  }
 }
 
 bool InternalUser_Class::SamePowersAs(const InternalUser_Class& o) const {
@@ -989,7 +994,8 @@ void SolarcellDetailedClass::Summera(Integer Unit, Integer Month, Integer Day, I
   SumChannels(Hour(Unit, Month, Day, Hour_));
 }
 
-void SolarcellDetailedClass::SumChannels(Single* E) const {
+// Made part of the distribution's hour.
+[[gnu::always_inline]] inline void SolarcellDetailedClass::SumChannels(Single* E) const {
   E[90] = E[4] + E[2] + E[6] + E[10];
   E[91] = E[9] + E[8];
   E[92] = 0.0f;
@@ -1217,7 +1223,9 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
           covered[-1] = ShareOutByPriority(priorities, starts[part], hourDemand, covered, production);
           SumChannels(covered);
           if (partSums[part] != nullptr) {
-            std::copy_n(partSums[part] + 90, 7, hourDemand + 90);
+            // 90..96 with 89, which is 0 in every row of the demand.
+            std::memcpy(hourDemand + 89, partSums[part] + 89, 4 * sizeof(Single));
+            std::memcpy(hourDemand + 93, partSums[part] + 93, 4 * sizeof(Single));
           } else {
             SumChannels(hourDemand);
             partSums[part] = hourDemand;
