@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +29,7 @@
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "runtime/codepage.h"
+#include "runtime/format.h"
 #include "runtime/locale_signs.h"
 #include "runtime/runtime_error.h"
 #include "settings/settings_startup.h"
@@ -210,6 +214,12 @@ INSTANTIATE_TEST_SUITE_P(
         SolShareCase{"BothCoveredRestExported", 1, 1, 0, 4000.0f, 2.0f, 1.0f, 1.0f},
         // P = 2.4: share 1.2 each; fans take 1.0 and give 0.2 back, which lighting takes: 1.4.
         SolShareCase{"SharedInEqualParts", 1, 1, 0, 2400.0f, 1.4f, 1.0f, 0.0f},
+        // P = 1.6: share 0.8 each, less than either needs: 0.8 and 0.8, nothing left.
+        SolShareCase{"NeitherCoveredEqualShares", 1, 1, 0, 1600.0f, 0.8f, 0.8f, 0.0f},
+        // P = 2.0: share 1.0 is just the fans' 1.0; lighting takes the other 1.0.
+        SolShareCase{"AShareJustCoversTheFans", 1, 1, 0, 2000.0f, 1.0f, 1.0f, 0.0f},
+        // P = 1.5 on lighting first (2.0): it takes all, the fans of level 2 get nothing.
+        SolShareCase{"TheFirstLevelTakesAll", 1, 2, 0, 1500.0f, 1.5f, 0.0f, 0.0f},
         // Level 1 holds only cooling without demand: everything passes to level 2.
         SolShareCase{"EmptyLevelPassesOn", 2, 3, 1, 2500.0f, 2.0f, 0.5f, 0.0f},
         // Priority 150 is level 100; -3 is never served.
@@ -556,30 +566,50 @@ TEST_F(SolarCellCalc, ARunAgainKeepsItsFiguresAndTakesEveryChangeOfProductionAnd
 // the year) and this one has none, nor in hour 24 and the days a month lacks. The panel as above:
 // 632 W at noon of 15 June, all of it to the lighting (channel 2) and to the sums of what the unit
 // covers (90 property electricity, 93 = 90 + 91 + 92, 95 = 93 + 94, 96 = 95 + export 0).
+// Each distribution over tables that held another's, and over the spares a case left to the
+// next: only the one sun hour holds anything, 100 W/m2 x 10 m2 x 0.8 x 0.79 = 0.632 kWh of the
+// lighting's 2 kWh, and the demand's sums only there (lighting 2 + fans 1 = 3 kWh).
 TEST_F(SolarCellCalc, AnHourWithoutProductionCoversNothingWhateverTheTableHeldBefore) {
   FlatPanelForTheLighting();
   for (int m = 1; m <= 12; ++m)
     for (int d = 1; d <= 31; ++d) climate_.At(2, m, d, 12) = 100.0f;
   calc().RunSolar();
   ASSERT_NEAR(calc().EnergiDemand(2, 3, 1, 12, 2), 0.632f, 1e-6);
-  for (int m = 1; m <= 12; ++m)
-    for (int d = 1; d <= 31; ++d) climate_.At(2, m, d, 12) = m == 6 && d == 15 ? 100.0f : 0.0f;
-  calc().RunSolar();
-  int others = 0;
-  std::string first;
-  for (int m = 1; m <= 12; ++m)
-    for (int d = 1; d <= 31; ++d)
-      for (int h = 0; h <= 24; ++h)
-        for (int c = -1; c <= 100; ++c) {
-          const bool sunHour = m == 6 && d == 15 && h == 12;
-          const bool covered = sunHour && (c == 2 || c == 90 || c == 93 || c == 95 || c == 96);
-          const Single v = calc().EnergiDemand(2, m, d, h, c);
-          if (covered ? std::abs(v - 0.632f) > 1e-6f : v != 0.0f) {
-            if (others++ == 0) first = std::to_string(m) + "/" + std::to_string(d) + " " + std::to_string(h) + ":00 channel " + std::to_string(c) + " reads " + std::to_string(v);
+  ASSERT_NEAR(calc().EnergiDemand(0, 3, 1, 12, 90), 3.0f, 1e-6);
+  const auto onlyTheSunHour = [&](int sunMonth, int sunDay) {
+    int others = 0;
+    std::string first;
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= 31; ++d)
+        for (int h = 0; h <= 24; ++h)
+          for (int c = -1; c <= 100; ++c) {
+            const bool sunHour = m == sunMonth && d == sunDay && h == 12;
+            const bool covered = sunHour && (c == 2 || c == 90 || c == 93 || c == 95 || c == 96);
+            const Single v = calc().EnergiDemand(2, m, d, h, c);
+            const bool summed = sunHour && (c == 90 || c == 93 || c == 95 || c == 96);
+            const Single sum = c >= 90 && c <= 96 ? calc().EnergiDemand(0, m, d, h, c) : 0.0f;
+            if ((covered ? std::abs(v - 0.632f) > 1e-6f : v != 0.0f) || (summed ? std::abs(sum - 3.0f) > 1e-6f : sum != 0.0f)) {
+              if (others++ == 0) first = std::to_string(m) + "/" + std::to_string(d) + " " + std::to_string(h) + ":00 channel " + std::to_string(c) + " reads " + std::to_string(v) + ", the demand's " + std::to_string(sum);
+            }
           }
-        }
-  EXPECT_EQ(others, 0) << first;
-  EXPECT_NEAR(calc().YearSums(2, 2), 0.632f, 1e-6);
+    EXPECT_EQ(others, 0) << first;
+    EXPECT_NEAR(calc().YearSums(2, 2), 0.632f, 1e-6);
+    EXPECT_NEAR(calc().YearSums(0, 90), 3.0f, 1e-6);
+  };
+  const auto sunOnlyOn = [&](int sunMonth, int sunDay) {
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= 31; ++d) climate_.At(2, m, d, 12) = m == sunMonth && d == sunDay ? 100.0f : 0.0f;
+  };
+  sunOnlyOn(6, 15);
+  calc().RunSolar();
+  onlyTheSunHour(6, 15);
+  // The next case in the storage of this one: its tables are the spares of these.
+  calc().StartAfresh();
+  calc().SetClimate(&climate_);
+  LightingAndFanDemand();
+  sunOnlyOn(3, 1);
+  calc().RunSolar();
+  onlyTheSunHour(3, 1);
 }
 
 // The report file is the figures' own: a run of the same figures leaves it as it is, a run of
@@ -613,6 +643,54 @@ TEST_F(SolarCellCalc, TheReportIsWrittenAgainWhenItsFiguresChangeOrItIsGone) {
   calc().RunAll();
   EXPECT_NE(text().find("\r\nExport el\t0.6\t"), std::string::npos);
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+}
+
+// A report figure is its seven digits rounded half away from zero to one decimal, as the
+// program's pattern "0.0" shows it.
+TEST(SolarCellReportFigure, IsTheSevenDigitsOfTheSingleToOneDecimal) {
+  const auto shown = [](Single v) {
+    std::string out;
+    solar_cell_detail::AppendReportNumber(out, v);
+    return out;
+  };
+  struct Case {
+    Single value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.0f, "0.0"}, {-0.0f, "0.0"},
+      // 0.05f is 0.0500000007: seven digits 5.000000e-2, half away from zero up.
+      {0.05f, "0.1"}, {0.0499f, "0.0"},
+      // A minus stays on a figure that rounds to 0.
+      {-0.04f, "-0.0"}, {-0.0004f, "-0.0"}, {1.0e-9f, "0.0"},
+      // 2.25 is exact: the tie at the second decimal goes away from zero.
+      {2.25f, "2.3"}, {-2.25f, "-2.3"},
+      // 9.95f is 9.94999980926513671875: seven digits 9.950000, so 10.0; 9.9499f is 9.949900.
+      {9.95f, "10.0"}, {9.9499f, "9.9"},
+      // 123456.25 is exact: seven digits 1234562|5, the tie to the even 1234562, so 123456.2 (the
+      // value itself to one decimal would be 123456.3); 123456.75 to 1234568, so 123456.8.
+      {123456.25f, "123456.2"}, {123456.75f, "123456.8"},
+      // 99999.96875 in seven digits is 100000.0.
+      {99999.96875f, "100000.0"}, {999999.9375f, "999999.9"},
+      // Seven digits of 1234567.5 round to 1234568; of 1234568.5 (a tie) to the even 1234568.
+      {1234567.5f, "1234568.0"}, {1234568.5f, "1234568.0"}, {-1234567.5f, "-1234568.0"},
+      // Beyond seven digits the places are zeros: 123456789 is 1.234568e8.
+      {123456789.0f, "123456800.0"}, {19677.85f, "19677.9"}, {0.15f, "0.2"}, {0.14999f, "0.1"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(shown(k.value), k.text) << k.value;
+  // Every few-thousandth single from 10^-4 to 10^7, either sign, as the pattern formatter shows it
+  // (with the point, whatever the settings' decimal sign).
+  int compared = 0;
+  for (std::uint32_t bits = std::bit_cast<std::uint32_t>(1.0e-4f); bits < std::bit_cast<std::uint32_t>(1.0e7f);
+       bits += 4099) {
+    for (const Single v : {std::bit_cast<Single>(bits), -std::bit_cast<Single>(bits)}) {
+      std::string expected = Format(v, "0.0");
+      std::replace(expected.begin(), expected.end(), ',', '.');
+      ASSERT_EQ(shown(v), expected) << v;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 100000);
 }
 
 TEST_F(SolarCellCalc, AReportThatCannotBeWrittenIsToldOnceAndTheRunGoesOn) {
@@ -786,6 +864,58 @@ TEST_F(SolarCellCalc, AnElectricUnitsHeatIsItsDemandAndAFuelUnitsIsNone) {
   for (const Case& c : {Case{12, 12, 3.0f}, {12, 37, 4.0f}, {12, 62, 5.0f}, {3, 12, 6.0f}, {3, 37, 7.0f},
                         {3, 62, 8.0f}, {12, 13, 0.0f}, {3, 63, 0.0f}})
     EXPECT_EQ(copy.EnergiDemand(0, 1, 10, c.hour, c.channel), c.kilowatt) << c.hour << " " << c.channel;
+}
+
+// The demand worked out again in the table of the one before, whose sums a distribution formed:
+// each run's table is its own demand alone. Lighting L kW and fans 1 kW in every hour of 2016 (0 =
+// L + 1), the sums L + 1 in the one sun hour only; an electric radiator unit's 2 kW until it takes
+// fuel, then none.
+TEST_F(SolarCellCalc, ADemandWorkedOutAgainHoldsNothingOfTheOneBefore) {
+  Primärenergi& supply = Supply(3, {3});
+  PrimärEnergiUnits& cells = supply.Unit(3);
+  cells.SolarArea = 10.0f;
+  cells.SolarInClin = 0;
+  cells.Solceller_UseForLight_B = 1;
+  supply.Unit(1).FuelNr = kElectricityFuel;
+  for (int p = 1; p <= 2; ++p)
+    for (int c = kClassMin; c <= kClassMax; ++c) supply.Unit(1).DayPower.at(1, p, 1, c) = 2.0f;
+  struct Step {
+    Single lighting;  // W/m2 on 1000 m2: kW
+    bool electric;
+    int sunMonth, sunDay;
+  };
+  for (const Step& k : {Step{2.0f, true, 6, 15}, Step{4.0f, false, 3, 1}, Step{1.0f, false, 9, 9}}) {
+    supply.Unit(1).FuelNr = k.electric ? kElectricityFuel : 1;
+    LightingAndFanDemand();
+    for (auto& row : calc().InternalUser.RoomTypeLoads) row[6] = row[7] = k.lighting;
+    calc().SetEnergiDemand();
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= 31; ++d) climate_.At(2, m, d, 12) = m == k.sunMonth && d == k.sunDay ? 100.0f : 0.0f;
+    calc().RunSolar();
+    const Single radiators = k.electric ? 2.0f : 0.0f;
+    int wrong = 0;
+    std::string first;
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= 31; ++d)
+        for (int h = 0; h <= 24; ++h)
+          for (int c = -1; c <= 100; ++c) {
+            const bool day = d <= SolarcellDetailedClass::NrOfDays(m, 2016) && h <= 23;
+            const bool sun = m == k.sunMonth && d == k.sunDay && h == 12;
+            Single expected = 0.0f;
+            if (day && c == 0) expected = k.lighting + 1.0f + radiators;
+            if (day && c == 2) expected = k.lighting;
+            if (day && c == 10) expected = 1.0f;
+            if (day && c == 12) expected = radiators;
+            if (sun && (c == 90 || c == 93 || c == 95 || c == 96)) expected = k.lighting + 1.0f;
+            if (sun && c == 92) expected = radiators;
+            if (sun && (c == 93 || c == 95 || c == 96)) expected += radiators;
+            const Single v = calc().EnergiDemand(0, m, d, h, c);
+            if (std::abs(v - expected) > 1e-5f && wrong++ == 0)
+              first = std::to_string(m) + "/" + std::to_string(d) + " " + std::to_string(h) + ":00 channel " +
+                      std::to_string(c) + " reads " + std::to_string(v);
+          }
+    EXPECT_EQ(wrong, 0) << k.lighting << " kW: " << first;
+  }
 }
 
 TEST_F(SolarCellCalc, ARepeatedRunAllocatesNothingPerHour) {

@@ -1,13 +1,16 @@
 #include "calc/solarcells/solar_cell_calc.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "calc/run_driver.h"
 #include "calc/season_blend.h"
@@ -186,7 +189,8 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
   return PowerOf(PowersOfHour(Room, WeekDay, YearPart, Month, Day, DaysInMonth, TempIndex, DayPart), Typ);
 }
 
-Single InternalUser_Class::PowerOf(const HourOfPowers& hour, Integer Typ) const {
+// Made part of each caller: one that names the channel leaves most of its tests out.
+[[gnu::always_inline]] inline Single InternalUser_Class::PowerOf(const HourOfPowers& hour, Integer Typ) const {
   const Integer WeekDay = hour.weekDay, Month = hour.month, Day = hour.day, DaysInMonth = hour.daysInMonth;
   const Integer TempIndex = hour.tempIndex, DayPart = hour.dayPart;
   const Single YearPart = hour.yearPart;
@@ -237,6 +241,24 @@ Single InternalUser_Class::PowerOf(const HourOfPowers& hour, Integer Typ) const 
     return power == nullptr ? 0.0f : (*power)[static_cast<std::size_t>((DayPart - 1) * 3 + (kind - 1)) * kClasses + c];
   }
   return -1.0f;
+}
+
+void InternalUser_Class::RowOfPowers(const HourOfPowers& hour, Single scale, const std::vector<Integer>& units,
+                                     Single* E) const {
+  E[0] = 0.0f;
+  // Channels 1..11 each by its own name.
+  const auto put = [&]<Integer c>() {
+    const Single v = PowerOf(hour, c) * scale;
+    E[c] = v;
+    E[0] += v;
+  };
+  [&]<Integer... c>(std::integer_sequence<Integer, c...>) { (put.template operator()<static_cast<Integer>(c + 1)>(), ...); }(
+      std::make_integer_sequence<Integer, 11>());
+  for (const Integer c : units) {
+    const Single v = PowerOf(hour, c) * scale;
+    E[c] = v;
+    E[0] += v;
+  }
 }
 
 bool InternalUser_Class::SamePowersAs(const InternalUser_Class& o) const {
@@ -297,7 +319,14 @@ void SolarcellDetailedClass::StartAfresh() {
   auto sums = std::move(sums_);
   auto production = std::move(distributedProduction_);
   auto distributedLevels = std::move(distributedLevels_);
+  // What the spares hold goes with them.
+  const std::array<UnitHoursWritten, kMaxPlace> placeWritten = placeWritten_;
+  const HoursWritten demandSumsWritten = demandSumsWritten_;
+  const DemandWritten demandWritten = demandWritten_;
   *this = SolarcellDetailedClass();
+  placeWritten_ = placeWritten;
+  demandSumsWritten_ = demandSumsWritten;
+  demandWritten_ = demandWritten;
   InternalUser = std::move(internalUser);
   levelChannel_ = std::move(levels);
   demand_ = std::move(demand);
@@ -681,7 +710,25 @@ void SolarcellDetailedClass::ZeroDemandSums() const {
   if (!demand_.at[0]) return;
   // The table is the one its values make, but for the sums a distribution formed in it.
   HourTable& table = *demand_.at[0];
-  for (std::size_t hour = 0; hour < table.size() / kChannels; ++hour) std::fill_n(&table[hour * kChannels + 91], 7, 0.0f);
+  demandSumsWritten_.Clear([&](std::size_t hour) { std::fill_n(&table[hour * kChannels + 91], 7, 0.0f); });
+}
+
+SolarcellDetailedClass::HourTable& SolarcellDetailedClass::PlaceHoursAtZero(int u) {
+  UnitHoursWritten& written = placeWritten_[static_cast<std::size_t>(u - 1)];
+  const bool fresh = demand_.MakesNew(static_cast<std::size_t>(u));
+  // New pages come zeroed; a table held or spare holds 0 but for what the record names.
+  HourTable& table = demand_.MadeWhole(static_cast<std::size_t>(u));
+  if (fresh) {
+    written = UnitHoursWritten();
+    return table;
+  }
+  written.hours.Clear([&](std::size_t hour) {
+    Single* row = &table[hour * kChannels];
+    std::fill_n(row, 13, 0.0f);
+    std::fill_n(row + 91, 7, 0.0f);
+    for (std::size_t k = 0; k < written.unitCount; ++k) row[written.units[k] + 1] = 0.0f;
+  });
+  return table;
 }
 
 void SolarcellDetailedClass::FillDemand(bool keepSums) const {
@@ -692,19 +739,37 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   }
   const Single toKilowatt = demandToKilowatt_;
   const Integer year = demandYear_;
-  // Every entry is written below, the days the month lacks, hour 24 and the export channel at 0;
-  // in new storage, which comes zeroed, only the channels that can hold anything.
-  const bool zeroed = demand_.MakesNew(0);
-  HourTable& table = zeroed ? demand_.Made(0) : demand_.MadeWhole(0);
+  // Only the channels that can hold anything are written where the table is known to hold 0 in
+  // the others: new storage, which comes zeroed, and a table a fill of the same electric units
+  // wrote (its sums and the days its year had past this one's cleared first). Elsewhere every
+  // entry is written, the days the month lacks, hour 24 and the export channel at 0.
+  const bool fresh = demand_.MakesNew(0);
+  HourTable& table = demand_.MadeWhole(0);
+  DemandWritten& written = demandWritten_;
+  const bool zeroed =
+      fresh || (written.valid && written.unitCount == electricUnits_.size() &&
+                std::equal(electricUnits_.begin(), electricUnits_.end(), written.units.begin()));
   DemandMadeOf& made = demandMadeOf_;
   made.valid = false;
   demandHoldsDistributed_ = false;
+  if (zeroed && !fresh) ZeroDemandSums();
+  // Every hour's sums are 0 now or written 0 below.
+  demandSumsWritten_ = HoursWritten();
+  const bool keptDays = zeroed && !fresh;
+  const std::array<Integer, 12> daysBefore = written.days;
+  written.valid = false;
   // An hour's demand depends on its day part, not on the hour itself (the day part's outdoor
   // temperature class is the day's): each day's two rows are worked out once and copied.
   std::array<std::array<Single, kChannels - 1>, 3> row{};
   for (int m = 1; m <= 12; ++m) {
     const Integer N = static_cast<Integer>(NrOfDays(m, year));
     if (!zeroed) ZeroDaysAfter(table, m, N);
+    const Integer before = daysBefore[static_cast<std::size_t>(m - 1)];
+    if (keptDays && before > N) {
+      Single* const first = table.data() + HourAt(m, N + 1, 0) * kChannels;
+      ZeroInPieces(first, first + static_cast<std::size_t>(before - N) * kHours * kChannels);
+    }
+    written.days[static_cast<std::size_t>(m - 1)] = N;
     // The month's days follow each other in the week from its first.
     const Integer firstWeekDay = WeekDayOf(year, m, 1);
     for (int d = 1; d <= N; ++d) {
@@ -712,23 +777,9 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
       const Integer wd = static_cast<Integer>((firstWeekDay - 1 + d - 1) % 7 + 1);
       for (const Integer dp : {Integer{1}, Integer{2}}) {
         const Integer t = static_cast<Integer>(std::clamp<int>(SolRoundHalfEven(2.0 * Temp(dp, m, d)), -100, 100));
-        Single* E = row[static_cast<std::size_t>(dp)].data();
-        E[0] = 0.0f;
-        const InternalUser_Class::HourOfPowers hour = InternalUser.PowersOfHour(1, wd, yp, m, d, N, t, dp);
-        for (int c = 1; c <= 11; ++c) {
-          const Single v = InternalUser.PowerOf(hour, c) * toKilowatt;
-          E[c] = v;
-          E[0] += v;
-        }
-        std::fill(E + 12, E + 101, 0.0f);
-        for (Integer w = 1; w <= kMaxPlace; ++w) {
-          if (!demandUnits_[static_cast<std::size_t>(w)]) continue;
-          for (const Integer c : {11 + w, 36 + w, 61 + w}) {
-            const Single v = InternalUser.PowerOf(hour, c) * toKilowatt;
-            E[c] = v;
-            E[0] += v;
-          }
-        }
+        // The row's other channels stay 0 from the start.
+        InternalUser.RowOfPowers(InternalUser.PowersOfHour(1, wd, yp, m, d, N, t, dp), toKilowatt, electricUnits_,
+                                 row[static_cast<std::size_t>(dp)].data());
       }
       for (int h = 0; h <= 23; ++h) {
         const auto& from = row[static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)])];
@@ -744,6 +795,9 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
       if (!zeroed) std::fill_n(&table[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
     }
   }
+  written.unitCount = std::min(electricUnits_.size(), written.units.size());
+  std::copy_n(electricUnits_.begin(), written.unitCount, written.units.begin());
+  written.valid = written.unitCount == electricUnits_.size();
   made.toKilowatt = toKilowatt;
   made.year = year;
   made.units = demandUnits_;
@@ -924,10 +978,24 @@ void SolarcellDetailedClass::SetPriorytilevels(Integer Unit, Integer /*Nr*/) {
 }
 
 void SolarcellDetailedClass::Summera(Integer Unit, Integer Month, Integer Day, Integer Hour_) {
+  SolCheck(Unit, 0, kUnitIndexes - 1);
+  SolCheck(Month, 1, 12);
+  SolCheck(Day, 1, kDays);
+  SolCheck(Hour_, 0, kHours - 1);
+  // The sums are written: the row is one a distribution wrote.
+  const std::size_t at = HourAt(Month, Day, Hour_);
+  if (Unit == 0) {
+    demandSumsWritten_.Add(at);
+  } else {
+    UnitHoursWritten& written = placeWritten_[static_cast<std::size_t>(Unit - 1)];
+    if (!demand_.Find(static_cast<std::size_t>(Unit))) written = UnitHoursWritten();
+    written.hours.Add(at);
+  }
   SumChannels(Hour(Unit, Month, Day, Hour_));
 }
 
-void SolarcellDetailedClass::SumChannels(Single* E) const {
+// Made part of the distribution's hour.
+[[gnu::always_inline]] inline void SolarcellDetailedClass::SumChannels(Single* E) const {
   E[90] = E[4] + E[2] + E[6] + E[10];
   E[91] = E[9] + E[8];
   E[92] = 0.0f;
@@ -948,6 +1016,8 @@ namespace {
 struct LevelStart {
   Single demand = 0.0f;
   Integer short_ = 0;
+  // The least demand of the channels with some.
+  Single least = 0.0f;
 };
 
 LevelStart StartOfLevel(const Single* demand, const Integer* channels, Integer count) {
@@ -955,7 +1025,10 @@ LevelStart StartOfLevel(const Single* demand, const Integer* channels, Integer c
   for (Integer k = 0; k < count; ++k) {
     const Single need = demand[channels[k]];
     start.demand += need;
-    if (need > 0.0f) ++start.short_;
+    if (need > 0.0f) {
+      if (start.short_ == 0 || need < start.least) start.least = need;
+      ++start.short_;
+    }
   }
   return start;
 }
@@ -970,6 +1043,17 @@ Single ShareOutLevel(const Single* demand, Single* covered, const Integer* chann
   if (levelDemand > 0.0f && production >= levelDemand) {
     for (Integer k = 0; k < count; ++k) covered[channels[k]] = demand[channels[k]];
     return production - levelDemand;
+  }
+  // Most hours that produce share too little for any channel to be covered: each channel with
+  // some demand takes its equal share, and nothing is left (the first round below, which would
+  // end there; the channels start at 0).
+  if (production > 0.0f && start.short_ > 0) {
+    const Single share = production / static_cast<Single>(start.short_);
+    if (!(start.least < share)) {
+      for (Integer k = 0; k < count; ++k)
+        if (demand[channels[k]] > 0.0f) covered[channels[k]] = share;
+      return 0.0f;
+    }
   }
   Integer stillShort = start.short_;
   bool changed = true;
@@ -1016,30 +1100,13 @@ void StartLevels(const PriorityLevels& p, const Single* demand, LevelStarts& sta
 // is left, the export.
 Single ShareOutByPriority(const PriorityLevels& p, const LevelStarts& starts, const Single* demand, Single* covered,
                           Single production) {
-  for (Integer level = 1; level <= p.levels; ++level) {
+  // A level given nothing is left as it is.
+  for (Integer level = 1; level <= p.levels && production > 0.0f; ++level) {
     const Integer count = p.counts[level];
     if (count == 0) continue;
     production = ShareOutLevel(demand, covered, p.Of(level), count, starts[static_cast<std::size_t>(level)], production);
   }
   return production;
-}
-
-// Adds all channels -1..100 of a row to its sum (this runs for every hour); each pointer points
-// at its row's channel 0, and the two do not overlap. Four channels at a time: each channel's sum
-// is the same as one by one.
-void AddRow(Single* sum, const Single* row) {
-  using Four = Single __attribute__((vector_size(16)));
-  constexpr int kFours = SolarcellDetailedClass::kChannels / 4;
-  sum -= 1;
-  row -= 1;
-  for (int k = 0; k < kFours; ++k) {
-    Four s, r;
-    std::memcpy(&s, sum + 4 * k, sizeof s);
-    std::memcpy(&r, row + 4 * k, sizeof r);
-    s += r;
-    std::memcpy(sum + 4 * k, &s, sizeof s);
-  }
-  for (int c = 4 * kFours; c < SolarcellDetailedClass::kChannels; ++c) sum[c] += row[c];
 }
 
 // Adds four channels of a row to their sums.
@@ -1055,7 +1122,7 @@ void AddFour(Single* sum, const Single* row) {
 // Adds the channels of a row that can hold anything to its sum: -1..10, the electric heat units'
 // `units` and 90..96; a row of the hours holds 0 in the others (11 and 89 are added with their
 // neighbours), which would leave each sum as it is (no sum is ever -0, which a +0 would turn).
-// Pointers as above.
+// Each pointer points at its row's channel 0, and the two do not overlap.
 void AddActive(Single* sum, const Single* row, const std::vector<Integer>& units) {
   AddFour(sum - 1, row - 1);
   AddFour(sum + 3, row + 3);
@@ -1065,11 +1132,33 @@ void AddActive(Single* sum, const Single* row, const std::vector<Integer>& units
   AddFour(sum + 93, row + 93);
 }
 
-// The unit's row to its sum and the demand's to the demand's.
-void AddChannels(Single* unitSum, const Single* unitRow, Single* demandSum, const Single* demandRow) {
-  AddRow(unitSum, unitRow);
-  AddRow(demandSum, demandRow);
+// The unit's row to its sum and the demand's to the demand's: the active channels, which are
+// all a sum of rows can hold.
+void AddChannels(Single* unitSum, const Single* unitRow, Single* demandSum, const Single* demandRow,
+                 const std::vector<Integer>& units) {
+  AddActive(unitSum, unitRow, units);
+  AddActive(demandSum, demandRow, units);
 }
+
+// A day's sums of channels -1..10 and 89..96 while its hours are added, held apart from the
+// table so that an hour adds to them with no stores: each channel's sum is the same as
+// AddActive's, hour by hour. The electric units' channels are added in the table.
+struct DaySum {
+  using Four = Single __attribute__((vector_size(16)));
+  static constexpr int kFirst[5] = {-1, 3, 7, 89, 93};
+  std::array<Four, 5> four{};
+  void Add(const Single* row) {
+    for (std::size_t i = 0; i < four.size(); ++i) {
+      Four r;
+      std::memcpy(&r, row + kFirst[i], sizeof r);
+      four[i] += r;
+    }
+  }
+  // Into a row at 0.
+  void Store(Single* sum) const {
+    for (std::size_t i = 0; i < four.size(); ++i) std::memcpy(sum + kFirst[i], &four[i], sizeof four[i]);
+  }
+};
 
 // Clears channels -1..100 of the row whose channel 0 it is given.
 void ClearChannels(Single* channel0) { std::fill_n(channel0 - 1, SolarcellDetailedClass::kChannels, 0.0f); }
@@ -1092,7 +1181,10 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
   HourTable& demand = Hours(0);
   // An hour without production covers nothing: the place's hours start at 0 (the days the month
   // lacks and hour 24 with them), and those with production are written below.
-  HourTable& hours = demand_.MadeZeroed(static_cast<std::size_t>(u));
+  HourTable& hours = PlaceHoursAtZero(u);
+  UnitHoursWritten& written = placeWritten_[place];
+  written.unitCount = std::min(electricUnits_.size(), written.units.size());
+  std::copy_n(electricUnits_.begin(), written.unitCount, written.units.begin());
   // The channels an hour of the demand or of what the unit covers can hold: the export, the
   // whole demand and the consumers (-1..11), the electric heat units' and the sums SumChannels
   // forms (90..96).
@@ -1114,6 +1206,7 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
       // every hour of the part, and its sums are alike.
       std::array<bool, 3> started{};
       std::array<const Single*, 3> partSums{};
+      DaySum unitSum, demandSum;
       for (int h = 0; h <= 23; ++h) {
         const std::size_t at = HourAt(m, d, h);
         Single* hourDemand = &demand[at * kChannels + 1];
@@ -1125,21 +1218,29 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
             started[part] = true;
           }
           Single* covered = &hours[at * kChannels + 1];
+          written.hours.Add(at);
+          demandSumsWritten_.Add(at);
           covered[-1] = ShareOutByPriority(priorities, starts[part], hourDemand, covered, production);
           SumChannels(covered);
           if (partSums[part] != nullptr) {
-            std::copy_n(partSums[part] + 90, 7, hourDemand + 90);
+            // 90..96 with 89, which is 0 in every row of the demand.
+            std::memcpy(hourDemand + 89, partSums[part] + 89, 4 * sizeof(Single));
+            std::memcpy(hourDemand + 93, partSums[part] + 93, 4 * sizeof(Single));
           } else {
             SumChannels(hourDemand);
             partSums[part] = hourDemand;
           }
-          AddActive(unitDay, covered, active);
+          unitSum.Add(covered);
+          for (const Integer c : active) unitDay[c] += covered[c];
         }
-        AddActive(demandDay, hourDemand, active);
+        demandSum.Add(hourDemand);
+        for (const Integer c : active) demandDay[c] += hourDemand[c];
       }
-      AddChannels(Month(u, m), unitDay, Month(0, m), demandDay);
+      unitSum.Store(unitDay);
+      demandSum.Store(demandDay);
+      AddChannels(Month(u, m), unitDay, Month(0, m), demandDay, active);
     }
-    AddChannels(Year(u), Month(u, m), Year(0), Month(0, m));
+    AddChannels(Year(u), Month(u, m), Year(0), Month(0, m), active);
   }
 }
 
@@ -1198,10 +1299,8 @@ struct WrittenReport {
   std::vector<Single> figures;
 };
 
-// A report figure with one decimal, as the program's pattern "0.0" shows it (the single's seven
-// digits rounded half away from zero, a minus kept on a figure that rounds to 0), appended to
-// `out`: a file's numbers take the point whatever the user's settings.
-void AppendReportNumber(std::string& out, Single value) {
+// A report figure by the value's decimal digits, for any value.
+void AppendReportNumberOfDigits(std::string& out, Single value) {
   DecimalDigits d = ToDecimalDigits(value, kSingleDigits);
   if (d.negative && !d.IsZero()) out += '-';
   d.RoundToDecimals(1);
@@ -1213,6 +1312,48 @@ void AppendReportNumber(std::string& out, Single value) {
   out += '.';
   out += d.pointPos >= 0 && d.pointPos < d.count ? d.digits[d.pointPos] : '0';
 }
+
+}  // namespace
+
+// Most figures by whole numbers, which is a good deal faster than by the digits of a double.
+void solar_cell_detail::AppendReportNumber(std::string& out, Single value) {
+  const Single magnitude = std::fabs(value);
+  if (magnitude < 1.0e-3f) {
+    // Seven digits of less than 0.001 round to 0.0, a minus kept on all but 0.
+    out += value < 0.0f ? "-0.0" : "0.0";
+    return;
+  }
+  if (!(magnitude < 1.0e6f)) {
+    AppendReportNumberOfDigits(out, value);
+    return;
+  }
+  // The single's exact value m * 2^-shift, its seven digits by whole numbers: N = m * 10^s *
+  // 2^-shift rounded to the nearest (a tie to the even one, as the digits of a double are rounded),
+  // where s puts the first digit in the millions; then N / 10^(s-1) rounded half away from zero is
+  // the figure in tenths.
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(magnitude);
+  const std::uint64_t m = (bits & 0x7fffffu) | 0x800000u;
+  const int shift = 150 - static_cast<int>(bits >> 23);  // 4..33 between 0.001 and 10^6
+  static constexpr std::uint64_t kTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+  int s = 1;
+  while (s < 9 && ((m * kTen[s]) >> shift) < kTen[6]) ++s;
+  const std::uint64_t scaled = m * kTen[s];
+  std::uint64_t n = scaled >> shift;
+  const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  if (rest > half || (rest == half && (n & 1) != 0)) ++n;
+  const std::uint64_t unit = kTen[s - 1];
+  std::uint64_t tenths = n / unit;
+  if ((n % unit) * 2 >= unit) ++tenths;
+  if (value < 0.0f) out += '-';
+  char text[24];
+  char* end = std::to_chars(text, text + sizeof text, tenths / 10).ptr;
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + tenths % 10);
+  out.append(text, end);
+}
+
+namespace {
 
 void AppendInteger(std::string& out, Integer value) {
   char text[8];
@@ -1230,10 +1371,10 @@ void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::st
   // The file is in the Windows code page; its figures are the same in either.
   out += Utf8ToCp1252(Name);
   out += '\t';
-  AppendReportNumber(out, YearSums(Unit, Channel));
+  solar_cell_detail::AppendReportNumber(out, YearSums(Unit, Channel));
   for (int m = 1; m <= 12; ++m) {
     out += '\t';
-    AppendReportNumber(out, MonthSums(Unit, m, Channel));
+    solar_cell_detail::AppendReportNumber(out, MonthSums(Unit, m, Channel));
   }
   out += '\t';
   AppendInteger(out, GetPriorityOfUnit_Org(Unit, Channel));
@@ -1241,10 +1382,10 @@ void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::st
   if (Channel < 0) return;
   out += "behov";
   out += '\t';
-  AppendReportNumber(out, YearSums(0, Channel));
+  solar_cell_detail::AppendReportNumber(out, YearSums(0, Channel));
   for (int m = 1; m <= 12; ++m) {
     out += '\t';
-    AppendReportNumber(out, MonthSums(0, m, Channel));
+    solar_cell_detail::AppendReportNumber(out, MonthSums(0, m, Channel));
   }
   out += "\r\n";
 }

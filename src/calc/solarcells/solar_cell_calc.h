@@ -16,7 +16,9 @@
 //
 // Indexed reads outside their ranges raise error 9.
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -117,13 +119,6 @@ struct MadeOnUse {
     if (!table) table = spare[i] ? std::move(spare[i]) : NewTable<Table>(false);
     return *table;
   }
-  // For a writer that writes only the entries that are not 0: the table made, or the one held,
-  // all 0.
-  Table& MadeZeroed(std::size_t i) {
-    TablePtr<Table>& table = at[i];
-    if (table) Zero(*table);
-    return Made(i);
-  }
   // Whether the next table of the index is made in new storage.
   bool MakesNew(std::size_t i) const { return !at[i] && !spare[i]; }
   void SpareAll() {
@@ -136,6 +131,11 @@ struct MadeOnUse {
     ZeroInPieces(bytes, bytes + sizeof(Table));
   }
 };
+
+// A report figure with one decimal, as the program's pattern "0.0" shows it (the single's seven
+// digits rounded half away from zero, a minus kept on a figure that rounds to 0), appended to
+// `out`: a file's numbers take the point whatever the user's settings.
+void AppendReportNumber(std::string& out, Single value);
 
 }  // namespace solar_cell_detail
 
@@ -172,6 +172,9 @@ class InternalUser_Class {
   HourOfPowers PowersOfHour(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
                             Integer DaysInMonth, Integer TempIndex, Integer DayPart) const;
   Single PowerOf(const HourOfPowers& hour, Integer Typ) const;
+  // PowerOf of channels 1..11, the electric heat units' `units` (in their order) and their sum
+  // (channel 0, summed in the channels' order), each times `scale`, into `E` (channel 0 first).
+  void RowOfPowers(const HourOfPowers& hour, Single scale, const std::vector<Integer>& units, Single* E) const;
   // Back to a fresh object's values, the units' power tables kept as spares.
   void StartAfresh();
   // Whether every power GetPowerValue gives is the one `o` gives; and these values taken from
@@ -331,6 +334,30 @@ class SolarcellDetailedClass {
   // Where the sun of Climate() stands.
   YearPlace SunPlace() const;
   using HourTable = std::array<Single, 12 * kDays * kHours * kChannels>;
+  // The hours (by HourAt) of a table of hours that a distribution wrote.
+  struct HoursWritten {
+    static constexpr std::size_t kWords = (12 * kDays * kHours + 63) / 64;
+    std::array<std::uint64_t, kWords> bits{};
+    void Add(std::size_t hour) { bits[hour / 64] |= std::uint64_t{1} << (hour % 64); }
+    // Calls f(hour) for each hour added, and forgets them.
+    template <class F>
+    void Clear(F&& f) {
+      for (std::size_t w = 0; w < kWords; ++w) {
+        for (std::uint64_t b = bits[w]; b != 0; b &= b - 1) f(w * 64 + static_cast<std::size_t>(std::countr_zero(b)));
+        bits[w] = 0;
+      }
+    }
+  };
+  // What a place's hours hold besides 0: the hours its last distribution wrote, in channels -1..11,
+  // 90..96 and the electric units' channels of that distribution. A distribution clears only
+  // these (3.8 MB zeroed whole for every distribution was most of a run's memory traffic).
+  struct UnitHoursWritten {
+    HoursWritten hours;
+    std::array<Integer, 3 * kMaxPlace> units{};
+    std::size_t unitCount = 0;
+  };
+  // The place's hours at 0, in the storage held, a spare's or new pages.
+  HourTable& PlaceHoursAtZero(int u);
   static std::size_t HourAt(int m, int d, int h) { return ((static_cast<std::size_t>(m) - 1) * kDays + (d - 1)) * kHours + h; }
   // For the writers of whole tables: zeroes the days of month m after its `days`, which the
   // writer passes over.
@@ -369,6 +396,19 @@ class SolarcellDetailedClass {
   // PrepareDemand took when it is first read: a run without solar cells leaves it unread (and
   // unmade), unless a window shows it.
   mutable solar_cell_detail::MadeOnUse<HourTable, kUnitIndexes> demand_;
+  // Of each place's hours (held or spare), kept with them from case to case.
+  std::array<UnitHoursWritten, kMaxPlace> placeWritten_{};
+  // The hours of the demand whose sums a distribution formed: the others hold 0 in 90..96.
+  mutable HoursWritten demandSumsWritten_;
+  // What the demand's table (held or spare) holds besides 0 and those sums, when valid: channels
+  // 0..11 and the electric units' `units` of hours 0..23 of days 1..days[m - 1].
+  struct DemandWritten {
+    bool valid = false;
+    std::array<Integer, 12> days{};
+    std::array<Integer, 3 * kMaxPlace> units{};
+    std::size_t unitCount = 0;
+  };
+  mutable DemandWritten demandWritten_;
   mutable bool demandDue_ = false;
   // What the demand table was last worked out from: a run whose demand is the same (most runs
   // after an edit that leaves the electricity alone, and the runs of one calculation) keeps it.
