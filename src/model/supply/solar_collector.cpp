@@ -133,11 +133,21 @@ Integer PrimärEnergiUnits::Right() {
 
 namespace {
 
-// One hour of a climate year as the plane's sun takes it: the temperature, degC, and the direct
-// and diffuse radiation on the horizontal, W/m2.
-struct PlaneHour {
-  double temperature, direct, diffuse;
+// One day of a climate year as the plane's sun takes it, by clock hour: the temperature, degC,
+// and the direct and diffuse radiation on the horizontal, W/m2.
+struct PlaneDay {
+  double temperature[24], direct[24], diffuse[24];
 };
+
+// The class of an hour's own temperature T, as the curves take it: floor(2 T + 0.5) within the
+// classes, NaN the lowest.
+int ClassOfHour(double T) {
+  const double x = 2.0 * T + 0.5;
+  if (!(x > kClassMin)) return kClassMin;
+  if (x >= kClassMax) return kClassMax;
+  const int i = static_cast<int>(x);
+  return static_cast<double>(i) > x ? i - 1 : i;
+}
 
 // The program's own synthetic year of a site without an hourly year of its own, made from the
 // site's normals as its climate file's curves were: the last few sites' years are kept, shared by
@@ -219,39 +229,43 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
   auto field = std::make_shared<FieldHoursOfYear>();
   field->year = year;
   field->from = from;
-  field->hours.reserve(static_cast<std::size_t>(kClimateYearHours));
+  field->hours.resize(static_cast<std::size_t>(kClimateYearHours));
+  FieldHoursOfYear::Hour* into = field->hours.data();
   const double ground = from[4];
   const PlaneNormal plane(from[2], from[3]);
   const double latitude = from[0] * std::numbers::pi / 180.0;
   const double sinLat = std::sin(latitude), cosLat = std::cos(latitude);
   Integer julianDay = 0;
-  PlaneHour day[24];
+  PlaneDay day;
+  double beams[24];
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= kFieldMonthDays[m]; ++d) {
       const SunOfDay sun = SunOfDayAt(sinLat, cosLat, from[1], ++julianDay);
-      const PlaneSunOfDay planeSun(sun, plane);
       dayOf(m, d, julianDay, day);
+      PlaneSunOfDay(sun, plane).Beams(day.direct, beams);
       for (int h = 0; h <= 23; ++h) {
-        const PlaneHour& weather = day[h];
-        // The class of the hour's own temperature, as the curves take it.
-        const int c = std::clamp(static_cast<int>(std::floor(2.0 * weather.temperature + 0.5)), kClassMin, kClassMax);
+        const int c = ClassOfHour(day.temperature[h]);
         const int part = h >= 8 && h <= 17 ? 0 : 1;
         const std::size_t at = static_cast<std::size_t>(part * kFieldClasses + (c - kClassMin));
         field->classHours[at] += 1.0;
-        const double Ib = weather.direct;
-        const double Id = weather.diffuse;
-        const double beam = Ib > 0.0 ? BeamFromShares(Ib, planeSun.At(h)) : 0.0;
+        const double Ib = day.direct[h];
+        const double Id = day.diffuse[h];
+        const double beam = beams[h];
         // Isotropic sky and ground: the plane sees the share of each that lies before it.
         const double sky = Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
-        field->direct[at] += beam;
-        field->diffuse[at] += sky;
-        const std::size_t month = static_cast<std::size_t>(12 * part + m - 1);
-        field->monthDirect[month] += beam;
-        field->monthDiffuse[month] += sky;
-        field->monthHorizon[month] += Ib + Id;
-        field->hours.push_back({static_cast<float>(weather.temperature), static_cast<float>(beam),
-                                static_cast<float>(sky), static_cast<std::int16_t>(c),
-                                static_cast<std::uint8_t>(part + 1), static_cast<std::uint8_t>(m)});
+        const double horizon = Ib + Id;
+        // An hour without sun adds a zero to each sum, which leaves it as it is (the sums start
+        // at +0, so none is -0).
+        if (beam != 0.0 || sky != 0.0 || horizon != 0.0) {
+          field->direct[at] += beam;
+          field->diffuse[at] += sky;
+          const std::size_t month = static_cast<std::size_t>(12 * part + m - 1);
+          field->monthDirect[month] += beam;
+          field->monthDiffuse[month] += sky;
+          field->monthHorizon[month] += horizon;
+        }
+        *into++ = {static_cast<float>(day.temperature[h]), static_cast<float>(beam), static_cast<float>(sky),
+                   static_cast<std::int16_t>(c), static_cast<std::uint8_t>(part + 1), static_cast<std::uint8_t>(m)};
       }
     }
   }
@@ -328,16 +342,23 @@ void PrimärEnergiUnits::SetPlaneSun() {
   const std::array<double, 5> made = {place[0], place[1], InclinationWork, DirectionWork, ground};
   std::shared_ptr<const FieldHoursOfYear> field = keptFieldYears().Find(keeper, made);
   if (!field) {
-    auto dayOf = [&](int m, int d, Integer julianDay, PlaneHour (&day)[24]) {
+    auto dayOf = [&](int m, int d, Integer julianDay, PlaneDay& day) {
       if (hourly != nullptr) {
         Single temp[24], direct[24], diffuse[24];
         hourly->DayHours(m, d, temp, direct, diffuse);
-        for (int h = 0; h < 24; ++h) day[h] = {temp[h] / 10.0, direct[h], diffuse[h]};
+        for (int h = 0; h < 24; ++h) {
+          day.temperature[h] = temp[h] / 10.0;
+          day.direct[h] = direct[h];
+          day.diffuse[h] = diffuse[h];
+        }
         return;
       }
       const std::size_t first = static_cast<std::size_t>((julianDay - 1) * 24);
-      for (std::size_t h = 0; h < 24; ++h)
-        day[h] = {synthetic->temperature[first + h], synthetic->direct[first + h], synthetic->diffuse[first + h]};
+      for (std::size_t h = 0; h < 24; ++h) {
+        day.temperature[h] = synthetic->temperature[first + h];
+        day.direct[h] = synthetic->direct[first + h];
+        day.diffuse[h] = synthetic->diffuse[first + h];
+      }
     };
     field = keptFieldYears().Keep(MakeFieldHours(keeper, made, dayOf));
   }
