@@ -30,9 +30,14 @@ constexpr int kHorizontalSurface = 0;
 // of the class's yield G, spread by the climate's sun of the class by month on the plane (the
 // class's hours of a December and of a March have different sun), or by the class's hours.
 YieldByMonth CellsDayPartByMonth(const PrimärEnergiUnits& unit, Single G, Integer p, Integer c, const double* own) {
-  DayPartYield y = DayPartYieldAndDemand(G, p, c, &InterpolateAtClassTemp);
+  DayPartYield y;
+  if (own != nullptr)
+    y.demand = DayPartDemand(p, c);
+  else
+    y = DayPartYieldAndDemand(G, p, c, &InterpolateAtClassTemp);
   const ClimateTables& ct = climateTables();
   double weight[12] = {};
+  double monthShare[12];
   double sun = 0.0;
   for (int m = 1; m <= 12; ++m) {
     if (own != nullptr)
@@ -40,10 +45,11 @@ YieldByMonth CellsDayPartByMonth(const PrimärEnergiUnits& unit, Single G, Integ
     else if (ct.Kv_HasSolarMonths)
       weight[m - 1] = ct.Kv_SolarMonthShare.Share(p, kHorizontalSurface, m, c) * unit.PlaneOverHorizon(p, m);
     sun += weight[m - 1];
+    monthShare[m - 1] = ct.Kv_MonthShare.at(p, m, c);
   }
   if (own != nullptr) y.share = CSng(sun);
   double hours = 0.0;
-  for (int m = 1; m <= 12; ++m) hours += ct.Kv_MonthShare.at(p, m, c);
+  for (const double h : monthShare) hours += h;
   const double share = y.demand > 0.0 ? static_cast<double>(y.share) : 0.0;
   if (!(hours > 0.0) && !(sun > 0.0)) {
     // No month holds the class: its year alone, the use at most the year's demand.
@@ -54,9 +60,9 @@ YieldByMonth CellsDayPartByMonth(const PrimärEnergiUnits& unit, Single G, Integ
   }
   double hourShare[12];
   double sunShare[12];
-  for (int m = 1; m <= 12; ++m) {
-    hourShare[m - 1] = hours > 0.0 ? ct.Kv_MonthShare.at(p, m, c) / hours : 0.0;
-    sunShare[m - 1] = sun > 0.0 ? weight[m - 1] / sun : hourShare[m - 1];
+  for (int m = 0; m < 12; ++m) {
+    hourShare[m] = hours > 0.0 ? monthShare[m] / hours : 0.0;
+    sunShare[m] = sun > 0.0 ? weight[m] / sun : hourShare[m];
   }
   return SplitYieldByMonth(share, y.demand, sunShare, hourShare);
 }
@@ -86,10 +92,6 @@ void ClassSolarCells(BalanceWork& w) {
     PrimärEnergiUnits& unit = supply.Unit(i);
     if (unit.Heater_Nr != kSolarCellHeater) continue;
     rt.Pl_SolarCellsInRun = 1;
-    // Production over the class's hours of the year, Wh per m2 of floor, with the same losses as
-    // the field's hour-by-hour yield.
-    const Single G = CSng(static_cast<double>(unit.SolarProdFast(c)) * kSolarCellSystemShare / Bv().Bv_Totalyta *
-                          (static_cast<double>(rt.Kv_EffectiveHours.at(2, c)) + rt.Kv_EffectiveHours.at(1, c)));
     // Without export only what the building uses itself counts, month by month.
     const bool exported = supply.Solceller_Export != 0;
     // The sun the class's own hours brought to the plane, Wh per m2 of floor.
@@ -104,6 +106,11 @@ void ClassSolarCells(BalanceWork& w) {
       for (auto& part : own)
         for (double& v : part) v *= toFloor;
     }
+    // Else the production over the class's hours of the year, Wh per m2 of floor, with the same
+    // losses as the field's hour-by-hour yield (the own sun's months make it up otherwise).
+    const Single G = owned ? 0.0f
+                           : CSng(static_cast<double>(unit.SolarProdFast(c)) * kSolarCellSystemShare / Bv().Bv_Totalyta *
+                                  (static_cast<double>(rt.Kv_EffectiveHours.at(2, c)) + rt.Kv_EffectiveHours.at(1, c)));
     const YieldByMonth day = CellsDayPartByMonth(unit, G, 1, c, owned ? own[0] : nullptr);
     const YieldByMonth night = CellsDayPartByMonth(unit, G, 2, c, owned ? own[1] : nullptr);
     const double(&counted1)[12] = exported ? day.produced : day.used;

@@ -907,11 +907,20 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
     if (PlaneSunSet) {
       // The curves give no sun while the solar load is off; nor does the hourly year then.
       if (!climateTables().SOLBELASTNING) continue;
-      if (!acrossKnown) {
+      if (!acrossKnown && shading == nullptr) {
+        const std::array<Single, 4> of = {plane.I, plane.c, plane.s, plane.direction};
+        if (!UnshadedAcrossKnown || std::memcmp(of.data(), UnshadedAcrossOf.data(), sizeof of) != 0) {
+          HorizonFactors(nullptr, Tout, fB, fD);
+          UnshadedAcross = plane.Across(fB);
+          UnshadedAcrossOf = of;
+          UnshadedAcrossKnown = true;
+        }
+        acrossB = acrossD = UnshadedAcross;
+        acrossKnown = true;
+      } else if (!acrossKnown) {
         HorizonFactors(shading, Tout, fB, fD);
         acrossB = plane.Across(fB);
         acrossD = plane.Across(fD);
-        acrossKnown = shading == nullptr;
       }
       const std::size_t k = static_cast<std::size_t>(2 * (p - 1));
       const PlaneSunPlace at = PlaneSunPlaceAt(p, Tout);
