@@ -150,25 +150,36 @@ int ClassOfHour(double T) {
 }
 
 // The program's own synthetic year of a site without an hourly year of its own, made from the
-// site's normals as its climate file's curves were: the last few sites' years are kept, shared by
-// all threads and never changed once kept.
-std::shared_ptr<const SyntheticClimateYear> SyntheticYearOfSite(double latitude, double longitude) {
+// site's normals as its climate file's curves were, and its direct and diffuse radiation on the
+// horizontal over the year, Wh/m2: the last few sites' years are kept, shared by all threads and
+// never changed once kept.
+struct SyntheticSiteYear {
+  std::shared_ptr<const SyntheticClimateYear> year;
+  std::array<double, 2> sums{};
+};
+
+SyntheticSiteYear SyntheticYearOfSite(double latitude, double longitude) {
   static std::mutex mutex;
-  static std::vector<std::pair<std::array<double, 2>, std::shared_ptr<const SyntheticClimateYear>>> kept;
+  static std::vector<std::pair<std::array<double, 2>, SyntheticSiteYear>> kept;
   const std::array<double, 2> key{latitude, longitude};
   {
     const std::lock_guard<std::mutex> lock(mutex);
     for (const auto& [k, year] : kept)
       if (k == key) return year;
   }
-  auto year = std::make_shared<const SyntheticClimateYear>(GenerateClimateYear(
+  SyntheticSiteYear made;
+  made.year = std::make_shared<const SyntheticClimateYear>(GenerateClimateYear(
       BlendClimateNormals(latitude, longitude).normals, latitude, longitude, kSyntheticSiteSeed,
       ClimateYearFields::kTemperatureAndRadiation));
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    made.sums[0] += made.year->direct[static_cast<std::size_t>(i)];
+    made.sums[1] += made.year->diffuse[static_cast<std::size_t>(i)];
+  }
   const std::lock_guard<std::mutex> lock(mutex);
   constexpr std::size_t kKept = 8;
   if (kept.size() == kKept) kept.erase(kept.begin());
-  kept.emplace_back(key, year);
-  return year;
+  kept.emplace_back(key, made);
+  return made;
 }
 
 // Where the program made the climate in force from its synthetic year (the older sites and the
@@ -303,13 +314,11 @@ PlaneYear PlaneYearInForce() {
     y.sums = {y.hourly->STRL(1), y.hourly->STRL(2)};
     if (const std::optional<YearPlace> made = site.D().PlaceOfTheRun()) y.place = {made->latitude, made->longitude};
   } else if (const std::optional<std::array<double, 2>> position = SyntheticSitePosition()) {
-    y.synthetic = SyntheticYearOfSite((*position)[0], (*position)[1]);
+    const SyntheticSiteYear site = SyntheticYearOfSite((*position)[0], (*position)[1]);
+    y.synthetic = site.year;
     y.keeper = y.synthetic;
     y.place = {static_cast<Single>((*position)[0]), static_cast<Single>((*position)[1])};
-    for (int i = 0; i < kClimateYearHours; ++i) {
-      y.sums[0] += y.synthetic->direct[static_cast<std::size_t>(i)];
-      y.sums[1] += y.synthetic->diffuse[static_cast<std::size_t>(i)];
-    }
+    y.sums = site.sums;
   }
   return y;
 }
