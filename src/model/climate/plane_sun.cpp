@@ -561,21 +561,20 @@ PlaneSunOfDay::Moments PlaneSunOfDay::MomentsOfDay() const {
 }
 
 inline HourBeamShares PlaneSunOfDay::SharesAt(const Moments& day, int h) {
+  static_assert(kSunSteps == 6, "the hour's moments are written out as three pairs");
   const CoverShares& cover = *day.cover;
   using Two = double __attribute__((vector_size(16)));
   using TwoMasks = long long __attribute__((vector_size(16)));
   // Each moment's cosine and sine of the hour angle turned on from the one before, both at once:
   // c cos - s sin is c cos + s (-sin) to the bit.
-  alignas(16) double cosAt[kSunSteps], sinAt[kSunSteps];
-  Two turning = {day.cosHourAngle[h], day.sinHourAngle[h]};
   const Two byCos = {day.cosStep, day.cosStep};
   const Two bySin = {-day.sinStep, day.sinStep};
-  for (int k = 0; k < kSunSteps; ++k) {
-    cosAt[k] = turning[0];
-    sinAt[k] = turning[1];
-    const Two swapped = {turning[1], turning[0]};
-    turning = turning * byCos + swapped * bySin;
-  }
+  const auto turn = [&](Two t) {
+    const Two swapped = {t[1], t[0]};
+    return t * byCos + swapped * bySin;
+  };
+  const Two t0 = {day.cosHourAngle[h], day.sinHourAngle[h]};
+  const Two t1 = turn(t0), t2 = turn(t1), t3 = turn(t2), t4 = turn(t3), t5 = turn(t4);
   // Two moments at a time, each with the same operations as alone; a moment with the sun below
   // the horizon, or behind the cover's last incidence, adds +0 to its sums, which leaves them as
   // they are (they start at +0 and only grow).
@@ -585,10 +584,9 @@ inline HourBeamShares PlaneSunOfDay::SharesAt(const Moments& day, int h) {
   const Two zero = {0.0, 0.0};
   const Two one = {1.0, 1.0};
   HourBeamShares shares;
-  for (int k = 0; k < kSunSteps; k += 2) {
-    Two cs, ss;
-    std::memcpy(&cs, &cosAt[k], sizeof cs);
-    std::memcpy(&ss, &sinAt[k], sizeof ss);
+  const auto pair = [&](Two a, Two b) {
+    const Two cs = {a[0], b[0]};
+    const Two ss = {a[1], b[1]};
     const Two sinAltitude = day.up0 + day.upC * cs;
     const Two cosIncidence = day.on0 + day.onC * cs + day.onS * ss;
     const TwoMasks up = sinAltitude > zero;
@@ -610,7 +608,10 @@ inline HourBeamShares PlaneSunOfDay::SharesAt(const Moments& day, int h) {
     shares.on += on[0];
     shares.up += upAdded[1];
     shares.on += on[1];
-  }
+  };
+  pair(t0, t1);
+  pair(t2, t3);
+  pair(t4, t5);
   return shares;
 }
 
