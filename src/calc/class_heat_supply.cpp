@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "calc/free_gains.h"
 #include "calc/produced_electricity_share.h"
@@ -37,19 +38,25 @@ YieldByMonth CellsDayPartByMonth(const PrimärEnergiUnits& unit, Single G, Integ
     y = DayPartYieldAndDemand(G, p, c, &InterpolateAtClassTemp);
   const ClimateTables& ct = climateTables();
   double weight[12] = {};
-  double monthShare[12];
   double sun = 0.0;
-  for (int m = 1; m <= 12; ++m) {
-    if (own != nullptr)
-      weight[m - 1] = own[m - 1];
-    else if (ct.Kv_HasSolarMonths)
+  if (own != nullptr) {
+    for (int m = 0; m < 12; ++m) {
+      weight[m] = own[m];
+      sun += weight[m];
+    }
+    y.share = CSng(sun);
+  } else if (ct.Kv_HasSolarMonths) {
+    for (int m = 1; m <= 12; ++m) {
       weight[m - 1] = ct.Kv_SolarMonthShare.Share(p, kHorizontalSurface, m, c) * unit.PlaneOverHorizon(p, m);
-    sun += weight[m - 1];
-    monthShare[m - 1] = ct.Kv_MonthShare.at(p, m, c);
+      sun += weight[m - 1];
+    }
   }
-  if (own != nullptr) y.share = CSng(sun);
+  double monthShare[12];
   double hours = 0.0;
-  for (const double h : monthShare) hours += h;
+  for (int m = 1; m <= 12; ++m) {
+    monthShare[m - 1] = ct.Kv_MonthShare.at(p, m, c);
+    hours += monthShare[m - 1];
+  }
   const double share = y.demand > 0.0 ? static_cast<double>(y.share) : 0.0;
   if (!(hours > 0.0) && !(sun > 0.0)) {
     // No month holds the class: its year alone, the use at most the year's demand.
@@ -58,12 +65,14 @@ YieldByMonth CellsDayPartByMonth(const PrimärEnergiUnits& unit, Single G, Integ
     year.usedYear = std::min(share, y.demand);
     return year;
   }
-  double hourShare[12];
+  double hourShare[12] = {};
   double sunShare[12];
-  for (int m = 0; m < 12; ++m) {
-    hourShare[m] = hours > 0.0 ? monthShare[m] / hours : 0.0;
-    sunShare[m] = sun > 0.0 ? weight[m] / sun : hourShare[m];
-  }
+  if (hours > 0.0)
+    for (int m = 0; m < 12; ++m) hourShare[m] = monthShare[m] / hours;
+  if (sun > 0.0)
+    for (int m = 0; m < 12; ++m) sunShare[m] = weight[m] / sun;
+  else
+    std::copy(std::begin(hourShare), std::end(hourShare), std::begin(sunShare));
   return SplitYieldByMonth(share, y.demand, sunShare, hourShare);
 }
 
