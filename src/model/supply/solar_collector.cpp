@@ -434,15 +434,42 @@ struct PlaneSunPlace {
   Single From(const std::array<Single, 2 * kFieldClasses>& v) const { return v[i] * (1.0f - f) + v[i + 1] * f; }
 };
 
-PlaneSunPlace PlaneSunPlaceAt(int part, Single T) {
+inline PlaneSunPlace PlaneSunPlaceAt(int part, Single T) {
   const Single x = std::clamp(2.0f * T, static_cast<Single>(kClassMin), static_cast<Single>(kClassMax));
-  const int below = std::min(static_cast<int>(std::floor(x)), kClassMax - 1);
+  // floor(x): the whole part, one less below a negative fraction.
+  int whole = static_cast<int>(x);
+  if (static_cast<Single>(whole) > x) --whole;
+  const int below = std::min(whole, kClassMax - 1);
   return {static_cast<std::size_t>((part - 1) * kFieldClasses + (below - kClassMin)), x - static_cast<Single>(below)};
 }
 
 // A table of the plane's sun at the part's temperature T.
 Single PlaneSunAt(const std::array<Single, 2 * kFieldClasses>& v, int part, Single T) {
   return PlaneSunPlaceAt(part, T).From(v);
+}
+
+}  // namespace
+
+namespace {
+
+// What OwnPlaneSun gives class c, each day part's and month's as each(part, month, sun), the
+// parts without hours left out; false where the run carried no sun of the class's own hours.
+template <class Each>
+bool EachOwnPlaneSun(const PrimärEnergiUnits& u, Integer c, const double (&over)[2][12], Each each) {
+  const RunTables& run = runTables();
+  const EffectiveSunTable& carried = run.Kv_EffectiveSun;
+  const BvInput& bv = Bv();
+  // A temperature correction moves the classes after the mapping carried the sun.
+  if (!u.PlaneSunSet || !carried.valid || bv.Bv_SpecialInairI.at(run.USERDAY_I, 4) == 1) return false;
+  for (int p = 1; p <= 2; ++p) {
+    if (!(run.Kv_EffectiveHours.at(p, c) > 0.0f)) continue;
+    // The class's hours over those the sun was carried with: the average year scales the hours,
+    // not an hour's sun.
+    const double hours = bv.bv_Korr_officiell == 1 ? run.Kv_AverageYearFactor.at(p - 1, c) : 1.0;
+    for (int m = 1; m <= 12; ++m)
+      each(p, m, static_cast<double>(carried.at(p, 0, m, c)) * over[p - 1][m - 1] * u.SolarArea * hours);
+  }
+  return true;
 }
 
 }  // namespace
@@ -480,17 +507,16 @@ void PrimärEnergiUnits::FitPlaneSunToClasses() {
   // staying what the classes read: the windows' sun is levelled so.
   double read = 0.0;
   double own = 0.0;
-  double sun[2][12];
   double over[2][12];
   PlaneOverHorizonByMonth(over);
+  // A part without hours adds nothing (own starts at +0).
+  const auto add = [&own](int, int, double v) { own += v; };
   for (int t = kClassMin; t <= kClassMax; ++t) {
     const double h = static_cast<double>(MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t))) +
                      MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
     if (!(h > 0.0)) continue;
     read += static_cast<double>(SolarProdFast(static_cast<Integer>(t))) * h;
-    if (!OwnPlaneSun(static_cast<Integer>(t), over, sun)) return;
-    for (const auto& part : sun)
-      for (const double v : part) own += v;
+    if (!EachOwnPlaneSun(*this, static_cast<Integer>(t), over, add)) return;
   }
   if (!(own > 0.0)) return;
   OwnSunLevelled = true;
@@ -519,22 +545,8 @@ bool PrimärEnergiUnits::OwnPlaneSun(Integer c, double (&sun)[2][12]) const {
 bool PrimärEnergiUnits::OwnPlaneSun(Integer c, const double (&over)[2][12], double (&sun)[2][12]) const {
   for (auto& part : sun)
     for (double& v : part) v = 0.0;
-  const RunTables& run = runTables();
-  const EffectiveSunTable& carried = run.Kv_EffectiveSun;
-  const BvInput& bv = Bv();
-  // A temperature correction moves the classes after the mapping carried the sun.
-  if (!PlaneSunSet || !carried.valid || bv.Bv_SpecialInairI.at(run.USERDAY_I, 4) == 1) return false;
-  for (int p = 1; p <= 2; ++p) {
-    if (!(run.Kv_EffectiveHours.at(p, c) > 0.0f)) continue;
-    // The class's hours over those the sun was carried with: the average year scales the hours,
-    // not an hour's sun.
-    const double hours = bv.bv_Korr_officiell == 1 ? run.Kv_AverageYearFactor.at(p - 1, c) : 1.0;
-    for (int m = 1; m <= 12; ++m)
-      sun[p - 1][m - 1] = static_cast<double>(carried.at(p, 0, m, c)) * over[p - 1][m - 1] * SolarArea * hours;
-  }
-  return true;
+  return EachOwnPlaneSun(*this, c, over, [&sun](int p, int m, double v) { sun[p - 1][m - 1] = v; });
 }
-
 namespace {
 
 // The horizon the unit's plane sees, none when it sees none.
