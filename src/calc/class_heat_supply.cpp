@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "calc/free_gains.h"
 #include "calc/produced_electricity_share.h"
@@ -30,20 +31,32 @@ constexpr int kHorizontalSurface = 0;
 // of the class's yield G, spread by the climate's sun of the class by month on the plane (the
 // class's hours of a December and of a March have different sun), or by the class's hours.
 YieldByMonth CellsDayPartByMonth(const PrimärEnergiUnits& unit, Single G, Integer p, Integer c, const double* own) {
-  DayPartYield y = DayPartYieldAndDemand(G, p, c, &InterpolateAtClassTemp);
+  DayPartYield y;
+  if (own != nullptr)
+    y.demand = DayPartDemand(p, c);
+  else
+    y = DayPartYieldAndDemand(G, p, c, &InterpolateAtClassTemp);
   const ClimateTables& ct = climateTables();
   double weight[12] = {};
   double sun = 0.0;
-  for (int m = 1; m <= 12; ++m) {
-    if (own != nullptr)
-      weight[m - 1] = own[m - 1];
-    else if (ct.Kv_HasSolarMonths)
+  if (own != nullptr) {
+    for (int m = 0; m < 12; ++m) {
+      weight[m] = own[m];
+      sun += weight[m];
+    }
+    y.share = CSng(sun);
+  } else if (ct.Kv_HasSolarMonths) {
+    for (int m = 1; m <= 12; ++m) {
       weight[m - 1] = ct.Kv_SolarMonthShare.Share(p, kHorizontalSurface, m, c) * unit.PlaneOverHorizon(p, m);
-    sun += weight[m - 1];
+      sun += weight[m - 1];
+    }
   }
-  if (own != nullptr) y.share = CSng(sun);
+  double monthShare[12];
   double hours = 0.0;
-  for (int m = 1; m <= 12; ++m) hours += ct.Kv_MonthShare.at(p, m, c);
+  for (int m = 1; m <= 12; ++m) {
+    monthShare[m - 1] = ct.Kv_MonthShare.at(p, m, c);
+    hours += monthShare[m - 1];
+  }
   const double share = y.demand > 0.0 ? static_cast<double>(y.share) : 0.0;
   if (!(hours > 0.0) && !(sun > 0.0)) {
     // No month holds the class: its year alone, the use at most the year's demand.
@@ -52,12 +65,14 @@ YieldByMonth CellsDayPartByMonth(const PrimärEnergiUnits& unit, Single G, Integ
     year.usedYear = std::min(share, y.demand);
     return year;
   }
-  double hourShare[12];
+  double hourShare[12] = {};
   double sunShare[12];
-  for (int m = 1; m <= 12; ++m) {
-    hourShare[m - 1] = hours > 0.0 ? ct.Kv_MonthShare.at(p, m, c) / hours : 0.0;
-    sunShare[m - 1] = sun > 0.0 ? weight[m - 1] / sun : hourShare[m - 1];
-  }
+  if (hours > 0.0)
+    for (int m = 0; m < 12; ++m) hourShare[m] = monthShare[m] / hours;
+  if (sun > 0.0)
+    for (int m = 0; m < 12; ++m) sunShare[m] = weight[m] / sun;
+  else
+    std::copy(std::begin(hourShare), std::end(hourShare), std::begin(sunShare));
   return SplitYieldByMonth(share, y.demand, sunShare, hourShare);
 }
 
@@ -86,10 +101,6 @@ void ClassSolarCells(BalanceWork& w) {
     PrimärEnergiUnits& unit = supply.Unit(i);
     if (unit.Heater_Nr != kSolarCellHeater) continue;
     rt.Pl_SolarCellsInRun = 1;
-    // Production over the class's hours of the year, Wh per m2 of floor, with the same losses as
-    // the field's hour-by-hour yield.
-    const Single G = CSng(static_cast<double>(unit.SolarProdFast(c)) * kSolarCellSystemShare / Bv().Bv_Totalyta *
-                          (static_cast<double>(rt.Kv_EffectiveHours.at(2, c)) + rt.Kv_EffectiveHours.at(1, c)));
     // Without export only what the building uses itself counts, month by month.
     const bool exported = supply.Solceller_Export != 0;
     // The sun the class's own hours brought to the plane, Wh per m2 of floor.
@@ -104,6 +115,11 @@ void ClassSolarCells(BalanceWork& w) {
       for (auto& part : own)
         for (double& v : part) v *= toFloor;
     }
+    // Else the production over the class's hours of the year, Wh per m2 of floor, with the same
+    // losses as the field's hour-by-hour yield (the own sun's months make it up otherwise).
+    const Single G = owned ? 0.0f
+                           : CSng(static_cast<double>(unit.SolarProdFast(c)) * kSolarCellSystemShare / Bv().Bv_Totalyta *
+                                  (static_cast<double>(rt.Kv_EffectiveHours.at(2, c)) + rt.Kv_EffectiveHours.at(1, c)));
     const YieldByMonth day = CellsDayPartByMonth(unit, G, 1, c, owned ? own[0] : nullptr);
     const YieldByMonth night = CellsDayPartByMonth(unit, G, 2, c, owned ? own[1] : nullptr);
     const double(&counted1)[12] = exported ? day.produced : day.used;

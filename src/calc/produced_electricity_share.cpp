@@ -57,11 +57,15 @@ double ElectricityDemand(Integer dayPart, Integer c) {
 
 }  // namespace
 
+double DayPartDemand(Integer dayPart, Integer outdoorClass) {
+  const double demand = ElectricityDemand(dayPart, outdoorClass);
+  return demand < kNoDemand ? 0.0 : demand;
+}
+
 DayPartYield DayPartYieldAndDemand(Single amount, Integer dayPart, Integer outdoorClass, SolarGainAtClass solarGain) {
   DayPartYield y;
   y.share = DayPartShare(amount, dayPart, outdoorClass, solarGain);
-  const double demand = ElectricityDemand(dayPart, outdoorClass);
-  y.demand = demand < kNoDemand ? 0.0 : demand;
+  y.demand = DayPartDemand(dayPart, outdoorClass);
   return y;
 }
 

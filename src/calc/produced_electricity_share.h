@@ -28,6 +28,8 @@ struct DayPartYield {
   double demand = 0.0;
 };
 DayPartYield DayPartYieldAndDemand(Single amount, Integer dayPart, Integer outdoorClass, SolarGainAtClass solarGain);
+// Its demand alone, for a caller that has its share otherwise.
+double DayPartDemand(Integer dayPart, Integer outdoorClass);
 
 // One day part's yield of a class over the months: what the cells produce, what the building
 // uses of it and what is left over, month by month (index 0 January) and over the year.

@@ -277,8 +277,9 @@ TEST_F(SolarCellRuns, TheClassYieldIsTheHourlyYieldOfTheField) {
 // A run after an edit of the field produces the edited field's year, whatever the runs before it
 // produced: each edit of the table (area, efficiency, tilt, direction, and back to the first)
 // against the hand sum of its plane, times area, efficiency and the 0.79 reaching the building,
-// within 3 %; each edit moves the yield by far more than that. The last field is the first again,
-// so its hours are the first's to the bit.
+// within 3 %, hour by hour and as the results book it by class; each edit moves the yield by far
+// more than that. The last field is the first again, so its hours and its booked year are the
+// first's to the bit.
 TEST_F(SolarCellRuns, AnEditedFieldProducesItsOwnYearWhateverTheRunsBeforeProduced) {
   ASSERT_NO_FATAL_FAILURE(OfficeInLund());
   projectInput().Kv_MarkReflektion = kGroundReflection;
@@ -293,6 +294,7 @@ TEST_F(SolarCellRuns, AnEditedFieldProducesItsOwnYearWhateverTheRunsBeforeProduc
   } edits[] = {{40, 0, 0.0, 50.0f, 0.15f},  {40, 0, 0.0, 100.0f, 0.15f}, {40, 0, 0.0, 100.0f, 0.2f},
                {90, 0, 0.0, 100.0f, 0.2f},  {90, 90, 90.0, 100.0f, 0.2f}, {40, 0, 0.0, 50.0f, 0.15f}};
   std::vector<Single> firstHours;
+  Single firstBooked = 0.0f;
   for (const auto& e : edits) {
     SCOPED_TRACE(testing::Message() << "tilt " << e.tilt << ", direction " << e.direction << ", " << e.area
                                     << " m2 at " << e.efficiency);
@@ -315,10 +317,14 @@ TEST_F(SolarCellRuns, AnEditedFieldProducesItsOwnYearWhateverTheRunsBeforeProduc
                         e.area * 0.79;
     EXPECT_NEAR(produced, hand, 0.03 * hand);
     EXPECT_NEAR(calc.YearSums(place, 96), produced, 1e-3 * produced);
+    const Single booked = YearResult().SolCellPart().Ene(0);
+    EXPECT_NEAR(booked / 1000.0 * Bv().Bv_Totalyta, hand, 0.03 * hand);
     if (firstHours.empty()) {
       firstHours = hours;
+      firstBooked = booked;
     } else if (&e == &edits[std::size(edits) - 1]) {
       EXPECT_TRUE(hours == firstHours);
+      EXPECT_EQ(booked, firstBooked);
     }
   }
 }

@@ -527,40 +527,68 @@ PlaneSunOfDay::PlaneSunOfDay(const SunOfDay& sun, const PlaneNormal& plane) : su
   on0_ = plane.up * up0_ + plane.south * south0;
   onC_ = plane.up * upC_ + plane.south * southC;
   onS_ = plane.west * westS;
-}
-
-HourBeamShares PlaneSunOfDay::At(int h) const {
-  const CoverShares& cover = coverShares();
   // The moments of the hour lie 60 / kSunSteps minutes, 15 / kSunSteps degrees, apart.
   static const double cosStep = std::cos(15.0 / kSunSteps * kPi / 180.0);
   static const double sinStep = std::sin(15.0 / kSunSteps * kPi / 180.0);
-  alignas(16) double cosAt[kSunSteps], sinAt[kSunSteps];
-  double c = sun_.cosHourAngle[static_cast<std::size_t>(h)];
-  double s = sun_.sinHourAngle[static_cast<std::size_t>(h)];
-  for (int k = 0; k < kSunSteps; ++k) {
-    cosAt[k] = c;
-    sinAt[k] = s;
-    const double next = c * cosStep - s * sinStep;
-    s = s * cosStep + c * sinStep;
-    c = next;
-  }
+  cosStep_ = cosStep;
+  sinStep_ = sinStep;
+  cover_ = &coverShares();
+}
+
+namespace {
+
+inline double BeamOf(double Ib, HourBeamShares shares) {
+  if (Ib <= 0.0 || shares.up <= 0.0) return 0.0;
+  // The direct radiation across the beam, never above the sun's own.
+  const double normal = std::min(Ib * kSunSteps / shares.up, kSolarConstant);
+  return normal * shares.on / kSunSteps;
+}
+
+}  // namespace
+
+// What a day's moments on the plane are worked out from, held by value so that a day's hours
+// find it in registers.
+struct PlaneSunOfDay::Moments {
+  double up0, upC, on0, onC, onS, cosStep, sinStep;
+  const CoverShares* cover;
+  const double* cosHourAngle;
+  const double* sinHourAngle;
+};
+
+PlaneSunOfDay::Moments PlaneSunOfDay::MomentsOfDay() const {
+  return {up0_, upC_, on0_, onC_, onS_, cosStep_, sinStep_, static_cast<const CoverShares*>(cover_),
+          sun_.cosHourAngle.data(), sun_.sinHourAngle.data()};
+}
+
+inline HourBeamShares PlaneSunOfDay::SharesAt(const Moments& day, int h) {
+  static_assert(kSunSteps == 6, "the hour's moments are written out as three pairs");
+  const CoverShares& cover = *day.cover;
+  using Two = double __attribute__((vector_size(16)));
+  using TwoMasks = long long __attribute__((vector_size(16)));
+  // Each moment's cosine and sine of the hour angle turned on from the one before, both at once:
+  // c cos - s sin is c cos + s (-sin) to the bit.
+  const Two byCos = {day.cosStep, day.cosStep};
+  const Two bySin = {-day.sinStep, day.sinStep};
+  const auto turn = [&](Two t) {
+    const Two swapped = {t[1], t[0]};
+    return t * byCos + swapped * bySin;
+  };
+  const Two t0 = {day.cosHourAngle[h], day.sinHourAngle[h]};
+  const Two t1 = turn(t0), t2 = turn(t1), t3 = turn(t2), t4 = turn(t3), t5 = turn(t4);
   // Two moments at a time, each with the same operations as alone; a moment with the sun below
   // the horizon, or behind the cover's last incidence, adds +0 to its sums, which leaves them as
   // they are (they start at +0 and only grow).
-  using Two = double __attribute__((vector_size(16)));
-  using TwoMasks = long long __attribute__((vector_size(16)));
   const Two last = {cover.lastCosine, cover.lastCosine};
   const Two step = {cover.step, cover.step};
   const Two nodes = {static_cast<double>(kCoverNodes), static_cast<double>(kCoverNodes)};
   const Two zero = {0.0, 0.0};
   const Two one = {1.0, 1.0};
   HourBeamShares shares;
-  for (int k = 0; k < kSunSteps; k += 2) {
-    Two cs, ss;
-    std::memcpy(&cs, &cosAt[k], sizeof cs);
-    std::memcpy(&ss, &sinAt[k], sizeof ss);
-    const Two sinAltitude = up0_ + upC_ * cs;
-    const Two cosIncidence = on0_ + onC_ * cs + onS_ * ss;
+  const auto pair = [&](Two a, Two b) {
+    const Two cs = {a[0], b[0]};
+    const Two ss = {a[1], b[1]};
+    const Two sinAltitude = day.up0 + day.upC * cs;
+    const Two cosIncidence = day.on0 + day.onC * cs + day.onS * ss;
     const TwoMasks up = sinAltitude > zero;
     const TwoMasks through = up & (cosIncidence > last);
     // The cover table's place; a moment the cover passes nothing of reads node 0 and counts 0.
@@ -580,20 +608,25 @@ HourBeamShares PlaneSunOfDay::At(int h) const {
     shares.on += on[0];
     shares.up += upAdded[1];
     shares.on += on[1];
-  }
+  };
+  pair(t0, t1);
+  pair(t2, t3);
+  pair(t4, t5);
   return shares;
+}
+
+HourBeamShares PlaneSunOfDay::At(int h) const { return SharesAt(MomentsOfDay(), h); }
+
+void PlaneSunOfDay::Beams(const double (&Ib)[24], double (&beam)[24]) const {
+  const Moments day = MomentsOfDay();
+  for (int h = 0; h < 24; ++h) beam[h] = Ib[h] > 0.0 ? BeamOf(Ib[h], SharesAt(day, h)) : 0.0;
 }
 
 HourBeamShares BeamSharesOnPlane(const SunOfDay& sun, const PlaneNormal& plane, int h) {
   return PlaneSunOfDay(sun, plane).At(h);
 }
 
-double BeamFromShares(double Ib, HourBeamShares shares) {
-  if (Ib <= 0.0 || shares.up <= 0.0) return 0.0;
-  // The direct radiation across the beam, never above the sun's own.
-  const double normal = std::min(Ib * kSunSteps / shares.up, kSolarConstant);
-  return normal * shares.on / kSunSteps;
-}
+double BeamFromShares(double Ib, HourBeamShares shares) { return BeamOf(Ib, shares); }
 
 PlaneSharesOfYear::PlaneSharesOfYear(const PlaneSharesKey& key, std::size_t hours)
     : key_(key), kept_(keptShares().Find(key)) {

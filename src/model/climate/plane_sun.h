@@ -55,10 +55,19 @@ class PlaneSunOfDay {
  public:
   PlaneSunOfDay(const SunOfDay& sun, const PlaneNormal& plane);
   HourBeamShares At(int h) const;
+  // The direct radiation on the plane behind the cover in every clock hour of the day from the
+  // horizontal's Ib, W/m2: BeamFromShares(Ib[h], At(h)), and 0 without direct sun.
+  void Beams(const double (&Ib)[24], double (&beam)[24]) const;
 
  private:
+  struct Moments;
+  Moments MomentsOfDay() const;
+  static HourBeamShares SharesAt(const Moments& day, int h);
   const SunOfDay& sun_;
   double up0_, upC_, on0_, onC_, onS_;
+  // The moments' step of the hour angle and the cover's table, read once a day.
+  double cosStep_, sinStep_;
+  const void* cover_;
 };
 double BeamFromShares(double Ib, HourBeamShares shares);
 // The glass's share GlazingAngleFactor(incidence / 90, 0, 1) at the incidence whose cosine is

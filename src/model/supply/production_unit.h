@@ -287,6 +287,11 @@ class PrimärEnergiUnits {
   mutable RunningHours FieldRunning{};
   mutable std::array<Single, 10> FieldOutputFrom{};
   mutable const FieldHoursOfYear* FieldOutputHours = nullptr;
+  // A plane without a horizon weighs its surfaces' shares, all 1, alike in every class: the
+  // weighing, and the tilt's angle, cosine and sine and the direction it was worked out for.
+  mutable Single UnshadedAcross = 1.0f;
+  mutable std::array<Single, 4> UnshadedAcrossOf{};
+  mutable bool UnshadedAcrossKnown = false;
   Integer ReadMax = 0;
   std::string DPSt;
   std::string NDPSt;

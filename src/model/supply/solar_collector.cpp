@@ -133,32 +133,53 @@ Integer PrimärEnergiUnits::Right() {
 
 namespace {
 
-// One hour of a climate year as the plane's sun takes it: the temperature, degC, and the direct
-// and diffuse radiation on the horizontal, W/m2.
-struct PlaneHour {
-  double temperature, direct, diffuse;
+// One day of a climate year as the plane's sun takes it, by clock hour: the temperature, degC,
+// and the direct and diffuse radiation on the horizontal, W/m2.
+struct PlaneDay {
+  double temperature[24], direct[24], diffuse[24];
 };
 
+// The class of an hour's own temperature T, as the curves take it: floor(2 T + 0.5) within the
+// classes, NaN the lowest.
+int ClassOfHour(double T) {
+  const double x = 2.0 * T + 0.5;
+  if (!(x > kClassMin)) return kClassMin;
+  if (x >= kClassMax) return kClassMax;
+  const int i = static_cast<int>(x);
+  return static_cast<double>(i) > x ? i - 1 : i;
+}
+
 // The program's own synthetic year of a site without an hourly year of its own, made from the
-// site's normals as its climate file's curves were: the last few sites' years are kept, shared by
-// all threads and never changed once kept.
-std::shared_ptr<const SyntheticClimateYear> SyntheticYearOfSite(double latitude, double longitude) {
+// site's normals as its climate file's curves were, and its direct and diffuse radiation on the
+// horizontal over the year, Wh/m2: the last few sites' years are kept, shared by all threads and
+// never changed once kept.
+struct SyntheticSiteYear {
+  std::shared_ptr<const SyntheticClimateYear> year;
+  std::array<double, 2> sums{};
+};
+
+SyntheticSiteYear SyntheticYearOfSite(double latitude, double longitude) {
   static std::mutex mutex;
-  static std::vector<std::pair<std::array<double, 2>, std::shared_ptr<const SyntheticClimateYear>>> kept;
+  static std::vector<std::pair<std::array<double, 2>, SyntheticSiteYear>> kept;
   const std::array<double, 2> key{latitude, longitude};
   {
     const std::lock_guard<std::mutex> lock(mutex);
     for (const auto& [k, year] : kept)
       if (k == key) return year;
   }
-  auto year = std::make_shared<const SyntheticClimateYear>(GenerateClimateYear(
+  SyntheticSiteYear made;
+  made.year = std::make_shared<const SyntheticClimateYear>(GenerateClimateYear(
       BlendClimateNormals(latitude, longitude).normals, latitude, longitude, kSyntheticSiteSeed,
       ClimateYearFields::kTemperatureAndRadiation));
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    made.sums[0] += made.year->direct[static_cast<std::size_t>(i)];
+    made.sums[1] += made.year->diffuse[static_cast<std::size_t>(i)];
+  }
   const std::lock_guard<std::mutex> lock(mutex);
   constexpr std::size_t kKept = 8;
   if (kept.size() == kKept) kept.erase(kept.begin());
-  kept.emplace_back(key, year);
-  return year;
+  kept.emplace_back(key, made);
+  return made;
 }
 
 // Where the program made the climate in force from its synthetic year (the older sites and the
@@ -219,39 +240,43 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
   auto field = std::make_shared<FieldHoursOfYear>();
   field->year = year;
   field->from = from;
-  field->hours.reserve(static_cast<std::size_t>(kClimateYearHours));
+  field->hours.resize(static_cast<std::size_t>(kClimateYearHours));
+  FieldHoursOfYear::Hour* into = field->hours.data();
   const double ground = from[4];
   const PlaneNormal plane(from[2], from[3]);
   const double latitude = from[0] * std::numbers::pi / 180.0;
   const double sinLat = std::sin(latitude), cosLat = std::cos(latitude);
   Integer julianDay = 0;
-  PlaneHour day[24];
+  PlaneDay day;
+  double beams[24];
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= kFieldMonthDays[m]; ++d) {
       const SunOfDay sun = SunOfDayAt(sinLat, cosLat, from[1], ++julianDay);
-      const PlaneSunOfDay planeSun(sun, plane);
       dayOf(m, d, julianDay, day);
+      PlaneSunOfDay(sun, plane).Beams(day.direct, beams);
       for (int h = 0; h <= 23; ++h) {
-        const PlaneHour& weather = day[h];
-        // The class of the hour's own temperature, as the curves take it.
-        const int c = std::clamp(static_cast<int>(std::floor(2.0 * weather.temperature + 0.5)), kClassMin, kClassMax);
+        const int c = ClassOfHour(day.temperature[h]);
         const int part = h >= 8 && h <= 17 ? 0 : 1;
         const std::size_t at = static_cast<std::size_t>(part * kFieldClasses + (c - kClassMin));
         field->classHours[at] += 1.0;
-        const double Ib = weather.direct;
-        const double Id = weather.diffuse;
-        const double beam = Ib > 0.0 ? BeamFromShares(Ib, planeSun.At(h)) : 0.0;
+        const double Ib = day.direct[h];
+        const double Id = day.diffuse[h];
+        const double beam = beams[h];
         // Isotropic sky and ground: the plane sees the share of each that lies before it.
         const double sky = Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
-        field->direct[at] += beam;
-        field->diffuse[at] += sky;
-        const std::size_t month = static_cast<std::size_t>(12 * part + m - 1);
-        field->monthDirect[month] += beam;
-        field->monthDiffuse[month] += sky;
-        field->monthHorizon[month] += Ib + Id;
-        field->hours.push_back({static_cast<float>(weather.temperature), static_cast<float>(beam),
-                                static_cast<float>(sky), static_cast<std::int16_t>(c),
-                                static_cast<std::uint8_t>(part + 1), static_cast<std::uint8_t>(m)});
+        const double horizon = Ib + Id;
+        // An hour without sun adds a zero to each sum, which leaves it as it is (the sums start
+        // at +0, so none is -0).
+        if (beam != 0.0 || sky != 0.0 || horizon != 0.0) {
+          field->direct[at] += beam;
+          field->diffuse[at] += sky;
+          const std::size_t month = static_cast<std::size_t>(12 * part + m - 1);
+          field->monthDirect[month] += beam;
+          field->monthDiffuse[month] += sky;
+          field->monthHorizon[month] += horizon;
+        }
+        *into++ = {static_cast<float>(day.temperature[h]), static_cast<float>(beam), static_cast<float>(sky),
+                   static_cast<std::int16_t>(c), static_cast<std::uint8_t>(part + 1), static_cast<std::uint8_t>(m)};
       }
     }
   }
@@ -289,13 +314,11 @@ PlaneYear PlaneYearInForce() {
     y.sums = {y.hourly->STRL(1), y.hourly->STRL(2)};
     if (const std::optional<YearPlace> made = site.D().PlaceOfTheRun()) y.place = {made->latitude, made->longitude};
   } else if (const std::optional<std::array<double, 2>> position = SyntheticSitePosition()) {
-    y.synthetic = SyntheticYearOfSite((*position)[0], (*position)[1]);
+    const SyntheticSiteYear site = SyntheticYearOfSite((*position)[0], (*position)[1]);
+    y.synthetic = site.year;
     y.keeper = y.synthetic;
     y.place = {static_cast<Single>((*position)[0]), static_cast<Single>((*position)[1])};
-    for (int i = 0; i < kClimateYearHours; ++i) {
-      y.sums[0] += y.synthetic->direct[static_cast<std::size_t>(i)];
-      y.sums[1] += y.synthetic->diffuse[static_cast<std::size_t>(i)];
-    }
+    y.sums = site.sums;
   }
   return y;
 }
@@ -328,16 +351,23 @@ void PrimärEnergiUnits::SetPlaneSun() {
   const std::array<double, 5> made = {place[0], place[1], InclinationWork, DirectionWork, ground};
   std::shared_ptr<const FieldHoursOfYear> field = keptFieldYears().Find(keeper, made);
   if (!field) {
-    auto dayOf = [&](int m, int d, Integer julianDay, PlaneHour (&day)[24]) {
+    auto dayOf = [&](int m, int d, Integer julianDay, PlaneDay& day) {
       if (hourly != nullptr) {
         Single temp[24], direct[24], diffuse[24];
         hourly->DayHours(m, d, temp, direct, diffuse);
-        for (int h = 0; h < 24; ++h) day[h] = {temp[h] / 10.0, direct[h], diffuse[h]};
+        for (int h = 0; h < 24; ++h) {
+          day.temperature[h] = temp[h] / 10.0;
+          day.direct[h] = direct[h];
+          day.diffuse[h] = diffuse[h];
+        }
         return;
       }
       const std::size_t first = static_cast<std::size_t>((julianDay - 1) * 24);
-      for (std::size_t h = 0; h < 24; ++h)
-        day[h] = {synthetic->temperature[first + h], synthetic->direct[first + h], synthetic->diffuse[first + h]};
+      for (std::size_t h = 0; h < 24; ++h) {
+        day.temperature[h] = synthetic->temperature[first + h];
+        day.direct[h] = synthetic->direct[first + h];
+        day.diffuse[h] = synthetic->diffuse[first + h];
+      }
     };
     field = keptFieldYears().Keep(MakeFieldHours(keeper, made, dayOf));
   }
@@ -404,15 +434,42 @@ struct PlaneSunPlace {
   Single From(const std::array<Single, 2 * kFieldClasses>& v) const { return v[i] * (1.0f - f) + v[i + 1] * f; }
 };
 
-PlaneSunPlace PlaneSunPlaceAt(int part, Single T) {
+inline PlaneSunPlace PlaneSunPlaceAt(int part, Single T) {
   const Single x = std::clamp(2.0f * T, static_cast<Single>(kClassMin), static_cast<Single>(kClassMax));
-  const int below = std::min(static_cast<int>(std::floor(x)), kClassMax - 1);
+  // floor(x): the whole part, one less below a negative fraction.
+  int whole = static_cast<int>(x);
+  if (static_cast<Single>(whole) > x) --whole;
+  const int below = std::min(whole, kClassMax - 1);
   return {static_cast<std::size_t>((part - 1) * kFieldClasses + (below - kClassMin)), x - static_cast<Single>(below)};
 }
 
 // A table of the plane's sun at the part's temperature T.
 Single PlaneSunAt(const std::array<Single, 2 * kFieldClasses>& v, int part, Single T) {
   return PlaneSunPlaceAt(part, T).From(v);
+}
+
+}  // namespace
+
+namespace {
+
+// What OwnPlaneSun gives class c, each day part's and month's as each(part, month, sun), the
+// parts without hours left out; false where the run carried no sun of the class's own hours.
+template <class Each>
+bool EachOwnPlaneSun(const PrimärEnergiUnits& u, Integer c, const double (&over)[2][12], Each each) {
+  const RunTables& run = runTables();
+  const EffectiveSunTable& carried = run.Kv_EffectiveSun;
+  const BvInput& bv = Bv();
+  // A temperature correction moves the classes after the mapping carried the sun.
+  if (!u.PlaneSunSet || !carried.valid || bv.Bv_SpecialInairI.at(run.USERDAY_I, 4) == 1) return false;
+  for (int p = 1; p <= 2; ++p) {
+    if (!(run.Kv_EffectiveHours.at(p, c) > 0.0f)) continue;
+    // The class's hours over those the sun was carried with: the average year scales the hours,
+    // not an hour's sun.
+    const double hours = bv.bv_Korr_officiell == 1 ? run.Kv_AverageYearFactor.at(p - 1, c) : 1.0;
+    for (int m = 1; m <= 12; ++m)
+      each(p, m, static_cast<double>(carried.at(p, 0, m, c)) * over[p - 1][m - 1] * u.SolarArea * hours);
+  }
+  return true;
 }
 
 }  // namespace
@@ -450,17 +507,16 @@ void PrimärEnergiUnits::FitPlaneSunToClasses() {
   // staying what the classes read: the windows' sun is levelled so.
   double read = 0.0;
   double own = 0.0;
-  double sun[2][12];
   double over[2][12];
   PlaneOverHorizonByMonth(over);
+  // A part without hours adds nothing (own starts at +0).
+  const auto add = [&own](int, int, double v) { own += v; };
   for (int t = kClassMin; t <= kClassMax; ++t) {
     const double h = static_cast<double>(MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t))) +
                      MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
     if (!(h > 0.0)) continue;
     read += static_cast<double>(SolarProdFast(static_cast<Integer>(t))) * h;
-    if (!OwnPlaneSun(static_cast<Integer>(t), over, sun)) return;
-    for (const auto& part : sun)
-      for (const double v : part) own += v;
+    if (!EachOwnPlaneSun(*this, static_cast<Integer>(t), over, add)) return;
   }
   if (!(own > 0.0)) return;
   OwnSunLevelled = true;
@@ -489,22 +545,8 @@ bool PrimärEnergiUnits::OwnPlaneSun(Integer c, double (&sun)[2][12]) const {
 bool PrimärEnergiUnits::OwnPlaneSun(Integer c, const double (&over)[2][12], double (&sun)[2][12]) const {
   for (auto& part : sun)
     for (double& v : part) v = 0.0;
-  const RunTables& run = runTables();
-  const EffectiveSunTable& carried = run.Kv_EffectiveSun;
-  const BvInput& bv = Bv();
-  // A temperature correction moves the classes after the mapping carried the sun.
-  if (!PlaneSunSet || !carried.valid || bv.Bv_SpecialInairI.at(run.USERDAY_I, 4) == 1) return false;
-  for (int p = 1; p <= 2; ++p) {
-    if (!(run.Kv_EffectiveHours.at(p, c) > 0.0f)) continue;
-    // The class's hours over those the sun was carried with: the average year scales the hours,
-    // not an hour's sun.
-    const double hours = bv.bv_Korr_officiell == 1 ? run.Kv_AverageYearFactor.at(p - 1, c) : 1.0;
-    for (int m = 1; m <= 12; ++m)
-      sun[p - 1][m - 1] = static_cast<double>(carried.at(p, 0, m, c)) * over[p - 1][m - 1] * SolarArea * hours;
-  }
-  return true;
+  return EachOwnPlaneSun(*this, c, over, [&sun](int p, int m, double v) { sun[p - 1][m - 1] = v; });
 }
-
 namespace {
 
 // The horizon the unit's plane sees, none when it sees none.
@@ -886,11 +928,20 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
     if (PlaneSunSet) {
       // The curves give no sun while the solar load is off; nor does the hourly year then.
       if (!climateTables().SOLBELASTNING) continue;
-      if (!acrossKnown) {
+      if (!acrossKnown && shading == nullptr) {
+        const std::array<Single, 4> of = {plane.I, plane.c, plane.s, plane.direction};
+        if (!UnshadedAcrossKnown || std::memcmp(of.data(), UnshadedAcrossOf.data(), sizeof of) != 0) {
+          HorizonFactors(nullptr, Tout, fB, fD);
+          UnshadedAcross = plane.Across(fB);
+          UnshadedAcrossOf = of;
+          UnshadedAcrossKnown = true;
+        }
+        acrossB = acrossD = UnshadedAcross;
+        acrossKnown = true;
+      } else if (!acrossKnown) {
         HorizonFactors(shading, Tout, fB, fD);
         acrossB = plane.Across(fB);
         acrossD = plane.Across(fD);
-        acrossKnown = shading == nullptr;
       }
       const std::size_t k = static_cast<std::size_t>(2 * (p - 1));
       const PlaneSunPlace at = PlaneSunPlaceAt(p, Tout);

@@ -61,32 +61,69 @@ TEST(PlaneSun, TheHeldSunOfADayAndCoverAreTheFormulas) {
   }
 }
 
-// An hour's shares are the sums over its six moments of the sun's height and of the cosine of
-// its incidence on the plane times the glass's share, each moment's sun worked out by itself:
+// An hour's shares by hand: the sums over its six moments of the sun's height and of the cosine
+// of its incidence on the plane times the glass's share, each moment's sun worked out by itself.
+HourBeamShares HandShares(const SunOfDay& sun, const PlaneNormal& plane, int h) {
+  const double pi = std::numbers::pi;
+  HourBeamShares shares;
+  for (int k = 0; k < 6; ++k) {
+    const double omega = (h + (k + 0.5) / 6.0 + sun.solarOffsetHours - 12.0) * 15.0 * pi / 180.0;
+    const double height = sun.sinLat * sun.sinDecl + sun.cosLat * sun.cosDecl * std::cos(omega);
+    if (height <= 0.0) continue;
+    shares.up += height;
+    const double south = sun.sinLat * sun.cosDecl * std::cos(omega) - sun.cosLat * sun.sinDecl;
+    const double west = sun.cosDecl * std::sin(omega);
+    const double cosIncidence = plane.up * height + plane.south * south + plane.west * west;
+    const double z = std::acos(std::min(1.0, cosIncidence)) * 180.0 / pi / 90.0;
+    if (cosIncidence > 0.0 && z < 85.0 / 90.0)
+      shares.on += cosIncidence * (1.0 - 8.0 * std::pow(z, 5.9) - 0.25 * z * z + 7.25 * std::pow(z, 5.99));
+  }
+  return shares;
+}
+
 // 40 degrees tilt facing 20 degrees west of south in Gothenburg, on the spring equinox and on
 // midsummer day, every hour.
 TEST(PlaneSun, AnHoursSharesAreTheSunOfItsSixMoments) {
-  const double pi = std::numbers::pi;
   const PlaneNormal plane(40.0, 20.0);
   for (const Integer day : {Integer{80}, Integer{172}}) {
     const SunOfDay sun = SunOfDayAt(57.7, 12.0, day);
     for (int h = 0; h <= 23; ++h) {
-      double up = 0.0, on = 0.0;
-      for (int k = 0; k < 6; ++k) {
-        const double omega = (h + (k + 0.5) / 6.0 + sun.solarOffsetHours - 12.0) * 15.0 * pi / 180.0;
-        const double height = sun.sinLat * sun.sinDecl + sun.cosLat * sun.cosDecl * std::cos(omega);
-        if (height <= 0.0) continue;
-        up += height;
-        const double south = sun.sinLat * sun.cosDecl * std::cos(omega) - sun.cosLat * sun.sinDecl;
-        const double west = sun.cosDecl * std::sin(omega);
-        const double cosIncidence = plane.up * height + plane.south * south + plane.west * west;
-        const double z = std::acos(std::min(1.0, cosIncidence)) * 180.0 / pi / 90.0;
-        if (cosIncidence > 0.0 && z < 85.0 / 90.0)
-          on += cosIncidence * (1.0 - 8.0 * std::pow(z, 5.9) - 0.25 * z * z + 7.25 * std::pow(z, 5.99));
-      }
+      const HourBeamShares hand = HandShares(sun, plane, h);
       const HourBeamShares shares = BeamSharesOnPlane(sun, plane, h);
-      EXPECT_NEAR(shares.up, up, 1e-12) << day << " " << h;
-      EXPECT_NEAR(shares.on, on, 2e-5) << day << " " << h;
+      EXPECT_NEAR(shares.up, hand.up, 1e-12) << day << " " << h;
+      EXPECT_NEAR(shares.on, hand.on, 2e-5) << day << " " << h;
+    }
+  }
+}
+
+// A day's beams on a plane: the horizontal's direct Ib across the beam is Ib over the hour's mean
+// height of the sun, at most the solar constant 1,367 W/m2, and the plane takes its mean cosine of
+// incidence through the glass of it; nothing in an hour without direct sun or with the sun behind
+// the horizon all hour. Planes facing south, west, north and upright east, on midsummer day and
+// in December, Ib 400 W/m2 every hour but the night's (some with the sun still down) and one
+// damaged hour of -5. Within 0.01 W/m2: the glass's table holds its share within 2e-6.
+TEST(PlaneSun, ADaysBeamsAreTheHorizontalsDirectSunOnThePlane) {
+  const struct {
+    double tilt, azimuth;
+  } planes[] = {{40.0, 0.0}, {30.0, 90.0}, {60.0, 180.0}, {90.0, -90.0}};
+  for (const auto& p : planes) {
+    const PlaneNormal plane(p.tilt, p.azimuth);
+    for (const Integer day : {Integer{172}, Integer{350}}) {
+      const SunOfDay sun = SunOfDayAt(57.7, 12.0, day);
+      double Ib[24];
+      for (int h = 0; h < 24; ++h) Ib[h] = h < 2 ? 0.0 : 400.0;
+      Ib[12] = -5.0;
+      double beam[24];
+      PlaneSunOfDay(sun, plane).Beams(Ib, beam);
+      for (int h = 0; h < 24; ++h) {
+        const HourBeamShares hand = HandShares(sun, plane, h);
+        const double expected =
+            Ib[h] > 0.0 && hand.up > 0.0 ? std::min(Ib[h] * 6.0 / hand.up, 1367.0) * hand.on / 6.0 : 0.0;
+        EXPECT_NEAR(beam[h], expected, 0.01) << p.tilt << " " << p.azimuth << ", day " << day << " " << h;
+        if (expected == 0.0) {
+          EXPECT_EQ(beam[h], 0.0) << p.tilt << " " << p.azimuth << ", day " << day << " " << h;
+        }
+      }
     }
   }
 }
