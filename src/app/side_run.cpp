@@ -188,6 +188,8 @@ SideCase::SideCase(const ProgramContext& from, std::unique_ptr<RunState> storage
 SideCaseSource::SideCaseSource() {
   copy_.project().plan.LendToCopies();
   copy_.project().archFile.LendToCopies();
+  // The copy's own table (copied of the open project's), which the cases' runs only read.
+  if (copy_.project().climate.made()) copy_.project().climate.get().LendSiteTable();
 }
 
 SideCase::~SideCase() = default;

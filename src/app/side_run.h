@@ -105,7 +105,8 @@ class SideCase {
 // What the cases of a batch are copied from: a case made once of the current context, on the
 // calling thread, that lends its copies the parts a run never reaches (the shape editor's plan,
 // the drawn building), so that each case borrows them for reading instead of copying them, and a
-// case that writes one takes its own first. It is never run, and it shares nothing with the project it was made of:
+// case that writes one takes its own first; its climate's standard-site table, which no run
+// writes, is shared by all of them (ClimateClass::LendSiteTable). It is never run, and it shares nothing with the project it was made of:
 // the open project's parts stay its own, as the windows that keep references to them need. A case
 // made of it starts as one made of the current context does.
 class SideCaseSource {

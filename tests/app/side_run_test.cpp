@@ -36,6 +36,8 @@
 #include "calc/solarcells/solar_cell_calc.h"
 #include "common/app_state.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_loader.h"
+#include "model/climate/climate_to_load.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/envelope/building_sheild_class.h"
 #include "model/envelope/um_class.h"
@@ -1351,20 +1353,29 @@ TEST(SideRunFileRule, ABarredThreadThatListsAFolderFails) {
   fs::remove_all(folder, ec);
 }
 
+// The office opened from the start panel, on a standard site, and run twice: the dump of its
+// second run.
+class SideRunClimate : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(program_.loaded());
+    ASSERT_TRUE(test::OpenFromStartPanel(kTypeBuildings[0]));
+    ASSERT_GT(projectInput().SVEBY16, 0);
+    RunOpenProject();
+    shown.Clear();
+    RunOpenProject();
+    open = DumpOfCurrent(shown);
+  }
+  test::StartedProgram program_{kTypeBuildings[0], true};
+  ScriptedMessageBoxes shown;
+  std::string open;
+};
+
 // A project opened from the start panel has a standard site, whose table lists five climate
 // folders when it is made. A copy carries the table of the project it was copied from, so that
 // copies run on the workers (barred from the file system) as the open project runs, and a copy of
 // a copy keeps it as well.
-TEST(SideRunClimate, CopiesOfAProjectOnAStandardSiteRunOnTheWorkersAsTheOpenProject) {
-  test::StartedProgram program(kTypeBuildings[0], true);
-  ASSERT_TRUE(program.loaded());
-  ScriptedMessageBoxes shown;
-  ASSERT_TRUE(test::OpenFromStartPanel(kTypeBuildings[0]));
-  ASSERT_GT(projectInput().SVEBY16, 0);
-  RunOpenProject();
-  shown.Clear();
-  RunOpenProject();
-  const std::string open = DumpOfCurrent(shown);
+TEST_F(SideRunClimate, CopiesOfAProjectOnAStandardSiteRunOnTheWorkersAsTheOpenProject) {
   const SideCaseSource source;
   std::vector<std::unique_ptr<SideCase>> cases;
   for (int i = 0; i < 3; ++i) cases.push_back(std::make_unique<SideCase>(source));
@@ -1394,6 +1405,64 @@ TEST(SideRunClimate, CopiesOfAProjectOnAStandardSiteRunOnTheWorkersAsTheOpenProj
   }
 }
 
+
+// The cases of a batch read one standard-site table, their source's, instead of a copy each. A
+// case whose site is loaded anew (another test year) reads a table of its own from then on: the
+// other cases' table stays as it was, and they still calculate as the open project does. Lund's
+// test year was measured at Lund (55.7 N, 13.2 E), Gothenburg's at Gothenburg (57.7 N, 12.0 E).
+TEST_F(SideRunClimate, TheCasesOfABatchShareTheirSourcesSiteTableAndALoadInOneLeavesTheOthersTheirs) {
+  const SVEBY16_DataClass* openTable = &MyClimate().D();
+  std::vector<std::unique_ptr<SideCase>> cases;
+  {
+    const SideCaseSource source;
+    for (int i = 0; i < 3; ++i) cases.push_back(std::make_unique<SideCase>(source));
+  }
+  std::vector<const SVEBY16_DataClass*> tables;
+  for (const auto& c : cases) {
+    const ContextScope scope(c->Context());
+    EXPECT_TRUE(MyClimate().SiteTableShared());
+    tables.push_back(&MyClimate().D());
+  }
+  EXPECT_NE(tables[0], openTable);
+  EXPECT_EQ(tables[0], tables[1]);
+  EXPECT_EQ(tables[1], tables[2]);
+  {
+    const ContextScope scope(cases[0]->Context());
+    const NoOpenFormsScope noWindows;
+    const SVEBY16_DataClass& sites = MyClimate().D();
+    int lund = 0;
+    for (int i = 1; i <= sites.NrOfSite; ++i)
+      if (sites.SiteName(i, 0) == "Lund") lund = i;
+    ASSERT_GT(lund, 0);
+    ProjectInput& in = projectInput();
+    in.SVEBY16 = static_cast<Integer>(lund);
+    in.SVEBY16_Generation = 0;
+    in.SVEBY16_SiteName = "Lund";
+    ClimateToBeLoad().SiteNr = MyClimate().SiteNr;
+    MyClimate().SiteNr = 0;
+    LoadSvebyClimate();
+    EXPECT_FALSE(MyClimate().SiteTableShared());
+    const std::optional<YearPlace> place = MyClimate().D().PlaceOfTheRun();
+    ASSERT_TRUE(place.has_value());
+    EXPECT_NEAR(place->latitude, 55.7, 0.2);
+    EXPECT_NEAR(place->longitude, 13.2, 0.2);
+  }
+  for (int i = 1; i <= 2; ++i) {
+    const ContextScope scope(cases[i]->Context());
+    EXPECT_EQ(&MyClimate().D(), tables[i]);
+    const std::optional<YearPlace> place = MyClimate().D().PlaceOfTheRun();
+    ASSERT_TRUE(place.has_value());
+    EXPECT_NEAR(place->latitude, 57.7, 0.2);
+    EXPECT_NEAR(place->longitude, 12.0, 0.2);
+  }
+  std::vector<SideCase*> others = {cases[1].get(), cases[2].get()};
+  RunSideCases(others);
+  for (const SideCase* c : others) {
+    ASSERT_FALSE(c->Failure());
+    const std::string side = DumpOf(*c, shown);
+    EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
+  }
+}
 
 // An edit a measure makes, on the open project before its first run after it.
 struct OpenEdit {

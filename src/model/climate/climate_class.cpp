@@ -138,7 +138,15 @@ std::unique_ptr<ClimateClass> ClimateClass::Clone() const {
 }
 
 void ClimateClass::TakeSiteTableOf(const ClimateClass& from) {
-  if (from.tables_.sites) tables_.sites = std::make_unique<SVEBY16_DataClass>(*from.tables_.sites);
+  if (!from.tables_.sites) return;
+  tables_.sitesShared = from.tables_.sitesShared;
+  tables_.sites = from.tables_.sitesShared ? from.tables_.sites : std::make_shared<SVEBY16_DataClass>(*from.tables_.sites);
+}
+
+void ClimateClass::LendSiteTable() {
+  if (!tables_.sites) return;
+  tables_.sites->SVEBYFIL();
+  tables_.sitesShared = true;
 }
 
 bool ClimateClass::SameStartOfLoad(const ClimateClass& o) const {

@@ -81,7 +81,11 @@ class ClimateClass {
   // finds it loaded only while they are. None for any other climate.
   std::shared_ptr<const ClimateFilesOfLoad> FilesOfLoad;
 
-  // The standard-site table of this climate object (built on first use).
+  // The standard-site table of this climate object (built on first use). A table lent to side
+  // cases (LendSiteTable) is the one object of all of them, read by their runs side by side: no
+  // run writes it (a climate load writes the table of the climate it stages, made afresh, and
+  // the windows write only the open project's), and the reference year, made on first use, is
+  // made before it is lent.
   SVEBY16_DataClass& D();
 
   // Detailed temperatures; -999 while DetaljedTemp is false (reads). Day part 0..2, day
@@ -113,9 +117,16 @@ class ClimateClass {
   void SetDetailedTemp(const std::string& FileName);
 
   // Takes `from`'s standard-site table as it stands, where it has one: a side run's copy then
-  // lists no folder. (A plain copy makes the table again, as a climate load does to see test years
-  // added since.)
+  // lists no folder. A table `from` lends is shared, not copied (86 kB and some 5,000 texts a
+  // case, made and freed); any other is copied. (A plain copy makes the table again, as a climate
+  // load does to see test years added since.)
   void TakeSiteTableOf(const ClimateClass& from);
+  // Lends the table to the climates that take it from this one (TakeSiteTableOf), from now on:
+  // the cases of a batch, made of one source that is never run. Its reference year is made here,
+  // on the calling thread, so that none of the cases' runs makes it. Nothing without a table.
+  void LendSiteTable();
+  // Whether the table is one lent to or by another climate.
+  bool SiteTableShared() const { return tables_.sitesShared; }
 
   // Whether a climate load would start from `o` as from this climate: every field but the count
   // of reads, the test year the standard-site table holds, and no detailed temperatures in
@@ -138,7 +149,9 @@ class ClimateClass {
     Tables& operator=(const Tables&) = delete;
     ~Tables();
     std::unique_ptr<Detail> detail;
-    std::unique_ptr<SVEBY16_DataClass> sites;
+    std::shared_ptr<SVEBY16_DataClass> sites;
+    // `sites` is lent (LendSiteTable) or borrowed, and read only.
+    bool sitesShared = false;
     // The test year the original's table held, for the table this copy builds.
     std::optional<SvebyLoadedTestYear> loaded;
   };
