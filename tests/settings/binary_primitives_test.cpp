@@ -113,6 +113,32 @@ TEST_F(BinaryPrimitivesTest, KnownTextsHaveKnownBytes) {
   }
 }
 
+TEST_F(BinaryPrimitivesTest, HeldFieldsAreTheBytesOfAWriteEach) {
+  // Values and texts that wait and go in stretches: past the 4096 bytes that wait at once, a text
+  // longer than that alone, texts beyond ASCII and a control, each in its place.
+  const std::string longText(3000, 'x');
+  const auto held = [&](int fn) {
+    HeldFields fields(fn);
+    fields.Add(Integer{7});
+    fields.AddText("abc");
+    fields.AddText("Kök");
+    for (int i = 0; i < 1200; ++i) fields.AddText("0");  // 4800 bytes
+    fields.AddText(longText);
+    fields.Add(1.5f);
+    fields.AddText("a\tb");
+    fields.Send();
+  };
+  std::string expected = Codes({7}) + Codes({97, 98, 99, 0}) + Codes({75, 28, 107, 0});
+  for (int i = 0; i < 1200; ++i) expected += Codes({48, 0});
+  for (int i = 0; i < 3000; ++i) expected += Codes({120});
+  expected += Codes({0}) + std::string("\x00\x00\xc0\x3f", 4) + Codes({97, 126, 98, 0});  // 1.5f is 0x3FC00000
+  for (const bool inMemory : {false, true}) {
+    const std::string bytes = Written(held, inMemory);
+    EXPECT_EQ(bytes.size(), expected.size()) << inMemory;
+    EXPECT_TRUE(bytes == expected) << inMemory;  // too long to print
+  }
+}
+
 TEST_F(BinaryPrimitivesTest, HandMadeCodesReadAsTheirCharacters) {
   struct Case {
     std::string bytes;
