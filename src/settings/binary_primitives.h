@@ -19,6 +19,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,13 +58,31 @@ class HeldFields {
     file_detail::Encode(value, bytes_.data() + used_);
     used_ += width;
   }
+  // The values one after the other, as a whole-array Put writes them.
+  template <BinaryValue T>
+  void AddAll(std::span<const T> values) {
+    constexpr std::size_t width = file_detail::WidthOf<T>();
+    const std::size_t bytes = values.size() * width;
+    if (used_ + bytes > bytes_.size()) Send();
+    if (bytes > bytes_.size()) {
+      Put(fileNumber_, values);
+      return;
+    }
+    std::uint8_t* out = bytes_.data() + used_;
+    for (const T& v : values) {
+      file_detail::Encode(v, out);
+      out += width;
+    }
+    used_ += bytes;
+  }
   // The text as WriteFileString writes it.
   void AddText(std::string_view text);
   void Send();
 
  private:
   int fileNumber_;
-  std::array<std::uint8_t, 4096> bytes_{};
+  // Unset beyond what waits: only that is ever sent.
+  std::array<std::uint8_t, 4096> bytes_;
   std::size_t used_ = 0;
 };
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "runtime/codepage.h"
@@ -114,8 +116,8 @@ TEST_F(BinaryPrimitivesTest, KnownTextsHaveKnownBytes) {
 }
 
 TEST_F(BinaryPrimitivesTest, HeldFieldsAreTheBytesOfAWriteEach) {
-  // Values and texts that wait and go in stretches: past the 4096 bytes that wait at once, a text
-  // longer than that alone, texts beyond ASCII and a control, each in its place.
+  // Values, arrays and texts that wait and go in stretches: past the 4096 bytes that wait at once,
+  // a text and an array longer than that alone, texts beyond ASCII and a control, each in its place.
   const std::string longText(3000, 'x');
   const auto held = [&](int fn) {
     HeldFields fields(fn);
@@ -126,12 +128,21 @@ TEST_F(BinaryPrimitivesTest, HeldFieldsAreTheBytesOfAWriteEach) {
     fields.AddText(longText);
     fields.Add(1.5f);
     fields.AddText("a\tb");
+    const float pair[] = {1.5f, -2.0f};
+    fields.AddAll(std::span<const float>(pair));
+    const std::vector<float> many(1100, 0.5f);  // 4400 bytes, more than wait at once
+    fields.AddAll(std::span<const float>(many));
+    fields.Add(Integer{-1});
     fields.Send();
   };
   std::string expected = Codes({7}) + Codes({97, 98, 99, 0}) + Codes({75, 28, 107, 0});
   for (int i = 0; i < 1200; ++i) expected += Codes({48, 0});
   for (int i = 0; i < 3000; ++i) expected += Codes({120});
-  expected += Codes({0}) + std::string("\x00\x00\xc0\x3f", 4) + Codes({97, 126, 98, 0});  // 1.5f is 0x3FC00000
+  // 1.5f is 0x3FC00000, -2.0f 0xC0000000, 0.5f 0x3F000000, little-endian.
+  const std::string onePointFive("\x00\x00\xc0\x3f", 4);
+  expected += Codes({0}) + onePointFive + Codes({97, 126, 98, 0}) + onePointFive + std::string("\x00\x00\x00\xc0", 4);
+  for (int i = 0; i < 1100; ++i) expected += std::string("\x00\x00\x00\x3f", 4);
+  expected += Codes({0xFFFF});
   for (const bool inMemory : {false, true}) {
     const std::string bytes = Written(held, inMemory);
     EXPECT_EQ(bytes.size(), expected.size()) << inMemory;
