@@ -20,10 +20,26 @@ constexpr Single kEmptyRow = 0.01f;
 // run over every period, row and class.
 using PeriodHours = const Single (&)[kClassCount];
 
-Single TableEnergy(const ClassBalanceTable& table, PeriodHours hours, int p, int row) {
+// The classes of a period with hours, in class order, and their hours: every row's energy sums
+// over these alone, so the classes without hours are passed over once a period, not once a row.
+struct ClassesWithHours {
+  int count = 0;
+  int cls[kClassCount];
+  Single hours[kClassCount];
+
+  explicit ClassesWithHours(PeriodHours periodHours) {
+    for (int c = kClassMin; c <= kClassMax; ++c)
+      if (const Single h = periodHours[c - kClassMin]; h > 0) {
+        cls[count] = c;
+        hours[count] = h;
+        ++count;
+      }
+  }
+};
+
+Single TableEnergy(const ClassBalanceTable& table, const ClassesWithHours& with, int p, int row) {
   Single sum = 0;
-  for (int c = kClassMin; c <= kClassMax; ++c)
-    if (const Single h = hours[c - kClassMin]; h > 0) sum += table.at(p, row, c) * h;
+  for (int i = 0; i < with.count; ++i) sum += table.at(p, row, with.cls[i]) * with.hours[i];
   return sum;
 }
 
@@ -52,13 +68,15 @@ void BuildSignedBalanceTablesStep() {
   // The table holds the sun that warms the rooms in each day part, the record the sun that came
   // in in it: the storage moves the difference from one part to the other, so the sun's row of
   // both parts takes the one factor of their sum and keeps the table's split.
-  const Single solarTable = TableEnergy(table, hours.cells[1], 1, kBalanceSolar) +
-                            TableEnergy(table, hours.cells[2], 2, kBalanceSolar);
+  const ClassesWithHours withHours[kPeriods] = {ClassesWithHours(hours.cells[0]), ClassesWithHours(hours.cells[1]),
+                                                 ClassesWithHours(hours.cells[2])};
+  const Single solarTable = TableEnergy(table, withHours[1], 1, kBalanceSolar) +
+                            TableEnergy(table, withHours[2], 2, kBalanceSolar);
   const Single solarYear = SignedYearRowEnergy(kBalanceSolar, 1) + SignedYearRowEnergy(kBalanceSolar, 2);
   for (Integer p = 0; p < kPeriods; ++p) {
     PeriodHours periodHours = hours.cells[p];
     for (Integer row = 1; row <= kBalanceRows; ++row) {
-      const Single e = TableEnergy(table, periodHours, p, row);
+      const Single e = TableEnergy(table, withHours[p], p, row);
       // A loss row's classes hold gain less loss: scaled to the heat lost alone, the heat gained
       // through the path would go to the storage and the day parts' storage not cancel.
       Single y = SignedYearRowEnergy(row, p);

@@ -46,6 +46,9 @@ PeriodWeights SumIndoorTemps(int u) {
     const Single* share = &ct.Kv_MonthShare.cells[MonthShareTable::Index(p, 0, kClassMin)];
     for (int k = kClassMin; k <= kClassMax; ++k, ++share) {
       const Single hours = rt.Kv_EffectiveHours.at(p, k);
+      // A class without hours weighs every period by 0 and adds a zero to sums that are never -0:
+      // left out, the sums keep every bit.
+      if (hours == 0.0f) continue;
       const Single indoor = rt.Lv_ClassIndoorTemp.at(u, p, k);
       Single w[kLanes];
       w[0] = hours;

@@ -99,6 +99,27 @@ void WriteFileString(int fileNumber, std::string_view text) {
   PutFilledBytes(fileNumber, 2 * (cp.size() + 1), [&cp](std::uint8_t* out) noexcept { WriteCodes(cp, out); });
 }
 
+void HeldFields::AddText(std::string_view text) {
+  const std::size_t bytes = 2 * (text.size() + 1);
+  if (IsAscii(text)) {
+    if (used_ + bytes > bytes_.size()) Send();
+    if (bytes <= bytes_.size()) {
+      WriteAsciiCodes(text, bytes_.data() + used_);
+      used_ += bytes;
+      return;
+    }
+  }
+  // A text of other characters, or one longer than all that waits here, goes by itself.
+  Send();
+  WriteFileString(fileNumber_, text);
+}
+
+void HeldFields::Send() {
+  if (used_ == 0) return;
+  PutRawBytes(fileNumber_, std::span<const std::uint8_t>(bytes_.data(), used_));
+  used_ = 0;
+}
+
 void WriteFileTextMultiline(int fileNumber, std::string_view text) {
   std::string t = Replace(std::string(text), "\n\r", "</br>");
   t = Replace(std::move(t), "\r\n", "</br>");

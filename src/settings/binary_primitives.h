@@ -16,9 +16,14 @@
 // exactly the bytes they read or write. A failure raises its RuntimeError without a message: the
 // file operation around it fails as a whole and reports it once, so nothing goes on reading at a
 // misaligned position or writing after a text that lacks its end code.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "runtime/file_io.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -37,5 +42,48 @@ std::string ReadFileStringLong(int fileNumber);
 std::string ReadFileTextMultiline(int fileNumber);
 // The bytes WriteFileString writes for a text, end code included.
 std::string CodeStringBytes(std::string_view text);
+
+// Values of a few bytes each and texts that wait here and go to the file a stretch at a time, the
+// same bytes in the same order as a write each: a record of thousands of them at a stretch's cost.
+// Whatever writes to the file by another road first sends what waits; the owner sends the rest.
+class HeldFields {
+ public:
+  explicit HeldFields(int fileNumber) : fileNumber_(fileNumber) {}
+  HeldFields(const HeldFields&) = delete;
+  HeldFields& operator=(const HeldFields&) = delete;
+  template <BinaryValue T>
+  void Add(T value) {
+    constexpr std::size_t width = file_detail::WidthOf<T>();
+    if (used_ + width > bytes_.size()) Send();
+    file_detail::Encode(value, bytes_.data() + used_);
+    used_ += width;
+  }
+  // The values one after the other, as a whole-array Put writes them.
+  template <BinaryValue T>
+  void AddAll(std::span<const T> values) {
+    constexpr std::size_t width = file_detail::WidthOf<T>();
+    const std::size_t bytes = values.size() * width;
+    if (used_ + bytes > bytes_.size()) Send();
+    if (bytes > bytes_.size()) {
+      Put(fileNumber_, values);
+      return;
+    }
+    std::uint8_t* out = bytes_.data() + used_;
+    for (const T& v : values) {
+      file_detail::Encode(v, out);
+      out += width;
+    }
+    used_ += bytes;
+  }
+  // The text as WriteFileString writes it.
+  void AddText(std::string_view text);
+  void Send();
+
+ private:
+  int fileNumber_;
+  // Unset beyond what waits: only that is ever sent.
+  std::array<std::uint8_t, 4096> bytes_;
+  std::size_t used_ = 0;
+};
 
 }  // namespace qn7

@@ -1,10 +1,7 @@
 #include "storage/project_file_writer.h"
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
-#include <span>
 #include <string>
 
 #include "common/app_state.h"
@@ -79,31 +76,6 @@ namespace {
 
 constexpr Integer kWriteFailureTitle = 1727;
 
-// The walk puts thousands of values of a few bytes each: they wait here and go to the file a
-// stretch at a time, the same bytes in the same order. Whatever writes to the file by another
-// road (texts, the records of the model's objects) first sends what waits.
-class HeldFields {
- public:
-  explicit HeldFields(int fileNumber) : fileNumber_(fileNumber) {}
-  template <class T>
-  void Add(T value) {
-    constexpr std::size_t width = file_detail::WidthOf<T>();
-    if (used_ + width > bytes_.size()) Send();
-    file_detail::Encode(value, bytes_.data() + used_);
-    used_ += width;
-  }
-  void Send() {
-    if (used_ == 0) return;
-    PutRawBytes(fileNumber_, std::span<const std::uint8_t>(bytes_.data(), used_));
-    used_ = 0;
-  }
-
- private:
-  int fileNumber_;
-  std::array<std::uint8_t, 4096> bytes_{};
-  std::size_t used_ = 0;
-};
-
 struct FieldWriter : FieldPuts {
   std::string target;
   HeldFields* held;
@@ -123,10 +95,7 @@ struct FieldWriter : FieldPuts {
     held->Send();
     FieldPuts::LongCodeText(v);
   }
-  void PlainText(const std::string& v) const {
-    held->Send();
-    WriteFileString(fileNumber, v);
-  }
+  void PlainText(const std::string& v) const { held->AddText(v); }
   void Text(const std::string& v) const {
     held->Send();
     WriteFileTextMultiline(fileNumber, v);

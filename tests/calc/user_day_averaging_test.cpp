@@ -111,6 +111,23 @@ TEST_F(UserDayAveraging, APartOfDayWithoutWeightInAPeriodDoesNotStopTheRun) {
   EXPECT_NEAR(T(1, 14, 1), 23.0f, 1e-4);  // both classes with their full hours
 }
 
+TEST_F(UserDayAveraging, AClassWithoutHoursMovesNoMeanWhateverItsTemperature) {
+  // Classes -20 and 40 have months and a 99 degC room but no hours: the summer and winter lines
+  // run on past the 20 % and 80 % classes, and would give them weight if a class's hours did not
+  // bound it. The means are those of classes 0 and 10 alone.
+  RunTables& rt = runTables();
+  for (int k : {-20, 40}) {
+    for (int p = 0; p <= 2; ++p) climateTables().Kv_MonthShare.at(p, k < 0 ? 1 : 7, k) = 1.0f;
+    for (int p = 1; p <= 2; ++p) rt.Lv_ClassIndoorTemp.at(1, p, k) = 99.0f;
+  }
+  AverageUserDay();
+  EXPECT_NEAR(T(1, 0, 1), 23.0f, 1e-4);   // (22 x 100 + 24 x 100) / 200
+  EXPECT_NEAR(T(2, 1, 1), 18.0f, 1e-4);   // January: class 0 alone
+  EXPECT_NEAR(T(1, 7, 1), 24.0f, 1e-4);   // July: class 10 alone
+  EXPECT_NEAR(T(1, 13, 1), 24.0f, 1e-4);  // summer: the 80 % class's hours
+  EXPECT_NEAR(T(2, 14, 1), 18.0f, 1e-4);  // winter: the 20 % class's hours
+}
+
 TEST_F(UserDayAveraging, TwoUserDaysAreWeightedByTheirDaysPerWeek) {
   struct Case {
     float days1, days2;

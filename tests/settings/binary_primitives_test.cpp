@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "runtime/codepage.h"
@@ -110,6 +112,41 @@ TEST_F(BinaryPrimitivesTest, KnownTextsHaveKnownBytes) {
     EXPECT_EQ(CodeStringBytes(c.text), c.bytes) << c.text;
     EXPECT_EQ(Written([&](int fn) { WriteFileString(fn, c.text); }), c.bytes) << c.text;
     EXPECT_EQ(Written([&](int fn) { WriteFileString(fn, c.text); }, true), c.bytes) << c.text;
+  }
+}
+
+TEST_F(BinaryPrimitivesTest, HeldFieldsAreTheBytesOfAWriteEach) {
+  // Values, arrays and texts that wait and go in stretches: past the 4096 bytes that wait at once,
+  // a text and an array longer than that alone, texts beyond ASCII and a control, each in its place.
+  const std::string longText(3000, 'x');
+  const auto held = [&](int fn) {
+    HeldFields fields(fn);
+    fields.Add(Integer{7});
+    fields.AddText("abc");
+    fields.AddText("Kök");
+    for (int i = 0; i < 1200; ++i) fields.AddText("0");  // 4800 bytes
+    fields.AddText(longText);
+    fields.Add(1.5f);
+    fields.AddText("a\tb");
+    const float pair[] = {1.5f, -2.0f};
+    fields.AddAll(std::span<const float>(pair));
+    const std::vector<float> many(1100, 0.5f);  // 4400 bytes, more than wait at once
+    fields.AddAll(std::span<const float>(many));
+    fields.Add(Integer{-1});
+    fields.Send();
+  };
+  std::string expected = Codes({7}) + Codes({97, 98, 99, 0}) + Codes({75, 28, 107, 0});
+  for (int i = 0; i < 1200; ++i) expected += Codes({48, 0});
+  for (int i = 0; i < 3000; ++i) expected += Codes({120});
+  // 1.5f is 0x3FC00000, -2.0f 0xC0000000, 0.5f 0x3F000000, little-endian.
+  const std::string onePointFive("\x00\x00\xc0\x3f", 4);
+  expected += Codes({0}) + onePointFive + Codes({97, 126, 98, 0}) + onePointFive + std::string("\x00\x00\x00\xc0", 4);
+  for (int i = 0; i < 1100; ++i) expected += std::string("\x00\x00\x00\x3f", 4);
+  expected += Codes({0xFFFF});
+  for (const bool inMemory : {false, true}) {
+    const std::string bytes = Written(held, inMemory);
+    EXPECT_EQ(bytes.size(), expected.size()) << inMemory;
+    EXPECT_TRUE(bytes == expected) << inMemory;  // too long to print
   }
 }
 

@@ -2,6 +2,7 @@
 #include "model/economy/total_analys_atgard_class.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "runtime/convert.h"
@@ -250,61 +251,64 @@ void TotalAnalysÅtgärdClass::FileHandler(Integer direction, int fileNumber) {
 }
 
 void TotalAnalysÅtgärdClass::Write(int fn) {
-  WriteFileString(fn, GlobalString);
-  Put(fn, nr);
-  WriteFileString(fn, Namn);
-  Put(fn, Datum);
-  Put(fn, typ);
-  Put(fn, UnderTyp);
-  Put(fn, Version);
-  Put(fn, std::span<const Single>(fasadAndel_));
-  Put(fn, ROOF);
-  Put(fn, Ground);
-  WriteFileString(fn, Beskrivning);
-  Put(fn, EfterAnnanÅtgärd);
-  Put(fn, kostnad);
-  Put(fn, KostnadSort);
-  Put(fn, KostnadSortAntal);
-  Put(fn, Brukstid);
-  Put(fn, prioritet);
-  Put(fn, Färg);
-  Put(fn, Andel);
-  Put(fn, SkallGrupp);
-  Put(fn, KombinationsIndex);
-  Put(fn, EjKombinationsIndex);
-  Put(fn, UseHorisont);
-  WriteFileString(fn, UseHorisontFile);
-  Put(fn, WorkDayAction);
-  Put(fn, WeekEndAction);
-  Put(fn, PartOfRoom);
-  Put(fn, PartOfBatch);
-  Put(fn, ÅtgärdadArea);
-  Put(fn, ÅtgärdadAreaLock);
-  Put(fn, kRecordFiller);
-  Put(fn, dataAntal_);
+  // Some three hundred values and texts: they wait and go to the file a stretch at a time.
+  HeldFields held(fn);
+  held.AddText(GlobalString);
+  held.Add(nr);
+  held.AddText(Namn);
+  held.Add(Datum.Serial());
+  held.Add(typ);
+  held.Add(UnderTyp);
+  held.Add(Version);
+  held.AddAll(std::span<const Single>(fasadAndel_));
+  held.Add(ROOF);
+  held.Add(Ground);
+  held.AddText(Beskrivning);
+  held.Add(EfterAnnanÅtgärd);
+  held.Add(kostnad);
+  held.Add(KostnadSort);
+  held.Add(KostnadSortAntal);
+  held.Add(Brukstid);
+  held.Add(prioritet);
+  held.Add(Färg);
+  held.Add(Andel);
+  held.Add(SkallGrupp);
+  held.Add(KombinationsIndex);
+  held.Add(EjKombinationsIndex);
+  held.Add(UseHorisont);
+  held.AddText(UseHorisontFile);
+  held.Add(WorkDayAction);
+  held.Add(WeekEndAction);
+  held.Add(PartOfRoom);
+  held.Add(PartOfBatch);
+  held.Add(ÅtgärdadArea);
+  held.Add(ÅtgärdadAreaLock);
+  held.Add(kRecordFiller);
+  held.Add(dataAntal_);
   if (dataAntal_ > 0) {
     dataText_.resize(static_cast<std::size_t>(dataAntal_));
-    for (const std::string& t : dataText_) WriteFileString(fn, t);
+    for (const std::string& t : dataText_) held.AddText(t);
   }
-  Put(fn, std::span<const Single>(zonVärde_));
-  Put(fn, std::span<const Single>(rumVärde_));
-  Put(fn, helpAntal_);
+  held.AddAll(std::span<const Single>(zonVärde_));
+  held.AddAll(std::span<const Single>(rumVärde_));
+  held.Add(helpAntal_);
   if (helpAntal_ > 0) {
     hjälpText_.resize(static_cast<std::size_t>(helpAntal_) + 1);
-    for (const std::string& t : hjälpText_) WriteFileString(fn, t);
+    for (const std::string& t : hjälpText_) held.AddText(t);
   }
   for (int i = 0; i <= kDetails; ++i) {
-    Put(fn, detaljVärde_[static_cast<std::size_t>(i)]);
-    WriteFileString(fn, detaljTextVärde_[static_cast<std::size_t>(i)]);
+    held.Add(detaljVärde_[static_cast<std::size_t>(i)]);
+    held.AddText(detaljTextVärde_[static_cast<std::size_t>(i)]);
   }
-  Put(fn, DayAction);
-  Put(fn, NightAction);
-  Put(fn, DriftKostnad);
-  Put(fn, DriftKostnadSort);
-  Put(fn, DriftKostnadSortAntal);
-  Put(fn, Detajed_indata);
-  Put(fn, Detajed_indata_enabled);
-  Put(fn, OrdningsPlats);
+  held.Add(DayAction);
+  held.Add(NightAction);
+  held.Add(DriftKostnad);
+  held.Add(DriftKostnadSort);
+  held.Add(DriftKostnadSortAntal);
+  held.Add(Detajed_indata);
+  held.Add(Detajed_indata_enabled);
+  held.Add(OrdningsPlats);
+  held.Send();
 }
 
 void TotalAnalysÅtgärdClass::Read(int fn) {

@@ -3,6 +3,7 @@
 #include "model/economy/total_analys_class.h"
 
 #include <algorithm>
+#include <concepts>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,26 +27,32 @@ constexpr int kClearedCarrier = 5;
 constexpr Integer kMaxMeasures = TotalAnalysClass::kSlots - 2;
 constexpr Integer kMaxAuto = TotalAnalysClass::kSlots - 1;
 
-// Writes or reads one value of the record.
+// Writes or reads one value of the record. A record written waits in stretches: it is some three
+// thousand values, most of them short texts.
 class Filer {
  public:
-  Filer(bool reading, int fileNumber) : reading_(reading), fn_(fileNumber) {}
+  Filer(bool reading, int fileNumber) : reading_(reading), fn_(fileNumber), held_(fileNumber) {}
   bool reading() const { return reading_; }
   template <class T>
   void operator()(T& value) {
     if (reading_) {
       Get(fn_, value);
+    } else if constexpr (std::same_as<T, Date>) {
+      held_.Add(value.Serial());
     } else {
-      Put(fn_, value);
+      held_.Add(value);
     }
   }
   void operator()(std::string& text) {
     if (reading_) {
       text = ReadFileString(fn_);
     } else {
-      WriteFileString(fn_, text);
+      held_.AddText(text);
     }
   }
+  // What waits goes to the file: before a part of the record that writes by itself, and at the
+  // record's end.
+  void Flush() { held_.Send(); }
   // Stops a read that has run past the end before a loop goes on with it.
   void Check() const {
     if (reading_ && Eof(fn_)) Raise(Err::InputPastEndOfFile);
@@ -55,6 +62,7 @@ class Filer {
  private:
   bool reading_;
   int fn_;
+  HeldFields held_;
 };
 
 }  // namespace
@@ -318,6 +326,7 @@ void FileAnalysis(TotalAnalysClass& a, bool reading, int fileNumber) {
   if (a.AntalÅtgärder < -1 || a.AntalÅtgärder > kMaxMeasures) Raise(Err::SubscriptOutOfRange);
   if (reading) a.AntalÅtgärderValda = 0;
   const int last = a.AntalÅtgärder + 1;
+  f.Flush();
   for (int m = 0; m <= last; ++m) {
     if (reading) a.åtgärd_[static_cast<std::size_t>(m)].emplace();
     a.RawSlot(m).FileHandler(reading ? 1 : 0, fileNumber);
@@ -385,6 +394,7 @@ void FileAnalysis(TotalAnalysClass& a, bool reading, int fileNumber) {
     if (reading && (a.CalcPart(i) < 0 || a.CalcPart(i) > 2)) Raise(Err::InvalidPropertyValue);
   }
   f.Check();
+  f.Flush();
 }
 
 void TotalAnalysClass::FileHandler(Integer direction, int fileNumber) {

@@ -2,6 +2,8 @@
 // reading, the catalogue block of older files, and a damaged record that changes nothing.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/economy/total_analys_class.h"
 #include "model/project.h"
 #include "model/envelope/shield_test_support.h"
@@ -90,6 +92,44 @@ TEST_F(AnalysisRecordTest, WritingAndReadingKeepsTheAnalysis) {
   EXPECT_EQ(r.AutoNummer(1), 2);
   EXPECT_EQ(r.CalcPart(255), 2);
   EXPECT_TRUE(Record(r) == bytes);  // the record is too long to print
+}
+
+// The code string of an ASCII text: each character's code, then the end code 0, two bytes each.
+std::string AsciiCodes(const std::string& text) {
+  std::string s;
+  for (const char c : text) s += std::string{c, '\0'};
+  return s + std::string(2, '\0');
+}
+
+TEST_F(AnalysisRecordTest, LongTextsKeepTheirPlaceInTheRecord) {
+  // A name of 3000 characters and a text of 5000, more than the writer holds at once: the record
+  // is the one of the short texts with each text's codes in its place, as a write per value
+  // would give.
+  TotalAnalysClass a;
+  Fill(a);
+  const std::string base = Record(a);
+  const std::string name(3000, 'n');
+  const std::string text(5000, 't');
+  TotalAnalysClass b;
+  Fill(b);
+  b.Namn = name;
+  b.ProcessSimulationText(255) = text;
+  const std::string bytes = Record(b);
+
+  std::string expected = base;
+  // The name follows the four Integers of the head; "Kontor åtgärder" is 15 codes and the end.
+  expected.replace(8, 2 * 16, AsciiCodes(name));
+  const std::size_t at = expected.find(AsciiCodes("sist"));
+  ASSERT_NE(at, std::string::npos);
+  expected.replace(at, AsciiCodes("sist").size(), AsciiCodes(text));
+  EXPECT_EQ(bytes.size(), base.size() + 2 * (3000 - 15) + 2 * (5000 - 4));
+  EXPECT_TRUE(bytes == expected);  // too long to print
+
+  TotalAnalysClass r;
+  EXPECT_EQ(Read(r, bytes), static_cast<Long>(bytes.size()) + 1);
+  EXPECT_EQ(r.Namn, name);
+  EXPECT_EQ(r.ProcessSimulationText(255), text);
+  EXPECT_EQ(r.Gruppnamn(2, 25), "Fönster");
 }
 
 TEST_F(AnalysisRecordTest, ReadingClearsTheStoredResults) {
