@@ -561,6 +561,25 @@ TEST_F(SolarCellCalc, ARunAgainKeepsItsFiguresAndTakesEveryChangeOfProductionAnd
   EXPECT_EQ(calc().EnergiDemand(0, 6, 15, 12, 90), 0.0f);
 }
 
+// Every entry of a table of hours (month 1..12, day 1..31, hour 0..24, channel -1..100): how
+// many `wrong(m, d, h, c)` finds wrong (what it read, else empty), and the first of them.
+struct WrongEntries {
+  int count = 0;
+  std::string first;
+};
+template <class Wrong>
+WrongEntries EveryEntry(Wrong wrong) {
+  WrongEntries found;
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= 31; ++d)
+      for (int h = 0; h <= 24; ++h)
+        for (int c = -1; c <= 100; ++c)
+          if (const std::string read = wrong(m, d, h, c); !read.empty() && found.count++ == 0)
+            found.first = std::to_string(m) + "/" + std::to_string(d) + " " + std::to_string(h) + ":00 channel " +
+                          std::to_string(c) + " reads " + read;
+  return found;
+}
+
 // What a unit covers in an hour is that hour's alone, in every hour of its table: the table a run
 // writes again holds nothing of the run before it, where that run had production (every noon of
 // the year) and this one has none, nor in hour 24 and the days a month lacks. The panel as above:
@@ -577,22 +596,17 @@ TEST_F(SolarCellCalc, AnHourWithoutProductionCoversNothingWhateverTheTableHeldBe
   ASSERT_NEAR(calc().EnergiDemand(2, 3, 1, 12, 2), 0.632f, 1e-6);
   ASSERT_NEAR(calc().EnergiDemand(0, 3, 1, 12, 90), 3.0f, 1e-6);
   const auto onlyTheSunHour = [&](int sunMonth, int sunDay) {
-    int others = 0;
-    std::string first;
-    for (int m = 1; m <= 12; ++m)
-      for (int d = 1; d <= 31; ++d)
-        for (int h = 0; h <= 24; ++h)
-          for (int c = -1; c <= 100; ++c) {
-            const bool sunHour = m == sunMonth && d == sunDay && h == 12;
-            const bool covered = sunHour && (c == 2 || c == 90 || c == 93 || c == 95 || c == 96);
-            const Single v = calc().EnergiDemand(2, m, d, h, c);
-            const bool summed = sunHour && (c == 90 || c == 93 || c == 95 || c == 96);
-            const Single sum = c >= 90 && c <= 96 ? calc().EnergiDemand(0, m, d, h, c) : 0.0f;
-            if ((covered ? std::abs(v - 0.632f) > 1e-6f : v != 0.0f) || (summed ? std::abs(sum - 3.0f) > 1e-6f : sum != 0.0f)) {
-              if (others++ == 0) first = std::to_string(m) + "/" + std::to_string(d) + " " + std::to_string(h) + ":00 channel " + std::to_string(c) + " reads " + std::to_string(v) + ", the demand's " + std::to_string(sum);
-            }
-          }
-    EXPECT_EQ(others, 0) << first;
+    const WrongEntries others = EveryEntry([&](int m, int d, int h, int c) {
+      const bool sunHour = m == sunMonth && d == sunDay && h == 12;
+      const bool covered = sunHour && (c == 2 || c == 90 || c == 93 || c == 95 || c == 96);
+      const Single v = calc().EnergiDemand(2, m, d, h, c);
+      const bool summed = sunHour && (c == 90 || c == 93 || c == 95 || c == 96);
+      const Single sum = c >= 90 && c <= 96 ? calc().EnergiDemand(0, m, d, h, c) : 0.0f;
+      if ((covered ? std::abs(v - 0.632f) > 1e-6f : v != 0.0f) || (summed ? std::abs(sum - 3.0f) > 1e-6f : sum != 0.0f))
+        return std::to_string(v) + ", the demand's " + std::to_string(sum);
+      return std::string();
+    });
+    EXPECT_EQ(others.count, 0) << others.first;
     EXPECT_NEAR(calc().YearSums(2, 2), 0.632f, 1e-6);
     EXPECT_NEAR(calc().YearSums(0, 90), 3.0f, 1e-6);
   };
@@ -893,28 +907,21 @@ TEST_F(SolarCellCalc, ADemandWorkedOutAgainHoldsNothingOfTheOneBefore) {
       for (int d = 1; d <= 31; ++d) climate_.At(2, m, d, 12) = m == k.sunMonth && d == k.sunDay ? 100.0f : 0.0f;
     calc().RunSolar();
     const Single radiators = k.electric ? 2.0f : 0.0f;
-    int wrong = 0;
-    std::string first;
-    for (int m = 1; m <= 12; ++m)
-      for (int d = 1; d <= 31; ++d)
-        for (int h = 0; h <= 24; ++h)
-          for (int c = -1; c <= 100; ++c) {
-            const bool day = d <= SolarcellDetailedClass::NrOfDays(m, 2016) && h <= 23;
-            const bool sun = m == k.sunMonth && d == k.sunDay && h == 12;
-            Single expected = 0.0f;
-            if (day && c == 0) expected = k.lighting + 1.0f + radiators;
-            if (day && c == 2) expected = k.lighting;
-            if (day && c == 10) expected = 1.0f;
-            if (day && c == 12) expected = radiators;
-            if (sun && (c == 90 || c == 93 || c == 95 || c == 96)) expected = k.lighting + 1.0f;
-            if (sun && c == 92) expected = radiators;
-            if (sun && (c == 93 || c == 95 || c == 96)) expected += radiators;
-            const Single v = calc().EnergiDemand(0, m, d, h, c);
-            if (std::abs(v - expected) > 1e-5f && wrong++ == 0)
-              first = std::to_string(m) + "/" + std::to_string(d) + " " + std::to_string(h) + ":00 channel " +
-                      std::to_string(c) + " reads " + std::to_string(v);
-          }
-    EXPECT_EQ(wrong, 0) << k.lighting << " kW: " << first;
+    const WrongEntries wrong = EveryEntry([&](int m, int d, int h, int c) {
+      const bool day = d <= SolarcellDetailedClass::NrOfDays(m, 2016) && h <= 23;
+      const bool sun = m == k.sunMonth && d == k.sunDay && h == 12;
+      Single expected = 0.0f;
+      if (day && c == 0) expected = k.lighting + 1.0f + radiators;
+      if (day && c == 2) expected = k.lighting;
+      if (day && c == 10) expected = 1.0f;
+      if (day && c == 12) expected = radiators;
+      if (sun && (c == 90 || c == 93 || c == 95 || c == 96)) expected = k.lighting + 1.0f;
+      if (sun && c == 92) expected = radiators;
+      if (sun && (c == 93 || c == 95 || c == 96)) expected += radiators;
+      const Single v = calc().EnergiDemand(0, m, d, h, c);
+      return std::abs(v - expected) > 1e-5f ? std::to_string(v) : std::string();
+    });
+    EXPECT_EQ(wrong.count, 0) << k.lighting << " kW: " << wrong.first;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -1109,27 +1110,24 @@ Single ShareOutByPriority(const PriorityLevels& p, const LevelStarts& starts, co
   return production;
 }
 
-// Adds four channels of a row to their sums.
-void AddFour(Single* sum, const Single* row) {
-  using Four = Single __attribute__((vector_size(16)));
-  Four s, r;
-  std::memcpy(&s, sum, sizeof s);
-  std::memcpy(&r, row, sizeof r);
-  s += r;
-  std::memcpy(sum, &s, sizeof s);
-}
+using Four = Single __attribute__((vector_size(16)));
+// The channels a row can hold besides the electric heat units', four at a time from each: -1..10
+// and 89..96 (11 and 89 are 0 in every row and ride with their neighbours).
+constexpr int kActiveFours[5] = {-1, 3, 7, 89, 93};
 
-// Adds the channels of a row that can hold anything to its sum: -1..10, the electric heat units'
-// `units` and 90..96; a row of the hours holds 0 in the others (11 and 89 are added with their
-// neighbours), which would leave each sum as it is (no sum is ever -0, which a +0 would turn).
-// Each pointer points at its row's channel 0, and the two do not overlap.
+// Adds the channels of a row that can hold anything to its sum: those above and the electric heat
+// units' `units`; a row of the hours holds 0 in the others, which would leave each sum as it is
+// (no sum is ever -0, which a +0 would turn). Each pointer points at its row's channel 0, and the
+// two do not overlap.
 void AddActive(Single* sum, const Single* row, const std::vector<Integer>& units) {
-  AddFour(sum - 1, row - 1);
-  AddFour(sum + 3, row + 3);
-  AddFour(sum + 7, row + 7);
+  for (const int first : kActiveFours) {
+    Four s, r;
+    std::memcpy(&s, sum + first, sizeof s);
+    std::memcpy(&r, row + first, sizeof r);
+    s += r;
+    std::memcpy(sum + first, &s, sizeof s);
+  }
   for (const Integer c : units) sum[c] += row[c];
-  AddFour(sum + 89, row + 89);
-  AddFour(sum + 93, row + 93);
 }
 
 // The unit's row to its sum and the demand's to the demand's: the active channels, which are
@@ -1140,23 +1138,21 @@ void AddChannels(Single* unitSum, const Single* unitRow, Single* demandSum, cons
   AddActive(demandSum, demandRow, units);
 }
 
-// A day's sums of channels -1..10 and 89..96 while its hours are added, held apart from the
+// A day's sums of the channels of kActiveFours while its hours are added, held apart from the
 // table so that an hour adds to them with no stores: each channel's sum is the same as
 // AddActive's, hour by hour. The electric units' channels are added in the table.
 struct DaySum {
-  using Four = Single __attribute__((vector_size(16)));
-  static constexpr int kFirst[5] = {-1, 3, 7, 89, 93};
-  std::array<Four, 5> four{};
+  std::array<Four, std::size(kActiveFours)> four{};
   void Add(const Single* row) {
     for (std::size_t i = 0; i < four.size(); ++i) {
       Four r;
-      std::memcpy(&r, row + kFirst[i], sizeof r);
+      std::memcpy(&r, row + kActiveFours[i], sizeof r);
       four[i] += r;
     }
   }
   // Into a row at 0.
   void Store(Single* sum) const {
-    for (std::size_t i = 0; i < four.size(); ++i) std::memcpy(sum + kFirst[i], &four[i], sizeof four[i]);
+    for (std::size_t i = 0; i < four.size(); ++i) std::memcpy(sum + kActiveFours[i], &four[i], sizeof four[i]);
   }
 };
 
