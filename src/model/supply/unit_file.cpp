@@ -458,7 +458,7 @@ namespace {
 
 // What a heat-plant file gives a unit, gathered before anything of the unit changes.
 struct HeatPlantRead {
-  FixedTable<std::string, Bounds<0, PrimärEnergiUnits::kMaxReadLines>> lines;
+  decltype(PrimärEnergiUnits::ReadM) lines;
   Integer readMax = 0;
   bool isHeatPlant = false;
 };
@@ -482,7 +482,9 @@ void TakeLines(PrimärEnergiUnits& unit, HeatPlantRead& read) {
   unit.NDPSt = OtherDecimalSign(unit.DPSt);
 }
 
-std::span<const std::string> LinesOf(const HeatPlantRead& read) { return {read.lines.data(), read.lines.size()}; }
+std::span<const std::string> LinesOf(const HeatPlantRead& read) {
+  return {read.lines.cells().data(), read.lines.cells().size()};
+}
 
 }  // namespace
 
