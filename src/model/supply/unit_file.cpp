@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "runtime/file_io.h"
@@ -53,6 +54,19 @@ struct RecordIo {
 
 template <class Table, class Io>
 void RecordRange(Table& table, Long first, Long last, const Io& io) {
+  for (Long i = first; i <= last; ++i) io(table.at(i));
+}
+
+// A table that the unit's copies share (its texts) is read, not made the unit's own, to be saved.
+template <class Table, class Io>
+void RecordRange(CopiedOnWriteTable<Table>& table, Long first, Long last, const Io& io) {
+  if (io.direction == "Save") {
+    for (Long i = first; i <= last; ++i) {
+      auto value = std::as_const(table).at(i);
+      io(value);
+    }
+    return;
+  }
   for (Long i = first; i <= last; ++i) io(table.at(i));
 }
 
