@@ -254,30 +254,43 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
       const SunOfDay sun = SunOfDayAt(sinLat, cosLat, from[1], ++julianDay);
       dayOf(m, d, julianDay, day);
       PlaneSunOfDay(sun, plane).Beams(day.direct, beams);
-      for (int h = 0; h <= 23; ++h) {
-        const int c = ClassOfHour(day.temperature[h]);
-        const int part = h >= 8 && h <= 17 ? 0 : 1;
-        const std::size_t at = static_cast<std::size_t>(part * kFieldClasses + (c - kClassMin));
-        field->classHours[at] += 1.0;
-        const double Ib = day.direct[h];
-        const double Id = day.diffuse[h];
-        const double beam = beams[h];
-        // Isotropic sky and ground: the plane sees the share of each that lies before it.
-        const double sky = Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
-        const double horizon = Ib + Id;
-        // An hour without sun adds a zero to each sum, which leaves it as it is (the sums start
-        // at +0, so none is -0).
-        if (beam != 0.0 || sky != 0.0 || horizon != 0.0) {
-          field->direct[at] += beam;
-          field->diffuse[at] += sky;
-          const std::size_t month = static_cast<std::size_t>(12 * part + m - 1);
-          field->monthDirect[month] += beam;
-          field->monthDiffuse[month] += sky;
-          field->monthHorizon[month] += horizon;
+      // The day parts' hours in turn: 0-7 the night's, 8-17 the day's, 18-23 the night's again.
+      const auto hoursOfPart = [&](int first, int end, int part) {
+        double* const classHours = field->classHours.data() + part * kFieldClasses - kClassMin;
+        double* const classDirect = field->direct.data() + part * kFieldClasses - kClassMin;
+        double* const classDiffuse = field->diffuse.data() + part * kFieldClasses - kClassMin;
+        // The month's running sums, held here while its hours add to them in turn.
+        const std::size_t month = static_cast<std::size_t>(12 * part + m - 1);
+        double monthDirect = field->monthDirect[month], monthDiffuse = field->monthDiffuse[month];
+        double monthHorizon = field->monthHorizon[month];
+        for (int h = first; h < end; ++h) {
+          const int c = ClassOfHour(day.temperature[h]);
+          classHours[c] += 1.0;
+          const double Ib = day.direct[h];
+          const double Id = day.diffuse[h];
+          const double beam = beams[h];
+          // Isotropic sky and ground: the plane sees the share of each that lies before it.
+          const double sky = Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
+          const double horizon = Ib + Id;
+          // An hour without sun adds a zero to each sum, which leaves it as it is (the sums start
+          // at +0, so none is -0).
+          if (beam != 0.0 || sky != 0.0 || horizon != 0.0) {
+            classDirect[c] += beam;
+            classDiffuse[c] += sky;
+            monthDirect += beam;
+            monthDiffuse += sky;
+            monthHorizon += horizon;
+          }
+          *into++ = {static_cast<float>(day.temperature[h]), static_cast<float>(beam), static_cast<float>(sky),
+                     static_cast<std::int16_t>(c), static_cast<std::uint8_t>(part + 1), static_cast<std::uint8_t>(m)};
         }
-        *into++ = {static_cast<float>(day.temperature[h]), static_cast<float>(beam), static_cast<float>(sky),
-                   static_cast<std::int16_t>(c), static_cast<std::uint8_t>(part + 1), static_cast<std::uint8_t>(m)};
-      }
+        field->monthDirect[month] = monthDirect;
+        field->monthDiffuse[month] = monthDiffuse;
+        field->monthHorizon[month] = monthHorizon;
+      };
+      hoursOfPart(0, 8, 1);
+      hoursOfPart(8, 18, 0);
+      hoursOfPart(18, 24, 1);
     }
   }
   return field;
