@@ -680,7 +680,15 @@ __attribute__((target("avx2"))) void BeamsOfFourHours(const Moments& day, const 
     up += above ? sinAltitude : zero;
     on += through ? cosIncidence * share : zero;
   }
-  for (int l = 0; l < 4; ++l) beam[hour[l]] = BeamOf(Ib[hour[l]], {up[l], on[l]});
+  // BeamOf in each lane, where Ib > 0 already: the direct radiation across the beam, never above
+  // the sun's own, (K < n ? K : n) being std::min(n, K) to the bit.
+  const Four ib = {Ib[hour[0]], Ib[hour[1]], Ib[hour[2]], Ib[hour[3]]};
+  const Four steps = {kSunSteps, kSunSteps, kSunSteps, kSunSteps};
+  const Four sunConstant = {kSolarConstant, kSolarConstant, kSolarConstant, kSolarConstant};
+  const Four across = ib * steps / up;
+  const Four normal = sunConstant < across ? sunConstant : across;
+  const Four onPlane = up <= zero ? zero : normal * on / steps;
+  for (int l = 0; l < 4; ++l) beam[hour[l]] = onPlane[l];
 }
 #endif
 
