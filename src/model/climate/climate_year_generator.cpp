@@ -25,6 +25,8 @@ namespace {
 
 constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int kYearDays = 365;
+// Two values side by side, which the processor takes in one instruction each.
+using Two = double __attribute__((vector_size(16)));
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kSolarConstant = 1367.0;  // W/m2
 // Highest daily clearness index a day is given (a very clear Nordic day).
@@ -336,23 +338,391 @@ struct SunOfDay {
   double eccentricity = 1.0;
 };
 
-const std::array<SunOfDay, kYearDays>& SunOfDays() {
-  static const std::array<SunOfDay, kYearDays> kDays = [] {
-    std::array<SunOfDay, kYearDays> days{};
-    for (int day = 0; day < kYearDays; ++day) {
-      const DayHarmonics t = HarmonicsOfDay(day);
-      const double declination = DeclinationOf(t, day);
-      SunOfDay& sun = days[static_cast<std::size_t>(day)];
-      sun.sinDeclination = std::sin(declination);
-      sun.cosDeclination = std::cos(declination);
-      sun.equationOfTime = 229.18 * (0.000075 + 0.001868 * t.cos1 - 0.032077 * t.sin1 - 0.014615 * t.cos2 -
-                                     0.040849 * t.sin2);
-      sun.eccentricity =
-          1.000110 + 0.034221 * t.cos1 + 0.001280 * t.sin1 + 0.000719 * t.cos2 + 0.000077 * t.sin2;
-    }
-    return days;
-  }();
-  return kDays;
+// Each day's sine and cosine of the declination and harmonics, as SunDeclinationOnDay and
+// HarmonicsOfDay give them bit for bit: their 3,000 sines and cosines were a site's first year's
+// largest cost. The tests hold the hours' sun they make to the series.
+struct DayOfYear {
+  double sinDeclination, cosDeclination;
+  DayHarmonics harmonics;
+};
+constexpr std::array<DayOfYear, kYearDays> kDaysOfYear = {{
+    {-0x1.9112b010ef28p-2, 0x1.d717f1779dc7p-1, {0x1p+0, 0x0p+0, 0x1p+0, 0x0p+0}},
+    {-0x1.8fc4cf7754ed3p-2, 0x1.d75edeaa4c545p-1, {0x1.ffec948c7f492p-1, 0x1.1a060c6f98f2ep-6, 0x1.ffb253ab1d635p-1, 0x1.19fb5a063ff35p-5}},
+    {-0x1.8e5699f900fd4p-2, 0x1.d7ac59f0a594cp-1, {0x1.ffb253ab1d635p-1, 0x1.19fb5a063ff35p-5, 0x1.fec9663d949fbp-1, 0x1.19d092d005b99p-4}},
+    {-0x1.8cc82ae702e86p-2, 0x1.d80047824cf25p-1, {0x1.ff5141c71e6f8p-1, 0x1.a6de49d1bca55p-5, 0x1.fd457e639c69p-1, 0x1.a64df72b2e5d3p-4}},
+    {-0x1.8b19a04aba4a1p-2, 0x1.d85a8944b5dd4p-1, {0x1.fec9663d949fbp-1, 0x1.19d092d005b99p-4, 0x1.fb2711cf11b4dp-1, 0x1.19259ce54ac54p-3}},
+    {-0x1.894b1ae8a5ffcp-2, 0x1.d8bafed8a7aacp-1, {0x1.fe1acb5cd137ap-1, 0x1.601c9ff2f3efap-4, 0x1.f86ec513c2006p-1, 0x1.5ecef0a24ec39p-3}},
+    {-0x1.875cbe432dab1p-2, 0x1.d92185a8c3e62p-1, {0x1.fd457e639c69p-1, 0x1.a64df72b2e5d3p-4, 0x1.f51d6b757c122p-1, 0x1.a40dd3f995d2bp-3}},
+    {-0x1.854eb09d5a1ebp-2, 0x1.d98df8f905fe1p-1, {0x1.fc498f80341bdp-1, 0x1.ec5f4558f0ecbp-4, 0x1.f13406a7f65cap-1, 0x1.e8cd446388054p-3}},
+    {-0x1.83211afd70da7p-2, 0x1.da0031f7329b2p-1, {0x1.fb2711cf11b4dp-1, 0x1.19259ce54ac54p-3, 0x1.ecb3c6809e76bp-1, 0x1.167c3301f5251p-2}},
+    {-0x1.80d4292f66637p-2, 0x1.da7807cc2c5c8p-1, {0x1.f9de1b5976f31p-1, 0x1.3c064351e63abp-3, 0x1.e79e089a69614p-1, 0x1.383d44ff0526bp-2}},
+    {-0x1.7e6809c71b072p-2, 0x1.daf54fae2328p-1, {0x1.f86ec513c2006p-1, 0x1.5ecef0a24ec39p-3, 0x1.e1f457ebc093ap-1, 0x1.599f9a5da1988p-2}},
+    {-0x1.7bdcee2255641p-2, 0x1.db77dcf392bb4p-1, {0x1.f6d92adb88d4cp-1, 0x1.817d015815548p-3, 0x1.dbb86c4eabfd1p-1, 0x1.7a991210f9d89p-2}},
+    {-0x1.79330a6a6e0e4p-2, 0x1.dbff812704aep-1, {0x1.f51d6b757c122p-1, 0x1.a40dd3f995d2bp-3, 0x1.d4ec29fb5d586p-1, 0x1.9b1faadd817d7p-2}},
+    {-0x1.766a95959fa36p-2, 0x1.dc8c0c1b89a54p-1, {0x1.f33ba88b11813p-1, 0x1.c67ec9450dc83p-3, 0x1.cd91a0f5454e7p-1, 0x1.bb2986620b63ep-2}},
+    {-0x1.7383c967eec79p-2, 0x1.dd1d4c01dd0eap-1, {0x1.f13406a7f65cap-1, 0x1.e8cd446388054p-3, 0x1.c5ab0c6adefbfp-1, 0x1.daacec165198fp-2}},
+    {-0x1.707ee2739dbe5p-2, 0x1.ddb30d7e265d4p-1, {0x1.ef06ad37499c5p-1, 0x1.057b558dcca8p-2, 0x1.bd3ad2086275dp-1, 0x1.f9a04c3e018bcp-2}},
+    {-0x1.6d5c20191fa1dp-2, 0x1.de4d1bbe4a6e3p-1, {0x1.ecb3c6809e76bp-1, 0x1.167c3301f5251p-2, 0x1.b443813d92e11p-1, 0x1.0bfd2167b3b84p-1}},
+    {-0x1.6a1bc4867fa5ep-2, 0x1.deeb4090bf709p-1, {0x1.ea3b7fa4c7518p-1, 0x1.2767f05ac55b3p-2, 0x1.aac7d276e09cbp-1, 0x1.1ad8cd266bbf6p-1}},
+    {-0x1.66be14b63154dp-2, 0x1.df8d447bd5719p-1, {0x1.e79e089a69614p-1, 0x1.383d44ff0526bp-2, 0x1.a0caa64a1bd43p-1, 0x1.295ea747fbde8p-1}},
+    {-0x1.6343586d3f47bp-2, 0x1.e032eed565789p-1, {0x1.e4db942a59398p-1, 0x1.48faea08a9aa7p-2, 0x1.964f0496f797p-1, 0x1.378a47c308a7fp-1}},
+    {-0x1.5fabda38ce8a2p-2, 0x1.e0dc05dad8f95p-1, {0x1.e1f457ebc093ap-1, 0x1.599f9a5da1988p-2, 0x1.8b581b9ba143ep-1, 0x1.455761ee4a6a8p-1}},
+    {-0x1.5bf7e76aed94bp-2, 0x1.e1884ec97b48bp-1, {0x1.dee88c400d98fp-1, 0x1.6a2a12c87e955p-2, 0x1.7fe93efdb3b5ep-1, 0x1.52c1c5ce810a2p-1}},
+    {-0x1.5827d016a69bap-2, 0x1.e2378df706afbp-1, {0x1.dbb86c4eabfd1p-1, 0x1.7a991210f9d89p-2, 0x1.7405e6c7d126dp-1, 0x1.5fc5615bb432dp-1}},
+    {-0x1.543be70b4dcfap-2, 0x1.e2e986ea5eb77p-1, {0x1.d8643600883cdp-1, 0x1.8aeb5914522e4p-2, 0x1.67b1ae5c322efp-1, 0x1.6c5e41bd5d354p-1}},
+    {-0x1.503481cf051f5p-2, 0x1.e39dfc7469519p-1, {0x1.d4ec29fb5d586p-1, 0x1.9b1faadd817d7p-2, 0x1.5af0535c7ba1bp-1, 0x1.7888947d1a9f9p-1}},
+    {-0x1.4c11f8987002bp-2, 0x1.e454b0c8f8977p-1, {0x1.d1508b9ccd64p-1, 0x1.ab34ccbd48023p-2, 0x1.4dc5b48730495p-1, 0x1.8440a8af90851p-1}},
+    {-0x1.47d4a64792e4ap-2, 0x1.e50d6597b6fadp-1, {0x1.cd91a0f5454e7p-1, 0x1.bb2986620b63ep-2, 0x1.4035d08b16a87p-1, 0x1.8f82f0131b601p-1}},
+    {-0x1.437ce85ddacf9p-2, 0x1.e5c7dc2507f2fp-1, {0x1.c9afb2c2ac405p-1, 0x1.cafca1ef87dbp-2, 0x1.3244c4d0edf87p-1, 0x1.9a4c0023fe921p-1}},
+    {-0x1.3f0b1ef54b192p-2, 0x1.e683d562cf693p-1, {0x1.c5ab0c6adefbfp-1, 0x1.daacec165198fp-2, 0x1.23f6cc3bd087bp-1, 0x1.a4989325bab6p-1}},
+    {-0x1.3a7facb6cfea2p-2, 0x1.e7411209126f1p-1, {0x1.c183fbf5f7a82p-1, 0x1.ea39342b24a9ep-2, 0x1.15503de0a4737p-1, 0x1.ae6589213b431p-1}},
+    {-0x1.35daf6cfb59dcp-2, 0x1.e7ff52ae64191p-1, {0x1.bd3ad2086275dp-1, 0x1.f9a04c3e018bcp-2, 0x1.06558bb4fe6cp-1, 0x1.b7afe8d78e60cp-1}},
+    {-0x1.311d64e6461b3p-2, 0x1.e8be57e011b38p-1, {0x1.b8cfe1dcbf92dp-1, 0x1.047084988a5dp-1, 0x1.ee16826bb998cp-2, 0x1.c074e0a8dd491p-1}},
+    {-0x1.2c47610d8e66dp-2, 0x1.e97de23a01f13p-1, {0x1.b443813d92e11p-1, 0x1.0bfd2167b3b84p-1, 0x1.ceec040d47913p-2, 0x1.c8b1c76f5f22p-1}},
+    {-0x1.275957b84fcd2p-2, 0x1.ea3db27e3b216p-1, {0x1.af96087ec1ec2p-1, 0x1.137569f1abf6cp-1, 0x1.af3511118b992p-2, 0x1.d0641d4e03e28p-1}},
+    {-0x1.2253b7ab21233p-2, 0x1.eafd89ac04f6bp-1, {0x1.aac7d276e09cbp-1, 0x1.1ad8cd266bbf6p-1, 0x1.8efb48d90ac3ep-2, 0x1.d7898c72988d3p-1}},
+    {-0x1.1d36f1edc5a5cp-2, 0x1.ebbd29169aec3p-1, {0x1.a5d93c784d2a8p-1, 0x1.2226bb8bb6546p-1, 0x1.6e4872768012ap-2, 0x1.de1fe9cb29d8dp-1}},
+    {-0x1.180379bbc0135p-2, 0x1.ec7c527b64e26p-1, {0x1.a0caa64a1bd43p-1, 0x1.295ea747fbde8p-1, 0x1.4d2679b766d38p-2, 0x1.e42535ae6e3edp-1}},
+    {-0x1.12b9c4742993p-2, 0x1.ed3ac817ac213p-1, {0x1.9b9c7220d2e51p-1, 0x1.3080042d1c1cfp-1, 0x1.2b9f6c21601b7p-2, 0x1.e9979c770455ap-1}},
+    {-0x1.0d5a4988d4f7ep-2, 0x1.edf84cbdc3883p-1, {0x1.964f0496f797p-1, 0x1.378a47c308a7fp-1, 0x1.09bd75e55d29ap-2, 0x1.ee757711565d5p-1}},
+    {-0x1.07e5826cc7cf2p-2, 0x1.eeb4a3e99a563p-1, {0x1.90e2c4a56c609p-1, 0x1.3e7ce95245f8fp-1, 0x1.cf15bd92f73bbp-3, 0x1.f2bd4b7bf7f0fp-1}},
+    {-0x1.025bea8213808p-2, 0x1.ef6f91d4b19adp-1, {0x1.8b581b9ba143ep-1, 0x1.455761ee4a6a8p-1, 0x1.8a240e1506823p-3, 0x1.f66dcd3a56ea9p-1}},
+    {-0x1.f97bfe0e331b9p-3, 0x1.f028db896d0d3p-1, {0x1.85af751796b55p-1, 0x1.4c192c7fba68dp-1, 0x1.44bac86bef466p-3, 0x1.f985ddb99cadp-1}},
+    {-0x1.ee187e068d66ap-3, 0x1.f0e046f5b8b62p-1, {0x1.7fe93efdb3b5ep-1, 0x1.52c1c5ce810a2p-1, 0x1.fdddf7f6c8594p-4, 0x1.fc048ca7a1384p-1}},
+    {-0x1.e28e5666a2971p-3, 0x1.f1959afcfd8b6p-1, {0x1.7a05e9706fbffp-1, 0x1.5950ac8bc44bcp-1, 0x1.71abac17ea285p-4, 0x1.fde9183bd5a64p-1}},
+    {-0x1.d6de8bea0fc89p-3, 0x1.f2489f895fd0cp-1, {0x1.7405e6c7d126dp-1, 0x1.5fc5615bb432dp-1, 0x1.ca126d78bb2b2p-5, 0x1.ff32ed720ff0fp-1}},
+    {-0x1.cb0a26657adeap-3, 0x1.f2f91d9c42c8ap-1, {0x1.6de9ab88c0903p-1, 0x1.661f66df34119p-1, 0x1.60850db4df375p-6, 0x1.ffe1a837262a7p-1}},
+    {-0x1.bf12309cc1b5ap-3, 0x1.f3a6df5e0df3fp-1, {0x1.67b1ae5c322efp-1, 0x1.6c5e41bd5d354p-1, -0x1.a70b69b64064p-7, 0x1.fff513874b9eap-1}},
+    {-0x1.b2f7b8189c516p-3, 0x1.f451b02d30d7bp-1, {0x1.615e6806256a2p-1, 0x1.728178acda46p-1, -0x1.83a824e7e08d4p-5, 0x1.ff6d297e26a81p-1}},
+    {-0x1.a6bbccfbceb6dp-3, 0x1.f4f95cac62f26p-1, {0x1.5af0535c7ba1bp-1, 0x1.7888947d1a9f9p-1, -0x1.4e8be86cca0fbp-4, 0x1.fe4a13589a561p-1}},
+    {-0x1.9a5f81d80751p-3, 0x1.f59db2d01e3dp-1, {0x1.5467ed3da6befp-1, 0x1.7e73201f5cf3fp-1, -0x1.dade3d1bcceb5p-4, 0x1.fc8c2968435ap-1}},
+    {-0x1.8de3eb8286e81p-3, 0x1.f63e81eb53434p-1, {0x1.4dc5b48730495p-1, 0x1.8440a8af90851p-1, -0x1.33503ea3d40a6p-3, 0x1.fa33f2f8ac071p-1}},
+    {-0x1.814a20e8af13dp-3, 0x1.f6db9abb56884p-1, {0x1.470a2a0c19b53p-1, 0x1.89f0bd7d0c4bap-1, -0x1.78d420b719e4bp-3, 0x1.f74226263f85dp-1}},
+    {-0x1.74933ae493dc2p-3, 0x1.f774cf7307948p-1, {0x1.4035d08b16a87p-1, 0x1.8f82f0131b601p-1, -0x1.bde5ad510f849p-3, 0x1.f3b7a7a708b0dp-1}},
+    {-0x1.67c05411accccp-3, 0x1.f809f3c532a83p-1, {0x1.39492ca4a1f29p-1, 0x1.94f6d4415e00cp-1, -0x1.0137f7d5dc9eep-2, 0x1.ef958a854d5cfp-1}},
+    {-0x1.5ad288a1c133ap-3, 0x1.f89adcee2ea9ep-1, {0x1.3244c4d0edf87p-1, 0x1.9a4c0023fe921p-1, -0x1.232f0e06c196p-2, 0x1.eadd0fcc1b1c7p-1}},
+    {-0x1.4dcaf6322a891p-3, 0x1.f92761bcb97a8p-1, {0x1.2b292155b157bp-1, 0x1.9f820c2bb9f94p-1, -0x1.44cdcb0c43e67p-2, 0x1.e58fa625decddp-1}},
+    {-0x1.40aabba18724cp-3, 0x1.f9af5a9a1564cp-1, {0x1.23f6cc3bd087bp-1, 0x1.a4989325bab6p-1, -0x1.6609fb85bc0eap-2, 0x1.dfaee96d24854p-1}},
+    {-0x1.3372f8e5f65e7p-3, 0x1.fa32a1916ae05p-1, {0x1.1cae5144e5409p-1, 0x1.a98f324346224p-1, -0x1.86d989f91fc8fp-2, 0x1.d93ca22fa190cp-1}},
+    {-0x1.2624cee3f61dcp-3, 0x1.fab11256725e1p-1, {0x1.15503de0a4737p-1, 0x1.ae6589213b431p-1, -0x1.a73281e241853p-2, 0x1.d23ac523ae822p-1}},
+    {-0x1.18c15f45f8979p-3, 0x1.fb2a8a4b6a419p-1, {0x1.0ddd212223a35p-1, 0x1.b31b39cf6298ap-1, -0x1.c70b12b80fbfp-2, 0x1.caab72905b463p-1}},
+    {-0x1.0b49cc54c79d4p-3, 0x1.fb9ee8865d96dp-1, {0x1.06558bb4fe6cp-1, 0x1.b7afe8d78e60cp-1, -0x1.e65992e6e997fp-2, 0x1.c290f5a84b601p-1}},
+    {-0x1.fb7e71a192d7dp-4, 0x1.fc0e0dd5c06fap-1, {0x1.fd741fa4ba1a3p-2, 0x1.bc233d448abfap-1, -0x1.028a415f90b08p-1, 0x1.b9edc3d78c65cp-1}},
+    {-0x1.e0458f9872c09p-4, 0x1.fc77dcc46728cp-1, {0x1.ee16826bb998cp-2, 0x1.c074e0a8dd491p-1, -0x1.119947ab64b04p-1, 0x1.b0c47c049ccaep-1}},
+    {-0x1.c4eb390cca98dp-4, 0x1.fcdc399cde216p-1, {0x1.de936a24b60c6p-2, 0x1.c4a47f255367dp-1, -0x1.20554aaef57f9p-1, 0x1.a717e5c4dcea8p-1}},
+    {-0x1.a971b48ffd13p-4, 0x1.fd3b0a6c27adp-1, {0x1.ceec040d47913p-2, 0x1.c8b1c76f5f22p-1, -0x1.2eb9d1f22648fp-1, 0x1.9ceaf084a8161p-1}},
+    {-0x1.8ddb488118242p-4, 0x1.fd943703e63dep-1, {0x1.bf21802409a18p-2, 0x1.cc9c6ad741c0cp-1, -0x1.3cc27f87f73bep-1, 0x1.9240b2a35726fp-1}},
+    {-0x1.722a3aca126f9p-4, 0x1.fde7a8fbf8ee9p-1, {0x1.af3511118b992p-2, 0x1.d0641d4e03e28p-1, -0x1.4a6b1161b662dp-1, 0x1.871c688371c2bp-1}},
+    {-0x1.5660d09f755f7p-4, 0x1.fe354bb390b25p-1, {0x1.9f27ec110d7cp-2, 0x1.d408956b3a834p-1, -0x1.57af6299bbd9ap-1, 0x1.7b81738f57145p-1}},
+    {-0x1.3a814e4283b7ap-4, 0x1.fe7d0c51c486p-1, {0x1.8efb48d90ac3ep-2, 0x1.d7898c72988d3p-1, -0x1.648b6cb54d0c4p-1, 0x1.6f735932aa39cp-1}},
+    {-0x1.1e8df6c5e8dcdp-4, 0x1.febed9c5ab083p-1, {0x1.7eb0618395012p-2, 0x1.dae6be594c821p-1, -0x1.70fb48dd454fbp-1, 0x1.62f5c1c8d2162p-1}},
+    {-0x1.02890bd4f943cp-4, 0x1.fefaa4c5ffdd7p-1, {0x1.6e4872768012ap-2, 0x1.de1fe9cb29d8dp-1, -0x1.7cfb310d24fd4p-1, 0x1.560c7780df7e6p-1}},
+    {-0x1.cce99afb12072p-5, 0x1.ff305fd05b3d1p-1, {0x1.5dc4ba4b61cc1p-2, 0x1.e134d02f9da7fp-1, -0x1.888781382b169p-1, 0x1.48bb65372ff96p-1}},
+    {-0x1.94a6f3f8b3b62p-5, 0x1.ff5fff2801eeep-1, {0x1.4d2679b766d38p-2, 0x1.e42535ae6e3edp-1, -0x1.939cb864208b1p-1, 0x1.3b069545265dep-1}},
+    {-0x1.5c4e9b183d45dp-5, 0x1.ff8978d453e5cp-1, {0x1.3c6ef372fe95p-2, 0x1.e6f0e134454ffp-1, -0x1.9e3779b97f4a7p-1, 0x1.2cf2304755a5fp-1}},
+    {-0x1.23e5046e1d4e3p-5, 0x1.ffacc49edf7edp-1, {0x1.2b9f6c21601b7p-2, 0x1.e9979c770455ap-1, -0x1.a8548d88a297ap-1, 0x1.1e827bda7d2b3p-1}},
+    {-0x1.d6dd3eac01219p-6, 0x1.ffc9dc111f3dfp-1, {0x1.1ab92a37e9b2ap-2, 0x1.ec1933f9e2db6p-1, -0x1.b1f0e243b1571p-1, 0x1.0fbbd94fb8531p-1}},
+    {-0x1.65dfac3ffc418p-6, 0x1.ffe0ba71e7acp-1, {0x1.09bd75e55d29ap-2, 0x1.ee757711565d5p-1, -0x1.bb098d6cf68a3p-1, 0x1.00a2c45846517p-1}},
+    {-0x1.e9b4370a743f1p-7, 0x1.fff15cc28abe7p-1, {0x1.f15b31f1f5361p-3, 0x1.f0ac37e6c3713p-1, -0x1.c39bcc795fa21p-1, 0x1.e277a352a283dp-2}},
+    {-0x1.07aa96464287p-7, 0x1.fffbc1bbb5edp-1, {0x1.cf15bd92f73bbp-3, 0x1.f2bd4b7bf7f0fp-1, -0x1.cba505a6dbf37p-1, 0x1.c3175b303c785p-2}},
+    {-0x1.2d9edf205b52fp-10, 0x1.ffffe9ca0fdp-1, {0x1.acad2837e1823p-3, 0x1.f4a889ae6de4bp-1, -0x1.d322c8c65c41cp-1, 0x1.a32e355e24ad1p-2}},
+    {0x1.783d5615fb20bp-8, 0x1.fffdd70a99d48p-1, {0x1.8a240e1506823p-3, 0x1.f66dcd3a56ea9p-1, -0x1.da12cff935147p-1, 0x1.82c5e077f57d2p-2}},
+    {0x1.9dbbcb05a80ccp-7, 0x1.fff58d46da3ep-1, {0x1.677d0dd639b1fp-3, 0x1.f80cf3bd6fe39p-1, -0x1.e0730061aa63bp-1, 0x1.61e831b0101abp-2}},
+    {0x1.3f89357db44c2p-6, 0x1.ffe711f0d258ap-1, {0x1.44bac86bef466p-3, 0x1.f985ddb99cadp-1, -0x1.e6416ac66f095p-1, 0x1.409f21d3dde93p-2}},
+    {0x1.b008c68ef8021p-6, 0x1.ffd26c1ec460ap-1, {0x1.21dfe0d82fe47p-3, 0x1.fad86e974bb49p-1, -0x1.eb7c4c28e65cp-1, 0x1.1ef4ca45443adp-2}},
+    {0x1.102a13e92986dp-5, 0x1.ffb7a486cc485p-1, {0x1.fdddf7f6c8594p-4, 0x1.fc048ca7a1384p-1, -0x1.f0220e4dfa5c2p-1, 0x1.f9e6c3d46af65p-3}},
+    {0x1.48317b60c0093p-5, 0x1.ff96c57a4e243p-1, {0x1.b7d580c1f7e2fp-4, 0x1.fd0a21266a089p-1, -0x1.f43148395cf13p-1, 0x1.b54a74269b748p-3}},
+    {0x1.80166fc4aca94p-5, 0x1.ff6fdae13ca57p-1, {0x1.71abac17ea285p-4, 0x1.fde9183bd5a64p-1, -0x1.f7a8be9b0ecd5p-1, 0x1.702976b4d6c69p-3}},
+    {0x1.b7d4ceacb135bp-5, 0x1.ff42f23539a71p-1, {0x1.2b65cc868bbd1p-4, 0x1.fea160fdf79b6p-1, -0x1.fa87642f0ac01p-1, 0x1.2a98c4f46e719p-3}},
+    {0x1.ef687d5723f77p-5, 0x1.ff101a7c9270fp-1, {0x1.ca126d78bb2b2p-5, 0x1.ff32ed720ff0fp-1, -0x1.fccc5a0ef86e8p-1, 0x1.c95af47e43a1bp-4}},
+    {0x1.1366b465f6c3p-4, 0x1.fed7644518f2fp-1, {0x1.3d368241de892p-5, 0x1.ff9db28d9aa95p-1, -0x1.fe76eff5cda8dp-1, 0x1.3cf99ad75d6aap-4}},
+    {0x1.2effc2fec3e2fp-4, 0x1.fe98e19edad98p-1, {0x1.60850db4df375p-6, 0x1.ffe1a837262a7p-1, -0x1.ff86a47549d6ep-1, 0x1.607029782bd54p-5}},
+    {0x1.4a7d68f42073bp-4, 0x1.fe54a616b6ff8p-1, {0x1.1a09643d4cc7p-8, 0x1.fffec946f0879p-1, -0x1.fffb251d3b43p-1, 0x1.1a08b913ac2b8p-7}},
+    {0x1.65dda8d8021a7p-4, 0x1.fe0ac6b0d165ap-1, {-0x1.a70b69b64064p-7, 0x1.fff513874b9eap-1, -0x1.ffd44e9482576p-1, -0x1.a702631a31637p-6}},
+    {0x1.811e895e74b33p-4, 0x1.fdbb59e2e57ebp-1, {-0x1.ed7db710d5548p-6, 0x1.ffc487b4c8017p-1, -0x1.ff122ca3cb384p-1, -0x1.ed44652246195p-5}},
+    {0x1.9c3e156b64ad9p-4, 0x1.fd66778e764c9p-1, {-0x1.83a824e7e08d4p-5, 0x1.ff6d297e26a81p-1, -0x1.fdb4fa31fa797p-1, -0x1.8338f78bc294bp-4}},
+    {0x1.b73a5c200a88dp-4, 0x1.fd0c38fadb789p-1, {-0x1.083a030b352d1p-4, 0x1.feeeff84116c7p-1, -0x1.fbbd21324e04dp-1, -0x1.07ad1fdca0a46p-3}},
+    {0x1.d21170e814971p-4, 0x1.fcacb8cf2a462p-1, {-0x1.4e8be86cca0fbp-4, 0x1.fe4a13589a561p-1, -0x1.f92b3a84379e6p-1, -0x1.4d6dc3610b032p-3}},
+    {0x1.ecc16b86aac9ep-4, 0x1.fc48130bf8f99p-1, {-0x1.94c46d00b3ac8p-4, 0x1.fd7e717e81bdep-1, -0x1.f6000dc4fac5bp-1, -0x1.92c93c6d62c24p-3}},
+    {0x1.03a43411b358ap-3, 0x1.fbde6504fb0aep-1, {-0x1.dade3d1bcceb5p-4, 0x1.fc8c2968435ap-1, -0x1.f23c91131c097p-1, -0x1.d7aa7fcdca6c3p-3}},
+    {0x1.10d243abac144p-3, 0x1.fb6fcd5a74432p-1, {-0x1.106a03b39c7c4p-3, 0x1.fb734d76ea429p-1, -0x1.ede1e8c3b42adp-1, -0x1.0dfe53b166edep-2}},
+    {0x1.1de9f71d169e2p-3, 0x1.fafc6bf280ae3p-1, {-0x1.33503ea3d40a6p-3, 0x1.fa33f2f8ac071p-1, -0x1.e8f16709bdbb7p-1, -0x1.2fd57c3c559adp-2}},
+    {0x1.2aea6337c8f96p-3, 0x1.fa8461f22f1d8p-1, {-0x1.561f29a233b1fp-3, 0x1.f8ce32274aef1p-1, -0x1.e36c8b8f781d3p-1, -0x1.51507508b7a8bp-2}},
+    {0x1.37d29f1a6d3d7p-3, 0x1.fa07d1b66bd39p-1, {-0x1.78d420b719e4bp-3, 0x1.f74226263f85dp-1, -0x1.dd550301ff07fp-1, -0x1.7265158ffe772p-2}},
+    {0x1.44a1c43784131p-3, 0x1.f986deccb8ce6p-1, {-0x1.9b6c81e2e4121p-3, 0x1.f58fed00a9942p-1, -0x1.d6aca68f39e57p-1, -0x1.930954590d6e3p-2}},
+    {0x1.5156ee5c9bac3p-3, 0x1.f901adebb113cp-1, {-0x1.bde5ad510f849p-3, 0x1.f3b7a7a708b0dp-1, -0x1.cf757b564a7b1p-1, -0x1.b3334a03d51c5p-2}},
+    {0x1.5df13bb9c128p-3, 0x1.f87864eb544ep-1, {-0x1.e03d058b3023dp-3, 0x1.f1b979ecbc93ep-1, -0x1.c7b1b1caa6706p-1, -0x1.d2d9344a95d6cp-2}},
+    {0x1.6a6fcce9312f2p-3, 0x1.f7eb2abd18039p-1, {-0x1.0137f7d5dc9eep-2, 0x1.ef958a854d5cfp-1, -0x1.bf63a50a0b4d7p-1, -0x1.f1f178f7e078ep-2}},
+    {0x1.76d1c4f74b6a5p-3, 0x1.f75a2763bbb2p-1, {-0x1.123de9c84a3ep-2, 0x1.ed4c03017c018p-1, -0x1.b68dda2580887p-1, -0x1.0839546837a12p-1}},
+    {0x1.8316496acb4e3p-3, 0x1.f6c583eadd1c9p-1, {-0x1.232f0e06c196p-2, 0x1.eadd0fcc1b1c7p-1, -0x1.ad32ff5d9f295p-1, -0x1.1729c137fa431p-1}},
+    {0x1.8f3c824d47924p-3, 0x1.f62d6a5e4a2e4p-1, {-0x1.340a1b8f2305fp-2, 0x1.e848e026b05bdp-1, -0x1.a355eb525a64ep-1, -0x1.25c57a8c006bfp-1}},
+    {0x1.9b439a33f8874p-3, 0x1.f59205c10de6dp-1, {-0x1.44cdcb0c43e67p-2, 0x1.e58fa625decddp-1, -0x1.98f99c26885bep-1, -0x1.340811b8134abp-1}},
+    {0x1.a72abe48c469ep-3, 0x1.f4f3820435e83p-1, {-0x1.5578d6eec33e2p-2, 0x1.e2b196ad9a543p-1, -0x1.8e2136976de45p-1, -0x1.41ed331b42921p-1}},
+    {0x1.b2f11e538fbd3p-3, 0x1.f4520bfd4e5fap-1, {-0x1.6609fb85bc0eap-2, 0x1.dfaee96d24854p-1, -0x1.82d0050893e01p-1, -0x1.4f70a76ff582ep-1}},
+    {0x1.be95ecc3ceb1p-3, 0x1.f3add15c92348p-1, {-0x1.767ff71753508p-2, 0x1.dc87d8dad34afp-1, -0x1.77097684303b8p-1, -0x1.5c8e55136161fp-1}},
+    {0x1.ca185eba53a1cp-3, 0x1.f30700a2cd999p-1, {-0x1.86d989f91fc8fp-2, 0x1.d93ca22fa190cp-1, -0x1.6ad11db0701cdp-1, -0x1.694241440204bp-1}},
+    {0x1.d577ac1355d7p-3, 0x1.f25dc916f158bp-1, {-0x1.971576a869dc5p-2, 0x1.d5cd85628a564p-1, -0x1.5e2aafb9f4312p-1, -0x1.75889156b3d28p-1}},
+    {0x1.e0b30f70aac47p-3, 0x1.f1b25abb5572ap-1, {-0x1.a73281e241853p-2, 0x1.d23ac523ae822p-1, -0x1.511a0333d34cap-1, -0x1.815d8be2116ecp-1}},
+    {0x1.ebc9c6442b549p-3, 0x1.f104e642a9f31p-1, {-0x1.b72f72bb68a1ap-2, 0x1.ce84a6d745d11p-1, -0x1.43a30eed7aba7p-1, -0x1.8cbd99dfba3d8p-1}},
+    {0x1.f6bb10da3dffcp-3, 0x1.f0559d0495266p-1, {-0x1.c70b12b80fbfp-2, 0x1.caab72905b463p-1, -0x1.35c9e8bec6b5ep-1, -0x1.97a547c329f62p-1}},
+    {0x1.00c319323eeedp-2, 0x1.efa4b0f1feaf9p-1, {-0x1.d6c42de3639c3p-2, 0x1.c6af730b55804p-1, -0x1.2792c44ab0751p-1, -0x1.a2114685ccaf2p-1}},
+    {0x1.061538823b264p-2, 0x1.eef2548907546p-1, {-0x1.e65992e6e997fp-2, 0x1.c290f5a84b601p-1, -0x1.1901f1b8f20e2p-1, -0x1.abfe6ca7fe095p-1}},
+    {0x1.0b538aeb35299p-2, 0x1.ee3ebac8adaf6p-1, {-0x1.f5ca1321a9451p-2, 0x1.be504a65256c2p-1, -0x1.0a1bdc67033abp-1, -0x1.b569b726a5834p-1}},
+    {0x1.107db67e0f411p-2, 0x1.ed8a17242056dp-1, {-0x1.028a415f90b08p-1, 0x1.b9edc3d78c65cp-1, -0x1.f5ca1321a9454p-2, -0x1.be504a65256cp-1}},
+    {0x1.159362d3cdeb4p-2, 0x1.ecd49d75be689p-1, {-0x1.0a1bdc67033a9p-1, 0x1.b569b726a5835p-1, -0x1.d6c42de3639cep-2, -0x1.c6af730b55802p-1}},
+    {0x1.1a943912f0f1cp-2, 0x1.ec1e81f1c7cebp-1, {-0x1.119947ab64b04p-1, 0x1.b0c47c049ccaep-1, -0x1.b72f72bb68a25p-2, -0x1.ce84a6d745d0ep-1}},
+    {0x1.1f7fe3f4bf3a8p-2, 0x1.eb67f918bef91p-1, {-0x1.1901f1b8f20dap-1, 0x1.abfe6ca7fe09bp-1, -0x1.971576a869dd1p-2, -0x1.d5cd85628a561p-1}},
+    {0x1.24560fca806f6p-2, 0x1.eab137a97e2cep-1, {-0x1.20554aaef57f9p-1, 0x1.a717e5c4dcea8p-1, -0x1.767ff7175350cp-2, -0x1.dc87d8dad34aep-1}},
+    {0x1.29166a829f9bp-2, 0x1.e9fa729302f63p-1, {-0x1.2792c44ab074cp-1, 0x1.a2114685ccaf5p-1, -0x1.5578d6eec33e6p-2, -0x1.e2b196ad9a542p-1}},
+    {0x1.2dc0a3adb1f37p-2, 0x1.e943dee5f2b04p-1, {-0x1.2eb9d1f22648fp-1, 0x1.9ceaf084a8161p-1, -0x1.340a1b8f2306bp-2, -0x1.e848e026b05bbp-1}},
+    {0x1.32546c835d2adp-2, 0x1.e88db1c5db817p-1, {-0x1.35c9e8bec6b59p-1, 0x1.97a547c329f66p-1, -0x1.123de9c84a3ecp-2, -0x1.ed4c03017c016p-1}},
+    {0x1.36d177e718c8p-2, 0x1.e7d8205a35912p-1, {-0x1.3cc27f87f73bep-1, 0x1.9240b2a35726fp-1, -0x1.e03d058b30255p-3, -0x1.f1b979ecbc93dp-1}},
+    {0x1.3b377a6cc6438p-2, 0x1.e7235fbf28a3bp-1, {-0x1.43a30eed7aba6p-1, 0x1.8cbd99dfba3d9p-1, -0x1.9b6c81e2e4129p-3, -0x1.f58fed00a9942p-1}},
+    {0x1.3f862a5d1bdc8p-2, 0x1.e66fa4f61aae5p-1, {-0x1.4a6b1161b662dp-1, 0x1.871c688371c2bp-1, -0x1.561f29a233b28p-3, -0x1.f8ce32274aefp-1}},
+    {0x1.43bd3fb9de6a7p-2, 0x1.e5bd24d60c56dp-1, {-0x1.511a0333d34c9p-1, 0x1.815d8be2116edp-1, -0x1.106a03b39c7d5p-3, -0x1.fb734d76ea428p-1}},
+    {0x1.47dc7441e6b99p-2, 0x1.e50c13fbc8b3p-1, {-0x1.57af6299bbd9ap-1, 0x1.7b81738f57145p-1, -0x1.94c46d00b3af9p-4, -0x1.fd7e717e81bddp-1}},
+    {0x1.4be38374ef5d7p-2, 0x1.e45ca6b9edf79p-1, {-0x1.5e2aafb9f4313p-1, 0x1.75889156b3d27p-1, -0x1.083a030b352d2p-4, -0x1.feeeff84116c7p-1}},
+    {0x1.4fd22a97283e6p-2, 0x1.e3af1108d51e6p-1, {-0x1.648b6cb54d0c4p-1, 0x1.6f735932aa39cp-1, -0x1.ed7db710d558fp-6, -0x1.ffc487b4c8017p-1}},
+    {0x1.53a828b48d914p-2, 0x1.e30386765eep-1, {-0x1.6ad11db0701c9p-1, 0x1.694241440205p-1, 0x1.1a09643d4ca55p-8, -0x1.fffec946f0879p-1}},
+    {0x1.57653ea4004c3p-2, 0x1.e25a3a15acaabp-1, {-0x1.70fb48dd454fbp-1, 0x1.62f5c1c8d2162p-1, 0x1.3d368241de84fp-5, -0x1.ff9db28d9aa95p-1}},
+    {0x1.5b092f0a1e9dcp-2, 0x1.e1b35e6ecc8aep-1, {-0x1.77097684303b7p-1, 0x1.5c8e55136162p-1, 0x1.2b65cc868bbdp-4, -0x1.fea160fdf79b6p-1}},
+    {0x1.5e93be5bdb54bp-2, 0x1.e10f256e5f3ddp-1, {-0x1.7cfb310d24fd4p-1, 0x1.560c7780df7e6p-1, 0x1.b7d580c1f7e2dp-4, -0x1.fd0a21266a089p-1}},
+    {0x1.6204b2e0d3a44p-2, 0x1.e06dc0553fe2bp-1, {-0x1.82d0050893ep-1, 0x1.4f70a76ff583p-1, 0x1.21dfe0d82fe47p-3, -0x1.fad86e974bb49p-1}},
+    {0x1.655bd4b563156p-2, 0x1.dfcf5fa834f85p-1, {-0x1.888781382b169p-1, 0x1.48bb65372ff96p-1, 0x1.677d0dd639b0fp-3, -0x1.f80cf3bd6fe3ap-1}},
+    {0x1.6898edcc75f3bp-2, 0x1.df34331fb2853p-1, {-0x1.8e2136976de47p-1, 0x1.41ed331b4292p-1, 0x1.acad2837e1832p-3, -0x1.f4a889ae6de4bp-1}},
+    {0x1.6bbbc9f11aefbp-2, 0x1.de9c6997b570fp-1, {-0x1.939cb864208b1p-1, 0x1.3b069545265dep-1, 0x1.f15b31f1f5368p-3, -0x1.f0ac37e6c3712p-1}},
+    {0x1.6ec436c7d522dp-2, 0x1.de0830ffc03a3p-1, {-0x1.98f99c26885bfp-1, 0x1.340811b8134aap-1, 0x1.1ab92a37e9b2ap-2, -0x1.ec1933f9e2db6p-1}},
+    {0x1.71b203cfb0096p-2, 0x1.dd77b64b014ecp-1, {-0x1.9e3779b97f4a7p-1, 0x1.2cf2304755a5fp-1, 0x1.3c6ef372fe94cp-2, -0x1.e6f0e134455p-1}},
+    {0x1.748502631773bp-2, 0x1.dceb2560ab5e7p-1, {-0x1.a355eb525a64dp-1, 0x1.25c57a8c006c1p-1, 0x1.5dc4ba4b61cc8p-2, -0x1.e134d02f9da7ep-1}},
+    {0x1.773d05b875cb4p-2, 0x1.dc62a90c88109p-1, {-0x1.a8548d88a297ap-1, 0x1.1e827bda7d2b3p-1, 0x1.7eb0618395015p-2, -0x1.dae6be594c82p-1}},
+    {0x1.79d9e2e29b6f8p-2, 0x1.dbde6aefcd842p-1, {-0x1.ad32ff5d9f294p-1, 0x1.1729c137fa433p-1, 0x1.9f27ec110d7bfp-2, -0x1.d408956b3a834p-1}},
+    {0x1.7c5b70d0f2345p-2, 0x1.db5e93723f043p-1, {-0x1.b1f0e243b1571p-1, 0x1.0fbbd94fb8531p-1, 0x1.bf21802409a14p-2, -0x1.cc9c6ad741c0dp-1}},
+    {0x1.7ec1884f806bfp-2, 0x1.dae349b3a14b3p-1, {-0x1.b68dda2580886p-1, 0x1.0839546837a14p-1, 0x1.de936a24b60c3p-2, -0x1.c4a47f255367ep-1}},
+    {0x1.810c0406bf1b7p-2, 0x1.da6cb37d8aa05p-1, {-0x1.bb098d6cf68a3p-1, 0x1.00a2c45846517p-1, 0x1.fd741fa4ba19cp-2, -0x1.bc233d448abfdp-1}},
+    {0x1.833ac07b4742bp-2, 0x1.d9faf53596fd1p-1, {-0x1.bf63a50a0b4d8p-1, 0x1.f1f178f7e078bp-2, 0x1.0ddd212223a36p-1, -0x1.b31b39cf62989p-1}},
+    {0x1.854d9c0d5a488p-2, 0x1.d98e31d0084a8p-1, {-0x1.c39bcc795fa21p-1, 0x1.e277a352a283dp-2, 0x1.1cae5144e5409p-1, -0x1.a98f324346224p-1}},
+    {0x1.874476f849ceep-2, 0x1.d9268ac2da984p-1, {-0x1.c7b1b1caa6707p-1, 0x1.d2d9344a95d68p-2, 0x1.2b292155b157ap-1, -0x1.9f820c2bb9f95p-1}},
+    {0x1.891f3351c34b5p-2, 0x1.d8c41ff954034p-1, {-0x1.cba505a6dbf37p-1, 0x1.c3175b303c785p-2, 0x1.39492ca4a1f28p-1, -0x1.94f6d4415e00ep-1}},
+    {0x1.8addb50903d52p-2, 0x1.d8670fc817c65p-1, {-0x1.cf757b564a7bp-1, 0x1.b3334a03d51c9p-2, 0x1.470a2a0c19b5p-1, -0x1.89f0bd7d0c4bdp-1}},
+    {0x1.8c7fe1e5f8a72p-2, 0x1.d80f76e1c3b31p-1, {-0x1.d322c8c65c41cp-1, 0x1.a32e355e24ad1p-2, 0x1.5467ed3da6bfp-1, -0x1.7e73201f5cf3ep-1}},
+    {0x1.8e05a18850cd8p-2, 0x1.d7bd704c1f0a4p-1, {-0x1.d6aca68f39e56p-1, 0x1.930954590d6e8p-2, 0x1.615e6806256a3p-1, -0x1.728178acda45fp-1}},
+    {0x1.8f6edd66846dbp-2, 0x1.d7711555e1601p-1, {-0x1.da12cff935147p-1, 0x1.82c5e077f57d2p-2, 0x1.6de9ab88c0903p-1, -0x1.661f66df34119p-1}},
+    {0x1.90bb80ccd6005p-2, 0x1.d72a7d8d17e53p-1, {-0x1.dd550301ff07ep-1, 0x1.7265158ffe776p-2, 0x1.7a05e9706fbfdp-1, -0x1.5950ac8bc44bep-1}},
+    {0x1.91eb78dc51afap-2, 0x1.d6e9beb62f188p-1, {-0x1.e0730061aa63bp-1, 0x1.61e831b0101abp-2, 0x1.85af751796b51p-1, -0x1.4c192c7fba691p-1}},
+    {0x1.92feb489cee46p-2, 0x1.d6aeecc3a6841p-1, {-0x1.e36c8b8f781d2p-1, 0x1.51507508b7a8fp-2, 0x1.90e2c4a56c606p-1, -0x1.3e7ce95245f94p-1}},
+    {0x1.93f5249cf7d3bp-2, 0x1.d67a19ce73c82p-1, {-0x1.e6416ac66f095p-1, 0x1.409f21d3dde93p-2, 0x1.9b9c7220d2e4cp-1, -0x1.3080042d1c1d5p-1}},
+    {0x1.94cebbaf5aa0dp-2, 0x1.d64b560f19ce7p-1, {-0x1.e8f16709bdbb5p-1, 0x1.2fd57c3c559b9p-2, 0x1.a5d93c784d2a3p-1, -0x1.2226bb8bb654dp-1}},
+    {0x1.958b6e2b875dp-2, 0x1.d622afd778935p-1, {-0x1.eb7c4c28e65cp-1, 0x1.1ef4ca45443adp-2, 0x1.af96087ec1ec5p-1, -0x1.137569f1abf68p-1}},
+    {0x1.962b324c3de0ep-2, 0x1.d600338d59832p-1, {-0x1.ede1e8c3b42adp-1, 0x1.0dfe53b166edbp-2, 0x1.b8cfe1dcbf92fp-1, -0x1.047084988a5cep-1}},
+    {0x1.96ae001bae205p-2, 0x1.d5e3eba5bbf4ep-1, {-0x1.f0220e4dfa5c2p-1, 0x1.f9e6c3d46af65p-3, 0x1.c183fbf5f7a83p-1, -0x1.ea39342b24a9bp-2}},
+    {0x1.9713d172cd3dcp-2, 0x1.d5cde0a0e4d5cp-1, {-0x1.f23c91131c096p-1, 0x1.d7aa7fcdca6ccp-3, 0x1.c9afb2c2ac405p-1, -0x1.cafca1ef87dbp-2}},
+    {0x1.975ca1f8c139cp-2, 0x1.d5be1907341ccp-1, {-0x1.f43148395cf13p-1, 0x1.b54a74269b748p-3, 0x1.d1508b9ccd63fp-1, -0x1.ab34ccbd48026p-2}},
+    {0x1.97886f2264b66p-2, 0x1.d5b49966c2224p-1, {-0x1.f6000dc4fac5ap-1, 0x1.92c93c6d62c2dp-3, 0x1.d8643600883ccp-1, -0x1.8aeb5914522ebp-2}},
+    {0x1.97973831e3d55p-2, 0x1.d5b16451c677fp-1, {-0x1.f7a8be9b0ecd5p-1, 0x1.702976b4d6c69p-3, 0x1.dee88c400d98dp-1, -0x1.6a2a12c87e95dp-2}},
+    {0x1.9788fe3672c62p-2, 0x1.d5b47a5dc95d7p-1, {-0x1.f92b3a84379e5p-1, 0x1.4d6dc3610b04bp-3, 0x1.e4db942a59396p-1, -0x1.48faea08a9ab4p-2}},
+    {0x1.975dc40c1e2d8p-2, 0x1.d5bdda23a06bdp-1, {-0x1.fa87642f0ac01p-1, 0x1.2a98c4f46e719p-3, 0x1.ea3b7fa4c7515p-1, -0x1.2767f05ac55c2p-2}},
+    {0x1.97158e5bb5121p-2, 0x1.d5cd8040368fep-1, {-0x1.fbbd21324e04dp-1, 0x1.07ad1fdca0a5ep-3, 0x1.ef06ad37499c3p-1, -0x1.057b558dcca94p-2}},
+    {0x1.96b0639acb8ffp-2, 0x1.d5e367561ee7dp-1, {-0x1.fccc5a0ef86e8p-1, 0x1.c95af47e43a1bp-4, 0x1.f33ba88b1181p-1, -0x1.c67ec9450dcbp-3}},
+    {0x1.962e4c0bd51ccp-2, 0x1.d5ff880ff1985p-1, {-0x1.fdb4fa31fa797p-1, 0x1.8338f78bc293cp-4, 0x1.f6d92adb88d4cp-1, -0x1.817d01581553ep-3}},
+    {0x1.958f51be54b9dp-2, 0x1.d621d92371272p-1, {-0x1.fe76eff5cda8dp-1, 0x1.3cf99ad75d6aap-4, 0x1.f9de1b5976f31p-1, -0x1.3c064351e63a5p-3}},
+    {0x1.94d3808f20ff9p-2, 0x1.d64a4f55766cfp-1, {-0x1.ff122ca3cb384p-1, 0x1.ed446522461b9p-5, 0x1.fc498f80341bdp-1, -0x1.ec5f4558f0ecep-4}},
+    {0x1.93fae628b98e5p-2, 0x1.d678dd7ea0acbp-1, {-0x1.ff86a47549d6ep-1, 0x1.607029782bd54p-5, 0x1.fe1acb5cd1379p-1, -0x1.601c9ff2f3f0ap-4}},
+    {0x1.93059203ab01fp-2, 0x1.d6ad7490c6e34p-1, {-0x1.ffd44e9482576p-1, 0x1.a702631a316fep-6, 0x1.ff5141c71e6f7p-1, -0x1.a6de49d1bca91p-5}},
+    {0x1.91f39566fe331p-2, 0x1.d6e8039d26e6dp-1, {-0x1.fffb251d3b43p-1, 0x1.1a08b913ac2b8p-7, 0x1.ffec948c7f492p-1, -0x1.1a060c6f98fdap-6}},
+    {0x1.90c50368af335p-2, 0x1.d72877db4e743p-1, {-0x1.fffb251d3b43p-1, -0x1.1a08b913ac12bp-7, 0x1.ffec948c7f492p-1, 0x1.1a060c6f98e4dp-6}},
+    {0x1.8f79f0ee2828p-2, 0x1.d76ebcb0b9d3ap-1, {-0x1.ffd44e9482576p-1, -0x1.a702631a31637p-6, 0x1.ff5141c71e6f8p-1, 0x1.a6de49d1bc9cap-5}},
+    {0x1.8e1274acbbdfdp-2, 0x1.d7babbb9234dbp-1, {-0x1.ff86a47549d6ep-1, -0x1.607029782bd3p-5, 0x1.fe1acb5cd137ap-1, 0x1.601c9ff2f3ee7p-4}},
+    {0x1.8c8ea72a1bc45p-2, 0x1.d80c5ccf7e39bp-1, {-0x1.ff122ca3cb384p-1, -0x1.ed44652246195p-5, 0x1.fc498f80341bep-1, 0x1.ec5f4558f0eabp-4}},
+    {0x1.8aeea2bcc4956p-2, 0x1.d86386179808dp-1, {-0x1.fe76eff5cda8dp-1, -0x1.3cf99ad75d6b9p-4, 0x1.f9de1b5976f31p-1, 0x1.3c064351e63b4p-3}},
+    {0x1.8932838c5d342p-2, 0x1.d8c01c08594a6p-1, {-0x1.fdb4fa31fa797p-1, -0x1.8338f78bc294bp-4, 0x1.f6d92adb88d4cp-1, 0x1.817d01581554cp-3}},
+    {0x1.875a679202abp-2, 0x1.d9220176a048fp-1, {-0x1.fccc5a0ef86e9p-1, -0x1.c95af47e439eap-4, 0x1.f33ba88b11813p-1, 0x1.c67ec9450dc8p-3}},
+    {0x1.85666e987c868p-2, 0x1.d98917a0ae853p-1, {-0x1.fbbd21324e04dp-1, -0x1.07ad1fdca0a46p-3, 0x1.ef06ad37499c6p-1, 0x1.057b558dcca7cp-2}},
+    {0x1.8356ba3c54943p-2, 0x1.d9f53e3a22021p-1, {-0x1.fa87642f0ac02p-1, -0x1.2a98c4f46e7p-3, 0x1.ea3b7fa4c7519p-1, 0x1.2767f05ac55abp-2}},
+    {0x1.812b6debcd1edp-2, 0x1.da6653787306cp-1, {-0x1.f92b3a84379e6p-1, -0x1.4d6dc3610b032p-3, 0x1.e4db942a5939ap-1, 0x1.48faea08a9a9dp-2}},
+    {0x1.7ee4aee6b0cecp-2, 0x1.dadc341feeb69p-1, {-0x1.f7a8be9b0ecd6p-1, -0x1.702976b4d6c6p-3, 0x1.dee88c400d98fp-1, 0x1.6a2a12c87e955p-2}},
+    {0x1.7c82a43df7783p-2, 0x1.db56bb91269dep-1, {-0x1.f6000dc4fac5bp-1, -0x1.92c93c6d62c24p-3, 0x1.d8643600883cdp-1, 0x1.8aeb5914522e2p-2}},
+    {0x1.7a0576d33b406p-2, 0x1.dbd5c3d6cd1bdp-1, {-0x1.f43148395cf13p-1, -0x1.b54a74269b74p-3, 0x1.d1508b9ccd641p-1, 0x1.ab34ccbd4801ep-2}},
+    {0x1.776d5157f9bedp-2, 0x1.dc5925b3f66p-1, {-0x1.f23c91131c097p-1, -0x1.d7aa7fcdca6c3p-3, 0x1.c9afb2c2ac407p-1, 0x1.cafca1ef87da8p-2}},
+    {0x1.74ba604c9cf84p-2, 0x1.dce0b8b2b587dp-1, {-0x1.f0220e4dfa5c3p-1, -0x1.f9e6c3d46af5cp-3, 0x1.c183fbf5f7a85p-1, 0x1.ea39342b24a93p-2}},
+    {0x1.71ecd1ff485bfp-2, 0x1.dd6c53330d489p-1, {-0x1.ede1e8c3b42adp-1, -0x1.0dfe53b166edep-2, 0x1.b8cfe1dcbf92dp-1, 0x1.047084988a5d1p-1}},
+    {0x1.6f04d68a663f3p-2, 0x1.ddfbca7a2b769p-1, {-0x1.eb7c4c28e65bfp-1, -0x1.1ef4ca45443bp-2, 0x1.af96087ec1ec3p-1, 0x1.137569f1abf6bp-1}},
+    {0x1.6c029fd2f2abp-2, 0x1.de8ef2c1e6abp-1, {-0x1.e8f16709bdbb7p-1, -0x1.2fd57c3c559adp-2, 0x1.a5d93c784d2aap-1, 0x1.2226bb8bb6543p-1}},
+    {0x1.68e6618680ba1p-2, 0x1.df259f48753d1p-1, {-0x1.e6416ac66f096p-1, -0x1.409f21d3dde8fp-2, 0x1.9b9c7220d2e4fp-1, 0x1.3080042d1c1d1p-1}},
+    {0x1.65b05118f82abp-2, 0x1.dfbfa26054c4cp-1, {-0x1.e36c8b8f781d3p-1, -0x1.51507508b7a8bp-2, 0x1.90e2c4a56c608p-1, 0x1.3e7ce95245f9p-1}},
+    {0x1.6260a5c209409p-2, 0x1.e05ccd8059614p-1, {-0x1.e0730061aa63cp-1, -0x1.61e831b0101a7p-2, 0x1.85af751796b54p-1, 0x1.4c192c7fba68ep-1}},
+    {0x1.5ef7987a5587ep-2, 0x1.e0fcf153dc0ecp-1, {-0x1.dd550301ff07fp-1, -0x1.7265158ffe772p-2, 0x1.7a05e9706fcp-1, 0x1.5950ac8bc44bbp-1}},
+    {0x1.5b7563f84c8a3p-2, 0x1.e19fddcaff6abp-1, {-0x1.da12cff935148p-1, -0x1.82c5e077f57cep-2, 0x1.6de9ab88c0906p-1, 0x1.661f66df34116p-1}},
+    {0x1.57da44acbc06ep-2, 0x1.e245622b02679p-1, {-0x1.d6aca68f39e57p-1, -0x1.930954590d6e3p-2, 0x1.615e6806256a6p-1, 0x1.728178acda45cp-1}},
+    {0x1.542678bf13c7fp-2, 0x1.e2ed4d1e9894bp-1, {-0x1.d322c8c65c41dp-1, -0x1.a32e355e24acdp-2, 0x1.5467ed3da6bf4p-1, 0x1.7e73201f5cf3bp-1}},
+    {0x1.505a40095dad7p-2, 0x1.e3976cc63fcf5p-1, {-0x1.cf757b564a7b1p-1, -0x1.b3334a03d51c5p-2, 0x1.470a2a0c19b53p-1, 0x1.89f0bd7d0c4bap-1}},
+    {0x1.4c75dc13eb171p-2, 0x1.e4438ec88b65ep-1, {-0x1.cba505a6dbf36p-1, -0x1.c3175b303c788p-2, 0x1.39492ca4a1f25p-1, 0x1.94f6d4415e01p-1}},
+    {0x1.48799010b9564p-2, 0x1.e4f180625cf3p-1, {-0x1.c7b1b1caa6706p-1, -0x1.d2d9344a95d6cp-2, 0x1.2b292155b1577p-1, 0x1.9f820c2bb9f97p-1}},
+    {0x1.4465a0d68f5a3p-2, 0x1.e5a10e77037abp-1, {-0x1.c39bcc795fa2p-1, -0x1.e277a352a284p-2, 0x1.1cae5144e5406p-1, 0x1.a98f324346226p-1}},
+    {0x1.403a54dbd749ap-2, 0x1.e65205a0399c6p-1, {-0x1.bf63a50a0b4d7p-1, -0x1.f1f178f7e078ep-2, 0x1.0ddd212223a33p-1, 0x1.b31b39cf6298bp-1}},
+    {0x1.3bf7f431373cap-2, 0x1.e704323dfbfd8p-1, {-0x1.bb098d6cf68a4p-1, -0x1.00a2c45846515p-1, 0x1.fd741fa4ba1a3p-2, 0x1.bc233d448abfap-1}},
+    {0x1.379ec87becc4ep-2, 0x1.e7b7608631659p-1, {-0x1.b68dda2580887p-1, -0x1.0839546837a12p-1, 0x1.de936a24b60cap-2, 0x1.c4a47f255367cp-1}},
+    {0x1.332f1cefef643p-2, 0x1.e86b5c941e60ep-1, {-0x1.b1f0e243b1572p-1, -0x1.0fbbd94fb852fp-1, 0x1.bf21802409a1cp-2, 0x1.cc9c6ad741c0bp-1}},
+    {0x1.2ea93e49de81bp-2, 0x1.e91ff2779e9ddp-1, {-0x1.ad32ff5d9f295p-1, -0x1.1729c137fa431p-1, 0x1.9f27ec110d7c7p-2, 0x1.d408956b3a833p-1}},
+    {0x1.2a0d7ac8bfd23p-2, 0x1.e9d4ee441e9cep-1, {-0x1.a8548d88a297bp-1, -0x1.1e827bda7d2b1p-1, 0x1.7eb061839501dp-2, 0x1.dae6be594c81ep-1}},
+    {0x1.255c22279383ep-2, 0x1.ea8a1c1f50b6ap-1, {-0x1.a355eb525a64ep-1, -0x1.25c57a8c006bfp-1, 0x1.5dc4ba4b61cdp-2, 0x1.e134d02f9da7cp-1}},
+    {0x1.20958596c3d4ap-2, 0x1.eb3f484f98e17p-1, {-0x1.9e3779b97f4a6p-1, -0x1.2cf2304755a6p-1, 0x1.3c6ef372fe945p-2, 0x1.e6f0e13445501p-1}},
+    {0x1.1bb9f7b576027p-2, 0x1.ebf43f4a2b149p-1, {-0x1.98f99c26885bep-1, -0x1.340811b8134abp-1, 0x1.1ab92a37e9b23p-2, 0x1.ec1933f9e2db7p-1}},
+    {0x1.16c9cc8ac2bd6p-2, 0x1.eca8cdc0d892ap-1, {-0x1.939cb864208bp-1, -0x1.3b069545265dfp-1, 0x1.f15b31f1f535ap-3, 0x1.f0ac37e6c3713p-1}},
+    {0x1.11c5597edc7fap-2, 0x1.ed5cc0af88da8p-1, {-0x1.8e2136976de45p-1, -0x1.41ed331b42921p-1, 0x1.acad2837e1824p-3, 0x1.f4a889ae6de4bp-1}},
+    {0x1.0cacf5542a504p-2, 0x1.ee0fe5695b6eap-1, {-0x1.888781382b16bp-1, -0x1.48bb65372ff95p-1, 0x1.677d0dd639b2p-3, 0x1.f80cf3bd6fe39p-1}},
+    {0x1.0780f8205d8dap-2, 0x1.eec209a57018dp-1, {-0x1.82d0050893e01p-1, -0x1.4f70a76ff582ep-1, 0x1.21dfe0d82fe58p-3, 0x1.fad86e974bb49p-1}},
+    {0x1.0241bb45896f5p-2, 0x1.ef72fb8b53c28p-1, {-0x1.7cfb310d24fd5p-1, -0x1.560c7780df7e4p-1, 0x1.b7d580c1f7e5p-4, 0x1.fd0a21266a088p-1}},
+    {0x1.f9df32d685d39p-3, 0x1.f02289bf106c8p-1, {-0x1.77097684303b8p-1, -0x1.5c8e55136161fp-1, 0x1.2b65cc868bbf3p-4, 0x1.fea160fdf79b6p-1}},
+    {0x1.ef15dcef9f27p-3, 0x1.f0d0836cdf437p-1, {-0x1.70fb48dd455p-1, -0x1.62f5c1c8d215dp-1, 0x1.3d368241de915p-5, 0x1.ff9db28d9aa95p-1}},
+    {0x1.e4282f12d4209p-3, 0x1.f17cb8547c3ccp-1, {-0x1.6ad11db0701cdp-1, -0x1.694241440204bp-1, 0x1.1a09643d4d08ap-8, 0x1.fffec946f0879p-1}},
+    {0x1.d916e5df44bbep-3, 0x1.f226f8d41b159p-1, {-0x1.648b6cb54d0c8p-1, -0x1.6f735932aa398p-1, -0x1.ed7db710d5402p-6, 0x1.ffc487b4c8018p-1}},
+    {0x1.cde2c049c0511p-3, 0x1.f2cf15f2fdf67p-1, {-0x1.5e2aafb9f4312p-1, -0x1.75889156b3d28p-1, -0x1.083a030b352efp-4, 0x1.feeeff84116c7p-1}},
+    {0x1.c28c7f901a1aep-3, 0x1.f374e16bae64ap-1, {-0x1.57af6299bbd9cp-1, -0x1.7b81738f57143p-1, -0x1.94c46d00b3ad6p-4, 0x1.fd7e717e81bdep-1}},
+    {0x1.b714e72cd8babp-3, 0x1.f4182db5d98c7p-1, {-0x1.511a0333d34cap-1, -0x1.815d8be2116ecp-1, -0x1.106a03b39c7c3p-3, 0x1.fb734d76ea429p-1}},
+    {0x1.ab7cbccb4b3bdp-3, 0x1.f4b8ce0fd14cap-1, {-0x1.4a6b1161b662cp-1, -0x1.871c688371c2cp-1, -0x1.561f29a233b36p-3, 0x1.f8ce32274aefp-1}},
+    {0x1.9fc4c83c0d35cp-3, 0x1.f5569687b3c31p-1, {-0x1.43a30eed7aba7p-1, -0x1.8cbd99dfba3d8p-1, -0x1.9b6c81e2e4118p-3, 0x1.f58fed00a9942p-1}},
+    {0x1.93edd36a02ce6p-3, 0x1.f5f15c043b6d4p-1, {-0x1.3cc27f87f73bfp-1, -0x1.9240b2a35726dp-1, -0x1.e03d058b30244p-3, 0x1.f1b979ecbc93ep-1}},
+    {0x1.87f8aa4fd4746p-3, 0x1.f688f44d3a3bp-1, {-0x1.35c9e8bec6b5ep-1, -0x1.97a547c329f62p-1, -0x1.123de9c84a3d4p-2, 0x1.ed4c03017c01ap-1}},
+    {0x1.7be61aedf0fcap-3, 0x1.f71d3613c238bp-1, {-0x1.2eb9d1f226491p-1, -0x1.9ceaf084a816p-1, -0x1.340a1b8f23062p-2, 0x1.e848e026b05bcp-1}},
+    {0x1.6fb6f5411bdc8p-3, 0x1.f7adf8f9feb29p-1, {-0x1.2792c44ab0751p-1, -0x1.a2114685ccaf2p-1, -0x1.5578d6eec33cfp-2, 0x1.e2b196ad9a546p-1}},
+    {0x1.636c0b398bdb6p-3, 0x1.f83b159ac0ee1p-1, {-0x1.20554aaef57fbp-1, -0x1.a717e5c4dcea6p-1, -0x1.767ff71753504p-2, 0x1.dc87d8dad34bp-1}},
+    {0x1.570630b29d8d2p-3, 0x1.f8c46590c3c1fp-1, {-0x1.1901f1b8f20e2p-1, -0x1.abfe6ca7fe095p-1, -0x1.971576a869dabp-2, 0x1.d5cd85628a56ap-1}},
+    {0x1.4a863b6b1b6fcp-3, 0x1.f949c37da981dp-1, {-0x1.119947ab64b03p-1, -0x1.b0c47c049ccaep-1, -0x1.b72f72bb68a2cp-2, 0x1.ce84a6d745d0dp-1}},
+    {0x1.3ded02fe1c64bp-3, 0x1.f9cb0b10b7d07p-1, {-0x1.0a1bdc67033abp-1, -0x1.b569b726a5834p-1, -0x1.d6c42de3639c6p-2, 0x1.c6af730b55804p-1}},
+    {0x1.313b60dc77addp-3, 0x1.fa48190d55047p-1, {-0x1.028a415f90b06p-1, -0x1.b9edc3d78c65dp-1, -0x1.f5ca1321a945bp-2, 0x1.be504a65256bfp-1}},
+    {0x1.24723046cc7a7p-3, 0x1.fac0cb514adb8p-1, {-0x1.f5ca1321a9454p-2, -0x1.be504a65256cp-1, -0x1.0a1bdc67033a7p-1, 0x1.b569b726a5837p-1}},
+    {0x1.17924e481969p-3, 0x1.fb3500dad2407p-1, {-0x1.e65992e6e9983p-2, -0x1.c290f5a84b6p-1, -0x1.1901f1b8f20dep-1, 0x1.abfe6ca7fe097p-1}},
+    {0x1.0a9c99b0df3e4p-3, 0x1.fba499ce6be61p-1, {-0x1.d6c42de3639cep-2, -0x1.c6af730b55802p-1, -0x1.2792c44ab0747p-1, 0x1.a2114685ccaf9p-1}},
+    {0x1.fb23e62590f91p-4, 0x1.fc0f777c89723p-1, {-0x1.c70b12b80fbf3p-2, -0x1.caab72905b462p-1, -0x1.35c9e8bec6b5ap-1, 0x1.97a547c329f65p-1}},
+    {0x1.e0e679799cb0ep-4, 0x1.fc757c670ae1p-1, {-0x1.b72f72bb68a25p-2, -0x1.ce84a6d745d0ep-1, -0x1.43a30eed7ab9ep-1, 0x1.8cbd99dfba3dfp-1}},
+    {0x1.c682b56fa4087p-4, 0x1.fcd68c4693b09p-1, {-0x1.a73281e241857p-2, -0x1.d23ac523ae821p-1, -0x1.511a0333d34c7p-1, 0x1.815d8be2116efp-1}},
+    {0x1.abfa65874054bp-4, 0x1.fd328c0fbb424p-1, {-0x1.971576a869dd1p-2, -0x1.d5cd85628a561p-1, -0x1.5e2aafb9f4308p-1, 0x1.75889156b3d31p-1}},
+    {0x1.914f58a8a5f93p-4, 0x1.fd8961f81bb7fp-1, {-0x1.86d989f91fc8bp-2, -0x1.d93ca22fa190cp-1, -0x1.6ad11db0701dp-1, 0x1.6942414402049p-1}},
+    {0x1.768361200c7f1p-4, 0x1.fddaf57b425eep-1, {-0x1.767ff7175350cp-2, -0x1.dc87d8dad34aep-1, -0x1.77097684303b5p-1, 0x1.5c8e551361622p-1}},
+    {0x1.5b9854999e9aap-4, 0x1.fe272f5f84868p-1, {-0x1.6609fb85bc0e7p-2, -0x1.dfaee96d24854p-1, -0x1.82d0050893e04p-1, 0x1.4f70a76ff582bp-1}},
+    {0x1.40900c1dd4927p-4, 0x1.fe6df9babb5dcp-1, {-0x1.5578d6eec33e6p-2, -0x1.e2b196ad9a542p-1, -0x1.8e2136976de43p-1, 0x1.41ed331b42925p-1}},
+    {0x1.256c640e18d54p-4, 0x1.feaf3ff6e92dcp-1, {-0x1.44cdcb0c43e64p-2, -0x1.e58fa625decdep-1, -0x1.98f99c26885cp-1, 0x1.340811b8134a8p-1}},
+    {0x1.0a2f3c21953bcp-4, 0x1.feeaeed6c9fe1p-1, {-0x1.340a1b8f2306bp-2, -0x1.e848e026b05bbp-1, -0x1.a355eb525a647p-1, 0x1.25c57a8c006c9p-1}},
+    {0x1.ddb4eec40ac38p-5, 0x1.ff20f47a5158ap-1, {-0x1.232f0e06c1964p-2, -0x1.eadd0fcc1b1c7p-1, -0x1.ad32ff5d9f292p-1, 0x1.1729c137fa435p-1}},
+    {0x1.a6dff850d2d8p-5, 0x1.ff51406316909p-1, {-0x1.123de9c84a3ecp-2, -0x1.ed4c03017c016p-1, -0x1.b68dda258088p-1, 0x1.0839546837a1dp-1}},
+    {0x1.6fe36832e5dd9p-5, 0x1.ff7bc378b090bp-1, {-0x1.0137f7d5dc9f2p-2, -0x1.ef958a854d5cep-1, -0x1.bf63a50a0b4d5p-1, 0x1.f1f178f7e0795p-2}},
+    {0x1.38c318430a128p-5, 0x1.ffa0700d01d54p-1, {-0x1.e03d058b30255p-3, -0x1.f1b979ecbc93dp-1, -0x1.c7b1b1caa67p-1, 0x1.d2d9344a95d82p-2}},
+    {0x1.0182e8e03f28p-5, 0x1.ffbf39e074d3dp-1, {-0x1.bde5ad510f85ap-3, -0x1.f3b7a7a708b0cp-1, -0x1.cf757b564a7adp-1, 0x1.b3334a03d51d4p-2}},
+    {0x1.944d81ca34631p-6, 0x1.ffd8162628a7ep-1, {-0x1.9b6c81e2e4129p-3, -0x1.f58fed00a9942p-1, -0x1.d6aca68f39e55p-1, 0x1.930954590d6ecp-2}},
+    {0x1.25651b36aa825p-6, 0x1.ffeafb880d75bp-1, {-0x1.78d420b719e44p-3, -0x1.f74226263f85dp-1, -0x1.dd550301ff08p-1, 0x1.7265158ffe76bp-2}},
+    {0x1.6ca90ab504b64p-7, 0x1.fff7e22aef85ap-1, {-0x1.561f29a233b28p-3, -0x1.f8ce32274aefp-1, -0x1.e36c8b8f781d1p-1, 0x1.51507508b7a94p-2}},
+    {0x1.1c8ed0a640ba1p-8, 0x1.fffec3b26faf2p-1, {-0x1.33503ea3d40a7p-3, -0x1.fa33f2f8ac07p-1, -0x1.e8f16709bdbb7p-1, 0x1.2fd57c3c559aep-2}},
+    {-0x1.412abf84f86a4p-9, 0x1.ffff9b44e73bap-1, {-0x1.106a03b39c7d5p-3, -0x1.fb734d76ea428p-1, -0x1.ede1e8c3b42aap-1, 0x1.0dfe53b166eefp-2}},
+    {-0x1.2efd247cb9c7bp-7, 0x1.fffa658f34fd6p-1, {-0x1.dade3d1bccec7p-4, -0x1.fc8c2968435ap-1, -0x1.f23c91131c096p-1, 0x1.d7aa7fcdca6d5p-3}},
+    {-0x1.06dfe1f427255p-6, 0x1.ffef20c870e82p-1, {-0x1.94c46d00b3af9p-4, -0x1.fd7e717e81bddp-1, -0x1.f6000dc4fac58p-1, 0x1.92c93c6d62c55p-3}},
+    {-0x1.7641226c41e0ep-6, 0x1.ffddccb5830fp-1, {-0x1.4e8be86cca11dp-4, -0x1.fe4a13589a56p-1, -0x1.f92b3a84379e4p-1, 0x1.4d6dc3610b053p-3}},
+    {-0x1.e59a236a2bc68p-6, 0x1.ffc66aac9a82p-1, {-0x1.083a030b352d2p-4, -0x1.feeeff84116c7p-1, -0x1.fbbd21324e04dp-1, 0x1.07ad1fdca0a47p-3}},
+    {-0x1.2a7154b33ab25p-5, 0x1.ffa8fd98801eap-1, {-0x1.83a824e7e0918p-5, -0x1.ff6d297e26a8p-1, -0x1.fdb4fa31fa796p-1, 0x1.8338f78bc298ep-4}},
+    {-0x1.620936f1bd75fp-5, 0x1.ff8589fbc104dp-1, {-0x1.ed7db710d558fp-6, -0x1.ffc487b4c8017p-1, -0x1.ff122ca3cb384p-1, 0x1.ed446522461dcp-5}},
+    {-0x1.99908fe5bb9p-5, 0x1.ff5c15f3ac037p-1, {-0x1.a70b69b64064dp-7, -0x1.fff513874b9eap-1, -0x1.ffd44e9482576p-1, 0x1.a702631a31645p-6}},
+    {-0x1.d10331ec2e79cp-5, 0x1.ff2ca93b1cf4bp-1, {0x1.1a09643d4ca55p-8, -0x1.fffec946f0879p-1, -0x1.fffb251d3b43p-1, -0x1.1a08b913ac09ep-7}},
+    {-0x1.042e75417678p-4, 0x1.fef74d2d10b04p-1, {0x1.60850db4df36fp-6, -0x1.ffe1a837262a7p-1, -0x1.ff86a47549d6ep-1, -0x1.607029782bd4dp-5}},
+    {-0x1.1fccc14375dd3p-4, 0x1.febc0cc6fbeafp-1, {0x1.3d368241de84fp-5, -0x1.ff9db28d9aa95p-1, -0x1.fe76eff5cda8ep-1, -0x1.3cf99ad75d667p-4}},
+    {-0x1.3b5a5f3bf1caap-4, 0x1.fe7af4aadf13cp-1, {0x1.ca126d78bb26fp-5, -0x1.ff32ed720ff0fp-1, -0x1.fccc5a0ef86e9p-1, -0x1.c95af47e439d8p-4}},
+    {-0x1.56d52f60bd472p-4, 0x1.fe34132111005p-1, {0x1.2b65cc868bbdp-4, -0x1.fea160fdf79b6p-1, -0x1.fa87642f0ac01p-1, -0x1.2a98c4f46e717p-3}},
+    {-0x1.723b100504871p-4, 0x1.fde77819ba012p-1, {0x1.71abac17ea263p-4, -0x1.fde9183bd5a65p-1, -0x1.f7a8be9b0ecd7p-1, -0x1.702976b4d6c48p-3}},
+    {-0x1.8d89ddc385984p-4, 0x1.fd95352df8c99p-1, {0x1.b7d580c1f7e2dp-4, -0x1.fd0a21266a089p-1, -0x1.f43148395cf13p-1, -0x1.b54a74269b747p-3}},
+    {-0x1.a8bf73aba3e6dp-4, 0x1.fd3d5da0aa6e8p-1, {0x1.fdddf7f6c8573p-4, -0x1.fc048ca7a1385p-1, -0x1.f0220e4dfa5c4p-1, -0x1.f9e6c3d46af44p-3}},
+    {-0x1.c3d9ab7157b6p-4, 0x1.fce0065ecea4cp-1, {0x1.21dfe0d82fe47p-3, -0x1.fad86e974bb49p-1, -0x1.eb7c4c28e65cp-1, -0x1.1ef4ca45443acp-2}},
+    {-0x1.ded65d9ff682dp-4, 0x1.fc7d45ff81526p-1, {0x1.44bac86bef465p-3, -0x1.f985ddb99cadp-1, -0x1.e6416ac66f096p-1, -0x1.409f21d3dde92p-2}},
+    {-0x1.f9b361cfcdb56p-4, 0x1.fc1534c382809p-1, {0x1.677d0dd639b0fp-3, -0x1.f80cf3bd6fe3ap-1, -0x1.e0730061aa63ep-1, -0x1.61e831b01019bp-2}},
+    {-0x1.0a37476f4271cp-3, 0x1.fba7ec9445b9ep-1, {0x1.8a240e1506822p-3, -0x1.f66dcd3a56ea9p-1, -0x1.da12cff935147p-1, -0x1.82c5e077f57d2p-2}},
+    {-0x1.1782dd951c8p-3, 0x1.fb35890281f01p-1, {0x1.acad2837e1832p-3, -0x1.f4a889ae6de4bp-1, -0x1.d322c8c65c419p-1, -0x1.a32e355e24adfp-2}},
+    {-0x1.24bb5e679f06cp-3, 0x1.fabe27443b1ap-1, {0x1.cf15bd92f73b2p-3, -0x1.f2bd4b7bf7f1p-1, -0x1.cba505a6dbf39p-1, -0x1.c3175b303c77dp-2}},
+    {-0x1.31dfb4f438761p-3, 0x1.fa41e6323edc5p-1, {0x1.f15b31f1f5368p-3, -0x1.f0ac37e6c3712p-1, -0x1.c39bcc795fa2p-1, -0x1.e277a352a2844p-2}},
+    {-0x1.3eeecc68ff85p-3, 0x1.f9c0e6450dbdep-1, {0x1.09bd75e55d292p-2, -0x1.ee757711565d6p-1, -0x1.bb098d6cf68a8p-1, -0x1.00a2c4584650fp-1}},
+    {-0x1.4be7903743212p-3, 0x1.f93b49912a9f8p-1, {0x1.1ab92a37e9b2ap-2, -0x1.ec1933f9e2db6p-1, -0x1.b1f0e243b1571p-1, -0x1.0fbbd94fb853p-1}},
+    {-0x1.58c8ec3735a4fp-3, 0x1.f8b133c2ca737p-1, {0x1.2b9f6c21601afp-2, -0x1.e9979c770455cp-1, -0x1.a8548d88a297ep-1, -0x1.1e827bda7d2acp-1}},
+    {-0x1.6591cccca1022p-3, 0x1.f822ca18de7d9p-1, {0x1.3c6ef372fe94cp-2, -0x1.e6f0e134455p-1, -0x1.9e3779b97f4aap-1, -0x1.2cf2304755a5bp-1}},
+    {-0x1.72411f0c8fb12p-3, 0x1.f790335f73be8p-1, {0x1.4d2679b766d2dp-2, -0x1.e42535ae6e3efp-1, -0x1.939cb864208b9p-1, -0x1.3b069545265d4p-1}},
+    {-0x1.7ed5d0e3d4e96p-3, 0x1.f6f997e9628f2p-1, {0x1.5dc4ba4b61cc8p-2, -0x1.e134d02f9da7ep-1, -0x1.888781382b164p-1, -0x1.48bb65372ff9cp-1}},
+    {-0x1.8b4ed13e5cf8p-3, 0x1.f65f218949df5p-1, {0x1.6e4872768012ap-2, -0x1.de1fe9cb29d8dp-1, -0x1.7cfb310d24fd4p-1, -0x1.560c7780df7e6p-1}},
+    {-0x1.97ab102f2d7fcp-3, 0x1.f5c0fb89d1ff7p-1, {0x1.7eb0618395015p-2, -0x1.dae6be594c82p-1, -0x1.70fb48dd454f9p-1, -0x1.62f5c1c8d2164p-1}},
+    {-0x1.a3e97f18fbf33p-3, 0x1.f51f52a533612p-1, {0x1.8efb48d90ac3ap-2, -0x1.d7898c72988d3p-1, -0x1.648b6cb54d0c7p-1, -0x1.6f735932aa399p-1}},
+    {-0x1.b00910d73fd12p-3, 0x1.f47a54fbfe3ddp-1, {0x1.9f27ec110d7bfp-2, -0x1.d408956b3a834p-1, -0x1.57af6299bbd9ap-1, -0x1.7b81738f57144p-1}},
+    {-0x1.bc08b9e7a50c3p-3, 0x1.f3d2320b20a9ep-1, {0x1.af3511118b98ap-2, -0x1.d0641d4e03e2ap-1, -0x1.4a6b1161b6634p-1, -0x1.871c688371c25p-1}},
+    {-0x1.c7e77093c2738p-3, 0x1.f3271aa1292e4p-1, {0x1.bf21802409a14p-2, -0x1.cc9c6ad741c0dp-1, -0x1.3cc27f87f73c1p-1, -0x1.9240b2a35726cp-1}},
+    {-0x1.d3a42d1af72f2p-3, 0x1.f27940d2c4a53p-1, {0x1.ceec040d47908p-2, -0x1.c8b1c76f5f222p-1, -0x1.2eb9d1f226499p-1, -0x1.9ceaf084a815ap-1}},
+    {-0x1.df3de9dc521f2p-3, 0x1.f1c8d7ee76bbcp-1, {0x1.de936a24b60c3p-2, -0x1.c4a47f255367ep-1, -0x1.20554aaef57fcp-1, -0x1.a717e5c4dcea5p-1}},
+    {-0x1.eab3a38065816p-3, 0x1.f116146f8d24ep-1, {0x1.ee16826bb997dp-2, -0x1.c074e0a8dd495p-1, -0x1.119947ab64b12p-1, -0x1.b0c47c049cca5p-1}},
+    {-0x1.f6045922e9548p-3, 0x1.f0612bf04e3b8p-1, {0x1.fd741fa4ba19cp-2, -0x1.bc233d448abfdp-1, -0x1.028a415f90b0fp-1, -0x1.b9edc3d78c658p-1}},
+    {-0x1.0097863e076d9p-2, 0x1.efaa551b64847p-1, {0x1.06558bb4fe6bep-1, -0x1.b7afe8d78e60ep-1, -0x1.e65992e6e9987p-2, -0x1.c290f5a84b5ffp-1}},
+    {-0x1.06196104b407dp-2, 0x1.eef1c79c89384p-1, {0x1.0ddd212223a36p-1, -0x1.b31b39cf62989p-1, -0x1.c70b12b80fbe9p-2, -0x1.caab72905b464p-1}},
+    {-0x1.0b87409b23143p-2, 0x1.ee37bc1070b6bp-1, {0x1.15503de0a4735p-1, -0x1.ae6589213b432p-1, -0x1.a73281e24185bp-2, -0x1.d23ac523ae82p-1}},
+    {-0x1.10e0aa41b980ep-2, 0x1.ed7c6bf3fc7fp-1, {0x1.1cae5144e5409p-1, -0x1.a98f324346224p-1, -0x1.86d989f91fc8fp-2, -0x1.d93ca22fa190bp-1}},
+    {-0x1.162524d714fd3p-2, 0x1.ecc01192b7036p-1, {0x1.23f6cc3bd0878p-1, -0x1.a4989325bab63p-1, -0x1.6609fb85bc0fap-2, -0x1.dfaee96d24851p-1}},
+    {-0x1.1b5438eb1aed6p-2, 0x1.ec02e7f49e69p-1, {0x1.2b292155b157ap-1, -0x1.9f820c2bb9f95p-1, -0x1.44cdcb0c43e68p-2, -0x1.e58fa625decddp-1}},
+    {-0x1.206d70d18d30bp-2, 0x1.eb452acb43fdfp-1, {0x1.3244c4d0edf83p-1, -0x1.9a4c0023fe925p-1, -0x1.232f0e06c1978p-2, -0x1.eadd0fcc1b1c4p-1}},
+    {-0x1.257058b418bccp-2, 0x1.ea87165e46e3ep-1, {0x1.39492ca4a1f28p-1, -0x1.94f6d4415e00ep-1, -0x1.0137f7d5dc9f6p-2, -0x1.ef958a854d5cep-1}},
+    {-0x1.2a5c7ea3d2b37p-2, 0x1.e9c8e7773124fp-1, {0x1.4035d08b16a82p-1, -0x1.8f82f0131b606p-1, -0x1.bde5ad510f881p-3, -0x1.f3b7a7a708b0ap-1}},
+    {-0x1.2f3172aa1976dp-2, 0x1.e90adb4cbf127p-1, {0x1.470a2a0c19b5p-1, -0x1.89f0bd7d0c4bdp-1, -0x1.78d420b719e6cp-3, -0x1.f74226263f85bp-1}},
+    {-0x1.33eec6d8d0012p-2, 0x1.e84d2f6d997c5p-1, {0x1.4dc5b48730494p-1, -0x1.8440a8af90852p-1, -0x1.33503ea3d40afp-3, -0x1.fa33f2f8ac07p-1}},
+    {-0x1.38940f59eac75p-2, 0x1.e79021aa8beffp-1, {0x1.5467ed3da6bfp-1, -0x1.7e73201f5cf3ep-1, -0x1.dade3d1bcce99p-4, -0x1.fc8c2968435ap-1}},
+    {-0x1.3d20e27e464f4p-2, 0x1.e6d3f00040ce5p-1, {0x1.5af0535c7ba19p-1, -0x1.7888947d1a9fcp-1, -0x1.4e8be86cca12ep-4, -0x1.fe4a13589a56p-1}},
+    {-0x1.4194d8cbc0b16p-2, 0x1.e618d8808d9d5p-1, {0x1.615e6806256a3p-1, -0x1.728178acda45fp-1, -0x1.83a824e7e08bbp-5, -0x1.ff6d297e26a81p-1}},
+    {-0x1.45ef8d0a9043fp-2, 0x1.e55f193b5a881p-1, {0x1.67b1ae5c322ebp-1, -0x1.6c5e41bd5d358p-1, -0x1.a70b69b6408dap-7, -0x1.fff513874b9eap-1}},
+    {-0x1.4a309c51d2cc8p-2, 0x1.e4a6f0273086ap-1, {0x1.6de9ab88c0903p-1, -0x1.661f66df34119p-1, 0x1.60850db4df328p-6, -0x1.ffe1a837262a7p-1}},
+    {-0x1.4e57a61351a02p-2, 0x1.e3f09b097a22dp-1, {0x1.7405e6c7d1268p-1, -0x1.5fc5615bb4332p-1, 0x1.ca126d78bb1ccp-5, -0x1.ff32ed720ff1p-1}},
+    {-0x1.52644c267852dp-2, 0x1.e33c575e83407p-1, {0x1.7a05e9706fbfdp-1, -0x1.5950ac8bc44bep-1, 0x1.71abac17ea252p-4, -0x1.fde9183bd5a65p-1}},
+    {-0x1.565632d27ca07p-2, 0x1.e28a624144b9ep-1, {0x1.7fe93efdb3b59p-1, -0x1.52c1c5ce810a8p-1, 0x1.fdddf7f6c8522p-4, -0x1.fc048ca7a1386p-1}},
+    {-0x1.5a2d00d7b7753p-2, 0x1.e1daf85308fc3p-1, {0x1.85af751796b51p-1, -0x1.4c192c7fba691p-1, 0x1.44bac86bef43cp-3, -0x1.f985ddb99cad2p-1}},
+    {-0x1.5de85f7830099p-2, 0x1.e12e55a2f7224p-1, {0x1.8b581b9ba143dp-1, -0x1.455761ee4a6a9p-1, 0x1.8a240e1506819p-3, -0x1.f66dcd3a56eaap-1}},
+    {-0x1.6187fa7f5b349p-2, 0x1.e084b5959252ep-1, {0x1.90e2c4a56c606p-1, -0x1.3e7ce95245f94p-1, 0x1.cf15bd92f738bp-3, -0x1.f2bd4b7bf7f12p-1}},
+    {-0x1.650b80491225ap-2, 0x1.dfde52cc3b615p-1, {0x1.964f0496f796ep-1, -0x1.378a47c308a82p-1, 0x1.09bd75e55d28dp-2, -0x1.ee757711565d7p-1}},
+    {-0x1.6872a1c7c4ccbp-2, 0x1.df3b670cc2dd8p-1, {0x1.9b9c7220d2e4cp-1, -0x1.3080042d1c1d5p-1, 0x1.2b9f6c216019bp-2, -0x1.e9979c770455fp-1}},
+    {-0x1.6bbd1289ed3f7p-2, 0x1.de9c2b2919e36p-1, {0x1.a0caa64a1bd41p-1, -0x1.295ea747fbdebp-1, 0x1.4d2679b766d28p-2, -0x1.e42535ae6e3fp-1}},
+    {-0x1.6eea88beca61ap-2, 0x1.de00d6e7300eep-1, {0x1.a5d93c784d2a3p-1, -0x1.2226bb8bb654dp-1, 0x1.6e48727680108p-2, -0x1.de1fe9cb29d94p-1}},
+    {-0x1.71fabd3a690ccp-2, 0x1.dd69a0e90d02dp-1, {0x1.aac7d276e09c8p-1, -0x1.1ad8cd266bbfcp-1, 0x1.8efb48d90ac27p-2, -0x1.d7898c72988d7p-1}},
+    {-0x1.74ed6b7903c67p-2, 0x1.dcd6be9533ef2p-1, {0x1.af96087ec1ec5p-1, -0x1.137569f1abf68p-1, 0x1.af3511118b9a3p-2, -0x1.d0641d4e03e24p-1}},
+    {-0x1.77c251a1c1efp-2, 0x1.dc4863ff5f731p-1, {0x1.b443813d92e11p-1, -0x1.0bfd2167b3b84p-1, 0x1.ceec040d47912p-2, -0x1.c8b1c76f5f22p-1}},
+    {-0x1.7a793088e006fp-2, 0x1.dbbec3d1a41b1p-1, {0x1.b8cfe1dcbf92fp-1, -0x1.047084988a5cep-1, 0x1.ee16826bb9995p-2, -0x1.c074e0a8dd48fp-1}},
+    {-0x1.7d11cbb14b4bdp-2, 0x1.db3a0f360797ep-1, {0x1.bd3ad2086275cp-1, -0x1.f9a04c3e018bfp-2, 0x1.06558bb4fe6bcp-1, -0x1.b7afe8d78e60fp-1}},
+    {-0x1.7f8be94dbb8ecp-2, 0x1.daba75c09a928p-1, {0x1.c183fbf5f7a83p-1, -0x1.ea39342b24a9bp-2, 0x1.15503de0a473ap-1, -0x1.ae6589213b42fp-1}},
+    {-0x1.81e75241568fap-2, 0x1.da40255a22c88p-1, {0x1.c5ab0c6adefbep-1, -0x1.daacec1651995p-2, 0x1.23f6cc3bd0876p-1, -0x1.a4989325bab64p-1}},
+    {-0x1.8423d21fe8a08p-2, 0x1.d9cb4a2b62ce4p-1, {0x1.c9afb2c2ac405p-1, -0x1.cafca1ef87dbp-2, 0x1.3244c4d0edf87p-1, -0x1.9a4c0023fe921p-1}},
+    {-0x1.8641372dbe8f1p-2, 0x1.d95c0e890c833p-1, {0x1.cd91a0f5454e5p-1, -0x1.bb2986620b647p-2, 0x1.4035d08b16a8p-1, -0x1.8f82f0131b607p-1}},
+    {-0x1.883f525f2d168p-2, 0x1.d8f29ae06ae3bp-1, {0x1.d1508b9ccd63fp-1, -0x1.ab34ccbd48026p-2, 0x1.4dc5b48730492p-1, -0x1.8440a8af90854p-1}},
+    {-0x1.8a1df757d22b2p-2, 0x1.d88f15a4cf7bdp-1, {0x1.d4ec29fb5d583p-1, -0x1.9b1faadd817e4p-2, 0x1.5af0535c7ba12p-1, -0x1.7888947d1aa02p-1}},
+    {-0x1.8bdcfc699c7fbp-2, 0x1.d831a33dcf4c4p-1, {0x1.d8643600883ccp-1, -0x1.8aeb5914522ebp-2, 0x1.67b1ae5c322e9p-1, -0x1.6c5e41bd5d359p-1}},
+    {-0x1.8d7c3a93a57fep-2, 0x1.d7da65f65a771p-1, {0x1.dbb86c4eabfd1p-1, -0x1.7a991210f9d8bp-2, 0x1.7405e6c7d126cp-1, -0x1.5fc5615bb432ep-1}},
+    {-0x1.8efb8d80e9dbap-2, 0x1.d7897decb984bp-1, {0x1.dee88c400d98dp-1, -0x1.6a2a12c87e95dp-2, 0x1.7fe93efdb3b58p-1, -0x1.52c1c5ce810a9p-1}},
+    {-0x1.905ad386ec6a3p-2, 0x1.d73f09037a86dp-1, {0x1.e1f457ebc0939p-1, -0x1.599f9a5da198bp-2, 0x1.8b581b9ba143cp-1, -0x1.455761ee4a6abp-1}},
+    {-0x1.9199eda44ed3cp-2, 0x1.d6fb22d357c99p-1, {0x1.e4db942a59396p-1, -0x1.48faea08a9ab4p-2, 0x1.964f0496f7968p-1, -0x1.378a47c308a8ap-1}},
+    {-0x1.92b8bf7f6af85p-2, 0x1.d6bde49e2128cp-1, {0x1.e79e089a69613p-1, -0x1.383d44ff05271p-2, 0x1.a0caa64a1bd3fp-1, -0x1.295ea747fbdedp-1}},
+    {-0x1.93b72f64f779dp-2, 0x1.d6876542b07cbp-1, {0x1.ea3b7fa4c7515p-1, -0x1.2767f05ac55c2p-2, 0x1.aac7d276e09c2p-1, -0x1.1ad8cd266bc04p-1}},
+    {-0x1.94952646c1346p-2, 0x1.d657b931f0ea4p-1, {0x1.ecb3c6809e76cp-1, -0x1.167c3301f524cp-2, 0x1.b443813d92e14p-1, -0x1.0bfd2167b3b7fp-1}},
+    {-0x1.95528fba82b17p-2, 0x1.d62ef26500356p-1, {0x1.ef06ad37499c3p-1, -0x1.057b558dcca94p-2, 0x1.bd3ad20862753p-1, -0x1.f9a04c3e018dfp-2}},
+    {-0x1.95ef59f8e1e2fp-2, 0x1.d60d2054707f8p-1, {0x1.f13406a7f65cap-1, -0x1.e8cd44638804fp-3, 0x1.c5ab0c6adefcp-1, -0x1.daacec165198ap-2}},
+    {-0x1.966b75dc9b911p-2, 0x1.d5f24ff0b028bp-1, {0x1.f33ba88b1181p-1, -0x1.c67ec9450dcbp-3, 0x1.cd91a0f5454ddp-1, -0x1.bb2986620b668p-2}},
+    {-0x1.96c6d6e1e307p-2, 0x1.d5de8b9b9ccb4p-1, {0x1.f51d6b757c122p-1, -0x1.a40dd3f995d2dp-3, 0x1.d4ec29fb5d586p-1, -0x1.9b1faadd817d9p-2}},
+    {-0x1.97017325fb8afp-2, 0x1.d5d1db23458d8p-1, {0x1.f6d92adb88d4cp-1, -0x1.817d01581553ep-3, 0x1.dbb86c4eabfd3p-1, -0x1.7a991210f9d8p-2}},
+    {-0x1.971b436710375p-2, 0x1.d5cc43bde0423p-1, {0x1.f86ec513c2006p-1, -0x1.5ecef0a24ec41p-3, 0x1.e1f457ebc0938p-1, -0x1.599f9a5da198fp-2}},
+    {-0x1.971443044db68p-2, 0x1.d5cdc806f40ebp-1, {0x1.f9de1b5976f31p-1, -0x1.3c064351e63a5p-3, 0x1.e79e089a69615p-1, -0x1.383d44ff05266p-2}},
+    {-0x1.96ec6ffe4057cp-2, 0x1.d5d667fdbb851p-1, {0x1.fb2711cf11b4cp-1, -0x1.19259ce54ac62p-3, 0x1.ecb3c6809e769p-1, -0x1.167c3301f525fp-2}},
+    {-0x1.96a3caf777da4p-2, 0x1.d5e62104bf5c5p-1, {0x1.fc498f80341bdp-1, -0x1.ec5f4558f0ecep-4, 0x1.f13406a7f65c9p-1, -0x1.e8cd446388058p-3}},
+    {-0x1.963a57357130ap-2, 0x1.d5fcede2aa281p-1, {0x1.fd457e639c69p-1, -0x1.a64df72b2e5fep-4, 0x1.f51d6b757c11fp-1, -0x1.a40dd3f995d55p-3}},
+    {-0x1.95b01aa1c565ep-2, 0x1.d61ac6c454a7dp-1, {0x1.fe1acb5cd1379p-1, -0x1.601c9ff2f3f0ap-4, 0x1.f86ec513c2005p-1, -0x1.5ecef0a24ec49p-3}},
+    {-0x1.95051dcb9bb14p-2, 0x1.d63fa14009816p-1, {0x1.fec9663d949fbp-1, -0x1.19d092d005bd1p-4, 0x1.fb2711cf11b4bp-1, -0x1.19259ce54ac8bp-3}},
+    {-0x1.94396be95bb29p-2, 0x1.d66b7059fe6f9p-1, {0x1.ff5141c71e6f7p-1, -0x1.a6de49d1bca91p-5, 0x1.fd457e639c68fp-1, -0x1.a64df72b2e60fp-4}},
+    {-0x1.934d12da9bc02p-2, 0x1.d69e248a002b8p-1, {0x1.ffb253ab1d635p-1, -0x1.19fb5a063ff3ep-5, 0x1.fec9663d949fbp-1, -0x1.19d092d005ba3p-4}},
+    {-0x1.9240232a46234p-2, 0x1.d6d7abc24d924p-1, {0x1.ffec948c7f492p-1, -0x1.1a060c6f98fdap-6, 0x1.ffb253ab1d634p-1, -0x1.19fb5a063ffe2p-5}},
+}};
+
+SunOfDay SunOfDayAt(int day) {
+  const DayOfYear& held = kDaysOfYear[static_cast<std::size_t>(day)];
+  const DayHarmonics& t = held.harmonics;
+  SunOfDay sun;
+  sun.sinDeclination = held.sinDeclination;
+  sun.cosDeclination = held.cosDeclination;
+  sun.equationOfTime =
+      229.18 * (0.000075 + 0.001868 * t.cos1 - 0.032077 * t.sin1 - 0.014615 * t.cos2 - 0.040849 * t.sin2);
+  sun.eccentricity = 1.000110 + 0.034221 * t.cos1 + 0.001280 * t.sin1 + 0.000719 * t.cos2 + 0.000077 * t.sin2;
+  return sun;
 }
 
 constexpr int kSunSteps = 6;
@@ -365,35 +735,92 @@ constexpr std::array<double, 24 * kSunSteps> kInstantClocks = [] {
   return clocks;
 }();
 // The cosine and sine of each instant's hour angle less the day's first: instant j lies j steps
-// of 2.5 degrees after instant 0, whatever the day.
+// of 2.5 degrees after instant 0, whatever the day. The values of std::cos and std::sin of
+// j * (15.0 / kSunSteps) * kPi / 180.0.
 struct InstantSteps {
-  std::array<double, 24 * kSunSteps> cos{};
-  std::array<double, 24 * kSunSteps> sin{};
+  std::array<double, 24 * kSunSteps> cos;
+  std::array<double, 24 * kSunSteps> sin;
 };
-
-const InstantSteps& InstantStepsOfDay() {
-  static const InstantSteps kSteps = [] {
-    InstantSteps s;
-    for (int j = 0; j < 24 * kSunSteps; ++j) {
-      const double step = j * (15.0 / kSunSteps) * kPi / 180.0;
-      s.cos[static_cast<std::size_t>(j)] = std::cos(step);
-      s.sin[static_cast<std::size_t>(j)] = std::sin(step);
-    }
-    return s;
-  }();
-  return kSteps;
-}
+constexpr InstantSteps kInstantSteps = {
+    {0x1p+0, 0x1.ff833f9da45f7p-1, 0x1.fe0d3b41815a2p-1, 0x1.fb9ea92ec689bp-1, 0x1.f838b8c811c17p-1,
+     0x1.f3dd11fb974b6p-1, 0x1.ee8dd4748bf15p-1, 0x1.e84d9692357e1p-1, 0x1.e11f642522d1cp-1, 0x1.d906bcf328d46p-1,
+     0x1.d0079302dd767p-1, 0x1.c62648af65771p-1, 0x1.bb67ae8584cabp-1, 0x1.afd100eafc29p-1, 0x1.a367e59158747p-1,
+     0x1.963268b572492p-1, 0x1.8836fa2cf5039p-1, 0x1.797c6a435ce84p-1, 0x1.6a09e667f3bcdp-1, 0x1.59e6f5ae6a0a7p-1,
+     0x1.491b7523c161dp-1, 0x1.37af93f9513eap-1, 0x1.25abcf87c4979p-1, 0x1.1318ef2c01a5bp-1, 0x1.0000000000001p-1,
+     0x1.d8d4a0e34573bp-2, 0x1.b0c2d77379853p-2, 0x1.87de2a6aea964p-2, 0x1.5e3a8748a0bf7p-2, 0x1.33ec389a5a821p-2,
+     0x1.0907dc193069p-2, 0x1.bb44b13b62572p-3, 0x1.63a1a7e0b738cp-3, 0x1.0b5150f6da2d5p-3, 0x1.64fd6b8c281p-4,
+     0x1.65547c4694e32p-5, 0x1.1a62633145c07p-54, -0x1.65547c4694e01p-5, -0x1.64fd6b8c28107p-4, -0x1.0b5150f6da2c9p-3,
+     -0x1.63a1a7e0b7388p-3, -0x1.bb44b13b6256ep-3, -0x1.0907dc1930692p-2, -0x1.33ec389a5a81bp-2,
+     -0x1.5e3a8748a0bf5p-2, -0x1.87de2a6aea962p-2, -0x1.b0c2d77379851p-2, -0x1.d8d4a0e345735p-2,
+     -0x1.ffffffffffffcp-2, -0x1.1318ef2c01a58p-1, -0x1.25abcf87c4976p-1, -0x1.37af93f9513eap-1,
+     -0x1.491b7523c161dp-1, -0x1.59e6f5ae6a0a7p-1, -0x1.6a09e667f3bccp-1, -0x1.797c6a435ce84p-1,
+     -0x1.8836fa2cf5038p-1, -0x1.963268b572493p-1, -0x1.a367e59158745p-1, -0x1.afd100eafc29p-1, -0x1.bb67ae8584cabp-1,
+     -0x1.c62648af65771p-1, -0x1.d0079302dd767p-1, -0x1.d906bcf328d46p-1, -0x1.e11f642522d1bp-1, -0x1.e84d9692357ep-1,
+     -0x1.ee8dd4748bf14p-1, -0x1.f3dd11fb974b5p-1, -0x1.f838b8c811c17p-1, -0x1.fb9ea92ec689bp-1,
+     -0x1.fe0d3b41815a2p-1, -0x1.ff833f9da45f7p-1, -0x1p+0, -0x1.ff833f9da45f7p-1, -0x1.fe0d3b41815a2p-1,
+     -0x1.fb9ea92ec689cp-1, -0x1.f838b8c811c17p-1, -0x1.f3dd11fb974b6p-1, -0x1.ee8dd4748bf16p-1,
+     -0x1.e84d9692357e1p-1, -0x1.e11f642522d1cp-1, -0x1.d906bcf328d48p-1, -0x1.d0079302dd768p-1,
+     -0x1.c62648af65772p-1, -0x1.bb67ae8584caap-1, -0x1.afd100eafc291p-1, -0x1.a367e59158749p-1,
+     -0x1.963268b572492p-1, -0x1.8836fa2cf5039p-1, -0x1.797c6a435ce88p-1, -0x1.6a09e667f3bcep-1,
+     -0x1.59e6f5ae6a0a8p-1, -0x1.491b7523c161ep-1, -0x1.37af93f9513ecp-1, -0x1.25abcf87c497bp-1,
+     -0x1.1318ef2c01a5ep-1, -0x1.0000000000004p-1, -0x1.d8d4a0e34574p-2, -0x1.b0c2d7737985cp-2, -0x1.87de2a6aea95ep-2,
+     -0x1.5e3a8748a0c01p-2, -0x1.33ec389a5a82ap-2, -0x1.0907dc193068ep-2, -0x1.bb44b13b6256fp-3,
+     -0x1.63a1a7e0b7389p-3, -0x1.0b5150f6da2d2p-3, -0x1.64fd6b8c28108p-4, -0x1.65547c4694e24p-5,
+     -0x1.a79394c9e8a0ap-53, 0x1.65547c4694defp-5, 0x1.64fd6b8c280eep-4, 0x1.0b5150f6da2e4p-3, 0x1.63a1a7e0b737cp-3,
+     0x1.bb44b13b62562p-3, 0x1.0907dc1930697p-2, 0x1.33ec389a5a815p-2, 0x1.5e3a8748a0bebp-2, 0x1.87de2a6aea967p-2,
+     0x1.b0c2d77379856p-2, 0x1.d8d4a0e34572cp-2, 0x1.0000000000001p-1, 0x1.1318ef2c01a5bp-1, 0x1.25abcf87c4978p-1,
+     0x1.37af93f9513e9p-1, 0x1.491b7523c161cp-1, 0x1.59e6f5ae6a0a6p-1, 0x1.6a09e667f3bcbp-1, 0x1.797c6a435ce83p-1,
+     0x1.8836fa2cf5037p-1, 0x1.963268b57249p-1, 0x1.a367e59158745p-1, 0x1.afd100eafc28ep-1, 0x1.bb67ae8584ca8p-1,
+     0x1.c62648af65772p-1, 0x1.d0079302dd765p-1, 0x1.d906bcf328d47p-1, 0x1.e11f642522d1cp-1, 0x1.e84d9692357dfp-1,
+     0x1.ee8dd4748bf15p-1, 0x1.f3dd11fb974b6p-1, 0x1.f838b8c811c16p-1, 0x1.fb9ea92ec689bp-1, 0x1.fe0d3b41815a2p-1,
+     0x1.ff833f9da45f7p-1},
+    {0x0p+0, 0x1.65547c4694e11p-5, 0x1.64fd6b8c28102p-4, 0x1.0b5150f6da2dp-3, 0x1.63a1a7e0b7389p-3,
+     0x1.bb44b13b62571p-3, 0x1.0907dc193069p-2, 0x1.33ec389a5a81ep-2, 0x1.5e3a8748a0bf5p-2, 0x1.87de2a6aea963p-2,
+     0x1.b0c2d77379853p-2, 0x1.d8d4a0e345738p-2, 0x1.fffffffffffffp-2, 0x1.1318ef2c01a5bp-1, 0x1.25abcf87c4978p-1,
+     0x1.37af93f9513eap-1, 0x1.491b7523c161cp-1, 0x1.59e6f5ae6a0a7p-1, 0x1.6a09e667f3bccp-1, 0x1.797c6a435ce85p-1,
+     0x1.8836fa2cf5039p-1, 0x1.963268b572492p-1, 0x1.a367e59158747p-1, 0x1.afd100eafc29p-1, 0x1.bb67ae8584caap-1,
+     0x1.c62648af6577p-1, 0x1.d0079302dd767p-1, 0x1.d906bcf328d46p-1, 0x1.e11f642522d1bp-1, 0x1.e84d9692357ep-1,
+     0x1.ee8dd4748bf15p-1, 0x1.f3dd11fb974b6p-1, 0x1.f838b8c811c17p-1, 0x1.fb9ea92ec689bp-1, 0x1.fe0d3b41815a2p-1,
+     0x1.ff833f9da45f7p-1, 0x1p+0, 0x1.ff833f9da45f7p-1, 0x1.fe0d3b41815a2p-1, 0x1.fb9ea92ec689cp-1,
+     0x1.f838b8c811c17p-1, 0x1.f3dd11fb974b6p-1, 0x1.ee8dd4748bf15p-1, 0x1.e84d9692357e1p-1, 0x1.e11f642522d1cp-1,
+     0x1.d906bcf328d46p-1, 0x1.d0079302dd768p-1, 0x1.c62648af65772p-1, 0x1.bb67ae8584cabp-1, 0x1.afd100eafc291p-1,
+     0x1.a367e59158749p-1, 0x1.963268b572492p-1, 0x1.8836fa2cf5039p-1, 0x1.797c6a435ce85p-1, 0x1.6a09e667f3bcdp-1,
+     0x1.59e6f5ae6a0a8p-1, 0x1.491b7523c161ep-1, 0x1.37af93f9513e8p-1, 0x1.25abcf87c497bp-1, 0x1.1318ef2c01a5ap-1,
+     0x1.fffffffffffffp-2, 0x1.d8d4a0e345738p-2, 0x1.b0c2d77379854p-2, 0x1.87de2a6aea965p-2, 0x1.5e3a8748a0bf8p-2,
+     0x1.33ec389a5a822p-2, 0x1.0907dc1930695p-2, 0x1.bb44b13b6257cp-3, 0x1.63a1a7e0b7387p-3, 0x1.0b5150f6da2dp-3,
+     0x1.64fd6b8c28124p-4, 0x1.65547c4694e1bp-5, 0x1.1a62633145c07p-53, -0x1.65547c4694e38p-5, -0x1.64fd6b8c280f2p-4,
+     -0x1.0b5150f6da2c7p-3, -0x1.63a1a7e0b738ep-3, -0x1.bb44b13b62573p-3, -0x1.0907dc1930689p-2,
+     -0x1.33ec389a5a81dp-2, -0x1.5e3a8748a0bf4p-2, -0x1.87de2a6aea959p-2, -0x1.b0c2d7737985p-2, -0x1.d8d4a0e345735p-2,
+     -0x1.0000000000001p-1, -0x1.1318ef2c01a58p-1, -0x1.25abcf87c4976p-1, -0x1.37af93f9513eap-1,
+     -0x1.491b7523c161cp-1, -0x1.59e6f5ae6a0a3p-1, -0x1.6a09e667f3bccp-1, -0x1.797c6a435ce83p-1,
+     -0x1.8836fa2cf5038p-1, -0x1.963268b57249p-1, -0x1.a367e59158745p-1, -0x1.afd100eafc28ep-1, -0x1.bb67ae8584ca8p-1,
+     -0x1.c62648af6576fp-1, -0x1.d0079302dd765p-1, -0x1.d906bcf328d47p-1, -0x1.e11f642522d1ap-1,
+     -0x1.e84d9692357dfp-1, -0x1.ee8dd4748bf15p-1, -0x1.f3dd11fb974b6p-1, -0x1.f838b8c811c17p-1,
+     -0x1.fb9ea92ec689bp-1, -0x1.fe0d3b41815a2p-1, -0x1.ff833f9da45f7p-1, -0x1p+0, -0x1.ff833f9da45f7p-1,
+     -0x1.fe0d3b41815a2p-1, -0x1.fb9ea92ec689bp-1, -0x1.f838b8c811c18p-1, -0x1.f3dd11fb974b7p-1,
+     -0x1.ee8dd4748bf14p-1, -0x1.e84d9692357e2p-1, -0x1.e11f642522d1dp-1, -0x1.d906bcf328d45p-1,
+     -0x1.d0079302dd767p-1, -0x1.c62648af65774p-1, -0x1.bb67ae8584caap-1, -0x1.afd100eafc29p-1, -0x1.a367e59158747p-1,
+     -0x1.963268b572492p-1, -0x1.8836fa2cf503ap-1, -0x1.797c6a435ce86p-1, -0x1.6a09e667f3bcep-1,
+     -0x1.59e6f5ae6a0a9p-1, -0x1.491b7523c161fp-1, -0x1.37af93f9513ecp-1, -0x1.25abcf87c497cp-1,
+     -0x1.1318ef2c01a5ep-1, -0x1.0000000000004p-1, -0x1.d8d4a0e345733p-2, -0x1.b0c2d7737985dp-2,
+     -0x1.87de2a6aea95fp-2, -0x1.5e3a8748a0bf3p-2, -0x1.33ec389a5a82bp-2, -0x1.0907dc193068fp-2,
+     -0x1.bb44b13b62571p-3, -0x1.63a1a7e0b73abp-3, -0x1.0b5150f6da2d4p-3, -0x1.64fd6b8c2810dp-4,
+     -0x1.65547c4694dadp-5},
+};
 
 // The hourly means into g0[0..kClimateYearHours): each hour's mean of kSunSteps instants. An
 // instant's cosine comes from the day's first instant's cosine and sine and its steps after it
-// (to an ulp or two of the cosine of its own angle), so a day takes two cosines, not 144.
+// (to an ulp or two of the cosine of its own angle), so a day takes two cosines, not 144. Only the
+// hours with an instant within a step beyond sunrise or sunset are summed: every instant of the
+// others is below the horizon by far more than a rounding and would add a zero.
 void ExtraterrestrialInto(double latitude, double longitude, double* g0) {
   const double phi = latitude * kPi / 180.0;
   const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-  const std::array<SunOfDay, kYearDays>& days = SunOfDays();
-  const InstantSteps& steps = InstantStepsOfDay();
+  const InstantSteps& steps = kInstantSteps;
+  constexpr double kStep = (15.0 / kSunSteps) * kPi / 180.0;
+  constexpr int kInstants = 24 * kSunSteps;
   for (int day = 0; day < kYearDays; ++day) {
-    const SunOfDay& sun = days[static_cast<std::size_t>(day)];
+    const SunOfDay sun = SunOfDayAt(day);
     double* hours = g0 + day * 24;
     // Clock time is standard time of UTC+1 (meridian 15 degrees east).
     const double solarOffsetHours = (4.0 * (longitude - 15.0) + sun.equationOfTime) / 60.0;
@@ -408,27 +835,53 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0) {
     }
     const double first = (kInstantClocks[0] + solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
     const double cosFirst = std::cos(first), sinFirst = std::sin(first);
-    for (int h = 0; h < 24; ++h) {
-      // The instants below the horizon add nothing (a zero to the sum leaves it as it is).
+    // An hour's instants two at a time, each with the operations it takes alone; one below the
+    // horizon adds a zero, which leaves the sum as it is. std::max(x, 0.0) is x < 0 ? 0 : x.
+    static_assert(kSunSteps == 6, "an hour's instants are three pairs");
+    const Two byCos = {cosFirst, cosFirst}, bySin = {sinFirst, sinFirst};
+    const Two base2 = {base, base}, swing2 = {swing, swing}, top2 = {top, top}, zero = {0.0, 0.0};
+    const auto hourOfSun = [&](int h) {
       double sum = 0.0;
-      for (int k = 0; k < kSunSteps; ++k) {
-        const std::size_t j = static_cast<std::size_t>(h * kSunSteps + k);
-        const double sinAltitude = base + swing * (cosFirst * steps.cos[j] - sinFirst * steps.sin[j]);
-        sum += top * std::max(sinAltitude, 0.0);
+      for (int pair = 0; pair < 3; ++pair) {
+        const std::size_t j = static_cast<std::size_t>(h * kSunSteps + 2 * pair);
+        const Two c = {steps.cos[j], steps.cos[j + 1]};
+        const Two s = {steps.sin[j], steps.sin[j + 1]};
+        const Two sinAltitude = base2 + swing2 * (byCos * c - bySin * s);
+        const Two term = top2 * (sinAltitude < zero ? zero : sinAltitude);
+        sum += term[0];
+        sum += term[1];
       }
       hours[h] = sum / kSunSteps;
+    };
+    // The sun's instants, counted from instant 0, lie within the sunset hour angle of noon's (once
+    // round the clock), and a step more; the hours without one get nothing. Under a midnight sun,
+    // close to a pole or at a place not a number, every hour is summed.
+    const double cosSunset = -base / swing;
+    const double halfWidth = swing > 1e-9 && cosSunset > -1.0 && cosSunset < 1.0
+                                 ? std::acos(cosSunset) / kStep + 1.0
+                                 : static_cast<double>(kInstants);
+    double noon = -first / kStep;
+    noon -= kInstants * std::floor(noon / kInstants);
+    const double firstHour = std::floor((noon - halfWidth) / kSunSteps);
+    const double lastHour = std::floor((noon + halfWidth) / kSunSteps);
+    if (!(lastHour - firstHour < 23.0)) {
+      for (int h = 0; h < 24; ++h) hourOfSun(h);
+      continue;
     }
+    std::fill(hours, hours + 24, 0.0);
+    // An hour before the day's first or after its last is the same clock hour of the turn before
+    // or after (the hours are fewer than 24, so at most one end passes).
+    const int from = static_cast<int>(firstHour), to = static_cast<int>(lastHour);
+    for (int h = std::max(from, 0); h <= std::min(to, 23); ++h) hourOfSun(h);
+    for (int h = from + 24; h < 24; ++h) hourOfSun(h);
+    for (int h = 0; h <= to - 24; ++h) hourOfSun(h);
   }
 }
 
-// The seasonal cosine, 1 in mid-January: winter's weight and the season's swing take it.
-const std::array<double, kYearDays>& SeasonCosines() {
-  static const std::array<double, kYearDays> kCosines = [] {
-    std::array<double, kYearDays> c{};
-    for (int d = 0; d < kYearDays; ++d) c[static_cast<std::size_t>(d)] = std::cos(2.0 * kPi * (d - 14) / kYearDays);
-    return c;
-  }();
-  return kCosines;
+// The seasonal cosine, 1 in mid-January: winter's weight and the season's swing take it. The
+// cosine is even, so day d's is the first harmonic of day |d - 14|.
+double SeasonCosine(int d) {
+  return kDaysOfYear[static_cast<std::size_t>(d < 14 ? 14 - d : d - 14)].harmonics.cos1;
 }
 
 // The daily cosine at the middle of each clock hour, highest at clock time `peak` (hours).
@@ -453,7 +906,6 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
   static const std::array<int, 12> start = MonthStartDays();
   static const std::array<double, 24> kTemperatureCycle = DailyCosines(15.0);
   static const std::array<double, 24> kWindCycle = DailyCosines(14.0);
-  const std::array<double, kYearDays>& season = SeasonCosines();
   Random random(seed);
 
   // ---- Daily mean temperature: the normal curve plus weather that averages out per month.
@@ -468,7 +920,7 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
     for (int w = 0; w < 30; ++w) weather.Next();  // forget the start
     for (int d = 0; d < kYearDays; ++d) {
       // Weight of winter on a day: 1 in mid-January, 0 in mid-July.
-      const double winter = 0.5 * (1.0 + season[static_cast<std::size_t>(d)]);
+      const double winter = 0.5 * (1.0 + SeasonCosine(d));
       sigma[d] = kSigmaSummer + (sigmaWinter - kSigmaSummer) * winter;
       const double x = weather.Next();
       // Winter cold spells reach further below the mean than mild spells above it.
@@ -505,7 +957,7 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
   {
     Ar1 clouds(0.45, random);
     for (int d = 0; d < kYearDays; ++d) {
-      const double rho = -0.45 * season[static_cast<std::size_t>(d)];
+      const double rho = -0.45 * SeasonCosine(d);
       const double zt = anomaly[d] / sigma[d];
       cloudNoise[d] = clouds.Next();
       const double z = rho * zt + std::sqrt(1.0 - rho * rho) * cloudNoise[d];
@@ -660,7 +1112,7 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
     Ar1 hourlyDirection(0.6, random);
     for (int d = 0; d < kYearDays; ++d) {
       const double dayFactor = std::exp(0.4 * dailyWind.Next() - 0.08);
-      const double seasonFactor = 1.0 + 0.15 * season[static_cast<std::size_t>(d)];
+      const double seasonFactor = 1.0 + 0.15 * SeasonCosine(d);
       const double prevailing = 225.0 + 70.0 * dailyDirection.Next();
       for (int h = 0; h < 24; ++h) {
         const std::size_t k = static_cast<std::size_t>(d * 24 + h);
@@ -847,7 +1299,7 @@ std::vector<std::array<float, kCurveSets * kCurveDirections>> BeamFactors(double
   const double phi = latitude * kPi / 180.0;
   const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
   for (int day = 0; day < kYearDays; ++day) {
-    const SunOfDay& sun = SunOfDays()[static_cast<std::size_t>(day)];
+    const SunOfDay sun = SunOfDayAt(day);
     const double solarOffsetHours = (4.0 * (longitude - 15.0) + sun.equationOfTime) / 60.0;
     const double sd = sun.sinDeclination;
     const double cd = sun.cosDeclination;

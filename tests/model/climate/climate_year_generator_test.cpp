@@ -122,9 +122,12 @@ TEST(ClimateGeneratorSun, RadiationAboveTheAtmosphereIsTheSunsHourByHour) {
   // day: the closed form H0 = 24/pi x 1367 x E0 x (cos phi cos d sin ws + ws sin phi sin d),
   // ws the sunset hour angle (0 in the polar night, pi under the midnight sun), which the hours'
   // instants follow to 1 %. From the south coast to beyond the polar circle, and far from the
-  // time zone's meridian.
-  const Place places[] = {{"Falsterbo", 55.38, 12.82}, {"Storlien", 63.30, 12.12}, {"Haparanda", 65.84, 24.14},
-                          {"Kiruna", 67.82, 20.34},    {"Treriksröset", 69.06, 20.55}};
+  // time zone's meridian; Svalbard and a step from the pole, where the sun rises and sets in
+  // spring and autumn alone; Okhotsk, whose noon falls at 3:30 by the clock, so that its sunlit
+  // hours run over midnight.
+  const Place places[] = {{"Falsterbo", 55.38, 12.82},   {"Storlien", 63.30, 12.12}, {"Haparanda", 65.84, 24.14},
+                          {"Kiruna", 67.82, 20.34},      {"Treriksröset", 69.06, 20.55},
+                          {"Longyearbyen", 78.22, 15.65}, {"Nordpolen", 89.99, 0.0},  {"Okhotsk", 59.36, 143.24}};
   const double pi = std::acos(-1.0);
   for (const Place& p : places) {
     const std::vector<double> g0 = ExtraterrestrialHourly(p.latitude, p.longitude);
