@@ -121,8 +121,8 @@ struct SmoothingCalendar {
   // day order; a slot a month has no day for weighs nothing (adds a zero).
   static constexpr int kBeforeSlots = 15;
   static constexpr int kSlots = kBeforeSlots + 16;
-  std::array<std::array<double, 12>, kSlots> left{};
-  std::array<std::array<double, 12>, kSlots> right{};
+  alignas(16) std::array<std::array<double, 12>, kSlots> left{};
+  alignas(16) std::array<std::array<double, 12>, kSlots> right{};
 };
 
 constexpr SmoothingCalendar MakeSmoothingCalendar() {
@@ -165,26 +165,50 @@ constexpr SmoothingCalendar MakeSmoothingCalendar() {
 
 constexpr SmoothingCalendar kSmoothing = MakeSmoothingCalendar();
 
+// Two months' slot weights side by side, months m and m + 1 (m even).
+QN7_HOT inline Two PairOf(const std::array<double, 12>& row, std::size_t m) {
+  Two pair;
+  std::memcpy(&pair, &row[m], sizeof pair);
+  return pair;
+}
+
 DayArray SmoothDaily(const std::array<double, 12>& monthly) {
   const SmoothingCalendar& c = kSmoothing;
-  std::array<double, 12> knots = monthly;
+  // The knots with December's before January's and January's after December's: month m's at
+  // [m + 1], so that the months before and after a pair of months are pairs too.
+  std::array<double, 14> knots{};
+  std::copy(monthly.begin(), monthly.end(), knots.begin() + 1);
+  const auto pairAt = [&](std::size_t i) {
+    Two pair;
+    std::memcpy(&pair, &knots[i], sizeof pair);
+    return pair;
+  };
   for (int iteration = 0; iteration < 60; ++iteration) {
-    std::array<double, 12> before{}, after{};
-    for (int m = 0; m < 12; ++m) {
-      before[static_cast<std::size_t>(m)] = knots[static_cast<std::size_t>((m + 11) % 12)];
-      after[static_cast<std::size_t>(m)] = knots[static_cast<std::size_t>((m + 1) % 12)];
+    knots[0] = knots[12];
+    knots[13] = knots[1];
+    // Each month's sum over its slots in their order, two months at a time.
+    std::array<Two, 6> steps;
+    for (std::size_t m = 0; m < 12; m += 2) {
+      const Two before = pairAt(m), own = pairAt(m + 1), after = pairAt(m + 2);
+      Two sum = {0.0, 0.0};
+#pragma GCC unroll 16
+      for (int s = 0; s < SmoothingCalendar::kBeforeSlots; ++s)
+        sum += before * PairOf(c.left[s], m) + own * PairOf(c.right[s], m);
+#pragma GCC unroll 16
+      for (int s = SmoothingCalendar::kBeforeSlots; s < SmoothingCalendar::kSlots; ++s)
+        sum += own * PairOf(c.left[s], m) + after * PairOf(c.right[s], m);
+      const Two days = {static_cast<double>(kMonthDays[m]), static_cast<double>(kMonthDays[m + 1])};
+      steps[m / 2] = PairOf(monthly, m) - sum / days;
     }
-    std::array<double, 12> sum{};
-    for (int s = 0; s < SmoothingCalendar::kBeforeSlots; ++s)
-      for (std::size_t m = 0; m < 12; ++m) sum[m] += before[m] * c.left[s][m] + knots[m] * c.right[s][m];
-    for (int s = SmoothingCalendar::kBeforeSlots; s < SmoothingCalendar::kSlots; ++s)
-      for (std::size_t m = 0; m < 12; ++m) sum[m] += knots[m] * c.left[s][m] + after[m] * c.right[s][m];
-    for (std::size_t m = 0; m < 12; ++m) knots[m] += monthly[m] - sum[m] / kMonthDays[m];
+    for (std::size_t m = 0; m < 12; m += 2) {
+      const Two knot = pairAt(m + 1) + steps[m / 2];
+      std::memcpy(&knots[m + 1], &knot, sizeof knot);
+    }
   }
   DayArray curve;
   for (int d = 0; d < kYearDays; ++d)
-    curve[d] = knots[static_cast<std::size_t>(c.segment[d])] * c.rest[d] +
-               knots[static_cast<std::size_t>((c.segment[d] + 1) % 12)] * c.position[d];
+    curve[d] = knots[static_cast<std::size_t>(c.segment[d]) + 1] * c.rest[d] +
+               knots[static_cast<std::size_t>((c.segment[d] + 1) % 12) + 1] * c.position[d];
   return curve;
 }
 
@@ -808,12 +832,16 @@ constexpr InstantSteps kInstantSteps = {
      -0x1.65547c4694dadp-5},
 };
 
+// The first and the last clock hour of each day whose sun is summed (none when the first is
+// after the last): every hour before or after them has none.
+using SunlitHours = std::array<std::array<int, 2>, kYearDays>;
+
 // The hourly means into g0[0..kClimateYearHours): each hour's mean of kSunSteps instants. An
 // instant's cosine comes from the day's first instant's cosine and sine and its steps after it
 // (to an ulp or two of the cosine of its own angle), so a day takes two cosines, not 144. Only the
 // hours with an instant within a step beyond sunrise or sunset are summed: every instant of the
 // others is below the horizon by far more than a rounding and would add a zero.
-void ExtraterrestrialInto(double latitude, double longitude, double* g0) {
+void ExtraterrestrialInto(double latitude, double longitude, double* g0, SunlitHours& sunlit) {
   const double phi = latitude * kPi / 180.0;
   const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
   const InstantSteps& steps = kInstantSteps;
@@ -829,8 +857,10 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0) {
     const double top = kSolarConstant * sun.eccentricity;
     // The sun below the horizon all day (polar night): its highest sine of altitude, base +
     // |swing| (at noon, or at midnight for a latitude beyond a pole), below 0 with room to spare.
+    std::array<int, 2>& lit = sunlit[static_cast<std::size_t>(day)];
     if (base + std::fabs(swing) < -1e-9) {
       std::fill(hours, hours + 24, 0.0);
+      lit = {1, 0};
       continue;
     }
     const double first = (kInstantClocks[0] + solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
@@ -864,6 +894,7 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0) {
     noon -= kInstants * std::floor(noon / kInstants);
     const double firstHour = std::floor((noon - halfWidth) / kSunSteps);
     const double lastHour = std::floor((noon + halfWidth) / kSunSteps);
+    lit = {0, 23};
     if (!(lastHour - firstHour < 23.0)) {
       for (int h = 0; h < 24; ++h) hourOfSun(h);
       continue;
@@ -875,6 +906,9 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0) {
     for (int h = std::max(from, 0); h <= std::min(to, 23); ++h) hourOfSun(h);
     for (int h = from + 24; h < 24; ++h) hourOfSun(h);
     for (int h = 0; h <= to - 24; ++h) hourOfSun(h);
+    if (from >= 0 && to <= 23) lit = {from, to};
+    while (lit[0] <= lit[1] && hours[lit[0]] == 0.0) ++lit[0];
+    while (lit[1] >= lit[0] && hours[lit[1]] == 0.0) --lit[1];
   }
 }
 
@@ -897,7 +931,8 @@ double SunDeclinationOnDay(int day) { return DeclinationOf(HarmonicsOfDay(day), 
 
 std::vector<double> ExtraterrestrialHourly(double latitude, double longitude) {
   std::vector<double> g0(kClimateYearHours);
-  ExtraterrestrialInto(latitude, longitude, g0.data());
+  SunlitHours sunlit;
+  ExtraterrestrialInto(latitude, longitude, g0.data(), sunlit);
   return g0;
 }
 
@@ -947,10 +982,12 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
 
   // ---- Daily clearness: tied to the temperature anomaly (clear winter days are cold, clear
   // summer days warm), scaled so every month receives its normal radiation.
-  ExtraterrestrialInto(latitude, longitude, g0);
+  SunlitHours sunlit;
+  ExtraterrestrialInto(latitude, longitude, g0, sunlit);
+  // The hours without sun add zeros, which leave the sums as they are.
   DayArray g0Day{};
   for (int d = 0; d < kYearDays; ++d)
-    for (int h = 0; h < 24; ++h) g0Day[d] += g0[d * 24 + h];
+    for (int h = sunlit[d][0]; h <= sunlit[d][1]; ++h) g0Day[d] += g0[d * 24 + h];
   DayArray clearness;
   std::array<double, 12> meanClearness{};
   DayArray cloudNoise;
@@ -981,6 +1018,9 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
         for (int d = d0; d < d1; ++d) sum += clearness[d] * g0Day[d];
         if (sum <= 0.0) break;
         const double f = target / sum;
+        // Once every day is at most the highest clearness, a factor of exactly 1 leaves the month
+        // as it is, and every iteration after it would too.
+        if (f == 1.0 && iteration > 0) break;
         for (int d = d0; d < d1; ++d) clearness[d] = std::min(kMaxDailyClearness, clearness[d] * f);
       }
     }
@@ -1019,6 +1059,9 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
         for (int i = h0; i < h1; ++i) sum += global[i];
         if (sum <= 0.0) break;
         const double f = normals.globalKWh[m] * 1000.0 / sum;
+        // Every hour is at most its cap already, so a factor of exactly 1 leaves the month as it
+        // is, and every iteration after it would too.
+        if (f == 1.0) break;
         for (int i = h0; i < h1; ++i) global[i] = std::min(global[i] * f, kMaxHourlyClearness * g0[i]);
       }
     }
@@ -1027,13 +1070,15 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
   SyntheticClimateYear year;
   for (std::vector<float>* v : {&year.temperature, &year.direct, &year.diffuse}) v->resize(kClimateYearHours);
 
-  // ---- Radiation split into direct and diffuse on the horizontal.
-  for (int i = 0; i < kClimateYearHours; ++i) {
-    const std::size_t k = static_cast<std::size_t>(i);
-    if (global[k] <= 0.0 || g0[k] <= 0.0) continue;
-    const double diffuse = global[k] * DiffuseFraction(global[k] / g0[k]);
-    year.direct[k] = static_cast<float>(Tenths(global[k] - diffuse) / 10.0);
-    year.diffuse[k] = static_cast<float>(Tenths(diffuse) / 10.0);
+  // ---- Radiation split into direct and diffuse on the horizontal (an hour without sun has none).
+  for (int d = 0; d < kYearDays; ++d) {
+    for (int i = d * 24 + sunlit[d][0]; i <= d * 24 + sunlit[d][1]; ++i) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      if (global[k] <= 0.0 || g0[k] <= 0.0) continue;
+      const double diffuse = global[k] * DiffuseFraction(global[k] / g0[k]);
+      year.direct[k] = static_cast<float>(Tenths(global[k] - diffuse) / 10.0);
+      year.diffuse[k] = static_cast<float>(Tenths(diffuse) / 10.0);
+    }
   }
 
   // ---- Hourly temperature: the daily means joined smoothly, a daily cycle whose range follows
