@@ -36,10 +36,10 @@ constexpr double kMaxHourlyClearness = 0.85;
 constexpr const char* kListDate = "2025-01-01";
 
 // The first standard normal numbers the standard sites' seed draws, as Random(kSyntheticSiteSeed)
-// .Normal() gives them bit for bit, and its state after them: the sines and logarithms of their
-// draws were two fifths of a year of temperature and radiation, which every site of that seed
-// draws alike (a year of temperature and radiation draws 9,523, the whole year more). The tests
-// hold them to the algorithm.
+// .Normal() gives them bit for bit, and its state after them: the logarithms and cosines of their
+// draws were two fifths of a year of temperature and radiation, and every site of that seed
+// draws the same ones (a year of temperature and radiation draws 9,523, the whole year more). The
+// tests hold them to the algorithm.
 constexpr std::array<double, 9523> kHeldSiteNormals = {
     -0x1.366bc5865026ap-3, 0x1.2c9850f54fcadp-1, 0x1.82f4ed1aa89c8p-4, 0x1.e0137d69995b7p+0, 0x1.8ef37ce7e8265p-1,
     -0x1.02104d6232626p-3, 0x1.0a3eafbfdcdd9p-2, -0x1.2b8aafb3e15ffp+0, -0x1.9cbb2ba6f60eep+0, 0x1.49110ca7d7e86p+0,
@@ -1947,7 +1947,8 @@ constexpr std::array<double, 9523> kHeldSiteNormals = {
     -0x1.39b6776ff9773p+1, -0x1.a725346a178bcp-2, -0x1.fbe2a3318315cp-8, 0x1.5326f88d342fdp+0, -0x1.3201cbe2d35b2p-1,
     -0x1.72975a0be4ea7p-1, 0x1.7cad7e4d56bf5p+0, 0x1.5b715e0629183p-4,
 };
-constexpr std::uint64_t kStateAfterHeldSiteNormals[4] = {0xd1ead68139483626ull, 0x9d3f8b206b2b9d15ull, 0xbd974222717bfc4cull, 0x9887f58d17be36deull};
+constexpr std::uint64_t kStateAfterHeldSiteNormals[4] = {0xd1ead68139483626ull, 0x9d3f8b206b2b9d15ull,
+                                                         0xbd974222717bfc4cull, 0x9887f58d17be36deull};
 
 // Pseudo-random numbers with a fixed algorithm (xoshiro256**, seeded by splitmix64), so a seed
 // gives the same year with every compiler and library.
