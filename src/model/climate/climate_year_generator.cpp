@@ -2200,7 +2200,7 @@ double RemainderOfTurn(double v) {
   return std::fmod(v, 360.0);
 }
 
-int Tenths(double v) { return static_cast<int>(RoundHalfAway(v * 10.0)); }
+QN7_HOT inline int Tenths(double v) { return static_cast<int>(RoundHalfAway(v * 10.0)); }
 
 // out[i] = Tenths(v[i]) / 10 for n values. Where every value's tenths fit an int, as a year's
 // temperatures do, the loop has no branch and the processor rounds two at a time.
@@ -2800,6 +2800,7 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0, SunlitH
     const Two base2 = {base, base}, swing2 = {swing, swing}, top2 = {top, top}, zero = {0.0, 0.0};
     const auto hourOfSun = [&](int h) {
       double sum = 0.0;
+#pragma GCC unroll 3
       for (int pair = 0; pair < 3; ++pair) {
         const std::size_t j = static_cast<std::size_t>(h * kSunSteps + 2 * pair);
         const Two c = {steps.cos[j], steps.cos[j + 1]};
@@ -2991,6 +2992,7 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
       const int h1 = h0 + kMonthDays[m] * 24;
       for (int iteration = 0; iteration < 4; ++iteration) {
         double sum = 0.0;
+#pragma GCC unroll 8
         for (int i = h0; i < h1; ++i) sum += global[i];
         if (sum <= 0.0) break;
         const double f = normals.globalKWh[m] * 1000.0 / sum;
@@ -3041,6 +3043,7 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
     const int h0 = start[m] * 24;
     const int h1 = h0 + kMonthDays[m] * 24;
     double sum = 0.0;
+#pragma GCC unroll 8
     for (int i = h0; i < h1; ++i) sum += temp[i];
     const double shift = normals.meanTemp[m] - sum / static_cast<double>(h1 - h0);
     for (int i = h0; i < h1; ++i) temp[i] += shift;
