@@ -9,8 +9,8 @@ namespace {
 // with solar cells or collectors on a site without an hourly year of its own makes them (second
 // argument 1), or the whole year the climate files are written from (0). Göteborg (the office's
 // site), and Kiruna, north of the polar circle, with its sunless and sunlit days. Under callgrind
-// Göteborg's year of temperature and radiation takes 2.33 M instructions with clang (2.75 M with
-// g++), Kiruna's 2.28 M (2.65 M), Göteborg's whole year 9.38 M (9.79 M); the first year of a
+// Göteborg's year of temperature and radiation takes 2.29 M instructions with clang (2.52 M with
+// g++), Kiruna's 2.24 M (2.44 M), Göteborg's whole year 9.30 M (9.56 M); the first year of a
 // process 0.01 M more (4.24 / 11.13 M with clang, 4.95 / 11.92 M with g++ and 0.37 M more for the
 // first, before the sun's days, the instants' steps and the seed's first normal numbers were
 // held in tables and the hours without sun skipped).
