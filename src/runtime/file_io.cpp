@@ -659,6 +659,21 @@ void PutBytes(int fileNumber, const std::uint8_t* bytes, std::size_t count) {
   WriteAt(h, bytes, count);
 }
 
+template <std::size_t Width>
+void PutValueBytes(int fileNumber, const std::uint8_t* bytes) {
+  FileHandle& h = BinaryHandle(fileNumber);
+  if (!h.canWrite) Raise(Err::PathFileAccessError);
+  if (h.holdWrites) {
+    std::memcpy(HeldRoom(h, Width), bytes, Width);
+    return;
+  }
+  WriteAt(h, bytes, Width);
+}
+template void PutValueBytes<1>(int, const std::uint8_t*);
+template void PutValueBytes<2>(int, const std::uint8_t*);
+template void PutValueBytes<4>(int, const std::uint8_t*);
+template void PutValueBytes<8>(int, const std::uint8_t*);
+
 std::uint8_t* HeldRoom(int fileNumber, std::size_t count) {
   FileHandle& h = BinaryHandle(fileNumber);
   if (!h.canWrite) Raise(Err::PathFileAccessError);

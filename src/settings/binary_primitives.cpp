@@ -101,10 +101,21 @@ void WriteFileString(int fileNumber, std::string_view text) {
 
 void HeldFields::AddText(std::string_view text) {
   const std::size_t bytes = 2 * (text.size() + 1);
-  if (IsAscii(text)) {
+  if (bytes <= bytes_.size()) {
     if (used_ + bytes > bytes_.size()) Send();
-    if (bytes <= bytes_.size()) {
-      WriteAsciiCodes(text, bytes_.data() + used_);
+    // The codes are written as for ASCII in one pass without a branch per character, and count
+    // only when the text was ASCII.
+    std::uint8_t* out = bytes_.data() + used_;
+    unsigned char seen = 0;
+    for (const char ch : text) {
+      const auto c = static_cast<unsigned char>(ch);
+      seen |= c;
+      out[0] = c < 26 ? std::uint8_t{126} : c;
+      out[1] = 0;
+      out += 2;
+    }
+    if (seen < 0x80) {
+      out[0] = out[1] = 0;
       used_ += bytes;
       return;
     }
