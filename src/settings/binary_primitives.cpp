@@ -95,8 +95,16 @@ void WriteFileString(int fileNumber, std::string_view text) {
     PutFilledBytes(fileNumber, 2 * (text.size() + 1), [text](std::uint8_t* out) noexcept { WriteAsciiCodes(text, out); });
     return;
   }
-  const std::string cp = Utf8ToCp1252(text);
-  PutFilledBytes(fileNumber, 2 * (cp.size() + 1), [&cp](std::uint8_t* out) noexcept { WriteCodes(cp, out); });
+  // Into a buffer on the stack for a text of a few words, as most are.
+  char small[256];
+  std::string large;
+  char* cp = small;
+  if (text.size() > sizeof small) {
+    large.resize(text.size());
+    cp = large.data();
+  }
+  const std::string_view converted(cp, Utf8ToCp1252Into(text, cp));
+  PutFilledBytes(fileNumber, 2 * (converted.size() + 1), [converted](std::uint8_t* out) noexcept { WriteCodes(converted, out); });
 }
 
 void HeldFields::AddText(std::string_view text) {
