@@ -98,6 +98,28 @@ Single SolExtraUsersPower(const BvInput& bv, int dayPart) {
 
 Integer SolRoundHalfEven(double v) { return static_cast<Integer>(std::nearbyint(v)); }
 
+// A day's hours as runs of one day part, in the hours' order: the demand of a day part is one row
+// for all its hours.
+struct PartRun {
+  std::size_t part;
+  int first, hours;
+};
+struct PartRuns {
+  std::array<PartRun, 24> run{};
+  std::size_t count = 0;
+  explicit PartRuns(const std::array<Integer, 25>& partOfHour) {
+    for (int h = 0; h <= 23; ++h) {
+      const std::size_t part = static_cast<std::size_t>(partOfHour[static_cast<std::size_t>(h)]);
+      if (count == 0 || run[count - 1].part != part) run[count++] = {part, h, 0};
+      ++run[count - 1].hours;
+    }
+  }
+  const PartRun* begin() const { return run.data(); }
+  const PartRun* end() const { return run.data() + count; }
+};
+
+using Four = Single __attribute__((vector_size(16)));
+
 }  // namespace
 
 // ---- Consumers ----------------------------------------------------------------------------
@@ -762,6 +784,7 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   // An hour's demand depends on its day part, not on the hour itself (the day part's outdoor
   // temperature class is the day's): each day's two rows are worked out once and copied.
   std::array<std::array<Single, kChannels - 1>, 3> row{};
+  const PartRuns runs(dayPartOfHour_);
   for (int m = 1; m <= 12; ++m) {
     const Integer N = static_cast<Integer>(NrOfDays(m, year));
     if (!zeroed) ZeroDaysAfter(table, m, N);
@@ -782,16 +805,26 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
         InternalUser.RowOfPowers(InternalUser.PowersOfHour(1, wd, yp, m, d, N, t, dp), toKilowatt, electricUnits_,
                                  row[static_cast<std::size_t>(dp)].data());
       }
-      for (int h = 0; h <= 23; ++h) {
-        const auto& from = row[static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)])];
-        Single* to = &table[HourAt(m, d, h) * kChannels + 1];
+      for (const PartRun& run : runs) {
+        const auto& from = row[run.part];
+        Single* const first = &table[HourAt(m, d, run.first) * kChannels + 1];
         if (zeroed) {
-          std::memcpy(to, from.data(), 12 * sizeof(Single));
-          for (const Integer c : electricUnits_) to[c] = from[static_cast<std::size_t>(c)];
+          // Channels 0..11 held in registers over the run's hours.
+          std::array<Four, 3> consumers;
+          std::memcpy(consumers.data(), from.data(), sizeof consumers);
+          Single* to = first;
+          for (int k = 0; k < run.hours; ++k, to += kChannels) std::memcpy(to, consumers.data(), sizeof consumers);
+          for (const Integer c : electricUnits_) {
+            to = first;
+            for (int k = 0; k < run.hours; ++k, to += kChannels) to[c] = from[static_cast<std::size_t>(c)];
+          }
           continue;
         }
-        to[-1] = 0.0f;
-        std::memcpy(to, from.data(), sizeof from);
+        Single* to = first;
+        for (int k = 0; k < run.hours; ++k, to += kChannels) {
+          to[-1] = 0.0f;
+          std::memcpy(to, from.data(), sizeof from);
+        }
       }
       if (!zeroed) std::fill_n(&table[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
     }
@@ -1110,7 +1143,6 @@ Single ShareOutByPriority(const PriorityLevels& p, const LevelStarts& starts, co
   return production;
 }
 
-using Four = Single __attribute__((vector_size(16)));
 // The channels a row can hold besides the electric heat units', four at a time from each: -1..10
 // and 89..96 (11 and 89 are 0 in every row and ride with their neighbours).
 constexpr int kActiveFours[5] = {-1, 3, 7, 89, 93};
@@ -1142,13 +1174,23 @@ void AddChannels(Single* unitSum, const Single* unitRow, Single* demandSum, cons
 // table so that an hour adds to them with no stores: each channel's sum is the same as
 // AddActive's, hour by hour. The electric units' channels are added in the table.
 struct DaySum {
+  // The first three hold the consumers (-1..10), the other two the sums (89..96).
+  static constexpr std::size_t kConsumers = 3;
   std::array<Four, std::size(kActiveFours)> four{};
+  template <std::size_t from = 0, std::size_t to = std::size(kActiveFours)>
   void Add(const Single* row) {
-    for (std::size_t i = 0; i < four.size(); ++i) {
+    for (std::size_t i = from; i < to; ++i) {
       Four r;
       std::memcpy(&r, row + kActiveFours[i], sizeof r);
       four[i] += r;
     }
+  }
+  // The consumers of `row` added `times` times, as that many hours of one row add them.
+  void AddConsumers(const Single* row, int times) {
+    std::array<Four, kConsumers> r;
+    for (std::size_t i = 0; i < kConsumers; ++i) std::memcpy(&r[i], row + kActiveFours[i], sizeof r[i]);
+    for (int t = 0; t < times; ++t)
+      for (std::size_t i = 0; i < kConsumers; ++i) four[i] += r[i];
   }
   // Into a row at 0.
   void Store(Single* sum) const {
@@ -1185,7 +1227,9 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
   // whole demand and the consumers (-1..11), the electric heat units' and the sums SumChannels
   // forms (90..96).
   const std::vector<Integer>& active = electricUnits_;
-  // The levels' starts by day part 0..2.
+  // The day's hours by runs of one day part: the demand's rows of a part are one row (FillDemand),
+  // so its levels start alike in every hour of the part and its sums are alike.
+  const PartRuns runs(dayPartOfHour_);
   std::array<LevelStarts, 3> starts;
   ClearChannels(Year(u));
   ClearChannels(Year(0));
@@ -1198,17 +1242,22 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
       Single* demandDay = Day(0, m, d);
       ClearChannels(unitDay);
       ClearChannels(demandDay);
-      // The demand's rows of a day part are one row (FillDemand): its levels start alike in
-      // every hour of the part, and its sums are alike.
       std::array<bool, 3> started{};
       std::array<const Single*, 3> partSums{};
       DaySum unitSum, demandSum;
-      for (int h = 0; h <= 23; ++h) {
-        const std::size_t at = HourAt(m, d, h);
-        Single* hourDemand = &demand[at * kChannels + 1];
-        const Single production = collected_[at] / 1000.0f;
-        if (production > 0.0f) {
-          const std::size_t part = static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)]);
+      for (const PartRun& run : runs) {
+        const std::size_t part = run.part;
+        const Single* partRow = &demand[HourAt(m, d, run.first) * kChannels + 1];
+        // The demand's consumers hour by hour; its sums only in the hours that produce, where
+        // they are written (they are 0 in the others, which would leave the day's as it is).
+        demandSum.AddConsumers(partRow, run.hours);
+        for (const Integer c : active)
+          for (int k = 0; k < run.hours; ++k) demandDay[c] += partRow[c];
+        for (int h = run.first; h < run.first + run.hours; ++h) {
+          const std::size_t at = HourAt(m, d, h);
+          const Single production = collected_[at] / 1000.0f;
+          if (!(production > 0.0f)) continue;
+          Single* hourDemand = &demand[at * kChannels + 1];
           if (!started[part]) {
             StartLevels(priorities, hourDemand, starts[part]);
             started[part] = true;
@@ -1228,9 +1277,8 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
           }
           unitSum.Add(covered);
           for (const Integer c : active) unitDay[c] += covered[c];
+          demandSum.Add<DaySum::kConsumers>(hourDemand);
         }
-        demandSum.Add(hourDemand);
-        for (const Integer c : active) demandDay[c] += hourDemand[c];
       }
       unitSum.Store(unitDay);
       demandSum.Store(demandDay);
