@@ -580,8 +580,8 @@ void SolarcellDetailedClass::RunSolar() {
   if (demandHoldsDistributed_) ZeroDemandSums();
   for (Integer i = 1; i <= supply.SolarcellNr; ++i) {
     const Integer u = supply.SolarcellId.at(i);
-    collected_ = *distributedProduction_.Find(static_cast<std::size_t>(u - 1));
-    DistrubEnergyOnly(u);
+    // From the record, which holds what Produce made (the production of the last unit stays).
+    DistrubEnergyOnly(u, distributedProduction_.Find(static_cast<std::size_t>(u - 1))->data());
     Report(u);
   }
   demandHoldsDistributed_ = true;
@@ -647,7 +647,12 @@ bool SolarcellDetailedClass::SameAsDistributed(Integer Unit, Integer i) {
   if (!same) {
     d.levelMax[place] = levelMax_[place];
     std::copy_n(counts, kLevels, keptCounts);
-    std::copy_n(channels, kLevels * kLevels, distributedLevels_.MadeWhole(place).data());
+    // The entries the comparison above reads.
+    Integer* keptChannels = distributedLevels_.MadeWhole(place).data();
+    for (Integer level = 1; level <= levelMax_[place]; ++level) {
+      const std::size_t at = static_cast<std::size_t>(level) * kLevels + 1;
+      std::copy_n(channels + at, counts[level], keptChannels + at);
+    }
   }
   const Production* production = distributedProduction_.Find(place);
   if (same && production != nullptr &&
@@ -1028,16 +1033,18 @@ void SolarcellDetailedClass::Summera(Integer Unit, Integer Month, Integer Day, I
   SumChannels(Hour(Unit, Month, Day, Hour_));
 }
 
+void SolarcellDetailedClass::SumChannels(Single* E) const { SumChannels(E, electricUnits_.data(), electricUnits_.size()); }
+
 // Made part of the distribution's hour.
-[[gnu::always_inline]] inline void SolarcellDetailedClass::SumChannels(Single* E) const {
+[[gnu::always_inline]] inline void SolarcellDetailedClass::SumChannels(Single* E, const Integer* units, std::size_t count) {
   E[90] = E[4] + E[2] + E[6] + E[10];
   E[91] = E[9] + E[8];
-  E[92] = 0.0f;
   // Only the electric units' channels hold heat (demand, and what covers it): the others' zeros
   // would leave the sum as it is.
-  for (std::size_t k = 0; k < electricUnits_.size(); k += 3)
-    E[92] += E[electricUnits_[k]] + E[electricUnits_[k + 1]] + E[electricUnits_[k + 2]];
-  E[93] = E[91] + E[90] + E[92];
+  Single heat = 0.0f;
+  for (std::size_t k = 0; k < count; k += 3) heat += E[units[k]] + E[units[k + 1]] + E[units[k + 2]];
+  E[92] = heat;
+  E[93] = E[91] + E[90] + heat;
   E[94] = E[5] + E[3] + E[7];
   E[95] = E[94] + E[93];
   E[96] = E[95] + E[-1];
@@ -1045,34 +1052,57 @@ void SolarcellDetailedClass::Summera(Integer Unit, Integer Month, Integer Day, I
 
 namespace {
 
+// A place's priority levels that hold channels, level 1 first: entry i names count[i] channels,
+// from channels[i] on.
+struct PriorityLevels {
+  static constexpr std::size_t kMost = SolarcellDetailedClass::kChannels;
+  Integer levels = 0;
+  std::array<Integer, kMost> count;
+  std::array<const Integer*, kMost> channels;
+};
+
 // What the sharing of one level starts from, which hangs on the demand alone: the level's whole
-// demand and the number of its channels with some.
+// demand, and its channels with some, from `first` on in the day part's list.
 struct LevelStart {
   Single demand = 0.0f;
   Integer short_ = 0;
   // The least demand of the channels with some.
   Single least = 0.0f;
+  Integer first = 0;
+};
+// The starts of every level over one demand row, which is the same in every hour of a day part.
+struct PartStart {
+  std::array<LevelStart, PriorityLevels::kMost> level;
+  std::array<Integer, PriorityLevels::kMost> shortChannel;
 };
 
-LevelStart StartOfLevel(const Single* demand, const Integer* channels, Integer count) {
-  LevelStart start;
-  for (Integer k = 0; k < count; ++k) {
-    const Single need = demand[channels[k]];
-    start.demand += need;
-    if (need > 0.0f) {
-      if (start.short_ == 0 || need < start.least) start.least = need;
-      ++start.short_;
+void StartPart(const PriorityLevels& p, const Single* demand, PartStart& start) {
+  Integer at = 0;
+  for (Integer i = 0; i < p.levels; ++i) {
+    LevelStart& s = start.level[static_cast<std::size_t>(i)];
+    s = LevelStart();
+    s.first = at;
+    const Integer* channels = p.channels[static_cast<std::size_t>(i)];
+    for (Integer k = 0; k < p.count[static_cast<std::size_t>(i)]; ++k) {
+      const Single need = demand[channels[k]];
+      s.demand += need;
+      if (need > 0.0f) {
+        if (s.short_ == 0 || need < s.least) s.least = need;
+        ++s.short_;
+        // A channel is on one level at most.
+        SolCheck(at, 0, static_cast<long>(PriorityLevels::kMost) - 1);
+        start.shortChannel[static_cast<std::size_t>(at++)] = channels[k];
+      }
     }
   }
-  return start;
 }
 
 // Gives `production` (kWh) to the channels of one priority level: to each its whole demand when
 // the production covers them all, else equal shares to those still short, and what a channel
 // does not need shared again among the others, until the production is used up or every
 // channel is covered. Returns what is left for the next level.
-Single ShareOutLevel(const Single* demand, Single* covered, const Integer* channels, Integer count, LevelStart start,
-                     Single production) {
+Single ShareOutLevel(const Single* demand, Single* covered, const Integer* channels, Integer count, const LevelStart& start,
+                     const Integer* shortChannel, Single production) {
   const Single levelDemand = start.demand;
   if (levelDemand > 0.0f && production >= levelDemand) {
     for (Integer k = 0; k < count; ++k) covered[channels[k]] = demand[channels[k]];
@@ -1084,11 +1114,11 @@ Single ShareOutLevel(const Single* demand, Single* covered, const Integer* chann
   if (production > 0.0f && start.short_ > 0) {
     const Single share = production / static_cast<Single>(start.short_);
     if (!(start.least < share)) {
-      for (Integer k = 0; k < count; ++k)
-        if (demand[channels[k]] > 0.0f) covered[channels[k]] = share;
+      for (Integer k = 0; k < start.short_; ++k) covered[shortChannel[k]] = share;
       return 0.0f;
     }
   }
+  // The channels without demand are never short: only those with some take part.
   Integer stillShort = start.short_;
   bool changed = true;
   while (production > 0.0f && stillShort > 0 && changed) {
@@ -1096,8 +1126,8 @@ Single ShareOutLevel(const Single* demand, Single* covered, const Integer* chann
     production = 0.0f;
     stillShort = 0;
     changed = false;
-    for (Integer k = 0; k < count; ++k) {
-      const Integer c = channels[k];
+    for (Integer k = 0; k < start.short_; ++k) {
+      const Integer c = shortChannel[k];
       if (!(covered[c] < demand[c])) continue;
       changed = true;
       const Single need = demand[c] - covered[c];
@@ -1113,32 +1143,15 @@ Single ShareOutLevel(const Single* demand, Single* covered, const Integer* chann
   return production;
 }
 
-// A place's priority levels: level L (1..levels) holds counts[L] channels, listed from
-// channels[L * stride + 1] on.
-struct PriorityLevels {
-  Integer levels;
-  const Integer* counts;
-  const Integer* channels;
-  std::size_t stride;
-  const Integer* Of(Integer level) const { return &channels[static_cast<std::size_t>(level) * stride + 1]; }
-};
-
-// The starts of every level over one demand row.
-using LevelStarts = std::array<LevelStart, SolarcellDetailedClass::kChannels>;
-void StartLevels(const PriorityLevels& p, const Single* demand, LevelStarts& starts) {
-  for (Integer level = 1; level <= p.levels; ++level)
-    if (p.counts[level] != 0) starts[static_cast<std::size_t>(level)] = StartOfLevel(demand, p.Of(level), p.counts[level]);
-}
-
 // Shares one hour's production (kWh) over the levels, level 1 first, into `covered`; returns what
 // is left, the export.
-Single ShareOutByPriority(const PriorityLevels& p, const LevelStarts& starts, const Single* demand, Single* covered,
+Single ShareOutByPriority(const PriorityLevels& p, const PartStart& start, const Single* demand, Single* covered,
                           Single production) {
   // A level given nothing is left as it is.
-  for (Integer level = 1; level <= p.levels && production > 0.0f; ++level) {
-    const Integer count = p.counts[level];
-    if (count == 0) continue;
-    production = ShareOutLevel(demand, covered, p.Of(level), count, starts[static_cast<std::size_t>(level)], production);
+  for (Integer i = 0; i < p.levels && production > 0.0f; ++i) {
+    const LevelStart& s = start.level[static_cast<std::size_t>(i)];
+    production = ShareOutLevel(demand, covered, p.channels[static_cast<std::size_t>(i)], p.count[static_cast<std::size_t>(i)], s,
+                               &start.shortChannel[static_cast<std::size_t>(s.first)], production);
   }
   return production;
 }
@@ -1204,17 +1217,24 @@ void ClearChannels(Single* channel0) { std::fill_n(channel0 - 1, SolarcellDetail
 }  // namespace
 
 void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
-  DistrubEnergyOnly(Unit);
+  DistrubEnergyOnly(Unit, collected_.data());
   Report(Unit);
 }
 
-void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
+void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* collected) {
   SolCheck(Unit, 1, kMaxPlace);
   // The demand's sums are this distribution's, no longer the recorded one's.
   demandHoldsDistributed_ = false;
   const int u = Unit;
   const std::size_t place = static_cast<std::size_t>(u - 1);
-  const PriorityLevels priorities{levelMax_[place], &levelCount_[place * kLevels], Channels(u), kLevels};
+  PriorityLevels priorities;
+  const Integer* channels = Channels(u);
+  for (Integer level = 1; level <= levelMax_[place]; ++level) {
+    const Integer count = levelCount_[place * kLevels + static_cast<std::size_t>(level)];
+    if (count == 0) continue;
+    priorities.count[static_cast<std::size_t>(priorities.levels)] = count;
+    priorities.channels[static_cast<std::size_t>(priorities.levels++)] = channels + static_cast<std::size_t>(level) * kLevels + 1;
+  }
   if (demandDue_) FillDemand();
   HourTable& demand = Hours(0);
   // An hour without production covers nothing: the place's hours start at 0 (the days the month
@@ -1227,10 +1247,12 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
   // whole demand and the consumers (-1..11), the electric heat units' and the sums SumChannels
   // forms (90..96).
   const std::vector<Integer>& active = electricUnits_;
+  const Integer* const heatUnits = electricUnits_.data();
+  const std::size_t heatCount = electricUnits_.size();
   // The day's hours by runs of one day part: the demand's rows of a part are one row (FillDemand),
   // so its levels start alike in every hour of the part and its sums are alike.
   const PartRuns runs(dayPartOfHour_);
-  std::array<LevelStarts, 3> starts;
+  std::array<PartStart, 3> starts;
   ClearChannels(Year(u));
   ClearChannels(Year(0));
   for (int m = 1; m <= 12; ++m) {
@@ -1245,6 +1267,8 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
       std::array<bool, 3> started{};
       std::array<const Single*, 3> partSums{};
       DaySum unitSum, demandSum;
+      // The hours of the day that produce, by hour.
+      std::uint32_t producing = 0;
       for (const PartRun& run : runs) {
         const std::size_t part = run.part;
         const Single* partRow = &demand[HourAt(m, d, run.first) * kChannels + 1];
@@ -1255,24 +1279,23 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
           for (int k = 0; k < run.hours; ++k) demandDay[c] += partRow[c];
         for (int h = run.first; h < run.first + run.hours; ++h) {
           const std::size_t at = HourAt(m, d, h);
-          const Single production = collected_[at] / 1000.0f;
+          const Single production = collected[at] / 1000.0f;
           if (!(production > 0.0f)) continue;
           Single* hourDemand = &demand[at * kChannels + 1];
           if (!started[part]) {
-            StartLevels(priorities, hourDemand, starts[part]);
+            StartPart(priorities, hourDemand, starts[part]);
             started[part] = true;
           }
           Single* covered = &hours[at * kChannels + 1];
-          written.hours.Add(at);
-          demandSumsWritten_.Add(at);
+          producing |= std::uint32_t{1} << h;
           covered[-1] = ShareOutByPriority(priorities, starts[part], hourDemand, covered, production);
-          SumChannels(covered);
+          SumChannels(covered, heatUnits, heatCount);
           if (partSums[part] != nullptr) {
             // 90..96 with 89, which is 0 in every row of the demand.
             std::memcpy(hourDemand + 89, partSums[part] + 89, 4 * sizeof(Single));
             std::memcpy(hourDemand + 93, partSums[part] + 93, 4 * sizeof(Single));
           } else {
-            SumChannels(hourDemand);
+            SumChannels(hourDemand, heatUnits, heatCount);
             partSums[part] = hourDemand;
           }
           unitSum.Add(covered);
@@ -1280,6 +1303,8 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
           demandSum.Add<DaySum::kConsumers>(hourDemand);
         }
       }
+      written.hours.AddDay(HourAt(m, d, 0), producing);
+      demandSumsWritten_.AddDay(HourAt(m, d, 0), producing);
       unitSum.Store(unitDay);
       demandSum.Store(demandDay);
       AddChannels(Month(u, m), unitDay, Month(0, m), demandDay, active);

@@ -327,8 +327,8 @@ class SolarcellDetailedClass {
   void FillDemand(bool keepSums = false) const;
   // The sums channels of every hour of the demand at 0, as FillDemand leaves them.
   void ZeroDemandSums() const;
-  // Distribution, sums and report of one unit, and its report alone.
-  void DistrubEnergyOnly(Integer Unit);
+  // Distribution and sums of one unit's production (by HourAt, W), and its report alone.
+  void DistrubEnergyOnly(Integer Unit, const Single* collected);
   void Report(Integer Unit);
   const SolarCellHourlyClimate& Climate() const;
   // Where the sun of Climate() stands.
@@ -339,6 +339,12 @@ class SolarcellDetailedClass {
     static constexpr std::size_t kWords = (12 * kDays * kHours + 63) / 64;
     std::array<std::uint64_t, kWords> bits{};
     void Add(std::size_t hour) { bits[hour / 64] |= std::uint64_t{1} << (hour % 64); }
+    // The hours first + h of each bit h of `hours` (a day's: 0..23).
+    void AddDay(std::size_t first, std::uint32_t hours) {
+      const std::size_t bit = first % 64;
+      bits[first / 64] |= std::uint64_t{hours} << bit;
+      if (bit > 40) bits[first / 64 + 1] |= std::uint64_t{hours} >> (64 - bit);
+    }
     // Calls f(hour) for each hour added, and forgets them.
     template <class F>
     void Clear(F&& f) {
@@ -374,6 +380,8 @@ class SolarcellDetailedClass {
   Integer* Channels(int place) { return levelChannel_.Made(static_cast<std::size_t>(place - 1)).data(); }
   // Summera on the row of an hour whose channel 0 `E` points at.
   void SumChannels(Single* E) const;
+  // The same with the electric units' channels `units` (count of them).
+  static void SumChannels(Single* E, const Integer* units, std::size_t count);
   // One row of the report appended to `out`, in the Windows code page the file is written in.
   void PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel);
   // Every figure the unit's report shows, in the report's order.
