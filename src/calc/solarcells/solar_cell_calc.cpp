@@ -203,7 +203,8 @@ InternalUser_Class::HourOfPowers InternalUser_Class::PowersOfHour(Integer Room, 
   SolCheck(Month, 1, 12);
   SolCheck(TempIndex, kClassMin, kClassMax);
   SolCheck(DayPart, 1, 2);
-  return {WeekDay, YearPart, Month, Day, DaysInMonth, TempIndex, DayPart};
+  const Integer userDay = (WeekDay == 1 || WeekDay == 7) && run_.twoUserDays ? 2 : 1;
+  return {WeekDay, YearPart, Month, Day, DaysInMonth, TempIndex, DayPart, userDay};
 }
 
 Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
@@ -214,7 +215,7 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
 
 // Made part of each caller: one that names the channel leaves most of its tests out.
 [[gnu::always_inline]] inline Single InternalUser_Class::PowerOf(const HourOfPowers& hour, Integer Typ) const {
-  const Integer WeekDay = hour.weekDay, Month = hour.month, Day = hour.day, DaysInMonth = hour.daysInMonth;
+  const Integer Month = hour.month, Day = hour.day, DaysInMonth = hour.daysInMonth;
   const Integer TempIndex = hour.tempIndex, DayPart = hour.dayPart;
   const Single YearPart = hour.yearPart;
   Integer w = 0;
@@ -235,7 +236,7 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
     }
     if (!(F > 0.99999f) && static_cast<Single>(Day) > static_cast<Single>(DaysInMonth) * F) return 0.0f;
   }
-  const int u = (WeekDay == 1 || WeekDay == 7) && v.twoUserDays ? 2 : 1;
+  const int u = hour.userDay;
   const std::size_t c = static_cast<std::size_t>(TempIndex - kClassMin);
 
   const auto load = [&](int column, Single share, bool property) {
@@ -268,20 +269,23 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
 
 void InternalUser_Class::RowOfPowers(const HourOfPowers& hour, Single scale, const std::vector<Integer>& units,
                                      Single* E) const {
-  E[0] = 0.0f;
-  // Channels 1..11 each by its own name.
-  const auto put = [&]<Integer c>() {
-    const Single v = PowerOf(hour, c) * scale;
-    E[c] = v;
-    E[0] += v;
-  };
-  [&]<Integer... c>(std::integer_sequence<Integer, c...>) { (put.template operator()<static_cast<Integer>(c + 1)>(), ...); }(
-      std::make_integer_sequence<Integer, 11>());
-  for (const Integer c : units) {
-    const Single v = PowerOf(hour, c) * scale;
-    E[c] = v;
-    E[0] += v;
+  // Channels 1..11 each by its own name, worked out before any is stored: a store to the row
+  // could otherwise be a store to the values they are worked out from.
+  std::array<Single, 12> v;
+  [&]<Integer... c>(std::integer_sequence<Integer, c...>) {
+    ((v[static_cast<std::size_t>(c + 1)] = PowerOf(hour, static_cast<Integer>(c + 1)) * scale), ...);
+  }(std::make_integer_sequence<Integer, 11>());
+  Single sum = 0.0f;
+  for (std::size_t c = 1; c <= 11; ++c) {
+    E[c] = v[c];
+    sum += v[c];
   }
+  for (const Integer c : units) {
+    const Single value = PowerOf(hour, c) * scale;
+    E[c] = value;
+    sum += value;
+  }
+  E[0] = sum;
 }
 
 bool InternalUser_Class::SamePowersAs(const InternalUser_Class& o) const {

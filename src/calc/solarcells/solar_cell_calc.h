@@ -168,6 +168,8 @@ class InternalUser_Class {
     Integer weekDay;
     Single yearPart;
     Integer month, day, daysInMonth, tempIndex, dayPart;
+    // 2 on a weekend day of a building with two user days, else 1.
+    Integer userDay;
   };
   HourOfPowers PowersOfHour(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
                             Integer DaysInMonth, Integer TempIndex, Integer DayPart) const;
