@@ -343,25 +343,24 @@ void SolarcellDetailedClass::StartAfresh() {
   InternalUser_Class internalUser = std::move(InternalUser);
   auto levels = std::move(levelChannel_);
   auto demand = std::move(demand_);
+  auto demandRows = std::move(demandRows_);
   auto sums = std::move(sums_);
   auto production = std::move(distributedProduction_);
   auto distributedLevels = std::move(distributedLevels_);
   // What the spares hold goes with them.
   const std::array<UnitHoursWritten, kMaxPlace> placeWritten = placeWritten_;
-  const HoursWritten demandSumsWritten = demandSumsWritten_;
-  const DemandWritten demandWritten = demandWritten_;
   *this = SolarcellDetailedClass();
   placeWritten_ = placeWritten;
-  demandSumsWritten_ = demandSumsWritten;
-  demandWritten_ = demandWritten;
   InternalUser = std::move(internalUser);
   levelChannel_ = std::move(levels);
   demand_ = std::move(demand);
+  demandRows_ = std::move(demandRows);
   sums_ = std::move(sums);
   distributedProduction_ = std::move(production);
   distributedLevels_ = std::move(distributedLevels);
   levelChannel_.SpareAll();
   demand_.SpareAll();
+  demandRows_.SpareAll();
   sums_.SpareAll();
   distributedProduction_.SpareAll();
   distributedLevels_.SpareAll();
@@ -420,7 +419,13 @@ Single SolarcellDetailedClass::EnergiDemand(Integer Unit, Integer TheMonth, Inte
   SolCheck(TheDay, 1, kDays);
   SolCheck(TheTime, 0, kHours - 1);
   SolCheck(Channel, -1, 100);
-  if (Unit == 0 && demandDue_) FillDemand();
+  if (Unit == 0) {
+    if (demandDue_) FillDemand();
+    // The hour's day part's row; the sums only in the hours a distribution formed them.
+    if (TheTime == 24 || (Channel >= 90 && Channel <= 96 && !demandSumsWritten_.Has(HourAt(TheMonth, TheDay, TheTime))))
+      return 0.0f;
+    return DemandRow(TheMonth, TheDay, dayPartOfHour_[static_cast<std::size_t>(TheTime)])[Channel];
+  }
   const HourTable* table = demand_.Find(static_cast<std::size_t>(Unit));
   if (table == nullptr) return 0.0f;
   return (*table)[HourAt(TheMonth, TheDay, TheTime) * kChannels + static_cast<std::size_t>(Channel + 1)];
@@ -724,14 +729,9 @@ void SolarcellDetailedClass::PrepareDemand() {
   demandDue_ = true;
 }
 
-void SolarcellDetailedClass::ZeroDaysAfter(HourTable& table, int m, int days) {
-  Single* const first = table.data() + HourAt(m, days + 1, 0) * kChannels;
-  ZeroInPieces(first, first + static_cast<std::size_t>(kDays - days) * kHours * kChannels);
-}
-
 bool SolarcellDetailedClass::SameDemandAsMade() const {
   const DemandMadeOf& made = demandMadeOf_;
-  return made.valid && demand_.Find(0) != nullptr &&
+  return made.valid && demandRows_.Find(0) != nullptr &&
          std::memcmp(&made.toKilowatt, &demandToKilowatt_, sizeof(Single)) == 0 && made.year == demandYear_ &&
          made.units == demandUnits_ && std::memcmp(made.temp.data(), temp_.data(), sizeof temp_) == 0 &&
          InternalUser.SamePowersAs(made.user);
@@ -739,10 +739,7 @@ bool SolarcellDetailedClass::SameDemandAsMade() const {
 
 void SolarcellDetailedClass::ZeroDemandSums() const {
   demandHoldsDistributed_ = false;
-  if (!demand_.at[0]) return;
-  // The table is the one its values make, but for the sums a distribution formed in it.
-  HourTable& table = *demand_.at[0];
-  demandSumsWritten_.Clear([&](std::size_t hour) { std::fill_n(&table[hour * kChannels + 91], 7, 0.0f); });
+  demandSumsWritten_ = HoursWritten();
 }
 
 SolarcellDetailedClass::HourTable& SolarcellDetailedClass::PlaceHoursAtZero(int u) {
@@ -771,38 +768,16 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   }
   const Single toKilowatt = demandToKilowatt_;
   const Integer year = demandYear_;
-  // Only the channels that can hold anything are written where the table is known to hold 0 in
-  // the others: new storage, which comes zeroed, and a table a fill of the same electric units
-  // wrote (its sums and the days its year had past this one's cleared first). Elsewhere every
-  // entry is written, the days the month lacks, hour 24 and the export channel at 0.
-  const bool fresh = demand_.MakesNew(0);
-  HourTable& table = demand_.MadeWhole(0);
-  DemandWritten& written = demandWritten_;
-  const bool zeroed =
-      fresh || (written.valid && written.unitCount == electricUnits_.size() &&
-                std::equal(electricUnits_.begin(), electricUnits_.end(), written.units.begin()));
+  // Every row is written: those of the days a month lacks at 0.
+  DemandRows& rows = demandRows_.MadeWhole(0);
   DemandMadeOf& made = demandMadeOf_;
   made.valid = false;
-  demandHoldsDistributed_ = false;
-  if (zeroed && !fresh) ZeroDemandSums();
-  // Every hour's sums are 0 now or written 0 below.
-  demandSumsWritten_ = HoursWritten();
-  const bool keptDays = zeroed && !fresh;
-  const std::array<Integer, 12> daysBefore = written.days;
-  written.valid = false;
+  ZeroDemandSums();
   // An hour's demand depends on its day part, not on the hour itself (the day part's outdoor
-  // temperature class is the day's): each day's two rows are worked out once and copied.
-  std::array<std::array<Single, kChannels - 1>, 3> row{};
-  const PartRuns runs(dayPartOfHour_);
+  // temperature class is the day's): each day's two rows are all its hours'.
+  std::array<Single, kChannels> row{};
   for (int m = 1; m <= 12; ++m) {
     const Integer N = static_cast<Integer>(NrOfDays(m, year));
-    if (!zeroed) ZeroDaysAfter(table, m, N);
-    const Integer before = daysBefore[static_cast<std::size_t>(m - 1)];
-    if (keptDays && before > N) {
-      Single* const first = table.data() + HourAt(m, N + 1, 0) * kChannels;
-      ZeroInPieces(first, first + static_cast<std::size_t>(before - N) * kHours * kChannels);
-    }
-    written.days[static_cast<std::size_t>(m - 1)] = N;
     // The month's days follow each other in the week from its first.
     const Integer firstWeekDay = WeekDayOf(year, m, 1);
     for (int d = 1; d <= N; ++d) {
@@ -812,35 +787,16 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
         const Integer t = static_cast<Integer>(std::clamp<int>(SolRoundHalfEven(2.0 * Temp(dp, m, d)), -100, 100));
         // The row's other channels stay 0 from the start.
         InternalUser.RowOfPowers(InternalUser.PowersOfHour(1, wd, yp, m, d, N, t, dp), toKilowatt, electricUnits_,
-                                 row[static_cast<std::size_t>(dp)].data());
+                                 row.data() + 1);
+        Single* const to = rows.data() + RowAt(m, d, dp);
+        std::memcpy(to, row.data(), sizeof row);
+        // The sums a distribution shows in the hours that produce.
+        SumChannels(to + 1);
       }
-      for (const PartRun& run : runs) {
-        const auto& from = row[run.part];
-        Single* const first = &table[HourAt(m, d, run.first) * kChannels + 1];
-        if (zeroed) {
-          // Channels 0..11 held in registers over the run's hours.
-          std::array<Four, 3> consumers;
-          std::memcpy(consumers.data(), from.data(), sizeof consumers);
-          Single* to = first;
-          for (int k = 0; k < run.hours; ++k, to += kChannels) std::memcpy(to, consumers.data(), sizeof consumers);
-          for (const Integer c : electricUnits_) {
-            to = first;
-            for (int k = 0; k < run.hours; ++k, to += kChannels) to[c] = from[static_cast<std::size_t>(c)];
-          }
-          continue;
-        }
-        Single* to = first;
-        for (int k = 0; k < run.hours; ++k, to += kChannels) {
-          to[-1] = 0.0f;
-          std::memcpy(to, from.data(), sizeof from);
-        }
-      }
-      if (!zeroed) std::fill_n(&table[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
     }
+    Single* const first = rows.data() + RowAt(m, N + 1, 1);
+    ZeroInPieces(first, first + static_cast<std::size_t>(kDays - N) * 2 * kChannels);
   }
-  written.unitCount = std::min(electricUnits_.size(), written.units.size());
-  std::copy_n(electricUnits_.begin(), written.unitCount, written.units.begin());
-  written.valid = written.unitCount == electricUnits_.size();
   made.toKilowatt = toKilowatt;
   made.year = year;
   made.units = demandUnits_;
@@ -1028,12 +984,13 @@ void SolarcellDetailedClass::Summera(Integer Unit, Integer Month, Integer Day, I
   // The sums are written: the row is one a distribution wrote.
   const std::size_t at = HourAt(Month, Day, Hour_);
   if (Unit == 0) {
+    // The demand's rows hold their sums.
     demandSumsWritten_.Add(at);
-  } else {
-    UnitHoursWritten& written = placeWritten_[static_cast<std::size_t>(Unit - 1)];
-    if (!demand_.Find(static_cast<std::size_t>(Unit))) written = UnitHoursWritten();
-    written.hours.Add(at);
+    return;
   }
+  UnitHoursWritten& written = placeWritten_[static_cast<std::size_t>(Unit - 1)];
+  if (!demand_.Find(static_cast<std::size_t>(Unit))) written = UnitHoursWritten();
+  written.hours.Add(at);
   SumChannels(Hour(Unit, Month, Day, Hour_));
 }
 
@@ -1240,7 +1197,6 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
     priorities.channels[static_cast<std::size_t>(priorities.levels++)] = channels + static_cast<std::size_t>(level) * kLevels + 1;
   }
   if (demandDue_) FillDemand();
-  HourTable& demand = Hours(0);
   // An hour without production covers nothing: the place's hours start at 0 (the days the month
   // lacks and hour 24 with them), and those with production are written below.
   HourTable& hours = PlaceHoursAtZero(u);
@@ -1269,15 +1225,14 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
       ClearChannels(unitDay);
       ClearChannels(demandDay);
       std::array<bool, 3> started{};
-      std::array<const Single*, 3> partSums{};
       DaySum unitSum, demandSum;
       // The hours of the day that produce, by hour.
       std::uint32_t producing = 0;
       for (const PartRun& run : runs) {
         const std::size_t part = run.part;
-        const Single* partRow = &demand[HourAt(m, d, run.first) * kChannels + 1];
-        // The demand's consumers hour by hour; its sums only in the hours that produce, where
-        // they are written (they are 0 in the others, which would leave the day's as it is).
+        const Single* partRow = DemandRow(m, d, static_cast<Integer>(part));
+        // The demand's consumers hour by hour; its sums only in the hours that produce, which
+        // show them (the others show 0, which would leave the day's as it is).
         demandSum.AddConsumers(partRow, run.hours);
         for (const Integer c : active)
           for (int k = 0; k < run.hours; ++k) demandDay[c] += partRow[c];
@@ -1285,26 +1240,17 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
           const std::size_t at = HourAt(m, d, h);
           const Single production = collected[at] / 1000.0f;
           if (!(production > 0.0f)) continue;
-          Single* hourDemand = &demand[at * kChannels + 1];
           if (!started[part]) {
-            StartPart(priorities, hourDemand, starts[part]);
+            StartPart(priorities, partRow, starts[part]);
             started[part] = true;
           }
           Single* covered = &hours[at * kChannels + 1];
           producing |= std::uint32_t{1} << h;
-          covered[-1] = ShareOutByPriority(priorities, starts[part], hourDemand, covered, production);
+          covered[-1] = ShareOutByPriority(priorities, starts[part], partRow, covered, production);
           SumChannels(covered, heatUnits, heatCount);
-          if (partSums[part] != nullptr) {
-            // 90..96 with 89, which is 0 in every row of the demand.
-            std::memcpy(hourDemand + 89, partSums[part] + 89, 4 * sizeof(Single));
-            std::memcpy(hourDemand + 93, partSums[part] + 93, 4 * sizeof(Single));
-          } else {
-            SumChannels(hourDemand, heatUnits, heatCount);
-            partSums[part] = hourDemand;
-          }
           unitSum.Add(covered);
           for (const Integer c : active) unitDay[c] += covered[c];
-          demandSum.Add<DaySum::kConsumers>(hourDemand);
+          demandSum.Add<DaySum::kConsumers>(partRow);
         }
       }
       written.hours.AddDay(HourAt(m, d, 0), producing);

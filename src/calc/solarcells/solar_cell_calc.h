@@ -341,6 +341,7 @@ class SolarcellDetailedClass {
     static constexpr std::size_t kWords = (12 * kDays * kHours + 63) / 64;
     std::array<std::uint64_t, kWords> bits{};
     void Add(std::size_t hour) { bits[hour / 64] |= std::uint64_t{1} << (hour % 64); }
+    bool Has(std::size_t hour) const { return (bits[hour / 64] >> (hour % 64) & 1u) != 0; }
     // The hours first + h of each bit h of `hours` (a day's: 0..23).
     void AddDay(std::size_t first, std::uint32_t hours) {
       const std::size_t bit = first % 64;
@@ -367,9 +368,6 @@ class SolarcellDetailedClass {
   // The place's hours at 0, in the storage held, a spare's or new pages.
   HourTable& PlaceHoursAtZero(int u);
   static std::size_t HourAt(int m, int d, int h) { return ((static_cast<std::size_t>(m) - 1) * kDays + (d - 1)) * kHours + h; }
-  // For the writers of whole tables: zeroes the days of month m after its `days`, which the
-  // writer passes over.
-  static void ZeroDaysAfter(HourTable& table, int m, int days);
   // The hours of unit index u, made the first time the place is calculated.
   HourTable& Hours(int u) { return demand_.Made(static_cast<std::size_t>(u)); }
   Single* Hour(int u, int m, int d, int h) { return &Hours(u)[HourAt(m, d, h) * kChannels + 1]; }
@@ -402,23 +400,31 @@ class SolarcellDetailedClass {
   std::array<Integer, kMaxPlace * kLevels> levelCount_{};
   std::array<Integer, kMaxPlace> levelMax_{};
   std::array<Integer, 101> show_{};
-  // The hours of each unit index. The demand (unit index 0) is worked out from what
-  // PrepareDemand took when it is first read: a run without solar cells leaves it unread (and
-  // unmade), unless a window shows it.
+  // The hours of each unit index but the demand's (index 0, never made).
   mutable solar_cell_detail::MadeOnUse<HourTable, kUnitIndexes> demand_;
+  // The demand, by day part: every hour of a day part has the same demand, so the demand's hours
+  // are its day parts' rows (month 1..12, day 1..31, day part 1..2; channels -1..100, the sums
+  // 90..96 with them, which an hour shows once a distribution formed them in it). Worked out
+  // from what PrepareDemand took when it is first read: a run without solar cells leaves it
+  // unread (and unmade), unless a window shows it.
+  using DemandRows = std::array<Single, 12 * kDays * 2 * kChannels>;
+  mutable solar_cell_detail::MadeOnUse<DemandRows, 1> demandRows_;
+  static std::size_t RowAt(int m, int d, int part) {
+    return ((static_cast<std::size_t>(m) - 1) * kDays + (static_cast<std::size_t>(d) - 1)) * 2 * kChannels +
+           (static_cast<std::size_t>(part) - 1) * kChannels;
+  }
+  // Channel 0 of the row of day part `part`; a day part the hours never name (before the demand
+  // was first taken) and a demand never taken have a row of 0.
+  static constexpr std::array<Single, kChannels> kNoDemand{};
+  const Single* DemandRow(int m, int d, Integer part) const {
+    const DemandRows* rows = demandRows_.Find(0);
+    if (rows == nullptr || part < 1 || part > 2) return kNoDemand.data() + 1;
+    return rows->data() + RowAt(m, d, part) + 1;
+  }
   // Of each place's hours (held or spare), kept with them from case to case.
   std::array<UnitHoursWritten, kMaxPlace> placeWritten_{};
-  // The hours of the demand whose sums a distribution formed: the others hold 0 in 90..96.
+  // The hours of the demand whose sums a distribution formed: the others show 0 in 90..96.
   mutable HoursWritten demandSumsWritten_;
-  // What the demand's table (held or spare) holds besides 0 and those sums, when valid: channels
-  // 0..11 and the electric units' `units` of hours 0..23 of days 1..days[m - 1].
-  struct DemandWritten {
-    bool valid = false;
-    std::array<Integer, 12> days{};
-    std::array<Integer, 3 * kMaxPlace> units{};
-    std::size_t unitCount = 0;
-  };
-  mutable DemandWritten demandWritten_;
   mutable bool demandDue_ = false;
   // What the demand table was last worked out from: a run whose demand is the same (most runs
   // after an edit that leaves the electricity alone, and the runs of one calculation) keeps it.
