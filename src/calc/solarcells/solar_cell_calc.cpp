@@ -837,25 +837,33 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
         std::fill_n(&collected_[HourAt(m, d, 0)], 24, 0.0f);
     return;
   }
-  const auto produce = [&](std::size_t at, double beam, double diffuse) {
+  const Single least = MinSol;
+  const auto power = [&](double beam, double diffuse) {
     const Single P = static_cast<Single>((beam * etaB + diffuse * etaD) * A * kSolarCellSystemShare);
-    collected_[at] = P > MinSol ? P : 0.0f;
+    return P > least ? P : 0.0f;
   };
+  const auto produce = [&](std::size_t at, double beam, double diffuse) { collected_[at] = power(beam, diffuse); };
   // The project's year: the sun on the panel's plane in every hour, as the run's classes took it
   // (the plane's hours are worked out once for the year, place and plane).
   if (const FieldHoursOfYear* field = climate_ == nullptr ? unit.PlaneSunOfHours() : nullptr) {
     const FieldHoursOfYear::Hour* hour = field->hours.data();
     const bool horizon = unit.PlaneSeesHorizon();
-    for (int m = 1; m <= 12; ++m)
-      for (int d = 1; d <= ClimateYearMonthDays(m); ++d)
-        for (int h = 0; h <= 23; ++h, ++hour) {
-          // The horizon shades the panel as it shades it in the run, by the hour's temperature.
-          const Single T = hour->temperature;
-          if (horizon)
-            produce(HourAt(m, d, h), hour->beam * unit.HorizonShareOfPlane(1, T), hour->sky * unit.HorizonShareOfPlane(2, T));
-          else
-            produce(HourAt(m, d, h), hour->beam, hour->sky);
+    for (int m = 1; m <= 12; ++m) {
+      const int days = ClimateYearMonthDays(m);
+      for (int d = 1; d <= days; ++d, hour += 24) {
+        if (horizon) {
+          for (int h = 0; h <= 23; ++h) {
+            // The horizon shades the panel as it shades it in the run, by the hour's temperature.
+            const Single T = hour[h].temperature;
+            produce(HourAt(m, d, h), hour[h].beam * unit.HorizonShareOfPlane(1, T), hour[h].sky * unit.HorizonShareOfPlane(2, T));
+          }
+          continue;
         }
+        // The day's hours at once, as produce works each out.
+        Single* __restrict out = &collected_[HourAt(m, d, 0)];
+        for (int h = 0; h <= 23; ++h) out[h] = power(hour[h].beam, hour[h].sky);
+      }
+    }
     return;
   }
   const SolarCellHourlyClimate& climate = Climate();
