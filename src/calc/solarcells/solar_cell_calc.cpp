@@ -349,8 +349,10 @@ void SolarcellDetailedClass::StartAfresh() {
   auto distributedLevels = std::move(distributedLevels_);
   // What the spares hold goes with them.
   const std::array<UnitHoursWritten, kMaxPlace> placeWritten = placeWritten_;
+  const RowsUnits rowsUnits = rowsUnits_;
   *this = SolarcellDetailedClass();
   placeWritten_ = placeWritten;
+  rowsUnits_ = rowsUnits;
   InternalUser = std::move(internalUser);
   levelChannel_ = std::move(levels);
   demand_ = std::move(demand);
@@ -768,8 +770,15 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   }
   const Single toKilowatt = demandToKilowatt_;
   const Integer year = demandYear_;
-  // Every row is written: those of the days a month lacks at 0.
-  DemandRows& rows = demandRows_.MadeWhole(0);
+  // Every row is written, those of the days a month lacks at 0. New storage is zeroed first (it
+  // costs less than writing rows whole), and it and a table the last fill wrote with the same
+  // electric units hold 0 but in channels 0..11, theirs and the sums, which are all a row is
+  // written in then.
+  const bool fresh = demandRows_.MakesNew(0);
+  const bool known = fresh || (rowsUnits_.valid && rowsUnits_.count == electricUnits_.size() &&
+                               std::equal(electricUnits_.begin(), electricUnits_.end(), rowsUnits_.units.begin()));
+  DemandRows& rows = fresh ? demandRows_.Made(0) : demandRows_.MadeWhole(0);
+  rowsUnits_.valid = false;
   DemandMadeOf& made = demandMadeOf_;
   made.valid = false;
   ZeroDemandSums();
@@ -789,7 +798,12 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
         InternalUser.RowOfPowers(InternalUser.PowersOfHour(1, wd, yp, m, d, N, t, dp), toKilowatt, electricUnits_,
                                  row.data() + 1);
         Single* const to = rows.data() + RowAt(m, d, dp);
-        std::memcpy(to, row.data(), sizeof row);
+        if (known) {
+          std::memcpy(to + 1, row.data() + 1, 12 * sizeof(Single));
+          for (const Integer c : electricUnits_) to[c + 1] = row[static_cast<std::size_t>(c + 1)];
+        } else {
+          std::memcpy(to, row.data(), sizeof row);
+        }
         // The sums a distribution shows in the hours that produce.
         SumChannels(to + 1);
       }
@@ -797,6 +811,9 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
     Single* const first = rows.data() + RowAt(m, N + 1, 1);
     ZeroInPieces(first, first + static_cast<std::size_t>(kDays - N) * 2 * kChannels);
   }
+  rowsUnits_.count = std::min(electricUnits_.size(), rowsUnits_.units.size());
+  std::copy_n(electricUnits_.begin(), rowsUnits_.count, rowsUnits_.units.begin());
+  rowsUnits_.valid = rowsUnits_.count == electricUnits_.size();
   made.toKilowatt = toKilowatt;
   made.year = year;
   made.units = demandUnits_;

@@ -413,6 +413,13 @@ class SolarcellDetailedClass {
     return ((static_cast<std::size_t>(m) - 1) * kDays + (static_cast<std::size_t>(d) - 1)) * 2 * kChannels +
            (static_cast<std::size_t>(part) - 1) * kChannels;
   }
+  // The electric units whose channels the last fill wrote in the rows (held or spare), when valid.
+  struct RowsUnits {
+    bool valid = false;
+    std::array<Integer, 3 * kMaxPlace> units{};
+    std::size_t count = 0;
+  };
+  mutable RowsUnits rowsUnits_;
   // Channel 0 of the row of day part `part`; a day part the hours never name (before the demand
   // was first taken) and a demand never taken have a row of 0.
   static constexpr std::array<Single, kChannels> kNoDemand{};
