@@ -478,15 +478,13 @@ Single SolarcellDetailedClass::MonthSums(Integer Unit, Integer Month, Integer Ch
   SolCheck(Unit, 0, kUnitIndexes - 1);
   SolCheck(Month, 1, 12);
   SolCheck(Channel, -1, 100);
-  const UnitSums* sums = sums_.Find(static_cast<std::size_t>(Unit));
-  return sums == nullptr ? 0.0f : sums->month[static_cast<std::size_t>((Month - 1) * kChannels + Channel + 1)];
+  return MonthOf(sums_.Find(static_cast<std::size_t>(Unit)), Month, Channel);
 }
 
 Single SolarcellDetailedClass::YearSums(Integer Unit, Integer Channel) const {
   SolCheck(Unit, 0, kUnitIndexes - 1);
   SolCheck(Channel, -1, 100);
-  const UnitSums* sums = sums_.Find(static_cast<std::size_t>(Unit));
-  return sums == nullptr ? 0.0f : sums->year[static_cast<std::size_t>(Channel + 1)];
+  return YearOf(sums_.Find(static_cast<std::size_t>(Unit)), Channel);
 }
 
 void SolarcellDetailedClass::Lattitude(Single v) {
@@ -1359,17 +1357,26 @@ void AppendReportNumberOfDigits(std::string& out, Single value) {
 
 }  // namespace
 
+namespace {
+
+// The figure written at `at`, which has room for kReportNumberRoom characters; returns its end.
 // Most figures by whole numbers, which is a good deal faster than by the digits of a double.
-void solar_cell_detail::AppendReportNumber(std::string& out, Single value) {
+constexpr std::size_t kReportNumberRoom = 64;
+char* WriteReportNumber(char* at, Single value) {
   const Single magnitude = std::fabs(value);
   if (magnitude < 1.0e-3f) {
     // Seven digits of less than 0.001 round to 0.0, a minus kept on all but 0.
-    out += value < 0.0f ? "-0.0" : "0.0";
-    return;
+    if (value < 0.0f) *at++ = '-';
+    *at++ = '0';
+    *at++ = '.';
+    *at++ = '0';
+    return at;
   }
   if (!(magnitude < 1.0e6f)) {
-    AppendReportNumberOfDigits(out, value);
-    return;
+    // A single has at most 39 digits before its point.
+    std::string digits;
+    AppendReportNumberOfDigits(digits, value);
+    return std::copy(digits.begin(), digits.end(), at);
   }
   // The single's exact value m * 2^-shift, its seven digits by whole numbers: N = m * 10^s *
   // 2^-shift rounded to the nearest (a tie to the even one, as the digits of a double are rounded),
@@ -1389,20 +1396,21 @@ void solar_cell_detail::AppendReportNumber(std::string& out, Single value) {
   const std::uint64_t unit = kTen[s - 1];
   std::uint64_t tenths = n / unit;
   if ((n % unit) * 2 >= unit) ++tenths;
-  if (value < 0.0f) out += '-';
-  char text[24];
-  char* end = std::to_chars(text, text + sizeof text, tenths / 10).ptr;
-  *end++ = '.';
-  *end++ = static_cast<char>('0' + tenths % 10);
-  out.append(text, end);
+  if (value < 0.0f) *at++ = '-';
+  at = std::to_chars(at, at + 24, tenths / 10).ptr;
+  *at++ = '.';
+  *at++ = static_cast<char>('0' + tenths % 10);
+  return at;
+}
+
+}  // namespace
+
+void solar_cell_detail::AppendReportNumber(std::string& out, Single value) {
+  char text[kReportNumberRoom];
+  out.append(text, WriteReportNumber(text, value));
 }
 
 namespace {
-
-void AppendInteger(std::string& out, Integer value) {
-  char text[8];
-  out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
 
 WrittenReport& writtenReport() {
   static WrittenReport* const report = new WrittenReport;
@@ -1414,35 +1422,45 @@ WrittenReport& writtenReport() {
 void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel) {
   // The file is in the Windows code page; its figures are the same in either.
   out += Utf8ToCp1252(Name);
-  out += '\t';
-  solar_cell_detail::AppendReportNumber(out, YearSums(Unit, Channel));
-  for (int m = 1; m <= 12; ++m) {
-    out += '\t';
-    solar_cell_detail::AppendReportNumber(out, MonthSums(Unit, m, Channel));
-  }
-  out += '\t';
-  AppendInteger(out, GetPriorityOfUnit_Org(Unit, Channel));
-  out += "\r\n";
+  // The figures of the row and of its demand's, a line of each, formed apart and added at once.
+  SolCheck(Unit, 0, kUnitIndexes - 1);
+  SolCheck(Channel, -1, 100);
+  const auto line = [&](Integer of, bool priority) {
+    const UnitSums* sums = sums_.Find(static_cast<std::size_t>(of));
+    char text[14 * (kReportNumberRoom + 1) + 16];
+    char* at = text;
+    *at++ = '\t';
+    at = WriteReportNumber(at, YearOf(sums, Channel));
+    for (int m = 1; m <= 12; ++m) {
+      *at++ = '\t';
+      at = WriteReportNumber(at, MonthOf(sums, m, Channel));
+    }
+    if (priority) {
+      *at++ = '\t';
+      at = std::to_chars(at, at + 8, GetPriorityOfUnit_Org(Unit, Channel)).ptr;
+    }
+    *at++ = '\r';
+    *at++ = '\n';
+    out.append(text, at);
+  };
+  line(Unit, true);
   if (Channel < 0) return;
   out += "behov";
-  out += '\t';
-  solar_cell_detail::AppendReportNumber(out, YearSums(0, Channel));
-  for (int m = 1; m <= 12; ++m) {
-    out += '\t';
-    solar_cell_detail::AppendReportNumber(out, MonthSums(0, m, Channel));
-  }
-  out += "\r\n";
+  line(0, false);
 }
 
 void SolarcellDetailedClass::ReportFigures(std::vector<Single>& figures, Integer Unit) const {
   figures.clear();
+  SolCheck(Unit, 0, kUnitIndexes - 1);
+  const UnitSums* unit = sums_.Find(static_cast<std::size_t>(Unit));
+  const UnitSums* demand = sums_.Find(0);
   const auto add = [&](Integer channel) {
-    figures.push_back(YearSums(Unit, channel));
-    for (int m = 1; m <= 12; ++m) figures.push_back(MonthSums(Unit, m, channel));
+    figures.push_back(YearOf(unit, channel));
+    for (int m = 1; m <= 12; ++m) figures.push_back(MonthOf(unit, m, channel));
     figures.push_back(static_cast<Single>(GetPriorityOfUnit_Org(Unit, channel)));
     if (channel < 0) return;
-    figures.push_back(YearSums(0, channel));
-    for (int m = 1; m <= 12; ++m) figures.push_back(MonthSums(0, m, channel));
+    figures.push_back(YearOf(demand, channel));
+    for (int m = 1; m <= 12; ++m) figures.push_back(MonthOf(demand, m, channel));
   };
   for (const ReportRow& r : kReportRows) add(r.channel);
   const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);

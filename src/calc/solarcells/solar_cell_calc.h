@@ -323,6 +323,13 @@ class SolarcellDetailedClass {
   };
 
   Primärenergi& Supply() const;
+  // A year's or month's sum of a channel (-1..100) in a unit index's sums, 0 without them.
+  static Single YearOf(const UnitSums* sums, Integer channel) {
+    return sums == nullptr ? 0.0f : sums->year[static_cast<std::size_t>(channel + 1)];
+  }
+  static Single MonthOf(const UnitSums* sums, int month, Integer channel) {
+    return sums == nullptr ? 0.0f : sums->month[static_cast<std::size_t>((month - 1) * kChannels + channel + 1)];
+  }
   // Takes what the demand of the year depends on; the table follows when it is first read.
   void PrepareDemand();
   // keepSums: a table kept as it was keeps the sums the last distribution formed in it.
