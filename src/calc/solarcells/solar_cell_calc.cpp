@@ -667,7 +667,7 @@ bool SolarcellDetailedClass::SameAsDistributed(Integer Unit, Integer i) {
   if (same && production != nullptr &&
       std::memcmp(production->data(), collected_.data(), sizeof collected_) == 0)
     return true;
-  distributedProduction_.MadeWhole(place) = collected_;
+  CopyBytesInPieces(distributedProduction_.MadeWhole(place).data(), collected_.data(), sizeof collected_);
   return false;
 }
 
@@ -815,7 +815,7 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   made.toKilowatt = toKilowatt;
   made.year = year;
   made.units = demandUnits_;
-  made.temp = temp_;
+  CopyBytesInPieces(made.temp.data(), temp_.data(), sizeof temp_);
   made.user.KeepPowersOf(InternalUser);
   made.valid = true;
 }

@@ -48,10 +48,11 @@ class SolarCellHourlyClimate {
 
 namespace solar_cell_detail {
 
-// A table's storage. A table of hours (megabytes) takes whole pages of its own from the system,
-// which come zeroed and stay untouched until written: most of a first run's hours stay 0, and
-// zeroing them would be a good part of its cost. Smaller tables come from the heap.
-inline constexpr std::size_t kPagedTableBytes = std::size_t{1} << 20;
+// A table's storage. A large table (of hours, megabytes; the sums and the demand's rows, a few
+// hundred kilobytes) takes whole pages of its own from the system, which come zeroed and stay
+// untouched until written: most of a first run's hours stay 0, and zeroing them would be a good
+// part of its cost. Smaller tables come from the heap.
+inline constexpr std::size_t kPagedTableBytes = std::size_t{128} << 10;
 template <class Table>
 struct FreeTable {
   void operator()(Table* table) const noexcept {
