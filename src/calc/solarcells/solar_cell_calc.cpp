@@ -1236,15 +1236,19 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
   // so its levels start alike in every hour of the part and its sums are alike.
   const PartRuns runs(dayPartOfHour_);
   std::array<PartStart, 3> starts;
-  ClearChannels(Year(u));
-  ClearChannels(Year(0));
+  UnitSums& unitSums = Sums(u);
+  UnitSums& demandSums = Sums(0);
+  ClearChannels(YearIn(unitSums));
+  ClearChannels(YearIn(demandSums));
   for (int m = 1; m <= 12; ++m) {
-    ClearChannels(Month(u, m));
-    ClearChannels(Month(0, m));
+    Single* const unitMonth = MonthIn(unitSums, m);
+    Single* const demandMonth = MonthIn(demandSums, m);
+    ClearChannels(unitMonth);
+    ClearChannels(demandMonth);
     const int days = ClimateYearMonthDays(m);
     for (int d = 1; d <= days; ++d) {
-      Single* unitDay = Day(u, m, d);
-      Single* demandDay = Day(0, m, d);
+      Single* unitDay = DayIn(unitSums, m, d);
+      Single* demandDay = DayIn(demandSums, m, d);
       ClearChannels(unitDay);
       ClearChannels(demandDay);
       std::array<bool, 3> started{};
@@ -1280,9 +1284,9 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
       demandSumsWritten_.AddDay(HourAt(m, d, 0), producing);
       unitSum.Store(unitDay);
       demandSum.Store(demandDay);
-      AddChannels(Month(u, m), unitDay, Month(0, m), demandDay, active);
+      AddChannels(unitMonth, unitDay, demandMonth, demandDay, active);
     }
-    AddChannels(Year(u), Month(u, m), Year(0), Month(0, m), active);
+    AddChannels(YearIn(unitSums), unitMonth, YearIn(demandSums), demandMonth, active);
   }
 }
 

@@ -380,11 +380,12 @@ class SolarcellDetailedClass {
   HourTable& Hours(int u) { return demand_.Made(static_cast<std::size_t>(u)); }
   Single* Hour(int u, int m, int d, int h) { return &Hours(u)[HourAt(m, d, h) * kChannels + 1]; }
   UnitSums& Sums(int u) { return sums_.Made(static_cast<std::size_t>(u)); }
-  Single* Day(int u, int m, int d) {
-    return &Sums(u).day[static_cast<std::size_t>(((m - 1) * kDays + (d - 1)) * kChannels + 1)];
+  // Channel 0 of a day's, month's and year's row of sums.
+  static Single* DayIn(UnitSums& sums, int m, int d) {
+    return &sums.day[static_cast<std::size_t>(((m - 1) * kDays + (d - 1)) * kChannels + 1)];
   }
-  Single* Month(int u, int m) { return &Sums(u).month[static_cast<std::size_t>((m - 1) * kChannels + 1)]; }
-  Single* Year(int u) { return &Sums(u).year[1]; }
+  static Single* MonthIn(UnitSums& sums, int m) { return &sums.month[static_cast<std::size_t>((m - 1) * kChannels + 1)]; }
+  static Single* YearIn(UnitSums& sums) { return &sums.year[1]; }
   Integer* Channels(int place) { return levelChannel_.Made(static_cast<std::size_t>(place - 1)).data(); }
   // Summera on the row of an hour whose channel 0 `E` points at.
   void SumChannels(Single* E) const;
