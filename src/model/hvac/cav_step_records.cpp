@@ -32,16 +32,16 @@ QN7_HOT inline void StoreStep(double state, Integer c, Integer part, double offs
   using TwoMasks = long long __attribute__((vector_size(16)));
   using TwoSingles = Single __attribute__((vector_size(8)));
   CavStepRecord& record = runTables().Lv_CavStepRecord.at(std::abs(static_cast<int>(step)), c);
-  double v[12];
-  std::memcpy(v, &values, sizeof(ExpCourse));
-  v[11] = 0.0;
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&values);
   const Two limit = {kStepSingleLimit, kStepSingleLimit};
   const TwoMasks magnitude = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL};
   Two pairs[6];
+#pragma GCC unroll 5
+  for (int i = 0; i < 5; ++i) std::memcpy(&pairs[i], bytes + i * sizeof(Two), sizeof(Two));
+  pairs[5] = Two{values.Integral, 0.0};
   TwoMasks fits = ~TwoMasks{};
 #pragma GCC unroll 6
   for (int i = 0; i < 6; ++i) {
-    std::memcpy(&pairs[i], v + 2 * i, sizeof(Two));
     const Two size = reinterpret_cast<Two>(reinterpret_cast<TwoMasks>(pairs[i]) & magnitude);
     fits &= size < limit;
   }
