@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calc/class_step_cells.h"
 #include "runtime/convert.h"
 #include "model/hvac/cav_step_records.h"
 #include "model/hvac/exp_temp_course.h"
@@ -25,7 +26,13 @@ constexpr int kStorageMaxPasses = 6;
 class StorageCycle {
  public:
   StorageCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends, ClassCurveRow* curves)
-      : c_(c), u_(runTables().USERDAY_I), v_(v), ends_(ends), rt_(runTables()), curves_(c, curves) {}
+      : c_(c),
+        u_(runTables().USERDAY_I),
+        v_(v),
+        ends_(ends),
+        rt_(runTables()),
+        curves_(c, curves),
+        cells_(rt_, u_, c_) {}
 
   // The opening's stretches that no course of the cycle recorded over.
   void WriteOpeningLeft() {
@@ -52,8 +59,10 @@ class StorageCycle {
 
  private:
   // ---- bookkeeping ----
-  void Trace(int position, Byte code) { rt_.CalcTrace.at(c_, position) = code; }
-  void State(Integer code) { rt_.Lv_ClassIndoorTemp.at(u_, -2, c_) = code; }
+  void Trace(int position, Byte code) { cells_.Trace(position, code); }
+  Single& Temp(Integer slot) { return cells_.Temp(slot); }
+  Single Minimum(int dp) const { return cells_.Minimum(dp); }
+  void State(Integer code) { Temp(-2) = code; }
   void PartHours(Integer position, Integer regime, double hours) { rt_.Lv_ClassPartHours(position, c_, regime) = CSng(hours); }
   void LimitHours(Integer position, double hours) { rt_.Lv_ClassLimitHours.at(v_.dayPart[position], c_) = CSng(hours); }
   void Curve(int column, Integer textNumber, double value) { curves_.Set(column, textNumber, value); }
@@ -146,13 +155,13 @@ class StorageCycle {
     const double S = v_.S;
     const double M1 = v_.M[1];
     const double M2 = v_.M[2];
-    if (rt_.Lv_InDoorTemp_Min.at(u_, c_, 1) == static_cast<Single>(S)) {
+    if (Minimum(1) == static_cast<Single>(S)) {
       Trace(195, 1);
       Trace(196, v_.swapped ? 2 : 1);
       T_[1] = M1;
       T_[2] = M2;
-      rt_.Lv_ClassIndoorTemp.at(u_, 0, c_) = CSng(M1);
-      rt_.Lv_ClassIndoorTemp.at(u_, -1, c_) = CSng(M1);
+      Temp(0) = CSng(M1);
+      Temp(-1) = CSng(M1);
       Ts_ = Te_ = M1;
       Publish();
       State(0);
@@ -256,7 +265,7 @@ class StorageCycle {
     for (int pass = 1;; ++pass) {
       double nightEnd = WarmPass();
       const double floor =
-          T_[1] > T_[2] ? rt_.Lv_InDoorTemp_Min.at(u_, c_, 2) : rt_.Lv_InDoorTemp_Min.at(u_, c_, 1);
+          T_[1] > T_[2] ? Minimum(2) : Minimum(1);
       if (nightEnd < floor) {
         nightEnd = floor;
         Trace(214, 1);
@@ -378,7 +387,7 @@ class StorageCycle {
       if (S > v_.F[2]) {
         Trace(212, 1);
         // The floor is the minimum of the part of day that the first period holds.
-        const double floor = rt_.Lv_InDoorTemp_Min.at(u_, c_, v_.swapped ? 2 : 1);
+        const double floor = Minimum(v_.swapped ? 2 : 1);
         const ExpCourse after = WL(-1, S, v_.F[2], floor, rest, v_.r[2]);
         Record(18, 2, t, rest, 4, after);
         nightEnd = after.End;
@@ -443,8 +452,8 @@ class StorageCycle {
         start = v_.M[2];
         Trace(221, 1);
       }
-      rt_.Lv_ClassIndoorTemp.at(u_, 0, c_) = CSng(end);
-      rt_.Lv_ClassIndoorTemp.at(u_, -1, c_) = CSng(start);
+      Temp(0) = CSng(end);
+      Temp(-1) = CSng(start);
     }
     double day = T_[1];
     double night = T_[2];
@@ -457,8 +466,8 @@ class StorageCycle {
         std::swap(a, b);
       }
     }
-    rt_.Lv_ClassIndoorTemp.at(u_, 1, c_) = CSng(day);
-    rt_.Lv_ClassIndoorTemp.at(u_, 2, c_) = CSng(night);
+    Temp(1) = CSng(day);
+    Temp(2) = CSng(night);
     Publish();
   }
 
@@ -476,6 +485,7 @@ class StorageCycle {
   DayCycleEnds& ends_;
   RunTables& rt_;
   ClassCurveWriter curves_;
+  ClassStepCells cells_;
   double f1_ = 0, f2_ = 0;
   double Ts_ = 0, Te_ = 0;
   double T_[3] = {};  // the temperatures of positions 1 and 2
