@@ -47,14 +47,9 @@ QN7_HOT inline void StoreStep(double state, Integer c, Integer part, double offs
   }
   if (!(fits[0] & fits[1])) [[unlikely]]
     Raise(Err::Overflow);
-  // Everything is converted before anything is written, so a failure leaves the record whole.
-  Single course[12];
-#pragma GCC unroll 6
-  for (int i = 0; i < 6; ++i) {
-    const TwoSingles rounded = __builtin_convertvector(pairs[i], TwoSingles);
-    std::memcpy(course + 2 * i, &rounded, sizeof(rounded));
-  }
-  // The codes are whole numbers, which CInt gives back as they are.
+  // The codes are whole numbers, which CInt gives back as they are. The state, start and length
+  // may still fail; the course values, tested above, round without failing: so a failure leaves
+  // the record whole.
   const bool whole = state > 0.0 && state < 32767.0 && state == static_cast<double>(static_cast<int>(state));
   const Integer code = whole ? static_cast<Integer>(state) : state > 0.0 ? CInt(state) : Integer{-1};
   const Single start = CSng(part == 1 ? offset : offset + 10.0);
@@ -63,7 +58,12 @@ QN7_HOT inline void StoreStep(double state, Integer c, Integer part, double offs
   record.state = code;
   record.start = start;
   record.duration = length;
-  std::memcpy(record.course, course, sizeof(record.course));
+#pragma GCC unroll 5
+  for (int i = 0; i < 5; ++i) {
+    const TwoSingles rounded = __builtin_convertvector(pairs[i], TwoSingles);
+    std::memcpy(record.course + 2 * i, &rounded, sizeof(rounded));
+  }
+  record.course[10] = static_cast<Single>(values.Integral);
 }
 
 }  // namespace
