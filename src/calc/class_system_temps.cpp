@@ -62,7 +62,14 @@ IndoorBalanceInputs SystemTempsBalanceInputs(const RunTables& rt, const BvInput&
     limits.hotWater = &hotWater();
     limits.side = &ControlledArea();
   }
-  return {rt, bv, rt.USERDAY_I, *limits.hotWater, *limits.side, balanceTables(), &limits.balances};
+  return {rt, bv, rt.USERDAY_I, *limits.hotWater, *limits.side, *limits.context.bt, &limits.balances};
+}
+
+// The run's tables and the inputs, fetched once a class.
+const ClassFlowLimitStore::Context& ContextOf(ClassFlowLimitStore& limits) {
+  ClassFlowLimitStore::Context& context = limits.context;
+  if (context.rt == nullptr) context = {&runTables(), &balanceTables(), &Bv(), &Lv(), &Bl()};
+  return context;
 }
 
 class SystemTempsClass final : public ClassFlowLimits {
@@ -73,10 +80,11 @@ class SystemTempsClass final : public ClassFlowLimits {
         curves_(curves),
         c_(c),
         tMean_(tMean),
-        u_(runTables().USERDAY_I),
-        rt_(runTables()),
-        bv_(Bv()),
-        lv_(Lv()),
+        context_(ContextOf(limits)),
+        u_(context_.rt->USERDAY_I),
+        rt_(*context_.rt),
+        bv_(*context_.bv),
+        lv_(*context_.lv),
         diag_(diag),
         balance_(SystemTempsBalanceInputs(rt_, bv_, limits)),
         cells_(rt_, u_, c_),
@@ -91,7 +99,7 @@ class SystemTempsClass final : public ClassFlowLimits {
     // Asked once for the class: the class's steps ask at its own outdoor temperature, which
     // gives the same answer once asked.
     // With the switch off the answer is no, and nothing is latched.
-    nightCool_ = Bl().Bl_ForcedNightCool.at(u_) != 0.0f && ForcedNightCoolActive(tOut, 0);
+    nightCool_ = context_.bl->Bl_ForcedNightCool.at(u_) != 0.0f && ForcedNightCoolActive(tOut, 0);
     const bool nightCool = nightCool_;
     v_.M[1] = Minimum(1);
     v_.M[2] = nightCool && bv_.AktivNattKyla.IndoorTempMinSet == 0 ? bv_.AktivNattKyla.IndoorTempMin : Minimum(2);
@@ -281,7 +289,7 @@ class SystemTempsClass final : public ClassFlowLimits {
     for (int p = 1; p <= 2; ++p) {
       const Integer dp = v_.dayPart[p];
       if (fansOff) {
-        const double loss = balanceTables().Lv_ClassLossFactor.at(dp - 1, c_);
+        const double loss = context_.bt->Lv_ClassLossFactor.at(dp - 1, c_);
         v_.r[p] = StorageCourseRate(Lowest(dp), area, storageArea, loss, storage, true);
         v_.R[p] = StorageCourseRate(Highest(dp), area, storageArea, loss, storage, true);
         continue;
@@ -422,7 +430,7 @@ class SystemTempsClass final : public ClassFlowLimits {
       limits_.baseShare = CavBaseShare(bv_);
       limits_.baseShareKnown = true;
     }
-    CavBalanceTerms(rt_, balanceTables(), u_, limits_.baseShare, c_, Cell(1), Cell(2), v_.B[dayPos],
+    CavBalanceTerms(rt_, *context_.bt, u_, limits_.baseShare, c_, Cell(1), Cell(2), v_.B[dayPos],
                     v_.B[3 - dayPos]);
     ClassCurveWriter curves(c_, curves_);
     curves.Set(7, 456, Ts_);
@@ -456,6 +464,7 @@ class SystemTempsClass final : public ClassFlowLimits {
   ClassCurveRow* curves_;
   Integer c_;
   Single tMean_;
+  const ClassFlowLimitStore::Context& context_;
   Integer u_;
   RunTables& rt_;
   BvInput& bv_;
