@@ -498,10 +498,7 @@ double StorageCourseRate(double flow, double floorArea, double storageArea, doub
 }
 
 void CalcClassSystemTemps(Single S, Integer c, Single tMean, ClassFlowLimitStore& limits, ClassCurveRow* curves) {
-  if (limits.cls != c) {
-    limits = ClassFlowLimitStore{};
-    limits.cls = c;
-  }
+  if (limits.cls != c) limits.StartClass(c);
   SystemTempsDiag diag;
   try {
     SystemTempsClass(S, c, tMean, diag, limits, curves).Run();

@@ -53,6 +53,21 @@ struct ClassFlowLimitStore {
   } rates[3];
   bool baseShareKnown = false;
   double baseShare = 0.0;
+
+  // Knows nothing any more but that it serves class c, as a new store would (the values whose
+  // marks are cleared are never read).
+  void StartClass(Integer c) {
+    cls = c;
+    for (int dp = 0; dp < 3; ++dp) {
+      lowestKnown[dp] = highestKnown[dp] = false;
+      rates[dp].known = false;
+    }
+    balances.Clear();
+    hotWater = nullptr;
+    side = nullptr;
+    context = Context{};
+    baseShareKnown = false;
+  }
 };
 
 // Class c (-100..100, outdoor temperature c / 2) with set point S (Lv_InDoorTemp_Set(u, c, 1))
