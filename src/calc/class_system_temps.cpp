@@ -325,7 +325,7 @@ class SystemTempsClass final : public ClassFlowLimits {
       EachPartAlone();
     } else {
       Trace(181, 3);
-      CalcClassDayCycle(c_, v_, diag_.ends, curves_);
+      CalcClassDayCycle(rt_, *context_.bt, c_, v_, diag_.ends, curves_);
       Ts_ = diag_.ends.Ts;
       Te_ = diag_.ends.Te;
     }

@@ -25,12 +25,14 @@ constexpr int kStorageMaxPasses = 6;
 // until the closing puts the results back into day-part order.
 class StorageCycle {
  public:
-  StorageCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends, ClassCurveRow* curves)
-      : c_(c),
-        u_(runTables().USERDAY_I),
+  StorageCycle(RunTables& rt, const BalanceTables& bt, Integer c, const DayCycleValues& v, DayCycleEnds& ends,
+               ClassCurveRow* curves)
+      : bt_(bt),
+        c_(c),
+        u_(rt.USERDAY_I),
         v_(v),
         ends_(ends),
-        rt_(runTables()),
+        rt_(rt),
         curves_(c, curves),
         cells_(rt_, u_, c_) {}
 
@@ -41,7 +43,7 @@ class StorageCycle {
   }
 
   void Run() {
-    if (c_ == balanceTables().Kv_HighestUsedClass.at(0)) Trace(192, 1);
+    if (c_ == bt_.Kv_HighestUsedClass.at(0)) Trace(192, 1);
     Opening();
     const double S = v_.S;
     if (v_.V[1] > S || v_.V[2] > S) {
@@ -477,6 +479,7 @@ class StorageCycle {
     ends_.Te = Te_;
   }
 
+  const BalanceTables& bt_;
   Integer c_;
   Integer u_;
   // The opening's stretches of position 1 (record 1) and position 2 (record 3) still to write.
@@ -494,8 +497,13 @@ class StorageCycle {
 }  // namespace
 
 void CalcClassDayCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends, ClassCurveRow* curves) {
+  CalcClassDayCycle(runTables(), balanceTables(), c, v, ends, curves);
+}
+
+void CalcClassDayCycle(RunTables& rt, const BalanceTables& bt, Integer c, const DayCycleValues& v, DayCycleEnds& ends,
+                       ClassCurveRow* curves) {
   ends.diagStep = -1;
-  StorageCycle cycle(c, v, ends, curves);
+  StorageCycle cycle(rt, bt, c, v, ends, curves);
   try {
     cycle.Run();
   } catch (...) {
