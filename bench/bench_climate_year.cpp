@@ -9,10 +9,11 @@ namespace {
 // with solar cells or collectors on a site without an hourly year of its own makes them (second
 // argument 1), or the whole year the climate files are written from (0). Göteborg (the office's
 // site), and Kiruna, north of the polar circle, with its sunless and sunlit days. Under callgrind
-// Göteborg's year of temperature and radiation takes 4.24 M instructions with clang (4.95 M with
-// g++), the whole year 11.13 M (11.92 M); the first year of a process 0.37 M more for the sun's
-// days and steps (6.83 / 13.70 M with clang, 7.63 / 14.60 M with g++, before each instant's cosine
-// came from the day's first).
+// Göteborg's year of temperature and radiation takes 2.29 M instructions with clang (2.52 M with
+// g++), Kiruna's 2.24 M (2.44 M), Göteborg's whole year 9.30 M (9.56 M); the first year of a
+// process 0.01 M more (4.24 / 11.13 M with clang, 4.95 / 11.92 M with g++ and 0.37 M more for the
+// first, before the sun's days, the instants' steps and the seed's first normal numbers were
+// held in tables and the hours without sun skipped).
 void BM_GenerateClimateYear(benchmark::State& state) {
   const long number = state.range(0);
   const qn7::ClimateYearFields fields =

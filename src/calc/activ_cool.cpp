@@ -306,10 +306,15 @@ void RunActivCool(CoolDiagnostics& diag) {
   // Nothing to show and no events to run: the bar's steps are left out.
   const bool showsBar = !InSideRun() && (calcShowLink().SetBarWidth || mainWindowServices().DoEvents);
   GuessedLossCells guessedLoss;
+  // The class's daily mean outdoor temperature, the same for all its passes.
+  int meanClass = kClassMin - 1;
+  Single mean = 0.0f;
   for (int c = low; c <= high;) {
     diag.cls = static_cast<Integer>(c);
-    const Single mean =
-        static_cast<Single>((10.0 * run.Kv_DayPartTemp.at(1, c) + 14.0 * run.Kv_DayPartTemp.at(2, c)) / 24.0);
+    if (meanClass != c) {
+      mean = static_cast<Single>((10.0 * run.Kv_DayPartTemp.at(1, c) + 14.0 * run.Kv_DayPartTemp.at(2, c)) / 24.0);
+      meanClass = c;
+    }
     guessedLoss.Set(run, balance, c);
     for (int d = 1; d <= 2; ++d) {
       const double fan = fanHeat ? run.Lv_FanHeatGain.at(d - 1, c) : 0.0;

@@ -64,12 +64,13 @@ void ClearRunAccumulators() {
     const Single operating = months.at(0, m);
     const Single extra = months.at(kExtraElectricityGroup, m);
     const Single* s = &share.cells[MonthShareTable::Index(0, m, kClassMin)];
-    Single monthHours = 0.0f;
+    // The classes' weights side by side; the month's hours a sum in class order.
     for (int i = 0; i < kClassCount; ++i) {
       weight[i] += s[i] * operating;
       weightSum[i] += s[i];
-      monthHours += s[i] * extra;
     }
+    Single monthHours = 0.0f;
+    for (int i = 0; i < kClassCount; ++i) monthHours += s[i] * extra;
     hours[m] = monthHours;
     hours[0] += monthHours;
   }

@@ -24,6 +24,8 @@ struct BalanceWork {
   // The months of the class and day part being balanced, for the room balance's bookings; none
   // outside it.
   ClassMonthPlan* MonthPlan = nullptr;
+  // The class's day plan while its night is balanced, for the day's flows the night's total books.
+  ClassMonthPlan* DayMonthPlan = nullptr;
   // The months in which the class occurs in the day part, for the day part's peaks; none outside
   // the day part's steps.
   ClassPeakPlan* PeakPlan = nullptr;

@@ -145,8 +145,8 @@ void ClassDayTotal(BalanceWork& w, Single residual) {
   // A pass that another follows books none of these: the next pass's start resets them.
   for (Integer dd = 1; dd <= 2 && !rt.Pl_ProvisionalPass; ++dd) {
     std::optional<ClassMonthPlan> own;
-    ClassMonthPlan& plan =
-        dd == d && w.MonthPlan != nullptr ? *w.MonthPlan : own.emplace(rt.Kv_UserDayHours.at(dd, c), c, dd);
+    ClassMonthPlan* const kept = dd == d ? w.MonthPlan : w.DayMonthPlan;
+    ClassMonthPlan& plan = kept != nullptr ? *kept : own.emplace(rt.Kv_UserDayHours.at(dd, c), c, dd);
     for (int k = kLossSide; k <= kGainSide; ++k) {
       const Single* row = &w.ComponentFlows(k, dd, 0);
       plan.BookSideFlows(k, row, &w.ComponentFlows(k, dd, 1) - row, w.LeakageFlows(k, dd), w.VentLossDP.at(k, dd),

@@ -221,17 +221,28 @@ void SplitSunByMonth(const MonthClassHoursTable& real, const SolarMonthShareTabl
   });
 }
 
+// The day part's real hours of each month (1..12), summed over the classes in their order: the
+// same for every surface's sun.
+void MonthHoursOf(const MonthClassHoursTable& real, double (&hours)[13]) {
+  for (double& h : hours) h = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    const Integer* row = &real.cells[static_cast<std::size_t>(m * kMonthStride)];
+    double sum = 0.0;
+    for (int j = 0; j < kClassCount; ++j) sum += row[j];
+    hours[m] = sum;
+  }
+}
+
 // The sun on surface s that a smoothed class's own hours bring, by month: its hours of each month
-// (d, as SplitByTime placed them) at that month's mean sun per hour of the day part. The classes'
-// sun then adds up to each month's sun of the climate, whatever the smoothing did to the classes.
-void SplitSunByOwnMonths(const MonthClassHoursTable& real, const SolarMonthShareTable& sun, int p, int s,
+// (d, as SplitByTime placed them) at that month's mean sun per hour of the day part (the day
+// part's real hours of the month: `hours`). The classes' sun then adds up to each month's sun of
+// the climate, whatever the smoothing did to the classes.
+void SplitSunByOwnMonths(const double (&hours)[13], const SolarMonthShareTable& sun, int p, int s,
                          const DayPartHours& d, DayPartHours& into) {
   ClearOver(d, into);
   // Each month's sums run over the classes in their order.
   double radiation[13] = {};
-  double hours[13] = {};
   for (int j = 0; j < kClassCount; ++j) {
-    for (int m = 1; m <= 12; ++m) hours[m] += real.cells[static_cast<std::size_t>(m * kMonthStride + j)];
     const double year = sun.Year(p, s, j + kClassMin);
     if (!(year > 0.0)) continue;
     const std::uint16_t* months = sun.Months(p, s, j + kClassMin);
@@ -328,9 +339,11 @@ void CarrySunAlong(RunTables& rt, const ClimateTables& climate, int p, double f,
   const MonthClassHoursTable& real = p == 1 ? climate.Kv_MonthClassHours2 : climate.Kv_MonthClassHours3;
   static thread_local DayPartHours sunSource[kSurfaces];
   static thread_local DayPartHours sunMapped[kSurfaces];
+  double monthHours[13];
+  if (timed) MonthHoursOf(real, monthHours);
   for (int s = 0; s < kSurfaces; ++s) {
     if (timed)
-      SplitSunByOwnMonths(real, climate.Kv_SolarMonthShare, p, s, source, sunSource[s]);
+      SplitSunByOwnMonths(monthHours, climate.Kv_SolarMonthShare, p, s, source, sunSource[s]);
     else
       SplitSunByMonth(real, climate.Kv_SolarMonthShare, p, s, source, sunSource[s]);
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "calc/class_step_cells.h"
 #include "calc/forced_night_cool_active.h"
 #include "calc/indoor_balance_temp.h"
 #include "calc/storage_day_cycle.h"
@@ -61,7 +62,14 @@ IndoorBalanceInputs SystemTempsBalanceInputs(const RunTables& rt, const BvInput&
     limits.hotWater = &hotWater();
     limits.side = &ControlledArea();
   }
-  return {rt, bv, rt.USERDAY_I, *limits.hotWater, *limits.side, balanceTables(), &limits.balances};
+  return {rt, bv, rt.USERDAY_I, *limits.hotWater, *limits.side, *limits.context.bt, &limits.balances};
+}
+
+// The run's tables and the inputs, fetched once a class.
+const ClassFlowLimitStore::Context& ContextOf(ClassFlowLimitStore& limits) {
+  ClassFlowLimitStore::Context& context = limits.context;
+  if (context.rt == nullptr) context = {&runTables(), &balanceTables(), &Bv(), &Lv(), &Bl()};
+  return context;
 }
 
 class SystemTempsClass final : public ClassFlowLimits {
@@ -72,12 +80,16 @@ class SystemTempsClass final : public ClassFlowLimits {
         curves_(curves),
         c_(c),
         tMean_(tMean),
-        u_(runTables().USERDAY_I),
-        rt_(runTables()),
-        bv_(Bv()),
-        lv_(Lv()),
+        context_(ContextOf(limits)),
+        u_(context_.rt->USERDAY_I),
+        rt_(*context_.rt),
+        bv_(*context_.bv),
+        lv_(*context_.lv),
         diag_(diag),
-        balance_(SystemTempsBalanceInputs(rt_, bv_, limits)) {
+        balance_(SystemTempsBalanceInputs(rt_, bv_, limits)),
+        cells_(rt_, u_, c_),
+        system_(bv_.Bv_Systemval.at(u_)),
+        nightFan_(bv_.Bv_NightFan.at(u_) != 0) {
     v_.S = S;
   }
 
@@ -87,16 +99,15 @@ class SystemTempsClass final : public ClassFlowLimits {
     // Asked once for the class: the class's steps ask at its own outdoor temperature, which
     // gives the same answer once asked.
     // With the switch off the answer is no, and nothing is latched.
-    nightCool_ = Bl().Bl_ForcedNightCool.at(u_) != 0.0f && ForcedNightCoolActive(tOut, 0);
+    nightCool_ = context_.bl->Bl_ForcedNightCool.at(u_) != 0.0f && ForcedNightCoolActive(tOut, 0);
     const bool nightCool = nightCool_;
-    v_.M[1] = rt_.Lv_InDoorTemp_Min.at(u_, c_, 1);
-    v_.M[2] = nightCool && bv_.AktivNattKyla.IndoorTempMinSet == 0 ? bv_.AktivNattKyla.IndoorTempMin
-                                                                   : rt_.Lv_InDoorTemp_Min.at(u_, c_, 2);
+    v_.M[1] = Minimum(1);
+    v_.M[2] = nightCool && bv_.AktivNattKyla.IndoorTempMinSet == 0 ? bv_.AktivNattKyla.IndoorTempMin : Minimum(2);
     LvInput& lv = lv_;
     if (lv.Lv_MaxStoreEffekt < kSysTempsLightestStorage && bv_.Bv_HeavySelect < 3) {
       lv.Lv_MaxStoreEffekt = static_cast<Single>(kSysTempsLightestStorage);
     }
-    const Integer system = bv_.Bv_Systemval.at(u_);
+    const Integer system = system_;
     if (system == 0) {
       NoSystem();
     } else {
@@ -134,8 +145,10 @@ class SystemTempsClass final : public ClassFlowLimits {
     }
     return limits_.highest[dp];
   }
-  void Trace(int position, Byte code) { rt_.CalcTrace.at(c_, position) = code; }
-  Single& Cell(Integer slot) { return rt_.Lv_ClassIndoorTemp.at(u_, slot, c_); }
+  void Trace(int position, Byte code) { cells_.Trace(position, code); }
+  Single& Cell(Integer slot) { return cells_.Temp(slot); }
+  Single Minimum(int dp) const { return cells_.Minimum(dp); }
+  Single Maximum(int dp) const { return cells_.Maximum(dp); }
   Single& PartHours(Integer dp, Integer regime) { return rt_.Lv_ClassPartHours(dp, c_, regime); }
   void SetNightCoolMark(bool on) { rt_.Lv_CavStepRecord.at(1, c_).nightCoolMark = on ? 1 : 0; }
   int DayPosition() const { return v_.swapped ? 2 : 1; }
@@ -156,8 +169,7 @@ class SystemTempsClass final : public ClassFlowLimits {
 
   void NoSystem() {
     const double day = Held(GetFreeIndoorTemp(balance_, 1, c_, kSysTempsNoBound, tMean_), v_.M[1], 170);
-    const double night =
-        Held(GetFreeIndoorTemp(balance_, 2, c_, rt_.Lv_InDoorTemp_Min.at(u_, c_, 2), tMean_), v_.M[2], 171);
+    const double night = Held(GetFreeIndoorTemp(balance_, 2, c_, Minimum(2), tMean_), v_.M[2], 171);
     Cell(1) = CSng(day);
     Cell(2) = CSng(night);
     Trace(172, day > night ? 1 : 2);
@@ -188,7 +200,7 @@ class SystemTempsClass final : public ClassFlowLimits {
     if (system == 2 || system == 3) {
       Trace(173, system == 2 ? 2 : 3);
       Trace(174, nightCool ? 1 : 2);
-      const double lowDay = system == 3 ? rt_.Lv_InDoorTemp_Min.at(u_, c_, 1) : kSysTempsNoBound;
+      const double lowDay = system == 3 ? Minimum(1) : kSysTempsNoBound;
       if (system == 3) {
         v_.F[1] = GetFreeIndoorTemp(balance_, 1, c_, lowDay, tMean_, Lowest(1), ventilated[1]);
         v_.F[2] = GetFreeIndoorTemp(balance_, 2, c_, kSysTempsNoBound, tMean_, Lowest(2), ventilated[2]);
@@ -196,7 +208,7 @@ class SystemTempsClass final : public ClassFlowLimits {
         v_.F[1] = GetFreeIndoorTemp(balance_, 1, c_, lowDay, tMean_, Lowest(1));
         v_.F[2] = GetFreeIndoorTemp(balance_, 2, c_, kSysTempsNoBound, tMean_, Lowest(2));
       }
-      const bool nightFan = bv_.Bv_NightFan.at(u_) != 0;
+      const bool nightFan = nightFan_;
       for (int p = 1; p <= 2; ++p) {
         v_.B[p] = v_.F[p] < v_.M[p] ? v_.M[p] : v_.F[p];
         v_.D[p] = v_.F[p] - v_.V[p];
@@ -217,12 +229,12 @@ class SystemTempsClass final : public ClassFlowLimits {
         if (v_.B[p] < v_.M[p]) v_.B[p] = v_.M[p];
       if (system == 3) {
         // The water-borne cooling holds the maximum; by night only while the fans run.
-        const double maxDay = rt_.Lv_InDoorTemp_Max.at(u_, c_, 1);
+        const double maxDay = Maximum(1);
         if (v_.V[1] > maxDay) {
           v_.V[1] = maxDay;
           Trace(176, 3);
         }
-        const double maxNight = rt_.Lv_InDoorTemp_Max.at(u_, c_, 2);
+        const double maxNight = Maximum(2);
         if (nightFan && v_.V[2] > maxNight) {
           v_.V[2] = maxNight;
           Trace(177, 3);
@@ -271,13 +283,13 @@ class SystemTempsClass final : public ClassFlowLimits {
     const double storage = lv_.Lv_MaxStoreEffekt * 0.1 / 3600.0;
     // With the CAV's or the VAV's fans off at night the night keeps its hygiene flow alone, and
     // the day gives back only what that night stored: the VAV's night floats as the CAV's does.
-    const Integer system = bv_.Bv_Systemval.at(u_);
-    const bool fansOff = (system == 1 || system == 2) && bv_.Bv_NightFan.at(u_) == 0;
+    const Integer system = system_;
+    const bool fansOff = (system == 1 || system == 2) && !nightFan_;
     v_.shareKnown = !fansOff;
     for (int p = 1; p <= 2; ++p) {
       const Integer dp = v_.dayPart[p];
       if (fansOff) {
-        const double loss = balanceTables().Lv_ClassLossFactor.at(dp - 1, c_);
+        const double loss = context_.bt->Lv_ClassLossFactor.at(dp - 1, c_);
         v_.r[p] = StorageCourseRate(Lowest(dp), area, storageArea, loss, storage, true);
         v_.R[p] = StorageCourseRate(Highest(dp), area, storageArea, loss, storage, true);
         continue;
@@ -313,7 +325,7 @@ class SystemTempsClass final : public ClassFlowLimits {
       EachPartAlone();
     } else {
       Trace(181, 3);
-      CalcClassDayCycle(c_, v_, diag_.ends, curves_);
+      CalcClassDayCycle(rt_, *context_.bt, c_, v_, diag_.ends, curves_);
       Ts_ = diag_.ends.Ts;
       Te_ = diag_.ends.Te;
     }
@@ -382,7 +394,7 @@ class SystemTempsClass final : public ClassFlowLimits {
   // night first it begins at the cycle's start and takes the first position's values.
   void NightFan(Integer system) {
     const bool nightCool = nightCool_;
-    if (system != 1 || !nightCool || bv_.AktivNattKyla.Lowtempaction != 0 || bv_.Bv_NightFan.at(u_) != 0) return;
+    if (system != 1 || !nightCool || bv_.AktivNattKyla.Lowtempaction != 0 || nightFan_) return;
     const int night = v_.swapped ? 1 : 2;
     if (v_.V[night] >= v_.M[night]) {
       rt_.Lv_ClassLimitHours.at(2, c_) = static_cast<Single>(kSysTempsNightHours);
@@ -418,7 +430,7 @@ class SystemTempsClass final : public ClassFlowLimits {
       limits_.baseShare = CavBaseShare(bv_);
       limits_.baseShareKnown = true;
     }
-    CavBalanceTerms(rt_, balanceTables(), u_, limits_.baseShare, c_, Cell(1), Cell(2), v_.B[dayPos],
+    CavBalanceTerms(rt_, *context_.bt, u_, limits_.baseShare, c_, Cell(1), Cell(2), v_.B[dayPos],
                     v_.B[3 - dayPos]);
     ClassCurveWriter curves(c_, curves_);
     curves.Set(7, 456, Ts_);
@@ -452,6 +464,7 @@ class SystemTempsClass final : public ClassFlowLimits {
   ClassCurveRow* curves_;
   Integer c_;
   Single tMean_;
+  const ClassFlowLimitStore::Context& context_;
   Integer u_;
   RunTables& rt_;
   BvInput& bv_;
@@ -459,6 +472,10 @@ class SystemTempsClass final : public ClassFlowLimits {
   SystemTempsDiag& diag_;
   // What the free and the ventilated balances of the class read, fetched once for all four.
   const IndoorBalanceInputs balance_;
+  ClassStepCells cells_;
+  // The user day's system choice and night fan, which no step writes.
+  const Integer system_;
+  const bool nightFan_;
   bool nightCool_ = false;
   Single tOut_ = 0.0f;
   DayCycleValues v_;
@@ -481,10 +498,7 @@ double StorageCourseRate(double flow, double floorArea, double storageArea, doub
 }
 
 void CalcClassSystemTemps(Single S, Integer c, Single tMean, ClassFlowLimitStore& limits, ClassCurveRow* curves) {
-  if (limits.cls != c) {
-    limits = ClassFlowLimitStore{};
-    limits.cls = c;
-  }
+  if (limits.cls != c) limits.StartClass(c);
   SystemTempsDiag diag;
   try {
     SystemTempsClass(S, c, tMean, diag, limits, curves).Run();

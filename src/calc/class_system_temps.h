@@ -12,6 +12,11 @@
 namespace qn7 {
 
 class ClassCurveRow;
+struct BalanceTables;
+struct BlInput;
+struct BvInput;
+struct LvInput;
+struct RunTables;
 
 // The supply-air flow limits of one class as its calculations asked them, each once. A caller
 // that repeats a class whose limits cannot change between the repeats (no forced night cooling:
@@ -29,6 +34,14 @@ struct ClassFlowLimitStore {
   // The hot water and the controlled area the balances read, the same objects for every repeat.
   const HotWater_Class* hotWater = nullptr;
   const ExternalBuildingPart* side = nullptr;
+  // The run's tables and the inputs the class's steps read likewise.
+  struct Context {
+    RunTables* rt = nullptr;
+    BalanceTables* bt = nullptr;
+    BvInput* bv = nullptr;
+    LvInput* lv = nullptr;
+    const BlInput* bl = nullptr;
+  } context;
   // The rates of the room's course at the lowest and highest flow by day part, where they do not
   // take the loss factors (which change from repeat to repeat): for the floor area, storing area
   // and storage they were formed with.
@@ -40,6 +53,21 @@ struct ClassFlowLimitStore {
   } rates[3];
   bool baseShareKnown = false;
   double baseShare = 0.0;
+
+  // Knows nothing any more but that it serves class c, as a new store would (the values whose
+  // marks are cleared are never read).
+  void StartClass(Integer c) {
+    cls = c;
+    for (int dp = 0; dp < 3; ++dp) {
+      lowestKnown[dp] = highestKnown[dp] = false;
+      rates[dp].known = false;
+    }
+    balances.Clear();
+    hotWater = nullptr;
+    side = nullptr;
+    context = Context{};
+    baseShareKnown = false;
+  }
 };
 
 // Class c (-100..100, outdoor temperature c / 2) with set point S (Lv_InDoorTemp_Set(u, c, 1))

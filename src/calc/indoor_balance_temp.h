@@ -44,6 +44,8 @@ class BalanceTermsKept {
   // The passes ask their balances in one order: the search starts after the last one found.
   const Terms* FindTerms(Integer dp, Integer c, double flow, double tSupply, double tLeakRef, double tAir);
   void KeepTerms(const Terms& terms);
+  // Keeps nothing any more, as a new keeper.
+  void Clear() { leakCount_ = termsCount_ = nextTerms_ = 0; }
 
  private:
   static constexpr int kSlots = 4;

@@ -21,13 +21,15 @@ namespace {
 // books nothing).
 class DayPartPlans {
  public:
-  DayPartPlans(BalanceWork& w, ClassMonthPlan* months, ClassPeakPlan* peaks) : w_(w) {
+  DayPartPlans(BalanceWork& w, ClassMonthPlan* months, ClassPeakPlan* peaks, ClassMonthPlan* dayMonths) : w_(w) {
     w.MonthPlan = months;
     w.PeakPlan = peaks;
+    w.DayMonthPlan = dayMonths;
   }
   ~DayPartPlans() {
     w_.MonthPlan = nullptr;
     w_.PeakPlan = nullptr;
+    w_.DayMonthPlan = nullptr;
   }
   DayPartPlans(const DayPartPlans&) = delete;
   DayPartPlans& operator=(const DayPartPlans&) = delete;
@@ -55,17 +57,21 @@ void BalanceUserDay(Primärenergi* heatSupply) {
     for (w.FtempI = lowest; w.FtempI <= highest; ++w.FtempI) {
       PrepareClass(w);
       if (!ClassSystemFlows(w)) return;
+      // The day's plan stands through the night, whose total books the day's flows as well.
+      std::optional<ClassMonthPlan> dayMonths;
       for (w.Dag_ = 1; w.Dag_ <= 2; ++w.Dag_) {
         // One plan of the months for every booking of the class and day part: each booking would
         // find the same months again. The hours and month shares they read are the user day's,
         // set before its classes. A pass that another follows books into no month and no peak.
-        std::optional<ClassMonthPlan> months;
+        std::optional<ClassMonthPlan> nightMonths;
+        std::optional<ClassMonthPlan>& months = w.Dag_ == 1 ? dayMonths : nightMonths;
         std::optional<ClassPeakPlan> peaks;
         if (!runTables().Pl_ProvisionalPass) {
           months.emplace(runTables().Kv_UserDayHours.at(w.Dag_, w.FtempI), w.FtempI, w.Dag_);
           peaks.emplace(w.FtempI, w.Dag_);
         }
-        const DayPartPlans plans(w, months ? &*months : nullptr, peaks ? &*peaks : nullptr);
+        const DayPartPlans plans(w, months ? &*months : nullptr, peaks ? &*peaks : nullptr,
+                                 w.Dag_ == 2 && dayMonths ? &*dayMonths : nullptr);
         FanPowerAndAirPaths(w);
         AirHandlingUnit(w);
         RoomBalance(w);

@@ -10,6 +10,7 @@
 #include "calc/class_hours.h"
 #include "calc/quiet_flow_components.h"
 #include "runtime/convert.h"
+#include "runtime/hot_inline.h"
 #include "model/envelope/solar_factor_for_direction.h"
 #include "model/input/bv_input.h"
 #include "model/input/month_distrub_input.h"
@@ -172,7 +173,8 @@ struct OwnSunParts {
   double Both() const { return year[0] + year[1]; }
 };
 // With the user day's table of carried shares (null: worked out here).
-OwnSunParts OwnSunPartsOf(const EffectiveSunTable& carried, int d, int c, const double (*carriedShare)[kClassCount]) {
+QN7_HOT inline OwnSunParts OwnSunPartsOf(const EffectiveSunTable& carried, int d, int c,
+                                         const double (*carriedShare)[kClassCount]) {
   OwnSunParts s{{carriedShare != nullptr ? carriedShare[0][c - kClassMin] : CarriedSunShare(1, c),
                  carriedShare != nullptr ? carriedShare[1][c - kClassMin] : CarriedSunShare(2, c)},
                 {}};

@@ -87,8 +87,8 @@ void RunPreTemp() {
     const Single recovery = CSng(static_cast<double>(bv.Bv_Verkningsgrad.at(u)) / 100.0);
     balance.Lv_ClassRecovery.at(0, c) = recovery;
     balance.Lv_ClassRecovery.at(1, c) = recovery;
+    // Both guessed modes read the same guesses: one setting gives the loss cells both would.
     SetClassIndoorTemps(1, static_cast<Integer>(c));
-    SetClassIndoorTemps(2, static_cast<Integer>(c));
     for (int d = 1; d <= 2; ++d)
       balance.Lv_GainRise.at(u, d, c) =
           CSng(static_cast<double>(balance.Lv_PowerSet.at(u, 0, d, c)) * balance.Lv_ClassLossRecip.at(d - 1, c));

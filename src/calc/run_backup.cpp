@@ -107,12 +107,22 @@ void CopyIfAbsent(const fs::path& from, const fs::path& to) {
   fs::remove(temp, ec);
 }
 
+// The rotating copy `copy` (1 the newest, 2, 3) in `folder`.
+fs::path CopyIn(const fs::path& folder, int copy) {
+  switch (copy) {
+    case 1: return folder / "QN7_BackUp.qn7";
+    case 2: return folder / "QN7_BackUp_2.qn7";
+    default: return folder / "QN7_BackUp_3.qn7";
+  }
+}
+
 void WriteBackup(StorageState& st) {
   const Date moment = runBackupLinks().Now ? runBackupLinks().Now() : Now();
+  // Looked up once: the standard folder is found through the user's environment.
   const fs::path folder = RunBackupFolder();
-  const fs::path latest = RunBackupCopy(1);
-  const fs::path second = RunBackupCopy(2);
-  const fs::path third = RunBackupCopy(3);
+  const fs::path latest = CopyIn(folder, 1);
+  const fs::path second = CopyIn(folder, 2);
+  const fs::path third = CopyIn(folder, 3);
   const fs::path dated = folder / DatedBackupName(moment);
 
   fs::create_directories(folder);
@@ -145,13 +155,7 @@ fs::path RunBackupFolder() {
   return area.empty() ? DefaultBackupFileArea() : ToNativePath(area);
 }
 
-fs::path RunBackupCopy(int copy) {
-  switch (copy) {
-    case 1: return RunBackupFolder() / "QN7_BackUp.qn7";
-    case 2: return RunBackupFolder() / "QN7_BackUp_2.qn7";
-    default: return RunBackupFolder() / "QN7_BackUp_3.qn7";
-  }
-}
+fs::path RunBackupCopy(int copy) { return CopyIn(RunBackupFolder(), copy); }
 
 bool RunBackupIsOfTheOpenProject(int copy) {
   if (copy < 1 || copy > 3) return false;

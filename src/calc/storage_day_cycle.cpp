@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calc/class_step_cells.h"
 #include "runtime/convert.h"
 #include "model/hvac/cav_step_records.h"
 #include "model/hvac/exp_temp_course.h"
@@ -24,8 +25,16 @@ constexpr int kStorageMaxPasses = 6;
 // until the closing puts the results back into day-part order.
 class StorageCycle {
  public:
-  StorageCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends, ClassCurveRow* curves)
-      : c_(c), u_(runTables().USERDAY_I), v_(v), ends_(ends), rt_(runTables()), curves_(c, curves) {}
+  StorageCycle(RunTables& rt, const BalanceTables& bt, Integer c, const DayCycleValues& v, DayCycleEnds& ends,
+               ClassCurveRow* curves)
+      : bt_(bt),
+        c_(c),
+        u_(rt.USERDAY_I),
+        v_(v),
+        ends_(ends),
+        rt_(rt),
+        curves_(c, curves),
+        cells_(rt_, u_, c_) {}
 
   // The opening's stretches that no course of the cycle recorded over.
   void WriteOpeningLeft() {
@@ -34,7 +43,7 @@ class StorageCycle {
   }
 
   void Run() {
-    if (c_ == balanceTables().Kv_HighestUsedClass.at(0)) Trace(192, 1);
+    if (c_ == bt_.Kv_HighestUsedClass.at(0)) Trace(192, 1);
     Opening();
     const double S = v_.S;
     if (v_.V[1] > S || v_.V[2] > S) {
@@ -52,8 +61,10 @@ class StorageCycle {
 
  private:
   // ---- bookkeeping ----
-  void Trace(int position, Byte code) { rt_.CalcTrace.at(c_, position) = code; }
-  void State(Integer code) { rt_.Lv_ClassIndoorTemp.at(u_, -2, c_) = code; }
+  void Trace(int position, Byte code) { cells_.Trace(position, code); }
+  Single& Temp(Integer slot) { return cells_.Temp(slot); }
+  Single Minimum(int dp) const { return cells_.Minimum(dp); }
+  void State(Integer code) { Temp(-2) = code; }
   void PartHours(Integer position, Integer regime, double hours) { rt_.Lv_ClassPartHours(position, c_, regime) = CSng(hours); }
   void LimitHours(Integer position, double hours) { rt_.Lv_ClassLimitHours.at(v_.dayPart[position], c_) = CSng(hours); }
   void Curve(int column, Integer textNumber, double value) { curves_.Set(column, textNumber, value); }
@@ -146,13 +157,13 @@ class StorageCycle {
     const double S = v_.S;
     const double M1 = v_.M[1];
     const double M2 = v_.M[2];
-    if (rt_.Lv_InDoorTemp_Min.at(u_, c_, 1) == static_cast<Single>(S)) {
+    if (Minimum(1) == static_cast<Single>(S)) {
       Trace(195, 1);
       Trace(196, v_.swapped ? 2 : 1);
       T_[1] = M1;
       T_[2] = M2;
-      rt_.Lv_ClassIndoorTemp.at(u_, 0, c_) = CSng(M1);
-      rt_.Lv_ClassIndoorTemp.at(u_, -1, c_) = CSng(M1);
+      Temp(0) = CSng(M1);
+      Temp(-1) = CSng(M1);
       Ts_ = Te_ = M1;
       Publish();
       State(0);
@@ -256,7 +267,7 @@ class StorageCycle {
     for (int pass = 1;; ++pass) {
       double nightEnd = WarmPass();
       const double floor =
-          T_[1] > T_[2] ? rt_.Lv_InDoorTemp_Min.at(u_, c_, 2) : rt_.Lv_InDoorTemp_Min.at(u_, c_, 1);
+          T_[1] > T_[2] ? Minimum(2) : Minimum(1);
       if (nightEnd < floor) {
         nightEnd = floor;
         Trace(214, 1);
@@ -378,7 +389,7 @@ class StorageCycle {
       if (S > v_.F[2]) {
         Trace(212, 1);
         // The floor is the minimum of the part of day that the first period holds.
-        const double floor = rt_.Lv_InDoorTemp_Min.at(u_, c_, v_.swapped ? 2 : 1);
+        const double floor = Minimum(v_.swapped ? 2 : 1);
         const ExpCourse after = WL(-1, S, v_.F[2], floor, rest, v_.r[2]);
         Record(18, 2, t, rest, 4, after);
         nightEnd = after.End;
@@ -443,8 +454,8 @@ class StorageCycle {
         start = v_.M[2];
         Trace(221, 1);
       }
-      rt_.Lv_ClassIndoorTemp.at(u_, 0, c_) = CSng(end);
-      rt_.Lv_ClassIndoorTemp.at(u_, -1, c_) = CSng(start);
+      Temp(0) = CSng(end);
+      Temp(-1) = CSng(start);
     }
     double day = T_[1];
     double night = T_[2];
@@ -457,8 +468,8 @@ class StorageCycle {
         std::swap(a, b);
       }
     }
-    rt_.Lv_ClassIndoorTemp.at(u_, 1, c_) = CSng(day);
-    rt_.Lv_ClassIndoorTemp.at(u_, 2, c_) = CSng(night);
+    Temp(1) = CSng(day);
+    Temp(2) = CSng(night);
     Publish();
   }
 
@@ -468,6 +479,7 @@ class StorageCycle {
     ends_.Te = Te_;
   }
 
+  const BalanceTables& bt_;
   Integer c_;
   Integer u_;
   // The opening's stretches of position 1 (record 1) and position 2 (record 3) still to write.
@@ -476,6 +488,7 @@ class StorageCycle {
   DayCycleEnds& ends_;
   RunTables& rt_;
   ClassCurveWriter curves_;
+  ClassStepCells cells_;
   double f1_ = 0, f2_ = 0;
   double Ts_ = 0, Te_ = 0;
   double T_[3] = {};  // the temperatures of positions 1 and 2
@@ -484,8 +497,13 @@ class StorageCycle {
 }  // namespace
 
 void CalcClassDayCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends, ClassCurveRow* curves) {
+  CalcClassDayCycle(runTables(), balanceTables(), c, v, ends, curves);
+}
+
+void CalcClassDayCycle(RunTables& rt, const BalanceTables& bt, Integer c, const DayCycleValues& v, DayCycleEnds& ends,
+                       ClassCurveRow* curves) {
   ends.diagStep = -1;
-  StorageCycle cycle(c, v, ends, curves);
+  StorageCycle cycle(rt, bt, c, v, ends, curves);
   try {
     cycle.Run();
   } catch (...) {

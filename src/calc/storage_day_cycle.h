@@ -11,6 +11,8 @@
 namespace qn7 {
 
 class ClassCurveRow;
+struct BalanceTables;
+struct RunTables;
 
 // The working values of one class, per position 1..2 of the cycle (element 0 unused). Position 1
 // is the first period: normally the day, the night when the system calculation swapped them.
@@ -48,5 +50,8 @@ struct DayCycleEnds {
 // the decision trace. A run-time error (an arithmetic fault of a course) is passed on.
 // With `curves`, the curve columns go to that row of the class's passes instead.
 void CalcClassDayCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends, ClassCurveRow* curves = nullptr);
+// The same with the current run's tables as the caller holds them.
+void CalcClassDayCycle(RunTables& rt, const BalanceTables& bt, Integer c, const DayCycleValues& v, DayCycleEnds& ends,
+                       ClassCurveRow* curves);
 
 }  // namespace qn7

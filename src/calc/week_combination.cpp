@@ -1,5 +1,6 @@
 #include "calc/week_combination.h"
 
+#include "runtime/runtime_error.h"
 #include "model/input/lv_input.h"
 #include "model/results/fysikal_class.h"
 #include "model/results/resultat_class.h"
@@ -24,20 +25,34 @@ constexpr int kFirstRow = 1;
 constexpr int kLastRow = 19;
 constexpr Single kDaysOfWeek = 7.0f;
 
-// Every figure the week combination touches, period by period: the year's transmission parts,
-// ventilation and air leakage, then the class balance rows. The month sets are left out: the run
-// weighs each user day's months by its week share after this step, and the months of both user
-// days together make the week; combined here as well, user day 1 would count twice in them.
-template <class Figure, class Cell>
-void VisitWeekFigures(Figure figure, Cell cell) {
+// The class balance rows' cells of a class, every period: in the balance table and in its
+// snapshot alike the period varies fastest, then the row, so they are one stretch in each.
+constexpr int kClassCells = kPeriods * (kLastRow - kFirstRow + 1);
+
+// Whether a class's cells lie so in a table (as both tables' layouts have them).
+template <class Table>
+bool OneStretchPerClass(Table& table) {
+  return &table.at(kPeriods - 1, kLastRow, kClassMin) - &table.at(0, kFirstRow, kClassMin) + 1 == kClassCells;
+}
+
+// Every figure the week combination touches: the year's transmission parts, ventilation and air
+// leakage period by period, then the class balance rows, a class's cells (balance, snapshot) at
+// a time, each cell on its own. The month sets are left out: the run weighs each user day's
+// months by its week share after this step, and the months of both user days together make the
+// week; combined here as well, user day 1 would count twice in them.
+template <class Figure, class Cells>
+void VisitWeekFigures(Figure figure, Cells cells) {
   ResultatClass& year = YearResult();
   for (int p = 0; p < kPeriods; ++p) {
     for (int k = kFirstPart; k <= kLastPart; ++k) figure(year.Transmission(kSubPart, k), p, k);
     figure(year.Vent(kVentElement), p, kVentEntry);
     figure(year.OfriVent(kVentElement), p, kLeakageEntry);
-    for (int t = kClassMin; t <= kClassMax; ++t)
-      for (int r = kFirstRow; r <= kLastRow; ++r) cell(p, r, t);
   }
+  ClassBalanceTable& balance = balanceTables().Lv_ClassBalance;
+  RunTables& rt = runTables();
+  if (!OneStretchPerClass(balance) || !OneStretchPerClass(rt.ClassBalanceSnapshot)) Raise(Err::SubscriptOutOfRange);
+  for (int t = kClassMin; t <= kClassMax; ++t)
+    cells(&balance.at(0, kFirstRow, t), &rt.ClassBalanceSnapshot.at(0, kFirstRow, t));
 }
 
 Single DaysPerWeek(int userDay) { return Lv().Lv_DaysPerWeek.at(userDay); }
@@ -47,25 +62,24 @@ Single DaysPerWeek(int userDay) { return Lv().Lv_DaysPerWeek.at(userDay); }
 void TakeVentTransmissionSnapshot() {
   using namespace week_combination;
   RunTables& rt = runTables();
-  ClassBalanceTable& balance = balanceTables().Lv_ClassBalance;
   const Single days = DaysPerWeek(1);
   VisitWeekFigures(
       [&](FysikalClass& record, int p, int k) { rt.VentTransmissionSnapshot(kSnapshotYear, p, k) = days * record.Ene(p); },
-      [&](int p, int r, int t) { rt.ClassBalanceSnapshot(p, r, t) = days * balance.at(p, r, t); });
+      [&](const Single* balance, Single* snapshot) {
+        for (int i = 0; i < kClassCells; ++i) snapshot[i] = days * balance[i];
+      });
 }
 
 void CombineVentTransmissionSnapshot() {
   using namespace week_combination;
   const RunTables& rt = runTables();
-  ClassBalanceTable& balance = balanceTables().Lv_ClassBalance;
   const Single days = DaysPerWeek(2);
   VisitWeekFigures(
       [&](FysikalClass& record, int p, int k) {
         record.SetEne(p, (days * record.Ene(p) + rt.VentTransmissionSnapshot(kSnapshotYear, p, k)) / kDaysOfWeek);
       },
-      [&](int p, int r, int t) {
-        Single& x = balance.at(p, r, t);
-        x = (days * x + rt.ClassBalanceSnapshot(p, r, t)) / kDaysOfWeek;
+      [&](Single* balance, const Single* snapshot) {
+        for (int i = 0; i < kClassCells; ++i) balance[i] = (days * balance[i] + snapshot[i]) / kDaysOfWeek;
       });
 }
 

@@ -61,6 +61,13 @@ std::string StorableText(std::string_view text) {
   return cp;
 }
 
+// Whether the text holds ASCII characters alone and no NUL.
+bool IsPlainAscii(std::string_view text) {
+  for (const char ch : text)
+    if (ch == '\0' || static_cast<unsigned char>(ch) >= 0x80) return false;
+  return true;
+}
+
 // The coded bytes of `cp` and the end byte 0.
 void WriteCodedBytes(std::string_view cp, std::uint8_t* out) noexcept {
   for (std::size_t i = 1; i <= cp.size(); ++i) *out++ = EncodeCharByte(cp, i);
@@ -87,6 +94,11 @@ std::string DecodeCodedString(std::span<const Byte> bytes, std::size_t& pos) {
 }
 
 void PutCodedString(int fileNumber, std::string_view text) {
+  // A text of ASCII characters alone is its own code-page text: most tags and names.
+  if (text.size() <= kMaxCharacters && IsPlainAscii(text)) {
+    PutFilledBytes(fileNumber, text.size() + 1, [text](std::uint8_t* out) noexcept { WriteCodedBytes(text, out); });
+    return;
+  }
   const std::string cp = StorableText(text);
   PutFilledBytes(fileNumber, cp.size() + 1, [&cp](std::uint8_t* out) noexcept { WriteCodedBytes(cp, out); });
 }

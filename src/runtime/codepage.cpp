@@ -120,30 +120,35 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string Utf8ToCp1252(std::string_view utf8) {
-  // The ASCII characters at the start are the same in both: most texts are nothing else.
+std::size_t Utf8ToCp1252Into(std::string_view utf8, char* out) {
+  std::size_t n = 0;
   std::size_t pos = 0;
-  while (pos < utf8.size() && static_cast<unsigned char>(utf8[pos]) < 0x80) ++pos;
-  if (pos == utf8.size()) return std::string(utf8);
-  std::string out;
-  out.reserve(utf8.size());
-  out.append(utf8.substr(0, pos));
   while (pos < utf8.size()) {
     const unsigned char c = static_cast<unsigned char>(utf8[pos]);
     if (c < 0x80) {
-      out += static_cast<char>(c);
+      out[n++] = static_cast<char>(c);
       ++pos;
       continue;
     }
     const std::size_t start = pos;
     const char32_t cp = Utf8Next(utf8, pos);
     if (pos == start + 1) {  // a stray 8-bit byte: it was read as its 1252 character, keep it
-      out += static_cast<char>(c);
+      out[n++] = static_cast<char>(c);
       continue;
     }
     const int code = UnicodeToCp1252(cp);
-    out += code < 0 ? '?' : static_cast<char>(code);
+    out[n++] = code < 0 ? '?' : static_cast<char>(code);
   }
+  return n;
+}
+
+std::string Utf8ToCp1252(std::string_view utf8) {
+  // The ASCII characters at the start are the same in both: most texts are nothing else.
+  std::size_t pos = 0;
+  while (pos < utf8.size() && static_cast<unsigned char>(utf8[pos]) < 0x80) ++pos;
+  if (pos == utf8.size()) return std::string(utf8);
+  std::string out(utf8.size(), '\0');
+  out.resize(Utf8ToCp1252Into(utf8, out.data()));
   return out;
 }
 

@@ -2,6 +2,7 @@
 // Windows-1252, the 8-bit code page of the program's files, and the UTF-8 the program keeps its
 // texts in. All 256 codes map to distinct code points (the five codes 1252 leaves undefined map
 // to the C1 controls of the same number), so bytes -> UTF-8 -> bytes is exact.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters the code page lacks become "?"; a stray byte that is not UTF-8 is kept as it is
 // (the string helpers read such a byte as its 1252 character too).
 std::string Utf8ToCp1252(std::string_view utf8);
+// The same into `out`, which has room for utf8.size() bytes (a character never takes more in the
+// code page than in UTF-8); the count written.
+std::size_t Utf8ToCp1252Into(std::string_view utf8, char* out);
 
 // --- UTF-8 helpers shared by the string functions ---
 

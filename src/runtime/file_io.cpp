@@ -61,9 +61,18 @@ struct FileHandle {
   std::int64_t heldAt = 0;
 };
 
+// The file that holds its writes in memory, open for writing, that was last asked to: the values
+// of a project file all go to it, and are put without a look-up each. Cleared when it closes.
+struct HeldWriter {
+  int fileNumber = 0;
+  FileHandle* handle = nullptr;
+};
+HeldWriter heldWriter;
+
 class FileTable {
  public:
   ~FileTable() {
+    heldWriter = {};
     // Files left open at the end of the run are closed as the classic runtime closed them.
     for (auto& h : handles_) {
       if (!h) continue;
@@ -91,6 +100,12 @@ FileTable& Table() {
 }
 
 [[noreturn]] void RaiseNumber(int number) { throw RuntimeError(number); }
+
+// The handle when `fileNumber` is that file, else nullptr.
+FileHandle* HeldWriterOf(int fileNumber) {
+  RequireFileAccess("The file table used");
+  return fileNumber == heldWriter.fileNumber ? heldWriter.handle : nullptr;
+}
 
 FileHandle& Handle(int n) {
   if (n < 1 || n > kMaxFileNumber) Raise(Err::BadFileNameOrNumber);
@@ -578,6 +593,7 @@ void Close(int fileNumber) {
   if (fileNumber < 1 || fileNumber > kMaxFileNumber) Raise(Err::BadFileNameOrNumber);
   auto& slot = Table().Slot(fileNumber);
   if (!slot) return;
+  if (heldWriter.fileNumber == fileNumber) heldWriter = {};
   std::unique_ptr<FileHandle> h = std::move(slot);
   FileTable::Finish(*h);
 }
@@ -650,6 +666,10 @@ void Seek(int fileNumber, Long position) {
 namespace file_detail {
 
 void PutBytes(int fileNumber, const std::uint8_t* bytes, std::size_t count) {
+  if (FileHandle* held = HeldWriterOf(fileNumber)) {
+    if (count != 0) CopyValueBytes(HeldRoom(*held, count), bytes, count);
+    return;
+  }
   FileHandle& h = BinaryHandle(fileNumber);
   if (!h.canWrite) Raise(Err::PathFileAccessError);
   if (h.holdWrites && count != 0) {
@@ -659,7 +679,27 @@ void PutBytes(int fileNumber, const std::uint8_t* bytes, std::size_t count) {
   WriteAt(h, bytes, count);
 }
 
+template <std::size_t Width>
+void PutValueBytes(int fileNumber, const std::uint8_t* bytes) {
+  if (FileHandle* held = HeldWriterOf(fileNumber)) {
+    std::memcpy(HeldRoom(*held, Width), bytes, Width);
+    return;
+  }
+  FileHandle& h = BinaryHandle(fileNumber);
+  if (!h.canWrite) Raise(Err::PathFileAccessError);
+  if (h.holdWrites) {
+    std::memcpy(HeldRoom(h, Width), bytes, Width);
+    return;
+  }
+  WriteAt(h, bytes, Width);
+}
+template void PutValueBytes<1>(int, const std::uint8_t*);
+template void PutValueBytes<2>(int, const std::uint8_t*);
+template void PutValueBytes<4>(int, const std::uint8_t*);
+template void PutValueBytes<8>(int, const std::uint8_t*);
+
 std::uint8_t* HeldRoom(int fileNumber, std::size_t count) {
+  if (FileHandle* held = HeldWriterOf(fileNumber)) return count == 0 ? nullptr : HeldRoom(*held, count);
   FileHandle& h = BinaryHandle(fileNumber);
   if (!h.canWrite) Raise(Err::PathFileAccessError);
   if (!h.holdWrites || count == 0) return nullptr;
@@ -738,7 +778,11 @@ void Get(int fileNumber, std::string& text) {
   text = Cp1252ToUtf8(bytes);
 }
 
-void HoldWritesInMemory(int fileNumber) { BinaryHandle(fileNumber).holdWrites = true; }
+void HoldWritesInMemory(int fileNumber) {
+  FileHandle& h = BinaryHandle(fileNumber);
+  h.holdWrites = true;
+  if (h.canWrite) heldWriter = {fileNumber, &h};
+}
 
 void PutRawBytes(int fileNumber, std::span<const std::uint8_t> bytes) {
   file_detail::PutBytes(fileNumber, bytes.data(), bytes.size());

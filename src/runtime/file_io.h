@@ -78,6 +78,10 @@ concept BinaryValue = std::same_as<T, Integer> || std::same_as<T, Long> || std::
 
 namespace file_detail {
 void PutBytes(int fileNumber, const std::uint8_t* bytes, std::size_t count);
+// PutBytes of one value of `Width` (1, 2, 4 or 8) bytes: a project file writes thousands, and a
+// copy of known width is a move rather than a call.
+template <std::size_t Width>
+void PutValueBytes(int fileNumber, const std::uint8_t* bytes);
 // Reads up to `count` bytes, zero-fills the rest, returns how many came from the file.
 std::size_t GetBytes(int fileNumber, std::uint8_t* bytes, std::size_t count);
 template <BinaryValue T>
@@ -134,7 +138,7 @@ template <BinaryValue T>
 void Put(int fileNumber, T value) {
   std::uint8_t b[8];
   file_detail::Encode(value, b);
-  file_detail::PutBytes(fileNumber, b, file_detail::WidthOf<T>());
+  file_detail::PutValueBytes<file_detail::WidthOf<T>()>(fileNumber, b);
 }
 
 template <BinaryValue T>

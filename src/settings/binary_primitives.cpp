@@ -95,16 +95,35 @@ void WriteFileString(int fileNumber, std::string_view text) {
     PutFilledBytes(fileNumber, 2 * (text.size() + 1), [text](std::uint8_t* out) noexcept { WriteAsciiCodes(text, out); });
     return;
   }
-  const std::string cp = Utf8ToCp1252(text);
-  PutFilledBytes(fileNumber, 2 * (cp.size() + 1), [&cp](std::uint8_t* out) noexcept { WriteCodes(cp, out); });
+  // Into a buffer on the stack for a text of a few words, as most are.
+  char small[256];
+  std::string large;
+  char* cp = small;
+  if (text.size() > sizeof small) {
+    large.resize(text.size());
+    cp = large.data();
+  }
+  const std::string_view converted(cp, Utf8ToCp1252Into(text, cp));
+  PutFilledBytes(fileNumber, 2 * (converted.size() + 1), [converted](std::uint8_t* out) noexcept { WriteCodes(converted, out); });
 }
 
 void HeldFields::AddText(std::string_view text) {
   const std::size_t bytes = 2 * (text.size() + 1);
-  if (IsAscii(text)) {
+  if (bytes <= bytes_.size()) {
     if (used_ + bytes > bytes_.size()) Send();
-    if (bytes <= bytes_.size()) {
-      WriteAsciiCodes(text, bytes_.data() + used_);
+    // The codes are written as for ASCII in one pass without a branch per character, and count
+    // only when the text was ASCII.
+    std::uint8_t* out = bytes_.data() + used_;
+    unsigned char seen = 0;
+    for (const char ch : text) {
+      const auto c = static_cast<unsigned char>(ch);
+      seen |= c;
+      out[0] = c < 26 ? std::uint8_t{126} : c;
+      out[1] = 0;
+      out += 2;
+    }
+    if (seen < 0x80) {
+      out[0] = out[1] = 0;
       used_ += bytes;
       return;
     }

@@ -45,6 +45,17 @@ void ReadBoolean(int fileNumber, const ValueRef& value) {
 
 void FileBinaryValue(int fileNumber, std::string_view direction, ValueRef value) {
   const bool read = direction == "Read";
+  // A field of its own type is written as its type's name would have it, without the name made:
+  // a unit record writes hundreds.
+  if (!read) {
+    switch (value.FieldKind()) {
+      case ValueRef::Kind::Integer: Put(fileNumber, *value.AsInteger()); return;
+      case ValueRef::Kind::Single: Put(fileNumber, *value.AsSingle()); return;
+      case ValueRef::Kind::Boolean: Put(fileNumber, static_cast<Integer>(*value.AsBoolean() ? kTrue16 : kFalse16)); return;
+      case ValueRef::Kind::String: WriteFileString(fileNumber, *value.AsString()); return;
+      default: break;
+    }
+  }
   const std::string type = value.TypeName();
   if (type == "Integer") {
     read ? ReadAs<Integer>(fileNumber, value) : WriteAs<Integer>(fileNumber, value);

@@ -19,8 +19,14 @@ Integer UnitCount() {
 
 Taxesystem_man_Class& UnitTariff(Integer u) { return MyPrimEnergy()->Unit(u).Price.Taxa_man; }
 
+// The standard tariff, the same in every project: made once rather than at every save.
+const Taxesystem_man_Class& StandardTariff() {
+  static const Taxesystem_man_Class standard;
+  return standard;
+}
+
 bool AnyUnitHasOwnFields() {
-  const Taxesystem_man_Class standard;
+  const Taxesystem_man_Class& standard = StandardTariff();
   for (Integer u = 1; u <= UnitCount(); ++u)
     if (MyPrimEnergy()->HasUnit(u) && !UnitTariff(u).SameExtensionAs(standard)) return true;
   return false;
@@ -36,7 +42,7 @@ ExtensionRecord ManualTariffRecord() {
           [](int fn) {
             const Integer n = UnitCount();
             Put(fn, n);
-            const Taxesystem_man_Class standard;
+            const Taxesystem_man_Class& standard = StandardTariff();
             for (Integer u = 1; u <= n; ++u)
               (MyPrimEnergy()->HasUnit(u) ? UnitTariff(u) : standard).StoreExtension(fn);
           },
@@ -63,7 +69,7 @@ ExtensionRecord ManualTariffRecord() {
           },
       .absent =
           [] {
-            const Taxesystem_man_Class standard;
+            const Taxesystem_man_Class& standard = StandardTariff();
             for (Integer u = 1; u <= UnitCount(); ++u)
               if (MyPrimEnergy()->HasUnit(u)) UnitTariff(u).CopyExtensionOf(standard);
           },

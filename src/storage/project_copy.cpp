@@ -10,6 +10,7 @@
 #include "model/program_libraries.h"
 #include "model/project.h"
 #include "model/results/result_bar_store.h"
+#include "model/results/run_results.h"
 #include "model/run/run_state.h"
 #include "runtime/runtime_error.h"
 #include "settings/context_own_parts.h"
@@ -124,6 +125,13 @@ bool OnCopyOf(const Project& base, const RunState& baseRun, const std::function<
     return false;
   }
   *current.project = std::move(project);
+  // A project made over the start's run has no month sets yet: those of the project before are
+  // kept as spares, which its first run renews as new sets rather than making them.
+  if (!run.monthResults.has())
+    if (MonthResultTable* months = current.run->monthResults.made()) {
+      months->SpareAll();
+      run.monthResults = std::move(current.run->monthResults);
+    }
   *current.run = std::move(run);
   return true;
 }

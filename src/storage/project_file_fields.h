@@ -761,8 +761,9 @@ void DetailFields(Io& io) {
         // The file counts the season 0..1; the tables 1..2.
         for (int g = 0; g <= 3; ++g) {
           for (int t = 0; t <= 1; ++t) io(pv.Pv_SolLastFlyttningFac.at(u, s, t + 1, g));
+          // The loops run over the table's own bounds: its cells are taken without a check each.
           for (int h = 0; h <= 9; ++h)
-            for (int t = 0; t <= 1; ++t) io(pv.Pv_SolLastFlyttningFacLat.at(u, s, t + 1, g, h));
+            for (int t = 0; t <= 1; ++t) io(pv.Pv_SolLastFlyttningFacLat.cells[u - 1][s][t][g][h]);
         }
       }
     if constexpr (Reading<Io>) {

@@ -1,6 +1,7 @@
 #include "storage/system_file_io.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "common/path_helpers.h"
@@ -38,6 +39,9 @@ void WriteSystemFile(const std::string& path, const std::function<void(int fileN
   const std::filesystem::path temp = TempPathBeside(target);
   const int fileNumber = FreeFile();
   try {
+    // Made before it is opened, so that the open finds the new name at once instead of looking
+    // through the folder for another spelling of it; a failure here leaves the open to say why.
+    if (mode == OpenMode::Binary) std::ofstream(temp, std::ios::binary);
     Open(temp.string(), mode, fileNumber, mode == OpenMode::Binary ? OpenAccess::ReadWrite : OpenAccess::Default);
     // The file is new and renamed into place only whole: its bytes can wait for the Close.
     if (mode == OpenMode::Binary) HoldWritesInMemory(fileNumber);

@@ -226,6 +226,45 @@ INSTANTIATE_TEST_SUITE_P(
         SolShareCase{"HighAndNegativePriorities", 150, -3, 0, 3000.0f, 2.0f, 0.0f, 1.0f}),
     [](const ::testing::TestParamInfo<SolShareCase>& info) { return std::string(info.param.name); });
 
+// Lighting 2 kW and fans 1 kW in every hour, as every hour of the year reads them; the sums only
+// in the hour a distribution formed them, and a demand worked out again after an edit.
+TEST_F(SolarCellCalc, EveryHourOfTheDemandShowsItsDayAndTheSumsOnlyWhereADistributionFormedThem) {
+  FlatPanelForTheLighting();
+  struct Hour {
+    int m, d, h;
+    Single light, fans, whole;
+  };
+  // Both day parts (hours 0..7 and 18..23 night, 8..17 day); whole = 2 + 1; 2016 has a 29 February;
+  // hour 24 and the days a month lacks hold nothing.
+  for (const Hour& k : {Hour{3, 10, 0, 2.0f, 1.0f, 3.0f}, Hour{3, 10, 7, 2.0f, 1.0f, 3.0f}, Hour{3, 10, 8, 2.0f, 1.0f, 3.0f},
+                        Hour{3, 10, 17, 2.0f, 1.0f, 3.0f}, Hour{12, 31, 23, 2.0f, 1.0f, 3.0f}, Hour{2, 29, 12, 2.0f, 1.0f, 3.0f},
+                        Hour{3, 10, 24, 0.0f, 0.0f, 0.0f}, Hour{2, 30, 12, 0.0f, 0.0f, 0.0f}, Hour{4, 31, 12, 0.0f, 0.0f, 0.0f}}) {
+    SCOPED_TRACE(std::to_string(k.m) + "-" + std::to_string(k.d) + " " + std::to_string(k.h));
+    EXPECT_EQ(calc().EnergiDemand(0, k.m, k.d, k.h, 2), k.light);
+    EXPECT_EQ(calc().EnergiDemand(0, k.m, k.d, k.h, 10), k.fans);
+    EXPECT_EQ(calc().EnergiDemand(0, k.m, k.d, k.h, 0), k.whole);
+    for (const int c : {-1, 3, 12, 90, 95, 96, 100}) EXPECT_EQ(calc().EnergiDemand(0, k.m, k.d, k.h, c), 0.0f) << c;
+  }
+  // 1.6 kW at noon on 15 June: that hour shows the demand's sums, 90 = 95 = 96 = 2 + 1; the next
+  // hour of the same day part shows its demand but no sums.
+  MyPrimEnergy()->SolarcellExist();
+  calc().SetPriorytilevels(2, 1);
+  calc().SetCOLLECTED_Pos(6, 15, 12, 1600.0f);
+  calc().DistrubEnergy(2, 1);
+  for (const int c : {90, 95, 96}) EXPECT_EQ(calc().EnergiDemand(0, 6, 15, 12, c), 3.0f) << c;
+  EXPECT_EQ(calc().EnergiDemand(0, 6, 15, 13, 2), 2.0f);
+  EXPECT_EQ(calc().EnergiDemand(0, 6, 15, 13, 90), 0.0f);
+  EXPECT_FLOAT_EQ(calc().EnergiDemand(2, 6, 15, 12, 2), 1.6f);
+  // Lighting at 4 W/m2: the demand worked out again is 4 kW in every hour, and no hour shows the
+  // sums of the distribution before.
+  for (auto& row : calc().InternalUser.RoomTypeLoads) row[6] = row[7] = 4.0f;
+  calc().SetEnergiDemand();
+  EXPECT_EQ(calc().EnergiDemand(0, 6, 15, 12, 2), 4.0f);
+  EXPECT_EQ(calc().EnergiDemand(0, 1, 1, 3, 2), 4.0f);
+  EXPECT_EQ(calc().EnergiDemand(0, 6, 15, 12, 0), 5.0f);
+  EXPECT_EQ(calc().EnergiDemand(0, 6, 15, 12, 90), 0.0f);
+}
+
 TEST_F(SolarCellCalc, LevelsFollowThePrioritiesAndNonElectricHeatIsNeverServed) {
   Primärenergi& supply = Supply(3, {2});
   PrimärEnergiUnits& s = supply.Unit(2);

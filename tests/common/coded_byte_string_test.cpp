@@ -132,11 +132,35 @@ TEST_F(CodedByteStringFile, TextWithoutItsZeroAtTheEndOfTheFileReadsComplete) {
   Close(1);
 }
 
-TEST_F(CodedByteStringFile, TooLongTextWritesNothing) {
-  Open(PathText("long.bin"), OpenMode::Binary, 1);
-  EXPECT_EQ(ErrorNumberOf([] { PutCodedString(1, std::string(40000, 'x')); }), 6);
-  EXPECT_EQ(Lof(1), 0);
+TEST_F(CodedByteStringFile, ATextTheFormCannotHoldWritesNothing) {
+  // ASCII texts alone and texts beyond it: too long (6), or holding a NUL (5).
+  const struct {
+    std::string text;
+    int error;
+  } cases[] = {
+      {std::string(40000, 'x'), 6},
+      {std::string(32768, 'x'), 6},
+      {std::string("a\0b", 3), 5},
+      {std::string("K\xC3\xB6\0k", 5), 5},  // "Kö", a NUL, "k"
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string name = "refused" + std::to_string(++n) + ".bin";
+    Open(PathText(name), OpenMode::Binary, 1);
+    const std::string& text = c.text;
+    EXPECT_EQ(ErrorNumberOf([&text] { PutCodedString(1, text); }), c.error) << text.size();
+    EXPECT_EQ(Lof(1), 0) << text.size();
+    Close(1);
+  }
+}
+
+TEST_F(CodedByteStringFile, AnAsciiTextIsItsCodedBytesAndTheEndByte) {
+  // A byte b of 1..255 is coded ((b - 1) * 82 + 101) mod 255 + 1: "A" (65) 5349 mod 255 + 1 = 250,
+  // "~" (126) 10351 mod 255 + 1 = 152, DEL (127) 10433 mod 255 + 1 = 234.
+  Open(PathText("ascii.bin"), OpenMode::Binary, 1);
+  PutCodedString(1, "A~\x7F");
   Close(1);
+  EXPECT_EQ(test::ReadFile(At("ascii.bin")), std::string("\xFA\x98\xEA\x00", 4));
 }
 
 TEST_F(CodedByteStringFile, FileErrorsReachTheCaller) {

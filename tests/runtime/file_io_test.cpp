@@ -220,6 +220,36 @@ TEST_F(RuntimeFileBinary, HeldWritesReachTheFileAtTheirPlacesAtCloseOrBeforeAGet
   EXPECT_EQ(test::ReadFile(At("held.bin")), std::string("AxCYZ56789\0\0!", 13));
 }
 
+// Values go to the file their number names now: two files holding their writes side by side,
+// and a number whose held file was closed and that names a file opened for reading, or one that
+// writes at once, is that file's.
+TEST_F(RuntimeFileBinary, HeldValuesGoToTheFileTheNumberNamesNow) {
+  Open(PathText("first.bin"), OpenMode::Binary, 1);
+  HoldWritesInMemory(1);
+  Open(PathText("second.bin"), OpenMode::Binary, 2);
+  HoldWritesInMemory(2);
+  Put(1, Integer{0x4241});  // "AB"
+  Put(2, Long{0x64636261});  // "abcd"
+  Put(1, Byte{'C'});
+  Close(2);
+  Close(1);
+  EXPECT_EQ(test::ReadFile(At("first.bin")), "ABC");
+  EXPECT_EQ(test::ReadFile(At("second.bin")), "abcd");
+
+  test::WriteFile(At("read.bin"), "0123");
+  Open(PathText("read.bin"), OpenMode::Binary, 2, OpenAccess::Read);
+  EXPECT_EQ(ErrorNumberOf([] { Put(2, Single{1.5f}); }), 75);
+  EXPECT_EQ(ErrorNumberOf([] { Put(2, Byte{'x'}); }), 75);
+  Close(2);
+  EXPECT_EQ(test::ReadFile(At("read.bin")), "0123");
+
+  Open(PathText("third.bin"), OpenMode::Binary, 2);
+  Put(2, Integer{0x5958});  // "XY", written at once
+  Close(2);
+  EXPECT_EQ(test::ReadFile(At("third.bin")), "XY");
+  EXPECT_NE(ErrorNumberOf([] { Put(2, Integer{1}); }), 0);  // no file under the number
+}
+
 // An array put is its values one after the other, as each value put in turn would lie, whether
 // the file holds its writes or not, over earlier bytes or past them; an empty one writes nothing.
 TEST_F(RuntimeFileBinary, AnArrayPutIsItsValuesOneAfterAnotherHeldOrNot) {

@@ -107,6 +107,17 @@ TEST_F(BinaryPrimitivesTest, KnownTextsHaveKnownBytes) {
       {"a\tb\r\n" + Cp({0}) + Cp({25}), Codes({97, 126, 98, 126, 126, 126, 126, 0})},  // controls
       {Cp({27}) + Cp({31}) + "~" + Cp({127}), Codes({27, 31, 126, 127, 0})},
       {"→", Codes({63, 0})},  // no Windows-1252 character: stored as "?"
+      // Longer than a few words: 150 x "öé" is 600 bytes of UTF-8, 300 codes and the end.
+      {[] {
+         std::string t;
+         for (int i = 0; i < 150; ++i) t += "öé";
+         return t;
+       }(),
+       [] {
+         std::string b;
+         for (int i = 0; i < 150; ++i) b += Codes({28}) + std::string("\x07\x35", 2);
+         return b + Codes({0});
+       }()},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CodeStringBytes(c.text), c.bytes) << c.text;

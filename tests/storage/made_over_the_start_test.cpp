@@ -4,6 +4,7 @@
 // project it opens or makes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "model/climate/climate_loader.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/project_input.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
 #include "model/regulation/bbr_class.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
@@ -175,6 +178,46 @@ TEST(MadeOverTheStart, ANewProjectAfterEachKindOfProjectIsTheNewProjectOfAFreshS
     EXPECT_EQ(fresh.testYearSite, 0);
     ExpectTheSameAfterEachKind(fresh, made);
   }
+}
+
+// A project opened after another project's run reads month sets that hold nothing, each record
+// named as in a set made new, until its own run: the sets of the project before are kept as
+// storage alone. Its run then gives what it gives at a fresh start.
+TEST(MadeOverTheStart, AProjectOpenedAfterARunReadsMonthSetsOfNothingUntilItRuns) {
+  ScriptedMessageBoxes boxes;
+  const auto opened = [] {
+    storageState().Ps_QuietLoad = 1;
+    OpenProjectFile((std::filesystem::path(QN7_BUILD_DATA_DIR) / "Skola.QN7").string(), 0);
+    EXPECT_EQ(storageState().Pl_LoadAborted, 0);
+  };
+  const Figures fresh = AtAFreshStart([&opened] {
+    opened();
+    return Calculated();
+  });
+  test::StartCorpusProgram();
+  ASSERT_TRUE(Corpus("OfficeSolarCells").make());
+  Calculate();
+  ASSERT_GT(MonthResults(1, 1).Part(ResultPart::TotalHeat).Ene(0), 0.0f);
+  opened();
+  ResultatClass made;
+  for (int u = 1; u <= 2; ++u)
+    for (int m = 0; m <= 12; ++m) {
+      SCOPED_TRACE(std::to_string(u) + "/" + std::to_string(m));
+      ResultatClass& set = MonthResults(u, m);
+      for (int i = 0; i < ResultatClass::kSingleParts; ++i) {
+        const FysikalClass& record = set.Part(static_cast<ResultPart>(i));
+        EXPECT_EQ(record.Namn(), made.Part(static_cast<ResultPart>(i)).Namn()) << i;
+        for (int p = 0; p <= 2; ++p) {
+          EXPECT_EQ(record.Ene(p), 0.0f) << i;
+          EXPECT_EQ(record.Eff(p), 0.0f) << i;
+          EXPECT_EQ(record.MaxEff(p), 0.0f) << i;
+        }
+        EXPECT_FALSE(record.HasClassEnergies()) << i;
+      }
+      for (int t = 0; t < ResultatClass::kTransmissionSets; ++t)
+        for (int i = 0; i < ResultatClass::kTransmissionParts; ++i) EXPECT_EQ(set.Transmission(t, i).Ene(0), 0.0f);
+    }
+  ExpectSame(fresh, Calculated());
 }
 
 }  // namespace

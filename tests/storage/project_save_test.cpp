@@ -21,6 +21,7 @@
 #include "storage/project_file_fields.h"
 #include "storage/project_file_writer.h"
 #include "storage/system_file_io.h"
+#include "support/error_number.h"
 #include "support/file_bytes.h"
 #include "support/project_record_stubs.h"
 #include "support/scratch_folder.h"
@@ -176,6 +177,37 @@ TEST_F(ProjectSave, TheSystemFileWriterWritesThroughLinks) {
     EXPECT_TRUE(fs::is_symlink(link));
     const std::string written = test::ReadFile(real);
     EXPECT_EQ(written.substr(0, 2), "AB");
+  }
+}
+
+// The system file writer leaves nothing beside its target in either file mode: a whole write
+// replaces the target, a body that fails leaves it as it was.
+TEST_F(ProjectSave, TheSystemFileWriterLeavesNothingBesideItsTarget) {
+  const fs::path place = folder / "systemfiler";
+  fs::create_directory(place);
+  const fs::path target = place / "system.qns";
+  for (const OpenMode mode : {OpenMode::Binary, OpenMode::Output}) {
+    for (const bool fails : {false, true}) {
+      SCOPED_TRACE(std::string(mode == OpenMode::Binary ? "binary" : "text") + (fails ? ", failing" : ""));
+      test::WriteFile(target, "old");
+      const auto write = [&] {
+        WriteSystemFile(target.string(), [mode, fails](int fn) {
+          if (mode == OpenMode::Binary) Put(fn, Integer{0x4241});
+          else Print(fn, {std::string("AB")});
+          if (fails) Raise(Err::DiskFull);
+        }, mode);
+      };
+      if (fails) {
+        EXPECT_EQ(test::ErrorNumberOf(write), 61);
+        EXPECT_EQ(test::ReadFile(target), "old");
+      } else {
+        write();
+        EXPECT_EQ(test::ReadFile(target).substr(0, 2), "AB");
+      }
+      std::vector<std::string> names;
+      for (const auto& entry : fs::directory_iterator(place)) names.push_back(entry.path().filename().string());
+      EXPECT_EQ(names, std::vector<std::string>{"system.qns"});
+    }
   }
 }
 

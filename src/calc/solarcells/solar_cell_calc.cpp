@@ -98,6 +98,28 @@ Single SolExtraUsersPower(const BvInput& bv, int dayPart) {
 
 Integer SolRoundHalfEven(double v) { return static_cast<Integer>(std::nearbyint(v)); }
 
+// A day's hours as runs of one day part, in the hours' order: the demand of a day part is one row
+// for all its hours.
+struct PartRun {
+  std::size_t part;
+  int first, hours;
+};
+struct PartRuns {
+  std::array<PartRun, 24> run{};
+  std::size_t count = 0;
+  explicit PartRuns(const std::array<Integer, 25>& partOfHour) {
+    for (int h = 0; h <= 23; ++h) {
+      const std::size_t part = static_cast<std::size_t>(partOfHour[static_cast<std::size_t>(h)]);
+      if (count == 0 || run[count - 1].part != part) run[count++] = {part, h, 0};
+      ++run[count - 1].hours;
+    }
+  }
+  const PartRun* begin() const { return run.data(); }
+  const PartRun* end() const { return run.data() + count; }
+};
+
+using Four = Single __attribute__((vector_size(16)));
+
 }  // namespace
 
 // ---- Consumers ----------------------------------------------------------------------------
@@ -181,7 +203,8 @@ InternalUser_Class::HourOfPowers InternalUser_Class::PowersOfHour(Integer Room, 
   SolCheck(Month, 1, 12);
   SolCheck(TempIndex, kClassMin, kClassMax);
   SolCheck(DayPart, 1, 2);
-  return {WeekDay, YearPart, Month, Day, DaysInMonth, TempIndex, DayPart};
+  const Integer userDay = (WeekDay == 1 || WeekDay == 7) && run_.twoUserDays ? 2 : 1;
+  return {WeekDay, YearPart, Month, Day, DaysInMonth, TempIndex, DayPart, userDay};
 }
 
 Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
@@ -192,7 +215,7 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
 
 // Made part of each caller: one that names the channel leaves most of its tests out.
 [[gnu::always_inline]] inline Single InternalUser_Class::PowerOf(const HourOfPowers& hour, Integer Typ) const {
-  const Integer WeekDay = hour.weekDay, Month = hour.month, Day = hour.day, DaysInMonth = hour.daysInMonth;
+  const Integer Month = hour.month, Day = hour.day, DaysInMonth = hour.daysInMonth;
   const Integer TempIndex = hour.tempIndex, DayPart = hour.dayPart;
   const Single YearPart = hour.yearPart;
   Integer w = 0;
@@ -213,7 +236,7 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
     }
     if (!(F > 0.99999f) && static_cast<Single>(Day) > static_cast<Single>(DaysInMonth) * F) return 0.0f;
   }
-  const int u = (WeekDay == 1 || WeekDay == 7) && v.twoUserDays ? 2 : 1;
+  const int u = hour.userDay;
   const std::size_t c = static_cast<std::size_t>(TempIndex - kClassMin);
 
   const auto load = [&](int column, Single share, bool property) {
@@ -246,20 +269,23 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
 
 void InternalUser_Class::RowOfPowers(const HourOfPowers& hour, Single scale, const std::vector<Integer>& units,
                                      Single* E) const {
-  E[0] = 0.0f;
-  // Channels 1..11 each by its own name.
-  const auto put = [&]<Integer c>() {
-    const Single v = PowerOf(hour, c) * scale;
-    E[c] = v;
-    E[0] += v;
-  };
-  [&]<Integer... c>(std::integer_sequence<Integer, c...>) { (put.template operator()<static_cast<Integer>(c + 1)>(), ...); }(
-      std::make_integer_sequence<Integer, 11>());
-  for (const Integer c : units) {
-    const Single v = PowerOf(hour, c) * scale;
-    E[c] = v;
-    E[0] += v;
+  // Channels 1..11 each by its own name, worked out before any is stored: a store to the row
+  // could otherwise be a store to the values they are worked out from.
+  std::array<Single, 12> v;
+  [&]<Integer... c>(std::integer_sequence<Integer, c...>) {
+    ((v[static_cast<std::size_t>(c + 1)] = PowerOf(hour, static_cast<Integer>(c + 1)) * scale), ...);
+  }(std::make_integer_sequence<Integer, 11>());
+  Single sum = 0.0f;
+  for (std::size_t c = 1; c <= 11; ++c) {
+    E[c] = v[c];
+    sum += v[c];
   }
+  for (const Integer c : units) {
+    const Single value = PowerOf(hour, c) * scale;
+    E[c] = value;
+    sum += value;
+  }
+  E[0] = sum;
 }
 
 bool InternalUser_Class::SamePowersAs(const InternalUser_Class& o) const {
@@ -317,25 +343,26 @@ void SolarcellDetailedClass::StartAfresh() {
   InternalUser_Class internalUser = std::move(InternalUser);
   auto levels = std::move(levelChannel_);
   auto demand = std::move(demand_);
+  auto demandRows = std::move(demandRows_);
   auto sums = std::move(sums_);
   auto production = std::move(distributedProduction_);
   auto distributedLevels = std::move(distributedLevels_);
   // What the spares hold goes with them.
   const std::array<UnitHoursWritten, kMaxPlace> placeWritten = placeWritten_;
-  const HoursWritten demandSumsWritten = demandSumsWritten_;
-  const DemandWritten demandWritten = demandWritten_;
+  const RowsUnits rowsUnits = rowsUnits_;
   *this = SolarcellDetailedClass();
   placeWritten_ = placeWritten;
-  demandSumsWritten_ = demandSumsWritten;
-  demandWritten_ = demandWritten;
+  rowsUnits_ = rowsUnits;
   InternalUser = std::move(internalUser);
   levelChannel_ = std::move(levels);
   demand_ = std::move(demand);
+  demandRows_ = std::move(demandRows);
   sums_ = std::move(sums);
   distributedProduction_ = std::move(production);
   distributedLevels_ = std::move(distributedLevels);
   levelChannel_.SpareAll();
   demand_.SpareAll();
+  demandRows_.SpareAll();
   sums_.SpareAll();
   distributedProduction_.SpareAll();
   distributedLevels_.SpareAll();
@@ -394,7 +421,13 @@ Single SolarcellDetailedClass::EnergiDemand(Integer Unit, Integer TheMonth, Inte
   SolCheck(TheDay, 1, kDays);
   SolCheck(TheTime, 0, kHours - 1);
   SolCheck(Channel, -1, 100);
-  if (Unit == 0 && demandDue_) FillDemand();
+  if (Unit == 0) {
+    if (demandDue_) FillDemand();
+    // The hour's day part's row; the sums only in the hours a distribution formed them.
+    if (TheTime == 24 || (Channel >= 90 && Channel <= 96 && !demandSumsWritten_.Has(HourAt(TheMonth, TheDay, TheTime))))
+      return 0.0f;
+    return DemandRow(TheMonth, TheDay, dayPartOfHour_[static_cast<std::size_t>(TheTime)])[Channel];
+  }
   const HourTable* table = demand_.Find(static_cast<std::size_t>(Unit));
   if (table == nullptr) return 0.0f;
   return (*table)[HourAt(TheMonth, TheDay, TheTime) * kChannels + static_cast<std::size_t>(Channel + 1)];
@@ -445,15 +478,13 @@ Single SolarcellDetailedClass::MonthSums(Integer Unit, Integer Month, Integer Ch
   SolCheck(Unit, 0, kUnitIndexes - 1);
   SolCheck(Month, 1, 12);
   SolCheck(Channel, -1, 100);
-  const UnitSums* sums = sums_.Find(static_cast<std::size_t>(Unit));
-  return sums == nullptr ? 0.0f : sums->month[static_cast<std::size_t>((Month - 1) * kChannels + Channel + 1)];
+  return MonthOf(sums_.Find(static_cast<std::size_t>(Unit)), Month, Channel);
 }
 
 Single SolarcellDetailedClass::YearSums(Integer Unit, Integer Channel) const {
   SolCheck(Unit, 0, kUnitIndexes - 1);
   SolCheck(Channel, -1, 100);
-  const UnitSums* sums = sums_.Find(static_cast<std::size_t>(Unit));
-  return sums == nullptr ? 0.0f : sums->year[static_cast<std::size_t>(Channel + 1)];
+  return YearOf(sums_.Find(static_cast<std::size_t>(Unit)), Channel);
 }
 
 void SolarcellDetailedClass::Lattitude(Single v) {
@@ -558,8 +589,8 @@ void SolarcellDetailedClass::RunSolar() {
   if (demandHoldsDistributed_) ZeroDemandSums();
   for (Integer i = 1; i <= supply.SolarcellNr; ++i) {
     const Integer u = supply.SolarcellId.at(i);
-    collected_ = *distributedProduction_.Find(static_cast<std::size_t>(u - 1));
-    DistrubEnergyOnly(u);
+    // From the record, which holds what Produce made (the production of the last unit stays).
+    DistrubEnergyOnly(u, distributedProduction_.Find(static_cast<std::size_t>(u - 1))->data());
     Report(u);
   }
   demandHoldsDistributed_ = true;
@@ -625,13 +656,18 @@ bool SolarcellDetailedClass::SameAsDistributed(Integer Unit, Integer i) {
   if (!same) {
     d.levelMax[place] = levelMax_[place];
     std::copy_n(counts, kLevels, keptCounts);
-    std::copy_n(channels, kLevels * kLevels, distributedLevels_.MadeWhole(place).data());
+    // The entries the comparison above reads.
+    Integer* keptChannels = distributedLevels_.MadeWhole(place).data();
+    for (Integer level = 1; level <= levelMax_[place]; ++level) {
+      const std::size_t at = static_cast<std::size_t>(level) * kLevels + 1;
+      std::copy_n(channels + at, counts[level], keptChannels + at);
+    }
   }
   const Production* production = distributedProduction_.Find(place);
   if (same && production != nullptr &&
       std::memcmp(production->data(), collected_.data(), sizeof collected_) == 0)
     return true;
-  distributedProduction_.MadeWhole(place) = collected_;
+  CopyBytesInPieces(distributedProduction_.MadeWhole(place).data(), collected_.data(), sizeof collected_);
   return false;
 }
 
@@ -693,14 +729,9 @@ void SolarcellDetailedClass::PrepareDemand() {
   demandDue_ = true;
 }
 
-void SolarcellDetailedClass::ZeroDaysAfter(HourTable& table, int m, int days) {
-  Single* const first = table.data() + HourAt(m, days + 1, 0) * kChannels;
-  ZeroInPieces(first, first + static_cast<std::size_t>(kDays - days) * kHours * kChannels);
-}
-
 bool SolarcellDetailedClass::SameDemandAsMade() const {
   const DemandMadeOf& made = demandMadeOf_;
-  return made.valid && demand_.Find(0) != nullptr &&
+  return made.valid && demandRows_.Find(0) != nullptr &&
          std::memcmp(&made.toKilowatt, &demandToKilowatt_, sizeof(Single)) == 0 && made.year == demandYear_ &&
          made.units == demandUnits_ && std::memcmp(made.temp.data(), temp_.data(), sizeof temp_) == 0 &&
          InternalUser.SamePowersAs(made.user);
@@ -708,10 +739,7 @@ bool SolarcellDetailedClass::SameDemandAsMade() const {
 
 void SolarcellDetailedClass::ZeroDemandSums() const {
   demandHoldsDistributed_ = false;
-  if (!demand_.at[0]) return;
-  // The table is the one its values make, but for the sums a distribution formed in it.
-  HourTable& table = *demand_.at[0];
-  demandSumsWritten_.Clear([&](std::size_t hour) { std::fill_n(&table[hour * kChannels + 91], 7, 0.0f); });
+  demandSumsWritten_ = HoursWritten();
 }
 
 SolarcellDetailedClass::HourTable& SolarcellDetailedClass::PlaceHoursAtZero(int u) {
@@ -740,37 +768,23 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   }
   const Single toKilowatt = demandToKilowatt_;
   const Integer year = demandYear_;
-  // Only the channels that can hold anything are written where the table is known to hold 0 in
-  // the others: new storage, which comes zeroed, and a table a fill of the same electric units
-  // wrote (its sums and the days its year had past this one's cleared first). Elsewhere every
-  // entry is written, the days the month lacks, hour 24 and the export channel at 0.
-  const bool fresh = demand_.MakesNew(0);
-  HourTable& table = demand_.MadeWhole(0);
-  DemandWritten& written = demandWritten_;
-  const bool zeroed =
-      fresh || (written.valid && written.unitCount == electricUnits_.size() &&
-                std::equal(electricUnits_.begin(), electricUnits_.end(), written.units.begin()));
+  // Every row is written, those of the days a month lacks at 0. New storage is zeroed first (it
+  // costs less than writing rows whole), and it and a table the last fill wrote with the same
+  // electric units hold 0 but in channels 0..11, theirs and the sums, which are all a row is
+  // written in then.
+  const bool fresh = demandRows_.MakesNew(0);
+  const bool known = fresh || (rowsUnits_.valid && rowsUnits_.count == electricUnits_.size() &&
+                               std::equal(electricUnits_.begin(), electricUnits_.end(), rowsUnits_.units.begin()));
+  DemandRows& rows = fresh ? demandRows_.Made(0) : demandRows_.MadeWhole(0);
+  rowsUnits_.valid = false;
   DemandMadeOf& made = demandMadeOf_;
   made.valid = false;
-  demandHoldsDistributed_ = false;
-  if (zeroed && !fresh) ZeroDemandSums();
-  // Every hour's sums are 0 now or written 0 below.
-  demandSumsWritten_ = HoursWritten();
-  const bool keptDays = zeroed && !fresh;
-  const std::array<Integer, 12> daysBefore = written.days;
-  written.valid = false;
+  ZeroDemandSums();
   // An hour's demand depends on its day part, not on the hour itself (the day part's outdoor
-  // temperature class is the day's): each day's two rows are worked out once and copied.
-  std::array<std::array<Single, kChannels - 1>, 3> row{};
+  // temperature class is the day's): each day's two rows are all its hours'.
+  std::array<Single, kChannels> row{};
   for (int m = 1; m <= 12; ++m) {
     const Integer N = static_cast<Integer>(NrOfDays(m, year));
-    if (!zeroed) ZeroDaysAfter(table, m, N);
-    const Integer before = daysBefore[static_cast<std::size_t>(m - 1)];
-    if (keptDays && before > N) {
-      Single* const first = table.data() + HourAt(m, N + 1, 0) * kChannels;
-      ZeroInPieces(first, first + static_cast<std::size_t>(before - N) * kHours * kChannels);
-    }
-    written.days[static_cast<std::size_t>(m - 1)] = N;
     // The month's days follow each other in the week from its first.
     const Integer firstWeekDay = WeekDayOf(year, m, 1);
     for (int d = 1; d <= N; ++d) {
@@ -780,29 +794,28 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
         const Integer t = static_cast<Integer>(std::clamp<int>(SolRoundHalfEven(2.0 * Temp(dp, m, d)), -100, 100));
         // The row's other channels stay 0 from the start.
         InternalUser.RowOfPowers(InternalUser.PowersOfHour(1, wd, yp, m, d, N, t, dp), toKilowatt, electricUnits_,
-                                 row[static_cast<std::size_t>(dp)].data());
-      }
-      for (int h = 0; h <= 23; ++h) {
-        const auto& from = row[static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)])];
-        Single* to = &table[HourAt(m, d, h) * kChannels + 1];
-        if (zeroed) {
-          std::memcpy(to, from.data(), 12 * sizeof(Single));
-          for (const Integer c : electricUnits_) to[c] = from[static_cast<std::size_t>(c)];
-          continue;
+                                 row.data() + 1);
+        Single* const to = rows.data() + RowAt(m, d, dp);
+        if (known) {
+          std::memcpy(to + 1, row.data() + 1, 12 * sizeof(Single));
+          for (const Integer c : electricUnits_) to[c + 1] = row[static_cast<std::size_t>(c + 1)];
+        } else {
+          std::memcpy(to, row.data(), sizeof row);
         }
-        to[-1] = 0.0f;
-        std::memcpy(to, from.data(), sizeof from);
+        // The sums a distribution shows in the hours that produce.
+        SumChannels(to + 1);
       }
-      if (!zeroed) std::fill_n(&table[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
     }
+    Single* const first = rows.data() + RowAt(m, N + 1, 1);
+    ZeroInPieces(first, first + static_cast<std::size_t>(kDays - N) * 2 * kChannels);
   }
-  written.unitCount = std::min(electricUnits_.size(), written.units.size());
-  std::copy_n(electricUnits_.begin(), written.unitCount, written.units.begin());
-  written.valid = written.unitCount == electricUnits_.size();
+  rowsUnits_.count = std::min(electricUnits_.size(), rowsUnits_.units.size());
+  std::copy_n(electricUnits_.begin(), rowsUnits_.count, rowsUnits_.units.begin());
+  rowsUnits_.valid = rowsUnits_.count == electricUnits_.size();
   made.toKilowatt = toKilowatt;
   made.year = year;
   made.units = demandUnits_;
-  made.temp = temp_;
+  CopyBytesInPieces(made.temp.data(), temp_.data(), sizeof temp_);
   made.user.KeepPowersOf(InternalUser);
   made.valid = true;
 }
@@ -839,25 +852,33 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
         std::fill_n(&collected_[HourAt(m, d, 0)], 24, 0.0f);
     return;
   }
-  const auto produce = [&](std::size_t at, double beam, double diffuse) {
+  const Single least = MinSol;
+  const auto power = [&](double beam, double diffuse) {
     const Single P = static_cast<Single>((beam * etaB + diffuse * etaD) * A * kSolarCellSystemShare);
-    collected_[at] = P > MinSol ? P : 0.0f;
+    return P > least ? P : 0.0f;
   };
+  const auto produce = [&](std::size_t at, double beam, double diffuse) { collected_[at] = power(beam, diffuse); };
   // The project's year: the sun on the panel's plane in every hour, as the run's classes took it
   // (the plane's hours are worked out once for the year, place and plane).
   if (const FieldHoursOfYear* field = climate_ == nullptr ? unit.PlaneSunOfHours() : nullptr) {
     const FieldHoursOfYear::Hour* hour = field->hours.data();
     const bool horizon = unit.PlaneSeesHorizon();
-    for (int m = 1; m <= 12; ++m)
-      for (int d = 1; d <= ClimateYearMonthDays(m); ++d)
-        for (int h = 0; h <= 23; ++h, ++hour) {
-          // The horizon shades the panel as it shades it in the run, by the hour's temperature.
-          const Single T = hour->temperature;
-          if (horizon)
-            produce(HourAt(m, d, h), hour->beam * unit.HorizonShareOfPlane(1, T), hour->sky * unit.HorizonShareOfPlane(2, T));
-          else
-            produce(HourAt(m, d, h), hour->beam, hour->sky);
+    for (int m = 1; m <= 12; ++m) {
+      const int days = ClimateYearMonthDays(m);
+      for (int d = 1; d <= days; ++d, hour += 24) {
+        if (horizon) {
+          for (int h = 0; h <= 23; ++h) {
+            // The horizon shades the panel as it shades it in the run, by the hour's temperature.
+            const Single T = hour[h].temperature;
+            produce(HourAt(m, d, h), hour[h].beam * unit.HorizonShareOfPlane(1, T), hour[h].sky * unit.HorizonShareOfPlane(2, T));
+          }
+          continue;
         }
+        // The day's hours at once, as produce works each out.
+        Single* __restrict out = &collected_[HourAt(m, d, 0)];
+        for (int h = 0; h <= 23; ++h) out[h] = power(hour[h].beam, hour[h].sky);
+      }
+    }
     return;
   }
   const SolarCellHourlyClimate& climate = Climate();
@@ -986,25 +1007,28 @@ void SolarcellDetailedClass::Summera(Integer Unit, Integer Month, Integer Day, I
   // The sums are written: the row is one a distribution wrote.
   const std::size_t at = HourAt(Month, Day, Hour_);
   if (Unit == 0) {
+    // The demand's rows hold their sums.
     demandSumsWritten_.Add(at);
-  } else {
-    UnitHoursWritten& written = placeWritten_[static_cast<std::size_t>(Unit - 1)];
-    if (!demand_.Find(static_cast<std::size_t>(Unit))) written = UnitHoursWritten();
-    written.hours.Add(at);
+    return;
   }
+  UnitHoursWritten& written = placeWritten_[static_cast<std::size_t>(Unit - 1)];
+  if (!demand_.Find(static_cast<std::size_t>(Unit))) written = UnitHoursWritten();
+  written.hours.Add(at);
   SumChannels(Hour(Unit, Month, Day, Hour_));
 }
 
+void SolarcellDetailedClass::SumChannels(Single* E) const { SumChannels(E, electricUnits_.data(), electricUnits_.size()); }
+
 // Made part of the distribution's hour.
-[[gnu::always_inline]] inline void SolarcellDetailedClass::SumChannels(Single* E) const {
+[[gnu::always_inline]] inline void SolarcellDetailedClass::SumChannels(Single* E, const Integer* units, std::size_t count) {
   E[90] = E[4] + E[2] + E[6] + E[10];
   E[91] = E[9] + E[8];
-  E[92] = 0.0f;
   // Only the electric units' channels hold heat (demand, and what covers it): the others' zeros
   // would leave the sum as it is.
-  for (std::size_t k = 0; k < electricUnits_.size(); k += 3)
-    E[92] += E[electricUnits_[k]] + E[electricUnits_[k + 1]] + E[electricUnits_[k + 2]];
-  E[93] = E[91] + E[90] + E[92];
+  Single heat = 0.0f;
+  for (std::size_t k = 0; k < count; k += 3) heat += E[units[k]] + E[units[k + 1]] + E[units[k + 2]];
+  E[92] = heat;
+  E[93] = E[91] + E[90] + heat;
   E[94] = E[5] + E[3] + E[7];
   E[95] = E[94] + E[93];
   E[96] = E[95] + E[-1];
@@ -1012,34 +1036,57 @@ void SolarcellDetailedClass::Summera(Integer Unit, Integer Month, Integer Day, I
 
 namespace {
 
+// A place's priority levels that hold channels, level 1 first: entry i names count[i] channels,
+// from channels[i] on.
+struct PriorityLevels {
+  static constexpr std::size_t kMost = SolarcellDetailedClass::kChannels;
+  Integer levels = 0;
+  std::array<Integer, kMost> count;
+  std::array<const Integer*, kMost> channels;
+};
+
 // What the sharing of one level starts from, which hangs on the demand alone: the level's whole
-// demand and the number of its channels with some.
+// demand, and its channels with some, from `first` on in the day part's list.
 struct LevelStart {
   Single demand = 0.0f;
   Integer short_ = 0;
   // The least demand of the channels with some.
   Single least = 0.0f;
+  Integer first = 0;
+};
+// The starts of every level over one demand row, which is the same in every hour of a day part.
+struct PartStart {
+  std::array<LevelStart, PriorityLevels::kMost> level;
+  std::array<Integer, PriorityLevels::kMost> shortChannel;
 };
 
-LevelStart StartOfLevel(const Single* demand, const Integer* channels, Integer count) {
-  LevelStart start;
-  for (Integer k = 0; k < count; ++k) {
-    const Single need = demand[channels[k]];
-    start.demand += need;
-    if (need > 0.0f) {
-      if (start.short_ == 0 || need < start.least) start.least = need;
-      ++start.short_;
+void StartPart(const PriorityLevels& p, const Single* demand, PartStart& start) {
+  Integer at = 0;
+  for (Integer i = 0; i < p.levels; ++i) {
+    LevelStart& s = start.level[static_cast<std::size_t>(i)];
+    s = LevelStart();
+    s.first = at;
+    const Integer* channels = p.channels[static_cast<std::size_t>(i)];
+    for (Integer k = 0; k < p.count[static_cast<std::size_t>(i)]; ++k) {
+      const Single need = demand[channels[k]];
+      s.demand += need;
+      if (need > 0.0f) {
+        if (s.short_ == 0 || need < s.least) s.least = need;
+        ++s.short_;
+        // A channel is on one level at most.
+        SolCheck(at, 0, static_cast<long>(PriorityLevels::kMost) - 1);
+        start.shortChannel[static_cast<std::size_t>(at++)] = channels[k];
+      }
     }
   }
-  return start;
 }
 
 // Gives `production` (kWh) to the channels of one priority level: to each its whole demand when
 // the production covers them all, else equal shares to those still short, and what a channel
 // does not need shared again among the others, until the production is used up or every
 // channel is covered. Returns what is left for the next level.
-Single ShareOutLevel(const Single* demand, Single* covered, const Integer* channels, Integer count, LevelStart start,
-                     Single production) {
+Single ShareOutLevel(const Single* demand, Single* covered, const Integer* channels, Integer count, const LevelStart& start,
+                     const Integer* shortChannel, Single production) {
   const Single levelDemand = start.demand;
   if (levelDemand > 0.0f && production >= levelDemand) {
     for (Integer k = 0; k < count; ++k) covered[channels[k]] = demand[channels[k]];
@@ -1051,11 +1098,11 @@ Single ShareOutLevel(const Single* demand, Single* covered, const Integer* chann
   if (production > 0.0f && start.short_ > 0) {
     const Single share = production / static_cast<Single>(start.short_);
     if (!(start.least < share)) {
-      for (Integer k = 0; k < count; ++k)
-        if (demand[channels[k]] > 0.0f) covered[channels[k]] = share;
+      for (Integer k = 0; k < start.short_; ++k) covered[shortChannel[k]] = share;
       return 0.0f;
     }
   }
+  // The channels without demand are never short: only those with some take part.
   Integer stillShort = start.short_;
   bool changed = true;
   while (production > 0.0f && stillShort > 0 && changed) {
@@ -1063,8 +1110,8 @@ Single ShareOutLevel(const Single* demand, Single* covered, const Integer* chann
     production = 0.0f;
     stillShort = 0;
     changed = false;
-    for (Integer k = 0; k < count; ++k) {
-      const Integer c = channels[k];
+    for (Integer k = 0; k < start.short_; ++k) {
+      const Integer c = shortChannel[k];
       if (!(covered[c] < demand[c])) continue;
       changed = true;
       const Single need = demand[c] - covered[c];
@@ -1080,37 +1127,19 @@ Single ShareOutLevel(const Single* demand, Single* covered, const Integer* chann
   return production;
 }
 
-// A place's priority levels: level L (1..levels) holds counts[L] channels, listed from
-// channels[L * stride + 1] on.
-struct PriorityLevels {
-  Integer levels;
-  const Integer* counts;
-  const Integer* channels;
-  std::size_t stride;
-  const Integer* Of(Integer level) const { return &channels[static_cast<std::size_t>(level) * stride + 1]; }
-};
-
-// The starts of every level over one demand row.
-using LevelStarts = std::array<LevelStart, SolarcellDetailedClass::kChannels>;
-void StartLevels(const PriorityLevels& p, const Single* demand, LevelStarts& starts) {
-  for (Integer level = 1; level <= p.levels; ++level)
-    if (p.counts[level] != 0) starts[static_cast<std::size_t>(level)] = StartOfLevel(demand, p.Of(level), p.counts[level]);
-}
-
 // Shares one hour's production (kWh) over the levels, level 1 first, into `covered`; returns what
 // is left, the export.
-Single ShareOutByPriority(const PriorityLevels& p, const LevelStarts& starts, const Single* demand, Single* covered,
+Single ShareOutByPriority(const PriorityLevels& p, const PartStart& start, const Single* demand, Single* covered,
                           Single production) {
   // A level given nothing is left as it is.
-  for (Integer level = 1; level <= p.levels && production > 0.0f; ++level) {
-    const Integer count = p.counts[level];
-    if (count == 0) continue;
-    production = ShareOutLevel(demand, covered, p.Of(level), count, starts[static_cast<std::size_t>(level)], production);
+  for (Integer i = 0; i < p.levels && production > 0.0f; ++i) {
+    const LevelStart& s = start.level[static_cast<std::size_t>(i)];
+    production = ShareOutLevel(demand, covered, p.channels[static_cast<std::size_t>(i)], p.count[static_cast<std::size_t>(i)], s,
+                               &start.shortChannel[static_cast<std::size_t>(s.first)], production);
   }
   return production;
 }
 
-using Four = Single __attribute__((vector_size(16)));
 // The channels a row can hold besides the electric heat units', four at a time from each: -1..10
 // and 89..96 (11 and 89 are 0 in every row and ride with their neighbours).
 constexpr int kActiveFours[5] = {-1, 3, 7, 89, 93};
@@ -1142,13 +1171,23 @@ void AddChannels(Single* unitSum, const Single* unitRow, Single* demandSum, cons
 // table so that an hour adds to them with no stores: each channel's sum is the same as
 // AddActive's, hour by hour. The electric units' channels are added in the table.
 struct DaySum {
+  // The first three hold the consumers (-1..10), the other two the sums (89..96).
+  static constexpr std::size_t kConsumers = 3;
   std::array<Four, std::size(kActiveFours)> four{};
+  template <std::size_t from = 0, std::size_t to = std::size(kActiveFours)>
   void Add(const Single* row) {
-    for (std::size_t i = 0; i < four.size(); ++i) {
+    for (std::size_t i = from; i < to; ++i) {
       Four r;
       std::memcpy(&r, row + kActiveFours[i], sizeof r);
       four[i] += r;
     }
+  }
+  // The consumers of `row` added `times` times, as that many hours of one row add them.
+  void AddConsumers(const Single* row, int times) {
+    std::array<Four, kConsumers> r;
+    for (std::size_t i = 0; i < kConsumers; ++i) std::memcpy(&r[i], row + kActiveFours[i], sizeof r[i]);
+    for (int t = 0; t < times; ++t)
+      for (std::size_t i = 0; i < kConsumers; ++i) four[i] += r[i];
   }
   // Into a row at 0.
   void Store(Single* sum) const {
@@ -1157,24 +1196,41 @@ struct DaySum {
 };
 
 // Clears channels -1..100 of the row whose channel 0 it is given.
-void ClearChannels(Single* channel0) { std::fill_n(channel0 - 1, SolarcellDetailedClass::kChannels, 0.0f); }
+void ClearChannels(Single* channel0) {
+  // Four at a time, kept apart so that no compiler joins them into one fill: the C library or the
+  // compiler would fill the row with a string instruction, which callgrind, by which a run's
+  // cost is measured, counts once a word.
+  Single* const row = channel0 - 1;
+  static_assert(SolarcellDetailedClass::kChannels == 25 * 4 + 2);
+  const Four zero{};
+  [&]<int... i>(std::integer_sequence<int, i...>) {
+    ((std::memcpy(row + 4 * i, &zero, sizeof zero), KeepPiecesApart(row)), ...);
+  }(std::make_integer_sequence<int, 25>());
+  row[100] = row[101] = 0.0f;
+}
 
 }  // namespace
 
 void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
-  DistrubEnergyOnly(Unit);
+  DistrubEnergyOnly(Unit, collected_.data());
   Report(Unit);
 }
 
-void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
+void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* collected) {
   SolCheck(Unit, 1, kMaxPlace);
   // The demand's sums are this distribution's, no longer the recorded one's.
   demandHoldsDistributed_ = false;
   const int u = Unit;
   const std::size_t place = static_cast<std::size_t>(u - 1);
-  const PriorityLevels priorities{levelMax_[place], &levelCount_[place * kLevels], Channels(u), kLevels};
+  PriorityLevels priorities;
+  const Integer* channels = Channels(u);
+  for (Integer level = 1; level <= levelMax_[place]; ++level) {
+    const Integer count = levelCount_[place * kLevels + static_cast<std::size_t>(level)];
+    if (count == 0) continue;
+    priorities.count[static_cast<std::size_t>(priorities.levels)] = count;
+    priorities.channels[static_cast<std::size_t>(priorities.levels++)] = channels + static_cast<std::size_t>(level) * kLevels + 1;
+  }
   if (demandDue_) FillDemand();
-  HourTable& demand = Hours(0);
   // An hour without production covers nothing: the place's hours start at 0 (the days the month
   // lacks and hour 24 with them), and those with production are written below.
   HourTable& hours = PlaceHoursAtZero(u);
@@ -1185,58 +1241,63 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit) {
   // whole demand and the consumers (-1..11), the electric heat units' and the sums SumChannels
   // forms (90..96).
   const std::vector<Integer>& active = electricUnits_;
-  // The levels' starts by day part 0..2.
-  std::array<LevelStarts, 3> starts;
-  ClearChannels(Year(u));
-  ClearChannels(Year(0));
+  const Integer* const heatUnits = electricUnits_.data();
+  const std::size_t heatCount = electricUnits_.size();
+  // The day's hours by runs of one day part: the demand's rows of a part are one row (FillDemand),
+  // so its levels start alike in every hour of the part and its sums are alike.
+  const PartRuns runs(dayPartOfHour_);
+  std::array<PartStart, 3> starts;
+  UnitSums& unitSums = Sums(u);
+  UnitSums& demandSums = Sums(0);
+  ClearChannels(YearIn(unitSums));
+  ClearChannels(YearIn(demandSums));
   for (int m = 1; m <= 12; ++m) {
-    ClearChannels(Month(u, m));
-    ClearChannels(Month(0, m));
+    Single* const unitMonth = MonthIn(unitSums, m);
+    Single* const demandMonth = MonthIn(demandSums, m);
+    ClearChannels(unitMonth);
+    ClearChannels(demandMonth);
     const int days = ClimateYearMonthDays(m);
     for (int d = 1; d <= days; ++d) {
-      Single* unitDay = Day(u, m, d);
-      Single* demandDay = Day(0, m, d);
+      Single* unitDay = DayIn(unitSums, m, d);
+      Single* demandDay = DayIn(demandSums, m, d);
       ClearChannels(unitDay);
       ClearChannels(demandDay);
-      // The demand's rows of a day part are one row (FillDemand): its levels start alike in
-      // every hour of the part, and its sums are alike.
       std::array<bool, 3> started{};
-      std::array<const Single*, 3> partSums{};
       DaySum unitSum, demandSum;
-      for (int h = 0; h <= 23; ++h) {
-        const std::size_t at = HourAt(m, d, h);
-        Single* hourDemand = &demand[at * kChannels + 1];
-        const Single production = collected_[at] / 1000.0f;
-        if (production > 0.0f) {
-          const std::size_t part = static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)]);
+      // The hours of the day that produce, by hour.
+      std::uint32_t producing = 0;
+      for (const PartRun& run : runs) {
+        const std::size_t part = run.part;
+        const Single* partRow = DemandRow(m, d, static_cast<Integer>(part));
+        // The demand's consumers hour by hour; its sums only in the hours that produce, which
+        // show them (the others show 0, which would leave the day's as it is).
+        demandSum.AddConsumers(partRow, run.hours);
+        for (const Integer c : active)
+          for (int k = 0; k < run.hours; ++k) demandDay[c] += partRow[c];
+        for (int h = run.first; h < run.first + run.hours; ++h) {
+          const std::size_t at = HourAt(m, d, h);
+          const Single production = collected[at] / 1000.0f;
+          if (!(production > 0.0f)) continue;
           if (!started[part]) {
-            StartLevels(priorities, hourDemand, starts[part]);
+            StartPart(priorities, partRow, starts[part]);
             started[part] = true;
           }
           Single* covered = &hours[at * kChannels + 1];
-          written.hours.Add(at);
-          demandSumsWritten_.Add(at);
-          covered[-1] = ShareOutByPriority(priorities, starts[part], hourDemand, covered, production);
-          SumChannels(covered);
-          if (partSums[part] != nullptr) {
-            // 90..96 with 89, which is 0 in every row of the demand.
-            std::memcpy(hourDemand + 89, partSums[part] + 89, 4 * sizeof(Single));
-            std::memcpy(hourDemand + 93, partSums[part] + 93, 4 * sizeof(Single));
-          } else {
-            SumChannels(hourDemand);
-            partSums[part] = hourDemand;
-          }
+          producing |= std::uint32_t{1} << h;
+          covered[-1] = ShareOutByPriority(priorities, starts[part], partRow, covered, production);
+          SumChannels(covered, heatUnits, heatCount);
           unitSum.Add(covered);
           for (const Integer c : active) unitDay[c] += covered[c];
+          demandSum.Add<DaySum::kConsumers>(partRow);
         }
-        demandSum.Add(hourDemand);
-        for (const Integer c : active) demandDay[c] += hourDemand[c];
       }
+      written.hours.AddDay(HourAt(m, d, 0), producing);
+      demandSumsWritten_.AddDay(HourAt(m, d, 0), producing);
       unitSum.Store(unitDay);
       demandSum.Store(demandDay);
-      AddChannels(Month(u, m), unitDay, Month(0, m), demandDay, active);
+      AddChannels(unitMonth, unitDay, demandMonth, demandDay, active);
     }
-    AddChannels(Year(u), Month(u, m), Year(0), Month(0, m), active);
+    AddChannels(YearIn(unitSums), unitMonth, YearIn(demandSums), demandMonth, active);
   }
 }
 
@@ -1311,17 +1372,26 @@ void AppendReportNumberOfDigits(std::string& out, Single value) {
 
 }  // namespace
 
+namespace {
+
+// The figure written at `at`, which has room for kReportNumberRoom characters; returns its end.
 // Most figures by whole numbers, which is a good deal faster than by the digits of a double.
-void solar_cell_detail::AppendReportNumber(std::string& out, Single value) {
+constexpr std::size_t kReportNumberRoom = 64;
+char* WriteReportNumber(char* at, Single value) {
   const Single magnitude = std::fabs(value);
   if (magnitude < 1.0e-3f) {
     // Seven digits of less than 0.001 round to 0.0, a minus kept on all but 0.
-    out += value < 0.0f ? "-0.0" : "0.0";
-    return;
+    if (value < 0.0f) *at++ = '-';
+    *at++ = '0';
+    *at++ = '.';
+    *at++ = '0';
+    return at;
   }
   if (!(magnitude < 1.0e6f)) {
-    AppendReportNumberOfDigits(out, value);
-    return;
+    // A single has at most 39 digits before its point.
+    std::string digits;
+    AppendReportNumberOfDigits(digits, value);
+    return std::copy(digits.begin(), digits.end(), at);
   }
   // The single's exact value m * 2^-shift, its seven digits by whole numbers: N = m * 10^s *
   // 2^-shift rounded to the nearest (a tie to the even one, as the digits of a double are rounded),
@@ -1341,20 +1411,21 @@ void solar_cell_detail::AppendReportNumber(std::string& out, Single value) {
   const std::uint64_t unit = kTen[s - 1];
   std::uint64_t tenths = n / unit;
   if ((n % unit) * 2 >= unit) ++tenths;
-  if (value < 0.0f) out += '-';
-  char text[24];
-  char* end = std::to_chars(text, text + sizeof text, tenths / 10).ptr;
-  *end++ = '.';
-  *end++ = static_cast<char>('0' + tenths % 10);
-  out.append(text, end);
+  if (value < 0.0f) *at++ = '-';
+  at = std::to_chars(at, at + 24, tenths / 10).ptr;
+  *at++ = '.';
+  *at++ = static_cast<char>('0' + tenths % 10);
+  return at;
+}
+
+}  // namespace
+
+void solar_cell_detail::AppendReportNumber(std::string& out, Single value) {
+  char text[kReportNumberRoom];
+  out.append(text, WriteReportNumber(text, value));
 }
 
 namespace {
-
-void AppendInteger(std::string& out, Integer value) {
-  char text[8];
-  out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
 
 WrittenReport& writtenReport() {
   static WrittenReport* const report = new WrittenReport;
@@ -1366,35 +1437,45 @@ WrittenReport& writtenReport() {
 void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel) {
   // The file is in the Windows code page; its figures are the same in either.
   out += Utf8ToCp1252(Name);
-  out += '\t';
-  solar_cell_detail::AppendReportNumber(out, YearSums(Unit, Channel));
-  for (int m = 1; m <= 12; ++m) {
-    out += '\t';
-    solar_cell_detail::AppendReportNumber(out, MonthSums(Unit, m, Channel));
-  }
-  out += '\t';
-  AppendInteger(out, GetPriorityOfUnit_Org(Unit, Channel));
-  out += "\r\n";
+  // The figures of the row and of its demand's, a line of each, formed apart and added at once.
+  SolCheck(Unit, 0, kUnitIndexes - 1);
+  SolCheck(Channel, -1, 100);
+  const auto line = [&](Integer of, bool priority) {
+    const UnitSums* sums = sums_.Find(static_cast<std::size_t>(of));
+    char text[14 * (kReportNumberRoom + 1) + 16];
+    char* at = text;
+    *at++ = '\t';
+    at = WriteReportNumber(at, YearOf(sums, Channel));
+    for (int m = 1; m <= 12; ++m) {
+      *at++ = '\t';
+      at = WriteReportNumber(at, MonthOf(sums, m, Channel));
+    }
+    if (priority) {
+      *at++ = '\t';
+      at = std::to_chars(at, at + 8, GetPriorityOfUnit_Org(Unit, Channel)).ptr;
+    }
+    *at++ = '\r';
+    *at++ = '\n';
+    out.append(text, at);
+  };
+  line(Unit, true);
   if (Channel < 0) return;
   out += "behov";
-  out += '\t';
-  solar_cell_detail::AppendReportNumber(out, YearSums(0, Channel));
-  for (int m = 1; m <= 12; ++m) {
-    out += '\t';
-    solar_cell_detail::AppendReportNumber(out, MonthSums(0, m, Channel));
-  }
-  out += "\r\n";
+  line(0, false);
 }
 
 void SolarcellDetailedClass::ReportFigures(std::vector<Single>& figures, Integer Unit) const {
   figures.clear();
+  SolCheck(Unit, 0, kUnitIndexes - 1);
+  const UnitSums* unit = sums_.Find(static_cast<std::size_t>(Unit));
+  const UnitSums* demand = sums_.Find(0);
   const auto add = [&](Integer channel) {
-    figures.push_back(YearSums(Unit, channel));
-    for (int m = 1; m <= 12; ++m) figures.push_back(MonthSums(Unit, m, channel));
+    figures.push_back(YearOf(unit, channel));
+    for (int m = 1; m <= 12; ++m) figures.push_back(MonthOf(unit, m, channel));
     figures.push_back(static_cast<Single>(GetPriorityOfUnit_Org(Unit, channel)));
     if (channel < 0) return;
-    figures.push_back(YearSums(0, channel));
-    for (int m = 1; m <= 12; ++m) figures.push_back(MonthSums(0, m, channel));
+    figures.push_back(YearOf(demand, channel));
+    for (int m = 1; m <= 12; ++m) figures.push_back(MonthOf(demand, m, channel));
   };
   for (const ReportRow& r : kReportRows) add(r.channel);
   const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);

@@ -48,10 +48,11 @@ class SolarCellHourlyClimate {
 
 namespace solar_cell_detail {
 
-// A table's storage. A table of hours (megabytes) takes whole pages of its own from the system,
-// which come zeroed and stay untouched until written: most of a first run's hours stay 0, and
-// zeroing them would be a good part of its cost. Smaller tables come from the heap.
-inline constexpr std::size_t kPagedTableBytes = std::size_t{1} << 20;
+// A table's storage. A large table (of hours, megabytes; the sums and the demand's rows, a few
+// hundred kilobytes) takes whole pages of its own from the system, which come zeroed and stay
+// untouched until written: most of a first run's hours stay 0, and zeroing them would be a good
+// part of its cost. Smaller tables come from the heap.
+inline constexpr std::size_t kPagedTableBytes = std::size_t{128} << 10;
 template <class Table>
 struct FreeTable {
   void operator()(Table* table) const noexcept {
@@ -168,6 +169,8 @@ class InternalUser_Class {
     Integer weekDay;
     Single yearPart;
     Integer month, day, daysInMonth, tempIndex, dayPart;
+    // 2 on a weekend day of a building with two user days, else 1.
+    Integer userDay;
   };
   HourOfPowers PowersOfHour(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
                             Integer DaysInMonth, Integer TempIndex, Integer DayPart) const;
@@ -321,14 +324,21 @@ class SolarcellDetailedClass {
   };
 
   Primärenergi& Supply() const;
+  // A year's or month's sum of a channel (-1..100) in a unit index's sums, 0 without them.
+  static Single YearOf(const UnitSums* sums, Integer channel) {
+    return sums == nullptr ? 0.0f : sums->year[static_cast<std::size_t>(channel + 1)];
+  }
+  static Single MonthOf(const UnitSums* sums, int month, Integer channel) {
+    return sums == nullptr ? 0.0f : sums->month[static_cast<std::size_t>((month - 1) * kChannels + channel + 1)];
+  }
   // Takes what the demand of the year depends on; the table follows when it is first read.
   void PrepareDemand();
   // keepSums: a table kept as it was keeps the sums the last distribution formed in it.
   void FillDemand(bool keepSums = false) const;
   // The sums channels of every hour of the demand at 0, as FillDemand leaves them.
   void ZeroDemandSums() const;
-  // Distribution, sums and report of one unit, and its report alone.
-  void DistrubEnergyOnly(Integer Unit);
+  // Distribution and sums of one unit's production (by HourAt, W), and its report alone.
+  void DistrubEnergyOnly(Integer Unit, const Single* collected);
   void Report(Integer Unit);
   const SolarCellHourlyClimate& Climate() const;
   // Where the sun of Climate() stands.
@@ -339,6 +349,13 @@ class SolarcellDetailedClass {
     static constexpr std::size_t kWords = (12 * kDays * kHours + 63) / 64;
     std::array<std::uint64_t, kWords> bits{};
     void Add(std::size_t hour) { bits[hour / 64] |= std::uint64_t{1} << (hour % 64); }
+    bool Has(std::size_t hour) const { return (bits[hour / 64] >> (hour % 64) & 1u) != 0; }
+    // The hours first + h of each bit h of `hours` (a day's: 0..23).
+    void AddDay(std::size_t first, std::uint32_t hours) {
+      const std::size_t bit = first % 64;
+      bits[first / 64] |= std::uint64_t{hours} << bit;
+      if (bit > 40) bits[first / 64 + 1] |= std::uint64_t{hours} >> (64 - bit);
+    }
     // Calls f(hour) for each hour added, and forgets them.
     template <class F>
     void Clear(F&& f) {
@@ -359,21 +376,21 @@ class SolarcellDetailedClass {
   // The place's hours at 0, in the storage held, a spare's or new pages.
   HourTable& PlaceHoursAtZero(int u);
   static std::size_t HourAt(int m, int d, int h) { return ((static_cast<std::size_t>(m) - 1) * kDays + (d - 1)) * kHours + h; }
-  // For the writers of whole tables: zeroes the days of month m after its `days`, which the
-  // writer passes over.
-  static void ZeroDaysAfter(HourTable& table, int m, int days);
   // The hours of unit index u, made the first time the place is calculated.
   HourTable& Hours(int u) { return demand_.Made(static_cast<std::size_t>(u)); }
   Single* Hour(int u, int m, int d, int h) { return &Hours(u)[HourAt(m, d, h) * kChannels + 1]; }
   UnitSums& Sums(int u) { return sums_.Made(static_cast<std::size_t>(u)); }
-  Single* Day(int u, int m, int d) {
-    return &Sums(u).day[static_cast<std::size_t>(((m - 1) * kDays + (d - 1)) * kChannels + 1)];
+  // Channel 0 of a day's, month's and year's row of sums.
+  static Single* DayIn(UnitSums& sums, int m, int d) {
+    return &sums.day[static_cast<std::size_t>(((m - 1) * kDays + (d - 1)) * kChannels + 1)];
   }
-  Single* Month(int u, int m) { return &Sums(u).month[static_cast<std::size_t>((m - 1) * kChannels + 1)]; }
-  Single* Year(int u) { return &Sums(u).year[1]; }
+  static Single* MonthIn(UnitSums& sums, int m) { return &sums.month[static_cast<std::size_t>((m - 1) * kChannels + 1)]; }
+  static Single* YearIn(UnitSums& sums) { return &sums.year[1]; }
   Integer* Channels(int place) { return levelChannel_.Made(static_cast<std::size_t>(place - 1)).data(); }
   // Summera on the row of an hour whose channel 0 `E` points at.
   void SumChannels(Single* E) const;
+  // The same with the electric units' channels `units` (count of them).
+  static void SumChannels(Single* E, const Integer* units, std::size_t count);
   // One row of the report appended to `out`, in the Windows code page the file is written in.
   void PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel);
   // Every figure the unit's report shows, in the report's order.
@@ -392,23 +409,38 @@ class SolarcellDetailedClass {
   std::array<Integer, kMaxPlace * kLevels> levelCount_{};
   std::array<Integer, kMaxPlace> levelMax_{};
   std::array<Integer, 101> show_{};
-  // The hours of each unit index. The demand (unit index 0) is worked out from what
-  // PrepareDemand took when it is first read: a run without solar cells leaves it unread (and
-  // unmade), unless a window shows it.
+  // The hours of each unit index but the demand's (index 0, never made).
   mutable solar_cell_detail::MadeOnUse<HourTable, kUnitIndexes> demand_;
+  // The demand, by day part: every hour of a day part has the same demand, so the demand's hours
+  // are its day parts' rows (month 1..12, day 1..31, day part 1..2; channels -1..100, the sums
+  // 90..96 with them, which an hour shows once a distribution formed them in it). Worked out
+  // from what PrepareDemand took when it is first read: a run without solar cells leaves it
+  // unread (and unmade), unless a window shows it.
+  using DemandRows = std::array<Single, 12 * kDays * 2 * kChannels>;
+  mutable solar_cell_detail::MadeOnUse<DemandRows, 1> demandRows_;
+  static std::size_t RowAt(int m, int d, int part) {
+    return ((static_cast<std::size_t>(m) - 1) * kDays + (static_cast<std::size_t>(d) - 1)) * 2 * kChannels +
+           (static_cast<std::size_t>(part) - 1) * kChannels;
+  }
+  // The electric units whose channels the last fill wrote in the rows (held or spare), when valid.
+  struct RowsUnits {
+    bool valid = false;
+    std::array<Integer, 3 * kMaxPlace> units{};
+    std::size_t count = 0;
+  };
+  mutable RowsUnits rowsUnits_;
+  // Channel 0 of the row of day part `part`; a day part the hours never name (before the demand
+  // was first taken) and a demand never taken have a row of 0.
+  static constexpr std::array<Single, kChannels> kNoDemand{};
+  const Single* DemandRow(int m, int d, Integer part) const {
+    const DemandRows* rows = demandRows_.Find(0);
+    if (rows == nullptr || part < 1 || part > 2) return kNoDemand.data() + 1;
+    return rows->data() + RowAt(m, d, part) + 1;
+  }
   // Of each place's hours (held or spare), kept with them from case to case.
   std::array<UnitHoursWritten, kMaxPlace> placeWritten_{};
-  // The hours of the demand whose sums a distribution formed: the others hold 0 in 90..96.
+  // The hours of the demand whose sums a distribution formed: the others show 0 in 90..96.
   mutable HoursWritten demandSumsWritten_;
-  // What the demand's table (held or spare) holds besides 0 and those sums, when valid: channels
-  // 0..11 and the electric units' `units` of hours 0..23 of days 1..days[m - 1].
-  struct DemandWritten {
-    bool valid = false;
-    std::array<Integer, 12> days{};
-    std::array<Integer, 3 * kMaxPlace> units{};
-    std::size_t unitCount = 0;
-  };
-  mutable DemandWritten demandWritten_;
   mutable bool demandDue_ = false;
   // What the demand table was last worked out from: a run whose demand is the same (most runs
   // after an edit that leaves the electricity alone, and the runs of one calculation) keeps it.

@@ -61,6 +61,12 @@ enum class ClimateYearFields { kAll, kTemperatureAndRadiation };
 SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double latitude, double longitude,
                                          std::uint64_t seed, ClimateYearFields fields = ClimateYearFields::kAll);
 
+// The first `count` standard normal numbers the weather of a year with this seed draws, in order:
+// the seed's xoshiro256** stream (its state filled by splitmix64 from the seed), each number
+// sqrt(-2 ln u1) cos(2 pi u2) of the next two uniform numbers (the top 53 bits, plus a half, over
+// 2^53).
+std::vector<double> ClimateYearWeatherNormals(std::uint64_t seed, int count);
+
 // What the three header lines of an hourly file say (UTF-8; written as Windows-1252).
 struct TestYearHeader {
   std::string siteName;

@@ -6,6 +6,10 @@
 #include <mutex>
 #include <utility>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "model/climate/climate_year_generator.h"
 #include "model/shading/sun_position.h"
 
@@ -617,8 +621,99 @@ inline HourBeamShares PlaneSunOfDay::SharesAt(const Moments& day, int h) {
 
 HourBeamShares PlaneSunOfDay::At(int h) const { return SharesAt(MomentsOfDay(), h); }
 
+namespace {
+
+#if defined(__x86_64__)
+// Four hours side by side where the processor has the registers for them, each hour's moments in
+// a lane of their own with the same operations, in the same order, as SharesAt takes them (and
+// no fused multiply-add, which would round otherwise): an hour's beam to the bit, at a third of
+// the instructions.
+using Four = double __attribute__((vector_size(32)));
+using FourMasks = long long __attribute__((vector_size(32)));
+using FourWhole = int __attribute__((vector_size(16)));
+
+bool FourHoursAtOnce() {
+  static const bool avx = __builtin_cpu_supports("avx2");
+  return avx;
+}
+
+template <class Moments>
+__attribute__((target("avx2"))) void BeamsOfFourHours(const Moments& day, const double (&Ib)[24], const int (&hour)[4],
+                                                      double (&beam)[24]) {
+  const CoverShares& cover = *day.cover;
+  const Four cosStep = {day.cosStep, day.cosStep, day.cosStep, day.cosStep};
+  const Four sinStep = {day.sinStep, day.sinStep, day.sinStep, day.sinStep};
+  const Four minusSinStep = -sinStep;
+  const Four up0 = {day.up0, day.up0, day.up0, day.up0}, upC = {day.upC, day.upC, day.upC, day.upC};
+  const Four on0 = {day.on0, day.on0, day.on0, day.on0}, onC = {day.onC, day.onC, day.onC, day.onC};
+  const Four onS = {day.onS, day.onS, day.onS, day.onS};
+  const Four last = {cover.lastCosine, cover.lastCosine, cover.lastCosine, cover.lastCosine};
+  const Four step = {cover.step, cover.step, cover.step, cover.step};
+  constexpr double kNodes = kCoverNodes;
+  const Four nodes = {kNodes, kNodes, kNodes, kNodes};
+  const Four zero = {0.0, 0.0, 0.0, 0.0}, one = {1.0, 1.0, 1.0, 1.0};
+  const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+  Four c = {day.cosHourAngle[hour[0]], day.cosHourAngle[hour[1]], day.cosHourAngle[hour[2]], day.cosHourAngle[hour[3]]};
+  Four s = {day.sinHourAngle[hour[0]], day.sinHourAngle[hour[1]], day.sinHourAngle[hour[2]], day.sinHourAngle[hour[3]]};
+  Four up = zero, on = zero;
+  for (int k = 0; k < kSunSteps; ++k) {
+    if (k > 0) {
+      // c cos - s sin as c cos + s (-sin), as SharesAt turns its pair.
+      const Four turned = c * cosStep + s * minusSinStep;
+      s = s * cosStep + c * sinStep;
+      c = turned;
+    }
+    const Four sinAltitude = up0 + upC * c;
+    const Four cosIncidence = on0 + onC * c + onS * s;
+    const FourMasks above = sinAltitude > zero;
+    const FourMasks through = above & (cosIncidence > last);
+    Four x = (cosIncidence - last) / step;
+    x = x < nodes ? x : nodes;
+    x = through ? x : zero;
+    const FourWhole i = __builtin_convertvector(x, FourWhole);
+    const Four f = x - __builtin_convertvector(i, Four);
+    // Every lane's node and the next: the masked form, whose unmasked one g++ warns of falsely.
+    const __m128i at = reinterpret_cast<__m128i>(i);
+    const Four below = _mm256_mask_i32gather_pd(zero, cover.at.data(), at, all, 8);
+    const Four beyond = _mm256_mask_i32gather_pd(zero, cover.at.data() + 1, at, all, 8);
+    const Four share = below * (one - f) + beyond * f;
+    up += above ? sinAltitude : zero;
+    on += through ? cosIncidence * share : zero;
+  }
+  // BeamOf in each lane, where Ib > 0 already: the direct radiation across the beam, never above
+  // the sun's own, (K < n ? K : n) being std::min(n, K) to the bit.
+  const Four ib = {Ib[hour[0]], Ib[hour[1]], Ib[hour[2]], Ib[hour[3]]};
+  const Four steps = {kSunSteps, kSunSteps, kSunSteps, kSunSteps};
+  const Four sunConstant = {kSolarConstant, kSolarConstant, kSolarConstant, kSolarConstant};
+  const Four across = ib * steps / up;
+  const Four normal = sunConstant < across ? sunConstant : across;
+  const Four onPlane = up <= zero ? zero : normal * on / steps;
+  for (int l = 0; l < 4; ++l) beam[hour[l]] = onPlane[l];
+}
+#endif
+
+}  // namespace
+
 void PlaneSunOfDay::Beams(const double (&Ib)[24], double (&beam)[24]) const {
   const Moments day = MomentsOfDay();
+#if defined(__x86_64__)
+  if (FourHoursAtOnce()) {
+    // The hours with direct sun four at a time, the last four filled with the last of them.
+    int sunny[24 + 3];
+    int n = 0;
+    for (int h = 0; h < 24; ++h) {
+      beam[h] = 0.0;
+      if (Ib[h] > 0.0) sunny[n++] = h;
+    }
+    if (n == 0) return;
+    for (int k = n; k < n + 3; ++k) sunny[k] = sunny[n - 1];
+    for (int k = 0; k < n; k += 4) {
+      const int hours[4] = {sunny[k], sunny[k + 1], sunny[k + 2], sunny[k + 3]};
+      BeamsOfFourHours(day, Ib, hours, beam);
+    }
+    return;
+  }
+#endif
   for (int h = 0; h < 24; ++h) beam[h] = Ib[h] > 0.0 ? BeamOf(Ib[h], SharesAt(day, h)) : 0.0;
 }
 

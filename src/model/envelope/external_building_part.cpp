@@ -15,6 +15,7 @@
 #include "model/run/run_tables.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "settings/binary_primitives.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -173,24 +174,27 @@ Single ExternalBuildingPart::GetATemp(Single TempInbuilding, Single GuessIndoorT
 // ---- Copy and record ---------------------------------------------------------------------------
 
 void ExternalBuildingPart::Save(int Filnr) const {
+  // Some five hundred values: they wait and go to the file a stretch at a time.
+  HeldFields held(Filnr);
   for (Integer i = 0; i <= 6; ++i) {
     // The area is stored twice; a reader keeps the second.
     for (Single v : {area_.at(i), area_.at(i), uval_.at(i), glasPart_.at(i), shadeWarm_.at(i), shadeCold_.at(i),
                      shadeMix_.at(i, 0), shadeMix_.at(i, 1), temp_.at(i)})
-      Put(Filnr, v);
+      held.Add(v);
   }
-  Put(Filnr, BuildingTemp);
-  Put(Filnr, BuildingTempLogic);
-  Put(Filnr, FlowTempLogic);
+  held.Add(BuildingTemp);
+  held.Add(BuildingTempLogic);
+  held.Add(FlowTempLogic);
   for (Integer j = -100; j <= 100; ++j) {
-    Put(Filnr, heat_.at(j));
-    Put(Filnr, cool_.at(j));
+    held.Add(heat_.at(j));
+    held.Add(cool_.at(j));
   }
   for (Integer p = -2; p <= 3; ++p) {
     for (Single v : {spareValue_.at(p), flowTemp_.at(p), flow_.at(p), lowTemp_.at(p), startAirCool_.at(p),
                      stopAirCool_.at(p), maxTemp_.at(p), airCooling_.at(p), internalload_.at(p), internalloadE_.at(p)})
-      Put(Filnr, v);
+      held.Add(v);
   }
+  held.Send();
 }
 
 void ExternalBuildingPart::load(int Filnr) {

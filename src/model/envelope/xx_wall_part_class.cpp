@@ -3,6 +3,7 @@
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
 #include "model/envelope/basement_class.h"
+#include "settings/binary_primitives.h"
 
 namespace qn7 {
 
@@ -13,19 +14,21 @@ void XX_WallPart_Class::CopyOf(const XX_WallPart_Class& source) {
 }
 
 void XX_WallPart_Class::Save(int fileNr) const {
+  HeldFields held(fileNr);
   for (Single v : {Area, Uval, UA, indoortemp, OutDoorTemp, Heating_DTemp, UVal_In, UA_In, SolarArea, SolarShade,
                    WallArea, WallHeavy, WallUval, WindowArea, WindowProp, WindowSolarfactor, WindowUval, WindowShade,
                    WindowShadeRev})
-    Put(fileNr, v);
+    held.Add(v);
   for (Integer i = 0; i <= 5; ++i) {
-    Put(fileNr, WindowShadeProp_.at(i));
-    Put(fileNr, WindowShadePropRev_.at(i));
+    held.Add(WindowShadeProp_.at(i));
+    held.Add(WindowShadePropRev_.at(i));
   }
-  Put(fileNr, WindowIndCur);
-  Put(fileNr, WindowIndCurRev);
+  held.Add(WindowIndCur);
+  held.Add(WindowIndCurRev);
   for (Integer v : {SolarAreaRev, SolarShadeRev, WallAreaRev, WallHeavyRev, WallUvalRev, WindowAreaRev, WindowPropRev,
                     WindowSolarfactorRev, WindowUvalRev})
-    Put(fileNr, v);
+    held.Add(v);
+  held.Send();
 }
 
 void XX_WallPart_Class::ReadFields(int fileNr) {

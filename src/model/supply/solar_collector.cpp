@@ -254,30 +254,43 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
       const SunOfDay sun = SunOfDayAt(sinLat, cosLat, from[1], ++julianDay);
       dayOf(m, d, julianDay, day);
       PlaneSunOfDay(sun, plane).Beams(day.direct, beams);
-      for (int h = 0; h <= 23; ++h) {
-        const int c = ClassOfHour(day.temperature[h]);
-        const int part = h >= 8 && h <= 17 ? 0 : 1;
-        const std::size_t at = static_cast<std::size_t>(part * kFieldClasses + (c - kClassMin));
-        field->classHours[at] += 1.0;
-        const double Ib = day.direct[h];
-        const double Id = day.diffuse[h];
-        const double beam = beams[h];
-        // Isotropic sky and ground: the plane sees the share of each that lies before it.
-        const double sky = Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
-        const double horizon = Ib + Id;
-        // An hour without sun adds a zero to each sum, which leaves it as it is (the sums start
-        // at +0, so none is -0).
-        if (beam != 0.0 || sky != 0.0 || horizon != 0.0) {
-          field->direct[at] += beam;
-          field->diffuse[at] += sky;
-          const std::size_t month = static_cast<std::size_t>(12 * part + m - 1);
-          field->monthDirect[month] += beam;
-          field->monthDiffuse[month] += sky;
-          field->monthHorizon[month] += horizon;
+      // The day parts' hours in turn: 0-7 the night's, 8-17 the day's, 18-23 the night's again.
+      const auto hoursOfPart = [&](int first, int end, int part) {
+        double* const classHours = field->classHours.data() + part * kFieldClasses - kClassMin;
+        double* const classDirect = field->direct.data() + part * kFieldClasses - kClassMin;
+        double* const classDiffuse = field->diffuse.data() + part * kFieldClasses - kClassMin;
+        // The month's running sums, held here while its hours add to them in turn.
+        const std::size_t month = static_cast<std::size_t>(12 * part + m - 1);
+        double monthDirect = field->monthDirect[month], monthDiffuse = field->monthDiffuse[month];
+        double monthHorizon = field->monthHorizon[month];
+        for (int h = first; h < end; ++h) {
+          const int c = ClassOfHour(day.temperature[h]);
+          classHours[c] += 1.0;
+          const double Ib = day.direct[h];
+          const double Id = day.diffuse[h];
+          const double beam = beams[h];
+          // Isotropic sky and ground: the plane sees the share of each that lies before it.
+          const double sky = Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
+          const double horizon = Ib + Id;
+          // An hour without sun adds a zero to each sum, which leaves it as it is (the sums start
+          // at +0, so none is -0).
+          if (beam != 0.0 || sky != 0.0 || horizon != 0.0) {
+            classDirect[c] += beam;
+            classDiffuse[c] += sky;
+            monthDirect += beam;
+            monthDiffuse += sky;
+            monthHorizon += horizon;
+          }
+          *into++ = {static_cast<float>(day.temperature[h]), static_cast<float>(beam), static_cast<float>(sky),
+                     static_cast<std::int16_t>(c), static_cast<std::uint8_t>(part + 1), static_cast<std::uint8_t>(m)};
         }
-        *into++ = {static_cast<float>(day.temperature[h]), static_cast<float>(beam), static_cast<float>(sky),
-                   static_cast<std::int16_t>(c), static_cast<std::uint8_t>(part + 1), static_cast<std::uint8_t>(m)};
-      }
+        field->monthDirect[month] = monthDirect;
+        field->monthDiffuse[month] = monthDiffuse;
+        field->monthHorizon[month] = monthHorizon;
+      };
+      hoursOfPart(0, 8, 1);
+      hoursOfPart(8, 18, 0);
+      hoursOfPart(18, 24, 1);
     }
   }
   return field;
@@ -473,55 +486,6 @@ bool EachOwnPlaneSun(const PrimärEnergiUnits& u, Integer c, const double (&over
 }
 
 }  // namespace
-
-// A heavy envelope's classes are classes of its smoothed temperature, read at each class's real
-// outdoor temperature in the day part: over their hours they do not give the part's sun of the
-// year exactly, so one factor per part and kind brings it there, as the windows' sun is brought.
-void PrimärEnergiUnits::FitPlaneSunToClasses() {
-  PlaneSunFit = {1.0f, 1.0f, 1.0f, 1.0f};
-  OwnSunLevelled = false;
-  OwnSunLevel = 0.0;
-  if (!PlaneSunSet) return;
-  const RunTables& run = runTables();
-  for (int p = 1; p <= 2; ++p) {
-    double classHours = 0.0, direct = 0.0, diffuse = 0.0;
-    for (int t = kClassMin; t <= kClassMax; ++t) {
-      const double h = run.Kv_EffectiveHours.at(p, t);
-      if (!(h > 0.0)) continue;
-      const Single T = run.Kv_DayPartTemp.at(p, t);
-      classHours += h;
-      const PlaneSunPlace at = PlaneSunPlaceAt(p, T);
-      direct += h * at.From(PlaneDirectSun);
-      diffuse += h * at.From(PlaneDiffuseSun);
-    }
-    const std::size_t k = static_cast<std::size_t>(2 * (p - 1));
-    if (direct > 0.0) PlaneSunFit[k] = static_cast<Single>(PlaneSunOfPart[k] * classHours / direct);
-    if (diffuse > 0.0) PlaneSunFit[k + 1] = static_cast<Single>(PlaneSunOfPart[k + 1] * classHours / diffuse);
-  }
-  if (Heater_Nr != kFieldCellsHeater) {
-    SetFieldOutput();
-    return;
-  }
-  // A class's electricity is the sun its own hours brought (a heavy envelope's smoothed class
-  // holds hours of other temperatures and months than the air's class it is read at), the year
-  // staying what the classes read: the windows' sun is levelled so.
-  double read = 0.0;
-  double own = 0.0;
-  double over[2][12];
-  PlaneOverHorizonByMonth(over);
-  // A part without hours adds nothing (own starts at +0).
-  const auto add = [&own](int, int, double v) { own += v; };
-  for (int t = kClassMin; t <= kClassMax; ++t) {
-    const double h = static_cast<double>(MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t))) +
-                     MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
-    if (!(h > 0.0)) continue;
-    read += static_cast<double>(SolarProdFast(static_cast<Integer>(t))) * h;
-    if (!EachOwnPlaneSun(*this, static_cast<Integer>(t), over, add)) return;
-  }
-  if (!(own > 0.0)) return;
-  OwnSunLevelled = true;
-  OwnSunLevel = read / own;
-}
 
 double PrimärEnergiUnits::PlaneOverHorizon(Integer part, Integer month) const {
   const std::size_t k = static_cast<std::size_t>(12 * (part - 1) + month - 1);
@@ -876,22 +840,63 @@ bool PrimärEnergiUnits::FieldMonthShares(Integer c, Single (&share)[12]) const 
   return true;
 }
 
-Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
+namespace {
+
+// What a unit's production of every class shares, worked out once for all of them: a level of
+// the cells takes every class's in turn.
+class ClassProduction {
+ public:
+  explicit ClassProduction(const PrimärEnergiUnits& unit)
+      : u_(unit),
+        run_(runTables()),
+        Ad_(unit.SolarEfficiencyDiffuse * unit.SolarArea),
+        Ab_(unit.SolarEfficiencyDirect * unit.SolarArea),
+        shading_(HorizonOf(unit)),
+        solarLoad_(climateTables().SOLBELASTNING),
+        field_(solarLoad_ && FieldOutputInForce(unit)),
+        plane_(PlaneOf(unit)) {
+    // The horizon's shares weighed as the plane's sun weighs its surfaces; without a horizon they
+    // are the same at every temperature.
+    if (field_ || !u_.PlaneSunSet || !solarLoad_ || shading_ != nullptr) return;
+    const std::array<Single, 4> of = {plane_.I, plane_.c, plane_.s, plane_.direction};
+    if (!u_.UnshadedAcrossKnown || std::memcmp(of.data(), u_.UnshadedAcrossOf.data(), sizeof of) != 0) {
+      Single fB[5];
+      Single fD[5];
+      HorizonFactors(nullptr, 0.0f, fB, fD);
+      u_.UnshadedAcross = plane_.Across(fB);
+      u_.UnshadedAcrossOf = of;
+      u_.UnshadedAcrossKnown = true;
+    }
+  }
+
+  Single At(Integer classIndex) const;
+
+ private:
+  const PrimärEnergiUnits& u_;
+  const RunTables& run_;
+  const Single Ad_, Ab_;
+  const ShadingFactor* const shading_;
+  const bool solarLoad_, field_;
+  const PlaneOfSurfaces plane_;
+};
+
+Single ClassProduction::At(Integer classIndex) const {
+  const PrimärEnergiUnits& u = u_;
   const int t = classIndex;
-  const Single Ad = SolarEfficiencyDiffuse * SolarArea;
-  const Single Ab = SolarEfficiencyDirect * SolarArea;
-  const RunTables& run = runTables();
-  const ShadingFactor* shading = HorizonOf(*this);
+  const Single Ad = Ad_;
+  const Single Ab = Ab_;
+  const RunTables& run = run_;
+  const ShadingFactor* shading = shading_;
 
   // A collector's field: the mean of the outputs of the part's hours at the part's temperature.
-  if (climateTables().SOLBELASTNING && FieldOutputInForce(*this)) {
+  if (field_) {
     CheckSubscript(classIndex, kClassMin, kClassMax);
-    const Single medium = (SolarMediaTemp - run.Kv_DayPartTemp.at(1, t)) * SolarMediaMass / 24.0f;
+    const Single medium = (u.SolarMediaTemp - run.Kv_DayPartTemp.at(1, t)) * u.SolarMediaMass / 24.0f;
     // Where the run carried the sun of the class's own hours (a smoothed class holds hours of
     // other temperatures than its own), the output of that sun spread over them as the month's
     // hours spread their sun.
     double months[12];
-    if (FieldOutputByMonth(classIndex, months)) {
+    if (u.FieldOutputByMonth(classIndex, months)) {
       const double h = static_cast<double>(MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t))) +
                        MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
       double sum = 0.0;
@@ -901,7 +906,7 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
     }
     Single S[2];
     for (int p = 1; p <= 2; ++p)
-      S[p - 1] = PlaneSunAt(FieldOutput, p, run.Kv_DayPartTemp.at(p, t)) * FieldOutputFit[static_cast<std::size_t>(p - 1)];
+      S[p - 1] = PlaneSunAt(u.FieldOutput, p, run.Kv_DayPartTemp.at(p, t)) * u.FieldOutputFit[static_cast<std::size_t>(p - 1)];
     const Single h1 = MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t));
     const Single h2 = MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
     Single P = h1 + h2 > 0.0f ? (h1 * S[0] + h2 * S[1]) / (h1 + h2) : (S[0] + S[1]) / 2.0f;
@@ -909,14 +914,10 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
     return P >= 0.0f ? P : 0.0f;
   }
 
-  const Single I = InclinationWork;
-  const Single c = InclinationPart2;
-  const PlaneOfSurfaces plane = PlaneOf(*this);
+  const Single I = u.InclinationWork;
+  const Single c = u.InclinationPart2;
+  const PlaneOfSurfaces& plane = plane_;
   Single S[3] = {0.0f, 0.0f, 0.0f};
-  // The horizon's shares weighed as the plane's sun weighs its surfaces; without a horizon they
-  // are the same at every temperature.
-  Single acrossB = 0.0f, acrossD = 0.0f;
-  bool acrossKnown = false;
   for (int p = 1; p <= 2; ++p) {
     const Single Tout = run.Kv_DayPartTemp.at(p, t);
     Single fB[5];
@@ -925,28 +926,19 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
     // With an hourly year the plane takes its own sun of the day part's hours at the part's
     // temperature, between the classes either side of it, and the horizon's shading of its
     // surfaces weighed as its sun.
-    if (PlaneSunSet) {
+    if (u.PlaneSunSet) {
       // The curves give no sun while the solar load is off; nor does the hourly year then.
-      if (!climateTables().SOLBELASTNING) continue;
-      if (!acrossKnown && shading == nullptr) {
-        const std::array<Single, 4> of = {plane.I, plane.c, plane.s, plane.direction};
-        if (!UnshadedAcrossKnown || std::memcmp(of.data(), UnshadedAcrossOf.data(), sizeof of) != 0) {
-          HorizonFactors(nullptr, Tout, fB, fD);
-          UnshadedAcross = plane.Across(fB);
-          UnshadedAcrossOf = of;
-          UnshadedAcrossKnown = true;
-        }
-        acrossB = acrossD = UnshadedAcross;
-        acrossKnown = true;
-      } else if (!acrossKnown) {
+      if (!solarLoad_) continue;
+      Single acrossB = u.UnshadedAcross, acrossD = u.UnshadedAcross;
+      if (shading != nullptr) {
         HorizonFactors(shading, Tout, fB, fD);
         acrossB = plane.Across(fB);
         acrossD = plane.Across(fD);
       }
       const std::size_t k = static_cast<std::size_t>(2 * (p - 1));
       const PlaneSunPlace at = PlaneSunPlaceAt(p, Tout);
-      const Single Pb = at.From(PlaneDirectSun) * PlaneSunFit[k] * Ab * acrossB;
-      const Single Pd = at.From(PlaneDiffuseSun) * PlaneSunFit[k + 1] * Ad * acrossD;
+      const Single Pb = at.From(u.PlaneDirectSun) * u.PlaneSunFit[k] * Ab * acrossB;
+      const Single Pd = at.From(u.PlaneDiffuseSun) * u.PlaneSunFit[k + 1] * Ad * acrossD;
       S[p] = MaxValue(0.0f, Pb + Pd);
       continue;
     }
@@ -993,12 +985,67 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
   Single P = h1 + h2 > 0.0f ? (h1 * S[1] + h2 * S[2]) / (h1 + h2) : (S[1] + S[2]) / 2.0f;
 
   const Single T1 = run.Kv_DayPartTemp.at(1, t);
-  const Single dT = SolarMediaTemp - T1;
+  const Single dT = u.SolarMediaTemp - T1;
   const Single h = T1 < -10.0f ? 6.0f : T1 < 0.0f ? 8.0f : 10.0f;
-  const Single L = SolarArea * SolarUValue * dT * h / 24.0f;
+  const Single L = u.SolarArea * u.SolarUValue * dT * h / 24.0f;
   P = P > L ? P - L : 0.0f;
-  P -= dT * SolarMediaMass / 24.0f;
+  P -= dT * u.SolarMediaMass / 24.0f;
   return P >= 0.0f ? P : 0.0f;
+}
+
+
+}  // namespace
+
+Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const { return ClassProduction(*this).At(classIndex); }
+
+// A heavy envelope's classes are classes of its smoothed temperature, read at each class's real
+// outdoor temperature in the day part: over their hours they do not give the part's sun of the
+// year exactly, so one factor per part and kind brings it there, as the windows' sun is brought.
+void PrimärEnergiUnits::FitPlaneSunToClasses() {
+  PlaneSunFit = {1.0f, 1.0f, 1.0f, 1.0f};
+  OwnSunLevelled = false;
+  OwnSunLevel = 0.0;
+  if (!PlaneSunSet) return;
+  const RunTables& run = runTables();
+  for (int p = 1; p <= 2; ++p) {
+    double classHours = 0.0, direct = 0.0, diffuse = 0.0;
+    for (int t = kClassMin; t <= kClassMax; ++t) {
+      const double h = run.Kv_EffectiveHours.at(p, t);
+      if (!(h > 0.0)) continue;
+      const Single T = run.Kv_DayPartTemp.at(p, t);
+      classHours += h;
+      const PlaneSunPlace at = PlaneSunPlaceAt(p, T);
+      direct += h * at.From(PlaneDirectSun);
+      diffuse += h * at.From(PlaneDiffuseSun);
+    }
+    const std::size_t k = static_cast<std::size_t>(2 * (p - 1));
+    if (direct > 0.0) PlaneSunFit[k] = static_cast<Single>(PlaneSunOfPart[k] * classHours / direct);
+    if (diffuse > 0.0) PlaneSunFit[k + 1] = static_cast<Single>(PlaneSunOfPart[k + 1] * classHours / diffuse);
+  }
+  if (Heater_Nr != kFieldCellsHeater) {
+    SetFieldOutput();
+    return;
+  }
+  // A class's electricity is the sun its own hours brought (a heavy envelope's smoothed class
+  // holds hours of other temperatures and months than the air's class it is read at), the year
+  // staying what the classes read: the windows' sun is levelled so.
+  double read = 0.0;
+  double own = 0.0;
+  double over[2][12];
+  PlaneOverHorizonByMonth(over);
+  // A part without hours adds nothing (own starts at +0).
+  const auto add = [&own](int, int, double v) { own += v; };
+  const ClassProduction production(*this);
+  for (int t = kClassMin; t <= kClassMax; ++t) {
+    const double h = static_cast<double>(MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t))) +
+                     MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
+    if (!(h > 0.0)) continue;
+    read += static_cast<double>(production.At(static_cast<Integer>(t))) * h;
+    if (!EachOwnPlaneSun(*this, static_cast<Integer>(t), over, add)) return;
+  }
+  if (!(own > 0.0)) return;
+  OwnSunLevelled = true;
+  OwnSunLevel = read / own;
 }
 
 }  // namespace qn7

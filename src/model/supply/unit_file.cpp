@@ -36,7 +36,7 @@ constexpr Long kSolarCellUseSince = 201606;
 constexpr Long kAdvancedCOPSince = 201619;
 constexpr Long kCompressorPowerSince = 201620;
 
-// One field of the record, both ways, through FileBinaryValue with its direction.
+// One field of the record read, through FileBinaryValue with its direction.
 struct RecordIo {
   int fileNumber;
   std::string_view direction;
@@ -52,15 +52,34 @@ struct RecordIo {
   }
 };
 
+// The record written: its values wait and go to the file a stretch at a time, the bytes
+// FileBinaryValue writes for each; what writes by another road first sends what waits.
+struct RecordWriter {
+  HeldFields& held;
+  void operator()(Integer& v) const { held.Add(v); }
+  void operator()(Single& v) const { held.Add(v); }
+  void operator()(bool& v) const { held.Add(v ? kTrue16 : kFalse16); }
+  void operator()(std::string& v) const { held.AddText(v); }
+};
+
 template <class Table, class Io>
 void RecordRange(Table& table, Long first, Long last, const Io& io) {
   for (Long i = first; i <= last; ++i) io(table.at(i));
 }
 
 // A table that the unit's copies share (its texts) is read, not made the unit's own, to be saved.
+template <class Io>
+bool OnlyReadsTheRecord(const Io& io) {
+  if constexpr (std::is_same_v<Io, RecordWriter>) {
+    return true;
+  } else {
+    return io.direction == "Save";
+  }
+}
+
 template <class Table, class Io>
 void RecordRange(CopiedOnWriteTable<Table>& table, Long first, Long last, const Io& io) {
-  if (io.direction == "Save") {
+  if (OnlyReadsTheRecord(io)) {
     for (Long i = first; i <= last; ++i) {
       auto value = std::as_const(table).at(i);
       io(value);
@@ -388,8 +407,7 @@ bool GetUnitsBesideRecords(int fileNumber, Long length, std::span<PrimärEnergiU
 Integer PrimärEnergiUnits::FileIt(int FileNr, std::string_view Direction, Single /*ProgramVersion*/, Long FileVersion) {
   const bool reading = Direction == "Read";
   if (!reading && Direction != "Save") Raise(Err::InvalidCall);
-  const RecordIo io{FileNr, Direction};
-  const auto tail = [&](PrimärEnergiUnits& u) {
+  const auto tail = [&](PrimärEnergiUnits& u, const auto& io) {
     if (!reading || FileVersion >= kUseHorisontSince) io(u.UseHorisont);
     if (FileVersion >= kFuelCO2Since) io(u.FuelCO2), io(u.Solceller_Export), io(u.Solceller_Export);
     if (FileVersion >= kSourcePowerSince) SourcePowerFields(u, io);
@@ -399,16 +417,28 @@ Integer PrimärEnergiUnits::FileIt(int FileNr, std::string_view Direction, Singl
   };
 
   if (!reading) {
+    HeldFields held(FileNr);
+    const RecordWriter out{held};
     RecordHead(
-        *this, io, [&] { Price.FileIt(FileNr, Direction); }, [&] { Fuel.FileIt(FileNr, Direction); });
-    tail(*this);
+        *this, out,
+        [&] {
+          held.Send();
+          Price.FileIt(FileNr, Direction);
+        },
+        [&] {
+          held.Send();
+          Fuel.FileIt(FileNr, Direction);
+        });
+    tail(*this, out);
+    held.Send();
     return 0;
   }
   // Read into a copy, so that a damaged or cut record leaves this unit as it was.
+  const RecordIo io{FileNr, Direction};
   PrimärEnergiUnits read(*this);
   RecordHead(
       read, io, [&] { read.Price.FileIt(FileNr, Direction); }, [&] { read.Fuel.FileIt(FileNr, Direction); });
-  tail(read);
+  tail(read, io);
   if (Eof(FileNr)) Raise(Err::InputPastEndOfFile);
   ApplyOlderVersionDefaults(read, FileVersion);
   TakeWhatTheRecordAloneGives(read);

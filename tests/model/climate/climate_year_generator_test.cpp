@@ -122,9 +122,12 @@ TEST(ClimateGeneratorSun, RadiationAboveTheAtmosphereIsTheSunsHourByHour) {
   // day: the closed form H0 = 24/pi x 1367 x E0 x (cos phi cos d sin ws + ws sin phi sin d),
   // ws the sunset hour angle (0 in the polar night, pi under the midnight sun), which the hours'
   // instants follow to 1 %. From the south coast to beyond the polar circle, and far from the
-  // time zone's meridian.
-  const Place places[] = {{"Falsterbo", 55.38, 12.82}, {"Storlien", 63.30, 12.12}, {"Haparanda", 65.84, 24.14},
-                          {"Kiruna", 67.82, 20.34},    {"Treriksröset", 69.06, 20.55}};
+  // time zone's meridian; Svalbard and a step from the pole, where the sun rises and sets in
+  // spring and autumn alone; Okhotsk, whose noon falls at 3:30 by the clock, so that its sunlit
+  // hours run over midnight.
+  const Place places[] = {{"Falsterbo", 55.38, 12.82},   {"Storlien", 63.30, 12.12}, {"Haparanda", 65.84, 24.14},
+                          {"Kiruna", 67.82, 20.34},      {"Treriksröset", 69.06, 20.55},
+                          {"Longyearbyen", 78.22, 15.65}, {"Nordpolen", 89.99, 0.0},  {"Okhotsk", 59.36, 143.24}};
   const double pi = std::acos(-1.0);
   for (const Place& p : places) {
     const std::vector<double> g0 = ExtraterrestrialHourly(p.latitude, p.longitude);
@@ -361,6 +364,51 @@ TEST(ClimateGeneratorWeather, AYearWithoutHumidityAndWindHasTheWholeYearsTempera
     EXPECT_EQ(part.diffuse, whole.diffuse) << p.label;
     EXPECT_TRUE(part.humidity.empty() && part.windSpeed.empty() && part.windDirection.empty()) << p.label;
     EXPECT_EQ(whole.humidity.size(), static_cast<std::size_t>(kClimateYearHours)) << p.label;
+  }
+}
+
+// The weather's normal numbers by the published algorithms, written out here: xoshiro256** with
+// its state filled by splitmix64 from the seed, the top 53 bits of each output plus a half over
+// 2^53 as a uniform number, and Box-Muller's sqrt(-2 ln u1) cos(2 pi u2) of two of them. The
+// standard sites' seed, whose first numbers the generator holds, past them (so that the state it
+// holds for after them counts too), and two seeds it draws.
+TEST(ClimateGeneratorWeather, DrawsTheSeedsNormalNumbersByXoshiroAndBoxMuller) {
+  for (const std::uint64_t seed : {kSyntheticSiteSeed, kSyntheticReferenceSeed, std::uint64_t{12345}}) {
+    std::uint64_t x = seed;
+    const auto splitMix = [&x] {
+      std::uint64_t z = (x += 0x9e3779b97f4a7c15ull);
+      z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+      z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+      return z ^ (z >> 31);
+    };
+    std::uint64_t s[4] = {splitMix(), splitMix(), splitMix(), splitMix()};
+    const auto rotl = [](std::uint64_t v, int k) { return (v << k) | (v >> (64 - k)); };
+    const auto next = [&] {
+      const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
+      const std::uint64_t t = s[1] << 17;
+      s[2] ^= s[0];
+      s[3] ^= s[1];
+      s[1] ^= s[2];
+      s[0] ^= s[3];
+      s[2] ^= t;
+      s[3] = rotl(s[3], 45);
+      return result;
+    };
+    const auto uniform = [&] { return (static_cast<double>(next() >> 11) + 0.5) / 9007199254740992.0; };
+    const int count = 9600;
+    const std::vector<double> drawn = ClimateYearWeatherNormals(seed, count);
+    ASSERT_EQ(drawn.size(), static_cast<std::size_t>(count));
+    int wrong = 0;
+    for (int n = 0; n < count; ++n) {
+      const double u1 = uniform();
+      const double u2 = uniform();
+      const double expected = std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::acos(-1.0) * u2);
+      if (drawn[static_cast<std::size_t>(n)] != expected && ++wrong <= 3) {
+        ADD_FAILURE() << "seed " << seed << " number " << n << ": " << drawn[static_cast<std::size_t>(n)]
+                      << ", by the algorithms " << expected;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "seed " << seed;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "model/climate/climate_year_generator.h"
@@ -126,6 +127,43 @@ TEST(PlaneSun, ADaysBeamsAreTheHorizontalsDirectSunOnThePlane) {
       }
     }
   }
+}
+
+// A day's beams, worked out several hours at once where the processor can, are each hour's own:
+// the beam of its shares taken alone, to the bit, in every hour of a year on planes facing each
+// way (upright, flat, tilted over), with Ib from none or a damaged negative one through a hazy
+// hour's to more than the sun can give, and any number of hours with direct sun a day: a plane's
+// hours of the year are the same figures on every processor.
+TEST(PlaneSun, ADaysBeamsAreEachHoursOwnToTheBit) {
+  const struct {
+    double tilt, azimuth;
+  } planes[] = {{40.0, 0.0}, {90.0, 180.0}, {0.0, 0.0}, {90.0, -90.0}, {60.0, 135.0}, {120.0, 30.0}};
+  const double lat = 57.7 * std::numbers::pi / 180.0;
+  int differing = 0, sunny = 0;
+  for (const auto& p : planes) {
+    const PlaneNormal plane(p.tilt, p.azimuth);
+    for (Integer day = 1; day <= 365; ++day) {
+      const SunOfDay sun = SunOfDayAt(std::sin(lat), std::cos(lat), 12.0, day);
+      double Ib[24];
+      for (int h = 0; h < 24; ++h) {
+        const int k = (h * 37 + day * 11) % 13;
+        Ib[h] = k == 12 ? 5000.0 : k * 80.0 - 160.0;
+      }
+      double beam[24];
+      PlaneSunOfDay(sun, plane).Beams(Ib, beam);
+      for (int h = 0; h < 24; ++h) {
+        const double alone = Ib[h] > 0.0 ? BeamFromShares(Ib[h], BeamSharesOnPlane(sun, plane, h)) : 0.0;
+        sunny += alone > 0.0;
+        if (std::memcmp(&alone, &beam[h], sizeof alone) != 0) {
+          if (++differing <= 5)
+            ADD_FAILURE() << p.tilt << " " << p.azimuth << ", day " << day << " " << h << ": " << beam[h] << " " << alone;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  // The hours are a real test: thousands of them have a beam.
+  EXPECT_GT(sunny, 5000);
 }
 
 }  // namespace

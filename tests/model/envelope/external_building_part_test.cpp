@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "runtime/file_io.h"
 #include "runtime/locale_signs.h"
+#include "runtime/runtime_file_fixture.h"
 #include "runtime/runtime_error.h"
 #include "model/envelope/solar_factor_for_direction.h"
 #include "model/run/climate_tables.h"
@@ -551,6 +553,37 @@ TEST_F(ControlledAreaTest, AFormThatCannotBeReadLeavesTheAreaAsItWas) {
   form.Set("InternalloadE", 3, "1E+300");
   EXPECT_EQ(ErrorNumberOf([&] { a.ReadForm(form); }), 6);
   EXPECT_EQ(a.Area(0), 0.0f);
+}
+
+class ExternalBuildingPartFile : public test::RuntimeFileTest {};
+
+// The record is its values in their order whether the file holds its writes or not: 7 x 9
+// Singles (252 bytes), the building temperature and the two choices (4 + 2 + 2), the 201 classes'
+// heat and cooling (1608) and 6 x 10 Singles of the periods (240), 2108 bytes; it reads back.
+TEST_F(ExternalBuildingPartFile, ARecordIsItsValuesInTheirOrderAndReadsBack) {
+  ExternalBuildingPart part;
+  part.BuildingTemp = 21.5f;  // 0x41AC0000
+  part.BuildingTempLogic = 0;
+  part.FlowTempLogic = 1;
+  for (const bool held : {false, true}) {
+    const std::string name = held ? "held.bin" : "part.bin";
+    Open(PathText(name), OpenMode::Binary, 1);
+    if (held) HoldWritesInMemory(1);
+    part.Save(1);
+    Close(1);
+    const std::string bytes = test::ReadFile(At(name));
+    ASSERT_EQ(bytes.size(), 2108u) << held;
+    EXPECT_EQ(bytes.substr(252, 8), std::string("\x00\x00\xAC\x41\x00\x00\x01\x00", 8)) << held;
+    ExternalBuildingPart read;
+    Open(PathText(name), OpenMode::Binary, 1);
+    read.load(1);
+    Close(1);
+    EXPECT_EQ(read.BuildingTemp, 21.5f);
+    EXPECT_EQ(read.BuildingTempLogic, 0);
+    EXPECT_EQ(read.FlowTempLogic, 1);
+    for (Integer i = 0; i <= 6; ++i) EXPECT_EQ(read.Area(i), part.Area(i)) << i;
+    for (Integer p = -2; p <= 3; ++p) EXPECT_EQ(read.InternalloadE(p), part.InternalloadE(p)) << p;
+  }
 }
 
 }  // namespace
