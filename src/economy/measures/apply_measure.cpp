@@ -108,6 +108,28 @@ bool AddsAUnitFile(const TotalAnalysÅtgärdClass& measure) {
   return measure.typ == 8 && (measure.UnderTyp == 2 || measure.UnderTyp == 4);
 }
 
+// A heating-system measure that puts a unit in, replaces one or takes one out: it changes nothing
+// of the supply but its count of units and the list of them (Add_SpecItem, Replace_SpecItem,
+// Remove_SpecItem), and is never asked about as a subtype not implemented, which could turn it
+// into one that reads a whole system.
+bool ChangesTheUnitListAlone(const TotalAnalysÅtgärdClass& measure) {
+  return measure.typ == 8 && measure.UnderTyp >= 2 && measure.UnderTyp <= 4;
+}
+
+// The supply's list of units as it was, to put back when the measure fails half-way.
+class UnitListBefore {
+ public:
+  explicit UnitListBefore(const Primärenergi& supply) : count_(supply.UnitNr), units_(supply.Units) {}
+  void PutBack(Primärenergi& supply) const {
+    supply.UnitNr = count_;
+    supply.Units = units_;
+  }
+
+ private:
+  Integer count_;
+  decltype(Primärenergi::Units) units_;
+};
+
 enum class Outcome { Done, NotImplemented };
 
 }  // namespace
@@ -699,13 +721,23 @@ bool ApplyMeasure(AnalysisSide& side, Integer i, TotalAnalysÅtgärdClass& measu
   const ProjectInput inputBefore = project.input.get();
   std::optional<QVV_Class> hotWaterBefore;
   if (measure.typ == 11) hotWaterBefore = QVV();
+  // A unit put in, replaced or taken out changes the supply's list of units alone, which is kept
+  // as it was (the units themselves, not copies of them); a system read from a file may change any
+  // of the supply, which is kept whole.
   std::optional<Primärenergi> supplyBefore;
-  if (measure.typ == 8) supplyBefore = *MyPrimEnergy();
+  std::optional<UnitListBefore> unitsBefore;
+  if (measure.typ == 8) {
+    if (ChangesTheUnitListAlone(measure))
+      unitsBefore.emplace(*MyPrimEnergy());
+    else
+      supplyBefore = *MyPrimEnergy();
+  }
 
   auto restore = [&](const std::string& text) {
     project.input.get() = inputBefore;
     if (hotWaterBefore) QVV() = *hotWaterBefore;
     if (supplyBefore) *MyPrimEnergy() = *supplyBefore;
+    if (unitsBefore) unitsBefore->PutBack(*MyPrimEnergy());
     why = text;
   };
 

@@ -297,7 +297,8 @@ bool Primärenergi::Add_SpecItem(UnitRef unit, Integer pos) {
   if (UnitNr >= kMaxUnits) Raise(Err::SubscriptOutOfRange);
   if (!unit) Raise(Err::ObjectNotSet);
   ++UnitNr;
-  Units(UnitNr) = std::make_shared<PrimärEnergiUnits>();
+  // The units from pos on move one place down and the new one takes pos: the new last place gets
+  // its unit from the place before it (or is pos), so it needs none of its own first.
   for (Integer u = UnitNr; u > pos; --u) Units(u) = Units(u - 1);
   Units(pos) = std::move(unit);
   return true;

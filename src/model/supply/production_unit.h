@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "runtime/types.h"
+#include "model/supply/copied_on_write_table.h"
 #include "model/supply/energy_price.h"
 #include "model/supply/fuel_record.h"
 #include "model/supply/supply_tables.h"
@@ -347,9 +348,12 @@ class PrimärEnergiUnits {
   FixedTable<Single, Bounds<-5, 260>> Effir{};
   FixedTable<Single, Bounds<-2, 3>> DtSet{};
   FixedTable<Single, Bounds<-3, 3>> StorageTankVolume{};
-  FixedTable<std::string, Bounds<0, kMaxReadLines>> ReadM{};
-  FixedTable<std::string, Bounds<0, kMaxParameters>> PreText{};
-  FixedTable<std::string, Bounds<0, kMaxParameters>> PostText{};
+  // The lines of the unit file last read and the parameters' names and units: 1,300 texts that
+  // only the files and the windows read, shared by a unit's copies (a side case copies the open
+  // project's units for every case) until one of them writes.
+  CopiedOnWriteTable<FixedTable<std::string, Bounds<0, kMaxReadLines>>> ReadM;
+  CopiedOnWriteTable<FixedTable<std::string, Bounds<0, kMaxParameters>>> PreText;
+  CopiedOnWriteTable<FixedTable<std::string, Bounds<0, kMaxParameters>>> PostText;
   // Power limit of the heat pump per part of day; kNoLimit when the source is not limited.
   FixedTable<Single, DayPart> HeatPumpPowerLimit{};
   // Per kind: -1 while the heat pump serves it in the current part of day, else 0.

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "runtime/file_io.h"
@@ -63,6 +64,28 @@ struct RecordWriter {
 
 template <class Table, class Io>
 void RecordRange(Table& table, Long first, Long last, const Io& io) {
+  for (Long i = first; i <= last; ++i) io(table.at(i));
+}
+
+// A table that the unit's copies share (its texts) is read, not made the unit's own, to be saved.
+template <class Io>
+bool OnlyReadsTheRecord(const Io& io) {
+  if constexpr (std::is_same_v<Io, RecordWriter>) {
+    return true;
+  } else {
+    return io.direction == "Save";
+  }
+}
+
+template <class Table, class Io>
+void RecordRange(CopiedOnWriteTable<Table>& table, Long first, Long last, const Io& io) {
+  if (OnlyReadsTheRecord(io)) {
+    for (Long i = first; i <= last; ++i) {
+      auto value = std::as_const(table).at(i);
+      io(value);
+    }
+    return;
+  }
   for (Long i = first; i <= last; ++i) io(table.at(i));
 }
 
@@ -479,7 +502,7 @@ namespace {
 
 // What a heat-plant file gives a unit, gathered before anything of the unit changes.
 struct HeatPlantRead {
-  FixedTable<std::string, Bounds<0, PrimärEnergiUnits::kMaxReadLines>> lines;
+  decltype(PrimärEnergiUnits::ReadM) lines;
   Integer readMax = 0;
   bool isHeatPlant = false;
 };
@@ -503,7 +526,9 @@ void TakeLines(PrimärEnergiUnits& unit, HeatPlantRead& read) {
   unit.NDPSt = OtherDecimalSign(unit.DPSt);
 }
 
-std::span<const std::string> LinesOf(const HeatPlantRead& read) { return {read.lines.data(), read.lines.size()}; }
+std::span<const std::string> LinesOf(const HeatPlantRead& read) {
+  return {read.lines.cells().data(), read.lines.cells().size()};
+}
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "model/project_input.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/heat_supply_file.h"
+#include "model/supply/production_unit.h"
 #include "platform/dialogs.h"
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
@@ -501,6 +502,45 @@ TEST_F(ApplyMeasures, SystemAndUnitFilesReplaceWhatTheyHold) {
   EXPECT_EQ(analys_->ÅtgärdFelText(1).rfind("Kan inte läsa filen", 0), 0u) << analys_->ÅtgärdFelText(1);
   EXPECT_EQ(MyPrimEnergy()->UnitNr, before);
   EXPECT_EQ(MyPrimEnergy()->Unit(1).Name, name);
+}
+
+// A unit measure that fails after it has taken a unit out (moved to a place past the end of the
+// list) leaves the supply's units as they were: the same units in the same places, as many.
+TEST_F(ApplyMeasures, AUnitMeasureFailingHalfWayLeavesTheUnitsAsTheyWere) {
+  Build(Office);
+  ASSERT_TRUE(WriteHeatSystemPartFile(Path("enhet.qhp"), 1));
+  // Two units told apart by their names.
+  Measure(8, 4, {Path("enhet.qhp"), "", "", "", "1", "0"});
+  ASSERT_TRUE(Apply()) << analys_->ÅtgärdFelText(1);
+  const Integer count = MyPrimEnergy()->UnitNr;
+  ASSERT_GE(count, 2);
+  std::vector<std::string> names;
+  for (Integer u = 1; u <= count; ++u) {
+    MyPrimEnergy()->Unit(u).Name = "enhet " + std::to_string(u);
+    names.push_back(MyPrimEnergy()->Unit(u).Name);
+  }
+  // Place count + 2 is past the list's end even after a unit is put in.
+  const std::string past = std::to_string(count + 2);
+  struct Case {
+    const char* what;
+    Integer sub;
+    std::string place;  // the new place, data 5
+    std::string old;    // the place taken out or replaced, data 6
+  };
+  const Case cases[] = {
+      {"moved from place 1 past the end: taken out, then not put in", 2, past, "1"},
+      {"replaced past the end", 2, past, past},
+      {"put in past the end", 4, past, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Measure(8, c.sub, {Path("enhet.qhp"), "", "", "", c.place, c.old});
+    EXPECT_FALSE(Apply());
+    EXPECT_EQ(analys_->ÅtgärdFelText(1), "Åtgärd nr 1: Plats " + past + " för enhet är ej giltig!");
+    ASSERT_EQ(MyPrimEnergy()->UnitNr, count);
+    for (Integer u = 1; u <= count; ++u)
+      EXPECT_EQ(MyPrimEnergy()->Unit(u).Name, names[static_cast<std::size_t>(u - 1)]) << "place " << u;
+  }
 }
 
 // A measure that fails leaves the building exactly as it was and says why.

@@ -188,6 +188,45 @@ TEST_F(ProductionUnitTest, ACopyTakesTheSettingsAndLeavesTheResults) {
   EXPECT_EQ(copy.Name, "Bergvärme");
 }
 
+// The file's lines and the parameters' texts of a copy (the copy constructor, CopyOf, and a
+// copy's copy) are the source's, and a text written in any of them afterwards stays in that one.
+TEST_F(ProductionUnitTest, AUnitsTextsWrittenAfterACopyStayInTheUnitWrittenTo) {
+  PrimärEnergiUnits source;
+  source.ReadM(1) = "rad 1";
+  source.ReadM(800) = "sista";
+  source.PreText(3) = "Verkningsgrad";
+  source.PostText(3) = "%";
+  PrimärEnergiUnits constructed(source);
+  PrimärEnergiUnits assigned;
+  assigned.CopyOf(source);
+  PrimärEnergiUnits second(constructed);
+  for (PrimärEnergiUnits* copy : {&constructed, &assigned, &second}) {
+    EXPECT_EQ(copy->ReadM(1), "rad 1");
+    EXPECT_EQ(copy->ReadM(800), "sista");
+    EXPECT_EQ(copy->PreText(3), "Verkningsgrad");
+    EXPECT_EQ(copy->PostText(3), "%");
+  }
+  constructed.ReadM(1) = "ändrad i kopian";
+  constructed.PreTextSort(3) = "kW";
+  source.PreText(3) = "Effekt";
+  assigned.ReadM(800).clear();
+  EXPECT_EQ(source.ReadM(1), "rad 1");
+  EXPECT_EQ(source.ReadM(800), "sista");
+  EXPECT_EQ(source.PreText(3), "Effekt");
+  EXPECT_EQ(source.PostText(3), "%");
+  EXPECT_EQ(constructed.ReadM(1), "ändrad i kopian");
+  EXPECT_EQ(constructed.ReadM(800), "sista");
+  EXPECT_EQ(constructed.PreText(3), "Verkningsgrad");
+  EXPECT_EQ(constructed.PostText(3), "kW");
+  EXPECT_EQ(assigned.ReadM(1), "rad 1");
+  EXPECT_EQ(assigned.ReadM(800), "");
+  EXPECT_EQ(assigned.PreText(3), "Verkningsgrad");
+  EXPECT_EQ(second.ReadM(1), "rad 1");
+  EXPECT_EQ(second.ReadM(800), "sista");
+  EXPECT_EQ(second.PreText(3), "Verkningsgrad");
+  EXPECT_EQ(second.PostText(3), "%");
+}
+
 TEST_F(ProductionUnitTest, ACopyWithACountBeyondItsTableFailsAndChangesNothing) {
   PrimärEnergiUnits source;
   source.Name = "Trasig";
