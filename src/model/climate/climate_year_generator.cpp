@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -1989,6 +1990,14 @@ class Random {
     const double u2 = Uniform();
     return std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * kPi * u2);
   }
+  // The next n normal numbers into out, in the order Normal() gives them: the held ones by a copy.
+  void Normals(double* out, std::size_t n) {
+    const std::size_t held = std::min(n, heldLeft_);
+    if (held != 0) std::memcpy(out, held_, held * sizeof(double));
+    held_ += held;
+    heldLeft_ -= held;
+    for (std::size_t k = held; k < n; ++k) out[k] = Normal();
+  }
 
  private:
   static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
@@ -2013,6 +2022,11 @@ class Ar1 {
   double Next() {
     x_ = phi_ * x_ + innovation_ * random_.Normal();
     return x_;
+  }
+  // The next n values into out, as n calls of Next() give them.
+  void Next(double* out, std::size_t n) {
+    random_.Normals(out, n);
+    for (std::size_t k = 0; k < n; ++k) out[k] = x_ = phi_ * x_ + innovation_ * out[k];
   }
 
  private:
@@ -2202,21 +2216,39 @@ double RemainderOfTurn(double v) {
 
 QN7_HOT inline int Tenths(double v) { return static_cast<int>(RoundHalfAway(v * 10.0)); }
 
-// out[i] = Tenths(v[i]) / 10 for n values. Where every value's tenths fit an int, as a year's
-// temperatures do, the loop has no branch and the processor rounds two at a time.
+using TwoInts = int __attribute__((vector_size(8)));
+using TwoFloats = float __attribute__((vector_size(8)));
+using TwoMasks = long long __attribute__((vector_size(16)));
+
+// Tenths(v[k]) / 10 of both values as floats, where both tenths lie within +-1e9 (`fits` is
+// cleared where one does not): the processor truncates, converts back and divides both at once,
+// and a remainder of a half or more rounds away from zero, as RoundHalfAway does. The sum of the
+// integers is exact in a double.
+QN7_HOT inline TwoFloats TenthsOfTwo(Two v, TwoMasks& fits) {
+  const Two tenths = v * 10.0;
+  const Two size = reinterpret_cast<Two>(reinterpret_cast<TwoMasks>(tenths) & 0x7fffffffffffffffll);
+  fits &= size < 1e9;
+  const Two whole = __builtin_convertvector(__builtin_convertvector(tenths, TwoInts), Two);
+  const Two left = tenths - whole;
+  const Two one = {1.0, 1.0};
+  const Two up = reinterpret_cast<Two>(reinterpret_cast<TwoMasks>(one) & (left >= 0.5));
+  const Two down = reinterpret_cast<Two>(reinterpret_cast<TwoMasks>(one) & (left <= -0.5));
+  return __builtin_convertvector((whole + up - down) / 10.0, TwoFloats);
+}
+
+// out[i] = Tenths(v[i]) / 10 for n values, two at a time where every value's tenths fit an int,
+// as a year's temperatures do.
 void TenthsOfAll(const double* v, float* out, int n) {
-  bool fit = true;
-  for (int i = 0; i < n; ++i) fit &= std::fabs(v[i] * 10.0) < 1e9;
-  if (!fit) {
-    for (int i = 0; i < n; ++i) out[i] = static_cast<float>(Tenths(v[i]) / 10.0);
-    return;
+  TwoMasks fits = {-1, -1};
+  int i = 0;
+  for (; i + 1 < n; i += 2) {
+    Two pair;
+    std::memcpy(&pair, v + i, sizeof pair);
+    const TwoFloats rounded = TenthsOfTwo(pair, fits);
+    std::memcpy(out + i, &rounded, sizeof rounded);
   }
-  for (int i = 0; i < n; ++i) {
-    const double tenths = v[i] * 10.0;
-    const int whole = static_cast<int>(tenths);
-    const double left = tenths - whole;
-    out[i] = static_cast<float>((whole + static_cast<int>(left >= 0.5) - static_cast<int>(left <= -0.5)) / 10.0);
-  }
+  if (!(fits[0] & fits[1])) i = 0;
+  for (; i < n; ++i) out[i] = static_cast<float>(Tenths(v[i]) / 10.0);
 }
 
 void AppendTenths(std::string& out, int tenths) {
@@ -2760,6 +2792,18 @@ constexpr InstantSteps kInstantSteps = {
      -0x1.65547c4694dadp-5},
 };
 
+// The same steps by instant within the hour, then hour: step k of hour h at [k * 24 + h], so that
+// two hours side by side take their k-th instants in one load.
+constexpr InstantSteps kInstantStepsByHour = [] {
+  InstantSteps byHour{};
+  for (int h = 0; h < 24; ++h)
+    for (int k = 0; k < kSunSteps; ++k) {
+      byHour.cos[static_cast<std::size_t>(k * 24 + h)] = kInstantSteps.cos[static_cast<std::size_t>(h * kSunSteps + k)];
+      byHour.sin[static_cast<std::size_t>(k * 24 + h)] = kInstantSteps.sin[static_cast<std::size_t>(h * kSunSteps + k)];
+    }
+  return byHour;
+}();
+
 // The first and the last clock hour of each day whose sun is summed (none when the first is
 // after the last): every hour before or after them has none.
 using SunlitHours = std::array<std::array<int, 2>, kYearDays>;
@@ -2772,7 +2816,6 @@ using SunlitHours = std::array<std::array<int, 2>, kYearDays>;
 void ExtraterrestrialInto(double latitude, double longitude, double* g0, SunlitHours& sunlit) {
   const double phi = latitude * kPi / 180.0;
   const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-  const InstantSteps& steps = kInstantSteps;
   constexpr double kStep = (15.0 / kSunSteps) * kPi / 180.0;
   constexpr int kInstants = 24 * kSunSteps;
   for (int day = 0; day < kYearDays; ++day) {
@@ -2793,24 +2836,36 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0, SunlitH
     }
     const double first = (kInstantClocks[0] + solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
     const double cosFirst = std::cos(first), sinFirst = std::sin(first);
-    // An hour's instants two at a time, each with the operations it takes alone; one below the
-    // horizon adds a zero, which leaves the sum as it is. std::max(x, 0.0) is x < 0 ? 0 : x.
-    static_assert(kSunSteps == 6, "an hour's instants are three pairs");
+    // Two hours side by side, each hour's instants in their order, each with the operations it
+    // takes alone; one below the horizon adds a zero, which leaves the sum as it is.
+    // std::max(x, 0.0) is x < 0 ? 0 : x.
+    const InstantSteps& byHour = kInstantStepsByHour;
     const Two byCos = {cosFirst, cosFirst}, bySin = {sinFirst, sinFirst};
     const Two base2 = {base, base}, swing2 = {swing, swing}, top2 = {top, top}, zero = {0.0, 0.0};
-    const auto hourOfSun = [&](int h) {
-      double sum = 0.0;
-#pragma GCC unroll 3
-      for (int pair = 0; pair < 3; ++pair) {
-        const std::size_t j = static_cast<std::size_t>(h * kSunSteps + 2 * pair);
-        const Two c = {steps.cos[j], steps.cos[j + 1]};
-        const Two s = {steps.sin[j], steps.sin[j + 1]};
+    const auto twoHoursOfSun = [&](int h) {
+      Two sum = {0.0, 0.0};
+#pragma GCC unroll 6
+      for (int k = 0; k < kSunSteps; ++k) {
+        const std::size_t j = static_cast<std::size_t>(k * 24 + h);
+        Two c, s;
+        std::memcpy(&c, &byHour.cos[j], sizeof c);
+        std::memcpy(&s, &byHour.sin[j], sizeof s);
         const Two sinAltitude = base2 + swing2 * (byCos * c - bySin * s);
-        const Two term = top2 * (sinAltitude < zero ? zero : sinAltitude);
-        sum += term[0];
-        sum += term[1];
+        sum += top2 * (sinAltitude < zero ? zero : sinAltitude);
       }
-      hours[h] = sum / kSunSteps;
+      const Two mean = sum / static_cast<double>(kSunSteps);
+      std::memcpy(hours + h, &mean, sizeof mean);
+    };
+    // Hours a..b (0 <= a <= b <= 23) two at a time, with one hour more where they are odd: any hour
+    // summed comes out as its own sun, which is 0 for an hour the sun does not reach.
+    const auto hoursOfSun = [&](int a, int b) {
+      if ((b - a) % 2 == 0) {
+        if (b < 23)
+          ++b;
+        else
+          --a;
+      }
+      for (int h = a; h < b; h += 2) twoHoursOfSun(h);
     };
     // The sun's instants, counted from instant 0, lie within the sunset hour angle of noon's (once
     // round the clock), and a step more; the hours without one get nothing. Under a midnight sun,
@@ -2825,16 +2880,16 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0, SunlitH
     const double lastHour = std::floor((noon + halfWidth) / kSunSteps);
     lit = {0, 23};
     if (!(lastHour - firstHour < 23.0)) {
-      for (int h = 0; h < 24; ++h) hourOfSun(h);
+      hoursOfSun(0, 23);
       continue;
     }
     std::fill(hours, hours + 24, 0.0);
     // An hour before the day's first or after its last is the same clock hour of the turn before
     // or after (the hours are fewer than 24, so at most one end passes).
     const int from = static_cast<int>(firstHour), to = static_cast<int>(lastHour);
-    for (int h = std::max(from, 0); h <= std::min(to, 23); ++h) hourOfSun(h);
-    for (int h = from + 24; h < 24; ++h) hourOfSun(h);
-    for (int h = 0; h <= to - 24; ++h) hourOfSun(h);
+    if (std::max(from, 0) <= std::min(to, 23)) hoursOfSun(std::max(from, 0), std::min(to, 23));
+    if (from + 24 <= 23) hoursOfSun(from + 24, 23);
+    if (to - 24 >= 0) hoursOfSun(0, to - 24);
     if (from >= 0 && to <= 23) lit = {from, to};
     while (lit[0] <= lit[1] && hours[lit[0]] == 0.0) ++lit[0];
     while (lit[1] >= lit[0] && hours[lit[1]] == 0.0) --lit[1];
@@ -2968,22 +3023,36 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
     for (int d = 0; d < kYearDays; ++d) {
       const double q = std::clamp(clearness[d] / kMaxDailyClearness, 0.0, 1.0);
       const double v = 1.4 * q * (1.0 - q);  // clouds vary most on half-clear days
-      double weightSum = 0.0;
+      const double daySum = clearness[d] * g0Day[d];
       std::array<double, 24> weight;
       const double* const above = g0 + d * 24;
+      double* const hours = global + d * 24;
+      // Every hour draws its cloud, sun or not, so that the weather after it stays the same.
+      std::array<double, 24> eta;
+      passing.Next(eta.data(), eta.size());
+      const int first = sunlit[d][0], last = sunlit[d][1];
+      if (v >= 0.0 && daySum >= 0.0 && daySum <= std::numeric_limits<double>::max()) {
+        double weightSum = 0.0;
+        for (int h = first; h <= last; ++h) {
+          weight[h] = above[h] == 0.0 ? 0.0 : above[h] * std::exp(v * eta[h] - 0.5 * v * v);
+          weightSum += weight[h];
+        }
+        std::fill(hours, hours + 24, 0.0);
+        if (weightSum <= 0.0) continue;
+        for (int h = first; h <= last; ++h)
+          hours[h] = std::min(daySum * weight[h] / weightSum, kMaxHourlyClearness * above[h]);
+        continue;
+      }
+      double weightSum = 0.0;
       for (int h = 0; h < 24; ++h) {
-        // Every hour draws its cloud, sun or not, so that the weather after it stays the same.
-        const double eta = passing.Next();
         // No sun weighs nothing whatever the cloud (v is at most 0.35, so the factor is finite).
-        weight[h] = above[h] == 0.0 && v >= 0.0 ? 0.0 : above[h] * std::exp(v * eta - 0.5 * v * v);
+        weight[h] = above[h] == 0.0 && v >= 0.0 ? 0.0 : above[h] * std::exp(v * eta[h] - 0.5 * v * v);
         weightSum += weight[h];
       }
-      double* const hours = global + d * 24;
       if (weightSum <= 0.0) {
         std::fill(hours, hours + 24, 0.0);
         continue;
       }
-      const double daySum = clearness[d] * g0Day[d];
       for (int h = 0; h < 24; ++h) hours[h] = std::min(daySum * weight[h] / weightSum, kMaxHourlyClearness * above[h]);
     }
     // What the caps took, given back to the month's other hours.
@@ -3013,6 +3082,13 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
       const std::size_t k = static_cast<std::size_t>(i);
       if (global[k] <= 0.0 || g0[k] <= 0.0) continue;
       const double diffuse = global[k] * DiffuseFraction(global[k] / g0[k]);
+      TwoMasks fits = {-1, -1};
+      const TwoFloats rounded = TenthsOfTwo(Two{global[k] - diffuse, diffuse}, fits);
+      if (fits[0] & fits[1]) {
+        year.direct[k] = rounded[0];
+        year.diffuse[k] = rounded[1];
+        continue;
+      }
       year.direct[k] = static_cast<float>(Tenths(global[k] - diffuse) / 10.0);
       year.diffuse[k] = static_cast<float>(Tenths(diffuse) / 10.0);
     }
@@ -3032,12 +3108,17 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
       range[d] = normalRange[d] * factor;
     }
   }
+  // Each hour's mean and swing between the days as AtHours makes them, without holding them.
+  const HourBetweenDays& between = kHourBetweenDays;
   for (int d = 0; d < kYearDays; ++d) {
-    std::array<double, 24> mean, swing;
-    AtHours(dailyTemp, d, mean);
-    AtHours(range, d, swing);
+    const int before = (d + kYearDays - 1) % kYearDays, after = (d + 1) % kYearDays;
     double* const hours = temp + d * 24;
-    for (std::size_t h = 0; h < 24; ++h) hours[h] = mean[h] + 0.5 * swing[h] * kTemperatureCycle[h];
+    for (std::size_t h = 0; h < 12; ++h)
+      hours[h] = (dailyTemp[before] * between.rest[h] + dailyTemp[d] * between.share[h]) +
+                 0.5 * (range[before] * between.rest[h] + range[d] * between.share[h]) * kTemperatureCycle[h];
+    for (std::size_t h = 12; h < 24; ++h)
+      hours[h] = (dailyTemp[d] * between.rest[h] + dailyTemp[after] * between.share[h]) +
+                 0.5 * (range[d] * between.rest[h] + range[after] * between.share[h]) * kTemperatureCycle[h];
   }
   for (int m = 0; m < 12; ++m) {
     const int h0 = start[m] * 24;

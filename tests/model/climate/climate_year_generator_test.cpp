@@ -263,6 +263,11 @@ TEST_P(ClimateGeneratorYear, MatchesItsMonthlyNormals) {
     ASSERT_GE(year.windDirection[k], 0.0f);
     ASSERT_LT(year.windDirection[k], 360.0f);
     ASSERT_LT(std::fabs(year.temperature[k]), 50.0f);
+    // The hourly file holds tenths, and the year holds its values as written: each one a whole
+    // number of tenths to the float's rounding (under 1e-3 tenths up to 1,000 W/m2).
+    for (const float v : {year.temperature[k], year.direct[k], year.diffuse[k], year.windSpeed[k]}) {
+      ASSERT_NEAR(v * 10.0, std::round(v * 10.0), 1e-3) << p.label << " hour " << i;
+    }
   }
 }
 
