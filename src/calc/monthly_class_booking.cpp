@@ -700,6 +700,17 @@ ClassPeakPlan::ClassPeakPlan(Integer ClassIndex, Integer DayPart) : classIndex_(
 }
 
 void ClassPeakPlan::BookPeak(const ResultUnit& unit, Single Power, Integer Zero) {
+  const int count = count_;
+  const Integer dayPart = dayPart_;
+  // The months and the year by the same checked-once way, the year's record the one In reaches.
+  const bool booked = MonthPlanAccess::WithUnchecked(unit, dayPart, [&](auto&& unitOf) {
+    for (int j = 0; j < count; ++j) {
+      ResultatClass* set = PlannedSet(set_[j], *sets_, userDay_, month_[j]);
+      MonthPlanAccess::SetMax(unitOf(*set), Power, dayPart);
+    }
+    if (hasHours_) unitOf(*year_).InitMax(dayPart, classIndex_, Power, Zero);
+  });
+  if (booked) return;
   BookMonthlyMax(unit, Power);
   if (hasHours_) unit.In(*year_).InitMax(dayPart_, classIndex_, Power, Zero);
 }
