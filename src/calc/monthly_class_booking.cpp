@@ -353,6 +353,14 @@ struct MonthPlanAccess {
     record.AddSimpXAt(Value, Time, dayPart);
   }
   QN7_HOT static void SetMax(FysikalClass& record, Single Value, int dayPart) { record.SetMaxAt(Value, dayPart); }
+  // Vent(side) or OfriVent(side) of a set, the side known to be in range.
+  template <bool kVentilation>
+  QN7_HOT static FysikalClass& SideFlow(ResultatClass& set, int side) {
+    if constexpr (kVentilation)
+      return set.VentAt(side);
+    else
+      return set.OfriVentAt(side);
+  }
   // Whether Transmission(lossOrGain, 0..count-1) and the day part are all in range.
   static bool TransmissionRowInRange(int lossOrGain, int count, int dayPart) {
     return lossOrGain >= 0 && lossOrGain < ResultatClass::kTransmissionSets && count <= ResultatClass::kTransmissionParts &&
@@ -617,9 +625,28 @@ void ClassMonthPlan::BookSideFlows(int Side, const Single* Envelope, std::ptrdif
   BookEnvelopeRow(Side, Envelope, Stride, QuietFlowComponents::kComponents, quiet);
   // Unplanned, the month-by-month way books them, and raises what it raises.
   const bool leakagePassed = PassesOverQuiet(quiet, QuietFlowComponents::kLeakageBit, Leakage);
-  if (!(leakagePassed && planned_)) Book<true>(ResultUnit::OfriVent(Side), Leakage);
+  if (!(leakagePassed && planned_)) BookFlowOfSide<false>(Side, Leakage);
   const bool ventilationPassed = PassesOverQuiet(quiet, QuietFlowComponents::kVentilationBit, Ventilation);
-  if (!(ventilationPassed && planned_)) Book<true>(ResultUnit::Vent(Side), Ventilation);
+  if (!(ventilationPassed && planned_)) BookFlowOfSide<true>(Side, Ventilation);
+}
+
+template <bool kVentilation>
+void ClassMonthPlan::BookFlowOfSide(int Side, Single Power) {
+  const Integer dayPart = dayPart_;
+  const int slots = kVentilation ? ResultatClass::kVentSlots : ResultatClass::kOfriVentSlots;
+  // Unplanned, or with an index outside, Book's way books it and raises what it raises. Neither
+  // family has a load group.
+  if (!planned_ || dayPart < 0 || dayPart >= FysikalClass::kPeriods || Side < 0 || Side >= slots) {
+    Book<true>(kVentilation ? ResultUnit::Vent(Side) : ResultUnit::OfriVent(Side), Power);
+    return;
+  }
+  using Access = MonthPlanAccess;
+  const int count = count_;
+  for (int j = 0; j < count; ++j) {
+    ResultatClass* set = PlannedSet(set_[j], *sets_, userDay_, month_[j]);
+    Access::AddSimpX(Access::SideFlow<kVentilation>(*set, Side), Power, time_[j], dayPart);
+  }
+  Access::AddEnergy(Access::SideFlow<kVentilation>(*year_, Side), dayPart, static_cast<double>(hours_) * Power);
 }
 
 void ClassMonthPlan::BookEnvelopeRow(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,
@@ -673,6 +700,17 @@ ClassPeakPlan::ClassPeakPlan(Integer ClassIndex, Integer DayPart) : classIndex_(
 }
 
 void ClassPeakPlan::BookPeak(const ResultUnit& unit, Single Power, Integer Zero) {
+  const int count = count_;
+  const Integer dayPart = dayPart_;
+  // The months and the year by the same checked-once way, the year's record the one In reaches.
+  const bool booked = MonthPlanAccess::WithUnchecked(unit, dayPart, [&](auto&& unitOf) {
+    for (int j = 0; j < count; ++j) {
+      ResultatClass* set = PlannedSet(set_[j], *sets_, userDay_, month_[j]);
+      MonthPlanAccess::SetMax(unitOf(*set), Power, dayPart);
+    }
+    if (hasHours_) unitOf(*year_).InitMax(dayPart, classIndex_, Power, Zero);
+  });
+  if (booked) return;
   BookMonthlyMax(unit, Power);
   if (hasHours_) unit.In(*year_).InitMax(dayPart_, classIndex_, Power, Zero);
 }

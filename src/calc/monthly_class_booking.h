@@ -114,6 +114,10 @@ class ClassMonthPlan {
  private:
   template <bool kYear>
   void Book(const ResultUnit& unit, Single Power);
+  // BookEnergy of Vent(Side) (kVentilation) or OfriVent(Side), the records reached without the
+  // accessors' checks once the side and the day part are known to be in range.
+  template <bool kVentilation>
+  void BookFlowOfSide(int Side, Single Power);
   // The envelope components of a row, with the side's quiet row, if any.
   void BookEnvelopeRow(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count, std::uint32_t* quiet);
 

@@ -622,6 +622,44 @@ TEST_F(MonthlyClassBooking, ARowPassesOverAQuietFlowsZeroAndEveryRecordComesOutA
 
 // A row raises what the components booked one by one raised, at the same component and month:
 // what came before it is booked, nothing after it.
+// A side's leakage and ventilation go into OfriVent(side) and Vent(side) of the class's months and
+// the year, the year capped, an overflow raising where the component alone raised it.
+TEST_F(MonthlyClassBooking, ASidesLeakageAndVentilationBookIntoTheirMonthsAndTheYear) {
+  const Single none[25] = {};
+  ClassMonthPlan plan(10.0f, kBookedClass, 1);
+  plan.BookSideFlows(2, none, 1, 3.0f, 4.0f, nullptr);
+  plan.BookSideFlows(2, none, 1, 1.0f, 2.0f, nullptr);
+  // (3 + 1) W/m2 x 10 h x 0.5, 0.3, 0.2 = 20, 12, 8; (4 + 2) x 10 x ... = 30, 18, 12; the year
+  // 4 x 10 and 6 x 10; the power the larger.
+  const struct {
+    int month;
+    float leakage, ventilation;
+  } months[] = {{1, 20.0f, 30.0f}, {2, 12.0f, 18.0f}, {12, 8.0f, 12.0f}};
+  for (const auto& m : months) {
+    SCOPED_TRACE(m.month);
+    EXPECT_FLOAT_EQ(MonthResults(2, m.month).OfriVent(2).Ene(1), m.leakage);
+    EXPECT_FLOAT_EQ(MonthResults(2, m.month).Vent(2).Ene(1), m.ventilation);
+    EXPECT_FLOAT_EQ(MonthResults(2, m.month).OfriVent(2).Eff(1), 3.0f);
+    EXPECT_FLOAT_EQ(MonthResults(2, m.month).Vent(2).Eff(1), 4.0f);
+    EXPECT_FLOAT_EQ(MonthResults(2, m.month).OfriVent(1).Ene(1), 0.0f);
+    EXPECT_FLOAT_EQ(MonthResults(2, m.month).Vent(2).Ene(2), 0.0f);
+  }
+  EXPECT_FLOAT_EQ(YearResult().OfriVent(2).Ene(1), 40.0f);
+  EXPECT_FLOAT_EQ(YearResult().Vent(2).Ene(1), 60.0f);
+  for (int m = 3; m <= 11; ++m) EXPECT_FALSE(Created(m)) << m;
+
+  // 1e10 W/m2 x 1e20 h: January 1e10 x 5e19 = 5e29, the year 1e30 capped at 1e12. Then 1e30 W/m2
+  // of ventilation overflows January (1e30 x 5e19) and raises 6: the leakage stays booked, the
+  // ventilation is not.
+  ClassMonthPlan huge(1e20f, kBookedClass, 2);
+  EXPECT_EQ(ErrorNumberOf([&] { huge.BookSideFlows(1, none, 1, 1e10f, 1e30f, nullptr); }), 6);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).OfriVent(1).Ene(2), 5e29f);
+  EXPECT_FLOAT_EQ(YearResult().OfriVent(1).Ene(2), 1e12f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).Vent(1).Ene(2), 0.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).Vent(1).Eff(2), 0.0f);
+  EXPECT_FLOAT_EQ(YearResult().Vent(1).Ene(2), 0.0f);
+}
+
 TEST_F(MonthlyClassBooking, ARowRaisesTheErrorsOfItsComponentsOneByOne) {
   Single powers[26];
   for (Single& p : powers) p = 2.0f;
