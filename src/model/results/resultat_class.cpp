@@ -197,31 +197,49 @@ class alignas(std::max_align_t) RecordBlock {
 };
 static_assert(sizeof(RecordBlock) % alignof(std::max_align_t) == 0);
 
+// The block counts the records made in it, not the allocator's copies: a record's storage holds
+// the block from its allocation to its release, so the copies a shared pointer's making takes
+// cost nothing, and the block goes when the last record's storage goes back.
 template <class T>
 class RecordBlockAllocator {
  public:
   using value_type = T;
-  explicit RecordBlockAllocator(RecordBlock* block) : block_(block) { block_->Hold(); }
-  RecordBlockAllocator(const RecordBlockAllocator& o) : block_(o.block_) { block_->Hold(); }
+  explicit RecordBlockAllocator(RecordBlock* block) : block_(block) {}
   template <class U>
-  RecordBlockAllocator(const RecordBlockAllocator<U>& o) : block_(o.Block()) {  // NOLINT: rebinding
-    block_->Hold();
-  }
-  RecordBlockAllocator& operator=(const RecordBlockAllocator&) = delete;
-  ~RecordBlockAllocator() { block_->Release(); }
+  RecordBlockAllocator(const RecordBlockAllocator<U>& o) : block_(o.Block()) {}  // NOLINT: rebinding
 
   T* allocate(std::size_t n) {
-    if (void* p = block_->Take(n * sizeof(T), alignof(T))) return static_cast<T*>(p);
+    if (void* p = block_->Take(n * sizeof(T), alignof(T))) {
+      block_->Hold();
+      return static_cast<T*>(p);
+    }
     return static_cast<T*>(::operator new(n * sizeof(T)));
   }
   void deallocate(T* p, std::size_t) {
-    if (!block_->Holds(p)) ::operator delete(static_cast<void*>(p));
+    if (block_->Holds(p))
+      block_->Release();
+    else
+      ::operator delete(static_cast<void*>(p));
   }
   RecordBlock* Block() const { return block_; }
   template <class U>
   friend bool operator==(const RecordBlockAllocator& a, const RecordBlockAllocator<U>& b) {
     return a.Block() == b.Block();
   }
+
+ private:
+  RecordBlock* block_;
+};
+
+// The making of a set's records holds its block, which goes with the last record (or at once
+// when none was made in it).
+class HeldRecordBlock {
+ public:
+  explicit HeldRecordBlock(std::size_t records) : block_(RecordBlock::Make(records)) { block_->Hold(); }
+  HeldRecordBlock(const HeldRecordBlock&) = delete;
+  HeldRecordBlock& operator=(const HeldRecordBlock&) = delete;
+  ~HeldRecordBlock() { block_->Release(); }
+  RecordBlock* get() const { return block_; }
 
  private:
   RecordBlock* block_;
@@ -244,7 +262,8 @@ void ResultatClass::ForEverySlot(const ResultatClass& other, Op&& op) {
 }
 
 void ResultatClass::MakeRecords(const ResultatClass* namedAs) {
-  const RecordBlockAllocator<FysikalClass> inBlock(RecordBlock::Make(kRecordsAfterCreation));
+  const HeldRecordBlock block(kRecordsAfterCreation);
+  const RecordBlockAllocator<FysikalClass> inBlock(block.get());
   const auto make = [&](std::shared_ptr<FysikalClass>& to, const std::shared_ptr<FysikalClass>& from) {
     if (namedAs == nullptr)
       to = std::allocate_shared<FysikalClass>(inBlock);
