@@ -261,20 +261,25 @@ void ResultatClass::ForEverySlot(const ResultatClass& other, Op&& op) {
   for (int i = 0; i < kOfriVentSlots; ++i) op(ofriVent_[i], other.ofriVent_[i]);
 }
 
+namespace {
+// A record with the names of `from` for each slot `from` fills, made in place in the walk over a
+// set's slots rather than called for each.
+struct NamedRecordMaker {
+  const RecordBlockAllocator<FysikalClass>& inBlock;
+  QN7_HOT void operator()(std::shared_ptr<FysikalClass>& to, const std::shared_ptr<FysikalClass>& from) const {
+    if (from) to = std::allocate_shared<FysikalClass>(inBlock, FysikalClass::NamedAs{}, *from);
+  }
+};
+}  // namespace
+
 void ResultatClass::MakeRecords(const ResultatClass* namedAs) {
   const HeldRecordBlock block(kRecordsAfterCreation);
   const RecordBlockAllocator<FysikalClass> inBlock(block.get());
-  const auto make = [&](std::shared_ptr<FysikalClass>& to, const std::shared_ptr<FysikalClass>& from) {
-    if (namedAs == nullptr)
-      to = std::allocate_shared<FysikalClass>(inBlock);
-    else if (from)
-      to = std::allocate_shared<FysikalClass>(inBlock, FysikalClass::NamedAs{}, *from);
-  };
   if (namedAs == nullptr) {
-    for (const Key& key : kFullList) make(Slot(key), nullptr);
+    for (const Key& key : kFullList) Slot(key) = std::allocate_shared<FysikalClass>(inBlock);
     return;
   }
-  ForEverySlot(*namedAs, make);
+  ForEverySlot(*namedAs, NamedRecordMaker{inBlock});
 }
 
 ResultatClass::ResultatClass() {
