@@ -11,6 +11,9 @@
 #include "runtime/runtime_error.h"
 #include "common/value_functions.h"
 #include "model/run/run_tables.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
@@ -197,9 +200,10 @@ class alignas(std::max_align_t) RecordBlock {
 };
 static_assert(sizeof(RecordBlock) % alignof(std::max_align_t) == 0);
 
-// The block counts the records made in it, not the allocator's copies: a record's storage holds
-// the block from its allocation to its release, so the copies a shared pointer's making takes
-// cost nothing, and the block goes when the last record's storage goes back.
+// The block counts the records made with it, not the allocator's copies: a record's storage
+// holds the block from its allocation to its release (one made outside a full block too, whose
+// release asks the block where it is), so the copies a shared pointer's making takes cost
+// nothing, and the block goes when the last record's storage goes back.
 template <class T>
 class RecordBlockAllocator {
  public:
@@ -209,17 +213,14 @@ class RecordBlockAllocator {
   RecordBlockAllocator(const RecordBlockAllocator<U>& o) : block_(o.Block()) {}  // NOLINT: rebinding
 
   T* allocate(std::size_t n) {
-    if (void* p = block_->Take(n * sizeof(T), alignof(T))) {
-      block_->Hold();
-      return static_cast<T*>(p);
-    }
-    return static_cast<T*>(::operator new(n * sizeof(T)));
+    void* p = block_->Take(n * sizeof(T), alignof(T));
+    if (p == nullptr) p = ::operator new(n * sizeof(T));
+    block_->Hold();
+    return static_cast<T*>(p);
   }
   void deallocate(T* p, std::size_t) {
-    if (block_->Holds(p))
-      block_->Release();
-    else
-      ::operator delete(static_cast<void*>(p));
+    if (!block_->Holds(p)) ::operator delete(static_cast<void*>(p));
+    block_->Release();
   }
   RecordBlock* Block() const { return block_; }
   template <class U>
@@ -354,10 +355,18 @@ bool ResultatClass::HasVent(int Index) const {
 
 void ResultatClass::Rename() {
   for (const PartTexts& t : kRenameFirst) Part(t.part).Rename(t.namn, t.sNamn);
+  // Every User record has one text and every Exch record another: each looked up once.
+  const Language& texts = popt().Language();
+  const std::string userText = texts.Strings(kUserText);
+  const std::string exchText = texts.Strings(kExchText);
   for (int i = 0; i < kUserCategories; ++i)
     for (int j = 0; j < kUserSubIndexes; ++j) {
-      Record({Family::User, static_cast<std::int8_t>(i), static_cast<std::int8_t>(j)}).Rename(kUserText, kUserText);
-      Record({Family::Exch, static_cast<std::int8_t>(i), static_cast<std::int8_t>(j)}).Rename(kExchText, kExchText);
+      FysikalClass& user = Record({Family::User, static_cast<std::int8_t>(i), static_cast<std::int8_t>(j)});
+      user.SetNamn(userText);
+      user.SetsNamn(userText);
+      FysikalClass& exch = Record({Family::Exch, static_cast<std::int8_t>(i), static_cast<std::int8_t>(j)});
+      exch.SetNamn(exchText);
+      exch.SetsNamn(exchText);
     }
   for (const PartTexts& t : kRenameLast) Part(t.part).Rename(t.namn, t.sNamn);
   for (P part : {P::SolCellPart, P::HeatWaterWaist}) {
