@@ -271,7 +271,10 @@ void FysikalClass::SetMin(Single NU) {
 void FysikalClass::Rename(Integer NameNr, Integer ShortNameNr) {
   const Language& texts = popt().Language();
   namn_.assign(texts.Strings(NameNr));
-  sNamn_.assign(texts.Strings(ShortNameNr));
+  if (ShortNameNr == NameNr)
+    sNamn_ = namn_;
+  else
+    sNamn_.assign(texts.Strings(ShortNameNr));
 }
 
 }  // namespace qn7

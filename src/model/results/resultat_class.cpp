@@ -11,6 +11,9 @@
 #include "runtime/runtime_error.h"
 #include "common/value_functions.h"
 #include "model/run/run_tables.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
@@ -197,31 +200,47 @@ class alignas(std::max_align_t) RecordBlock {
 };
 static_assert(sizeof(RecordBlock) % alignof(std::max_align_t) == 0);
 
+// The block counts the records made with it, not the allocator's copies: a record's storage
+// holds the block from its allocation to its release (one made outside a full block too, whose
+// release asks the block where it is), so the copies a shared pointer's making takes cost
+// nothing, and the block goes when the last record's storage goes back.
 template <class T>
 class RecordBlockAllocator {
  public:
   using value_type = T;
-  explicit RecordBlockAllocator(RecordBlock* block) : block_(block) { block_->Hold(); }
-  RecordBlockAllocator(const RecordBlockAllocator& o) : block_(o.block_) { block_->Hold(); }
+  explicit RecordBlockAllocator(RecordBlock* block) : block_(block) {}
   template <class U>
-  RecordBlockAllocator(const RecordBlockAllocator<U>& o) : block_(o.Block()) {  // NOLINT: rebinding
-    block_->Hold();
-  }
-  RecordBlockAllocator& operator=(const RecordBlockAllocator&) = delete;
-  ~RecordBlockAllocator() { block_->Release(); }
+  RecordBlockAllocator(const RecordBlockAllocator<U>& o) : block_(o.Block()) {}  // NOLINT: rebinding
 
   T* allocate(std::size_t n) {
-    if (void* p = block_->Take(n * sizeof(T), alignof(T))) return static_cast<T*>(p);
-    return static_cast<T*>(::operator new(n * sizeof(T)));
+    void* p = block_->Take(n * sizeof(T), alignof(T));
+    if (p == nullptr) p = ::operator new(n * sizeof(T));
+    block_->Hold();
+    return static_cast<T*>(p);
   }
   void deallocate(T* p, std::size_t) {
     if (!block_->Holds(p)) ::operator delete(static_cast<void*>(p));
+    block_->Release();
   }
   RecordBlock* Block() const { return block_; }
   template <class U>
   friend bool operator==(const RecordBlockAllocator& a, const RecordBlockAllocator<U>& b) {
     return a.Block() == b.Block();
   }
+
+ private:
+  RecordBlock* block_;
+};
+
+// The making of a set's records holds its block, which goes with the last record (or at once
+// when none was made in it).
+class HeldRecordBlock {
+ public:
+  explicit HeldRecordBlock(std::size_t records) : block_(RecordBlock::Make(records)) { block_->Hold(); }
+  HeldRecordBlock(const HeldRecordBlock&) = delete;
+  HeldRecordBlock& operator=(const HeldRecordBlock&) = delete;
+  ~HeldRecordBlock() { block_->Release(); }
+  RecordBlock* get() const { return block_; }
 
  private:
   RecordBlock* block_;
@@ -243,19 +262,25 @@ void ResultatClass::ForEverySlot(const ResultatClass& other, Op&& op) {
   for (int i = 0; i < kOfriVentSlots; ++i) op(ofriVent_[i], other.ofriVent_[i]);
 }
 
+namespace {
+// A record with the names of `from` for each slot `from` fills, made in place in the walk over a
+// set's slots rather than called for each.
+struct NamedRecordMaker {
+  const RecordBlockAllocator<FysikalClass>& inBlock;
+  QN7_HOT void operator()(std::shared_ptr<FysikalClass>& to, const std::shared_ptr<FysikalClass>& from) const {
+    if (from) to = std::allocate_shared<FysikalClass>(inBlock, FysikalClass::NamedAs{}, *from);
+  }
+};
+}  // namespace
+
 void ResultatClass::MakeRecords(const ResultatClass* namedAs) {
-  const RecordBlockAllocator<FysikalClass> inBlock(RecordBlock::Make(kRecordsAfterCreation));
-  const auto make = [&](std::shared_ptr<FysikalClass>& to, const std::shared_ptr<FysikalClass>& from) {
-    if (namedAs == nullptr)
-      to = std::allocate_shared<FysikalClass>(inBlock);
-    else if (from)
-      to = std::allocate_shared<FysikalClass>(inBlock, FysikalClass::NamedAs{}, *from);
-  };
+  const HeldRecordBlock block(kRecordsAfterCreation);
+  const RecordBlockAllocator<FysikalClass> inBlock(block.get());
   if (namedAs == nullptr) {
-    for (const Key& key : kFullList) make(Slot(key), nullptr);
+    for (const Key& key : kFullList) Slot(key) = std::allocate_shared<FysikalClass>(inBlock);
     return;
   }
-  ForEverySlot(*namedAs, make);
+  ForEverySlot(*namedAs, NamedRecordMaker{inBlock});
 }
 
 ResultatClass::ResultatClass() {
@@ -330,10 +355,18 @@ bool ResultatClass::HasVent(int Index) const {
 
 void ResultatClass::Rename() {
   for (const PartTexts& t : kRenameFirst) Part(t.part).Rename(t.namn, t.sNamn);
+  // Every User record has one text and every Exch record another: each looked up once.
+  const Language& texts = popt().Language();
+  const std::string userText = texts.Strings(kUserText);
+  const std::string exchText = texts.Strings(kExchText);
   for (int i = 0; i < kUserCategories; ++i)
     for (int j = 0; j < kUserSubIndexes; ++j) {
-      Record({Family::User, static_cast<std::int8_t>(i), static_cast<std::int8_t>(j)}).Rename(kUserText, kUserText);
-      Record({Family::Exch, static_cast<std::int8_t>(i), static_cast<std::int8_t>(j)}).Rename(kExchText, kExchText);
+      FysikalClass& user = Record({Family::User, static_cast<std::int8_t>(i), static_cast<std::int8_t>(j)});
+      user.SetNamn(userText);
+      user.SetsNamn(userText);
+      FysikalClass& exch = Record({Family::Exch, static_cast<std::int8_t>(i), static_cast<std::int8_t>(j)});
+      exch.SetNamn(exchText);
+      exch.SetsNamn(exchText);
     }
   for (const PartTexts& t : kRenameLast) Part(t.part).Rename(t.namn, t.sNamn);
   for (P part : {P::SolCellPart, P::HeatWaterWaist}) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "calc/monthly_class_booking.h"
@@ -83,9 +84,22 @@ TEST_F(ResultSet, ANewSetHoldsItsOwn153ZeroedAndNamedRecords) {
   EXPECT_EQ(set.HeatRad().Ene(0), 0.0f);
 
   popt().Language().SetStrings(1474, "Fans");
+  // A part whose long and short names are one text, and the user and exchange records, which
+  // all carry one text each in both names.
+  popt().Language().SetStrings(1487, "Heat in all");
+  popt().Language().SetStrings(1546, "Users");
+  popt().Language().SetStrings(1539, "Exchange");
   set.Rename();
   EXPECT_EQ(set.FanPart().Namn(), "Fans");
   EXPECT_EQ(set.SolCellPart().Namn(), "SolCeller");
+  EXPECT_EQ(set.TotalHeat().Namn(), "Heat in all");
+  EXPECT_EQ(set.TotalHeat().sNamn(), "Heat in all");
+  for (int i = 0; i <= 5; ++i)
+    for (int j = 0; j <= 2; ++j)
+      for (const auto& [record, text] : {std::pair{set.User(i, j), "Users"}, std::pair{set.Exch(i, j), "Exchange"}}) {
+        EXPECT_EQ(record->Namn(), text) << i << "," << j;
+        EXPECT_EQ(record->sNamn(), text) << i << "," << j;
+      }
 }
 
 TEST_F(ResultSet, ArraysOutsideTheirRangesGiveNoRecordOrFail) {
