@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
       const double all = AllCombinations(a, n, workers, *base, notApplied);
       const double allTime = Seconds(start);
       const double allCpu = ProcessorSeconds() - cpu0;
-      std::printf("%zu cases of %d measures on %u workers (%u cores usable, load average %.1f): %.2f s (%.1f ms a case); "
+      std::printf("%zu cases of %d measures on %u workers (%u cores usable, load average %.1f): %.3f s (%.2f ms a case); "
                   "processor time %.2f s (%.2f ms a case)\n",
                   cases, n, workers != 0 ? workers : qn7::UsableCores(), qn7::UsableCores(), LoadAverage(), allTime,
                   allTime / cases * 1000.0, allCpu, allCpu / cases * 1000.0);
@@ -175,7 +175,8 @@ int main(int argc, char** argv) {
         std::size_t notAppliedOnOne = 0;
         const double one = AllCombinations(a, n, 1, *base, notAppliedOnOne);
         const double oneTime = Seconds(start);
-        std::printf("the same on one core: %.2f s; the same savings: %s\n", oneTime, one == all ? "yes" : "NO");
+        std::printf("the same on one core: %.3f s, %.2f times the workers' wall time; the same savings: %s\n", oneTime,
+                    oneTime / allTime, one == all ? "yes" : "NO");
         if (one != all) rc = 1;
         notApplied += notAppliedOnOne;
       }
