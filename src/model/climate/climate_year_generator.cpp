@@ -1964,22 +1964,6 @@ class Random {
     }
     for (std::uint64_t& s : state_) s = SplitMix(seed);
   }
-  std::uint64_t Next() {
-    const std::uint64_t result = Rotl(state_[1] * 5, 7) * 9;
-    const std::uint64_t t = state_[1] << 17;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = Rotl(state_[3], 45);
-    return result;
-  }
-  // Uniform in (0, 1). The 53 bits convert exactly as a signed number, which takes the processor
-  // one instruction.
-  double Uniform() {
-    return (static_cast<double>(static_cast<std::int64_t>(Next() >> 11)) + 0.5) * (1.0 / 9007199254740992.0);
-  }
   // Standard normal (Box-Muller, one value per call).
   double Normal() {
     if (heldLeft_ != 0) {
@@ -2000,6 +1984,24 @@ class Random {
   }
 
  private:
+  // The raw draws serve Normal() alone: the held normal numbers stand for the first draws of the
+  // state they start from, so a raw draw beside them would not be the seed's sequence.
+  std::uint64_t Next() {
+    const std::uint64_t result = Rotl(state_[1] * 5, 7) * 9;
+    const std::uint64_t t = state_[1] << 17;
+    state_[2] ^= state_[0];
+    state_[3] ^= state_[1];
+    state_[1] ^= state_[2];
+    state_[0] ^= state_[3];
+    state_[2] ^= t;
+    state_[3] = Rotl(state_[3], 45);
+    return result;
+  }
+  // Uniform in (0, 1). The 53 bits convert exactly as a signed number, which takes the processor
+  // one instruction.
+  double Uniform() {
+    return (static_cast<double>(static_cast<std::int64_t>(Next() >> 11)) + 0.5) * (1.0 / 9007199254740992.0);
+  }
   static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   static std::uint64_t SplitMix(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
