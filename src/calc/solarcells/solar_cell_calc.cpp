@@ -328,7 +328,10 @@ void InternalUser_Class::KeepPowersOf(const InternalUser_Class& o) {
 
 // ---- The object ---------------------------------------------------------------------------
 
-SolarcellDetailedClass::SolarcellDetailedClass() { show_.fill(1); }
+SolarcellDetailedClass::SolarcellDetailedClass() {
+  ZeroTableInPieces(collected_);
+  show_.fill(1);
+}
 
 void InternalUser_Class::StartAfresh() {
   solar_cell_detail::MadeOnUse<std::array<Single, 2 * 3 * kClasses>, kUnits> unitPower = std::move(run_.unitPower);

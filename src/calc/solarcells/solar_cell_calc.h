@@ -372,6 +372,8 @@ class SolarcellDetailedClass {
     HoursWritten hours;
     std::array<Integer, 3 * kMaxPlace> units{};
     std::size_t unitCount = 0;
+    // Each place's emptied by itself: the 33 kB of them in one fill is a string instruction.
+    [[no_unique_address]] PiecesApart apart{this};
   };
   // The place's hours at 0, in the storage held, a spare's or new pages.
   HourTable& PlaceHoursAtZero(int u);
@@ -404,7 +406,8 @@ class SolarcellDetailedClass {
   std::array<Single, 3 * 12 * kDays> temp_{};
   // The hours temp_ was worked out from, when they were the project's year's.
   std::weak_ptr<const void> tempsOf_;
-  std::array<Single, 12 * kDays * kHours> collected_{};
+  // Zeroed in pieces by the constructor.
+  std::array<Single, 12 * kDays * kHours> collected_;
   solar_cell_detail::MadeOnUse<LevelChannels, kMaxPlace> levelChannel_;
   std::array<Integer, kMaxPlace * kLevels> levelCount_{};
   std::array<Integer, kMaxPlace> levelMax_{};
@@ -438,7 +441,7 @@ class SolarcellDetailedClass {
     return rows->data() + RowAt(m, d, part) + 1;
   }
   // Of each place's hours (held or spare), kept with them from case to case.
-  std::array<UnitHoursWritten, kMaxPlace> placeWritten_{};
+  std::array<UnitHoursWritten, kMaxPlace> placeWritten_;
   // The hours of the demand whose sums a distribution formed: the others show 0 in 90..96.
   mutable HoursWritten demandSumsWritten_;
   mutable bool demandDue_ = false;
