@@ -329,8 +329,17 @@ void InternalUser_Class::KeepPowersOf(const InternalUser_Class& o) {
 // ---- The object ---------------------------------------------------------------------------
 
 SolarcellDetailedClass::SolarcellDetailedClass() {
+  ZeroTableInPieces(temp_);
   ZeroTableInPieces(collected_);
+  ZeroTableInPieces(levelCount_);
+  ZeroTableInPieces(demandMadeOf_.temp);
+  ZeroTableInPieces(distributed_.levelCount);
   show_.fill(1);
+}
+
+InternalUser_Class::InternalUser_Class() {
+  ZeroTableInPieces(run_.cool);
+  ZeroTableInPieces(fan_);
 }
 
 void InternalUser_Class::StartAfresh() {
