@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
+#include "runtime/file_io.h"
 #include "runtime/file_lookup.h"
 #include "runtime/file_system.h"
 #include "platform/system_values.h"
@@ -95,10 +95,8 @@ double GetDiskFreeBytes(std::string_view path) {
 }
 
 std::filesystem::path TempPathBeside(const std::filesystem::path& target) {
-  std::random_device device;
-  std::mt19937_64 engine((static_cast<std::uint64_t>(device()) << 32) ^ device());
   char suffix[24];
-  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(engine()));
+  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(TempNameNumber()));
   std::filesystem::path temp = target;
   temp += ".tmp-";
   temp += suffix;

@@ -21,6 +21,12 @@ inline void KeepPiecesApart(const void* piece) {
 #endif
 }
 
+// A member between two stretches of members that construction zeroes: without it the compiler
+// joins them into one fill, which past 2 kB the C library makes with a string instruction.
+struct PiecesApart {
+  explicit PiecesApart(const void* members) { KeepPiecesApart(members); }
+};
+
 template <class T>
 void ZeroInPieces(T* from, T* to) {
   static_assert(std::is_trivially_copyable_v<T>);

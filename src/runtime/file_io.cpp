@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -302,10 +303,9 @@ void FileTable::Finish(FileHandle& h) {
 }
 
 fs::path TempPathBeside(const fs::path& target) {
-  static std::mt19937_64 rng{std::random_device{}()};
   const std::string base = "." + target.filename().string() + ".~qn7-";
   char suffix[24];
-  std::snprintf(suffix, sizeof suffix, "%08llx.tmp", static_cast<unsigned long long>(rng() & 0xFFFFFFFFull));
+  std::snprintf(suffix, sizeof suffix, "%08llx.tmp", static_cast<unsigned long long>(TempNameNumber() & 0xFFFFFFFFull));
   return target.parent_path() / (base + suffix);
 }
 
@@ -902,6 +902,16 @@ void Write(int fileNumber, std::initializer_list<WriteItem> items) {
   }
   out += "\r\n";
   WriteText(h, out);
+}
+
+std::uint64_t TempNameNumber() {
+  // A count from a seed of the system's randomness, mixed (splitmix64): a seeding each name, or
+  // of a large generator once, costs a backup's writer more than its names are worth.
+  static std::atomic<std::uint64_t> count{(static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()};
+  std::uint64_t z = count.fetch_add(0x9E3779B97F4A7C15ull, std::memory_order_relaxed) + 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
 }
 
 }  // namespace qn7

@@ -302,6 +302,9 @@ class WriteItem {
   bool single_ = false;
 };
 
+// A number for a temporary file's name: another at each call, and unlike another process's.
+std::uint64_t TempNameNumber();
+
 // Write #n, items: the items separated by commas, then CR LF.
 void Write(int fileNumber, std::initializer_list<WriteItem> items = {});
 

@@ -107,7 +107,7 @@ void WriteFileString(int fileNumber, std::string_view text) {
   PutFilledBytes(fileNumber, 2 * (converted.size() + 1), [converted](std::uint8_t* out) noexcept { WriteCodes(converted, out); });
 }
 
-void HeldFields::AddText(std::string_view text) {
+void HeldFields::AddCodes(std::string_view text) {
   const std::size_t bytes = 2 * (text.size() + 1);
   if (bytes <= bytes_.size()) {
     if (used_ + bytes > bytes_.size()) Send();

@@ -75,11 +75,20 @@ class HeldFields {
     }
     used_ += bytes;
   }
-  // The text as WriteFileString writes it.
-  void AddText(std::string_view text);
+  // The text as WriteFileString writes it. An empty text, most of a record's, is its end code
+  // alone.
+  void AddText(std::string_view text) {
+    if (text.empty() && used_ + 2 <= bytes_.size()) {
+      bytes_[used_] = bytes_[used_ + 1] = 0;
+      used_ += 2;
+      return;
+    }
+    AddCodes(text);
+  }
   void Send();
 
  private:
+  void AddCodes(std::string_view text);
   int fileNumber_;
   // Unset beyond what waits: only that is ever sent.
   std::array<std::uint8_t, 4096> bytes_;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "runtime/file_system.h"
@@ -36,6 +37,21 @@ TEST(PathHelpers, FolderAndPathParts) {
       {"a/b\\c", "c"},
   };
   for (const Case& c : namePart) EXPECT_EQ(GetFileNamePart(c.path), c.expected) << c.path;
+}
+
+TEST(PathHelpers, TemporaryNamesBesideATargetNeverRepeat) {
+  // A copy is written through a file beside its target: two that took one name would write into
+  // one file. Every name lies in the target's folder and starts with the target's whole name.
+  const std::filesystem::path target = "/backups/QN7_BackUp.qn7";
+  std::set<std::string> seen;
+  for (int i = 0; i < 2000; ++i) {
+    const std::filesystem::path temp = TempPathBeside(target);
+    EXPECT_EQ(temp.parent_path(), target.parent_path()) << temp;
+    EXPECT_EQ(temp.string().rfind(target.string(), 0), 0u) << temp;
+    EXPECT_NE(temp, target);
+    seen.insert(temp.string());
+  }
+  EXPECT_EQ(seen.size(), 2000u);
 }
 
 TEST(PathHelpers, ExtensionsBelongToTheFileNameOnly) {

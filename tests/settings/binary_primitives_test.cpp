@@ -139,6 +139,9 @@ TEST_F(BinaryPrimitivesTest, HeldFieldsAreTheBytesOfAWriteEach) {
     fields.AddText(longText);
     fields.Add(1.5f);
     fields.AddText("a\tb");
+    // 4200 bytes of empty texts: every field is of an even number of bytes, so one of them meets
+    // the 4096 that wait full.
+    for (int i = 0; i < 2100; ++i) fields.AddText("");
     const float pair[] = {1.5f, -2.0f};
     fields.AddAll(std::span<const float>(pair));
     const std::vector<float> many(1100, 0.5f);  // 4400 bytes, more than wait at once
@@ -151,7 +154,10 @@ TEST_F(BinaryPrimitivesTest, HeldFieldsAreTheBytesOfAWriteEach) {
   for (int i = 0; i < 3000; ++i) expected += Codes({120});
   // 1.5f is 0x3FC00000, -2.0f 0xC0000000, 0.5f 0x3F000000, little-endian.
   const std::string onePointFive("\x00\x00\xc0\x3f", 4);
-  expected += Codes({0}) + onePointFive + Codes({97, 126, 98, 0}) + onePointFive + std::string("\x00\x00\x00\xc0", 4);
+  expected += Codes({0}) + onePointFive + Codes({97, 126, 98, 0});
+  // An empty text is its end code alone.
+  for (int i = 0; i < 2100; ++i) expected += Codes({0});
+  expected += onePointFive + std::string("\x00\x00\x00\xc0", 4);
   for (int i = 0; i < 1100; ++i) expected += std::string("\x00\x00\x00\x3f", 4);
   expected += Codes({0xFFFF});
   for (const bool inMemory : {false, true}) {

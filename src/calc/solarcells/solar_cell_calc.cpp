@@ -328,7 +328,19 @@ void InternalUser_Class::KeepPowersOf(const InternalUser_Class& o) {
 
 // ---- The object ---------------------------------------------------------------------------
 
-SolarcellDetailedClass::SolarcellDetailedClass() { show_.fill(1); }
+SolarcellDetailedClass::SolarcellDetailedClass() {
+  ZeroTableInPieces(temp_);
+  ZeroTableInPieces(collected_);
+  ZeroTableInPieces(levelCount_);
+  ZeroTableInPieces(demandMadeOf_.temp);
+  ZeroTableInPieces(distributed_.levelCount);
+  show_.fill(1);
+}
+
+InternalUser_Class::InternalUser_Class() {
+  ZeroTableInPieces(run_.cool);
+  ZeroTableInPieces(fan_);
+}
 
 void InternalUser_Class::StartAfresh() {
   solar_cell_detail::MadeOnUse<std::array<Single, 2 * 3 * kClasses>, kUnits> unitPower = std::move(run_.unitPower);

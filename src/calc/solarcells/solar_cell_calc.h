@@ -146,6 +146,9 @@ class InternalUser_Class {
   static constexpr int kRows = 4;      // 0 summer day, 1 summer night, 2 winter day, 3 winter night
   static constexpr int kColumns = 16;  // 6/7 lighting, 10/11 machines, 12/13 extra (user day 1/2)
 
+  // The class tables zeroed in pieces.
+  InternalUser_Class();
+
   // The building's loads, W/m2, as the run left them (FillRoomTypeLoads).
   std::array<std::array<Single, kColumns>, kRows> RoomTypeLoads{};
 
@@ -195,7 +198,7 @@ class InternalUser_Class {
     bool twoUserDays = false;
     Single lightShare = 0.0f, machineShare = 0.0f, extraShare = 0.0f;
     // (user day 1..2, air 0 / water 1, day part 1..2, class -100..100).
-    std::array<Single, 2 * 2 * 2 * kClasses> cool{};
+    std::array<Single, 2 * 2 * 2 * kClasses> cool;
     // Heat unit 1..25 runs on electricity.
     std::array<bool, kUnits + 1> electric{};
     // Per unit 1..25 (day part 1..2, radiators 1 / ventilation 2 / hot water 3, class); made for
@@ -203,7 +206,7 @@ class InternalUser_Class {
     solar_cell_detail::MadeOnUse<std::array<Single, 2 * 3 * kClasses>, kUnits> unitPower;
   } run_;
   // (user day 1..2, day part 1..2, class -100..100).
-  std::array<Single, 2 * 2 * kClasses> fan_{};
+  std::array<Single, 2 * 2 * kClasses> fan_;
   Single& Fan(int u, int p, int c) { return fan_[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
   Single Fan(int u, int p, int c) const { return fan_[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
 };
@@ -372,6 +375,8 @@ class SolarcellDetailedClass {
     HoursWritten hours;
     std::array<Integer, 3 * kMaxPlace> units{};
     std::size_t unitCount = 0;
+    // Each place's emptied by itself: the 33 kB of them in one fill is a string instruction.
+    [[no_unique_address]] PiecesApart apart{this};
   };
   // The place's hours at 0, in the storage held, a spare's or new pages.
   HourTable& PlaceHoursAtZero(int u);
@@ -401,12 +406,13 @@ class SolarcellDetailedClass {
   Single latitudeRad_ = 0, longitudeRad_ = 0, declinationRad_ = 0;
   std::array<Single, 3> dayPartTempSum_{};
   std::array<Integer, 25> dayPartOfHour_{};
-  std::array<Single, 3 * 12 * kDays> temp_{};
+  // The tables of a few kB and more here are zeroed in pieces by the constructor.
+  std::array<Single, 3 * 12 * kDays> temp_;
   // The hours temp_ was worked out from, when they were the project's year's.
   std::weak_ptr<const void> tempsOf_;
-  std::array<Single, 12 * kDays * kHours> collected_{};
+  std::array<Single, 12 * kDays * kHours> collected_;
   solar_cell_detail::MadeOnUse<LevelChannels, kMaxPlace> levelChannel_;
-  std::array<Integer, kMaxPlace * kLevels> levelCount_{};
+  std::array<Integer, kMaxPlace * kLevels> levelCount_;
   std::array<Integer, kMaxPlace> levelMax_{};
   std::array<Integer, 101> show_{};
   // The hours of each unit index but the demand's (index 0, never made).
@@ -438,7 +444,7 @@ class SolarcellDetailedClass {
     return rows->data() + RowAt(m, d, part) + 1;
   }
   // Of each place's hours (held or spare), kept with them from case to case.
-  std::array<UnitHoursWritten, kMaxPlace> placeWritten_{};
+  std::array<UnitHoursWritten, kMaxPlace> placeWritten_;
   // The hours of the demand whose sums a distribution formed: the others show 0 in 90..96.
   mutable HoursWritten demandSumsWritten_;
   mutable bool demandDue_ = false;
@@ -449,7 +455,7 @@ class SolarcellDetailedClass {
     Single toKilowatt = 0.0f;
     Integer year = 0;
     std::array<bool, kMaxPlace + 1> units{};
-    std::array<Single, 3 * 12 * kDays> temp{};
+    std::array<Single, 3 * 12 * kDays> temp;
     InternalUser_Class user;
   };
   mutable DemandMadeOf demandMadeOf_;
@@ -460,7 +466,7 @@ class SolarcellDetailedClass {
   struct Distributed {
     std::array<Integer, kMaxPlace> places{};
     Integer count = -1;
-    std::array<Integer, kMaxPlace * kLevels> levelCount{};
+    std::array<Integer, kMaxPlace * kLevels> levelCount;
     std::array<Integer, kMaxPlace> levelMax{};
   } distributed_;
   solar_cell_detail::MadeOnUse<Production, kMaxPlace> distributedProduction_;
