@@ -463,14 +463,16 @@ SunOfDay SunOfDayAt(double sinLat, double cosLat, double longitudeDeg, Integer j
   // The clock runs on the meridian of 15 degrees east; the equation of time is in minutes.
   sun.solarOffsetHours = (4.0 * (longitudeDeg - kClockMeridian) + equationOfTime) / 60.0;
   const double omega = (0.5 / kSunSteps + sun.solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
-  double c = std::cos(omega), s = std::sin(omega);
   const double cosHour = std::cos(15.0 * kPi / 180.0), sinHour = std::sin(15.0 * kPi / 180.0);
+  // The cosine and sine turned on together: c cos - s sin is c cos + s (-sin) to the bit.
+  using Two = double __attribute__((vector_size(16)));
+  const Two byCos = {cosHour, cosHour}, bySin = {-sinHour, sinHour};
+  Two t = {std::cos(omega), std::sin(omega)};
   for (std::size_t h = 0; h < 24; ++h) {
-    sun.cosHourAngle[h] = c;
-    sun.sinHourAngle[h] = s;
-    const double next = c * cosHour - s * sinHour;
-    s = s * cosHour + c * sinHour;
-    c = next;
+    sun.cosHourAngle[h] = t[0];
+    sun.sinHourAngle[h] = t[1];
+    const Two swapped = {t[1], t[0]};
+    t = t * byCos + swapped * bySin;
   }
   return sun;
 }
