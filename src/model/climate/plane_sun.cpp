@@ -639,8 +639,9 @@ bool FourHoursAtOnce() {
   return avx;
 }
 
+// Clock hours first..first + 3; an hour without direct sun (Ib not above 0) gets 0.
 template <class Moments>
-__attribute__((target("avx2"))) void BeamsOfFourHours(const Moments& day, const double (&Ib)[24], const int (&hour)[4],
+__attribute__((target("avx2"))) void BeamsOfFourHours(const Moments& day, const double (&Ib)[24], int first,
                                                       double (&beam)[24]) {
   const CoverShares& cover = *day.cover;
   const Four cosStep = {day.cosStep, day.cosStep, day.cosStep, day.cosStep};
@@ -655,8 +656,9 @@ __attribute__((target("avx2"))) void BeamsOfFourHours(const Moments& day, const 
   const Four nodes = {kNodes, kNodes, kNodes, kNodes};
   const Four zero = {0.0, 0.0, 0.0, 0.0}, one = {1.0, 1.0, 1.0, 1.0};
   const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
-  Four c = {day.cosHourAngle[hour[0]], day.cosHourAngle[hour[1]], day.cosHourAngle[hour[2]], day.cosHourAngle[hour[3]]};
-  Four s = {day.sinHourAngle[hour[0]], day.sinHourAngle[hour[1]], day.sinHourAngle[hour[2]], day.sinHourAngle[hour[3]]};
+  Four c, s;
+  std::memcpy(&c, day.cosHourAngle + first, sizeof c);
+  std::memcpy(&s, day.sinHourAngle + first, sizeof s);
   Four up = zero, on = zero;
   for (int k = 0; k < kSunSteps; ++k) {
     if (k > 0) {
@@ -684,13 +686,15 @@ __attribute__((target("avx2"))) void BeamsOfFourHours(const Moments& day, const 
   }
   // BeamOf in each lane, where Ib > 0 already: the direct radiation across the beam, never above
   // the sun's own, (K < n ? K : n) being std::min(n, K) to the bit.
-  const Four ib = {Ib[hour[0]], Ib[hour[1]], Ib[hour[2]], Ib[hour[3]]};
+  Four ib;
+  std::memcpy(&ib, Ib + first, sizeof ib);
   const Four steps = {kSunSteps, kSunSteps, kSunSteps, kSunSteps};
   const Four sunConstant = {kSolarConstant, kSolarConstant, kSolarConstant, kSolarConstant};
   const Four across = ib * steps / up;
   const Four normal = sunConstant < across ? sunConstant : across;
-  const Four onPlane = up <= zero ? zero : normal * on / steps;
-  for (int l = 0; l < 4; ++l) beam[hour[l]] = onPlane[l];
+  Four onPlane = up <= zero ? zero : normal * on / steps;
+  onPlane = ib > zero ? onPlane : zero;
+  std::memcpy(beam + first, &onPlane, sizeof onPlane);
 }
 #endif
 
@@ -700,19 +704,13 @@ void PlaneSunOfDay::Beams(const double (&Ib)[24], double (&beam)[24]) const {
   const Moments day = MomentsOfDay();
 #if defined(__x86_64__)
   if (FourHoursAtOnce()) {
-    // The hours with direct sun four at a time, the last four filled with the last of them.
-    int sunny[24 + 3];
-    int n = 0;
-    for (int h = 0; h < 24; ++h) {
-      beam[h] = 0.0;
-      if (Ib[h] > 0.0) sunny[n++] = h;
-    }
-    if (n == 0) return;
-    for (int k = n; k < n + 3; ++k) sunny[k] = sunny[n - 1];
-    for (int k = 0; k < n; k += 4) {
-      const int hours[4] = {sunny[k], sunny[k + 1], sunny[k + 2], sunny[k + 3]};
-      BeamsOfFourHours(day, Ib, hours, beam);
-    }
+    // The hours from the first with direct sun to the last four at a time, the last four
+    // ending at the day's end (an hour worked out twice gets the same beam).
+    int first = 0, last = 23;
+    while (first < 24 && !(Ib[first] > 0.0)) beam[first++] = 0.0;
+    if (first == 24) return;
+    while (!(Ib[last] > 0.0)) beam[last--] = 0.0;
+    for (int h = first; h <= last; h += 4) BeamsOfFourHours(day, Ib, std::min(h, 20), beam);
     return;
   }
 #endif
