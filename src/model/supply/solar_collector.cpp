@@ -177,9 +177,25 @@ SyntheticSiteYear SyntheticYearOfSite(double latitude, double longitude) {
   made.year = std::make_shared<const SyntheticClimateYear>(GenerateClimateYear(
       BlendClimateNormals(latitude, longitude).normals, latitude, longitude, kSyntheticSiteSeed,
       ClimateYearFields::kTemperatureAndRadiation));
-  for (int i = 0; i < kClimateYearHours; ++i) {
-    made.sums[0] += made.year->direct[static_cast<std::size_t>(i)];
-    made.sums[1] += made.year->diffuse[static_cast<std::size_t>(i)];
+  // Each sum hour by hour in order; where it can, both side by side, four hours at a time.
+  const float* const direct = made.year->direct.data();
+  const float* const diffuse = made.year->diffuse.data();
+  int i = 0;
+#if defined(__x86_64__)
+  __m128d sums = _mm_setzero_pd();
+  for (; i + 4 <= kClimateYearHours; i += 4) {
+    const __m128 b = _mm_loadu_ps(direct + i), d = _mm_loadu_ps(diffuse + i);
+    const __m128 first = _mm_unpacklo_ps(b, d), second = _mm_unpackhi_ps(b, d);
+    sums = _mm_add_pd(sums, _mm_cvtps_pd(first));
+    sums = _mm_add_pd(sums, _mm_cvtps_pd(_mm_movehl_ps(first, first)));
+    sums = _mm_add_pd(sums, _mm_cvtps_pd(second));
+    sums = _mm_add_pd(sums, _mm_cvtps_pd(_mm_movehl_ps(second, second)));
+  }
+  _mm_storeu_pd(made.sums.data(), sums);
+#endif
+  for (; i < kClimateYearHours; ++i) {
+    made.sums[0] += direct[i];
+    made.sums[1] += diffuse[i];
   }
   const std::lock_guard<std::mutex> lock(mutex);
   constexpr std::size_t kKept = 8;
@@ -327,6 +343,8 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
   PlaneDay day;
   double beams[24];
   PlaneDayHours formed;
+  // The hours of each day part's classes, counted whole (as their sums of ones would be).
+  std::array<std::int32_t, 2 * kFieldClasses> classCounts{};
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= kFieldMonthDays[m]; ++d) {
       const SunOfDay sun = SunOfDayAt(sinLat, cosLat, from[1], ++julianDay);
@@ -336,7 +354,7 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
       into += 24;
       // The day parts' hours in turn: 0-7 the night's, 8-17 the day's, 18-23 the night's again.
       const auto hoursOfPart = [&](int first, int end, int part) {
-        double* const classHours = field->classHours.data() + part * kFieldClasses - kClassMin;
+        std::int32_t* const classHours = classCounts.data() + part * kFieldClasses - kClassMin;
         double* const classDirect = field->direct.data() + part * kFieldClasses - kClassMin;
         double* const classDiffuse = field->diffuse.data() + part * kFieldClasses - kClassMin;
         // The month's running sums, held here while its hours add to them in turn.
@@ -345,7 +363,7 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
         double monthHorizon = field->monthHorizon[month];
         for (int h = first; h < end; ++h) {
           const int c = formed.outdoorClass[h];
-          classHours[c] += 1.0;
+          ++classHours[c];
           // An hour without sun adds a zero to each sum, which leaves it as it is (the sums start
           // at +0, so none is -0).
           if (formed.sunny >> h & 1u) {
@@ -366,6 +384,7 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
       hoursOfPart(18, 24, 1);
     }
   }
+  for (std::size_t k = 0; k < classCounts.size(); ++k) field->classHours[k] = classCounts[k];
   return field;
 }
 
