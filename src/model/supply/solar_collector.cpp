@@ -13,7 +13,7 @@
 #include <vector>
 
 #if defined(__x86_64__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "runtime/runtime_error.h"
@@ -261,6 +261,64 @@ struct PlaneDayHours {
   std::uint32_t sunny = 0;
 };
 
+#if defined(__x86_64__)
+bool FourHoursAtOnce() {
+  static const bool avx = __builtin_cpu_supports("avx2");
+  return avx;
+}
+
+// FormDayHours four hours at a time where the processor has the registers for them, each hour
+// with the same operations as two at a time (and no fused multiply-add, which would round
+// otherwise). The day part changes at hour 18, inside the fifth four.
+__attribute__((target("avx2"))) void FormFourHoursAtOnce(const PlaneDay& day, const double (&beams)[24],
+                                                         const PlaneNormal& plane, double ground, int month,
+                                                         FieldHoursOfYear::Hour* into, PlaneDayHours& out) {
+  const __m256d twice = _mm256_set1_pd(2.0), half = _mm256_set1_pd(0.5);
+  const __m256d lowest = _mm256_set1_pd(kClassMin), highest = _mm256_set1_pd(kClassMax);
+  const __m256d skyView = _mm256_set1_pd(plane.skyView), groundView = _mm256_set1_pd(plane.groundView);
+  const __m256d reflected = _mm256_set1_pd(ground), zero = _mm256_setzero_pd();
+  const __m128i classBits = _mm_set1_epi32(0xFFFF);
+  const __m128i night = _mm_set1_epi32((2 << 16) | (month << 24));
+  const __m128i daytime = _mm_set1_epi32((1 << 16) | (month << 24));
+  const __m128i dayThenNight = _mm_unpacklo_epi64(daytime, night);
+  std::uint32_t sunny = 0;
+#pragma GCC unroll 6
+  for (int h = 0; h < 24; h += 4) {
+    const __m128i partAndMonth = h < 8 ? night : h < 16 ? daytime : h == 16 ? dayThenNight : night;
+    const __m256d T = _mm256_loadu_pd(day.temperature + h);
+    const __m256d Ib = _mm256_loadu_pd(day.direct + h), Id = _mm256_loadu_pd(day.diffuse + h);
+    const __m256d beam = _mm256_loadu_pd(beams + h);
+    const __m256d x =
+        _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(_mm256_mul_pd(twice, T), half), lowest), highest);
+    const __m128i whole = _mm256_cvttpd_epi32(x);
+    // The four lanes' masks of the truncation above x, each as wide as its class.
+    const __m256 above = _mm256_castpd_ps(_mm256_cmp_pd(_mm256_cvtepi32_pd(whole), x, _CMP_GT_OQ));
+    const __m128 aboveEach = _mm_shuffle_ps(_mm256_castps256_ps128(above), _mm256_extractf128_ps(above, 1),
+                                            _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128i c = _mm_add_epi32(whole, _mm_castps_si128(aboveEach));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out.outdoorClass + h), c);
+    const __m256d horizon = _mm256_add_pd(Ib, Id);
+    const __m256d sky =
+        _mm256_add_pd(_mm256_mul_pd(Id, skyView), _mm256_mul_pd(_mm256_mul_pd(horizon, reflected), groundView));
+    _mm256_storeu_pd(out.sky + h, sky);
+    _mm256_storeu_pd(out.horizon + h, horizon);
+    const __m256d any = _mm256_or_pd(_mm256_or_pd(_mm256_cmp_pd(beam, zero, _CMP_NEQ_UQ), _mm256_cmp_pd(sky, zero, _CMP_NEQ_UQ)),
+                                     _mm256_cmp_pd(horizon, zero, _CMP_NEQ_UQ));
+    sunny |= static_cast<std::uint32_t>(_mm256_movemask_pd(any)) << h;
+    // The four hours as they are kept, each a row: temperature, beam, sky, then the class, part
+    // and month.
+    __m128 t = _mm256_cvtpd_ps(T), b = _mm256_cvtpd_ps(beam), k = _mm256_cvtpd_ps(sky);
+    __m128 kind = _mm_castsi128_ps(_mm_or_si128(_mm_and_si128(c, classBits), partAndMonth));
+    _MM_TRANSPOSE4_PS(t, b, k, kind);
+    _mm_storeu_ps(reinterpret_cast<float*>(into + h), t);
+    _mm_storeu_ps(reinterpret_cast<float*>(into + h + 1), b);
+    _mm_storeu_ps(reinterpret_cast<float*>(into + h + 2), k);
+    _mm_storeu_ps(reinterpret_cast<float*>(into + h + 3), kind);
+  }
+  out.sunny = sunny;
+}
+#endif
+
 // A day's hours of the plane as its kept hours hold them, and what their sums take from them:
 // hour h's class ClassOfHour, its sky's and ground's sun, its horizontal sun, and whether any of
 // them or its beam is not zero. The day parts 8-17 (1) and the night's (2) begin on even hours,
@@ -269,6 +327,10 @@ void FormDayHours(const PlaneDay& day, const double (&beams)[24], const PlaneNor
                   FieldHoursOfYear::Hour* into, PlaneDayHours& out) {
   const auto partOf = [](int h) { return h >= 8 && h < 18 ? 1 : 2; };
 #if defined(__x86_64__)
+  if (FourHoursAtOnce()) {
+    FormFourHoursAtOnce(day, beams, plane, ground, month, into, out);
+    return;
+  }
   // Two hours at a time, each with the same operations as alone: a class's clamps as max and min
   // (NaN below), its floor as the truncation less one where that lies above.
   const __m128d twice = _mm_set1_pd(2.0), half = _mm_set1_pd(0.5);
