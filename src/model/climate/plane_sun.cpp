@@ -639,10 +639,12 @@ bool FourHoursAtOnce() {
   return avx;
 }
 
-// Clock hours first..first + 3; an hour without direct sun (Ib not above 0) gets 0.
+// Clock hours first..last four at a time, the last four ending at the day's end at the latest
+// (an hour worked out twice gets the same beam); an hour without direct sun (Ib not above 0)
+// gets 0. What the day's hours share is read once.
 template <class Moments>
-__attribute__((target("avx2"))) void BeamsOfFourHours(const Moments& day, const double (&Ib)[24], int first,
-                                                      double (&beam)[24]) {
+__attribute__((target("avx2"))) void BeamsOfHours(const Moments& day, const double (&Ib)[24], int firstHour,
+                                                  int lastHour, double (&beam)[24]) {
   const CoverShares& cover = *day.cover;
   const Four cosStep = {day.cosStep, day.cosStep, day.cosStep, day.cosStep};
   const Four sinStep = {day.sinStep, day.sinStep, day.sinStep, day.sinStep};
@@ -656,45 +658,48 @@ __attribute__((target("avx2"))) void BeamsOfFourHours(const Moments& day, const 
   const Four nodes = {kNodes, kNodes, kNodes, kNodes};
   const Four zero = {0.0, 0.0, 0.0, 0.0}, one = {1.0, 1.0, 1.0, 1.0};
   const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
-  Four c, s;
-  std::memcpy(&c, day.cosHourAngle + first, sizeof c);
-  std::memcpy(&s, day.sinHourAngle + first, sizeof s);
-  Four up = zero, on = zero;
-  for (int k = 0; k < kSunSteps; ++k) {
-    if (k > 0) {
-      // c cos - s sin as c cos + s (-sin), as SharesAt turns its pair.
-      const Four turned = c * cosStep + s * minusSinStep;
-      s = s * cosStep + c * sinStep;
-      c = turned;
-    }
-    const Four sinAltitude = up0 + upC * c;
-    const Four cosIncidence = on0 + onC * c + onS * s;
-    const FourMasks above = sinAltitude > zero;
-    const FourMasks through = above & (cosIncidence > last);
-    Four x = (cosIncidence - last) / step;
-    x = x < nodes ? x : nodes;
-    x = through ? x : zero;
-    const FourWhole i = __builtin_convertvector(x, FourWhole);
-    const Four f = x - __builtin_convertvector(i, Four);
-    // Every lane's node and the next: the masked form, whose unmasked one g++ warns of falsely.
-    const __m128i at = reinterpret_cast<__m128i>(i);
-    const Four below = _mm256_mask_i32gather_pd(zero, cover.at.data(), at, all, 8);
-    const Four beyond = _mm256_mask_i32gather_pd(zero, cover.at.data() + 1, at, all, 8);
-    const Four share = below * (one - f) + beyond * f;
-    up += above ? sinAltitude : zero;
-    on += through ? cosIncidence * share : zero;
-  }
-  // BeamOf in each lane, where Ib > 0 already: the direct radiation across the beam, never above
-  // the sun's own, (K < n ? K : n) being std::min(n, K) to the bit.
-  Four ib;
-  std::memcpy(&ib, Ib + first, sizeof ib);
   const Four steps = {kSunSteps, kSunSteps, kSunSteps, kSunSteps};
   const Four sunConstant = {kSolarConstant, kSolarConstant, kSolarConstant, kSolarConstant};
-  const Four across = ib * steps / up;
-  const Four normal = sunConstant < across ? sunConstant : across;
-  Four onPlane = up <= zero ? zero : normal * on / steps;
-  onPlane = ib > zero ? onPlane : zero;
-  std::memcpy(beam + first, &onPlane, sizeof onPlane);
+  for (int h = firstHour; h <= lastHour; h += 4) {
+    const int first = std::min(h, 20);
+    Four c, s;
+    std::memcpy(&c, day.cosHourAngle + first, sizeof c);
+    std::memcpy(&s, day.sinHourAngle + first, sizeof s);
+    Four up = zero, on = zero;
+    for (int k = 0; k < kSunSteps; ++k) {
+      if (k > 0) {
+        // c cos - s sin as c cos + s (-sin), as SharesAt turns its pair.
+        const Four turned = c * cosStep + s * minusSinStep;
+        s = s * cosStep + c * sinStep;
+        c = turned;
+      }
+      const Four sinAltitude = up0 + upC * c;
+      const Four cosIncidence = on0 + onC * c + onS * s;
+      const FourMasks above = sinAltitude > zero;
+      const FourMasks through = above & (cosIncidence > last);
+      Four x = (cosIncidence - last) / step;
+      x = x < nodes ? x : nodes;
+      x = through ? x : zero;
+      const FourWhole i = __builtin_convertvector(x, FourWhole);
+      const Four f = x - __builtin_convertvector(i, Four);
+      // Every lane's node and the next: the masked form, whose unmasked one g++ warns of falsely.
+      const __m128i at = reinterpret_cast<__m128i>(i);
+      const Four below = _mm256_mask_i32gather_pd(zero, cover.at.data(), at, all, 8);
+      const Four beyond = _mm256_mask_i32gather_pd(zero, cover.at.data() + 1, at, all, 8);
+      const Four share = below * (one - f) + beyond * f;
+      up += above ? sinAltitude : zero;
+      on += through ? cosIncidence * share : zero;
+    }
+    // BeamOf in each lane, where Ib > 0 already: the direct radiation across the beam, never above
+    // the sun's own, (K < n ? K : n) being std::min(n, K) to the bit.
+    Four ib;
+    std::memcpy(&ib, Ib + first, sizeof ib);
+    const Four across = ib * steps / up;
+    const Four normal = sunConstant < across ? sunConstant : across;
+    Four onPlane = up <= zero ? zero : normal * on / steps;
+    onPlane = ib > zero ? onPlane : zero;
+    std::memcpy(beam + first, &onPlane, sizeof onPlane);
+  }
 }
 #endif
 
@@ -704,13 +709,12 @@ void PlaneSunOfDay::Beams(const double (&Ib)[24], double (&beam)[24]) const {
   const Moments day = MomentsOfDay();
 #if defined(__x86_64__)
   if (FourHoursAtOnce()) {
-    // The hours from the first with direct sun to the last four at a time, the last four
-    // ending at the day's end (an hour worked out twice gets the same beam).
+    // The hours from the first with direct sun to the last.
     int first = 0, last = 23;
     while (first < 24 && !(Ib[first] > 0.0)) beam[first++] = 0.0;
     if (first == 24) return;
     while (!(Ib[last] > 0.0)) beam[last--] = 0.0;
-    for (int h = first; h <= last; h += 4) BeamsOfFourHours(day, Ib, std::min(h, 20), beam);
+    BeamsOfHours(day, Ib, first, last, beam);
     return;
   }
 #endif
