@@ -311,10 +311,11 @@ TEST_F(SolarCellRuns, ThePlanesKeptHoursAreTheYearsHoursInOrder) {
         const bool same = kept.temperature == static_cast<float>(T) && kept.outdoorClass == c && kept.part == part &&
                           kept.month == m && std::fabs(kept.sky - onSky) <= 1e-4 * (1.0 + onSky) &&
                           (Ib > 0.0 || kept.beam == 0.0f);
-        if (!same && ++wrong <= 5)
+        if (!same && ++wrong <= 5) {
           ADD_FAILURE() << m << "-" << d << " " << h << ": " << kept.temperature << " " << kept.outdoorClass << " "
                         << int{kept.part} << " " << int{kept.month} << " " << kept.sky << " " << kept.beam << ", the year "
                         << T << " " << c << " " << part << " " << onSky << " " << Ib;
+        }
         beams += kept.beam > 0.0f;
         const std::size_t k = static_cast<std::size_t>((part - 1) * 201 + c + 100);
         hours[k] += 1.0;
