@@ -144,6 +144,8 @@ void ClassSolarCells(BalanceWork& w) {
     // The user day's months, and the unit's months weighed as its year is below.
     MonthResultTable& months = MonthResultsTable();
     for (int m = 1; m <= 12; ++m) {
+      // A month without the class's cells books nothing (most of a class's months).
+      if (counted1[m - 1] == 0.0 && counted2[m - 1] == 0.0) continue;
       const Single m1 = CSng(counted1[m - 1]);
       const Single m2 = CSng(counted2[m - 1]);
       if (m1 == 0.0f && m2 == 0.0f) continue;

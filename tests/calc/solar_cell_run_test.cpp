@@ -29,6 +29,7 @@
 #include "model/shading/shading_factor.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/heat_catalogue.h"
+#include "model/supply/field_hours_of_year.h"
 #include "model/supply/production_unit.h"
 #include "model/run/balance_tables.h"
 #include "settings/program_settings.h"
@@ -272,6 +273,71 @@ TEST_F(SolarCellRuns, TheClassYieldIsTheHourlyYieldOfTheField) {
     EXPECT_NEAR(booked, hand, 0.03 * hand);
     EXPECT_NEAR(booked, hourly, 0.03 * hourly);
   }
+}
+
+// The plane's kept hours are the year's hours in order, as the cells' levelling and their hours'
+// distribution read them: hour h of day d of month m has the year's temperature (tenths of a
+// degree), its class floor(2 T + 0.5) within -100..100, its part the clock's (8-17 the day's, 1,
+// the rest the night's, 2) and the month; its sky's sun Id (1 + cos b) / 2 + (Ib + Id) 0.2
+// (1 - cos b) / 2 on the plane tilted b = 45 degrees; no beam where the year has no direct sun.
+// Each part's class holds as many hours as the year has of that part and class, its sums the
+// hours' beams and sky's, and each part's month the horizontal's sun Ib + Id of its hours.
+TEST_F(SolarCellRuns, ThePlanesKeptHoursAreTheYearsHoursInOrder) {
+  ASSERT_NO_FATAL_FAILURE(OfficeInLund());
+  projectInput().Kv_MarkReflektion = kGroundReflection;
+  const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+  PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
+  cells.SolarInClin = 45;
+  InstallSolarCellRun();
+  RunFigures();
+  const FieldHoursOfYear* field = cells.PlaneSunOfHours();
+  ASSERT_NE(field, nullptr);
+  ASSERT_EQ(field->hours.size(), 8760u);
+  const SVEBY16_ClimateClass& year = SitesTestYear();
+  const double up = std::cos(45.0 * 3.14159265358979323846 / 180.0);
+  std::vector<double> hours(2 * 201), direct(2 * 201), sky(2 * 201);
+  double horizon[2][12] = {};
+  int wrong = 0, beams = 0, i = 0;
+  for (int m = 1; m <= 12; ++m) {
+    const int days = m == 2 ? 28 : (m == 4 || m == 6 || m == 9 || m == 11) ? 30 : 31;
+    for (int d = 1; d <= days; ++d)
+      for (int h = 0; h < 24; ++h, ++i) {
+        const FieldHoursOfYear::Hour& kept = field->hours[static_cast<std::size_t>(i)];
+        const double T = year.Temp(m, d, h) / 10.0;
+        const int c = std::clamp(static_cast<int>(std::floor(2.0 * T + 0.5)), -100, 100);
+        const int part = h >= 8 && h < 18 ? 1 : 2;
+        const double Ib = year.Radiation_Clean(1, m, h, d), Id = year.Radiation_Clean(2, m, h, d);
+        const double onSky = Id * (1.0 + up) / 2.0 + (Ib + Id) * 0.2 * (1.0 - up) / 2.0;
+        const bool same = kept.temperature == static_cast<float>(T) && kept.outdoorClass == c && kept.part == part &&
+                          kept.month == m && std::fabs(kept.sky - onSky) <= 1e-4 * (1.0 + onSky) &&
+                          (Ib > 0.0 || kept.beam == 0.0f);
+        if (!same && ++wrong <= 5) {
+          ADD_FAILURE() << m << "-" << d << " " << h << ": " << kept.temperature << " " << kept.outdoorClass << " "
+                        << int{kept.part} << " " << int{kept.month} << " " << kept.sky << " " << kept.beam << ", the year "
+                        << T << " " << c << " " << part << " " << onSky << " " << Ib;
+        }
+        beams += kept.beam > 0.0f;
+        const std::size_t k = static_cast<std::size_t>((part - 1) * 201 + c + 100);
+        hours[k] += 1.0;
+        direct[k] += kept.beam;
+        sky[k] += kept.sky;
+        horizon[part - 1][m - 1] += Ib + Id;
+      }
+  }
+  EXPECT_EQ(wrong, 0);
+  // Sunny hours enough for a real test.
+  EXPECT_GT(beams, 3000);
+  for (std::size_t k = 0; k < hours.size(); ++k) {
+    EXPECT_EQ(field->classHours[k], hours[k]) << k;
+    EXPECT_NEAR(field->direct[k], direct[k], 1e-5 * (1.0 + direct[k])) << k;
+    EXPECT_NEAR(field->diffuse[k], sky[k], 1e-5 * (1.0 + sky[k])) << k;
+  }
+  for (int part = 0; part < 2; ++part)
+    for (int m = 0; m < 12; ++m) {
+      // The kept table holds the day's part first (index 0) as the run's parts 1 and 2 do.
+      EXPECT_NEAR(field->monthHorizon[static_cast<std::size_t>(12 * part + m)], horizon[part][m], 1e-9 * horizon[part][m])
+          << part << " " << m;
+    }
 }
 
 // A run after an edit of the field produces the edited field's year, whatever the runs before it

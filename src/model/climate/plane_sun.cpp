@@ -463,14 +463,16 @@ SunOfDay SunOfDayAt(double sinLat, double cosLat, double longitudeDeg, Integer j
   // The clock runs on the meridian of 15 degrees east; the equation of time is in minutes.
   sun.solarOffsetHours = (4.0 * (longitudeDeg - kClockMeridian) + equationOfTime) / 60.0;
   const double omega = (0.5 / kSunSteps + sun.solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
-  double c = std::cos(omega), s = std::sin(omega);
   const double cosHour = std::cos(15.0 * kPi / 180.0), sinHour = std::sin(15.0 * kPi / 180.0);
+  // The cosine and sine turned on together: c cos - s sin is c cos + s (-sin) to the bit.
+  using Two = double __attribute__((vector_size(16)));
+  const Two byCos = {cosHour, cosHour}, bySin = {-sinHour, sinHour};
+  Two t = {std::cos(omega), std::sin(omega)};
   for (std::size_t h = 0; h < 24; ++h) {
-    sun.cosHourAngle[h] = c;
-    sun.sinHourAngle[h] = s;
-    const double next = c * cosHour - s * sinHour;
-    s = s * cosHour + c * sinHour;
-    c = next;
+    sun.cosHourAngle[h] = t[0];
+    sun.sinHourAngle[h] = t[1];
+    const Two swapped = {t[1], t[0]};
+    t = t * byCos + swapped * bySin;
   }
   return sun;
 }
@@ -637,9 +639,12 @@ bool FourHoursAtOnce() {
   return avx;
 }
 
+// Clock hours first..last four at a time, the last four ending at the day's end at the latest
+// (an hour worked out twice gets the same beam); an hour without direct sun (Ib not above 0)
+// gets 0. What the day's hours share is read once.
 template <class Moments>
-__attribute__((target("avx2"))) void BeamsOfFourHours(const Moments& day, const double (&Ib)[24], const int (&hour)[4],
-                                                      double (&beam)[24]) {
+__attribute__((target("avx2"))) void BeamsOfHours(const Moments& day, const double (&Ib)[24], int firstHour,
+                                                  int lastHour, double (&beam)[24]) {
   const CoverShares& cover = *day.cover;
   const Four cosStep = {day.cosStep, day.cosStep, day.cosStep, day.cosStep};
   const Four sinStep = {day.sinStep, day.sinStep, day.sinStep, day.sinStep};
@@ -653,42 +658,48 @@ __attribute__((target("avx2"))) void BeamsOfFourHours(const Moments& day, const 
   const Four nodes = {kNodes, kNodes, kNodes, kNodes};
   const Four zero = {0.0, 0.0, 0.0, 0.0}, one = {1.0, 1.0, 1.0, 1.0};
   const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
-  Four c = {day.cosHourAngle[hour[0]], day.cosHourAngle[hour[1]], day.cosHourAngle[hour[2]], day.cosHourAngle[hour[3]]};
-  Four s = {day.sinHourAngle[hour[0]], day.sinHourAngle[hour[1]], day.sinHourAngle[hour[2]], day.sinHourAngle[hour[3]]};
-  Four up = zero, on = zero;
-  for (int k = 0; k < kSunSteps; ++k) {
-    if (k > 0) {
-      // c cos - s sin as c cos + s (-sin), as SharesAt turns its pair.
-      const Four turned = c * cosStep + s * minusSinStep;
-      s = s * cosStep + c * sinStep;
-      c = turned;
-    }
-    const Four sinAltitude = up0 + upC * c;
-    const Four cosIncidence = on0 + onC * c + onS * s;
-    const FourMasks above = sinAltitude > zero;
-    const FourMasks through = above & (cosIncidence > last);
-    Four x = (cosIncidence - last) / step;
-    x = x < nodes ? x : nodes;
-    x = through ? x : zero;
-    const FourWhole i = __builtin_convertvector(x, FourWhole);
-    const Four f = x - __builtin_convertvector(i, Four);
-    // Every lane's node and the next: the masked form, whose unmasked one g++ warns of falsely.
-    const __m128i at = reinterpret_cast<__m128i>(i);
-    const Four below = _mm256_mask_i32gather_pd(zero, cover.at.data(), at, all, 8);
-    const Four beyond = _mm256_mask_i32gather_pd(zero, cover.at.data() + 1, at, all, 8);
-    const Four share = below * (one - f) + beyond * f;
-    up += above ? sinAltitude : zero;
-    on += through ? cosIncidence * share : zero;
-  }
-  // BeamOf in each lane, where Ib > 0 already: the direct radiation across the beam, never above
-  // the sun's own, (K < n ? K : n) being std::min(n, K) to the bit.
-  const Four ib = {Ib[hour[0]], Ib[hour[1]], Ib[hour[2]], Ib[hour[3]]};
   const Four steps = {kSunSteps, kSunSteps, kSunSteps, kSunSteps};
   const Four sunConstant = {kSolarConstant, kSolarConstant, kSolarConstant, kSolarConstant};
-  const Four across = ib * steps / up;
-  const Four normal = sunConstant < across ? sunConstant : across;
-  const Four onPlane = up <= zero ? zero : normal * on / steps;
-  for (int l = 0; l < 4; ++l) beam[hour[l]] = onPlane[l];
+  for (int h = firstHour; h <= lastHour; h += 4) {
+    const int first = std::min(h, 20);
+    Four c, s;
+    std::memcpy(&c, day.cosHourAngle + first, sizeof c);
+    std::memcpy(&s, day.sinHourAngle + first, sizeof s);
+    Four up = zero, on = zero;
+    for (int k = 0; k < kSunSteps; ++k) {
+      if (k > 0) {
+        // c cos - s sin as c cos + s (-sin), as SharesAt turns its pair.
+        const Four turned = c * cosStep + s * minusSinStep;
+        s = s * cosStep + c * sinStep;
+        c = turned;
+      }
+      const Four sinAltitude = up0 + upC * c;
+      const Four cosIncidence = on0 + onC * c + onS * s;
+      const FourMasks above = sinAltitude > zero;
+      const FourMasks through = above & (cosIncidence > last);
+      Four x = (cosIncidence - last) / step;
+      x = x < nodes ? x : nodes;
+      x = through ? x : zero;
+      const FourWhole i = __builtin_convertvector(x, FourWhole);
+      const Four f = x - __builtin_convertvector(i, Four);
+      // Every lane's node and the next: the masked form, whose unmasked one g++ warns of falsely.
+      const __m128i at = reinterpret_cast<__m128i>(i);
+      const Four below = _mm256_mask_i32gather_pd(zero, cover.at.data(), at, all, 8);
+      const Four beyond = _mm256_mask_i32gather_pd(zero, cover.at.data() + 1, at, all, 8);
+      const Four share = below * (one - f) + beyond * f;
+      up += above ? sinAltitude : zero;
+      on += through ? cosIncidence * share : zero;
+    }
+    // BeamOf in each lane, where Ib > 0 already: the direct radiation across the beam, never above
+    // the sun's own, (K < n ? K : n) being std::min(n, K) to the bit.
+    Four ib;
+    std::memcpy(&ib, Ib + first, sizeof ib);
+    const Four across = ib * steps / up;
+    const Four normal = sunConstant < across ? sunConstant : across;
+    Four onPlane = up <= zero ? zero : normal * on / steps;
+    onPlane = ib > zero ? onPlane : zero;
+    std::memcpy(beam + first, &onPlane, sizeof onPlane);
+  }
 }
 #endif
 
@@ -698,19 +709,12 @@ void PlaneSunOfDay::Beams(const double (&Ib)[24], double (&beam)[24]) const {
   const Moments day = MomentsOfDay();
 #if defined(__x86_64__)
   if (FourHoursAtOnce()) {
-    // The hours with direct sun four at a time, the last four filled with the last of them.
-    int sunny[24 + 3];
-    int n = 0;
-    for (int h = 0; h < 24; ++h) {
-      beam[h] = 0.0;
-      if (Ib[h] > 0.0) sunny[n++] = h;
-    }
-    if (n == 0) return;
-    for (int k = n; k < n + 3; ++k) sunny[k] = sunny[n - 1];
-    for (int k = 0; k < n; k += 4) {
-      const int hours[4] = {sunny[k], sunny[k + 1], sunny[k + 2], sunny[k + 3]};
-      BeamsOfFourHours(day, Ib, hours, beam);
-    }
+    // The hours from the first with direct sun to the last.
+    int first = 0, last = 23;
+    while (first < 24 && !(Ib[first] > 0.0)) beam[first++] = 0.0;
+    if (first == 24) return;
+    while (!(Ib[last] > 0.0)) beam[last--] = 0.0;
+    BeamsOfHours(day, Ib, first, last, beam);
     return;
   }
 #endif

@@ -27,8 +27,9 @@ struct SunOfDay {
   double solarOffsetHours = 0;  // solar time minus clock time
   // The cosine and sine of the hour angle at the first moment BeamSharesOnPlane takes in each
   // clock hour: the hour angle steps by 15 degrees an hour, so the day's one pair gives them all
-  // by rotation, without a cosine and a sine for every moment.
-  std::array<double, 24> cosHourAngle{}, sinHourAngle{};
+  // by rotation, without a cosine and a sine for every moment. Left unset but by SunOfDayAt,
+  // which writes them all: a first run's year of days would zero them only to write them again.
+  std::array<double, 24> cosHourAngle, sinHourAngle;
 };
 
 // Declination from the day of the year 1..365.

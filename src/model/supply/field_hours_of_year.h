@@ -13,6 +13,10 @@ constexpr int kFieldHoursClasses = 201;
 
 struct FieldHoursOfYear {
   struct Hour {
+    // Left as it is made, not zeroed: the maker writes every hour of the year it sizes.
+    Hour() {}
+    Hour(float t, float b, float s, std::int16_t c, std::uint8_t p, std::uint8_t m)
+        : temperature(t), beam(b), sky(s), outdoorClass(c), part(p), month(m) {}
     // degC; the plane's direct sun through the cover and its sky's and ground's, Wh/m2.
     float temperature, beam, sky;
     std::int16_t outdoorClass;

@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "runtime/runtime_error.h"
 #include "common/numeric_helpers.h"
 #include "common/trig_geometry.h"
@@ -140,7 +144,8 @@ struct PlaneDay {
 };
 
 // The class of an hour's own temperature T, as the curves take it: floor(2 T + 0.5) within the
-// classes, NaN the lowest.
+// classes, NaN the lowest (FormDayHours takes two at a time where it can).
+#if !defined(__x86_64__)
 int ClassOfHour(double T) {
   const double x = 2.0 * T + 0.5;
   if (!(x > kClassMin)) return kClassMin;
@@ -148,6 +153,7 @@ int ClassOfHour(double T) {
   const int i = static_cast<int>(x);
   return static_cast<double>(i) > x ? i - 1 : i;
 }
+#endif
 
 // The program's own synthetic year of a site without an hourly year of its own, made from the
 // site's normals as its climate file's curves were, and its direct and diffuse radiation on the
@@ -171,9 +177,25 @@ SyntheticSiteYear SyntheticYearOfSite(double latitude, double longitude) {
   made.year = std::make_shared<const SyntheticClimateYear>(GenerateClimateYear(
       BlendClimateNormals(latitude, longitude).normals, latitude, longitude, kSyntheticSiteSeed,
       ClimateYearFields::kTemperatureAndRadiation));
-  for (int i = 0; i < kClimateYearHours; ++i) {
-    made.sums[0] += made.year->direct[static_cast<std::size_t>(i)];
-    made.sums[1] += made.year->diffuse[static_cast<std::size_t>(i)];
+  // Each sum hour by hour in order; where it can, both side by side, four hours at a time.
+  const float* const direct = made.year->direct.data();
+  const float* const diffuse = made.year->diffuse.data();
+  int i = 0;
+#if defined(__x86_64__)
+  __m128d sums = _mm_setzero_pd();
+  for (; i + 4 <= kClimateYearHours; i += 4) {
+    const __m128 b = _mm_loadu_ps(direct + i), d = _mm_loadu_ps(diffuse + i);
+    const __m128 first = _mm_unpacklo_ps(b, d), second = _mm_unpackhi_ps(b, d);
+    sums = _mm_add_pd(sums, _mm_cvtps_pd(first));
+    sums = _mm_add_pd(sums, _mm_cvtps_pd(_mm_movehl_ps(first, first)));
+    sums = _mm_add_pd(sums, _mm_cvtps_pd(second));
+    sums = _mm_add_pd(sums, _mm_cvtps_pd(_mm_movehl_ps(second, second)));
+  }
+  _mm_storeu_pd(made.sums.data(), sums);
+#endif
+  for (; i < kClimateYearHours; ++i) {
+    made.sums[0] += direct[i];
+    made.sums[1] += diffuse[i];
   }
   const std::lock_guard<std::mutex> lock(mutex);
   constexpr std::size_t kKept = 8;
@@ -231,6 +253,139 @@ KeptFieldYears& keptFieldYears() {
   return *kept;
 }
 
+// What the sums of a day's hours take from each of its clock hours: the hour's class and
+// its sun on the plane's sky and ground and on the horizontal, and which hours have any sun.
+struct PlaneDayHours {
+  int outdoorClass[24];
+  double sky[24], horizon[24];
+  std::uint32_t sunny = 0;
+};
+
+#if defined(__x86_64__)
+bool FourHoursAtOnce() {
+  static const bool avx = __builtin_cpu_supports("avx2");
+  return avx;
+}
+
+// FormDayHours four hours at a time where the processor has the registers for them, each hour
+// with the same operations as two at a time (and no fused multiply-add, which would round
+// otherwise). The day part changes at hour 18, inside the fifth four.
+__attribute__((target("avx2"))) void FormFourHoursAtOnce(const PlaneDay& day, const double (&beams)[24],
+                                                         const PlaneNormal& plane, double ground, int month,
+                                                         FieldHoursOfYear::Hour* into, PlaneDayHours& out) {
+  const __m256d twice = _mm256_set1_pd(2.0), half = _mm256_set1_pd(0.5);
+  const __m256d lowest = _mm256_set1_pd(kClassMin), highest = _mm256_set1_pd(kClassMax);
+  const __m256d skyView = _mm256_set1_pd(plane.skyView), groundView = _mm256_set1_pd(plane.groundView);
+  const __m256d reflected = _mm256_set1_pd(ground), zero = _mm256_setzero_pd();
+  const __m128i classBits = _mm_set1_epi32(0xFFFF);
+  const __m128i night = _mm_set1_epi32((2 << 16) | (month << 24));
+  const __m128i daytime = _mm_set1_epi32((1 << 16) | (month << 24));
+  const __m128i dayThenNight = _mm_unpacklo_epi64(daytime, night);
+  std::uint32_t sunny = 0;
+#pragma GCC unroll 6
+  for (int h = 0; h < 24; h += 4) {
+    const __m128i partAndMonth = h < 8 ? night : h < 16 ? daytime : h == 16 ? dayThenNight : night;
+    const __m256d T = _mm256_loadu_pd(day.temperature + h);
+    const __m256d Ib = _mm256_loadu_pd(day.direct + h), Id = _mm256_loadu_pd(day.diffuse + h);
+    const __m256d beam = _mm256_loadu_pd(beams + h);
+    const __m256d x =
+        _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(_mm256_mul_pd(twice, T), half), lowest), highest);
+    const __m128i whole = _mm256_cvttpd_epi32(x);
+    // The four lanes' masks of the truncation above x, each as wide as its class.
+    const __m256 above = _mm256_castpd_ps(_mm256_cmp_pd(_mm256_cvtepi32_pd(whole), x, _CMP_GT_OQ));
+    const __m128 aboveEach = _mm_shuffle_ps(_mm256_castps256_ps128(above), _mm256_extractf128_ps(above, 1),
+                                            _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128i c = _mm_add_epi32(whole, _mm_castps_si128(aboveEach));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out.outdoorClass + h), c);
+    const __m256d horizon = _mm256_add_pd(Ib, Id);
+    const __m256d sky =
+        _mm256_add_pd(_mm256_mul_pd(Id, skyView), _mm256_mul_pd(_mm256_mul_pd(horizon, reflected), groundView));
+    _mm256_storeu_pd(out.sky + h, sky);
+    _mm256_storeu_pd(out.horizon + h, horizon);
+    const __m256d any = _mm256_or_pd(_mm256_or_pd(_mm256_cmp_pd(beam, zero, _CMP_NEQ_UQ), _mm256_cmp_pd(sky, zero, _CMP_NEQ_UQ)),
+                                     _mm256_cmp_pd(horizon, zero, _CMP_NEQ_UQ));
+    sunny |= static_cast<std::uint32_t>(_mm256_movemask_pd(any)) << h;
+    // The four hours as they are kept, each a row: temperature, beam, sky, then the class, part
+    // and month.
+    __m128 t = _mm256_cvtpd_ps(T), b = _mm256_cvtpd_ps(beam), k = _mm256_cvtpd_ps(sky);
+    __m128 kind = _mm_castsi128_ps(_mm_or_si128(_mm_and_si128(c, classBits), partAndMonth));
+    _MM_TRANSPOSE4_PS(t, b, k, kind);
+    _mm_storeu_ps(reinterpret_cast<float*>(into + h), t);
+    _mm_storeu_ps(reinterpret_cast<float*>(into + h + 1), b);
+    _mm_storeu_ps(reinterpret_cast<float*>(into + h + 2), k);
+    _mm_storeu_ps(reinterpret_cast<float*>(into + h + 3), kind);
+  }
+  out.sunny = sunny;
+}
+#endif
+
+// A day's hours of the plane as its kept hours hold them, and what their sums take from them:
+// hour h's class ClassOfHour, its sky's and ground's sun, its horizontal sun, and whether any of
+// them or its beam is not zero. The day parts 8-17 (1) and the night's (2) begin on even hours,
+// so two hours side by side share their part.
+void FormDayHours(const PlaneDay& day, const double (&beams)[24], const PlaneNormal& plane, double ground, int month,
+                  FieldHoursOfYear::Hour* into, PlaneDayHours& out) {
+  const auto partOf = [](int h) { return h >= 8 && h < 18 ? 1 : 2; };
+#if defined(__x86_64__)
+  if (FourHoursAtOnce()) {
+    FormFourHoursAtOnce(day, beams, plane, ground, month, into, out);
+    return;
+  }
+  // Two hours at a time, each with the same operations as alone: a class's clamps as max and min
+  // (NaN below), its floor as the truncation less one where that lies above.
+  const __m128d twice = _mm_set1_pd(2.0), half = _mm_set1_pd(0.5);
+  const __m128d lowest = _mm_set1_pd(kClassMin), highest = _mm_set1_pd(kClassMax);
+  const __m128d skyView = _mm_set1_pd(plane.skyView), groundView = _mm_set1_pd(plane.groundView);
+  const __m128d reflected = _mm_set1_pd(ground), zero = _mm_setzero_pd();
+  const __m128i classBits = _mm_set1_epi32(0xFFFF);
+  std::uint32_t sunny = 0;
+  const auto twoHours = [&](int h, __m128i partAndMonth) {
+    const __m128d T = _mm_loadu_pd(day.temperature + h);
+    const __m128d Ib = _mm_loadu_pd(day.direct + h), Id = _mm_loadu_pd(day.diffuse + h);
+    const __m128d beam = _mm_loadu_pd(beams + h);
+    const __m128d x = _mm_min_pd(_mm_max_pd(_mm_add_pd(_mm_mul_pd(twice, T), half), lowest), highest);
+    __m128i c = _mm_cvttpd_epi32(x);
+    const __m128d above = _mm_cmpgt_pd(_mm_cvtepi32_pd(c), x);
+    c = _mm_add_epi32(c, _mm_shuffle_epi32(_mm_castpd_si128(above), _MM_SHUFFLE(3, 3, 2, 0)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out.outdoorClass + h), c);
+    const __m128d horizon = _mm_add_pd(Ib, Id);
+    const __m128d sky = _mm_add_pd(_mm_mul_pd(Id, skyView), _mm_mul_pd(_mm_mul_pd(horizon, reflected), groundView));
+    _mm_storeu_pd(out.sky + h, sky);
+    _mm_storeu_pd(out.horizon + h, horizon);
+    const __m128d any = _mm_or_pd(_mm_or_pd(_mm_cmpneq_pd(beam, zero), _mm_cmpneq_pd(sky, zero)), _mm_cmpneq_pd(horizon, zero));
+    sunny |= static_cast<std::uint32_t>(_mm_movemask_pd(any)) << h;
+    // The two hours as they are kept: temperature, beam, sky, then the class, part and month.
+    const __m128i kind = _mm_or_si128(_mm_and_si128(c, classBits), partAndMonth);
+    const __m128 tb = _mm_unpacklo_ps(_mm_cvtpd_ps(T), _mm_cvtpd_ps(beam));
+    const __m128 sk = _mm_unpacklo_ps(_mm_cvtpd_ps(sky), _mm_castsi128_ps(kind));
+    static_assert(sizeof(FieldHoursOfYear::Hour) == 16);
+    _mm_storeu_ps(reinterpret_cast<float*>(into + h), _mm_movelh_ps(tb, sk));
+    _mm_storeu_ps(reinterpret_cast<float*>(into + h + 1), _mm_movehl_ps(sk, tb));
+  };
+  const __m128i night = _mm_set1_epi32(static_cast<int>((partOf(0) << 16) | (month << 24)));
+  const __m128i daytime = _mm_set1_epi32(static_cast<int>((partOf(8) << 16) | (month << 24)));
+  for (int h = 0; h < 8; h += 2) twoHours(h, night);
+  for (int h = 8; h < 18; h += 2) twoHours(h, daytime);
+  for (int h = 18; h < 24; h += 2) twoHours(h, night);
+  out.sunny = sunny;
+#else
+  out.sunny = 0;
+  for (int h = 0; h < 24; ++h) {
+    const int c = ClassOfHour(day.temperature[h]);
+    const double Ib = day.direct[h], Id = day.diffuse[h];
+    // Isotropic sky and ground: the plane sees the share of each that lies before it.
+    const double sky = Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
+    const double horizon = Ib + Id;
+    out.outdoorClass[h] = c;
+    out.sky[h] = sky;
+    out.horizon[h] = horizon;
+    if (beams[h] != 0.0 || sky != 0.0 || horizon != 0.0) out.sunny |= std::uint32_t{1} << h;
+    into[h] = {static_cast<float>(day.temperature[h]), static_cast<float>(beams[h]), static_cast<float>(sky),
+               static_cast<std::int16_t>(c), static_cast<std::uint8_t>(partOf(h)), static_cast<std::uint8_t>(month)};
+  }
+#endif
+}
+
 // Every hour of the year on the plane `from` names (the sun's latitude and longitude, the tilt,
 // the direction, the ground's reflectance), the hours of each day as dayOf(month, day, day of the
 // year, hours) gives them; the direct sun is worked out for the hours that have some.
@@ -249,14 +404,19 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
   Integer julianDay = 0;
   PlaneDay day;
   double beams[24];
+  PlaneDayHours formed;
+  // The hours of each day part's classes, counted whole (as their sums of ones would be).
+  std::array<std::int32_t, 2 * kFieldClasses> classCounts{};
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= kFieldMonthDays[m]; ++d) {
       const SunOfDay sun = SunOfDayAt(sinLat, cosLat, from[1], ++julianDay);
       dayOf(m, d, julianDay, day);
       PlaneSunOfDay(sun, plane).Beams(day.direct, beams);
+      FormDayHours(day, beams, plane, ground, m, into, formed);
+      into += 24;
       // The day parts' hours in turn: 0-7 the night's, 8-17 the day's, 18-23 the night's again.
       const auto hoursOfPart = [&](int first, int end, int part) {
-        double* const classHours = field->classHours.data() + part * kFieldClasses - kClassMin;
+        std::int32_t* const classHours = classCounts.data() + part * kFieldClasses - kClassMin;
         double* const classDirect = field->direct.data() + part * kFieldClasses - kClassMin;
         double* const classDiffuse = field->diffuse.data() + part * kFieldClasses - kClassMin;
         // The month's running sums, held here while its hours add to them in turn.
@@ -264,25 +424,18 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
         double monthDirect = field->monthDirect[month], monthDiffuse = field->monthDiffuse[month];
         double monthHorizon = field->monthHorizon[month];
         for (int h = first; h < end; ++h) {
-          const int c = ClassOfHour(day.temperature[h]);
-          classHours[c] += 1.0;
-          const double Ib = day.direct[h];
-          const double Id = day.diffuse[h];
-          const double beam = beams[h];
-          // Isotropic sky and ground: the plane sees the share of each that lies before it.
-          const double sky = Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
-          const double horizon = Ib + Id;
+          const int c = formed.outdoorClass[h];
+          ++classHours[c];
           // An hour without sun adds a zero to each sum, which leaves it as it is (the sums start
           // at +0, so none is -0).
-          if (beam != 0.0 || sky != 0.0 || horizon != 0.0) {
+          if (formed.sunny >> h & 1u) {
+            const double beam = beams[h], sky = formed.sky[h];
             classDirect[c] += beam;
             classDiffuse[c] += sky;
             monthDirect += beam;
             monthDiffuse += sky;
-            monthHorizon += horizon;
+            monthHorizon += formed.horizon[h];
           }
-          *into++ = {static_cast<float>(day.temperature[h]), static_cast<float>(beam), static_cast<float>(sky),
-                     static_cast<std::int16_t>(c), static_cast<std::uint8_t>(part + 1), static_cast<std::uint8_t>(m)};
         }
         field->monthDirect[month] = monthDirect;
         field->monthDiffuse[month] = monthDiffuse;
@@ -293,6 +446,7 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
       hoursOfPart(18, 24, 1);
     }
   }
+  for (std::size_t k = 0; k < classCounts.size(); ++k) field->classHours[k] = classCounts[k];
   return field;
 }
 
