@@ -2109,46 +2109,99 @@ constexpr SmoothingCalendar MakeSmoothingCalendar() {
 
 constexpr SmoothingCalendar kSmoothing = MakeSmoothingCalendar();
 
-// Two months' slot weights side by side, months m and m + 1 (m even).
-QN7_HOT inline Two PairOf(const std::array<double, 12>& row, std::size_t m) {
-  Two pair;
-  std::memcpy(&pair, &row[m], sizeof pair);
-  return pair;
+// W values side by side from `at` (a Two, or a Four where the processor has them; never passed
+// by value, which would take another calling convention without the registers).
+template <class V>
+QN7_HOT inline void LoadLanes(V& lanes, const double* at) {
+  std::memcpy(&lanes, at, sizeof lanes);
 }
+
+// One pass over the knots (month m's at [m + 1], December's before January's at [0] and
+// January's after December's at [13]): each month's mean over its slots in their order, W months
+// side by side, each lane with the same operations in the same order, so that any W gives every
+// knot to the bit.
+template <class V, std::size_t W>
+QN7_HOT inline void SmoothingPass(std::array<double, 14>& knots, const std::array<double, 12>& monthly) {
+  const SmoothingCalendar& c = kSmoothing;
+  knots[0] = knots[12];
+  knots[13] = knots[1];
+  std::array<V, 12 / W> steps;
+  for (std::size_t m = 0; m < 12; m += W) {
+    V before, own, after, left, right;
+    LoadLanes(before, &knots[m]);
+    LoadLanes(own, &knots[m + 1]);
+    LoadLanes(after, &knots[m + 2]);
+    V sum = {};
+#pragma GCC unroll 16
+    for (int s = 0; s < SmoothingCalendar::kBeforeSlots; ++s) {
+      LoadLanes(left, &c.left[s][m]);
+      LoadLanes(right, &c.right[s][m]);
+      sum += before * left + own * right;
+    }
+#pragma GCC unroll 16
+    for (int s = SmoothingCalendar::kBeforeSlots; s < SmoothingCalendar::kSlots; ++s) {
+      LoadLanes(left, &c.left[s][m]);
+      LoadLanes(right, &c.right[s][m]);
+      sum += own * left + after * right;
+    }
+    V days, mean;
+    for (std::size_t l = 0; l < W; ++l) days[l] = static_cast<double>(kMonthDays[m + l]);
+    LoadLanes(mean, &monthly[m]);
+    steps[m / W] = mean - sum / days;
+  }
+  for (std::size_t m = 0; m < 12; m += W) {
+    V knot;
+    LoadLanes(knot, &knots[m + 1]);
+    knot += steps[m / W];
+    std::memcpy(&knots[m + 1], &knot, sizeof knot);
+  }
+}
+
+// The knots after `passes` passes. The passes are a function of the knots alone, so once the
+// knots come back to those of two passes before (the last bits of a converged curve tend to swing
+// between two values), every later pass repeats the two before it.
+template <class V, std::size_t W>
+QN7_HOT inline void SmoothingPasses(std::array<double, 14>& knots, const std::array<double, 12>& monthly, int passes) {
+  std::array<std::array<double, 14>, 2> earlier;
+  for (int pass = 0; pass < passes; ++pass) {
+    earlier[static_cast<std::size_t>(pass % 2)] = knots;
+    SmoothingPass<V, W>(knots, monthly);
+    if (pass >= 1 && std::memcmp(&knots[1], &earlier[static_cast<std::size_t>((pass + 1) % 2)][1], 12 * sizeof(double)) == 0) {
+      // Pass p + 1 leaves the knots of pass p - 1: pass `passes` those of pass p + 1 when the
+      // passes left are even, else those of pass p.
+      if ((passes - 1 - pass) % 2 != 0) knots = earlier[static_cast<std::size_t>(pass % 2)];
+      return;
+    }
+  }
+}
+
+#if defined(__x86_64__)
+using Four = double __attribute__((vector_size(32)));
+
+bool FourAtOnce() {
+  static const bool avx = __builtin_cpu_supports("avx2");
+  return avx;
+}
+
+// Four months side by side where the processor has the registers for them (and no fused
+// multiply-add, which would round otherwise).
+__attribute__((target("avx2"))) void SmoothingPassesOfFour(std::array<double, 14>& knots,
+                                                             const std::array<double, 12>& monthly, int passes) {
+  SmoothingPasses<Four, 4>(knots, monthly, passes);
+}
+#endif
 
 DayArray SmoothDaily(const std::array<double, 12>& monthly) {
   const SmoothingCalendar& c = kSmoothing;
-  // The knots with December's before January's and January's after December's: month m's at
-  // [m + 1], so that the months before and after a pair of months are pairs too.
   std::array<double, 14> knots{};
   std::copy(monthly.begin(), monthly.end(), knots.begin() + 1);
-  const auto pairAt = [&](std::size_t i) {
-    Two pair;
-    std::memcpy(&pair, &knots[i], sizeof pair);
-    return pair;
-  };
-  for (int iteration = 0; iteration < 60; ++iteration) {
-    knots[0] = knots[12];
-    knots[13] = knots[1];
-    // Each month's sum over its slots in their order, two months at a time.
-    std::array<Two, 6> steps;
-    for (std::size_t m = 0; m < 12; m += 2) {
-      const Two before = pairAt(m), own = pairAt(m + 1), after = pairAt(m + 2);
-      Two sum = {0.0, 0.0};
-#pragma GCC unroll 16
-      for (int s = 0; s < SmoothingCalendar::kBeforeSlots; ++s)
-        sum += before * PairOf(c.left[s], m) + own * PairOf(c.right[s], m);
-#pragma GCC unroll 16
-      for (int s = SmoothingCalendar::kBeforeSlots; s < SmoothingCalendar::kSlots; ++s)
-        sum += own * PairOf(c.left[s], m) + after * PairOf(c.right[s], m);
-      const Two days = {static_cast<double>(kMonthDays[m]), static_cast<double>(kMonthDays[m + 1])};
-      steps[m / 2] = PairOf(monthly, m) - sum / days;
-    }
-    for (std::size_t m = 0; m < 12; m += 2) {
-      const Two knot = pairAt(m + 1) + steps[m / 2];
-      std::memcpy(&knots[m + 1], &knot, sizeof knot);
-    }
-  }
+  constexpr int kPasses = 60;
+#if defined(__x86_64__)
+  if (FourAtOnce())
+    SmoothingPassesOfFour(knots, monthly, kPasses);
+  else
+#endif
+    SmoothingPasses<Two, 2>(knots, monthly, kPasses);
   DayArray curve;
   for (int d = 0; d < kYearDays; ++d)
     curve[d] = knots[static_cast<std::size_t>(c.segment[d]) + 1] * c.rest[d] +
