@@ -2859,6 +2859,54 @@ constexpr InstantSteps kInstantStepsByHour = [] {
   return byHour;
 }();
 
+// A day's sun at its instants: the sine of the altitude base + swing x the cosine of the hour
+// angle, that cosine from the day's first instant's cosine and sine and the instant's step after
+// it, and the radiation above the atmosphere `top` x that sine where it is above 0.
+struct SunOfInstants {
+  double base, swing, top, cosFirst, sinFirst;
+};
+
+// The hourly means of hours a..b (0 <= a <= b <= 23) into hours[a..b], W hours side by side, each
+// hour's instants in their order, each with the operations it takes alone. The last W hours may
+// reach beyond b, or begin before a so as to end at 23: any hour summed comes out as its own sun,
+// which is 0 for an hour the sun does not reach. std::max(x, 0.0) is x < 0 ? 0 : x.
+template <class V, int W>
+QN7_HOT inline void HoursOfSun(const SunOfInstants& sun, int a, int b, double* hours) {
+  const InstantSteps& byHour = kInstantStepsByHour;
+  V byCos, bySin, base, swing, top;
+  for (int l = 0; l < W; ++l) {
+    byCos[l] = sun.cosFirst;
+    bySin[l] = sun.sinFirst;
+    base[l] = sun.base;
+    swing[l] = sun.swing;
+    top[l] = sun.top;
+  }
+  const V zero = {};
+  for (int from = a; from <= b; from += W) {
+    const int h = std::min(from, 24 - W);
+    V sum = {};
+#pragma GCC unroll 6
+    for (int k = 0; k < kSunSteps; ++k) {
+      const std::size_t j = static_cast<std::size_t>(k * 24 + h);
+      V c, s;
+      LoadLanes(c, &byHour.cos[j]);
+      LoadLanes(s, &byHour.sin[j]);
+      const V sinAltitude = base + swing * (byCos * c - bySin * s);
+      sum += top * (sinAltitude < zero ? zero : sinAltitude);
+    }
+    const V mean = sum / static_cast<double>(kSunSteps);
+    std::memcpy(hours + h, &mean, sizeof mean);
+  }
+}
+
+#if defined(__x86_64__)
+// Four hours side by side where the processor has the registers for them (and no fused
+// multiply-add, which would round otherwise).
+__attribute__((target("avx2"))) void FourHoursOfSun(const SunOfInstants& sun, int a, int b, double* hours) {
+  HoursOfSun<Four, 4>(sun, a, b, hours);
+}
+#endif
+
 // The first and the last clock hour of each day whose sun is summed (none when the first is
 // after the last): every hour before or after them has none.
 using SunlitHours = std::array<std::array<int, 2>, kYearDays>;
@@ -2873,6 +2921,9 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0, SunlitH
   const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
   constexpr double kStep = (15.0 / kSunSteps) * kPi / 180.0;
   constexpr int kInstants = 24 * kSunSteps;
+#if defined(__x86_64__)
+  const bool fourAtOnce = FourAtOnce();
+#endif
   for (int day = 0; day < kYearDays; ++day) {
     const SunOfDay sun = SunOfDayAt(day);
     double* hours = g0 + day * 24;
@@ -2890,37 +2941,12 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0, SunlitH
       continue;
     }
     const double first = (kInstantClocks[0] + solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
-    const double cosFirst = std::cos(first), sinFirst = std::sin(first);
-    // Two hours side by side, each hour's instants in their order, each with the operations it
-    // takes alone; one below the horizon adds a zero, which leaves the sum as it is.
-    // std::max(x, 0.0) is x < 0 ? 0 : x.
-    const InstantSteps& byHour = kInstantStepsByHour;
-    const Two byCos = {cosFirst, cosFirst}, bySin = {sinFirst, sinFirst};
-    const Two base2 = {base, base}, swing2 = {swing, swing}, top2 = {top, top}, zero = {0.0, 0.0};
-    const auto twoHoursOfSun = [&](int h) {
-      Two sum = {0.0, 0.0};
-#pragma GCC unroll 6
-      for (int k = 0; k < kSunSteps; ++k) {
-        const std::size_t j = static_cast<std::size_t>(k * 24 + h);
-        Two c, s;
-        std::memcpy(&c, &byHour.cos[j], sizeof c);
-        std::memcpy(&s, &byHour.sin[j], sizeof s);
-        const Two sinAltitude = base2 + swing2 * (byCos * c - bySin * s);
-        sum += top2 * (sinAltitude < zero ? zero : sinAltitude);
-      }
-      const Two mean = sum / static_cast<double>(kSunSteps);
-      std::memcpy(hours + h, &mean, sizeof mean);
-    };
-    // Hours a..b (0 <= a <= b <= 23) two at a time, with one hour more where they are odd: any hour
-    // summed comes out as its own sun, which is 0 for an hour the sun does not reach.
+    const SunOfInstants instants = {base, swing, top, std::cos(first), std::sin(first)};
     const auto hoursOfSun = [&](int a, int b) {
-      if ((b - a) % 2 == 0) {
-        if (b < 23)
-          ++b;
-        else
-          --a;
-      }
-      for (int h = a; h < b; h += 2) twoHoursOfSun(h);
+#if defined(__x86_64__)
+      if (fourAtOnce) return FourHoursOfSun(instants, a, b, hours);
+#endif
+      HoursOfSun<Two, 2>(instants, a, b, hours);
     };
     // The sun's instants, counted from instant 0, lie within the sunset hour angle of noon's (once
     // round the clock), and a step more; the hours without one get nothing. Under a midnight sun,
