@@ -2039,6 +2039,9 @@ class Ar1 {
 };
 
 using DayArray = std::array<double, kYearDays>;
+// The first and the last clock hour of each day whose sun is summed (none when the first is
+// after the last): every hour before or after them has none.
+using SunlitHours = std::array<std::array<int, 2>, kYearDays>;
 
 std::array<int, 12> MonthStartDays() {
   std::array<int, 12> start{};
@@ -2238,11 +2241,15 @@ QN7_HOT inline void AtHours(const DayArray& daily, int d, std::array<double, 24>
   for (std::size_t h = 12; h < 24; ++h) hours[h] = day * t.rest[h] + after * t.share[h];
 }
 
-// Diffuse share of the global radiation at an hourly clearness index (Erbs, Klein and Duffie).
-double DiffuseFraction(double kt) {
-  if (kt <= 0.22) return 1.0 - 0.09 * kt;
-  if (kt <= 0.80) return 0.9511 - 0.1604 * kt + 4.388 * kt * kt - 16.638 * kt * kt * kt + 12.336 * kt * kt * kt * kt;
-  return 0.165;
+// Diffuse share of the global radiation at an hourly clearness index (Erbs, Klein and Duffie), of
+// each lane.
+template <class V>
+QN7_HOT inline void DiffuseFraction(const V& kt, V& fraction) {
+  const V clouded = 1.0 - 0.09 * kt;
+  const V between = 0.9511 - 0.1604 * kt + 4.388 * kt * kt - 16.638 * kt * kt * kt + 12.336 * kt * kt * kt * kt;
+  V clear;
+  for (std::size_t l = 0; l < sizeof(V) / sizeof(double); ++l) clear[l] = 0.165;
+  fraction = kt <= 0.22 ? clouded : (kt <= 0.80 ? between : clear);
 }
 
 double SaturationPressure(double t) { return 6.112 * std::exp(17.62 * t / (243.12 + t)); }
@@ -2275,36 +2282,119 @@ using TwoInts = int __attribute__((vector_size(8)));
 using TwoFloats = float __attribute__((vector_size(8)));
 using TwoMasks = long long __attribute__((vector_size(16)));
 
-// Tenths(v[k]) / 10 of both values as floats, where both tenths lie within +-1e9 (`fits` is
-// cleared where one does not): the processor truncates, converts back and divides both at once,
-// and a remainder of a half or more rounds away from zero, as RoundHalfAway does. The sum of the
-// integers is exact in a double.
-QN7_HOT inline TwoFloats TenthsOfTwo(Two v, TwoMasks& fits) {
-  const Two tenths = v * 10.0;
-  const Two size = reinterpret_cast<Two>(reinterpret_cast<TwoMasks>(tenths) & 0x7fffffffffffffffll);
+// The integers, floats and masks of as many lanes as V has.
+template <class V>
+struct LanesOf;
+template <>
+struct LanesOf<Two> {
+  using Ints = TwoInts;
+  using Floats = TwoFloats;
+  using Masks = TwoMasks;
+};
+#if defined(__x86_64__)
+template <>
+struct LanesOf<Four> {
+  using Ints = int __attribute__((vector_size(16)));
+  using Floats = float __attribute__((vector_size(16)));
+  using Masks = long long __attribute__((vector_size(32)));
+};
+#endif
+
+template <class V>
+constexpr int kLanes = static_cast<int>(sizeof(V) / sizeof(double));
+
+// Tenths(v[k]) / 10 of every lane as floats, where every lane's tenths lie within +-1e9 (`fits`
+// is cleared where one does not): the processor truncates, converts back and divides the lanes at
+// once, and a remainder of a half or more rounds away from zero, as RoundHalfAway does. The sum of
+// the integers is exact in a double.
+template <class V>
+QN7_HOT inline void TenthsOfLanes(const V& v, typename LanesOf<V>::Floats& rounded, typename LanesOf<V>::Masks& fits) {
+  using Masks = typename LanesOf<V>::Masks;
+  const V tenths = v * 10.0;
+  const V size = reinterpret_cast<V>(reinterpret_cast<Masks>(tenths) & 0x7fffffffffffffffll);
   fits &= size < 1e9;
-  const Two whole = __builtin_convertvector(__builtin_convertvector(tenths, TwoInts), Two);
-  const Two left = tenths - whole;
-  const Two one = {1.0, 1.0};
-  const Two up = reinterpret_cast<Two>(reinterpret_cast<TwoMasks>(one) & (left >= 0.5));
-  const Two down = reinterpret_cast<Two>(reinterpret_cast<TwoMasks>(one) & (left <= -0.5));
-  return __builtin_convertvector((whole + up - down) / 10.0, TwoFloats);
+  const V whole = __builtin_convertvector(__builtin_convertvector(tenths, typename LanesOf<V>::Ints), V);
+  const V left = tenths - whole;
+  V one;
+  for (int l = 0; l < kLanes<V>; ++l) one[l] = 1.0;
+  const V up = reinterpret_cast<V>(reinterpret_cast<Masks>(one) & (left >= 0.5));
+  const V down = reinterpret_cast<V>(reinterpret_cast<Masks>(one) & (left <= -0.5));
+  rounded = __builtin_convertvector((whole + up - down) / 10.0, typename LanesOf<V>::Floats);
 }
 
-// out[i] = Tenths(v[i]) / 10 for n values, two at a time where every value's tenths fit an int,
-// as a year's temperatures do.
-void TenthsOfAll(const double* v, float* out, int n) {
-  TwoMasks fits = {-1, -1};
+template <class V>
+QN7_HOT inline void SetAllLanes(typename LanesOf<V>::Masks& all) {
+  for (int l = 0; l < kLanes<V>; ++l) all[l] = -1;
+}
+
+// out[i] = Tenths(v[i]) / 10 for n values, a vector's lanes at a time where every value's tenths
+// fit an int, as a year's temperatures do.
+template <class V>
+QN7_HOT inline void TenthsOfAll(const double* v, float* out, int n) {
+  typename LanesOf<V>::Masks fits;
+  SetAllLanes<V>(fits);
   int i = 0;
-  for (; i + 1 < n; i += 2) {
-    Two pair;
-    std::memcpy(&pair, v + i, sizeof pair);
-    const TwoFloats rounded = TenthsOfTwo(pair, fits);
+  for (; i + kLanes<V> <= n; i += kLanes<V>) {
+    V lanes;
+    LoadLanes(lanes, v + i);
+    typename LanesOf<V>::Floats rounded;
+    TenthsOfLanes(lanes, rounded, fits);
     std::memcpy(out + i, &rounded, sizeof rounded);
   }
-  if (!(fits[0] & fits[1])) i = 0;
+  for (int l = 0; l < kLanes<V>; ++l)
+    if (!fits[l]) i = 0;
   for (; i < n; ++i) out[i] = static_cast<float>(Tenths(v[i]) / 10.0);
 }
+
+// The sunlit hours' global radiation split into direct and diffuse on the horizontal, a vector's
+// lanes of hours at a time, the last of a day's reaching beyond it (or, at the year's end, before
+// it): a lane without global radiation or sun above the atmosphere is left as it is, without
+// either.
+template <class V>
+QN7_HOT inline void SplitRadiation(const double* global, const double* g0, const SunlitHours& sunlit, float* direct,
+                                   float* diffuse) {
+  constexpr int kWidth = kLanes<V>;
+  for (int d = 0; d < kYearDays; ++d) {
+    for (int from = d * 24 + sunlit[d][0]; from <= d * 24 + sunlit[d][1]; from += kWidth) {
+      const int i = std::min(from, kClimateYearHours - kWidth);
+      V g, above;
+      LoadLanes(g, global + i);
+      LoadLanes(above, g0 + i);
+      V fractions;
+      DiffuseFraction<V>(g / above, fractions);
+      const V diffuses = g * fractions;
+      const V directs = g - diffuses;
+      typename LanesOf<V>::Masks directFits, diffuseFits;
+      SetAllLanes<V>(directFits);
+      SetAllLanes<V>(diffuseFits);
+      typename LanesOf<V>::Floats directTenths, diffuseTenths;
+      TenthsOfLanes(directs, directTenths, directFits);
+      TenthsOfLanes(diffuses, diffuseTenths, diffuseFits);
+      for (int l = 0; l < kWidth; ++l) {
+        if (g[l] <= 0.0 || above[l] <= 0.0) continue;
+        const std::size_t k = static_cast<std::size_t>(i + l);
+        if (directFits[l] & diffuseFits[l]) {
+          direct[k] = directTenths[l];
+          diffuse[k] = diffuseTenths[l];
+          continue;
+        }
+        direct[k] = static_cast<float>(Tenths(directs[l]) / 10.0);
+        diffuse[k] = static_cast<float>(Tenths(diffuses[l]) / 10.0);
+      }
+    }
+  }
+}
+
+#if defined(__x86_64__)
+// Four lanes where the processor has the registers for them.
+__attribute__((target("avx2"))) void TenthsOfAllOfFour(const double* v, float* out, int n) {
+  TenthsOfAll<Four>(v, out, n);
+}
+__attribute__((target("avx2"))) void SplitRadiationOfFour(const double* global, const double* g0,
+                                                          const SunlitHours& sunlit, float* direct, float* diffuse) {
+  SplitRadiation<Four>(global, g0, sunlit, direct, diffuse);
+}
+#endif
 
 void AppendTenths(std::string& out, int tenths) {
   if (tenths < 0) {
@@ -2907,9 +2997,6 @@ __attribute__((target("avx2"))) void FourHoursOfSun(const SunOfInstants& sun, in
 }
 #endif
 
-// The first and the last clock hour of each day whose sun is summed (none when the first is
-// after the last): every hour before or after them has none.
-using SunlitHours = std::array<std::array<int, 2>, kYearDays>;
 
 // The hourly means into g0[0..kClimateYearHours): each hour's mean of kSunSteps instants. An
 // instant's cosine comes from the day's first instant's cosine and sine and its steps after it
@@ -3158,22 +3245,13 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
   for (std::vector<float>* v : {&year.temperature, &year.direct, &year.diffuse}) v->resize(kClimateYearHours);
 
   // ---- Radiation split into direct and diffuse on the horizontal (an hour without sun has none).
-  for (int d = 0; d < kYearDays; ++d) {
-    for (int i = d * 24 + sunlit[d][0]; i <= d * 24 + sunlit[d][1]; ++i) {
-      const std::size_t k = static_cast<std::size_t>(i);
-      if (global[k] <= 0.0 || g0[k] <= 0.0) continue;
-      const double diffuse = global[k] * DiffuseFraction(global[k] / g0[k]);
-      TwoMasks fits = {-1, -1};
-      const TwoFloats rounded = TenthsOfTwo(Two{global[k] - diffuse, diffuse}, fits);
-      if (fits[0] & fits[1]) {
-        year.direct[k] = rounded[0];
-        year.diffuse[k] = rounded[1];
-        continue;
-      }
-      year.direct[k] = static_cast<float>(Tenths(global[k] - diffuse) / 10.0);
-      year.diffuse[k] = static_cast<float>(Tenths(diffuse) / 10.0);
-    }
-  }
+#if defined(__x86_64__)
+  const bool fourAtOnce = FourAtOnce();
+  if (fourAtOnce)
+    SplitRadiationOfFour(global, g0, sunlit, year.direct.data(), year.diffuse.data());
+  else
+#endif
+    SplitRadiation<Two>(global, g0, sunlit, year.direct.data(), year.diffuse.data());
 
   // ---- Hourly temperature: the daily means joined smoothly, a daily cycle whose range follows
   // the normal and the day's clearness, then each month set exactly on its normal mean.
@@ -3210,7 +3288,12 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
     const double shift = normals.meanTemp[m] - sum / static_cast<double>(h1 - h0);
     for (int i = h0; i < h1; ++i) temp[i] += shift;
   }
-  TenthsOfAll(temp, year.temperature.data(), kClimateYearHours);
+#if defined(__x86_64__)
+  if (fourAtOnce)
+    TenthsOfAllOfFour(temp, year.temperature.data(), kClimateYearHours);
+  else
+#endif
+    TenthsOfAll<Two>(temp, year.temperature.data(), kClimateYearHours);
   // The humidity's and the wind's weather come last in the seed's sequence: what comes before
   // is the same without them.
   if (fields == ClimateYearFields::kTemperatureAndRadiation) return year;
