@@ -2354,6 +2354,9 @@ template <class V>
 QN7_HOT inline void SplitRadiation(const double* global, const double* g0, const SunlitHours& sunlit, float* direct,
                                    float* diffuse) {
   constexpr int kWidth = kLanes<V>;
+  using Masks = typename LanesOf<V>::Masks;
+  using Ints = typename LanesOf<V>::Ints;
+  using Floats = typename LanesOf<V>::Floats;
   for (int d = 0; d < kYearDays; ++d) {
     for (int from = d * 24 + sunlit[d][0]; from <= d * 24 + sunlit[d][1]; from += kWidth) {
       const int i = std::min(from, kClimateYearHours - kWidth);
@@ -2364,12 +2367,32 @@ QN7_HOT inline void SplitRadiation(const double* global, const double* g0, const
       DiffuseFraction<V>(g / above, fractions);
       const V diffuses = g * fractions;
       const V directs = g - diffuses;
-      typename LanesOf<V>::Masks directFits, diffuseFits;
+      Masks directFits, diffuseFits;
       SetAllLanes<V>(directFits);
       SetAllLanes<V>(diffuseFits);
-      typename LanesOf<V>::Floats directTenths, diffuseTenths;
+      Floats directTenths, diffuseTenths;
       TenthsOfLanes(directs, directTenths, directFits);
       TenthsOfLanes(diffuses, diffuseTenths, diffuseFits);
+      // The lanes with sun, and whether one of them does not fit.
+      const Masks sunny = ~((g <= 0.0) | (above <= 0.0));
+      const Masks unfit = sunny & ~(directFits & diffuseFits);
+      bool anySunny = false, anyUnfit = false;
+      for (int l = 0; l < kWidth; ++l) {
+        anySunny |= sunny[l] != 0;
+        anyUnfit |= unfit[l] != 0;
+      }
+      if (!anySunny) continue;
+      if (!anyUnfit) {
+        const Ints take = __builtin_convertvector(sunny, Ints);
+        Floats before;
+        std::memcpy(&before, direct + i, sizeof before);
+        before = take ? directTenths : before;
+        std::memcpy(direct + i, &before, sizeof before);
+        std::memcpy(&before, diffuse + i, sizeof before);
+        before = take ? diffuseTenths : before;
+        std::memcpy(diffuse + i, &before, sizeof before);
+        continue;
+      }
       for (int l = 0; l < kWidth; ++l) {
         if (g[l] <= 0.0 || above[l] <= 0.0) continue;
         const std::size_t k = static_cast<std::size_t>(i + l);
