@@ -2408,8 +2408,49 @@ QN7_HOT inline void SplitRadiation(const double* global, const double* g0, const
   }
 }
 
+// global[i] = std::min(global[i] * f, kMaxHourlyClearness * g0[i]) over the hours of days d0..d1 - 1
+// (the smaller of two, the first where they are equal, being b < a ? b : a), a vector's lanes at a
+// time: every hour of theirs, or only the lanes that hold a sunlit one. The others are 0 with a
+// cap of 0, which a finite factor of 0 or more leaves as they are, and which add nothing to the
+// sum of the hours after it, in their order, that it returns.
+template <class V>
+QN7_HOT inline double ScaleUnderCaps(double* global, const double* g0, const SunlitHours& sunlit, int d0, int d1,
+                                   bool everyHour, double f) {
+  constexpr int kWidth = kLanes<V>;
+  V factor, share;
+  for (int l = 0; l < kWidth; ++l) {
+    factor[l] = f;
+    share[l] = kMaxHourlyClearness;
+  }
+  double sum = 0.0;
+  for (int d = d0; d < d1; ++d) {
+    int a = 0, b = 24;
+    if (!everyHour) {
+      if (sunlit[d][0] > sunlit[d][1]) continue;
+      a = sunlit[d][0] / kWidth * kWidth;
+      b = (sunlit[d][1] / kWidth + 1) * kWidth;
+    }
+    for (int i = d * 24 + a; i < d * 24 + b; i += kWidth) {
+      V x, cap;
+      LoadLanes(x, global + i);
+      LoadLanes(cap, g0 + i);
+      x *= factor;
+      cap *= share;
+      x = cap < x ? cap : x;
+      std::memcpy(global + i, &x, sizeof x);
+      for (int l = 0; l < kWidth; ++l) sum += x[l];
+    }
+  }
+  return sum;
+}
+
 #if defined(__x86_64__)
 // Four lanes where the processor has the registers for them.
+__attribute__((target("avx2"))) double ScaleUnderCapsOfFour(double* global, const double* g0,
+                                                            const SunlitHours& sunlit, int d0, int d1, bool everyHour,
+                                                            double f) {
+  return ScaleUnderCaps<Four>(global, g0, sunlit, d0, d1, everyHour, f);
+}
 __attribute__((target("avx2"))) void TenthsOfAllOfFour(const double* v, float* out, int n) {
   TenthsOfAll<Four>(v, out, n);
 }
@@ -3240,26 +3281,42 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
         weight[h] = above[h] == 0.0 && v >= 0.0 ? 0.0 : above[h] * std::exp(v * eta[h] - 0.5 * v * v);
         weightSum += weight[h];
       }
+      // Such a day's every hour may have radiation.
+      sunlit[d] = {0, 23};
       if (weightSum <= 0.0) {
         std::fill(hours, hours + 24, 0.0);
         continue;
       }
       for (int h = 0; h < 24; ++h) hours[h] = std::min(daySum * weight[h] / weightSum, kMaxHourlyClearness * above[h]);
     }
-    // What the caps took, given back to the month's other hours.
+    // What the caps took, given back to the month's other hours. An hour before a day's first
+    // sunlit one or after its last is 0, which adds nothing to a sum, with a cap of 0: only the
+    // sunlit hours are summed, in their order, and scaled, until a factor that is not a finite
+    // number of 0 or more takes every hour from then on.
+#if defined(__x86_64__)
+    const bool fourAtOnce = FourAtOnce();
+#endif
     for (int m = 0; m < 12; ++m) {
-      const int h0 = start[m] * 24;
-      const int h1 = h0 + kMonthDays[m] * 24;
+      const int d0 = start[m];
+      const int d1 = d0 + kMonthDays[m];
+      bool everyHour = false;
+      double sum = 0.0;
+      for (int d = d0; d < d1; ++d)
+        for (int i = d * 24 + sunlit[d][0]; i <= d * 24 + sunlit[d][1]; ++i) sum += global[i];
       for (int iteration = 0; iteration < 4; ++iteration) {
-        double sum = 0.0;
-#pragma GCC unroll 8
-        for (int i = h0; i < h1; ++i) sum += global[i];
         if (sum <= 0.0) break;
         const double f = normals.globalKWh[m] * 1000.0 / sum;
         // Every hour is at most its cap already, so a factor of exactly 1 leaves the month as it
         // is, and every iteration after it would too.
         if (f == 1.0) break;
-        for (int i = h0; i < h1; ++i) global[i] = std::min(global[i] * f, kMaxHourlyClearness * g0[i]);
+        everyHour = everyHour || !(f >= 0.0 && f <= std::numeric_limits<double>::max());
+#if defined(__x86_64__)
+        if (fourAtOnce) {
+          sum = ScaleUnderCapsOfFour(global, g0, sunlit, d0, d1, everyHour, f);
+          continue;
+        }
+#endif
+        sum = ScaleUnderCaps<Two>(global, g0, sunlit, d0, d1, everyHour, f);
       }
     }
   }
