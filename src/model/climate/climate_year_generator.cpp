@@ -2328,20 +2328,25 @@ QN7_HOT inline void SetAllLanes(typename LanesOf<V>::Masks& all) {
   for (int l = 0; l < kLanes<V>; ++l) all[l] = -1;
 }
 
-// out[i] = Tenths(v[i]) / 10 for n values, a vector's lanes at a time where every value's tenths
-// fit an int, as a year's temperatures do.
+// v[i] += shift, then out[i] = Tenths(v[i]) / 10, for n values, a vector's lanes at a time where
+// every value's tenths fit an int, as a month's temperatures do.
 template <class V>
-QN7_HOT inline void TenthsOfAll(const double* v, float* out, int n) {
+QN7_HOT inline void ShiftToTenths(double* v, double shift, float* out, int n) {
+  V by;
+  for (int l = 0; l < kLanes<V>; ++l) by[l] = shift;
   typename LanesOf<V>::Masks fits;
   SetAllLanes<V>(fits);
   int i = 0;
   for (; i + kLanes<V> <= n; i += kLanes<V>) {
     V lanes;
     LoadLanes(lanes, v + i);
+    lanes += by;
+    std::memcpy(v + i, &lanes, sizeof lanes);
     typename LanesOf<V>::Floats rounded;
     TenthsOfLanes(lanes, rounded, fits);
     std::memcpy(out + i, &rounded, sizeof rounded);
   }
+  for (int k = i; k < n; ++k) v[k] += shift;
   for (int l = 0; l < kLanes<V>; ++l)
     if (!fits[l]) i = 0;
   for (; i < n; ++i) out[i] = static_cast<float>(Tenths(v[i]) / 10.0);
@@ -2452,8 +2457,8 @@ __attribute__((target("avx2"))) double ScaleUnderCapsOfFour(double* global, cons
                                                             double f) {
   return ScaleUnderCaps<Four>(global, g0, sunlit, d0, d1, everyHour, f);
 }
-__attribute__((target("avx2"))) void TenthsOfAllOfFour(const double* v, float* out, int n) {
-  TenthsOfAll<Four>(v, out, n);
+__attribute__((target("avx2"))) void ShiftToTenthsOfFour(double* v, double shift, float* out, int n) {
+  ShiftToTenths<Four>(v, shift, out, n);
 }
 __attribute__((target("avx2"))) void SplitRadiationOfFour(const double* global, const double* g0,
                                                           const SunlitHours& sunlit, float* direct, float* diffuse) {
@@ -3376,14 +3381,14 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
 #pragma GCC unroll 8
     for (int i = h0; i < h1; ++i) sum += temp[i];
     const double shift = normals.meanTemp[m] - sum / static_cast<double>(h1 - h0);
-    for (int i = h0; i < h1; ++i) temp[i] += shift;
-  }
 #if defined(__x86_64__)
-  if (fourAtOnce)
-    TenthsOfAllOfFour(temp, year.temperature.data(), kClimateYearHours);
-  else
+    if (fourAtOnce) {
+      ShiftToTenthsOfFour(temp + h0, shift, year.temperature.data() + h0, h1 - h0);
+      continue;
+    }
 #endif
-    TenthsOfAll<Two>(temp, year.temperature.data(), kClimateYearHours);
+    ShiftToTenths<Two>(temp + h0, shift, year.temperature.data() + h0, h1 - h0);
+  }
   // The humidity's and the wind's weather come last in the seed's sequence: what comes before
   // is the same without them.
   if (fields == ClimateYearFields::kTemperatureAndRadiation) return year;
