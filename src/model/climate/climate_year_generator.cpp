@@ -2450,8 +2450,40 @@ QN7_HOT inline double ScaleUnderCaps(double* global, const double* g0, const Sun
   return sum;
 }
 
+// Each hour's temperature from the days' means and ranges: its mean and swing between the days as
+// AtHours makes them, without holding them, a vector's lanes of hours at a time.
+template <class V>
+QN7_HOT inline void TemperatureHours(const DayArray& dailyTemp, const DayArray& range, const std::array<double, 24>& cycle,
+                                     double* temp) {
+  const HourBetweenDays& between = kHourBetweenDays;
+  for (int d = 0; d < kYearDays; ++d) {
+    const int before = (d + kYearDays - 1) % kYearDays, after = (d + 1) % kYearDays;
+    for (std::size_t h = 0; h < 24; h += kLanes<V>) {
+      // The hours before noon between the day before and the day, the others between the day and
+      // the next.
+      const int from = h < 12 ? before : d, to = h < 12 ? d : after;
+      V rest, share, swing, fromMean, toMean, fromRange, toRange;
+      LoadLanes(rest, &between.rest[h]);
+      LoadLanes(share, &between.share[h]);
+      LoadLanes(swing, &cycle[h]);
+      for (int l = 0; l < kLanes<V>; ++l) {
+        fromMean[l] = dailyTemp[from];
+        toMean[l] = dailyTemp[to];
+        fromRange[l] = range[from];
+        toRange[l] = range[to];
+      }
+      const V hours = (fromMean * rest + toMean * share) + 0.5 * (fromRange * rest + toRange * share) * swing;
+      std::memcpy(temp + d * 24 + h, &hours, sizeof hours);
+    }
+  }
+}
+
 #if defined(__x86_64__)
 // Four lanes where the processor has the registers for them.
+__attribute__((target("avx2"))) void TemperatureHoursOfFour(const DayArray& dailyTemp, const DayArray& range,
+                                                            const std::array<double, 24>& cycle, double* temp) {
+  TemperatureHours<Four>(dailyTemp, range, cycle, temp);
+}
 __attribute__((target("avx2"))) double ScaleUnderCapsOfFour(double* global, const double* g0,
                                                             const SunlitHours& sunlit, int d0, int d1, bool everyHour,
                                                             double f) {
@@ -3362,18 +3394,12 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
       range[d] = normalRange[d] * factor;
     }
   }
-  // Each hour's mean and swing between the days as AtHours makes them, without holding them.
-  const HourBetweenDays& between = kHourBetweenDays;
-  for (int d = 0; d < kYearDays; ++d) {
-    const int before = (d + kYearDays - 1) % kYearDays, after = (d + 1) % kYearDays;
-    double* const hours = temp + d * 24;
-    for (std::size_t h = 0; h < 12; ++h)
-      hours[h] = (dailyTemp[before] * between.rest[h] + dailyTemp[d] * between.share[h]) +
-                 0.5 * (range[before] * between.rest[h] + range[d] * between.share[h]) * kTemperatureCycle[h];
-    for (std::size_t h = 12; h < 24; ++h)
-      hours[h] = (dailyTemp[d] * between.rest[h] + dailyTemp[after] * between.share[h]) +
-                 0.5 * (range[d] * between.rest[h] + range[after] * between.share[h]) * kTemperatureCycle[h];
-  }
+#if defined(__x86_64__)
+  if (fourAtOnce)
+    TemperatureHoursOfFour(dailyTemp, range, kTemperatureCycle, temp);
+  else
+#endif
+    TemperatureHours<Two>(dailyTemp, range, kTemperatureCycle, temp);
   for (int m = 0; m < 12; ++m) {
     const int h0 = start[m] * 24;
     const int h1 = h0 + kMonthDays[m] * 24;
