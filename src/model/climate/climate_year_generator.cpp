@@ -3311,9 +3311,18 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
       passing.Next(eta.data(), eta.size());
       const int first = sunlit[d][0], last = sunlit[d][1];
       if (v >= 0.0 && daySum >= 0.0 && daySum <= std::numeric_limits<double>::max()) {
+        // A clear or a dark day's clouds weigh exp(0 x eta - 0) = exp(+-0), exactly 1: every
+        // cloud is a finite number.
+        std::array<double, 24> cloud;
+        if (v == 0.0) {
+          for (int h = first; h <= last; ++h) cloud[h] = 1.0;
+        } else {
+          const double damping = 0.5 * v * v;
+          for (int h = first; h <= last; ++h) cloud[h] = above[h] == 0.0 ? 0.0 : std::exp(v * eta[h] - damping);
+        }
         double weightSum = 0.0;
         for (int h = first; h <= last; ++h) {
-          weight[h] = above[h] == 0.0 ? 0.0 : above[h] * std::exp(v * eta[h] - 0.5 * v * v);
+          weight[h] = above[h] == 0.0 ? 0.0 : above[h] * cloud[h];
           weightSum += weight[h];
         }
         std::fill(hours, hours + 24, 0.0);
