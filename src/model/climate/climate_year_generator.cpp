@@ -15,6 +15,10 @@
 #include <system_error>
 #include <thread>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "runtime/codepage.h"
 #include "runtime/hot_inline.h"
 #include "model/climate/heaviness_rows.h"
@@ -2328,6 +2332,23 @@ QN7_HOT inline void SetAllLanes(typename LanesOf<V>::Masks& all) {
   for (int l = 0; l < kLanes<V>; ++l) all[l] = -1;
 }
 
+// Whether a lane of the mask is set: the lanes' signs at once where the processor has them.
+QN7_HOT inline bool AnyLane(const TwoMasks& mask) {
+#if defined(__x86_64__)
+  return _mm_movemask_pd(reinterpret_cast<__m128d>(mask)) != 0;
+#else
+  return mask[0] != 0 || mask[1] != 0;
+#endif
+}
+#if defined(__x86_64__)
+// Four lanes as their two halves together.
+QN7_HOT inline bool AnyLane(const typename LanesOf<Four>::Masks& mask) {
+  TwoMasks halves[2];
+  std::memcpy(halves, &mask, sizeof halves);
+  return AnyLane(halves[0] | halves[1]);
+}
+#endif
+
 // v[i] += shift, then out[i] = Tenths(v[i]) / 10, for n values, a vector's lanes at a time where
 // every value's tenths fit an int, as a month's temperatures do.
 template <class V>
@@ -2382,13 +2403,8 @@ QN7_HOT inline void SplitRadiation(const double* global, const double* g0, const
       // The lanes with sun, and whether one of them does not fit.
       const Masks sunny = ~((g <= 0.0) | (above <= 0.0));
       const Masks unfit = sunny & ~(directFits & diffuseFits);
-      bool anySunny = false, anyUnfit = false;
-      for (int l = 0; l < kWidth; ++l) {
-        anySunny |= sunny[l] != 0;
-        anyUnfit |= unfit[l] != 0;
-      }
-      if (!anySunny) continue;
-      if (!anyUnfit) {
+      if (!AnyLane(sunny)) continue;
+      if (!AnyLane(unfit)) {
         const Ints take = __builtin_convertvector(sunny, Ints);
         Floats before;
         std::memcpy(&before, direct + i, sizeof before);
