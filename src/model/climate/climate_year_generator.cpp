@@ -2033,6 +2033,7 @@ class Ar1 {
   // The next n values into out, as n calls of Next() give them.
   void Next(double* out, std::size_t n) {
     random_.Normals(out, n);
+#pragma GCC unroll 4
     for (std::size_t k = 0; k < n; ++k) out[k] = x_ = phi_ * x_ + innovation_ * out[k];
   }
 
@@ -2174,7 +2175,8 @@ QN7_HOT inline void SmoothingPasses(std::array<double, 14>& knots, const std::ar
   for (int pass = 0; pass < passes; ++pass) {
     earlier[static_cast<std::size_t>(pass % 2)] = knots;
     SmoothingPass<V, W>(knots, monthly);
-    if (pass >= 1 && std::memcmp(&knots[1], &earlier[static_cast<std::size_t>((pass + 1) % 2)][1], 12 * sizeof(double)) == 0) {
+    const std::array<double, 14>& twoBefore = earlier[static_cast<std::size_t>((pass + 1) % 2)];
+    if (pass >= 1 && std::memcmp(&knots[1], &twoBefore[1], 12 * sizeof(double)) == 0) {
       // Pass p + 1 leaves the knots of pass p - 1: pass `passes` those of pass p + 1 when the
       // passes left are even, else those of pass p.
       if ((passes - 1 - pass) % 2 != 0) knots = earlier[static_cast<std::size_t>(pass % 2)];
@@ -2469,8 +2471,8 @@ QN7_HOT inline double ScaleUnderCaps(double* global, const double* g0, const Sun
 // Each hour's temperature from the days' means and ranges: its mean and swing between the days as
 // AtHours makes them, without holding them, a vector's lanes of hours at a time.
 template <class V>
-QN7_HOT inline void TemperatureHours(const DayArray& dailyTemp, const DayArray& range, const std::array<double, 24>& cycle,
-                                     double* temp) {
+QN7_HOT inline void TemperatureHours(const DayArray& dailyTemp, const DayArray& range,
+                                     const std::array<double, 24>& cycle, double* temp) {
   const HourBetweenDays& between = kHourBetweenDays;
   for (int d = 0; d < kYearDays; ++d) {
     const int before = (d + kYearDays - 1) % kYearDays, after = (d + 1) % kYearDays;
@@ -3076,6 +3078,10 @@ constexpr InstantSteps kInstantStepsByHour = [] {
   return byHour;
 }();
 
+// The 24 hours of a day from `hours` on set to +0, whose bits are all 0: in one fill of the whole
+// day, which g++ would otherwise make an hour at a time.
+QN7_HOT inline void NoSunAllDay(double* hours) { std::memset(hours, 0, 24 * sizeof(double)); }
+
 // A day's sun at its instants: the sine of the altitude base + swing x the cosine of the hour
 // angle, that cosine from the day's first instant's cosine and sine and the instant's step after
 // it, and the radiation above the atmosphere `top` x that sine where it is above 0.
@@ -3124,7 +3130,6 @@ __attribute__((target("avx2"))) void FourHoursOfSun(const SunOfInstants& sun, in
 }
 #endif
 
-
 // The hourly means into g0[0..kClimateYearHours): each hour's mean of kSunSteps instants. An
 // instant's cosine comes from the day's first instant's cosine and sine and its steps after it
 // (to an ulp or two of the cosine of its own angle), so a day takes two cosines, not 144. Only the
@@ -3150,7 +3155,7 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0, SunlitH
     // |swing| (at noon, or at midnight for a latitude beyond a pole), below 0 with room to spare.
     std::array<int, 2>& lit = sunlit[static_cast<std::size_t>(day)];
     if (base + std::fabs(swing) < -1e-9) {
-      std::fill(hours, hours + 24, 0.0);
+      NoSunAllDay(hours);
       lit = {1, 0};
       continue;
     }
@@ -3178,7 +3183,7 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0, SunlitH
       hoursOfSun(0, 23);
       continue;
     }
-    std::fill(hours, hours + 24, 0.0);
+    NoSunAllDay(hours);
     // An hour before the day's first or after its last is the same clock hour of the turn before
     // or after (the hours are fewer than 24, so at most one end passes).
     const int from = static_cast<int>(firstHour), to = static_cast<int>(lastHour);
@@ -3227,6 +3232,10 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
   static const std::array<int, 12> start = MonthStartDays();
   static const std::array<double, 24> kTemperatureCycle = DailyCosines(15.0);
   static const std::array<double, 24> kWindCycle = DailyCosines(14.0);
+#if defined(__x86_64__)
+  // Whether the hours go four at a time (each hour as alone).
+  const bool fourAtOnce = FourAtOnce();
+#endif
   Random random(seed);
 
   // ---- Daily mean temperature: the normal curve plus weather that averages out per month.
@@ -3271,9 +3280,12 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
   SunlitHours sunlit;
   ExtraterrestrialInto(latitude, longitude, g0, sunlit);
   // The hours without sun add zeros, which leave the sums as they are.
-  DayArray g0Day{};
-  for (int d = 0; d < kYearDays; ++d)
-    for (int h = sunlit[d][0]; h <= sunlit[d][1]; ++h) g0Day[d] += g0[d * 24 + h];
+  DayArray g0Day;
+  for (int d = 0; d < kYearDays; ++d) {
+    double sum = 0.0;
+    for (int h = sunlit[d][0]; h <= sunlit[d][1]; ++h) sum += g0[d * 24 + h];
+    g0Day[d] = sum;
+  }
   DayArray clearness;
   std::array<double, 12> meanClearness{};
   DayArray cloudNoise;
@@ -3341,7 +3353,7 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
           weight[h] = above[h] == 0.0 ? 0.0 : above[h] * cloud[h];
           weightSum += weight[h];
         }
-        std::fill(hours, hours + 24, 0.0);
+        NoSunAllDay(hours);
         if (weightSum <= 0.0) continue;
         for (int h = first; h <= last; ++h)
           hours[h] = std::min(daySum * weight[h] / weightSum, kMaxHourlyClearness * above[h]);
@@ -3356,7 +3368,7 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
       // Such a day's every hour may have radiation.
       sunlit[d] = {0, 23};
       if (weightSum <= 0.0) {
-        std::fill(hours, hours + 24, 0.0);
+        NoSunAllDay(hours);
         continue;
       }
       for (int h = 0; h < 24; ++h) hours[h] = std::min(daySum * weight[h] / weightSum, kMaxHourlyClearness * above[h]);
@@ -3365,9 +3377,6 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
     // sunlit one or after its last is 0, which adds nothing to a sum, with a cap of 0: only the
     // sunlit hours are summed, in their order, and scaled, until a factor that is not a finite
     // number of 0 or more takes every hour from then on.
-#if defined(__x86_64__)
-    const bool fourAtOnce = FourAtOnce();
-#endif
     for (int m = 0; m < 12; ++m) {
       const int d0 = start[m];
       const int d1 = d0 + kMonthDays[m];
@@ -3398,7 +3407,6 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
 
   // ---- Radiation split into direct and diffuse on the horizontal (an hour without sun has none).
 #if defined(__x86_64__)
-  const bool fourAtOnce = FourAtOnce();
   if (fourAtOnce)
     SplitRadiationOfFour(global, g0, sunlit, year.direct.data(), year.diffuse.data());
   else

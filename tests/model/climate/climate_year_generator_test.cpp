@@ -284,7 +284,8 @@ TEST_P(ClimateGeneratorYear, SplitsEachSunlitHourByItsClearness) {
   const std::vector<double> g0 = ExtraterrestrialHourly(p.latitude, p.longitude);
   const auto erbs = [](double kt) {
     if (kt <= 0.22) return 1.0 - 0.09 * kt;
-    if (kt <= 0.80) return 0.9511 - 0.1604 * kt + 4.388 * std::pow(kt, 2) - 16.638 * std::pow(kt, 3) + 12.336 * std::pow(kt, 4);
+    if (kt <= 0.80)
+      return 0.9511 - 0.1604 * kt + 4.388 * std::pow(kt, 2) - 16.638 * std::pow(kt, 3) + 12.336 * std::pow(kt, 4);
     return 0.165;
   };
   int sunlit = 0, wrong = 0;
