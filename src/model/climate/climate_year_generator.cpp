@@ -2476,22 +2476,25 @@ QN7_HOT inline void TemperatureHours(const DayArray& dailyTemp, const DayArray& 
   const HourBetweenDays& between = kHourBetweenDays;
   for (int d = 0; d < kYearDays; ++d) {
     const int before = (d + kYearDays - 1) % kYearDays, after = (d + 1) % kYearDays;
-    for (std::size_t h = 0; h < 24; h += kLanes<V>) {
-      // The hours before noon between the day before and the day, the others between the day and
-      // the next.
-      const int from = h < 12 ? before : d, to = h < 12 ? d : after;
-      V rest, share, swing, fromMean, toMean, fromRange, toRange;
-      LoadLanes(rest, &between.rest[h]);
-      LoadLanes(share, &between.share[h]);
-      LoadLanes(swing, &cycle[h]);
+    // The hours before noon between the day before and the day, the others between the day and
+    // the next.
+    for (std::size_t noon = 0; noon < 24; noon += 12) {
+      const int from = noon == 0 ? before : d, to = noon == 0 ? d : after;
+      V fromMean, toMean, fromRange, toRange;
       for (int l = 0; l < kLanes<V>; ++l) {
         fromMean[l] = dailyTemp[from];
         toMean[l] = dailyTemp[to];
         fromRange[l] = range[from];
         toRange[l] = range[to];
       }
-      const V hours = (fromMean * rest + toMean * share) + 0.5 * (fromRange * rest + toRange * share) * swing;
-      std::memcpy(temp + d * 24 + h, &hours, sizeof hours);
+      for (std::size_t h = noon; h < noon + 12; h += kLanes<V>) {
+        V rest, share, swing;
+        LoadLanes(rest, &between.rest[h]);
+        LoadLanes(share, &between.share[h]);
+        LoadLanes(swing, &cycle[h]);
+        const V hours = (fromMean * rest + toMean * share) + 0.5 * (fromRange * rest + toRange * share) * swing;
+        std::memcpy(temp + d * 24 + h, &hours, sizeof hours);
+      }
     }
   }
 }
