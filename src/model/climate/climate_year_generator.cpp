@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -13,6 +14,10 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "runtime/codepage.h"
 #include "runtime/hot_inline.h"
@@ -2028,6 +2033,7 @@ class Ar1 {
   // The next n values into out, as n calls of Next() give them.
   void Next(double* out, std::size_t n) {
     random_.Normals(out, n);
+#pragma GCC unroll 4
     for (std::size_t k = 0; k < n; ++k) out[k] = x_ = phi_ * x_ + innovation_ * out[k];
   }
 
@@ -2039,6 +2045,9 @@ class Ar1 {
 };
 
 using DayArray = std::array<double, kYearDays>;
+// The first and the last clock hour of each day whose sun is summed (none when the first is
+// after the last): every hour before or after them has none.
+using SunlitHours = std::array<std::array<int, 2>, kYearDays>;
 
 std::array<int, 12> MonthStartDays() {
   std::array<int, 12> start{};
@@ -2109,46 +2118,100 @@ constexpr SmoothingCalendar MakeSmoothingCalendar() {
 
 constexpr SmoothingCalendar kSmoothing = MakeSmoothingCalendar();
 
-// Two months' slot weights side by side, months m and m + 1 (m even).
-QN7_HOT inline Two PairOf(const std::array<double, 12>& row, std::size_t m) {
-  Two pair;
-  std::memcpy(&pair, &row[m], sizeof pair);
-  return pair;
+// W values side by side from `at` (a Two, or a Four where the processor has them; never passed
+// by value, which would take another calling convention without the registers).
+template <class V>
+QN7_HOT inline void LoadLanes(V& lanes, const double* at) {
+  std::memcpy(&lanes, at, sizeof lanes);
 }
+
+// One pass over the knots (month m's at [m + 1], December's before January's at [0] and
+// January's after December's at [13]): each month's mean over its slots in their order, W months
+// side by side, each lane with the same operations in the same order, so that any W gives every
+// knot to the bit.
+template <class V, std::size_t W>
+QN7_HOT inline void SmoothingPass(std::array<double, 14>& knots, const std::array<double, 12>& monthly) {
+  const SmoothingCalendar& c = kSmoothing;
+  knots[0] = knots[12];
+  knots[13] = knots[1];
+  std::array<V, 12 / W> steps;
+  for (std::size_t m = 0; m < 12; m += W) {
+    V before, own, after, left, right;
+    LoadLanes(before, &knots[m]);
+    LoadLanes(own, &knots[m + 1]);
+    LoadLanes(after, &knots[m + 2]);
+    V sum = {};
+#pragma GCC unroll 16
+    for (int s = 0; s < SmoothingCalendar::kBeforeSlots; ++s) {
+      LoadLanes(left, &c.left[s][m]);
+      LoadLanes(right, &c.right[s][m]);
+      sum += before * left + own * right;
+    }
+#pragma GCC unroll 16
+    for (int s = SmoothingCalendar::kBeforeSlots; s < SmoothingCalendar::kSlots; ++s) {
+      LoadLanes(left, &c.left[s][m]);
+      LoadLanes(right, &c.right[s][m]);
+      sum += own * left + after * right;
+    }
+    V days, mean;
+    for (std::size_t l = 0; l < W; ++l) days[l] = static_cast<double>(kMonthDays[m + l]);
+    LoadLanes(mean, &monthly[m]);
+    steps[m / W] = mean - sum / days;
+  }
+  for (std::size_t m = 0; m < 12; m += W) {
+    V knot;
+    LoadLanes(knot, &knots[m + 1]);
+    knot += steps[m / W];
+    std::memcpy(&knots[m + 1], &knot, sizeof knot);
+  }
+}
+
+// The knots after `passes` passes. The passes are a function of the knots alone, so once the
+// knots come back to those of two passes before (the last bits of a converged curve tend to swing
+// between two values), every later pass repeats the two before it.
+template <class V, std::size_t W>
+QN7_HOT inline void SmoothingPasses(std::array<double, 14>& knots, const std::array<double, 12>& monthly, int passes) {
+  std::array<std::array<double, 14>, 2> earlier;
+  for (int pass = 0; pass < passes; ++pass) {
+    earlier[static_cast<std::size_t>(pass % 2)] = knots;
+    SmoothingPass<V, W>(knots, monthly);
+    const std::array<double, 14>& twoBefore = earlier[static_cast<std::size_t>((pass + 1) % 2)];
+    if (pass >= 1 && std::memcmp(&knots[1], &twoBefore[1], 12 * sizeof(double)) == 0) {
+      // Pass p + 1 leaves the knots of pass p - 1: pass `passes` those of pass p + 1 when the
+      // passes left are even, else those of pass p.
+      if ((passes - 1 - pass) % 2 != 0) knots = earlier[static_cast<std::size_t>(pass % 2)];
+      return;
+    }
+  }
+}
+
+#if defined(__x86_64__)
+using Four = double __attribute__((vector_size(32)));
+
+bool FourAtOnce() {
+  static const bool avx = __builtin_cpu_supports("avx2");
+  return avx;
+}
+
+// Four months side by side where the processor has the registers for them (and no fused
+// multiply-add, which would round otherwise).
+__attribute__((target("avx2"))) void SmoothingPassesOfFour(std::array<double, 14>& knots,
+                                                             const std::array<double, 12>& monthly, int passes) {
+  SmoothingPasses<Four, 4>(knots, monthly, passes);
+}
+#endif
 
 DayArray SmoothDaily(const std::array<double, 12>& monthly) {
   const SmoothingCalendar& c = kSmoothing;
-  // The knots with December's before January's and January's after December's: month m's at
-  // [m + 1], so that the months before and after a pair of months are pairs too.
   std::array<double, 14> knots{};
   std::copy(monthly.begin(), monthly.end(), knots.begin() + 1);
-  const auto pairAt = [&](std::size_t i) {
-    Two pair;
-    std::memcpy(&pair, &knots[i], sizeof pair);
-    return pair;
-  };
-  for (int iteration = 0; iteration < 60; ++iteration) {
-    knots[0] = knots[12];
-    knots[13] = knots[1];
-    // Each month's sum over its slots in their order, two months at a time.
-    std::array<Two, 6> steps;
-    for (std::size_t m = 0; m < 12; m += 2) {
-      const Two before = pairAt(m), own = pairAt(m + 1), after = pairAt(m + 2);
-      Two sum = {0.0, 0.0};
-#pragma GCC unroll 16
-      for (int s = 0; s < SmoothingCalendar::kBeforeSlots; ++s)
-        sum += before * PairOf(c.left[s], m) + own * PairOf(c.right[s], m);
-#pragma GCC unroll 16
-      for (int s = SmoothingCalendar::kBeforeSlots; s < SmoothingCalendar::kSlots; ++s)
-        sum += own * PairOf(c.left[s], m) + after * PairOf(c.right[s], m);
-      const Two days = {static_cast<double>(kMonthDays[m]), static_cast<double>(kMonthDays[m + 1])};
-      steps[m / 2] = PairOf(monthly, m) - sum / days;
-    }
-    for (std::size_t m = 0; m < 12; m += 2) {
-      const Two knot = pairAt(m + 1) + steps[m / 2];
-      std::memcpy(&knots[m + 1], &knot, sizeof knot);
-    }
-  }
+  constexpr int kPasses = 60;
+#if defined(__x86_64__)
+  if (FourAtOnce())
+    SmoothingPassesOfFour(knots, monthly, kPasses);
+  else
+#endif
+    SmoothingPasses<Two, 2>(knots, monthly, kPasses);
   DayArray curve;
   for (int d = 0; d < kYearDays; ++d)
     curve[d] = knots[static_cast<std::size_t>(c.segment[d]) + 1] * c.rest[d] +
@@ -2185,11 +2248,15 @@ QN7_HOT inline void AtHours(const DayArray& daily, int d, std::array<double, 24>
   for (std::size_t h = 12; h < 24; ++h) hours[h] = day * t.rest[h] + after * t.share[h];
 }
 
-// Diffuse share of the global radiation at an hourly clearness index (Erbs, Klein and Duffie).
-double DiffuseFraction(double kt) {
-  if (kt <= 0.22) return 1.0 - 0.09 * kt;
-  if (kt <= 0.80) return 0.9511 - 0.1604 * kt + 4.388 * kt * kt - 16.638 * kt * kt * kt + 12.336 * kt * kt * kt * kt;
-  return 0.165;
+// Diffuse share of the global radiation at an hourly clearness index (Erbs, Klein and Duffie), of
+// each lane.
+template <class V>
+QN7_HOT inline void DiffuseFraction(const V& kt, V& fraction) {
+  const V clouded = 1.0 - 0.09 * kt;
+  const V between = 0.9511 - 0.1604 * kt + 4.388 * kt * kt - 16.638 * kt * kt * kt + 12.336 * kt * kt * kt * kt;
+  V clear;
+  for (std::size_t l = 0; l < sizeof(V) / sizeof(double); ++l) clear[l] = 0.165;
+  fraction = kt <= 0.22 ? clouded : (kt <= 0.80 ? between : clear);
 }
 
 double SaturationPressure(double t) { return 6.112 * std::exp(17.62 * t / (243.12 + t)); }
@@ -2222,35 +2289,243 @@ using TwoInts = int __attribute__((vector_size(8)));
 using TwoFloats = float __attribute__((vector_size(8)));
 using TwoMasks = long long __attribute__((vector_size(16)));
 
-// Tenths(v[k]) / 10 of both values as floats, where both tenths lie within +-1e9 (`fits` is
-// cleared where one does not): the processor truncates, converts back and divides both at once,
-// and a remainder of a half or more rounds away from zero, as RoundHalfAway does. The sum of the
-// integers is exact in a double.
-QN7_HOT inline TwoFloats TenthsOfTwo(Two v, TwoMasks& fits) {
-  const Two tenths = v * 10.0;
-  const Two size = reinterpret_cast<Two>(reinterpret_cast<TwoMasks>(tenths) & 0x7fffffffffffffffll);
+// The integers, floats and masks of as many lanes as V has.
+template <class V>
+struct LanesOf;
+template <>
+struct LanesOf<Two> {
+  using Ints = TwoInts;
+  using Floats = TwoFloats;
+  using Masks = TwoMasks;
+};
+#if defined(__x86_64__)
+template <>
+struct LanesOf<Four> {
+  using Ints = int __attribute__((vector_size(16)));
+  using Floats = float __attribute__((vector_size(16)));
+  using Masks = long long __attribute__((vector_size(32)));
+};
+#endif
+
+template <class V>
+constexpr int kLanes = static_cast<int>(sizeof(V) / sizeof(double));
+
+// Tenths(v[k]) / 10 of every lane as floats, where every lane's tenths lie within +-1e9 (`fits`
+// is cleared where one does not): the processor truncates, converts back and divides the lanes at
+// once, and a remainder of a half or more rounds away from zero, as RoundHalfAway does. The sum of
+// the integers is exact in a double.
+template <class V>
+QN7_HOT inline void TenthsOfLanes(const V& v, typename LanesOf<V>::Floats& rounded, typename LanesOf<V>::Masks& fits) {
+  using Masks = typename LanesOf<V>::Masks;
+  const V tenths = v * 10.0;
+  const V size = reinterpret_cast<V>(reinterpret_cast<Masks>(tenths) & 0x7fffffffffffffffll);
   fits &= size < 1e9;
-  const Two whole = __builtin_convertvector(__builtin_convertvector(tenths, TwoInts), Two);
-  const Two left = tenths - whole;
-  const Two one = {1.0, 1.0};
-  const Two up = reinterpret_cast<Two>(reinterpret_cast<TwoMasks>(one) & (left >= 0.5));
-  const Two down = reinterpret_cast<Two>(reinterpret_cast<TwoMasks>(one) & (left <= -0.5));
-  return __builtin_convertvector((whole + up - down) / 10.0, TwoFloats);
+  const V whole = __builtin_convertvector(__builtin_convertvector(tenths, typename LanesOf<V>::Ints), V);
+  const V left = tenths - whole;
+  V one;
+  for (int l = 0; l < kLanes<V>; ++l) one[l] = 1.0;
+  const V up = reinterpret_cast<V>(reinterpret_cast<Masks>(one) & (left >= 0.5));
+  const V down = reinterpret_cast<V>(reinterpret_cast<Masks>(one) & (left <= -0.5));
+  rounded = __builtin_convertvector((whole + up - down) / 10.0, typename LanesOf<V>::Floats);
 }
 
-// out[i] = Tenths(v[i]) / 10 for n values, two at a time where every value's tenths fit an int,
-// as a year's temperatures do.
-void TenthsOfAll(const double* v, float* out, int n) {
-  TwoMasks fits = {-1, -1};
+template <class V>
+QN7_HOT inline void SetAllLanes(typename LanesOf<V>::Masks& all) {
+  for (int l = 0; l < kLanes<V>; ++l) all[l] = -1;
+}
+
+// Whether a lane of the mask is set: the lanes' signs at once where the processor has them.
+QN7_HOT inline bool AnyLane(const TwoMasks& mask) {
+#if defined(__x86_64__)
+  return _mm_movemask_pd(reinterpret_cast<__m128d>(mask)) != 0;
+#else
+  return mask[0] != 0 || mask[1] != 0;
+#endif
+}
+#if defined(__x86_64__)
+// Four lanes as their two halves together.
+QN7_HOT inline bool AnyLane(const typename LanesOf<Four>::Masks& mask) {
+  TwoMasks halves[2];
+  std::memcpy(halves, &mask, sizeof halves);
+  return AnyLane(halves[0] | halves[1]);
+}
+#endif
+
+// v[i] += shift, then out[i] = Tenths(v[i]) / 10, for n values, a vector's lanes at a time where
+// every value's tenths fit an int, as a month's temperatures do.
+template <class V>
+QN7_HOT inline void ShiftToTenths(double* v, double shift, float* out, int n) {
+  V by;
+  for (int l = 0; l < kLanes<V>; ++l) by[l] = shift;
+  typename LanesOf<V>::Masks fits;
+  SetAllLanes<V>(fits);
   int i = 0;
-  for (; i + 1 < n; i += 2) {
-    Two pair;
-    std::memcpy(&pair, v + i, sizeof pair);
-    const TwoFloats rounded = TenthsOfTwo(pair, fits);
+  for (; i + kLanes<V> <= n; i += kLanes<V>) {
+    V lanes;
+    LoadLanes(lanes, v + i);
+    lanes += by;
+    std::memcpy(v + i, &lanes, sizeof lanes);
+    typename LanesOf<V>::Floats rounded;
+    TenthsOfLanes(lanes, rounded, fits);
     std::memcpy(out + i, &rounded, sizeof rounded);
   }
-  if (!(fits[0] & fits[1])) i = 0;
+  for (int k = i; k < n; ++k) v[k] += shift;
+  for (int l = 0; l < kLanes<V>; ++l)
+    if (!fits[l]) i = 0;
   for (; i < n; ++i) out[i] = static_cast<float>(Tenths(v[i]) / 10.0);
+}
+
+// The sunlit hours' global radiation split into direct and diffuse on the horizontal, a vector's
+// lanes of hours at a time, the last of a day's reaching beyond it (or, at the year's end, before
+// it): a lane without global radiation or sun above the atmosphere is left as it is, without
+// either.
+template <class V>
+QN7_HOT inline void SplitRadiation(const double* global, const double* g0, const SunlitHours& sunlit, float* direct,
+                                   float* diffuse) {
+  constexpr int kWidth = kLanes<V>;
+  using Masks = typename LanesOf<V>::Masks;
+  using Ints = typename LanesOf<V>::Ints;
+  using Floats = typename LanesOf<V>::Floats;
+  for (int d = 0; d < kYearDays; ++d) {
+    for (int from = d * 24 + sunlit[d][0]; from <= d * 24 + sunlit[d][1]; from += kWidth) {
+      const int i = std::min(from, kClimateYearHours - kWidth);
+      V g, above;
+      LoadLanes(g, global + i);
+      LoadLanes(above, g0 + i);
+      V fractions;
+      DiffuseFraction<V>(g / above, fractions);
+      const V diffuses = g * fractions;
+      const V directs = g - diffuses;
+      Masks directFits, diffuseFits;
+      SetAllLanes<V>(directFits);
+      SetAllLanes<V>(diffuseFits);
+      Floats directTenths, diffuseTenths;
+      TenthsOfLanes(directs, directTenths, directFits);
+      TenthsOfLanes(diffuses, diffuseTenths, diffuseFits);
+      // The lanes with sun, and whether one of them does not fit.
+      const Masks sunny = ~((g <= 0.0) | (above <= 0.0));
+      const Masks unfit = sunny & ~(directFits & diffuseFits);
+      if (!AnyLane(sunny)) continue;
+      if (!AnyLane(unfit)) {
+        const Ints take = __builtin_convertvector(sunny, Ints);
+        Floats before;
+        std::memcpy(&before, direct + i, sizeof before);
+        before = take ? directTenths : before;
+        std::memcpy(direct + i, &before, sizeof before);
+        std::memcpy(&before, diffuse + i, sizeof before);
+        before = take ? diffuseTenths : before;
+        std::memcpy(diffuse + i, &before, sizeof before);
+        continue;
+      }
+      for (int l = 0; l < kWidth; ++l) {
+        if (g[l] <= 0.0 || above[l] <= 0.0) continue;
+        const std::size_t k = static_cast<std::size_t>(i + l);
+        if (directFits[l] & diffuseFits[l]) {
+          direct[k] = directTenths[l];
+          diffuse[k] = diffuseTenths[l];
+          continue;
+        }
+        direct[k] = static_cast<float>(Tenths(directs[l]) / 10.0);
+        diffuse[k] = static_cast<float>(Tenths(diffuses[l]) / 10.0);
+      }
+    }
+  }
+}
+
+// global[i] = std::min(global[i] * f, kMaxHourlyClearness * g0[i]) over the hours of days d0..d1 - 1
+// (the smaller of two, the first where they are equal, being b < a ? b : a), a vector's lanes at a
+// time: every hour of theirs, or only the lanes that hold a sunlit one. The others are 0 with a
+// cap of 0, which a finite factor of 0 or more leaves as they are, and which add nothing to the
+// sum of the hours after it, in their order, that it returns.
+template <class V>
+QN7_HOT inline double ScaleUnderCaps(double* global, const double* g0, const SunlitHours& sunlit, int d0, int d1,
+                                   bool everyHour, double f) {
+  constexpr int kWidth = kLanes<V>;
+  V factor, share;
+  for (int l = 0; l < kWidth; ++l) {
+    factor[l] = f;
+    share[l] = kMaxHourlyClearness;
+  }
+  double sum = 0.0;
+  for (int d = d0; d < d1; ++d) {
+    int a = 0, b = 24;
+    if (!everyHour) {
+      if (sunlit[d][0] > sunlit[d][1]) continue;
+      a = sunlit[d][0] / kWidth * kWidth;
+      b = (sunlit[d][1] / kWidth + 1) * kWidth;
+    }
+    for (int i = d * 24 + a; i < d * 24 + b; i += kWidth) {
+      V x, cap;
+      LoadLanes(x, global + i);
+      LoadLanes(cap, g0 + i);
+      x *= factor;
+      cap *= share;
+      x = cap < x ? cap : x;
+      std::memcpy(global + i, &x, sizeof x);
+      for (int l = 0; l < kWidth; ++l) sum += x[l];
+    }
+  }
+  return sum;
+}
+
+// Each hour's temperature from the days' means and ranges: its mean and swing between the days as
+// AtHours makes them, without holding them, a vector's lanes of hours at a time.
+template <class V>
+QN7_HOT inline void TemperatureHours(const DayArray& dailyTemp, const DayArray& range,
+                                     const std::array<double, 24>& cycle, double* temp) {
+  const HourBetweenDays& between = kHourBetweenDays;
+  for (int d = 0; d < kYearDays; ++d) {
+    const int before = (d + kYearDays - 1) % kYearDays, after = (d + 1) % kYearDays;
+    // The hours before noon between the day before and the day, the others between the day and
+    // the next.
+    for (std::size_t noon = 0; noon < 24; noon += 12) {
+      const int from = noon == 0 ? before : d, to = noon == 0 ? d : after;
+      V fromMean, toMean, fromRange, toRange;
+      for (int l = 0; l < kLanes<V>; ++l) {
+        fromMean[l] = dailyTemp[from];
+        toMean[l] = dailyTemp[to];
+        fromRange[l] = range[from];
+        toRange[l] = range[to];
+      }
+      for (std::size_t h = noon; h < noon + 12; h += kLanes<V>) {
+        V rest, share, swing;
+        LoadLanes(rest, &between.rest[h]);
+        LoadLanes(share, &between.share[h]);
+        LoadLanes(swing, &cycle[h]);
+        const V hours = (fromMean * rest + toMean * share) + 0.5 * (fromRange * rest + toRange * share) * swing;
+        std::memcpy(temp + d * 24 + h, &hours, sizeof hours);
+      }
+    }
+  }
+}
+
+#if defined(__x86_64__)
+// Four lanes where the processor has the registers for them.
+__attribute__((target("avx2"))) void TemperatureHoursOfFour(const DayArray& dailyTemp, const DayArray& range,
+                                                            const std::array<double, 24>& cycle, double* temp) {
+  TemperatureHours<Four>(dailyTemp, range, cycle, temp);
+}
+__attribute__((target("avx2"))) double ScaleUnderCapsOfFour(double* global, const double* g0,
+                                                            const SunlitHours& sunlit, int d0, int d1, bool everyHour,
+                                                            double f) {
+  return ScaleUnderCaps<Four>(global, g0, sunlit, d0, d1, everyHour, f);
+}
+__attribute__((target("avx2"))) void ShiftToTenthsOfFour(double* v, double shift, float* out, int n) {
+  ShiftToTenths<Four>(v, shift, out, n);
+}
+__attribute__((target("avx2"))) void SplitRadiationOfFour(const double* global, const double* g0,
+                                                          const SunlitHours& sunlit, float* direct, float* diffuse) {
+  SplitRadiation<Four>(global, g0, sunlit, direct, diffuse);
+}
+#endif
+
+// Each field a year of hours of 0. The zeros are ones the compiler cannot see are zeros, so that
+// it fills the hours in a loop of its own rather than by the library's repeated byte store, which
+// counts as 35,040 instructions a field.
+void YearOfZeros(std::initializer_list<std::vector<float>*> fields) {
+  static volatile float kZero = 0.0f;
+  const float zero = kZero;
+  for (std::vector<float>* v : fields) v->assign(kClimateYearHours, zero);
 }
 
 void AppendTenths(std::string& out, int tenths) {
@@ -2806,9 +3081,57 @@ constexpr InstantSteps kInstantStepsByHour = [] {
   return byHour;
 }();
 
-// The first and the last clock hour of each day whose sun is summed (none when the first is
-// after the last): every hour before or after them has none.
-using SunlitHours = std::array<std::array<int, 2>, kYearDays>;
+// The 24 hours of a day from `hours` on set to +0, whose bits are all 0: in one fill of the whole
+// day, which g++ would otherwise make an hour at a time.
+QN7_HOT inline void NoSunAllDay(double* hours) { std::memset(hours, 0, 24 * sizeof(double)); }
+
+// A day's sun at its instants: the sine of the altitude base + swing x the cosine of the hour
+// angle, that cosine from the day's first instant's cosine and sine and the instant's step after
+// it, and the radiation above the atmosphere `top` x that sine where it is above 0.
+struct SunOfInstants {
+  double base, swing, top, cosFirst, sinFirst;
+};
+
+// The hourly means of hours a..b (0 <= a <= b <= 23) into hours[a..b], W hours side by side, each
+// hour's instants in their order, each with the operations it takes alone. The last W hours may
+// reach beyond b, or begin before a so as to end at 23: any hour summed comes out as its own sun,
+// which is 0 for an hour the sun does not reach. std::max(x, 0.0) is x < 0 ? 0 : x.
+template <class V, int W>
+QN7_HOT inline void HoursOfSun(const SunOfInstants& sun, int a, int b, double* hours) {
+  const InstantSteps& byHour = kInstantStepsByHour;
+  V byCos, bySin, base, swing, top;
+  for (int l = 0; l < W; ++l) {
+    byCos[l] = sun.cosFirst;
+    bySin[l] = sun.sinFirst;
+    base[l] = sun.base;
+    swing[l] = sun.swing;
+    top[l] = sun.top;
+  }
+  const V zero = {};
+  for (int from = a; from <= b; from += W) {
+    const int h = std::min(from, 24 - W);
+    V sum = {};
+#pragma GCC unroll 6
+    for (int k = 0; k < kSunSteps; ++k) {
+      const std::size_t j = static_cast<std::size_t>(k * 24 + h);
+      V c, s;
+      LoadLanes(c, &byHour.cos[j]);
+      LoadLanes(s, &byHour.sin[j]);
+      const V sinAltitude = base + swing * (byCos * c - bySin * s);
+      sum += top * (sinAltitude < zero ? zero : sinAltitude);
+    }
+    const V mean = sum / static_cast<double>(kSunSteps);
+    std::memcpy(hours + h, &mean, sizeof mean);
+  }
+}
+
+#if defined(__x86_64__)
+// Four hours side by side where the processor has the registers for them (and no fused
+// multiply-add, which would round otherwise).
+__attribute__((target("avx2"))) void FourHoursOfSun(const SunOfInstants& sun, int a, int b, double* hours) {
+  HoursOfSun<Four, 4>(sun, a, b, hours);
+}
+#endif
 
 // The hourly means into g0[0..kClimateYearHours): each hour's mean of kSunSteps instants. An
 // instant's cosine comes from the day's first instant's cosine and sine and its steps after it
@@ -2820,6 +3143,9 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0, SunlitH
   const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
   constexpr double kStep = (15.0 / kSunSteps) * kPi / 180.0;
   constexpr int kInstants = 24 * kSunSteps;
+#if defined(__x86_64__)
+  const bool fourAtOnce = FourAtOnce();
+#endif
   for (int day = 0; day < kYearDays; ++day) {
     const SunOfDay sun = SunOfDayAt(day);
     double* hours = g0 + day * 24;
@@ -2832,42 +3158,17 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0, SunlitH
     // |swing| (at noon, or at midnight for a latitude beyond a pole), below 0 with room to spare.
     std::array<int, 2>& lit = sunlit[static_cast<std::size_t>(day)];
     if (base + std::fabs(swing) < -1e-9) {
-      std::fill(hours, hours + 24, 0.0);
+      NoSunAllDay(hours);
       lit = {1, 0};
       continue;
     }
     const double first = (kInstantClocks[0] + solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
-    const double cosFirst = std::cos(first), sinFirst = std::sin(first);
-    // Two hours side by side, each hour's instants in their order, each with the operations it
-    // takes alone; one below the horizon adds a zero, which leaves the sum as it is.
-    // std::max(x, 0.0) is x < 0 ? 0 : x.
-    const InstantSteps& byHour = kInstantStepsByHour;
-    const Two byCos = {cosFirst, cosFirst}, bySin = {sinFirst, sinFirst};
-    const Two base2 = {base, base}, swing2 = {swing, swing}, top2 = {top, top}, zero = {0.0, 0.0};
-    const auto twoHoursOfSun = [&](int h) {
-      Two sum = {0.0, 0.0};
-#pragma GCC unroll 6
-      for (int k = 0; k < kSunSteps; ++k) {
-        const std::size_t j = static_cast<std::size_t>(k * 24 + h);
-        Two c, s;
-        std::memcpy(&c, &byHour.cos[j], sizeof c);
-        std::memcpy(&s, &byHour.sin[j], sizeof s);
-        const Two sinAltitude = base2 + swing2 * (byCos * c - bySin * s);
-        sum += top2 * (sinAltitude < zero ? zero : sinAltitude);
-      }
-      const Two mean = sum / static_cast<double>(kSunSteps);
-      std::memcpy(hours + h, &mean, sizeof mean);
-    };
-    // Hours a..b (0 <= a <= b <= 23) two at a time, with one hour more where they are odd: any hour
-    // summed comes out as its own sun, which is 0 for an hour the sun does not reach.
+    const SunOfInstants instants = {base, swing, top, std::cos(first), std::sin(first)};
     const auto hoursOfSun = [&](int a, int b) {
-      if ((b - a) % 2 == 0) {
-        if (b < 23)
-          ++b;
-        else
-          --a;
-      }
-      for (int h = a; h < b; h += 2) twoHoursOfSun(h);
+#if defined(__x86_64__)
+      if (fourAtOnce) return FourHoursOfSun(instants, a, b, hours);
+#endif
+      HoursOfSun<Two, 2>(instants, a, b, hours);
     };
     // The sun's instants, counted from instant 0, lie within the sunset hour angle of noon's (once
     // round the clock), and a step more; the hours without one get nothing. Under a midnight sun,
@@ -2885,7 +3186,7 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0, SunlitH
       hoursOfSun(0, 23);
       continue;
     }
-    std::fill(hours, hours + 24, 0.0);
+    NoSunAllDay(hours);
     // An hour before the day's first or after its last is the same clock hour of the turn before
     // or after (the hours are fewer than 24, so at most one end passes).
     const int from = static_cast<int>(firstHour), to = static_cast<int>(lastHour);
@@ -2934,6 +3235,10 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
   static const std::array<int, 12> start = MonthStartDays();
   static const std::array<double, 24> kTemperatureCycle = DailyCosines(15.0);
   static const std::array<double, 24> kWindCycle = DailyCosines(14.0);
+#if defined(__x86_64__)
+  // Whether the hours go four at a time (each hour as alone).
+  const bool fourAtOnce = FourAtOnce();
+#endif
   Random random(seed);
 
   // ---- Daily mean temperature: the normal curve plus weather that averages out per month.
@@ -2978,9 +3283,12 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
   SunlitHours sunlit;
   ExtraterrestrialInto(latitude, longitude, g0, sunlit);
   // The hours without sun add zeros, which leave the sums as they are.
-  DayArray g0Day{};
-  for (int d = 0; d < kYearDays; ++d)
-    for (int h = sunlit[d][0]; h <= sunlit[d][1]; ++h) g0Day[d] += g0[d * 24 + h];
+  DayArray g0Day;
+  for (int d = 0; d < kYearDays; ++d) {
+    double sum = 0.0;
+    for (int h = sunlit[d][0]; h <= sunlit[d][1]; ++h) sum += g0[d * 24 + h];
+    g0Day[d] = sum;
+  }
   DayArray clearness;
   std::array<double, 12> meanClearness{};
   DayArray cloudNoise;
@@ -3034,12 +3342,21 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
       passing.Next(eta.data(), eta.size());
       const int first = sunlit[d][0], last = sunlit[d][1];
       if (v >= 0.0 && daySum >= 0.0 && daySum <= std::numeric_limits<double>::max()) {
+        // A clear or a dark day's clouds weigh exp(0 x eta - 0) = exp(+-0), exactly 1: every
+        // cloud is a finite number.
+        std::array<double, 24> cloud;
+        if (v == 0.0) {
+          for (int h = first; h <= last; ++h) cloud[h] = 1.0;
+        } else {
+          const double damping = 0.5 * v * v;
+          for (int h = first; h <= last; ++h) cloud[h] = above[h] == 0.0 ? 0.0 : std::exp(v * eta[h] - damping);
+        }
         double weightSum = 0.0;
         for (int h = first; h <= last; ++h) {
-          weight[h] = above[h] == 0.0 ? 0.0 : above[h] * std::exp(v * eta[h] - 0.5 * v * v);
+          weight[h] = above[h] == 0.0 ? 0.0 : above[h] * cloud[h];
           weightSum += weight[h];
         }
-        std::fill(hours, hours + 24, 0.0);
+        NoSunAllDay(hours);
         if (weightSum <= 0.0) continue;
         for (int h = first; h <= last; ++h)
           hours[h] = std::min(daySum * weight[h] / weightSum, kMaxHourlyClearness * above[h]);
@@ -3051,50 +3368,53 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
         weight[h] = above[h] == 0.0 && v >= 0.0 ? 0.0 : above[h] * std::exp(v * eta[h] - 0.5 * v * v);
         weightSum += weight[h];
       }
+      // Such a day's every hour may have radiation.
+      sunlit[d] = {0, 23};
       if (weightSum <= 0.0) {
-        std::fill(hours, hours + 24, 0.0);
+        NoSunAllDay(hours);
         continue;
       }
       for (int h = 0; h < 24; ++h) hours[h] = std::min(daySum * weight[h] / weightSum, kMaxHourlyClearness * above[h]);
     }
-    // What the caps took, given back to the month's other hours.
+    // What the caps took, given back to the month's other hours. An hour before a day's first
+    // sunlit one or after its last is 0, which adds nothing to a sum, with a cap of 0: only the
+    // sunlit hours are summed, in their order, and scaled, until a factor that is not a finite
+    // number of 0 or more takes every hour from then on.
     for (int m = 0; m < 12; ++m) {
-      const int h0 = start[m] * 24;
-      const int h1 = h0 + kMonthDays[m] * 24;
+      const int d0 = start[m];
+      const int d1 = d0 + kMonthDays[m];
+      bool everyHour = false;
+      double sum = 0.0;
+      for (int d = d0; d < d1; ++d)
+        for (int i = d * 24 + sunlit[d][0]; i <= d * 24 + sunlit[d][1]; ++i) sum += global[i];
       for (int iteration = 0; iteration < 4; ++iteration) {
-        double sum = 0.0;
-#pragma GCC unroll 8
-        for (int i = h0; i < h1; ++i) sum += global[i];
         if (sum <= 0.0) break;
         const double f = normals.globalKWh[m] * 1000.0 / sum;
         // Every hour is at most its cap already, so a factor of exactly 1 leaves the month as it
         // is, and every iteration after it would too.
         if (f == 1.0) break;
-        for (int i = h0; i < h1; ++i) global[i] = std::min(global[i] * f, kMaxHourlyClearness * g0[i]);
+        everyHour = everyHour || !(f >= 0.0 && f <= std::numeric_limits<double>::max());
+#if defined(__x86_64__)
+        if (fourAtOnce) {
+          sum = ScaleUnderCapsOfFour(global, g0, sunlit, d0, d1, everyHour, f);
+          continue;
+        }
+#endif
+        sum = ScaleUnderCaps<Two>(global, g0, sunlit, d0, d1, everyHour, f);
       }
     }
   }
 
   SyntheticClimateYear year;
-  for (std::vector<float>* v : {&year.temperature, &year.direct, &year.diffuse}) v->resize(kClimateYearHours);
+  YearOfZeros({&year.temperature, &year.direct, &year.diffuse});
 
   // ---- Radiation split into direct and diffuse on the horizontal (an hour without sun has none).
-  for (int d = 0; d < kYearDays; ++d) {
-    for (int i = d * 24 + sunlit[d][0]; i <= d * 24 + sunlit[d][1]; ++i) {
-      const std::size_t k = static_cast<std::size_t>(i);
-      if (global[k] <= 0.0 || g0[k] <= 0.0) continue;
-      const double diffuse = global[k] * DiffuseFraction(global[k] / g0[k]);
-      TwoMasks fits = {-1, -1};
-      const TwoFloats rounded = TenthsOfTwo(Two{global[k] - diffuse, diffuse}, fits);
-      if (fits[0] & fits[1]) {
-        year.direct[k] = rounded[0];
-        year.diffuse[k] = rounded[1];
-        continue;
-      }
-      year.direct[k] = static_cast<float>(Tenths(global[k] - diffuse) / 10.0);
-      year.diffuse[k] = static_cast<float>(Tenths(diffuse) / 10.0);
-    }
-  }
+#if defined(__x86_64__)
+  if (fourAtOnce)
+    SplitRadiationOfFour(global, g0, sunlit, year.direct.data(), year.diffuse.data());
+  else
+#endif
+    SplitRadiation<Two>(global, g0, sunlit, year.direct.data(), year.diffuse.data());
 
   // ---- Hourly temperature: the daily means joined smoothly, a daily cycle whose range follows
   // the normal and the day's clearness, then each month set exactly on its normal mean.
@@ -3110,18 +3430,12 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
       range[d] = normalRange[d] * factor;
     }
   }
-  // Each hour's mean and swing between the days as AtHours makes them, without holding them.
-  const HourBetweenDays& between = kHourBetweenDays;
-  for (int d = 0; d < kYearDays; ++d) {
-    const int before = (d + kYearDays - 1) % kYearDays, after = (d + 1) % kYearDays;
-    double* const hours = temp + d * 24;
-    for (std::size_t h = 0; h < 12; ++h)
-      hours[h] = (dailyTemp[before] * between.rest[h] + dailyTemp[d] * between.share[h]) +
-                 0.5 * (range[before] * between.rest[h] + range[d] * between.share[h]) * kTemperatureCycle[h];
-    for (std::size_t h = 12; h < 24; ++h)
-      hours[h] = (dailyTemp[d] * between.rest[h] + dailyTemp[after] * between.share[h]) +
-                 0.5 * (range[d] * between.rest[h] + range[after] * between.share[h]) * kTemperatureCycle[h];
-  }
+#if defined(__x86_64__)
+  if (fourAtOnce)
+    TemperatureHoursOfFour(dailyTemp, range, kTemperatureCycle, temp);
+  else
+#endif
+    TemperatureHours<Two>(dailyTemp, range, kTemperatureCycle, temp);
   for (int m = 0; m < 12; ++m) {
     const int h0 = start[m] * 24;
     const int h1 = h0 + kMonthDays[m] * 24;
@@ -3129,13 +3443,18 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
 #pragma GCC unroll 8
     for (int i = h0; i < h1; ++i) sum += temp[i];
     const double shift = normals.meanTemp[m] - sum / static_cast<double>(h1 - h0);
-    for (int i = h0; i < h1; ++i) temp[i] += shift;
+#if defined(__x86_64__)
+    if (fourAtOnce) {
+      ShiftToTenthsOfFour(temp + h0, shift, year.temperature.data() + h0, h1 - h0);
+      continue;
+    }
+#endif
+    ShiftToTenths<Two>(temp + h0, shift, year.temperature.data() + h0, h1 - h0);
   }
-  TenthsOfAll(temp, year.temperature.data(), kClimateYearHours);
   // The humidity's and the wind's weather come last in the seed's sequence: what comes before
   // is the same without them.
   if (fields == ClimateYearFields::kTemperatureAndRadiation) return year;
-  for (std::vector<float>* v : {&year.humidity, &year.windSpeed, &year.windDirection}) v->resize(kClimateYearHours);
+  YearOfZeros({&year.humidity, &year.windSpeed, &year.windDirection});
 
   // ---- Relative humidity from a daily dew point and the hour's temperature.
   {

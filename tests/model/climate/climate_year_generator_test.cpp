@@ -271,6 +271,42 @@ TEST_P(ClimateGeneratorYear, MatchesItsMonthlyNormals) {
   }
 }
 
+TEST_P(ClimateGeneratorYear, SplitsEachSunlitHourByItsClearness) {
+  // Every hour with sun, its diffuse share by the Erbs, Klein and Duffie correlation of the hour's
+  // clearness kt = global / above the atmosphere: 1 - 0.09 kt up to kt = 0.22, 0.9511 - 0.1604 kt
+  // + 4.388 kt^2 - 16.638 kt^3 + 12.336 kt^4 up to 0.80, then 0.165. The year holds tenths: each
+  // part within 0.05 W/m2, so the global within 0.1 and global x share, whose slope in the global
+  // is below 1.5, within 0.15 + 0.05 of the diffuse.
+  const Place p = GetParam();
+  const SyntheticClimateYear year =
+      GenerateClimateYear(InterpolateClimateNormals(p.latitude, p.longitude), p.latitude, p.longitude,
+                          kSyntheticSiteSeed, ClimateYearFields::kTemperatureAndRadiation);
+  const std::vector<double> g0 = ExtraterrestrialHourly(p.latitude, p.longitude);
+  const auto erbs = [](double kt) {
+    if (kt <= 0.22) return 1.0 - 0.09 * kt;
+    if (kt <= 0.80)
+      return 0.9511 - 0.1604 * kt + 4.388 * std::pow(kt, 2) - 16.638 * std::pow(kt, 3) + 12.336 * std::pow(kt, 4);
+    return 0.165;
+  };
+  int sunlit = 0, wrong = 0;
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const double global = year.Global(i);
+    if (global <= 0.0) continue;
+    ++sunlit;
+    ASSERT_GT(g0[k], 0.0) << p.label << " hour " << i;
+    const double expected = global * erbs(global / g0[k]);
+    if (std::fabs(year.diffuse[k] - expected) > 0.25 && ++wrong <= 3) {
+      ADD_FAILURE() << p.label << " hour " << i << ": diffuse " << year.diffuse[k] << " of " << global
+                    << " W/m2, by its clearness " << expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << p.label;
+  // The sun is up in about half the year's hours, here and beyond the polar circle alike.
+  EXPECT_GT(sunlit, 3000) << p.label;
+  EXPECT_LT(sunlit, 5200) << p.label;
+}
+
 TEST_P(ClimateGeneratorYear, StaysWithinWhatTheHourlyReaderAccepts) {
   // The reader stops at a 101st day in one class of daily mean temperature (half degrees).
   const Place p = GetParam();
