@@ -690,6 +690,17 @@ void SolarcellDetailedClass::SetOutDoorTemp() {
   if (hours && !tempsOf_.owner_before(hours) && !hours.owner_before(tempsOf_)) return;
   tempsOf_ = hours;
   const SolarCellHourlyClimate& climate = Climate();
+  if (climate_ == nullptr && projectInput().SVEBY16 <= 0) {
+    // Without an hourly year every hour is 0 degC, and so is every day part's sum and mean.
+    dayPartTempSum_[1] = dayPartTempSum_[2] = 0.0f;
+    for (int m = 1; m <= 12; ++m) {
+      const std::size_t at = static_cast<std::size_t>((m - 1) * kDays);
+      const std::size_t days = static_cast<std::size_t>(ClimateYearMonthDays(m));
+      for (const std::size_t part : {std::size_t{0}, std::size_t{1}, std::size_t{2}})
+        std::fill_n(&temp_[part * 12 * kDays + at], days, 0.0f);
+    }
+    return;
+  }
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= ClimateYearMonthDays(m); ++d) {
       dayPartTempSum_[1] = dayPartTempSum_[2] = 0.0f;

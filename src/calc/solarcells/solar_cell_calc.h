@@ -78,6 +78,19 @@ TablePtr<Table> NewTable(bool zeroed) {
   return TablePtr<Table>(static_cast<Table*>(storage));
 }
 
+// A member of plain numbers that starts at 0, zeroed in pieces: the compiler zeroes a large
+// member with one fill, which callgrind, by which a run's cost is measured, counts once a byte,
+// and a fresh calculation object holds some 100 kB of them.
+template <class Plain>
+struct ZeroedInPieces : Plain {
+  static_assert(std::is_trivially_default_constructible_v<Plain> && std::is_trivially_copyable_v<Plain>);
+  ZeroedInPieces() noexcept {
+    auto* bytes = reinterpret_cast<unsigned char*>(static_cast<Plain*>(this));
+    ZeroInPieces(bytes, bytes + sizeof(Plain));
+  }
+  using Plain::operator=;
+};
+
 // Tables of a place or unit index made on first use (a building without solar cells makes none
 // of them, one with a unit the few it uses), copied deeply with their holder; a table never made
 // reads 0. Tables given up as spares (SpareAll) are unmade, but their storage makes the next
@@ -195,7 +208,7 @@ class InternalUser_Class {
     bool twoUserDays = false;
     Single lightShare = 0.0f, machineShare = 0.0f, extraShare = 0.0f;
     // (user day 1..2, air 0 / water 1, day part 1..2, class -100..100).
-    std::array<Single, 2 * 2 * 2 * kClasses> cool{};
+    solar_cell_detail::ZeroedInPieces<std::array<Single, 2 * 2 * 2 * kClasses>> cool;
     // Heat unit 1..25 runs on electricity.
     std::array<bool, kUnits + 1> electric{};
     // Per unit 1..25 (day part 1..2, radiators 1 / ventilation 2 / hot water 3, class); made for
@@ -203,7 +216,7 @@ class InternalUser_Class {
     solar_cell_detail::MadeOnUse<std::array<Single, 2 * 3 * kClasses>, kUnits> unitPower;
   } run_;
   // (user day 1..2, day part 1..2, class -100..100).
-  std::array<Single, 2 * 2 * kClasses> fan_{};
+  solar_cell_detail::ZeroedInPieces<std::array<Single, 2 * 2 * kClasses>> fan_;
   Single& Fan(int u, int p, int c) { return fan_[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
   Single Fan(int u, int p, int c) const { return fan_[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
 };
@@ -347,7 +360,8 @@ class SolarcellDetailedClass {
   // The hours (by HourAt) of a table of hours that a distribution wrote.
   struct HoursWritten {
     static constexpr std::size_t kWords = (12 * kDays * kHours + 63) / 64;
-    std::array<std::uint64_t, kWords> bits{};
+    // 0 in a value-initialized one (HoursWritten()), as in every member.
+    std::array<std::uint64_t, kWords> bits;
     void Add(std::size_t hour) { bits[hour / 64] |= std::uint64_t{1} << (hour % 64); }
     bool Has(std::size_t hour) const { return (bits[hour / 64] >> (hour % 64) & 1u) != 0; }
     // The hours first + h of each bit h of `hours` (a day's: 0..23).
@@ -370,8 +384,8 @@ class SolarcellDetailedClass {
   // these (3.8 MB zeroed whole for every distribution was most of a run's memory traffic).
   struct UnitHoursWritten {
     HoursWritten hours;
-    std::array<Integer, 3 * kMaxPlace> units{};
-    std::size_t unitCount = 0;
+    std::array<Integer, 3 * kMaxPlace> units;
+    std::size_t unitCount;
   };
   // The place's hours at 0, in the storage held, a spare's or new pages.
   HourTable& PlaceHoursAtZero(int u);
@@ -401,12 +415,12 @@ class SolarcellDetailedClass {
   Single latitudeRad_ = 0, longitudeRad_ = 0, declinationRad_ = 0;
   std::array<Single, 3> dayPartTempSum_{};
   std::array<Integer, 25> dayPartOfHour_{};
-  std::array<Single, 3 * 12 * kDays> temp_{};
+  solar_cell_detail::ZeroedInPieces<std::array<Single, 3 * 12 * kDays>> temp_;
   // The hours temp_ was worked out from, when they were the project's year's.
   std::weak_ptr<const void> tempsOf_;
-  std::array<Single, 12 * kDays * kHours> collected_{};
+  solar_cell_detail::ZeroedInPieces<std::array<Single, 12 * kDays * kHours>> collected_;
   solar_cell_detail::MadeOnUse<LevelChannels, kMaxPlace> levelChannel_;
-  std::array<Integer, kMaxPlace * kLevels> levelCount_{};
+  solar_cell_detail::ZeroedInPieces<std::array<Integer, kMaxPlace * kLevels>> levelCount_;
   std::array<Integer, kMaxPlace> levelMax_{};
   std::array<Integer, 101> show_{};
   // The hours of each unit index but the demand's (index 0, never made).
@@ -438,9 +452,9 @@ class SolarcellDetailedClass {
     return rows->data() + RowAt(m, d, part) + 1;
   }
   // Of each place's hours (held or spare), kept with them from case to case.
-  std::array<UnitHoursWritten, kMaxPlace> placeWritten_{};
+  solar_cell_detail::ZeroedInPieces<std::array<UnitHoursWritten, kMaxPlace>> placeWritten_;
   // The hours of the demand whose sums a distribution formed: the others show 0 in 90..96.
-  mutable HoursWritten demandSumsWritten_;
+  mutable solar_cell_detail::ZeroedInPieces<HoursWritten> demandSumsWritten_;
   mutable bool demandDue_ = false;
   // What the demand table was last worked out from: a run whose demand is the same (most runs
   // after an edit that leaves the electricity alone, and the runs of one calculation) keeps it.
@@ -449,7 +463,7 @@ class SolarcellDetailedClass {
     Single toKilowatt = 0.0f;
     Integer year = 0;
     std::array<bool, kMaxPlace + 1> units{};
-    std::array<Single, 3 * 12 * kDays> temp{};
+    solar_cell_detail::ZeroedInPieces<std::array<Single, 3 * 12 * kDays>> temp;
     InternalUser_Class user;
   };
   mutable DemandMadeOf demandMadeOf_;
@@ -460,7 +474,7 @@ class SolarcellDetailedClass {
   struct Distributed {
     std::array<Integer, kMaxPlace> places{};
     Integer count = -1;
-    std::array<Integer, kMaxPlace * kLevels> levelCount{};
+    solar_cell_detail::ZeroedInPieces<std::array<Integer, kMaxPlace * kLevels>> levelCount;
     std::array<Integer, kMaxPlace> levelMax{};
   } distributed_;
   solar_cell_detail::MadeOnUse<Production, kMaxPlace> distributedProduction_;
