@@ -646,6 +646,21 @@ TEST_F(SolarCellCalc, AnHourWithoutProductionCoversNothingWhateverTheTableHeldBe
       return std::string();
     });
     EXPECT_EQ(others.count, 0) << others.first;
+    // The day's and month's sums likewise: the sun day's alone, in a table of sums that held
+    // every noon's before.
+    int wrongSums = 0;
+    for (int m = 1; m <= 12; ++m) {
+      const bool inSunMonth = m == sunMonth;
+      for (int d = 1; d <= 31; ++d) {
+        const bool isSunDay = inSunMonth && d == sunDay;
+        if (std::abs(calc().DaySums(2, m, d, 2) - (isSunDay ? 0.632f : 0.0f)) > 1e-6f ||
+            std::abs(calc().DaySums(2, m, d, 96) - (isSunDay ? 0.632f : 0.0f)) > 1e-6f ||
+            std::abs(calc().DaySums(0, m, d, 90) - (isSunDay ? 3.0f : 0.0f)) > 1e-6f)
+          ++wrongSums;
+      }
+      if (std::abs(calc().MonthSums(2, m, 2) - (inSunMonth ? 0.632f : 0.0f)) > 1e-6f) ++wrongSums;
+    }
+    EXPECT_EQ(wrongSums, 0);
     EXPECT_NEAR(calc().YearSums(2, 2), 0.632f, 1e-6);
     EXPECT_NEAR(calc().YearSums(0, 90), 3.0f, 1e-6);
   };

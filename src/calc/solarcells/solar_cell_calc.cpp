@@ -1206,6 +1206,18 @@ struct DaySum {
   }
 };
 
+// Whether any of 24 values is above 0, four at a time.
+bool AnyAboveZero24(const Single* values) {
+  using Fours = std::int32_t __attribute__((vector_size(16)));
+  Fours above{};
+  for (int i = 0; i < 6; ++i) {
+    Four v;
+    std::memcpy(&v, values + 4 * i, sizeof v);
+    above |= v > Four{};
+  }
+  return (above[0] | above[1] | above[2] | above[3]) != 0;
+}
+
 // Clears channels -1..100 of the row whose channel 0 it is given.
 void ClearChannels(Single* channel0) {
   // Four at a time, kept apart so that no compiler joins them into one fill: the C library or the
@@ -1258,21 +1270,31 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
   // so its levels start alike in every hour of the part and its sums are alike.
   const PartRuns runs(dayPartOfHour_);
   std::array<PartStart, 3> starts;
+  // Sums made for this distribution come zeroed; those held from the last one are cleared.
+  const bool unitHeld = sums_.Find(static_cast<std::size_t>(u)) != nullptr;
+  const bool demandHeld = sums_.Find(0) != nullptr;
   UnitSums& unitSums = Sums(u);
   UnitSums& demandSums = Sums(0);
-  ClearChannels(YearIn(unitSums));
-  ClearChannels(YearIn(demandSums));
+  const auto clear = [](bool held, Single* row) {
+    if (held) ClearChannels(row);
+  };
+  clear(unitHeld, YearIn(unitSums));
+  clear(demandHeld, YearIn(demandSums));
   for (int m = 1; m <= 12; ++m) {
     Single* const unitMonth = MonthIn(unitSums, m);
     Single* const demandMonth = MonthIn(demandSums, m);
-    ClearChannels(unitMonth);
-    ClearChannels(demandMonth);
+    clear(unitHeld, unitMonth);
+    clear(demandHeld, demandMonth);
     const int days = ClimateYearMonthDays(m);
     for (int d = 1; d <= days; ++d) {
       Single* unitDay = DayIn(unitSums, m, d);
       Single* demandDay = DayIn(demandSums, m, d);
-      ClearChannels(unitDay);
-      ClearChannels(demandDay);
+      clear(unitHeld, unitDay);
+      clear(demandHeld, demandDay);
+      // Whether an hour of the day may produce: a production of 0 or less gives none in kWh
+      // either, and a day without one (a site without an hourly year has none) only sums its
+      // demand.
+      const bool some = AnyAboveZero24(collected + HourAt(m, d, 0));
       std::array<bool, 3> started{};
       DaySum unitSum, demandSum;
       // The hours of the day that produce, by hour.
@@ -1285,7 +1307,7 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
         demandSum.AddConsumers(partRow, run.hours);
         for (const Integer c : active)
           for (int k = 0; k < run.hours; ++k) demandDay[c] += partRow[c];
-        for (int h = run.first; h < run.first + run.hours; ++h) {
+        for (int h = run.first; some && h < run.first + run.hours; ++h) {
           const std::size_t at = HourAt(m, d, h);
           const Single production = collected[at] / 1000.0f;
           if (!(production > 0.0f)) continue;
@@ -1304,9 +1326,13 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
       }
       written.hours.AddDay(HourAt(m, d, 0), producing);
       demandSumsWritten_.AddDay(HourAt(m, d, 0), producing);
-      unitSum.Store(unitDay);
       demandSum.Store(demandDay);
-      AddChannels(unitMonth, unitDay, demandMonth, demandDay, active);
+      AddActive(demandMonth, demandDay, active);
+      // A day that produces nothing covers nothing: its row stays 0, which leaves the month's
+      // sums as they are.
+      if (producing == 0) continue;
+      unitSum.Store(unitDay);
+      AddActive(unitMonth, unitDay, active);
     }
     AddChannels(YearIn(unitSums), unitMonth, YearIn(demandSums), demandMonth, active);
   }
