@@ -1502,24 +1502,33 @@ void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::st
 }
 
 void SolarcellDetailedClass::ReportFigures(std::vector<Single>& figures, Integer Unit) const {
-  figures.clear();
   SolCheck(Unit, 0, kUnitIndexes - 1);
   const UnitSums* unit = sums_.Find(static_cast<std::size_t>(Unit));
   const UnitSums* demand = sums_.Find(0);
+  const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);
+  // A row's figures: the unit's year, months and priority, and but for the export the demand's
+  // year and months.
+  constexpr std::size_t kRowFigures = 2 * 13 + 1;
+  constexpr std::size_t kDemandless = static_cast<std::size_t>(
+      std::count_if(std::begin(kReportRows), std::end(kReportRows), [](const ReportRow& r) { return r.channel < 0; }));
+  // In place of what the vector held (figures it held are written over, not zeroed first).
+  const std::size_t rows = std::size(kReportRows) + 3 * static_cast<std::size_t>(std::max<Integer>(units, 0));
+  figures.resize(rows * kRowFigures + 1 - kDemandless * 13);
+  Single* at = figures.data();
   const auto add = [&](Integer channel) {
-    figures.push_back(YearOf(unit, channel));
-    for (int m = 1; m <= 12; ++m) figures.push_back(MonthOf(unit, m, channel));
-    figures.push_back(static_cast<Single>(GetPriorityOfUnit_Org(Unit, channel)));
+    *at++ = YearOf(unit, channel);
+    for (int m = 1; m <= 12; ++m) *at++ = MonthOf(unit, m, channel);
+    *at++ = static_cast<Single>(GetPriorityOfUnit_Org(Unit, channel));
     if (channel < 0) return;
-    figures.push_back(YearOf(demand, channel));
-    for (int m = 1; m <= 12; ++m) figures.push_back(MonthOf(demand, m, channel));
+    *at++ = YearOf(demand, channel);
+    for (int m = 1; m <= 12; ++m) *at++ = MonthOf(demand, m, channel);
   };
   for (const ReportRow& r : kReportRows) add(r.channel);
-  const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);
   // The number of heat units names their rows.
-  figures.push_back(static_cast<Single>(units));
+  *at++ = static_cast<Single>(units);
   for (Integer w = 1; w <= units; ++w)
     for (const Integer c : {11 + w, 36 + w, 61 + w}) add(c);
+  figures.resize(static_cast<std::size_t>(at - figures.data()));
 }
 
 bool SolarcellDetailedClass::Printme(Integer Unit) {
