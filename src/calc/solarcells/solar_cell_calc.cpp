@@ -794,6 +794,17 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   // An hour's demand depends on its day part, not on the hour itself (the day part's outdoor
   // temperature class is the day's): each day's two rows are all its hours'.
   std::array<Single, kChannels> row{};
+  // Without monthly operating shares a row hangs on its day part, user day, share of summer and
+  // temperature class alone: a day that has the same as the last row of its day part and user
+  // day worked out (most days of winter and high summer at a site without an hourly year) takes
+  // that row as it stands, its sums with it.
+  struct LastRow {
+    const Single* row = nullptr;
+    Single yearPart = 0.0f;
+    Integer tempIndex = 0;
+  };
+  std::array<LastRow, 4> last{};
+  const bool dated = InternalUser.PowersHangOnTheDate();
   for (int m = 1; m <= 12; ++m) {
     const Integer N = static_cast<Integer>(NrOfDays(m, year));
     // The month's days follow each other in the week from its first.
@@ -803,10 +814,25 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
       const Integer wd = static_cast<Integer>((firstWeekDay - 1 + d - 1) % 7 + 1);
       for (const Integer dp : {Integer{1}, Integer{2}}) {
         const Integer t = static_cast<Integer>(std::clamp<int>(SolRoundHalfEven(2.0 * Temp(dp, m, d)), -100, 100));
+        Single* const to = rows.data() + RowAt(m, d, dp);
+        // A weekend day and a weekday apart, whether or not their user days differ.
+        const bool weekend = wd == 1 || wd == 7;
+        LastRow& same = last[static_cast<std::size_t>((weekend ? 2 : 0) + (dp - 1))];
+        if (!dated && same.row != nullptr && same.tempIndex == t &&
+            std::bit_cast<std::uint32_t>(same.yearPart) == std::bit_cast<std::uint32_t>(yp)) {
+          if (known) {
+            std::memcpy(to + 1, same.row + 1, 12 * sizeof(Single));
+            for (const Integer c : electricUnits_) to[c + 1] = same.row[c + 1];
+            std::memcpy(to + 91, same.row + 91, 7 * sizeof(Single));
+          } else {
+            std::memcpy(to, same.row, sizeof row);
+          }
+          continue;
+        }
+        same = {to, yp, t};
         // The row's other channels stay 0 from the start.
         InternalUser.RowOfPowers(InternalUser.PowersOfHour(1, wd, yp, m, d, N, t, dp), toKilowatt, electricUnits_,
                                  row.data() + 1);
-        Single* const to = rows.data() + RowAt(m, d, dp);
         if (known) {
           std::memcpy(to + 1, row.data() + 1, 12 * sizeof(Single));
           for (const Integer c : electricUnits_) to[c + 1] = row[static_cast<std::size_t>(c + 1)];

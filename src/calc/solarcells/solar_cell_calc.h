@@ -188,6 +188,9 @@ class InternalUser_Class {
   HourOfPowers PowersOfHour(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
                             Integer DaysInMonth, Integer TempIndex, Integer DayPart) const;
   Single PowerOf(const HourOfPowers& hour, Integer Typ) const;
+  // Whether a power hangs on the month and day besides what HourOfPowers names otherwise (the
+  // monthly operating shares).
+  bool PowersHangOnTheDate() const { return run_.monthShares; }
   // PowerOf of channels 1..11, the electric heat units' `units` (in their order) and their sum
   // (channel 0, summed in the channels' order), each times `scale`, into `E` (channel 0 first).
   void RowOfPowers(const HourOfPowers& hour, Single scale, const std::vector<Integer>& units, Single* E) const;
