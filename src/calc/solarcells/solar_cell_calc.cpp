@@ -1304,6 +1304,12 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
   const auto clear = [](bool held, Single* row) {
     if (held) ClearChannels(row);
   };
+  // The demand's consumers of a run of hours of one day part, hour by hour.
+  const auto addConsumers = [&](DaySum& sum, Single* day, const Single* partRow, const PartRun& run) {
+    sum.AddConsumers(partRow, run.hours);
+    for (const Integer c : active)
+      for (int k = 0; k < run.hours; ++k) day[c] += partRow[c];
+  };
   clear(unitHeld, YearIn(unitSums));
   clear(demandHeld, YearIn(demandSums));
   for (int m = 1; m <= 12; ++m) {
@@ -1318,9 +1324,16 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
       clear(unitHeld, unitDay);
       clear(demandHeld, demandDay);
       // Whether an hour of the day may produce: a production of 0 or less gives none in kWh
-      // either, and a day without one (a site without an hourly year has none) only sums its
-      // demand.
-      const bool some = AnyAboveZero24(collected + HourAt(m, d, 0));
+      // either (a site without an hourly year has none).
+      if (!AnyAboveZero24(collected + HourAt(m, d, 0))) {
+        // The demand's consumers alone, hour by hour; the unit's row stays 0, which leaves the
+        // month's sums as they are, and no hour shows sums.
+        DaySum demandSum;
+        for (const PartRun& run : runs) addConsumers(demandSum, demandDay, DemandRow(m, d, static_cast<Integer>(run.part)), run);
+        demandSum.Store(demandDay);
+        AddActive(demandMonth, demandDay, active);
+        continue;
+      }
       std::array<bool, 3> started{};
       DaySum unitSum, demandSum;
       // The hours of the day that produce, by hour.
@@ -1328,12 +1341,10 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
       for (const PartRun& run : runs) {
         const std::size_t part = run.part;
         const Single* partRow = DemandRow(m, d, static_cast<Integer>(part));
-        // The demand's consumers hour by hour; its sums only in the hours that produce, which
-        // show them (the others show 0, which would leave the day's as it is).
-        demandSum.AddConsumers(partRow, run.hours);
-        for (const Integer c : active)
-          for (int k = 0; k < run.hours; ++k) demandDay[c] += partRow[c];
-        for (int h = run.first; some && h < run.first + run.hours; ++h) {
+        // Its sums only in the hours that produce, which show them (the others show 0, which
+        // would leave the day's as it is).
+        addConsumers(demandSum, demandDay, partRow, run);
+        for (int h = run.first; h < run.first + run.hours; ++h) {
           const std::size_t at = HourAt(m, d, h);
           const Single production = collected[at] / 1000.0f;
           if (!(production > 0.0f)) continue;
@@ -1464,7 +1475,10 @@ char* WriteReportNumber(char* at, Single value) {
   const std::uint64_t m = (bits & 0x7fffffu) | 0x800000u;
   const int shift = 150 - static_cast<int>(bits >> 23);  // 4..33 between 0.001 and 10^6
   static constexpr std::uint64_t kTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-  int s = 1;
+  // The value lies below 2^(e+1), so s is at least 6 - floor((e+1) log10 2), which 1233/4096 for
+  // log10 2 misses by at most one: the search starts below it.
+  const int e = static_cast<int>(bits >> 23) - 127;
+  int s = std::clamp(5 - (((e + 1) * 1233) >> 12), 1, 9);
   while (s < 9 && ((m * kTen[s]) >> shift) < kTen[6]) ++s;
   const std::uint64_t scaled = m * kTen[s];
   std::uint64_t n = scaled >> shift;
@@ -1497,9 +1511,12 @@ WrittenReport& writtenReport() {
 
 }  // namespace
 
-void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel) {
+void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, std::string_view Name, Integer Channel) {
   // The file is in the Windows code page; its figures are the same in either.
-  out += Utf8ToCp1252(Name);
+  if (char name[96]; Name.size() <= sizeof name)
+    out.append(name, Utf8ToCp1252Into(Name, name));
+  else
+    out += Utf8ToCp1252(Name);
   // The figures of the row and of its demand's, a line of each, formed apart and added at once.
   SolCheck(Unit, 0, kUnitIndexes - 1);
   SolCheck(Channel, -1, 100);
@@ -1573,12 +1590,26 @@ bool SolarcellDetailedClass::Printme(Integer Unit) {
     out += Utf8ToCp1252(MonthName(m));
   }
   out += "\r\n\r\n";
-  for (const ReportRow& r : kReportRows) PriCh(out, Unit, r.name, r.channel);
   const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);
+  // Room for a row's name and its two lines of figures, so that the text grows once.
+  out.reserve(out.size() + (std::size(kReportRows) + 3 * static_cast<std::size_t>(std::max<Integer>(units, 0))) *
+                               (64 + 2 * (14 * 12 + 16)));
+  for (const ReportRow& r : kReportRows) PriCh(out, Unit, r.name, r.channel);
+  struct UnitRow {
+    std::string_view name;
+    Integer first;
+  };
+  static constexpr UnitRow kUnitRows[] = {{"Uppvärmningsenhet radiatorer ", 11},
+                                          {"Uppvärmningsenhet ventilation ", 36},
+                                          {"Uppvärmningsenhet varmvatten ", 61}};
   for (Integer w = 1; w <= units; ++w) {
-    PriCh(out, Unit, "Uppvärmningsenhet radiatorer " + Format(w), 11 + w);
-    PriCh(out, Unit, "Uppvärmningsenhet ventilation " + Format(w), 36 + w);
-    PriCh(out, Unit, "Uppvärmningsenhet varmvatten " + Format(w), 61 + w);
+    for (const UnitRow& r : kUnitRows) {
+      // The name and the unit's number.
+      char name[48];
+      std::memcpy(name, r.name.data(), r.name.size());
+      char* const end = std::to_chars(name + r.name.size(), name + sizeof name, w).ptr;
+      PriCh(out, Unit, std::string_view(name, static_cast<std::size_t>(end - name)), r.first + w);
+    }
   }
   // A file half written is no report of these figures.
   written.path.clear();

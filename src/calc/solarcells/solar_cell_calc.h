@@ -23,6 +23,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -409,7 +410,7 @@ class SolarcellDetailedClass {
   // The same with the electric units' channels `units` (count of them).
   static void SumChannels(Single* E, const Integer* units, std::size_t count);
   // One row of the report appended to `out`, in the Windows code page the file is written in.
-  void PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel);
+  void PriCh(std::string& out, Integer Unit, std::string_view Name, Integer Channel);
   // Every figure the unit's report shows, in the report's order.
   void ReportFigures(std::vector<Single>& figures, Integer Unit) const;
 
