@@ -210,10 +210,11 @@ InternalUser_Class::HourOfPowers InternalUser_Class::PowersOfHour(Integer Room, 
 Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
                                          Integer DaysInMonth, Integer /*Hour*/, Integer Typ, Integer TempIndex,
                                          Integer DayPart) const {
-  return PowerOf(PowersOfHour(Room, WeekDay, YearPart, Month, Day, DaysInMonth, TempIndex, DayPart), Typ);
+  return PowerOf<true>(PowersOfHour(Room, WeekDay, YearPart, Month, Day, DaysInMonth, TempIndex, DayPart), Typ);
 }
 
 // Made part of each caller: one that names the channel leaves most of its tests out.
+template <bool dated>
 [[gnu::always_inline]] inline Single InternalUser_Class::PowerOf(const HourOfPowers& hour, Integer Typ) const {
   const Integer Month = hour.month, Day = hour.day, DaysInMonth = hour.daysInMonth;
   const Integer TempIndex = hour.tempIndex, DayPart = hour.dayPart;
@@ -224,7 +225,7 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
   else if (Typ >= 62 && Typ <= 86) w = Typ - 61;
 
   const RunValues& v = run_;
-  if (v.monthShares) {
+  if (dated && v.monthShares) {
     const auto factor = [&](int group) { return v.monthFactor[static_cast<std::size_t>(group * 13 + Month)]; };
     Single F = 1.0f;
     if (Typ < 87) {
@@ -267,21 +268,34 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
   return -1.0f;
 }
 
+Single InternalUser_Class::PowerOf(const HourOfPowers& hour, Integer Typ) const { return PowerOf<true>(hour, Typ); }
+
+template <bool dated>
+[[gnu::always_inline]] inline void InternalUser_Class::ChannelsOfPowers(const HourOfPowers& hour, Single scale,
+                                                                        std::array<Single, 12>& v) const {
+  // The hour's values held apart from the row, which they are stored in after.
+  const HourOfPowers h = hour;
+  [&]<Integer... c>(std::integer_sequence<Integer, c...>) {
+    ((v[static_cast<std::size_t>(c + 1)] = PowerOf<dated>(h, static_cast<Integer>(c + 1)) * scale), ...);
+  }(std::make_integer_sequence<Integer, 11>());
+}
+
 void InternalUser_Class::RowOfPowers(const HourOfPowers& hour, Single scale, const std::vector<Integer>& units,
                                      Single* E) const {
   // Channels 1..11 each by its own name, worked out before any is stored: a store to the row
   // could otherwise be a store to the values they are worked out from.
   std::array<Single, 12> v;
-  [&]<Integer... c>(std::integer_sequence<Integer, c...>) {
-    ((v[static_cast<std::size_t>(c + 1)] = PowerOf(hour, static_cast<Integer>(c + 1)) * scale), ...);
-  }(std::make_integer_sequence<Integer, 11>());
+  if (run_.monthShares)
+    ChannelsOfPowers<true>(hour, scale, v);
+  else
+    ChannelsOfPowers<false>(hour, scale, v);
   Single sum = 0.0f;
   for (std::size_t c = 1; c <= 11; ++c) {
     E[c] = v[c];
     sum += v[c];
   }
   for (const Integer c : units) {
-    const Single value = PowerOf(hour, c) * scale;
+    const Single value = PowerOf<true>(hour, c) * scale;
     E[c] = value;
     sum += value;
   }
@@ -1223,6 +1237,7 @@ struct DaySum {
   void AddConsumers(const Single* row, int times) {
     std::array<Four, kConsumers> r;
     for (std::size_t i = 0; i < kConsumers; ++i) std::memcpy(&r[i], row + kActiveFours[i], sizeof r[i]);
+#pragma GCC unroll 4
     for (int t = 0; t < times; ++t)
       for (std::size_t i = 0; i < kConsumers; ++i) four[i] += r[i];
   }
@@ -1475,10 +1490,7 @@ char* WriteReportNumber(char* at, Single value) {
   const std::uint64_t m = (bits & 0x7fffffu) | 0x800000u;
   const int shift = 150 - static_cast<int>(bits >> 23);  // 4..33 between 0.001 and 10^6
   static constexpr std::uint64_t kTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-  // The value lies below 2^(e+1), so s is at least 6 - floor((e+1) log10 2), which 1233/4096 for
-  // log10 2 misses by at most one: the search starts below it.
-  const int e = static_cast<int>(bits >> 23) - 127;
-  int s = std::clamp(5 - (((e + 1) * 1233) >> 12), 1, 9);
+  int s = 1;
   while (s < 9 && ((m * kTen[s]) >> shift) < kTen[6]) ++s;
   const std::uint64_t scaled = m * kTen[s];
   std::uint64_t n = scaled >> shift;

@@ -205,6 +205,12 @@ class InternalUser_Class {
  private:
   static constexpr int kClasses = 201;
   static constexpr int kUnits = 25;
+  // PowerOf, the monthly operating shares read only when `dated` (a caller that knows they are
+  // off leaves their tests out).
+  template <bool dated>
+  Single PowerOf(const HourOfPowers& hour, Integer Typ) const;
+  template <bool dated>
+  void ChannelsOfPowers(const HourOfPowers& hour, Single scale, std::array<Single, 12>& v) const;
   struct RunValues {
     bool monthShares = false;
     // (operating group 0..6, month 0..12).
