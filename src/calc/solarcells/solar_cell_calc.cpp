@@ -822,12 +822,12 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   for (int m = 1; m <= 12; ++m) {
     const Integer N = static_cast<Integer>(NrOfDays(m, year));
     // The month's days follow each other in the week from its first.
-    const Integer firstWeekDay = WeekDayOf(year, m, 1);
-    for (int d = 1; d <= N; ++d) {
+    Integer wd = WeekDayOf(year, m, 1);
+    for (int d = 1; d <= N; ++d, wd = static_cast<Integer>(wd % 7 + 1)) {
       const Single yp = GetSummervalue(m, d);
-      const Integer wd = static_cast<Integer>((firstWeekDay - 1 + d - 1) % 7 + 1);
       for (const Integer dp : {Integer{1}, Integer{2}}) {
-        const Integer t = static_cast<Integer>(std::clamp<int>(SolRoundHalfEven(2.0 * Temp(dp, m, d)), -100, 100));
+        const Single dayPartTemp = temp_[static_cast<std::size_t>((dp * 12 + (m - 1)) * kDays + (d - 1))];
+        const Integer t = static_cast<Integer>(std::clamp<int>(SolRoundHalfEven(2.0 * dayPartTemp), -100, 100));
         Single* const to = rows.data() + RowAt(m, d, dp);
         // A weekend day and a weekday apart, whether or not their user days differ.
         const bool weekend = wd == 1 || wd == 7;
@@ -1312,6 +1312,7 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
   const PartRuns runs(dayPartOfHour_);
   std::array<PartStart, 3> starts;
   // Sums made for this distribution come zeroed; those held from the last one are cleared.
+  const DemandRows* const demandRows = demandRows_.Find(0);
   const bool unitHeld = sums_.Find(static_cast<std::size_t>(u)) != nullptr;
   const bool demandHeld = sums_.Find(0) != nullptr;
   UnitSums& unitSums = Sums(u);
@@ -1344,7 +1345,8 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
         // The demand's consumers alone, hour by hour; the unit's row stays 0, which leaves the
         // month's sums as they are, and no hour shows sums.
         DaySum demandSum;
-        for (const PartRun& run : runs) addConsumers(demandSum, demandDay, DemandRow(m, d, static_cast<Integer>(run.part)), run);
+        for (const PartRun& run : runs)
+          addConsumers(demandSum, demandDay, DemandRowIn(demandRows, m, d, static_cast<Integer>(run.part)), run);
         demandSum.Store(demandDay);
         AddActive(demandMonth, demandDay, active);
         continue;
@@ -1355,7 +1357,7 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
       std::uint32_t producing = 0;
       for (const PartRun& run : runs) {
         const std::size_t part = run.part;
-        const Single* partRow = DemandRow(m, d, static_cast<Integer>(part));
+        const Single* partRow = DemandRowIn(demandRows, m, d, static_cast<Integer>(part));
         // Its sums only in the hours that produce, which show them (the others show 0, which
         // would leave the day's as it is).
         addConsumers(demandSum, demandDay, partRow, run);
@@ -1403,8 +1405,12 @@ void SolarcellDetailedClass::Report(Integer Unit) {
 
 std::string SolarcellDetailedClass::ReportPath() {
   const std::string& folder = settingsStartupState().Ps_TempFolder;
-  const std::filesystem::path dir = folder.empty() ? TempFolder() : std::filesystem::path(folder);
-  return (dir / "qn7_collectedsol.txt").string();
+  // The folder and the name joined as a path joins them: a separator between, unless the folder
+  // ends in one or is empty.
+  std::string path = folder.empty() ? TempFolder().string() : folder;
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += "qn7_collectedsol.txt";
+  return path;
 }
 
 namespace {

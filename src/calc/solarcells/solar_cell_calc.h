@@ -456,8 +456,9 @@ class SolarcellDetailedClass {
   // Channel 0 of the row of day part `part`; a day part the hours never name (before the demand
   // was first taken) and a demand never taken have a row of 0.
   static constexpr std::array<Single, kChannels> kNoDemand{};
-  const Single* DemandRow(int m, int d, Integer part) const {
-    const DemandRows* rows = demandRows_.Find(0);
+  const Single* DemandRow(int m, int d, Integer part) const { return DemandRowIn(demandRows_.Find(0), m, d, part); }
+  // The same in `rows`, the demand's rows when made.
+  static const Single* DemandRowIn(const DemandRows* rows, int m, int d, Integer part) {
     if (rows == nullptr || part < 1 || part > 2) return kNoDemand.data() + 1;
     return rows->data() + RowAt(m, d, part) + 1;
   }
