@@ -1247,6 +1247,9 @@ struct DaySum {
   }
 };
 
+// Whether two demand rows (at channel 0) hold the same consumers, -1..10, bit for bit.
+bool SameConsumers(const Single* a, const Single* b) { return std::memcmp(a - 1, b - 1, 12 * sizeof(Single)) == 0; }
+
 // Whether any of 24 values is above 0, four at a time.
 bool AnyAboveZero24(const Single* values) {
   using Fours = std::int32_t __attribute__((vector_size(16)));
@@ -1326,6 +1329,8 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
     for (const Integer c : active)
       for (int k = 0; k < run.hours; ++k) day[c] += partRow[c];
   };
+  std::array<const Single*, 3> lastRows{};
+  std::array<Four, DaySum::kConsumers> lastConsumers{};
   clear(unitHeld, YearIn(unitSums));
   clear(demandHeld, YearIn(demandSums));
   for (int m = 1; m <= 12; ++m) {
@@ -1339,28 +1344,37 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
       Single* demandDay = DayIn(demandSums, m, d);
       clear(unitHeld, unitDay);
       clear(demandHeld, demandDay);
+      // The demand's consumers hour by hour; a day whose rows are the last day's has its sums
+      // (no electric heat unit's channel is summed apart).
+      DaySum demandSum;
+      const std::array<const Single*, 3> partRows = {nullptr, DemandRowIn(demandRows, m, d, 1),
+                                                     DemandRowIn(demandRows, m, d, 2)};
+      if (lastRows[1] != nullptr && active.empty() && SameConsumers(partRows[1], lastRows[1]) &&
+          SameConsumers(partRows[2], lastRows[2])) {
+        std::copy_n(lastConsumers.begin(), DaySum::kConsumers, demandSum.four.begin());
+      } else {
+        for (const PartRun& run : runs) addConsumers(demandSum, demandDay, partRows[run.part], run);
+      }
+      lastRows = partRows;
+      std::copy_n(demandSum.four.begin(), DaySum::kConsumers, lastConsumers.begin());
       // Whether an hour of the day may produce: a production of 0 or less gives none in kWh
       // either (a site without an hourly year has none).
       if (!AnyAboveZero24(collected + HourAt(m, d, 0))) {
-        // The demand's consumers alone, hour by hour; the unit's row stays 0, which leaves the
-        // month's sums as they are, and no hour shows sums.
-        DaySum demandSum;
-        for (const PartRun& run : runs)
-          addConsumers(demandSum, demandDay, DemandRowIn(demandRows, m, d, static_cast<Integer>(run.part)), run);
+        // The unit's row stays 0, which leaves the month's sums as they are, and no hour shows
+        // sums.
         demandSum.Store(demandDay);
         AddActive(demandMonth, demandDay, active);
         continue;
       }
       std::array<bool, 3> started{};
-      DaySum unitSum, demandSum;
+      DaySum unitSum;
       // The hours of the day that produce, by hour.
       std::uint32_t producing = 0;
       for (const PartRun& run : runs) {
         const std::size_t part = run.part;
-        const Single* partRow = DemandRowIn(demandRows, m, d, static_cast<Integer>(part));
-        // Its sums only in the hours that produce, which show them (the others show 0, which
-        // would leave the day's as it is).
-        addConsumers(demandSum, demandDay, partRow, run);
+        const Single* partRow = partRows[part];
+        // The demand's sums only in the hours that produce, which show them (the others show 0,
+        // which would leave the day's as it is).
         for (int h = run.first; h < run.first + run.hours; ++h) {
           const std::size_t at = HourAt(m, d, h);
           const Single production = collected[at] / 1000.0f;
