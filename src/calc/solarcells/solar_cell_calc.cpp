@@ -643,7 +643,7 @@ SolarcellDetailedClass::ProductionMadeOf SolarcellDetailedClass::Produce(Integer
   if (YearOfGeneration(projectInput().SVEBY16_Generation) == 0) MsgBox(kSolYearUndefined, vbOKOnly);
   thisYear_ = RunYear();
   for (int m = 1; m <= 12; ++m)
-    for (int d = 1; d <= ClimateYearMonthDays(m); ++d)
+    for (int d = 1, days = ClimateYearMonthDays(m); d <= days; ++d)
       std::memcpy(&collected_[HourAt(m, d, 0)], &(*recorded)[HourAt(m, d, 0)], 24 * sizeof(Single));
   return key;
 }
@@ -716,7 +716,7 @@ void SolarcellDetailedClass::SetOutDoorTemp() {
     return;
   }
   for (int m = 1; m <= 12; ++m) {
-    for (int d = 1; d <= ClimateYearMonthDays(m); ++d) {
+    for (int d = 1, days = ClimateYearMonthDays(m); d <= days; ++d) {
       dayPartTempSum_[1] = dayPartTempSum_[2] = 0.0f;
       for (int h = 0; h <= 23; ++h)
         dayPartTempSum_[static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)])] += climate.Temp(m, d, h);
@@ -899,7 +899,7 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
   // Without an hourly year of the project's there is no sun to take.
   if (climate_ == nullptr && projectInput().SVEBY16 <= 0) {
     for (int m = 1; m <= 12; ++m)
-      for (int d = 1; d <= ClimateYearMonthDays(m); ++d)
+      for (int d = 1, days = ClimateYearMonthDays(m); d <= days; ++d)
         std::fill_n(&collected_[HourAt(m, d, 0)], 24, 0.0f);
     return;
   }
@@ -940,7 +940,7 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
                             static_cast<double>(unit.SolarInClin), static_cast<double>(unit.SolarDirection)},
                            collected_.size());
   for (int m = 1; m <= 12; ++m) {
-    for (int d = 1; d <= ClimateYearMonthDays(m); ++d) {
+    for (int d = 1, days = ClimateYearMonthDays(m); d <= days; ++d) {
       // The sun moves a good deal within a month; each day takes its own declination.
       SetJulianDay(thisYear_, m, d);
       SunOfDay sun = SunOfDayAt(lattitude_, longitude_, JulianDay);
