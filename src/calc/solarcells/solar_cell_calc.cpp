@@ -176,12 +176,15 @@ void InternalUser_Class::TakeRunValues() {
   v.lightShare = bbr.Fastighetsel_Belysning_Andelskvot();
   v.machineShare = bbr.Fastighetsel_Maskiner_Andelskvot();
   v.extraShare = bbr.Fastighetsel_Extra_Andelskvot();
+  // The run's table in its own order (the user day fastest, then the kind, the day part and the
+  // class), into this one's (the class fastest).
   const auto& cool = balanceTables().CoolPowerByClass;
-  std::size_t at = 0;
-  for (int u = 1; u <= 2; ++u)
-    for (int kind = 0; kind <= 1; ++kind)
-      for (int p = 1; p <= 2; ++p)
-        for (int c = kClassMin; c <= kClassMax; ++c) v.cool[at++] = cool.at(u, kind, p, c);
+  static_assert(std::decay_t<decltype(cool)>::kKinds == 2 && sizeof(cool.cells) == sizeof(v.cool));
+  const Single* from = cool.cells.data();
+  for (int c = 0; c < kClasses; ++c)
+    for (int p = 0; p <= 1; ++p)
+      for (int kind = 0; kind <= 1; ++kind)
+        for (int u = 0; u <= 1; ++u) v.cool[static_cast<std::size_t>(((u * 2 + kind) * 2 + p) * kClasses + c)] = *from++;
   const Primärenergi* supply = MyPrimEnergy();
   for (int w = 1; w <= kUnits; ++w) {
     const bool electric = supply != nullptr && w <= supply->UnitNr && supply->HasUnit(w) &&
