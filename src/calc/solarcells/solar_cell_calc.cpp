@@ -1489,9 +1489,9 @@ namespace {
 // The figure written at `at`, which has room for kReportNumberRoom characters; returns its end.
 // Most figures by whole numbers, which is a good deal faster than by the digits of a double.
 constexpr std::size_t kReportNumberRoom = 64;
-char* WriteReportNumber(char* at, Single value) {
-  const Single magnitude = std::fabs(value);
-  if (magnitude < 1.0e-3f) {
+char* WriteReportNumberOfSize(char* at, Single value);
+inline char* WriteReportNumber(char* at, Single value) {
+  if (std::fabs(value) < 1.0e-3f) {
     // Seven digits of less than 0.001 round to 0.0, a minus kept on all but 0.
     if (value < 0.0f) *at++ = '-';
     *at++ = '0';
@@ -1499,6 +1499,11 @@ char* WriteReportNumber(char* at, Single value) {
     *at++ = '0';
     return at;
   }
+  return WriteReportNumberOfSize(at, value);
+}
+// The same from 0.001 on.
+[[gnu::noinline]] char* WriteReportNumberOfSize(char* at, Single value) {
+  const Single magnitude = std::fabs(value);
   if (!(magnitude < 1.0e6f)) {
     // A single has at most 39 digits before its point.
     std::string digits;
@@ -1593,13 +1598,17 @@ void SolarcellDetailedClass::ReportFigures(std::vector<Single>& figures, Integer
   const std::size_t rows = std::size(kReportRows) + 3 * static_cast<std::size_t>(std::max<Integer>(units, 0));
   figures.resize(rows * kRowFigures + 1 - kDemandless * 13);
   Single* at = figures.data();
+  // A sums' year and months of a channel from `to` on; the end.
+  const auto yearAndMonths = [](const UnitSums* sums, Integer channel, Single* to) {
+    if (sums == nullptr) return std::fill_n(to, 13, 0.0f);
+    *to++ = sums->year[static_cast<std::size_t>(channel + 1)];
+    for (std::size_t m = 0; m < 12; ++m) *to++ = sums->month[m * kChannels + static_cast<std::size_t>(channel + 1)];
+    return to;
+  };
   const auto add = [&](Integer channel) {
-    *at++ = YearOf(unit, channel);
-    for (int m = 1; m <= 12; ++m) *at++ = MonthOf(unit, m, channel);
+    at = yearAndMonths(unit, channel, at);
     *at++ = static_cast<Single>(GetPriorityOfUnit_Org(Unit, channel));
-    if (channel < 0) return;
-    *at++ = YearOf(demand, channel);
-    for (int m = 1; m <= 12; ++m) *at++ = MonthOf(demand, m, channel);
+    if (channel >= 0) at = yearAndMonths(demand, channel, at);
   };
   for (const ReportRow& r : kReportRows) add(r.channel);
   // The number of heat units names their rows.
