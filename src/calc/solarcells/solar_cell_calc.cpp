@@ -146,9 +146,12 @@ void InternalUser_Class::FillRoomTypeLoads() {
 void InternalUser_Class::ClearUnAware() {
   const RunTables& rt = runTables();
   const BalanceTables& bt = balanceTables();
-  for (int u = 1; u <= 2; ++u)
+  // The run's table in its own order (the user day fastest, then the day part and the class).
+  static_assert(std::decay_t<decltype(rt.Lv_FanPowerTable)>::size() == 2 * 2 * kClasses);
+  const Single* from = rt.Lv_FanPowerTable.data();
+  for (int c = kClassMin; c <= kClassMax; ++c)
     for (int p = 1; p <= 2; ++p)
-      for (int c = kClassMin; c <= kClassMax; ++c) Fan(u, p, c) = rt.Lv_FanPowerTable.at(u, p, c);
+      for (int u = 1; u <= 2; ++u) Fan(u, p, c) = *from++;
   for (int p = 1; p <= 2; ++p) {
     const int low = std::clamp<int>(bt.Kv_LowestUsedClass.at(p), kClassMin, kClassMax);
     const int high = std::clamp<int>(bt.Kv_HighestUsedClass.at(p), kClassMin, kClassMax);
@@ -1551,37 +1554,46 @@ WrittenReport& writtenReport() {
 
 }  // namespace
 
-void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, std::string_view Name, Integer Channel) {
-  // The file is in the Windows code page; its figures are the same in either.
-  if (char name[96]; Name.size() <= sizeof name)
-    out.append(name, Utf8ToCp1252Into(Name, name));
+namespace {
+
+// `utf8` in the Windows code page the report is written in, appended to `out`.
+void AppendCp1252(std::string& out, std::string_view utf8) {
+  // Most names are ASCII, which both hold alike.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    out.append(utf8);
+  else if (char text[96]; utf8.size() <= sizeof text)
+    out.append(text, Utf8ToCp1252Into(utf8, text));
   else
-    out += Utf8ToCp1252(Name);
-  // The figures of the row and of its demand's, a line of each, formed apart and added at once.
-  SolCheck(Unit, 0, kUnitIndexes - 1);
-  SolCheck(Channel, -1, 100);
-  const auto line = [&](Integer of, bool priority) {
-    const UnitSums* sums = sums_.Find(static_cast<std::size_t>(of));
+    out += Utf8ToCp1252(utf8);
+}
+
+}  // namespace
+
+const Single* SolarcellDetailedClass::PriCh(std::string& out, std::string_view Name, Integer Channel, const Single* figure) {
+  // The file is in the Windows code page; its figures are the same in either.
+  AppendCp1252(out, Name);
+  // The row's line and its demand's, each formed apart and added at once: the year and the
+  // months, and the row's priority.
+  const auto line = [&](bool priority) {
     char text[14 * (kReportNumberRoom + 1) + 16];
     char* at = text;
-    *at++ = '\t';
-    at = WriteReportNumber(at, YearOf(sums, Channel));
-    for (int m = 1; m <= 12; ++m) {
+    for (int k = 0; k < 13; ++k) {
       *at++ = '\t';
-      at = WriteReportNumber(at, MonthOf(sums, m, Channel));
+      at = WriteReportNumber(at, *figure++);
     }
     if (priority) {
       *at++ = '\t';
-      at = std::to_chars(at, at + 8, GetPriorityOfUnit_Org(Unit, Channel)).ptr;
+      at = std::to_chars(at, at + 8, static_cast<Integer>(*figure++)).ptr;
     }
     *at++ = '\r';
     *at++ = '\n';
     out.append(text, at);
   };
-  line(Unit, true);
-  if (Channel < 0) return;
+  line(true);
+  if (Channel < 0) return figure;
   out += "behov";
-  line(0, false);
+  line(false);
+  return figure;
 }
 
 void SolarcellDetailedClass::ReportFigures(std::vector<Single>& figures, Integer Unit) const {
@@ -1628,17 +1640,22 @@ bool SolarcellDetailedClass::Printme(Integer Unit) {
       std::memcmp(reportFigures_.data(), written.figures.data(), reportFigures_.size() * sizeof(Single)) == 0 &&
       std::filesystem::is_regular_file(path, missing))
     return true;
-  std::string out = Utf8ToCp1252("Förbrukare\tÅr");
+  const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);
+  // Room for the head and each row's name and two lines of figures, so that the text grows once.
+  std::string out;
+  out.reserve(256 + (std::size(kReportRows) + 3 * static_cast<std::size_t>(std::max<Integer>(units, 0))) *
+                        (64 + 2 * (14 * 12 + 16)));
+  AppendCp1252(out, "Förbrukare\tÅr");
   for (int m = 1; m <= 12; ++m) {
     out += '\t';
-    out += Utf8ToCp1252(MonthName(m));
+    AppendCp1252(out, MonthName(m));
   }
   out += "\r\n\r\n";
-  const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);
-  // Room for a row's name and its two lines of figures, so that the text grows once.
-  out.reserve(out.size() + (std::size(kReportRows) + 3 * static_cast<std::size_t>(std::max<Integer>(units, 0))) *
-                               (64 + 2 * (14 * 12 + 16)));
-  for (const ReportRow& r : kReportRows) PriCh(out, Unit, r.name, r.channel);
+  // The rows from the figures just taken, in their order (the number of heat units after the
+  // report's own rows).
+  const Single* figure = reportFigures_.data();
+  for (const ReportRow& r : kReportRows) figure = PriCh(out, r.name, r.channel, figure);
+  ++figure;
   struct UnitRow {
     std::string_view name;
     Integer first;
@@ -1652,7 +1669,7 @@ bool SolarcellDetailedClass::Printme(Integer Unit) {
       char name[48];
       std::memcpy(name, r.name.data(), r.name.size());
       char* const end = std::to_chars(name + r.name.size(), name + sizeof name, w).ptr;
-      PriCh(out, Unit, std::string_view(name, static_cast<std::size_t>(end - name)), r.first + w);
+      figure = PriCh(out, std::string_view(name, static_cast<std::size_t>(end - name)), r.first + w, figure);
     }
   }
   // A file half written is no report of these figures.

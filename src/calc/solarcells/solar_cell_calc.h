@@ -415,8 +415,9 @@ class SolarcellDetailedClass {
   void SumChannels(Single* E) const;
   // The same with the electric units' channels `units` (count of them).
   static void SumChannels(Single* E, const Integer* units, std::size_t count);
-  // One row of the report appended to `out`, in the Windows code page the file is written in.
-  void PriCh(std::string& out, Integer Unit, std::string_view Name, Integer Channel);
+  // One row of the report appended to `out`, in the Windows code page the file is written in,
+  // from its figures from `figure` on in ReportFigures' order; the figures after the row's.
+  static const Single* PriCh(std::string& out, std::string_view Name, Integer Channel, const Single* figure);
   // Every figure the unit's report shows, in the report's order.
   void ReportFigures(std::vector<Single>& figures, Integer Unit) const;
 
