@@ -20,6 +20,7 @@
 #include "model/climate/climate_year_generator.h"
 #include "model/climate/plane_sun.h"
 #include "model/input/bv_input.h"
+#include "model/input/month_distrub_input.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/results/resultat_class.h"
@@ -646,6 +647,21 @@ TEST_F(SolarCellCalc, AnHourWithoutProductionCoversNothingWhateverTheTableHeldBe
       return std::string();
     });
     EXPECT_EQ(others.count, 0) << others.first;
+    // The day's and month's sums likewise: the sun day's alone, in a table of sums that held
+    // every noon's before.
+    int wrongSums = 0;
+    for (int m = 1; m <= 12; ++m) {
+      const bool inSunMonth = m == sunMonth;
+      for (int d = 1; d <= 31; ++d) {
+        const bool isSunDay = inSunMonth && d == sunDay;
+        if (std::abs(calc().DaySums(2, m, d, 2) - (isSunDay ? 0.632f : 0.0f)) > 1e-6f ||
+            std::abs(calc().DaySums(2, m, d, 96) - (isSunDay ? 0.632f : 0.0f)) > 1e-6f ||
+            std::abs(calc().DaySums(0, m, d, 90) - (isSunDay ? 3.0f : 0.0f)) > 1e-6f)
+          ++wrongSums;
+      }
+      if (std::abs(calc().MonthSums(2, m, 2) - (inSunMonth ? 0.632f : 0.0f)) > 1e-6f) ++wrongSums;
+    }
+    EXPECT_EQ(wrongSums, 0);
     EXPECT_NEAR(calc().YearSums(2, 2), 0.632f, 1e-6);
     EXPECT_NEAR(calc().YearSums(0, 90), 3.0f, 1e-6);
   };
@@ -786,6 +802,32 @@ TEST_F(SolarCellCalc, ARunWithoutSolarCellsComputesOnlyTheDemand) {
 
 // Without solar cells nothing reads the demand during the run; read later, it is the run's
 // demand all the same, whatever changed in the inputs since.
+// Days alike (January's: no summer, 0 °C every day) have the same demand in every hour, but
+// monthly operating shares cut a day's consumer by its date: lighting at 0.5 of January runs the
+// first 31 x 0.5 = 15.5 days, the fans at 1 all month. 2 W/m2 of lighting and 1 W/m2 of fans on
+// 1000 m2: 2 kW and 1 kW, and the whole demand 3 kW, then 1 kW.
+TEST_F(SolarCellCalc, DaysAlikeShareTheirDemandUnlessMonthlySharesCutItByTheDate) {
+  Supply(2, {});
+  for (const bool shares : {false, true}) {
+    SCOPED_TRACE(shares);
+    MonthDistrubInput& md = MonthDistrub();
+    md.MonthDistrub_Control.at(1) = shares ? 1 : 0;
+    for (int g = 0; g <= 6; ++g)
+      for (int m = 0; m <= 12; ++m) md.MonthDistrub_Factors.at(g, m) = 1.0f;
+    md.MonthDistrub_Factors.at(1, 1) = 0.5f;
+    LightingAndFanDemand();
+    int wrong = 0;
+    for (int d = 1; d <= 31; ++d) {
+      const bool lit = !shares || d <= 15;
+      for (const int h : {3, 12})
+        if (calc().EnergiDemand(0, 1, d, h, 2) != (lit ? 2.0f : 0.0f) || calc().EnergiDemand(0, 1, d, h, 10) != 1.0f ||
+            calc().EnergiDemand(0, 1, d, h, 0) != (lit ? 3.0f : 1.0f))
+          ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST_F(SolarCellCalc, TheDemandReadAfterTheRunIsTheRunsDemand) {
   Supply(2, {});
   Bv().Bv_Totalyta = 1000.0f;

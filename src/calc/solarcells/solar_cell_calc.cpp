@@ -146,9 +146,12 @@ void InternalUser_Class::FillRoomTypeLoads() {
 void InternalUser_Class::ClearUnAware() {
   const RunTables& rt = runTables();
   const BalanceTables& bt = balanceTables();
-  for (int u = 1; u <= 2; ++u)
+  // The run's table in its own order (the user day fastest, then the day part and the class).
+  static_assert(std::decay_t<decltype(rt.Lv_FanPowerTable)>::size() == 2 * 2 * kClasses);
+  const Single* from = rt.Lv_FanPowerTable.data();
+  for (int c = kClassMin; c <= kClassMax; ++c)
     for (int p = 1; p <= 2; ++p)
-      for (int c = kClassMin; c <= kClassMax; ++c) Fan(u, p, c) = rt.Lv_FanPowerTable.at(u, p, c);
+      for (int u = 1; u <= 2; ++u) Fan(u, p, c) = *from++;
   for (int p = 1; p <= 2; ++p) {
     const int low = std::clamp<int>(bt.Kv_LowestUsedClass.at(p), kClassMin, kClassMax);
     const int high = std::clamp<int>(bt.Kv_HighestUsedClass.at(p), kClassMin, kClassMax);
@@ -176,12 +179,15 @@ void InternalUser_Class::TakeRunValues() {
   v.lightShare = bbr.Fastighetsel_Belysning_Andelskvot();
   v.machineShare = bbr.Fastighetsel_Maskiner_Andelskvot();
   v.extraShare = bbr.Fastighetsel_Extra_Andelskvot();
+  // The run's table in its own order (the user day fastest, then the kind, the day part and the
+  // class), into this one's (the class fastest).
   const auto& cool = balanceTables().CoolPowerByClass;
-  std::size_t at = 0;
-  for (int u = 1; u <= 2; ++u)
-    for (int kind = 0; kind <= 1; ++kind)
-      for (int p = 1; p <= 2; ++p)
-        for (int c = kClassMin; c <= kClassMax; ++c) v.cool[at++] = cool.at(u, kind, p, c);
+  static_assert(std::decay_t<decltype(cool)>::kKinds == 2 && sizeof(cool.cells) == sizeof(v.cool));
+  const Single* from = cool.cells.data();
+  for (int c = 0; c < kClasses; ++c)
+    for (int p = 0; p <= 1; ++p)
+      for (int kind = 0; kind <= 1; ++kind)
+        for (int u = 0; u <= 1; ++u) v.cool[static_cast<std::size_t>(((u * 2 + kind) * 2 + p) * kClasses + c)] = *from++;
   const Primärenergi* supply = MyPrimEnergy();
   for (int w = 1; w <= kUnits; ++w) {
     const bool electric = supply != nullptr && w <= supply->UnitNr && supply->HasUnit(w) &&
@@ -210,10 +216,11 @@ InternalUser_Class::HourOfPowers InternalUser_Class::PowersOfHour(Integer Room, 
 Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
                                          Integer DaysInMonth, Integer /*Hour*/, Integer Typ, Integer TempIndex,
                                          Integer DayPart) const {
-  return PowerOf(PowersOfHour(Room, WeekDay, YearPart, Month, Day, DaysInMonth, TempIndex, DayPart), Typ);
+  return PowerOf<true>(PowersOfHour(Room, WeekDay, YearPart, Month, Day, DaysInMonth, TempIndex, DayPart), Typ);
 }
 
 // Made part of each caller: one that names the channel leaves most of its tests out.
+template <bool dated>
 [[gnu::always_inline]] inline Single InternalUser_Class::PowerOf(const HourOfPowers& hour, Integer Typ) const {
   const Integer Month = hour.month, Day = hour.day, DaysInMonth = hour.daysInMonth;
   const Integer TempIndex = hour.tempIndex, DayPart = hour.dayPart;
@@ -224,7 +231,7 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
   else if (Typ >= 62 && Typ <= 86) w = Typ - 61;
 
   const RunValues& v = run_;
-  if (v.monthShares) {
+  if (dated && v.monthShares) {
     const auto factor = [&](int group) { return v.monthFactor[static_cast<std::size_t>(group * 13 + Month)]; };
     Single F = 1.0f;
     if (Typ < 87) {
@@ -267,21 +274,34 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
   return -1.0f;
 }
 
+Single InternalUser_Class::PowerOf(const HourOfPowers& hour, Integer Typ) const { return PowerOf<true>(hour, Typ); }
+
+template <bool dated>
+[[gnu::always_inline]] inline void InternalUser_Class::ChannelsOfPowers(const HourOfPowers& hour, Single scale,
+                                                                        std::array<Single, 12>& v) const {
+  // The hour's values held apart from the row, which they are stored in after.
+  const HourOfPowers h = hour;
+  [&]<Integer... c>(std::integer_sequence<Integer, c...>) {
+    ((v[static_cast<std::size_t>(c + 1)] = PowerOf<dated>(h, static_cast<Integer>(c + 1)) * scale), ...);
+  }(std::make_integer_sequence<Integer, 11>());
+}
+
 void InternalUser_Class::RowOfPowers(const HourOfPowers& hour, Single scale, const std::vector<Integer>& units,
                                      Single* E) const {
   // Channels 1..11 each by its own name, worked out before any is stored: a store to the row
   // could otherwise be a store to the values they are worked out from.
   std::array<Single, 12> v;
-  [&]<Integer... c>(std::integer_sequence<Integer, c...>) {
-    ((v[static_cast<std::size_t>(c + 1)] = PowerOf(hour, static_cast<Integer>(c + 1)) * scale), ...);
-  }(std::make_integer_sequence<Integer, 11>());
+  if (run_.monthShares)
+    ChannelsOfPowers<true>(hour, scale, v);
+  else
+    ChannelsOfPowers<false>(hour, scale, v);
   Single sum = 0.0f;
   for (std::size_t c = 1; c <= 11; ++c) {
     E[c] = v[c];
     sum += v[c];
   }
   for (const Integer c : units) {
-    const Single value = PowerOf(hour, c) * scale;
+    const Single value = PowerOf<true>(hour, c) * scale;
     E[c] = value;
     sum += value;
   }
@@ -328,19 +348,7 @@ void InternalUser_Class::KeepPowersOf(const InternalUser_Class& o) {
 
 // ---- The object ---------------------------------------------------------------------------
 
-SolarcellDetailedClass::SolarcellDetailedClass() {
-  ZeroTableInPieces(temp_);
-  ZeroTableInPieces(collected_);
-  ZeroTableInPieces(levelCount_);
-  ZeroTableInPieces(demandMadeOf_.temp);
-  ZeroTableInPieces(distributed_.levelCount);
-  show_.fill(1);
-}
-
-InternalUser_Class::InternalUser_Class() {
-  ZeroTableInPieces(run_.cool);
-  ZeroTableInPieces(fan_);
-}
+SolarcellDetailedClass::SolarcellDetailedClass() { show_.fill(1); }
 
 void InternalUser_Class::StartAfresh() {
   solar_cell_detail::MadeOnUse<std::array<Single, 2 * 3 * kClasses>, kUnits> unitPower = std::move(run_.unitPower);
@@ -641,7 +649,7 @@ SolarcellDetailedClass::ProductionMadeOf SolarcellDetailedClass::Produce(Integer
   if (YearOfGeneration(projectInput().SVEBY16_Generation) == 0) MsgBox(kSolYearUndefined, vbOKOnly);
   thisYear_ = RunYear();
   for (int m = 1; m <= 12; ++m)
-    for (int d = 1; d <= ClimateYearMonthDays(m); ++d)
+    for (int d = 1, days = ClimateYearMonthDays(m); d <= days; ++d)
       std::memcpy(&collected_[HourAt(m, d, 0)], &(*recorded)[HourAt(m, d, 0)], 24 * sizeof(Single));
   return key;
 }
@@ -702,8 +710,19 @@ void SolarcellDetailedClass::SetOutDoorTemp() {
   if (hours && !tempsOf_.owner_before(hours) && !hours.owner_before(tempsOf_)) return;
   tempsOf_ = hours;
   const SolarCellHourlyClimate& climate = Climate();
+  if (climate_ == nullptr && projectInput().SVEBY16 <= 0) {
+    // Without an hourly year every hour is 0 degC, and so is every day part's sum and mean.
+    dayPartTempSum_[1] = dayPartTempSum_[2] = 0.0f;
+    for (int m = 1; m <= 12; ++m) {
+      const std::size_t at = static_cast<std::size_t>((m - 1) * kDays);
+      const std::size_t days = static_cast<std::size_t>(ClimateYearMonthDays(m));
+      for (const std::size_t part : {std::size_t{0}, std::size_t{1}, std::size_t{2}})
+        std::fill_n(&temp_[part * 12 * kDays + at], days, 0.0f);
+    }
+    return;
+  }
   for (int m = 1; m <= 12; ++m) {
-    for (int d = 1; d <= ClimateYearMonthDays(m); ++d) {
+    for (int d = 1, days = ClimateYearMonthDays(m); d <= days; ++d) {
       dayPartTempSum_[1] = dayPartTempSum_[2] = 0.0f;
       for (int h = 0; h <= 23; ++h)
         dayPartTempSum_[static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)])] += climate.Temp(m, d, h);
@@ -795,19 +814,45 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   // An hour's demand depends on its day part, not on the hour itself (the day part's outdoor
   // temperature class is the day's): each day's two rows are all its hours'.
   std::array<Single, kChannels> row{};
+  // Without monthly operating shares a row hangs on its day part, user day, share of summer and
+  // temperature class alone: a day that has the same as the last row of its day part and user
+  // day worked out (most days of winter and high summer at a site without an hourly year) takes
+  // that row as it stands, its sums with it.
+  struct LastRow {
+    const Single* row = nullptr;
+    Single yearPart = 0.0f;
+    Integer tempIndex = 0;
+  };
+  std::array<LastRow, 4> last{};
+  const bool dated = InternalUser.PowersHangOnTheDate();
   for (int m = 1; m <= 12; ++m) {
     const Integer N = static_cast<Integer>(NrOfDays(m, year));
     // The month's days follow each other in the week from its first.
-    const Integer firstWeekDay = WeekDayOf(year, m, 1);
-    for (int d = 1; d <= N; ++d) {
+    Integer wd = WeekDayOf(year, m, 1);
+    for (int d = 1; d <= N; ++d, wd = static_cast<Integer>(wd % 7 + 1)) {
       const Single yp = GetSummervalue(m, d);
-      const Integer wd = static_cast<Integer>((firstWeekDay - 1 + d - 1) % 7 + 1);
       for (const Integer dp : {Integer{1}, Integer{2}}) {
-        const Integer t = static_cast<Integer>(std::clamp<int>(SolRoundHalfEven(2.0 * Temp(dp, m, d)), -100, 100));
+        const Single dayPartTemp = temp_[static_cast<std::size_t>((dp * 12 + (m - 1)) * kDays + (d - 1))];
+        const Integer t = static_cast<Integer>(std::clamp<int>(SolRoundHalfEven(2.0 * dayPartTemp), -100, 100));
+        Single* const to = rows.data() + RowAt(m, d, dp);
+        // A weekend day and a weekday apart, whether or not their user days differ.
+        const bool weekend = wd == 1 || wd == 7;
+        LastRow& same = last[static_cast<std::size_t>((weekend ? 2 : 0) + (dp - 1))];
+        if (!dated && same.row != nullptr && same.tempIndex == t &&
+            std::bit_cast<std::uint32_t>(same.yearPart) == std::bit_cast<std::uint32_t>(yp)) {
+          if (known) {
+            std::memcpy(to + 1, same.row + 1, 12 * sizeof(Single));
+            for (const Integer c : electricUnits_) to[c + 1] = same.row[c + 1];
+            std::memcpy(to + 91, same.row + 91, 7 * sizeof(Single));
+          } else {
+            std::memcpy(to, same.row, sizeof row);
+          }
+          continue;
+        }
+        same = {to, yp, t};
         // The row's other channels stay 0 from the start.
         InternalUser.RowOfPowers(InternalUser.PowersOfHour(1, wd, yp, m, d, N, t, dp), toKilowatt, electricUnits_,
                                  row.data() + 1);
-        Single* const to = rows.data() + RowAt(m, d, dp);
         if (known) {
           std::memcpy(to + 1, row.data() + 1, 12 * sizeof(Single));
           for (const Integer c : electricUnits_) to[c + 1] = row[static_cast<std::size_t>(c + 1)];
@@ -860,7 +905,7 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
   // Without an hourly year of the project's there is no sun to take.
   if (climate_ == nullptr && projectInput().SVEBY16 <= 0) {
     for (int m = 1; m <= 12; ++m)
-      for (int d = 1; d <= ClimateYearMonthDays(m); ++d)
+      for (int d = 1, days = ClimateYearMonthDays(m); d <= days; ++d)
         std::fill_n(&collected_[HourAt(m, d, 0)], 24, 0.0f);
     return;
   }
@@ -901,7 +946,7 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
                             static_cast<double>(unit.SolarInClin), static_cast<double>(unit.SolarDirection)},
                            collected_.size());
   for (int m = 1; m <= 12; ++m) {
-    for (int d = 1; d <= ClimateYearMonthDays(m); ++d) {
+    for (int d = 1, days = ClimateYearMonthDays(m); d <= days; ++d) {
       // The sun moves a good deal within a month; each day takes its own declination.
       SetJulianDay(thisYear_, m, d);
       SunOfDay sun = SunOfDayAt(lattitude_, longitude_, JulianDay);
@@ -1198,6 +1243,7 @@ struct DaySum {
   void AddConsumers(const Single* row, int times) {
     std::array<Four, kConsumers> r;
     for (std::size_t i = 0; i < kConsumers; ++i) std::memcpy(&r[i], row + kActiveFours[i], sizeof r[i]);
+#pragma GCC unroll 4
     for (int t = 0; t < times; ++t)
       for (std::size_t i = 0; i < kConsumers; ++i) four[i] += r[i];
   }
@@ -1206,6 +1252,21 @@ struct DaySum {
     for (std::size_t i = 0; i < four.size(); ++i) std::memcpy(sum + kActiveFours[i], &four[i], sizeof four[i]);
   }
 };
+
+// Whether two demand rows (at channel 0) hold the same consumers, -1..10, bit for bit.
+bool SameConsumers(const Single* a, const Single* b) { return std::memcmp(a - 1, b - 1, 12 * sizeof(Single)) == 0; }
+
+// Whether any of 24 values is above 0, four at a time.
+bool AnyAboveZero24(const Single* values) {
+  using Fours = std::int32_t __attribute__((vector_size(16)));
+  Fours above{};
+  for (int i = 0; i < 6; ++i) {
+    Four v;
+    std::memcpy(&v, values + 4 * i, sizeof v);
+    above |= v > Four{};
+  }
+  return (above[0] | above[1] | above[2] | above[3]) != 0;
+}
 
 // Clears channels -1..100 of the row whose channel 0 it is given.
 void ClearChannels(Single* channel0) {
@@ -1259,33 +1320,67 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
   // so its levels start alike in every hour of the part and its sums are alike.
   const PartRuns runs(dayPartOfHour_);
   std::array<PartStart, 3> starts;
+  // Sums made for this distribution come zeroed; those held from the last one are cleared.
+  const DemandRows* const demandRows = demandRows_.Find(0);
+  const bool unitHeld = sums_.Find(static_cast<std::size_t>(u)) != nullptr;
+  const bool demandHeld = sums_.Find(0) != nullptr;
   UnitSums& unitSums = Sums(u);
   UnitSums& demandSums = Sums(0);
-  ClearChannels(YearIn(unitSums));
-  ClearChannels(YearIn(demandSums));
+  const auto clear = [](bool held, Single* row) {
+    if (held) ClearChannels(row);
+  };
+  // The demand's consumers of a run of hours of one day part, hour by hour.
+  const auto addConsumers = [&](DaySum& sum, Single* day, const Single* partRow, const PartRun& run) {
+    sum.AddConsumers(partRow, run.hours);
+    for (const Integer c : active)
+      for (int k = 0; k < run.hours; ++k) day[c] += partRow[c];
+  };
+  std::array<const Single*, 3> lastRows{};
+  std::array<Four, DaySum::kConsumers> lastConsumers{};
+  clear(unitHeld, YearIn(unitSums));
+  clear(demandHeld, YearIn(demandSums));
   for (int m = 1; m <= 12; ++m) {
     Single* const unitMonth = MonthIn(unitSums, m);
     Single* const demandMonth = MonthIn(demandSums, m);
-    ClearChannels(unitMonth);
-    ClearChannels(demandMonth);
+    clear(unitHeld, unitMonth);
+    clear(demandHeld, demandMonth);
     const int days = ClimateYearMonthDays(m);
     for (int d = 1; d <= days; ++d) {
       Single* unitDay = DayIn(unitSums, m, d);
       Single* demandDay = DayIn(demandSums, m, d);
-      ClearChannels(unitDay);
-      ClearChannels(demandDay);
+      clear(unitHeld, unitDay);
+      clear(demandHeld, demandDay);
+      // The demand's consumers hour by hour; a day whose rows are the last day's has its sums
+      // (no electric heat unit's channel is summed apart).
+      DaySum demandSum;
+      const std::array<const Single*, 3> partRows = {nullptr, DemandRowIn(demandRows, m, d, 1),
+                                                     DemandRowIn(demandRows, m, d, 2)};
+      if (lastRows[1] != nullptr && active.empty() && SameConsumers(partRows[1], lastRows[1]) &&
+          SameConsumers(partRows[2], lastRows[2])) {
+        std::copy_n(lastConsumers.begin(), DaySum::kConsumers, demandSum.four.begin());
+      } else {
+        for (const PartRun& run : runs) addConsumers(demandSum, demandDay, partRows[run.part], run);
+      }
+      lastRows = partRows;
+      std::copy_n(demandSum.four.begin(), DaySum::kConsumers, lastConsumers.begin());
+      // Whether an hour of the day may produce: a production of 0 or less gives none in kWh
+      // either (a site without an hourly year has none).
+      if (!AnyAboveZero24(collected + HourAt(m, d, 0))) {
+        // The unit's row stays 0, which leaves the month's sums as they are, and no hour shows
+        // sums.
+        demandSum.Store(demandDay);
+        AddActive(demandMonth, demandDay, active);
+        continue;
+      }
       std::array<bool, 3> started{};
-      DaySum unitSum, demandSum;
+      DaySum unitSum;
       // The hours of the day that produce, by hour.
       std::uint32_t producing = 0;
       for (const PartRun& run : runs) {
         const std::size_t part = run.part;
-        const Single* partRow = DemandRow(m, d, static_cast<Integer>(part));
-        // The demand's consumers hour by hour; its sums only in the hours that produce, which
-        // show them (the others show 0, which would leave the day's as it is).
-        demandSum.AddConsumers(partRow, run.hours);
-        for (const Integer c : active)
-          for (int k = 0; k < run.hours; ++k) demandDay[c] += partRow[c];
+        const Single* partRow = partRows[part];
+        // The demand's sums only in the hours that produce, which show them (the others show 0,
+        // which would leave the day's as it is).
         for (int h = run.first; h < run.first + run.hours; ++h) {
           const std::size_t at = HourAt(m, d, h);
           const Single production = collected[at] / 1000.0f;
@@ -1305,9 +1400,13 @@ void SolarcellDetailedClass::DistrubEnergyOnly(Integer Unit, const Single* colle
       }
       written.hours.AddDay(HourAt(m, d, 0), producing);
       demandSumsWritten_.AddDay(HourAt(m, d, 0), producing);
-      unitSum.Store(unitDay);
       demandSum.Store(demandDay);
-      AddChannels(unitMonth, unitDay, demandMonth, demandDay, active);
+      AddActive(demandMonth, demandDay, active);
+      // A day that produces nothing covers nothing: its row stays 0, which leaves the month's
+      // sums as they are.
+      if (producing == 0) continue;
+      unitSum.Store(unitDay);
+      AddActive(unitMonth, unitDay, active);
     }
     AddChannels(YearIn(unitSums), unitMonth, YearIn(demandSums), demandMonth, active);
   }
@@ -1326,8 +1425,12 @@ void SolarcellDetailedClass::Report(Integer Unit) {
 
 std::string SolarcellDetailedClass::ReportPath() {
   const std::string& folder = settingsStartupState().Ps_TempFolder;
-  const std::filesystem::path dir = folder.empty() ? TempFolder() : std::filesystem::path(folder);
-  return (dir / "qn7_collectedsol.txt").string();
+  // The folder and the name joined as a path joins them: a separator between, unless the folder
+  // ends in one or is empty.
+  std::string path = folder.empty() ? TempFolder().string() : folder;
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += "qn7_collectedsol.txt";
+  return path;
 }
 
 namespace {
@@ -1389,9 +1492,9 @@ namespace {
 // The figure written at `at`, which has room for kReportNumberRoom characters; returns its end.
 // Most figures by whole numbers, which is a good deal faster than by the digits of a double.
 constexpr std::size_t kReportNumberRoom = 64;
-char* WriteReportNumber(char* at, Single value) {
-  const Single magnitude = std::fabs(value);
-  if (magnitude < 1.0e-3f) {
+char* WriteReportNumberOfSize(char* at, Single value);
+inline char* WriteReportNumber(char* at, Single value) {
+  if (std::fabs(value) < 1.0e-3f) {
     // Seven digits of less than 0.001 round to 0.0, a minus kept on all but 0.
     if (value < 0.0f) *at++ = '-';
     *at++ = '0';
@@ -1399,6 +1502,11 @@ char* WriteReportNumber(char* at, Single value) {
     *at++ = '0';
     return at;
   }
+  return WriteReportNumberOfSize(at, value);
+}
+// The same from 0.001 on.
+[[gnu::noinline]] char* WriteReportNumberOfSize(char* at, Single value) {
+  const Single magnitude = std::fabs(value);
   if (!(magnitude < 1.0e6f)) {
     // A single has at most 39 digits before its point.
     std::string digits;
@@ -1446,55 +1554,80 @@ WrittenReport& writtenReport() {
 
 }  // namespace
 
-void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel) {
+namespace {
+
+// `utf8` in the Windows code page the report is written in, appended to `out`.
+void AppendCp1252(std::string& out, std::string_view utf8) {
+  // Most names are ASCII, which both hold alike.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    out.append(utf8);
+  else if (char text[96]; utf8.size() <= sizeof text)
+    out.append(text, Utf8ToCp1252Into(utf8, text));
+  else
+    out += Utf8ToCp1252(utf8);
+}
+
+}  // namespace
+
+const Single* SolarcellDetailedClass::PriCh(std::string& out, std::string_view Name, Integer Channel, const Single* figure) {
   // The file is in the Windows code page; its figures are the same in either.
-  out += Utf8ToCp1252(Name);
-  // The figures of the row and of its demand's, a line of each, formed apart and added at once.
-  SolCheck(Unit, 0, kUnitIndexes - 1);
-  SolCheck(Channel, -1, 100);
-  const auto line = [&](Integer of, bool priority) {
-    const UnitSums* sums = sums_.Find(static_cast<std::size_t>(of));
+  AppendCp1252(out, Name);
+  // The row's line and its demand's, each formed apart and added at once: the year and the
+  // months, and the row's priority.
+  const auto line = [&](bool priority) {
     char text[14 * (kReportNumberRoom + 1) + 16];
     char* at = text;
-    *at++ = '\t';
-    at = WriteReportNumber(at, YearOf(sums, Channel));
-    for (int m = 1; m <= 12; ++m) {
+    for (int k = 0; k < 13; ++k) {
       *at++ = '\t';
-      at = WriteReportNumber(at, MonthOf(sums, m, Channel));
+      at = WriteReportNumber(at, *figure++);
     }
     if (priority) {
       *at++ = '\t';
-      at = std::to_chars(at, at + 8, GetPriorityOfUnit_Org(Unit, Channel)).ptr;
+      at = std::to_chars(at, at + 8, static_cast<Integer>(*figure++)).ptr;
     }
     *at++ = '\r';
     *at++ = '\n';
     out.append(text, at);
   };
-  line(Unit, true);
-  if (Channel < 0) return;
+  line(true);
+  if (Channel < 0) return figure;
   out += "behov";
-  line(0, false);
+  line(false);
+  return figure;
 }
 
 void SolarcellDetailedClass::ReportFigures(std::vector<Single>& figures, Integer Unit) const {
-  figures.clear();
   SolCheck(Unit, 0, kUnitIndexes - 1);
   const UnitSums* unit = sums_.Find(static_cast<std::size_t>(Unit));
   const UnitSums* demand = sums_.Find(0);
+  const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);
+  // A row's figures: the unit's year, months and priority, and but for the export the demand's
+  // year and months.
+  constexpr std::size_t kRowFigures = 2 * 13 + 1;
+  constexpr std::size_t kDemandless = static_cast<std::size_t>(
+      std::count_if(std::begin(kReportRows), std::end(kReportRows), [](const ReportRow& r) { return r.channel < 0; }));
+  // In place of what the vector held (figures it held are written over, not zeroed first).
+  const std::size_t rows = std::size(kReportRows) + 3 * static_cast<std::size_t>(std::max<Integer>(units, 0));
+  figures.resize(rows * kRowFigures + 1 - kDemandless * 13);
+  Single* at = figures.data();
+  // A sums' year and months of a channel from `to` on; the end.
+  const auto yearAndMonths = [](const UnitSums* sums, Integer channel, Single* to) {
+    if (sums == nullptr) return std::fill_n(to, 13, 0.0f);
+    *to++ = sums->year[static_cast<std::size_t>(channel + 1)];
+    for (std::size_t m = 0; m < 12; ++m) *to++ = sums->month[m * kChannels + static_cast<std::size_t>(channel + 1)];
+    return to;
+  };
   const auto add = [&](Integer channel) {
-    figures.push_back(YearOf(unit, channel));
-    for (int m = 1; m <= 12; ++m) figures.push_back(MonthOf(unit, m, channel));
-    figures.push_back(static_cast<Single>(GetPriorityOfUnit_Org(Unit, channel)));
-    if (channel < 0) return;
-    figures.push_back(YearOf(demand, channel));
-    for (int m = 1; m <= 12; ++m) figures.push_back(MonthOf(demand, m, channel));
+    at = yearAndMonths(unit, channel, at);
+    *at++ = static_cast<Single>(GetPriorityOfUnit_Org(Unit, channel));
+    if (channel >= 0) at = yearAndMonths(demand, channel, at);
   };
   for (const ReportRow& r : kReportRows) add(r.channel);
-  const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);
   // The number of heat units names their rows.
-  figures.push_back(static_cast<Single>(units));
+  *at++ = static_cast<Single>(units);
   for (Integer w = 1; w <= units; ++w)
     for (const Integer c : {11 + w, 36 + w, 61 + w}) add(c);
+  figures.resize(static_cast<std::size_t>(at - figures.data()));
 }
 
 bool SolarcellDetailedClass::Printme(Integer Unit) {
@@ -1507,18 +1640,37 @@ bool SolarcellDetailedClass::Printme(Integer Unit) {
       std::memcmp(reportFigures_.data(), written.figures.data(), reportFigures_.size() * sizeof(Single)) == 0 &&
       std::filesystem::is_regular_file(path, missing))
     return true;
-  std::string out = Utf8ToCp1252("Förbrukare\tÅr");
+  const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);
+  // Room for the head and each row's name and two lines of figures, so that the text grows once.
+  std::string out;
+  out.reserve(256 + (std::size(kReportRows) + 3 * static_cast<std::size_t>(std::max<Integer>(units, 0))) *
+                        (64 + 2 * (14 * 12 + 16)));
+  AppendCp1252(out, "Förbrukare\tÅr");
   for (int m = 1; m <= 12; ++m) {
     out += '\t';
-    out += Utf8ToCp1252(MonthName(m));
+    AppendCp1252(out, MonthName(m));
   }
   out += "\r\n\r\n";
-  for (const ReportRow& r : kReportRows) PriCh(out, Unit, r.name, r.channel);
-  const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);
+  // The rows from the figures just taken, in their order (the number of heat units after the
+  // report's own rows).
+  const Single* figure = reportFigures_.data();
+  for (const ReportRow& r : kReportRows) figure = PriCh(out, r.name, r.channel, figure);
+  ++figure;
+  struct UnitRow {
+    std::string_view name;
+    Integer first;
+  };
+  static constexpr UnitRow kUnitRows[] = {{"Uppvärmningsenhet radiatorer ", 11},
+                                          {"Uppvärmningsenhet ventilation ", 36},
+                                          {"Uppvärmningsenhet varmvatten ", 61}};
   for (Integer w = 1; w <= units; ++w) {
-    PriCh(out, Unit, "Uppvärmningsenhet radiatorer " + Format(w), 11 + w);
-    PriCh(out, Unit, "Uppvärmningsenhet ventilation " + Format(w), 36 + w);
-    PriCh(out, Unit, "Uppvärmningsenhet varmvatten " + Format(w), 61 + w);
+    for (const UnitRow& r : kUnitRows) {
+      // The name and the unit's number.
+      char name[48];
+      std::memcpy(name, r.name.data(), r.name.size());
+      char* const end = std::to_chars(name + r.name.size(), name + sizeof name, w).ptr;
+      figure = PriCh(out, std::string_view(name, static_cast<std::size_t>(end - name)), r.first + w, figure);
+    }
   }
   // A file half written is no report of these figures.
   written.path.clear();

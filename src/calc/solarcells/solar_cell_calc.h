@@ -23,6 +23,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -77,6 +78,19 @@ TablePtr<Table> NewTable(bool zeroed) {
     if (zeroed) ZeroInPieces(static_cast<unsigned char*>(storage), static_cast<unsigned char*>(storage) + sizeof(Table));
   return TablePtr<Table>(static_cast<Table*>(storage));
 }
+
+// A member of plain numbers that starts at 0, zeroed in pieces: the compiler zeroes a large
+// member with one fill, which callgrind, by which a run's cost is measured, counts once a byte,
+// and a fresh calculation object holds some 100 kB of them.
+template <class Plain>
+struct ZeroedInPieces : Plain {
+  static_assert(std::is_trivially_default_constructible_v<Plain> && std::is_trivially_copyable_v<Plain>);
+  ZeroedInPieces() noexcept {
+    auto* bytes = reinterpret_cast<unsigned char*>(static_cast<Plain*>(this));
+    ZeroInPieces(bytes, bytes + sizeof(Plain));
+  }
+  using Plain::operator=;
+};
 
 // Tables of a place or unit index made on first use (a building without solar cells makes none
 // of them, one with a unit the few it uses), copied deeply with their holder; a table never made
@@ -146,9 +160,6 @@ class InternalUser_Class {
   static constexpr int kRows = 4;      // 0 summer day, 1 summer night, 2 winter day, 3 winter night
   static constexpr int kColumns = 16;  // 6/7 lighting, 10/11 machines, 12/13 extra (user day 1/2)
 
-  // The class tables zeroed in pieces.
-  InternalUser_Class();
-
   // The building's loads, W/m2, as the run left them (FillRoomTypeLoads).
   std::array<std::array<Single, kColumns>, kRows> RoomTypeLoads{};
 
@@ -178,6 +189,9 @@ class InternalUser_Class {
   HourOfPowers PowersOfHour(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
                             Integer DaysInMonth, Integer TempIndex, Integer DayPart) const;
   Single PowerOf(const HourOfPowers& hour, Integer Typ) const;
+  // Whether a power hangs on the month and day besides what HourOfPowers names otherwise (the
+  // monthly operating shares).
+  bool PowersHangOnTheDate() const { return run_.monthShares; }
   // PowerOf of channels 1..11, the electric heat units' `units` (in their order) and their sum
   // (channel 0, summed in the channels' order), each times `scale`, into `E` (channel 0 first).
   void RowOfPowers(const HourOfPowers& hour, Single scale, const std::vector<Integer>& units, Single* E) const;
@@ -191,6 +205,12 @@ class InternalUser_Class {
  private:
   static constexpr int kClasses = 201;
   static constexpr int kUnits = 25;
+  // PowerOf, the monthly operating shares read only when `dated` (a caller that knows they are
+  // off leaves their tests out).
+  template <bool dated>
+  Single PowerOf(const HourOfPowers& hour, Integer Typ) const;
+  template <bool dated>
+  void ChannelsOfPowers(const HourOfPowers& hour, Single scale, std::array<Single, 12>& v) const;
   struct RunValues {
     bool monthShares = false;
     // (operating group 0..6, month 0..12).
@@ -198,7 +218,7 @@ class InternalUser_Class {
     bool twoUserDays = false;
     Single lightShare = 0.0f, machineShare = 0.0f, extraShare = 0.0f;
     // (user day 1..2, air 0 / water 1, day part 1..2, class -100..100).
-    std::array<Single, 2 * 2 * 2 * kClasses> cool;
+    solar_cell_detail::ZeroedInPieces<std::array<Single, 2 * 2 * 2 * kClasses>> cool;
     // Heat unit 1..25 runs on electricity.
     std::array<bool, kUnits + 1> electric{};
     // Per unit 1..25 (day part 1..2, radiators 1 / ventilation 2 / hot water 3, class); made for
@@ -206,7 +226,7 @@ class InternalUser_Class {
     solar_cell_detail::MadeOnUse<std::array<Single, 2 * 3 * kClasses>, kUnits> unitPower;
   } run_;
   // (user day 1..2, day part 1..2, class -100..100).
-  std::array<Single, 2 * 2 * kClasses> fan_;
+  solar_cell_detail::ZeroedInPieces<std::array<Single, 2 * 2 * kClasses>> fan_;
   Single& Fan(int u, int p, int c) { return fan_[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
   Single Fan(int u, int p, int c) const { return fan_[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
 };
@@ -350,7 +370,8 @@ class SolarcellDetailedClass {
   // The hours (by HourAt) of a table of hours that a distribution wrote.
   struct HoursWritten {
     static constexpr std::size_t kWords = (12 * kDays * kHours + 63) / 64;
-    std::array<std::uint64_t, kWords> bits{};
+    // 0 in a value-initialized one (HoursWritten()), as in every member.
+    std::array<std::uint64_t, kWords> bits;
     void Add(std::size_t hour) { bits[hour / 64] |= std::uint64_t{1} << (hour % 64); }
     bool Has(std::size_t hour) const { return (bits[hour / 64] >> (hour % 64) & 1u) != 0; }
     // The hours first + h of each bit h of `hours` (a day's: 0..23).
@@ -373,10 +394,8 @@ class SolarcellDetailedClass {
   // these (3.8 MB zeroed whole for every distribution was most of a run's memory traffic).
   struct UnitHoursWritten {
     HoursWritten hours;
-    std::array<Integer, 3 * kMaxPlace> units{};
-    std::size_t unitCount = 0;
-    // Each place's emptied by itself: the 33 kB of them in one fill is a string instruction.
-    [[no_unique_address]] PiecesApart apart{this};
+    std::array<Integer, 3 * kMaxPlace> units;
+    std::size_t unitCount;
   };
   // The place's hours at 0, in the storage held, a spare's or new pages.
   HourTable& PlaceHoursAtZero(int u);
@@ -396,8 +415,9 @@ class SolarcellDetailedClass {
   void SumChannels(Single* E) const;
   // The same with the electric units' channels `units` (count of them).
   static void SumChannels(Single* E, const Integer* units, std::size_t count);
-  // One row of the report appended to `out`, in the Windows code page the file is written in.
-  void PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel);
+  // One row of the report appended to `out`, in the Windows code page the file is written in,
+  // from its figures from `figure` on in ReportFigures' order; the figures after the row's.
+  static const Single* PriCh(std::string& out, std::string_view Name, Integer Channel, const Single* figure);
   // Every figure the unit's report shows, in the report's order.
   void ReportFigures(std::vector<Single>& figures, Integer Unit) const;
 
@@ -406,13 +426,12 @@ class SolarcellDetailedClass {
   Single latitudeRad_ = 0, longitudeRad_ = 0, declinationRad_ = 0;
   std::array<Single, 3> dayPartTempSum_{};
   std::array<Integer, 25> dayPartOfHour_{};
-  // The tables of a few kB and more here are zeroed in pieces by the constructor.
-  std::array<Single, 3 * 12 * kDays> temp_;
+  solar_cell_detail::ZeroedInPieces<std::array<Single, 3 * 12 * kDays>> temp_;
   // The hours temp_ was worked out from, when they were the project's year's.
   std::weak_ptr<const void> tempsOf_;
-  std::array<Single, 12 * kDays * kHours> collected_;
+  solar_cell_detail::ZeroedInPieces<std::array<Single, 12 * kDays * kHours>> collected_;
   solar_cell_detail::MadeOnUse<LevelChannels, kMaxPlace> levelChannel_;
-  std::array<Integer, kMaxPlace * kLevels> levelCount_;
+  solar_cell_detail::ZeroedInPieces<std::array<Integer, kMaxPlace * kLevels>> levelCount_;
   std::array<Integer, kMaxPlace> levelMax_{};
   std::array<Integer, 101> show_{};
   // The hours of each unit index but the demand's (index 0, never made).
@@ -438,15 +457,16 @@ class SolarcellDetailedClass {
   // Channel 0 of the row of day part `part`; a day part the hours never name (before the demand
   // was first taken) and a demand never taken have a row of 0.
   static constexpr std::array<Single, kChannels> kNoDemand{};
-  const Single* DemandRow(int m, int d, Integer part) const {
-    const DemandRows* rows = demandRows_.Find(0);
+  const Single* DemandRow(int m, int d, Integer part) const { return DemandRowIn(demandRows_.Find(0), m, d, part); }
+  // The same in `rows`, the demand's rows when made.
+  static const Single* DemandRowIn(const DemandRows* rows, int m, int d, Integer part) {
     if (rows == nullptr || part < 1 || part > 2) return kNoDemand.data() + 1;
     return rows->data() + RowAt(m, d, part) + 1;
   }
   // Of each place's hours (held or spare), kept with them from case to case.
-  std::array<UnitHoursWritten, kMaxPlace> placeWritten_;
+  solar_cell_detail::ZeroedInPieces<std::array<UnitHoursWritten, kMaxPlace>> placeWritten_;
   // The hours of the demand whose sums a distribution formed: the others show 0 in 90..96.
-  mutable HoursWritten demandSumsWritten_;
+  mutable solar_cell_detail::ZeroedInPieces<HoursWritten> demandSumsWritten_;
   mutable bool demandDue_ = false;
   // What the demand table was last worked out from: a run whose demand is the same (most runs
   // after an edit that leaves the electricity alone, and the runs of one calculation) keeps it.
@@ -455,7 +475,7 @@ class SolarcellDetailedClass {
     Single toKilowatt = 0.0f;
     Integer year = 0;
     std::array<bool, kMaxPlace + 1> units{};
-    std::array<Single, 3 * 12 * kDays> temp;
+    solar_cell_detail::ZeroedInPieces<std::array<Single, 3 * 12 * kDays>> temp;
     InternalUser_Class user;
   };
   mutable DemandMadeOf demandMadeOf_;
@@ -466,7 +486,7 @@ class SolarcellDetailedClass {
   struct Distributed {
     std::array<Integer, kMaxPlace> places{};
     Integer count = -1;
-    std::array<Integer, kMaxPlace * kLevels> levelCount;
+    solar_cell_detail::ZeroedInPieces<std::array<Integer, kMaxPlace * kLevels>> levelCount;
     std::array<Integer, kMaxPlace> levelMax{};
   } distributed_;
   solar_cell_detail::MadeOnUse<Production, kMaxPlace> distributedProduction_;
