@@ -649,8 +649,8 @@ void ClassMonthPlan::BookFlowOfSide(int Side, Single Power) {
   Access::AddEnergy(Access::SideFlow<kVentilation>(*year_, Side), dayPart, static_cast<double>(hours_) * Power);
 }
 
-void ClassMonthPlan::BookEnvelopeRow(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,
-                                     std::uint32_t* quiet) {
+QN7_HOT inline void ClassMonthPlan::BookEnvelopeRow(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride,
+                                                    int Count, std::uint32_t* quiet) {
   const int k = LossOrGain;
   const Integer dayPart = dayPart_;
   // Unplanned, or with an index outside, each component takes BookEnergy's way, so that an error
