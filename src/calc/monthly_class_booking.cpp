@@ -319,7 +319,7 @@ struct MonthPlanAccess {
   // Calls body with the unit's component as an unchecked accessor reaches it and gives true, or
   // gives false without calling it when an index is out of range or the family has no such way.
   template <class Body>
-  static bool WithUnchecked(const ResultUnit& unit, int dayPart, Body&& body) {
+  QN7_HOT static bool WithUnchecked(const ResultUnit& unit, int dayPart, Body&& body) {
     using F = ResultatClass::Family;
     if (dayPart < 0 || dayPart >= FysikalClass::kPeriods) return false;
     const int a = unit.index1;
