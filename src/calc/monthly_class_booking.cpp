@@ -319,7 +319,7 @@ struct MonthPlanAccess {
   // Calls body with the unit's component as an unchecked accessor reaches it and gives true, or
   // gives false without calling it when an index is out of range or the family has no such way.
   template <class Body>
-  static bool WithUnchecked(const ResultUnit& unit, int dayPart, Body&& body) {
+  QN7_HOT static bool WithUnchecked(const ResultUnit& unit, int dayPart, Body&& body) {
     using F = ResultatClass::Family;
     if (dayPart < 0 || dayPart >= FysikalClass::kPeriods) return false;
     const int a = unit.index1;
@@ -649,8 +649,8 @@ void ClassMonthPlan::BookFlowOfSide(int Side, Single Power) {
   Access::AddEnergy(Access::SideFlow<kVentilation>(*year_, Side), dayPart, static_cast<double>(hours_) * Power);
 }
 
-void ClassMonthPlan::BookEnvelopeRow(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,
-                                     std::uint32_t* quiet) {
+QN7_HOT inline void ClassMonthPlan::BookEnvelopeRow(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride,
+                                                    int Count, std::uint32_t* quiet) {
   const int k = LossOrGain;
   const Integer dayPart = dayPart_;
   // Unplanned, or with an index outside, each component takes BookEnergy's way, so that an error

@@ -10,6 +10,7 @@
 #include "common/app_state.h"
 #include "common/numeric_helpers.h"
 #include "runtime/convert.h"
+#include "runtime/hot_inline.h"
 #include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_data_class.h"
@@ -288,7 +289,7 @@ DayPartSpread SpreadOfClass(const EffectiveHoursTable& hours, int c, const doubl
 }
 
 // Five stored values added in 64 bits; a class's rows lie together.
-Single SumOfRows(const decltype(RunTables::Kv_SolarClass)& table, int first, int c) {
+QN7_HOT inline Single SumOfRows(const decltype(RunTables::Kv_SolarClass)& table, int first, int c) {
   const Single* row = &table.at(first + 4, c) - 4;
   double sum = 0.0;
 #pragma GCC unroll 5
@@ -304,7 +305,7 @@ struct RealTempPlace {
     return static_cast<double>(table.at(row, low)) * (1.0 - w) + static_cast<double>(table.at(row, high)) * w;
   }
 };
-RealTempPlace PlaceOf(const RunTables& run, int dayPart, int c) {
+QN7_HOT inline RealTempPlace PlaceOf(const RunTables& run, int dayPart, int c) {
   const double x = 2.0 * static_cast<double>(run.Kv_DayPartTemp.at(dayPart, c));
   const double lower = std::floor(x);
   const int low = std::clamp(static_cast<int>(lower), kClassMin, kClassMax);

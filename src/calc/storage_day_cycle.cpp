@@ -5,6 +5,7 @@
 
 #include "calc/class_step_cells.h"
 #include "runtime/convert.h"
+#include "runtime/hot_inline.h"
 #include "model/hvac/cav_step_records.h"
 #include "model/hvac/exp_temp_course.h"
 #include "model/run/balance_tables.h"
@@ -67,7 +68,7 @@ class StorageCycle {
   void State(Integer code) { Temp(-2) = code; }
   void PartHours(Integer position, Integer regime, double hours) { rt_.Lv_ClassPartHours(position, c_, regime) = CSng(hours); }
   void LimitHours(Integer position, double hours) { rt_.Lv_ClassLimitHours.at(v_.dayPart[position], c_) = CSng(hours); }
-  void Curve(int column, Integer textNumber, double value) { curves_.Set(column, textNumber, value); }
+  QN7_HOT void Curve(int column, Integer textNumber, double value) { curves_.Set(column, textNumber, value); }
 
   ExpCourse Course(bool limited, double direction, double higher, double lower, double limit, double period,
                    double rate) {

@@ -9,6 +9,7 @@
 // Conversions between numbers and text come in two kinds: the locale kind (CStr, CDbl of a
 // text, IsNumeric, CInt of a text ...) uses the decimal and thousands signs of
 // currentLocaleSigns(); Str and Val always use ".".
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -36,11 +37,12 @@ Long CLng(bool b);
 Integer CInt(Long x);
 // Error 6 beyond the Single range. In line: the per-class loops convert every product.
 QN7_HOT inline Single CSng(double x) {
-  // Beyond FLT_MAX by less than half a unit still rounds to FLT_MAX.
-  constexpr double kLimit = static_cast<double>(FLT_MAX) + 10141204801825835211973625643008.0;  // + 2^103
-  if (std::isnan(x) || !(std::fabs(x) < kLimit)) [[unlikely]]
+  // Beyond FLT_MAX by less than half a unit still rounds to FLT_MAX; any farther, an infinity and
+  // a NaN round to a Single whose exponent bits are all set, which one test of the result finds.
+  const Single s = static_cast<Single>(x);
+  if ((std::bit_cast<std::uint32_t>(s) & 0x7f800000u) == 0x7f800000u) [[unlikely]]
     Raise(Err::Overflow);
-  return static_cast<Single>(x);
+  return s;
 }
 
 // Locale text conversions: error 13 when the text is no number.

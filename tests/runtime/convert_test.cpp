@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "runtime/codepage.h"
@@ -57,6 +59,37 @@ TEST(RuntimeConvert, CSngOverflow) {
   EXPECT_EQ(CSng(1.5), 1.5f);
   EXPECT_EQ(ErrorNumberOf([] { CSng(1e39); }), 6);
   EXPECT_EQ(ErrorNumberOf([] { CSng(-1e39); }), 6);
+  // The edge of the Single range, rounding to nearest with ties to even: FLT_MAX = (2^24 - 1) *
+  // 2^104 has an odd last bit, so the halfway point to 2^128, FLT_MAX + 2^103, rounds up to the
+  // infinity and overflows, while a double one unit below it (2^75, the doubles' step there)
+  // still rounds down to FLT_MAX. A NaN and the infinities overflow; the smallest subnormal
+  // Single (2^-149) and what underflows to zero do not.
+  const double max = FLT_MAX;
+  const double half = std::ldexp(1.0, 103);
+  const double below = max + half - std::ldexp(1.0, 75);
+  struct Case {
+    double in;
+    int error;
+    Single out;
+  };
+  const Case cases[] = {
+      {max, 0, FLT_MAX},
+      {-max, 0, -FLT_MAX},
+      {below, 0, FLT_MAX},
+      {-below, 0, -FLT_MAX},
+      {max + half, 6, 0.0f},
+      {-(max + half), 6, 0.0f},
+      {std::numeric_limits<double>::infinity(), 6, 0.0f},
+      {-std::numeric_limits<double>::infinity(), 6, 0.0f},
+      {std::numeric_limits<double>::quiet_NaN(), 6, 0.0f},
+      {std::ldexp(1.0, -149), 0, std::ldexp(1.0f, -149)},
+      {1e-300, 0, 0.0f},
+  };
+  for (const Case& c : cases) {
+    Single out = 0.0f;
+    EXPECT_EQ(ErrorNumberOf([&] { out = CSng(c.in); }), c.error) << c.in;
+    EXPECT_EQ(out, c.out) << c.in;
+  }
 }
 
 TEST(RuntimeConvert, IntFloorsFixTruncates) {

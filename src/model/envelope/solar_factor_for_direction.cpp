@@ -1,6 +1,7 @@
 #include "model/envelope/solar_factor_for_direction.h"
 
 #include "runtime/convert.h"
+#include "runtime/hot_inline.h"
 #include "runtime/runtime_error.h"
 #include "model/climate/solar_curve_unit.h"
 #include "model/run/climate_tables.h"
@@ -19,7 +20,8 @@ constexpr Integer kCurveErrorTitle = 1745;
 
 // The curve of a kind and direction in its stored unit at t, degrees from the curves' centre:
 // the polynomial inside the fitted range, the fixed values outside it.
-double CurvePolynomial(const ClimateTables& climate, Integer direction, Integer kind, double t, int set) {
+QN7_HOT inline double CurvePolynomial(const ClimateTables& climate, Integer direction, Integer kind, double t,
+                                      int set) {
   const SolarCoefficients& k = climate.Kv_SolarCoef;
   // The curve's nine values, index -4..4, lie a fixed stride apart: one checked index reaches all.
   const std::size_t stride = SolarCoefficients::Index(1, 1, 0, -3) - SolarCoefficients::Index(1, 1, 0, -4);
@@ -48,7 +50,7 @@ struct StorageMoveCurve {
   }
 };
 
-StorageMoveCurve StorageMoveCurveOf(Integer direction) {
+QN7_HOT inline StorageMoveCurve StorageMoveCurveOf(Integer direction) {
   const RunTables& run = runTables();
   const Single f = run.Pv_SolStorageFac.at(run.Kv_SizeGroup, direction);
   StorageMoveCurve m;
@@ -62,7 +64,7 @@ StorageMoveCurve StorageMoveCurveOf(Integer direction) {
   return m;
 }
 
-StorageMove StorageMoveAt(Integer direction, Single outdoorTemp) {
+QN7_HOT inline StorageMove StorageMoveAt(Integer direction, Single outdoorTemp) {
   const StorageMoveCurve curve = StorageMoveCurveOf(direction);
   StorageMove m;
   if (curve.on) {

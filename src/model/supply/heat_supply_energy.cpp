@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/hot_inline.h"
 #include "runtime/runtime_error.h"
 #include "model/input/month_distrub_input.h"
 #include "model/run/climate_tables.h"
@@ -31,7 +32,7 @@ FixedTable<Single, DayPart> AccClassTime(Integer T, Single fact) {
 
 // One (part 0..2, consumer 0..3) block of an energy table, part fastest: grows by M x the part's
 // weight x the consumer's share, and its part-0 and consumer-0 sums are formed again.
-void AccBookBlock(Single* block, const DemandMatrix& M, Single w1, Single w2, const Single (&share)[4]) {
+QN7_HOT inline void AccBookBlock(Single* block, const DemandMatrix& M, Single w1, Single w2, const Single (&share)[4]) {
   auto cell = [block](int p, int c) -> Single& { return block[p + 3 * c]; };
   for (int c = 1; c <= 3; ++c) {
     cell(1, c) += M(1, c) * w1 * share[c];
