@@ -1,10 +1,11 @@
 // qn7_measures_bench: every combination of the office renovation package's measures on the
 // office type building as a user opens it from the start panel, each case a copy of the building
-// made, its measures applied and run twice on a worker, side by side with the others, then
-// collected and priced in order: the wall time on all cores and on one, and the cost of one case
-// copy. The unit files the measures read (the solar cells') are read once before the work is
-// handed out; a measure not applied is an error. Wall times, so read them on an idle machine (or
-// say how busy it was).
+// made, its measures applied and run twice on a worker, side by side with the others, and
+// collected and priced in order as soon as it and those before it are done, while the workers run
+// the later ones: the wall time on all cores and on one, and the cost of one case copy. The unit
+// files the measures read (the solar cells') are read once before the work is handed out; a
+// measure not applied is an error. Wall times, so read them on an idle machine (or say how busy
+// it was).
 //
 //   qn7_measures_bench [measures] [one-core | workers]   (default 10 measures: 1024 cases;
 //                                        "one-core" also times them on one worker; a number
@@ -59,60 +60,53 @@ double ProcessorSeconds() {
 }
 
 // Every subset of the n measures: each case's copy made in the storage of one done with, its
-// measures applied to it (each measure the case's own copy, the analysis only read) and its year
-// run twice, all on the `threads` workers; then, on the calling thread, which makes, applies,
-// runs and frees no copy, each case's record entered into the analysis and the case collected and
-// priced into entry 1 against the base in entry 0, in subset order. Returns the sum of the
-// savings so that the work cannot be left out. `notApplied` counts the measures that could not
-// be applied.
+// measures applied to it (each measure the case's own copy, the analysis as it was at the start
+// only read) and its year run twice, all on the `threads` workers; meanwhile, on the calling
+// thread, which makes, applies, runs and frees no copy, each case's record entered into the
+// analysis and the case collected and priced into entry 1 against the base in entry 0, in subset
+// order, as soon as it and the cases before it are done. Returns the sum of the savings so that
+// the work cannot be left out. `notApplied` counts the measures that could not be applied.
 double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::SideRunCopy& base,
                        std::size_t& notAppliedCount) {
   using namespace qn7;
   std::atomic<std::size_t> notApplied{0};
   const std::size_t cases = std::size_t{1} << n;
-  // Whole rounds of the workers, at least 64 cases: a batch of 64 on 15 workers ends with 11 of
-  // them waiting for the last 4 cases.
+  // Four rounds of the workers made and not yet collected, at least 64 cases: the copies' memory
+  // is that of the window, whatever the number of cases.
   const std::size_t workers = threads != 0 ? threads : qn7::UsableCores();
-  const std::size_t least = std::max<std::size_t>(64, 4 * workers);
-  const std::size_t batch = (least + workers - 1) / workers * workers;
+  const std::size_t window = std::max<std::size_t>(64, 4 * workers);
   std::atomic<long long> appliedNs{0};
   double collectS = 0.0;
   std::vector<std::unique_ptr<SideRunCopy>> spares;
-  std::vector<Single> cost(batch);
+  std::vector<Single> cost(cases);
   double total = 0.0;
-  for (std::size_t from = 0; from < cases; from += batch) {
-    const std::size_t to = std::min(cases, from + batch);
-    const MeasuresRead read(a);
-    std::vector<CaseMeasures> measures;
-    measures.reserve(to - from);
-    for (std::size_t k = from; k < to; ++k) measures.emplace_back(read);
-    const auto prepare = [&](std::size_t k) {
-      const std::size_t s = from + k;
-      Single c = 0.0f;
-      const auto t0 = Clock::now();
-      for (int m = 1; m <= n; ++m) {
-        if ((s >> (m - 1)) & 1u) {
-          if (!measures[k].Apply(static_cast<Integer>(m))) ++notApplied;
-          c += TotalKostnad(measures[k].Measure(static_cast<Integer>(m)), 0.0f);
-        }
+  const MeasuresRead read(a);
+  std::vector<CaseMeasures> measures;
+  measures.reserve(cases);
+  for (std::size_t k = 0; k < cases; ++k) measures.emplace_back(read);
+  const auto prepare = [&](std::size_t s) {
+    Single c = 0.0f;
+    const auto t0 = Clock::now();
+    for (int m = 1; m <= n; ++m) {
+      if ((s >> (m - 1)) & 1u) {
+        if (!measures[s].Apply(static_cast<Integer>(m))) ++notApplied;
+        c += TotalKostnad(measures[s].Measure(static_cast<Integer>(m)), 0.0f);
       }
-      cost[k] = c;
-      appliedNs += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count();
-      appState().CurrentOperation = "Totalanalys 2";
-      return true;
-    };
-    std::vector<std::unique_ptr<SideRunCopy>> copies =
-        sideRunner().MakeRunCopies(base, to - from, prepare, 2, spares, threads);
-    const auto c0 = Clock::now();
-    for (std::size_t k = 0; k < copies.size(); ++k) {
-      ShowRecordedBoxes(measures[k].Enter(a));
-      const ContextScope scope(copies[k]->Context());
-      SetEkonomiResultat(a, 1, 0, cost[k], 0);
-      total += analysis::Besparing(a, 0, 1);
     }
-    for (auto& copy : copies) spares.push_back(std::move(copy));
+    cost[s] = c;
+    appliedNs += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count();
+    appState().CurrentOperation = "Totalanalys 2";
+    return true;
+  };
+  const auto collect = [&](std::size_t s, SideRunCopy& copy) {
+    const auto c0 = Clock::now();
+    ShowRecordedBoxes(measures[s].Enter(a));
+    const ContextScope scope(copy.Context());
+    SetEkonomiResultat(a, 1, 0, cost[s], 0);
+    total += analysis::Besparing(a, 0, 1);
     collectS += Seconds(c0);
-  }
+  };
+  sideRunner().MakeAndCollectRunCopies(base, cases, prepare, 2, collect, spares, window, threads);
   sideRunner().Release(spares, threads);
   std::printf("applying %.3f s on the workers in all (side by side), entering and collecting %.3f s (calling thread)\n",
               appliedNs.load() * 1e-9, collectS);

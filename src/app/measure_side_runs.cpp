@@ -35,6 +35,29 @@ class ProgramSideCopy final : public SideRunCopy {
   std::unique_ptr<SideCase> case_;
 };
 
+// A case seen as a copy while it is collected, owned by the side runs.
+class CaseView final : public SideRunCopy {
+ public:
+  explicit CaseView(SideCase& sideCase) : case_(sideCase) {}
+  const ProgramContext& Context() const override { return case_.Context(); }
+  const std::vector<ScriptedMessageBoxProvider::Record>& Messages() const override { return case_.Messages(); }
+  std::exception_ptr Failure() const override { return case_.Failure(); }
+  bool RunErrorMet() const override { return case_.RunErrorMet(); }
+
+ private:
+  SideCase& case_;
+};
+
+std::unique_ptr<SideCaseSource> SourceOf(const SideRunCopy& start) {
+  const ContextScope scope(start.Context());
+  return std::make_unique<SideCaseSource>();
+}
+
+// Spares not needed go back to the caller, still to be freed on workers.
+void GiveBack(std::vector<std::unique_ptr<SideCase>>& storage, std::vector<std::unique_ptr<SideRunCopy>>& spares) {
+  for (auto& left : storage) spares.push_back(std::make_unique<ProgramSideCopy>(std::move(left)));
+}
+
 std::vector<std::unique_ptr<SideCase>> TakeCases(std::vector<std::unique_ptr<SideRunCopy>>& copies) {
   std::vector<std::unique_ptr<SideCase>> cases;
   cases.reserve(copies.size());
@@ -58,20 +81,31 @@ void InstallMeasureSideRuns() {
   };
   runner.MakeRunCopies = [](const SideRunCopy& start, std::size_t count, const std::function<bool(std::size_t)>& prepare,
                             int runs, std::vector<std::unique_ptr<SideRunCopy>>& spares, unsigned threads) {
-    std::unique_ptr<SideCaseSource> source;
-    {
-      const ContextScope scope(start.Context());
-      source = std::make_unique<SideCaseSource>();
-    }
     std::vector<std::unique_ptr<SideCase>> storage = TakeCases(spares);
-    std::vector<std::unique_ptr<SideCase>> made =
-        MakeSideCases(std::move(source), count, prepare, runs, storage, threads);
-    // Spares not needed go back to the caller, still to be freed on workers.
-    for (auto& left : storage) spares.push_back(std::make_unique<ProgramSideCopy>(std::move(left)));
+    std::vector<std::unique_ptr<SideCase>> made = MakeSideCases(SourceOf(start), count, prepare, runs, storage, threads);
+    GiveBack(storage, spares);
     std::vector<std::unique_ptr<SideRunCopy>> copies;
     copies.reserve(made.size());
     for (auto& c : made) copies.push_back(std::make_unique<ProgramSideCopy>(std::move(c)));
     return copies;
+  };
+  runner.MakeAndCollectRunCopies = [](const SideRunCopy& start, std::size_t count,
+                                      const std::function<bool(std::size_t)>& prepare, int runs,
+                                      const std::function<void(std::size_t, SideRunCopy&)>& collect,
+                                      std::vector<std::unique_ptr<SideRunCopy>>& spares, std::size_t window,
+                                      unsigned threads) {
+    std::vector<std::unique_ptr<SideCase>> storage = TakeCases(spares);
+    const auto collectCase = [&](std::size_t i, SideCase& sideCase) {
+      CaseView view(sideCase);
+      collect(i, view);
+    };
+    try {
+      MakeAndCollectSideCases(SourceOf(start), count, prepare, runs, collectCase, storage, window, threads);
+    } catch (...) {
+      GiveBack(storage, spares);
+      throw;
+    }
+    GiveBack(storage, spares);
   };
   runner.Release = [](std::vector<std::unique_ptr<SideRunCopy>>& copies, unsigned threads) {
     std::vector<std::unique_ptr<SideCase>> cases = TakeCases(copies);

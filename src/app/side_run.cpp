@@ -237,7 +237,8 @@ class KeptWorkers {
     return static_cast<unsigned>(threads_.size());
   }
 
-  bool TryRun(unsigned threads, const std::function<void(unsigned)>& body) {
+  // `caller`, when given, runs on the calling thread while the workers run body.
+  bool TryRun(unsigned threads, const std::function<void(unsigned)>& body, const std::function<void()>* caller = nullptr) {
     if (::getpid() != process_) return false;
     const std::unique_lock<std::mutex> call(callLock_, std::try_to_lock);
     if (!call.owns_lock()) return false;
@@ -250,6 +251,7 @@ class KeptWorkers {
       ++call_;
     }
     wake_.notify_all();
+    if (caller != nullptr) (*caller)();
     std::unique_lock<std::mutex> lock(lock_);
     done_.wait(lock, [this] { return running_ == 0; });
     body_ = nullptr;
@@ -306,7 +308,9 @@ KeptWorkers& SideWorkers() {
 // are barred from the file table. What escapes work(i) stops no other index; the first of it
 // reaches the caller once all are done. work(i, w) runs on worker w, below WorkerCount(count, threads).
 // The kept workers do it, or, while another caller has them, workers started for the call.
-void FanOut(std::size_t count, unsigned threads, const std::function<void(std::size_t, unsigned)>& work) {
+// `caller`, when given, runs on the calling thread meanwhile; nothing may escape it.
+void FanOut(std::size_t count, unsigned threads, const std::function<void(std::size_t, unsigned)>& work,
+            const std::function<void()>& caller = nullptr) {
   if (count == 0) return;
   threads = WorkerCount(count, threads);
   std::atomic<std::size_t> next{0};
@@ -323,10 +327,11 @@ void FanOut(std::size_t count, unsigned threads, const std::function<void(std::s
       }
     }
   };
-  if (!SideWorkers().TryRun(threads, worker)) {
+  if (!SideWorkers().TryRun(threads, worker, caller ? &caller : nullptr)) {
     std::vector<std::jthread> workers;
     workers.reserve(threads);
     for (unsigned t = 0; t < threads; ++t) workers.emplace_back(worker, t);
+    if (caller) caller();
   }
   if (failure) std::rethrow_exception(failure);
 }
@@ -346,6 +351,63 @@ void RunSideCases(std::span<SideCase* const> cases, unsigned threads) {
   });
 }
 
+std::unique_ptr<SideCase> SideCase::MadeOnWorker(const SideCaseSource& source, unsigned w,
+                                                 std::vector<std::unique_ptr<SideCase>>& spares, std::mutex& spareLock) {
+  std::unique_ptr<SideCase> spare;
+  {
+    // A spare this worker made first: its blocks are in the worker's own allocator arena, and
+    // freeing another worker's waits on that arena's lock while its worker allocates in it (the
+    // most of a batch's waits once the cases applied their measures side by side).
+    const std::lock_guard<std::mutex> lock(spareLock);
+    auto own = std::find_if(spares.rbegin(), spares.rend(), [w](const auto& s) { return s->maker_ == w; });
+    if (own == spares.rend() && !spares.empty()) own = spares.rbegin();
+    if (own != spares.rend()) {
+      spare = std::move(*own);
+      spares.erase(std::next(own).base());
+    }
+  }
+  // The case is made in what the worker kept of its last case, the spare's year result and user
+  // days' combination renewed in it; without that, in the spare's run state. The rest of the
+  // spare goes here.
+  std::unique_ptr<RunState> storage = std::move(WorkerRunStorage());
+  if (storage != nullptr && storage->tables.has()) {
+    if (spare != nullptr) {
+      storage->yearResult = std::move(spare->run_->yearResult);
+      storage->multiResult = std::move(spare->run_->multiResult);
+    }
+  } else if (spare != nullptr) {
+    storage = std::move(spare->run_);
+  }
+  spare.reset();
+  std::unique_ptr<SideCase> sideCase(new SideCase(ContextOf(source), std::move(storage)));
+  sideCase->maker_ = w;
+  return sideCase;
+}
+
+void SideCase::RunOnWorker(std::size_t i, const SideCaseMake& make, int runs) {
+  try {
+    bool run = true;
+    if (make) {
+      const ContextScope scope(Context());
+      run = make(i);
+    }
+    for (int k = 0; run && k < runs; ++k) RunInCase(*this, boxes_);
+  } catch (...) {
+    failure_ = std::current_exception();
+  }
+  // A batch's cases are all kept until they are collected, which reads none of what only a run
+  // needs (megabytes a case): that stays with the worker for its next case, the solar cells'
+  // hour tables of a year among it, which the next case's calculation writes in place
+  // (SolarcellDetailedClass::StartAfresh) rather than in 7.6 MB taken and given back for every
+  // case; what a run that failed half-way left goes.
+  if (const RunTables* tables = run_->tables.made()) runErrorMet_ = tables->Ps_RunErrorMet;
+  std::unique_ptr<RunState>& kept = WorkerRunStorage();
+  kept = std::make_unique<RunState>();
+  MoveRunOnlyParts(*run_, *kept);
+  handedBack_ = true;
+  if (failure_) kept.reset();
+}
+
 std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSource> source, std::size_t count,
                                                      const SideCaseMake& make, int runs,
                                                      std::vector<std::unique_ptr<SideCase>>& spares,
@@ -354,61 +416,71 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSou
   std::mutex spareLock;
   std::atomic<std::size_t> copied{0};
   FanOut(count, threads, [&](std::size_t i, unsigned w) {
-    std::unique_ptr<SideCase> spare;
-    {
-      // A spare this worker made first: its blocks are in the worker's own allocator arena, and
-      // freeing another worker's waits on that arena's lock while its worker allocates in it (the
-      // most of a batch's waits once the cases applied their measures side by side).
-      const std::lock_guard<std::mutex> lock(spareLock);
-      auto own = std::find_if(spares.rbegin(), spares.rend(), [w](const auto& s) { return s->maker_ == w; });
-      if (own == spares.rend() && !spares.empty()) own = spares.rbegin();
-      if (own != spares.rend()) {
-        spare = std::move(*own);
-        spares.erase(std::next(own).base());
-      }
-    }
-    // The case is made in what the worker kept of its last case, the spare's year result and user
-    // days' combination renewed in it; without that, in the spare's run state. The rest of the
-    // spare goes here.
-    std::unique_ptr<RunState> storage = std::move(WorkerRunStorage());
-    if (storage != nullptr && storage->tables.has()) {
-      if (spare != nullptr) {
-        storage->yearResult = std::move(spare->run_->yearResult);
-        storage->multiResult = std::move(spare->run_->multiResult);
-      }
-    } else if (spare != nullptr) {
-      storage = std::move(spare->run_);
-    }
-    spare.reset();
-    std::unique_ptr<SideCase> sideCase(new SideCase(SideCase::ContextOf(*source), std::move(storage)));
-    sideCase->maker_ = w;
+    std::unique_ptr<SideCase> sideCase = SideCase::MadeOnWorker(*source, w, spares, spareLock);
     // Every copy is made once the last one is: that worker frees the source.
     if (copied.fetch_add(1) + 1 == count) source.reset();
-    try {
-      bool run = true;
-      if (make) {
-        const ContextScope scope(sideCase->Context());
-        run = make(i);
-      }
-      for (int k = 0; run && k < runs; ++k) RunInCase(*sideCase, sideCase->boxes_);
-    } catch (...) {
-      sideCase->failure_ = std::current_exception();
-    }
-    // A batch's cases are all kept until they are collected, which reads none of what only a run
-    // needs (megabytes a case): that stays with the worker for its next case, the solar cells'
-    // hour tables of a year among it, which the next case's calculation writes in place
-    // (SolarcellDetailedClass::StartAfresh) rather than in 7.6 MB taken and given back for every
-    // case; what a run that failed half-way left goes.
-    RunState& run = *sideCase->run_;
-    if (const RunTables* tables = run.tables.made()) sideCase->runErrorMet_ = tables->Ps_RunErrorMet;
-    std::unique_ptr<RunState>& kept = WorkerRunStorage();
-    kept = std::make_unique<RunState>();
-    MoveRunOnlyParts(run, *kept);
-    sideCase->handedBack_ = true;
-    if (sideCase->failure_) kept.reset();
+    sideCase->RunOnWorker(i, make, runs);
     cases[i] = std::move(sideCase);
   });
   return cases;
+}
+
+void MakeAndCollectSideCases(std::unique_ptr<SideCaseSource> source, std::size_t count, const SideCaseMake& make,
+                             int runs, const SideCaseCollect& collect, std::vector<std::unique_ptr<SideCase>>& spares,
+                             std::size_t window, unsigned threads) {
+  if (count == 0) return;
+  window = std::max<std::size_t>(window, 1);
+  std::vector<std::unique_ptr<SideCase>> cases(count);
+  // Case i made (or its making failed): set by its worker, waited for by the calling thread.
+  const std::unique_ptr<std::atomic<unsigned>[]> done(new std::atomic<unsigned>[count]);
+  for (std::size_t i = 0; i < count; ++i) done[i].store(0, std::memory_order_relaxed);
+  std::atomic<std::size_t> collected{0};
+  std::mutex spareLock;
+  spares.reserve(spares.size() + window);
+  std::atomic<std::size_t> copied{0};
+  std::mutex failureLock;
+  std::exception_ptr failure;
+  FanOut(
+      count, threads,
+      [&](std::size_t i, unsigned w) {
+        for (std::size_t c = collected.load(std::memory_order_acquire); i >= c + window;
+             c = collected.load(std::memory_order_acquire))
+          collected.wait(c, std::memory_order_acquire);
+        try {
+          std::unique_ptr<SideCase> sideCase = SideCase::MadeOnWorker(*source, w, spares, spareLock);
+          if (copied.fetch_add(1) + 1 == count) source.reset();
+          sideCase->RunOnWorker(i, make, runs);
+          cases[i] = std::move(sideCase);
+        } catch (...) {
+          const std::lock_guard<std::mutex> lock(failureLock);
+          if (!failure) failure = std::current_exception();
+        }
+        done[i].store(1, std::memory_order_release);
+        done[i].notify_one();
+      },
+      [&] {
+        bool collecting = true;
+        for (std::size_t i = 0; i < count; ++i) {
+          while (done[i].load(std::memory_order_acquire) == 0) done[i].wait(0, std::memory_order_acquire);
+          std::unique_ptr<SideCase> sideCase = std::move(cases[i]);
+          if (sideCase != nullptr && collecting) {
+            try {
+              collect(i, *sideCase);
+            } catch (...) {
+              collecting = false;
+              const std::lock_guard<std::mutex> lock(failureLock);
+              if (!failure) failure = std::current_exception();
+            }
+          }
+          if (sideCase != nullptr) {
+            const std::lock_guard<std::mutex> lock(spareLock);
+            spares.push_back(std::move(sideCase));
+          }
+          collected.fetch_add(1, std::memory_order_release);
+          collected.notify_all();
+        }
+      });
+  if (failure) std::rethrow_exception(failure);
 }
 
 void ReleaseSideCases(std::vector<std::unique_ptr<SideCase>>& cases, unsigned threads) {

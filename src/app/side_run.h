@@ -19,6 +19,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ inline constexpr int kSideRunMapThreshold = 32 << 20;
 
 // Prepares case `index` with its context current; false leaves it unrun.
 using SideCaseMake = std::function<bool(std::size_t index)>;
+// Collects case `index` on the calling thread (its context not made current).
+using SideCaseCollect = std::function<void(std::size_t index, SideCase& sideCase)>;
 
 class SideCase {
  public:
@@ -79,6 +82,12 @@ class SideCase {
   // Made in `storage`, the run state of a case done with (null: afresh).
   SideCase(const ProgramContext& from, std::unique_ptr<RunState> storage);
   static const ProgramContext& ContextOf(const SideCaseSource& source);
+  // A batch's case made of `source` on worker w: in what the worker kept of its last case, else in
+  // the run state of the spare one of `spares` (the lock held) the worker made itself, else in any.
+  static std::unique_ptr<SideCase> MadeOnWorker(const SideCaseSource& source, unsigned w,
+                                                std::vector<std::unique_ptr<SideCase>>& spares, std::mutex& spareLock);
+  // make(i) and the runs of a batch's case on its worker, its run-only parts then handed back.
+  void RunOnWorker(std::size_t i, const SideCaseMake& make, int runs);
 
   std::unique_ptr<Project> project_;
   std::unique_ptr<RunState> run_;
@@ -98,6 +107,10 @@ class SideCase {
                                                               const SideCaseMake& make, int runs,
                                                               std::vector<std::unique_ptr<SideCase>>& spares,
                                                               unsigned threads);
+  friend void MakeAndCollectSideCases(std::unique_ptr<SideCaseSource> source, std::size_t count,
+                                      const SideCaseMake& make, int runs, const SideCaseCollect& collect,
+                                      std::vector<std::unique_ptr<SideCase>>& spares, std::size_t window,
+                                      unsigned threads);
   friend void RunSideCases(std::span<SideCase* const> cases, unsigned threads);
   friend void ReleaseSideCases(std::vector<std::unique_ptr<SideCase>>& cases, unsigned threads);
 };
@@ -149,6 +162,17 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSou
                                                      const SideCaseMake& make, int runs,
                                                      std::vector<std::unique_ptr<SideCase>>& spares,
                                                      unsigned threads = 0);
+// MakeSideCases with each case collected as soon as it and the cases before it are done:
+// collect(i, case) on the calling thread in the order of the cases while the workers make and run
+// the later ones, each case then a spare that a later case is made in. At most `window` cases
+// are made and not yet collected, so that a call's memory is bounded by the window, not by
+// count, and no worker waits for the slowest case of a batch before it takes the next. The spares
+// left are given back in `spares`, still to be handed on or freed by ReleaseSideCases. What escapes
+// collect stops the collecting (the cases are still made, run and kept as spares) and reaches
+// the caller once all are done, as does what escapes the making of a case.
+void MakeAndCollectSideCases(std::unique_ptr<SideCaseSource> source, std::size_t count, const SideCaseMake& make,
+                             int runs, const SideCaseCollect& collect, std::vector<std::unique_ptr<SideCase>>& spares,
+                             std::size_t window, unsigned threads = 0);
 // Frees the cases on the workers, side by side, each on the worker that made it (where it can),
 // and what the workers kept of the cases they made. `threads` is the number of workers when the
 // kept ones cannot be had.

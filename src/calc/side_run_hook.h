@@ -46,6 +46,14 @@ struct SideRunner {
       const SideRunCopy& start, std::size_t count, const std::function<bool(std::size_t)>& prepare, int runs,
       std::vector<std::unique_ptr<SideRunCopy>>& spares, unsigned threads)>
       MakeRunCopies;
+  // MakeRunCopies with each copy collected as soon as it and those before it are done:
+  // collect(i, copy) on the calling thread in the order of the copies while the workers make and
+  // run the later ones, each copy then a spare a later one is made in; at most `window` copies
+  // made and not yet collected. The spares left are given back in `spares`.
+  std::function<void(const SideRunCopy& start, std::size_t count, const std::function<bool(std::size_t)>& prepare,
+                     int runs, const std::function<void(std::size_t, SideRunCopy&)>& collect,
+                     std::vector<std::unique_ptr<SideRunCopy>>& spares, std::size_t window, unsigned threads)>
+      MakeAndCollectRunCopies;
   // Frees the copies on the workers.
   std::function<void(std::vector<std::unique_ptr<SideRunCopy>>& copies, unsigned threads)> Release;
   // The project file at `path` read into a copy of its own (with the file's schedules, not yet

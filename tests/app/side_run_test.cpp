@@ -808,6 +808,90 @@ TEST_P(SideRunSolarCells, ACaseInTheStorageOfOneWithOtherSolarCellsCalculatesAsT
 INSTANTIATE_TEST_SUITE_P(SideRun, SideRunSolarCells, ::testing::Values(Zones::One, Zones::Two),
                          [](const auto& info) { return ZonesName(info.param); });
 
+// Cases collected as they are done (MakeAndCollectSideCases), on a window of two cases: each is
+// collected once, in the order of the cases, and none is made more than the window ahead of the
+// collecting. Each case is a variant (every facade wall's U-value as it is, doubled or halved, in
+// turns) made in the storage of the cases before it, other variants, and has the year figures of
+// its own variant run as the open project, to the bit; a case whose making failed is collected
+// with its failure and the cases after it calculate as the others. What escapes the collecting
+// reaches the caller once every case is made, and the collecting stops there.
+TEST(SideRunCollected, EachCaseIsCollectedInOrderOnceDoneAndCalculatesAsItsVariantAlone) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  constexpr std::array<float, 3> kFactors = {1.0f, 2.0f, 0.5f};
+  const auto scaleWalls = [](float factor) {
+    for (int f = 0; f <= 3; ++f) Bv().Bv_Wall(f, 2) *= factor;
+  };
+  std::vector<std::vector<std::uint32_t>> variants;
+  std::array<Single, 4> walls{};
+  for (int f = 0; f <= 3; ++f) walls[static_cast<std::size_t>(f)] = Bv().Bv_Wall(f, 2);
+  for (const float factor : kFactors) {
+    scaleWalls(factor);
+    RunOpenProject();
+    variants.push_back(YearFiguresOfCurrent());
+    for (int f = 0; f <= 3; ++f) Bv().Bv_Wall(f, 2) = walls[static_cast<std::size_t>(f)];
+  }
+  ASSERT_FALSE(variants[0] == variants[1]);
+  ASSERT_FALSE(variants[0] == variants[2]);
+  RunOpenProject();
+
+  constexpr std::size_t kCases = 9, kWindow = 2, kFailing = 4;
+  for (const unsigned threads : {1u, 3u}) {
+    SCOPED_TRACE(threads);
+    std::atomic<std::size_t> collectedSoFar{0};
+    std::atomic<std::size_t> made{0};
+    std::array<bool, kCases> withinWindow{};
+    std::vector<std::size_t> order;
+    std::vector<bool> failed;
+    std::vector<std::vector<std::uint32_t>> figures;
+    const SideCaseMake make = [&](std::size_t i) {
+      ++made;
+      withinWindow[i] = i < collectedSoFar.load() + kWindow;
+      if (i == kFailing) Raise(Err::InvalidCall);
+      scaleWalls(kFactors[i % kFactors.size()]);
+      return true;
+    };
+    const SideCaseCollect collect = [&](std::size_t i, SideCase& c) {
+      order.push_back(i);
+      failed.push_back(c.Failure() != nullptr);
+      const ContextScope scope(c.Context());
+      figures.push_back(YearFiguresOfCurrent());
+      collectedSoFar = i + 1;
+    };
+    std::vector<std::unique_ptr<SideCase>> spares;
+    MakeAndCollectSideCases(std::make_unique<SideCaseSource>(), kCases, make, 1, collect, spares, kWindow, threads);
+    EXPECT_EQ(made.load(), kCases);
+    ASSERT_EQ(order.size(), kCases);
+    for (std::size_t i = 0; i < kCases; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(order[i], i);
+      EXPECT_TRUE(withinWindow[i]);
+      EXPECT_EQ(failed[i], i == kFailing);
+      if (i != kFailing) {
+        EXPECT_TRUE(figures[i] == variants[i % kFactors.size()]);
+      }
+    }
+
+    // The collecting stops at what escaped it; the cases are still made and handed back.
+    made = 0;
+    order.clear();
+    const SideCaseCollect failing = [&](std::size_t i, SideCase&) {
+      order.push_back(i);
+      if (i == 1) Raise(Err::InvalidCall);
+    };
+    EXPECT_THROW(MakeAndCollectSideCases(std::make_unique<SideCaseSource>(), kCases,
+                                         [&](std::size_t) { return ++made, true; }, 1, failing, spares, kWindow,
+                                         threads),
+                 RuntimeError);
+    EXPECT_EQ(made.load(), kCases);
+    EXPECT_EQ(order, (std::vector<std::size_t>{0, 1}));
+    EXPECT_FALSE(spares.empty());
+    ReleaseSideCases(spares, threads);
+  }
+  EXPECT_EQ(shown.Records().size(), 0u);
+}
+
 // The solar-cell report in the temporary folder is the open project's: a case's run, its panel
 // twice as large, leaves the report as the open project's run wrote it.
 TEST_P(SideRunSolarCells, ACaseLeavesTheOpenProjectsReportAsItsRunWroteIt) {

@@ -787,15 +787,29 @@ bool SetTotalAnalysFaktorer(TotalAnalysClass& analys, Integer i) {
   return applied;
 }
 
-MeasuresRead::MeasuresRead(TotalAnalysClass& analys) : analys_(analys) {
+// The kinds of input error a measure's message is shown once for (TotalAnalysClass::FelVisad).
+constexpr int kInputErrorKinds = 6;
+
+MeasuresRead::MeasuresRead(TotalAnalysClass& analys) : exitIfError_(analys.ExitIfError_Auto) {
   for (Integer i = 0; i < TotalAnalysClass::kSlots; ++i)
-    if (analys.HasÅtgärd(i)) slots_[static_cast<std::size_t>(i)] = &analys.Åtgärd(i);
+    if (analys.HasÅtgärd(i)) {
+      measures_.push_back(analys.Åtgärd(i));
+      slots_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(measures_.size());
+    }
+  shown_.resize(static_cast<std::size_t>(TotalAnalysClass::kSlots) * kInputErrorKinds);
+  for (Integer i = 0; i < TotalAnalysClass::kSlots; ++i)
+    for (int kind = 0; kind < kInputErrorKinds; ++kind)
+      shown_[static_cast<std::size_t>(i * kInputErrorKinds + kind)] = analys.FelVisad(i, kind) == 1;
   blank_.Parent = &analys;
 }
 
 const TotalAnalysÅtgärdClass& MeasuresRead::Measure(Integer i) const {
-  const TotalAnalysÅtgärdClass* slot = slots_.at(static_cast<std::size_t>(i));
-  return slot != nullptr ? *slot : blank_;
+  const std::int16_t slot = slots_.at(static_cast<std::size_t>(i));
+  return slot != 0 ? measures_[static_cast<std::size_t>(slot - 1)] : blank_;
+}
+
+bool MeasuresRead::Shown(Integer i, int kind) const {
+  return shown_.at(static_cast<std::size_t>(i * kInputErrorKinds + kind));
 }
 
 // Reads the analysis' shown messages and keeps the case's own.
@@ -803,13 +817,13 @@ class CaseMeasures::Side final : public AnalysisSide {
  public:
   explicit Side(CaseMeasures& c) : c_(c) {}
   void InputError(Integer i, int kind, const std::string& message) override {
-    if (c_.read_->Analysis().FelVisad(i, kind) == 1) return;
+    if (c_.read_->Shown(i, kind)) return;
     for (const Shown& s : c_.shown_)
       if (s.i == i && s.kind == kind) return;
     c_.shown_.push_back({i, kind, c_.boxes_.Records().size()});
     MsgBox(message, vbOKOnly, "FEL I INDATA");
   }
-  Integer ExitIfError() const override { return c_.read_->Analysis().ExitIfError_Auto; }
+  Integer ExitIfError() const override { return c_.read_->ExitIfError(); }
   void Stop() override { c_.stop_ = true; }
 
  private:

@@ -4,6 +4,7 @@
 // case copies only; every function here works on the current context's project (the driver makes
 // the case's context current first), never on a project of its own choosing.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -51,20 +52,25 @@ class MeasureFilesReadAhead {
 // CaseMeasures applies).
 bool SetTotalAnalysFaktorer(TotalAnalysClass& analys, Integer i);
 
-// The measures of an analysis as cases applied side by side read them: taken on the calling
-// thread, as reaching a measure through the analysis writes it, and only read while the workers
-// run. The analysis must not change meanwhile; CaseMeasures::Enter changes it between batches.
+// The measures of an analysis as cases applied side by side read them: copied on the calling
+// thread, as reaching a measure through the analysis writes it, with the messages already shown
+// and the stop setting, and only read while the workers run. The analysis itself may change
+// meanwhile (CaseMeasures::Enter of cases done while later ones are applied): what the cases
+// read is the analysis as it was taken.
 class MeasuresRead {
  public:
   explicit MeasuresRead(TotalAnalysClass& analys);
   // Slot i (0..255); a blank measure for an empty slot, as the analysis would give it.
   const TotalAnalysÅtgärdClass& Measure(Integer i) const;
-  // Read only: the analysis' shown messages and its settings.
-  TotalAnalysClass& Analysis() const { return analys_; }
+  // The analysis' FelVisad(i, kind) and ExitIfError_Auto when taken.
+  bool Shown(Integer i, int kind) const;
+  Integer ExitIfError() const { return exitIfError_; }
 
  private:
-  TotalAnalysClass& analys_;
-  std::array<const TotalAnalysÅtgärdClass*, TotalAnalysClass::kSlots> slots_{};
+  std::array<std::int16_t, TotalAnalysClass::kSlots> slots_{};  // index into measures_ + 1, 0 empty
+  std::vector<TotalAnalysÅtgärdClass> measures_;
+  std::vector<bool> shown_;
+  Integer exitIfError_ = 0;
   TotalAnalysÅtgärdClass blank_;
 };
 

@@ -1,9 +1,11 @@
-// Cases of an analysis applied side by side: the workers only read the analysis, each case
-// applies its own copies of the measures, and the records entered in the cases' order leave the
-// analysis, the boxes and the cases as measures applied one after the other on the calling thread.
+// Cases of an analysis applied side by side: the workers only read the measures as they were
+// taken, each case applies its own copies of them, and the records entered in the cases' order,
+// after all are made or as each is done, leave the analysis, the boxes and the cases as measures
+// applied one after the other on the calling thread.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,33 @@ struct Applied {
   std::vector<Single> roofU;
 };
 
+// The analysis above with its cases applied side by side, each on its own copies of the measures.
+struct SideBySide {
+  TotalAnalysClass analysis;
+  std::optional<MeasuresRead> read;
+  std::vector<CaseMeasures> measures;
+  Applied entered;
+
+  explicit SideBySide(std::size_t cases) {
+    RoofAndBadCost(analysis);
+    read.emplace(analysis);
+    for (std::size_t k = 0; k < cases; ++k) measures.emplace_back(*read);
+  }
+  bool Apply(std::size_t k) {
+    EXPECT_TRUE(measures[k].Apply(1));
+    EXPECT_FALSE(measures[k].Apply(2));
+    return true;
+  }
+  // Case k's record entered into the analysis, its boxes and roof kept.
+  void Enter(std::size_t k, const SideRunCopy& copy) {
+    std::vector<std::string> prompts;
+    for (const ScriptedMessageBoxProvider::Record& box : measures[k].Enter(analysis)) prompts.push_back(box.prompt);
+    entered.prompts.push_back(prompts);
+    const ContextScope scope(copy.Context());
+    entered.roofU.push_back(Bv().Bv_Roof[2]);
+  }
+};
+
 TEST(CaseMeasures, CasesAppliedSideBySideEnterTheAnalysisAsOneAfterAnother) {
   test::StartedProgram program("Kontor.QN7");
   ASSERT_TRUE(program.loaded());
@@ -75,43 +104,45 @@ TEST(CaseMeasures, CasesAppliedSideBySideEnterTheAnalysisAsOneAfterAnother) {
 
   for (const unsigned threads : {1u, 8u}) {
     SCOPED_TRACE(threads);
-    TotalAnalysClass a;
-    RoofAndBadCost(a);
     std::unique_ptr<SideRunCopy> start = CopyCurrentCase();
-    const MeasuresRead read(a);
-    std::vector<CaseMeasures> measures;
-    for (std::size_t k = 0; k < kCases; ++k) measures.emplace_back(read);
-    const auto prepare = [&](std::size_t k) {
-      EXPECT_TRUE(measures[k].Apply(1));
-      EXPECT_FALSE(measures[k].Apply(2));
-      return true;
-    };
+    SideBySide all(kCases);
+    const auto prepare = [&](std::size_t k) { return all.Apply(k); };
     std::vector<std::unique_ptr<SideRunCopy>> spares;
     std::vector<std::unique_ptr<SideRunCopy>> copies =
         sideRunner().MakeRunCopies(*start, kCases, prepare, 1, spares, threads);
     ASSERT_EQ(copies.size(), kCases);
     // The workers wrote nothing of the analysis: no message marked shown, no stop, no outcome.
+    TotalAnalysClass& a = all.analysis;
     EXPECT_EQ(a.FelVisad(2, 4), 0);
     EXPECT_EQ(a.AnalysisAbort, 0);
     EXPECT_TRUE(a.ÅtgärdFelText(2).empty());
 
-    Applied sideBySide;
-    for (std::size_t k = 0; k < kCases; ++k) {
-      std::vector<std::string> prompts;
-      for (const ScriptedMessageBoxProvider::Record& box : measures[k].Enter(a)) prompts.push_back(box.prompt);
-      sideBySide.prompts.push_back(prompts);
-      const ContextScope scope(copies[k]->Context());
-      sideBySide.roofU.push_back(Bv().Bv_Roof[2]);
-    }
-    EXPECT_EQ(sideBySide.prompts, oneByOne.prompts);
-    EXPECT_EQ(sideBySide.roofU, oneByOne.roofU);
-    EXPECT_EQ(sideBySide.roofU, std::vector<Single>(kCases, halved));
+    for (std::size_t k = 0; k < kCases; ++k) all.Enter(k, *copies[k]);
+    EXPECT_EQ(all.entered.prompts, oneByOne.prompts);
+    EXPECT_EQ(all.entered.roofU, oneByOne.roofU);
+    EXPECT_EQ(all.entered.roofU, std::vector<Single>(kCases, halved));
     EXPECT_EQ(a.ÅtgärdOK(1), 1);
     EXPECT_EQ(a.ÅtgärdOK(2), 0);
     EXPECT_EQ(a.ÅtgärdFelText(2), badCost);
     EXPECT_EQ(a.FelVisad(2, 4), 1);
     EXPECT_EQ(a.AnalysisAbort, -1);
     for (auto& copy : copies) spares.push_back(std::move(copy));
+
+    // Collected as they are done, each case entered while later ones are applied: the same
+    // boxes and figures. The analysis changed after each entry (measure 1 now a quarter of the
+    // U-value) leaves what the later cases apply as it was when the measures were read.
+    SideBySide each(kCases);
+    const auto prepareEach = [&](std::size_t k) { return each.Apply(k); };
+    const auto collect = [&](std::size_t k, SideRunCopy& copy) {
+      each.Enter(k, copy);
+      each.analysis.Åtgärd(1).Data(1, "0,25");
+    };
+    sideRunner().MakeAndCollectRunCopies(*start, kCases, prepareEach, 1, collect, spares, 2, threads);
+    EXPECT_EQ(each.entered.prompts, oneByOne.prompts);
+    EXPECT_EQ(each.entered.roofU, std::vector<Single>(kCases, halved));
+    EXPECT_EQ(each.analysis.ÅtgärdFelText(2), badCost);
+    EXPECT_EQ(each.analysis.FelVisad(2, 4), 1);
+    EXPECT_EQ(each.analysis.AnalysisAbort, -1);
     sideRunner().Release(spares, threads);
   }
   EXPECT_EQ(Bv().Bv_Roof[2], roofU) << "the open project was changed";
