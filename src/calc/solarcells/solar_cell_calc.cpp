@@ -394,10 +394,11 @@ Primärenergi& SolarcellDetailedClass::Supply() const {
   return *supply;
 }
 
+bool SolarcellDetailedClass::HasHourlyYear() const { return climate_ != nullptr || projectInput().SVEBY16 > 0; }
+
 const SolarCellHourlyClimate& SolarcellDetailedClass::Climate() const {
   if (climate_ != nullptr) return *climate_;
-  // Only a project on a test-year site has an hourly year; the others produce nothing.
-  if (projectInput().SVEBY16 <= 0) {
+  if (!HasHourlyYear()) {
     static const SolNoHourlyYear none;
     return none;
   }
@@ -467,7 +468,7 @@ Single SolarcellDetailedClass::Temp(Integer DayPart, Integer Month, Integer Day)
   SolCheck(DayPart, 0, 2);
   SolCheck(Month, 1, 12);
   SolCheck(Day, 1, kDays);
-  return temp_[static_cast<std::size_t>((DayPart * 12 + (Month - 1)) * kDays + (Day - 1))];
+  return temp_[TempAt(DayPart, Month, Day)];
 }
 
 Single SolarcellDetailedClass::COLLECTED_Pos(Integer Month, Integer Day, Integer Hour) const {
@@ -709,27 +710,23 @@ void SolarcellDetailedClass::SetOutDoorTemp() {
   if (climate_ == nullptr && projectInput().SVEBY16 > 0) hours = MyClimate().D().YearOfTheRun().HoursRead();
   if (hours && !tempsOf_.owner_before(hours) && !hours.owner_before(tempsOf_)) return;
   tempsOf_ = hours;
-  const SolarCellHourlyClimate& climate = Climate();
-  if (climate_ == nullptr && projectInput().SVEBY16 <= 0) {
-    // Without an hourly year every hour is 0 degC, and so is every day part's sum and mean.
+  if (!HasHourlyYear()) {
+    // Every hour is 0 degC, and so is every day part's sum and mean.
     dayPartTempSum_[1] = dayPartTempSum_[2] = 0.0f;
-    for (int m = 1; m <= 12; ++m) {
-      const std::size_t at = static_cast<std::size_t>((m - 1) * kDays);
-      const std::size_t days = static_cast<std::size_t>(ClimateYearMonthDays(m));
-      for (const std::size_t part : {std::size_t{0}, std::size_t{1}, std::size_t{2}})
-        std::fill_n(&temp_[part * 12 * kDays + at], days, 0.0f);
-    }
+    for (int m = 1; m <= 12; ++m)
+      for (const Integer part : {Integer{0}, Integer{1}, Integer{2}})
+        std::fill_n(&temp_[TempAt(part, m, 1)], ClimateYearMonthDays(m), 0.0f);
     return;
   }
+  const SolarCellHourlyClimate& climate = Climate();
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1, days = ClimateYearMonthDays(m); d <= days; ++d) {
       dayPartTempSum_[1] = dayPartTempSum_[2] = 0.0f;
       for (int h = 0; h <= 23; ++h)
         dayPartTempSum_[static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)])] += climate.Temp(m, d, h);
-      const std::size_t at = static_cast<std::size_t>((m - 1) * kDays + (d - 1));
-      temp_[at] = (dayPartTempSum_[2] + dayPartTempSum_[1]) / 240.0f;
-      temp_[12 * kDays + at] = dayPartTempSum_[1] / 100.0f;
-      temp_[2 * 12 * kDays + at] = dayPartTempSum_[2] / 140.0f;
+      temp_[TempAt(0, m, d)] = (dayPartTempSum_[2] + dayPartTempSum_[1]) / 240.0f;
+      temp_[TempAt(1, m, d)] = dayPartTempSum_[1] / 100.0f;
+      temp_[TempAt(2, m, d)] = dayPartTempSum_[2] / 140.0f;
     }
   }
 }
@@ -832,7 +829,7 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
     for (int d = 1; d <= N; ++d, wd = static_cast<Integer>(wd % 7 + 1)) {
       const Single yp = GetSummervalue(m, d);
       for (const Integer dp : {Integer{1}, Integer{2}}) {
-        const Single dayPartTemp = temp_[static_cast<std::size_t>((dp * 12 + (m - 1)) * kDays + (d - 1))];
+        const Single dayPartTemp = temp_[TempAt(dp, m, d)];
         const Integer t = static_cast<Integer>(std::clamp<int>(SolRoundHalfEven(2.0 * dayPartTemp), -100, 100));
         Single* const to = rows.data() + RowAt(m, d, dp);
         // A weekend day and a weekday apart, whether or not their user days differ.
@@ -903,7 +900,7 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
   const double etaD = unit.SolarEfficiencyDiffuse;
   const double ground = projectInput().Kv_MarkReflektion;
   // Without an hourly year of the project's there is no sun to take.
-  if (climate_ == nullptr && projectInput().SVEBY16 <= 0) {
+  if (!HasHourlyYear()) {
     for (int m = 1; m <= 12; ++m)
       for (int d = 1, days = ClimateYearMonthDays(m); d <= days; ++d)
         std::fill_n(&collected_[HourAt(m, d, 0)], 24, 0.0f);

@@ -363,7 +363,14 @@ class SolarcellDetailedClass {
   // Distribution and sums of one unit's production (by HourAt, W), and its report alone.
   void DistrubEnergyOnly(Integer Unit, const Single* collected);
   void Report(Integer Unit);
+  // Only a project on a test-year site (or one given its year) has an hourly year; the others
+  // produce nothing and their hours are all 0 degC.
+  bool HasHourlyYear() const;
   const SolarCellHourlyClimate& Climate() const;
+  // Where day part 0..2's mean temperature of a day lies in temp_.
+  static std::size_t TempAt(Integer DayPart, Integer Month, Integer Day) {
+    return static_cast<std::size_t>((DayPart * 12 + (Month - 1)) * kDays + (Day - 1));
+  }
   // Where the sun of Climate() stands.
   YearPlace SunPlace() const;
   using HourTable = std::array<Single, 12 * kDays * kHours * kChannels>;

@@ -144,8 +144,7 @@ struct PlaneDay {
 };
 
 // The class of an hour's own temperature T, as the curves take it: floor(2 T + 0.5) within the
-// classes, NaN the lowest (FormDayHours takes two at a time where it can).
-#if !defined(__x86_64__)
+// classes, NaN the lowest.
 int ClassOfHour(double T) {
   const double x = 2.0 * T + 0.5;
   if (!(x > kClassMin)) return kClassMin;
@@ -153,7 +152,6 @@ int ClassOfHour(double T) {
   const int i = static_cast<int>(x);
   return static_cast<double>(i) > x ? i - 1 : i;
 }
-#endif
 
 // The program's own synthetic year of a site without an hourly year of its own, made from the
 // site's normals as its climate file's curves were, and its direct and diffuse radiation on the
@@ -268,7 +266,7 @@ bool FourHoursAtOnce() {
 }
 
 // FormDayHours four hours at a time where the processor has the registers for them, each hour
-// with the same operations as two at a time (and no fused multiply-add, which would round
+// with the same operations as the hour-by-hour loop (and no fused multiply-add, which would round
 // otherwise). The day part changes at hour 18, inside the fifth four.
 __attribute__((target("avx2"))) void FormFourHoursAtOnce(const PlaneDay& day, const double (&beams)[24],
                                                          const PlaneNormal& plane, double ground, int month,
@@ -321,8 +319,7 @@ __attribute__((target("avx2"))) void FormFourHoursAtOnce(const PlaneDay& day, co
 
 // A day's hours of the plane as its kept hours hold them, and what their sums take from them:
 // hour h's class ClassOfHour, its sky's and ground's sun, its horizontal sun, and whether any of
-// them or its beam is not zero. The day parts 8-17 (1) and the night's (2) begin on even hours,
-// so two hours side by side share their part.
+// them or its beam is not zero.
 void FormDayHours(const PlaneDay& day, const double (&beams)[24], const PlaneNormal& plane, double ground, int month,
                   FieldHoursOfYear::Hour* into, PlaneDayHours& out) {
   const auto partOf = [](int h) { return h >= 8 && h < 18 ? 1 : 2; };
@@ -331,44 +328,7 @@ void FormDayHours(const PlaneDay& day, const double (&beams)[24], const PlaneNor
     FormFourHoursAtOnce(day, beams, plane, ground, month, into, out);
     return;
   }
-  // Two hours at a time, each with the same operations as alone: a class's clamps as max and min
-  // (NaN below), its floor as the truncation less one where that lies above.
-  const __m128d twice = _mm_set1_pd(2.0), half = _mm_set1_pd(0.5);
-  const __m128d lowest = _mm_set1_pd(kClassMin), highest = _mm_set1_pd(kClassMax);
-  const __m128d skyView = _mm_set1_pd(plane.skyView), groundView = _mm_set1_pd(plane.groundView);
-  const __m128d reflected = _mm_set1_pd(ground), zero = _mm_setzero_pd();
-  const __m128i classBits = _mm_set1_epi32(0xFFFF);
-  std::uint32_t sunny = 0;
-  const auto twoHours = [&](int h, __m128i partAndMonth) {
-    const __m128d T = _mm_loadu_pd(day.temperature + h);
-    const __m128d Ib = _mm_loadu_pd(day.direct + h), Id = _mm_loadu_pd(day.diffuse + h);
-    const __m128d beam = _mm_loadu_pd(beams + h);
-    const __m128d x = _mm_min_pd(_mm_max_pd(_mm_add_pd(_mm_mul_pd(twice, T), half), lowest), highest);
-    __m128i c = _mm_cvttpd_epi32(x);
-    const __m128d above = _mm_cmpgt_pd(_mm_cvtepi32_pd(c), x);
-    c = _mm_add_epi32(c, _mm_shuffle_epi32(_mm_castpd_si128(above), _MM_SHUFFLE(3, 3, 2, 0)));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out.outdoorClass + h), c);
-    const __m128d horizon = _mm_add_pd(Ib, Id);
-    const __m128d sky = _mm_add_pd(_mm_mul_pd(Id, skyView), _mm_mul_pd(_mm_mul_pd(horizon, reflected), groundView));
-    _mm_storeu_pd(out.sky + h, sky);
-    _mm_storeu_pd(out.horizon + h, horizon);
-    const __m128d any = _mm_or_pd(_mm_or_pd(_mm_cmpneq_pd(beam, zero), _mm_cmpneq_pd(sky, zero)), _mm_cmpneq_pd(horizon, zero));
-    sunny |= static_cast<std::uint32_t>(_mm_movemask_pd(any)) << h;
-    // The two hours as they are kept: temperature, beam, sky, then the class, part and month.
-    const __m128i kind = _mm_or_si128(_mm_and_si128(c, classBits), partAndMonth);
-    const __m128 tb = _mm_unpacklo_ps(_mm_cvtpd_ps(T), _mm_cvtpd_ps(beam));
-    const __m128 sk = _mm_unpacklo_ps(_mm_cvtpd_ps(sky), _mm_castsi128_ps(kind));
-    static_assert(sizeof(FieldHoursOfYear::Hour) == 16);
-    _mm_storeu_ps(reinterpret_cast<float*>(into + h), _mm_movelh_ps(tb, sk));
-    _mm_storeu_ps(reinterpret_cast<float*>(into + h + 1), _mm_movehl_ps(sk, tb));
-  };
-  const __m128i night = _mm_set1_epi32(static_cast<int>((partOf(0) << 16) | (month << 24)));
-  const __m128i daytime = _mm_set1_epi32(static_cast<int>((partOf(8) << 16) | (month << 24)));
-  for (int h = 0; h < 8; h += 2) twoHours(h, night);
-  for (int h = 8; h < 18; h += 2) twoHours(h, daytime);
-  for (int h = 18; h < 24; h += 2) twoHours(h, night);
-  out.sunny = sunny;
-#else
+#endif
   out.sunny = 0;
   for (int h = 0; h < 24; ++h) {
     const int c = ClassOfHour(day.temperature[h]);
@@ -383,7 +343,6 @@ void FormDayHours(const PlaneDay& day, const double (&beams)[24], const PlaneNor
     into[h] = {static_cast<float>(day.temperature[h]), static_cast<float>(beams[h]), static_cast<float>(sky),
                static_cast<std::int16_t>(c), static_cast<std::uint8_t>(partOf(h)), static_cast<std::uint8_t>(month)};
   }
-#endif
 }
 
 // Every hour of the year on the plane `from` names (the sun's latitude and longitude, the tilt,
