@@ -22,4 +22,16 @@ inline Verdict Judge(Single value, Single limit) {
   return value <= limit ? Verdict::Met : Verdict::NotMet;
 }
 
+// A building is electrically heated when its installed electric power for heating is above
+// 10 W per m² Atemp, in every version; without a floor area there is nothing per m² to judge.
+inline constexpr Single kElectricHeatingPerArea = 0.01f;  // kW per m² Atemp
+
+inline Single ElectricHeatingPerArea(Single powerKw, Single atemp) {
+  return atemp > 0.0f ? powerKw / atemp : 0.0f;
+}
+
+inline bool ElectricallyHeated(Single powerKw, Single atemp) {
+  return ElectricHeatingPerArea(powerKw, atemp) > kElectricHeatingPerArea;
+}
+
 }  // namespace qn7

@@ -329,7 +329,10 @@ TEST_P(OfficeOnAHeatPump, HeatThePumpLeavesIsBoughtAsDirectElectricity) {
   if (k.fgeo > 0.0f) check.Primärenergifaktor_Ort = k.fgeo;
   check.Calc();
   ASSERT_EQ(check.Version, 26);
-  ASSERT_EQ(check.ElUppvärmt, 1);
+  // Electrically heated above 10 W/m2 Atemp of installed electric power for heating, the pump's
+  // and the backup's: the catalogue's pump alone (some 3 kW over 600 m2) is not.
+  const bool electric = static_cast<double>(check.Effekt_ÄrVärde) * 1000.0 / area > 10.0;
+  ASSERT_EQ(check.ElUppvärmt, electric ? 1 : 0) << check.Effekt_ÄrVärde << " kW";
   const double fgeo = check.Primärenergifaktor_Ort;
   const auto kWh = [](FysikalClass& part) { return part.Ene(0) / 1000.0; };
   const bool shares = check.Fastighetsel_Sort == 1;
@@ -338,10 +341,12 @@ TEST_P(OfficeOnAHeatPump, HeatThePumpLeavesIsBoughtAsDirectElectricity) {
       (shares ? kWh(year.LightPart()) * check.Fastighetsel_Belysning_Andel / 100.0 : check.Fastighetsel_Belysning) +
       (shares ? kWh(year.AuxPart()) * check.Fastighetsel_Maskiner_Andel / 100.0 : check.Fastighetsel_Maskiner) +
       (shares ? kWh(year.ExtraEl()) * check.Fastighetsel_Extra_Andel / 100.0 : check.Fastighetsel_Extra);
-  // Electricity weighs 1.6; an electrically heated building counts its compressor cooling once.
+  // Electricity weighs 1.6; an electrically heated building counts its compressor cooling once,
+  // any other 1.875 times.
+  const double cooling = electric ? 1.0 : 1.875;
   const double electricHeat = (bought[0] + bought[1] + uncovered[0] + uncovered[1]) / fgeo + bought[2] + uncovered[2];
   const double primary = 1.6 * electricHeat + 1.6 * property +
-                         1.6 * (kWh(year.CoolMachWaterEl()) + kWh(year.CoolMachEl())) + kWh(year.CoolDistrict());
+                         1.6 * cooling * (kWh(year.CoolMachWaterEl()) + kWh(year.CoolMachEl())) + kWh(year.CoolDistrict());
   EXPECT_NEAR(check.Byggnadens_primärenergital, primary, 2e-3 * primary);
   ASSERT_EQ(primary > check.SpecifikEnergi_Max, k.red) << primary << " against " << check.SpecifikEnergi_Max;
   EXPECT_EQ(check.Energi_Ok, !k.red);

@@ -337,9 +337,7 @@ void BBR_Options_Dialog::ElCheck_Click(FormAccess& form) {
 void BBR_Options_Dialog::ElCheckAuto_Click(FormAccess& form) {
   const bool automatic = form.Value("ElCheckAuto") == 1;
   if (automatic) {
-    // Without a floor area there is nothing per m² to judge: not electrically heated.
-    const Single area = Bv().Bv_Totalyta;
-    const bool electric = area > 0.0f && ElectricPower() / area > 0.01f;
+    const bool electric = ElectricallyHeated(ElectricPower(), Bv().Bv_Totalyta);
     SetCheck(form, "ElCheck", electric ? 1 : 0, [&] { ElCheck_Click(form); });
   } else {
     SetCheck(form, "ElCheck", RegulationCheck().ElUppvärmt != 0 ? 1 : 0, [&] { ElCheck_Click(form); });

@@ -5,9 +5,11 @@
 
 #include "runtime/convert.h"
 #include "model/climate/climate_class.h"
+#include "model/input/bv_input.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
+#include "regulation/verdict.h"
 #include "regulation/versions/old_version_frame.h"
 
 namespace qn7 {
@@ -58,7 +60,6 @@ const Row* Find(Integer code, Integer zone) {
 
 constexpr Integer kEnergyOffset = 1000;
 constexpr Integer kOtherOffset = 2000;
-constexpr Single kElectricPowerLimit = 0.01f;  // kW
 
 }  // namespace bbr22_tables
 
@@ -125,7 +126,7 @@ Single BBR22::Luftläckage(Integer code, Integer zone) const {
 }
 
 void BBR22::DecideElectricHeating(BBR_Class& owner) const {
-  owner.ElUppvärmt = owner.Effekt_ÄrVärde > bbr22_tables::kElectricPowerLimit ? 1 : 0;
+  owner.ElUppvärmt = ElectricallyHeated(owner.Effekt_ÄrVärde, Bv().Bv_Totalyta) ? 1 : 0;
 }
 
 void BBR22::DecideZone(BBR_Class& owner) const {

@@ -33,7 +33,7 @@ class BBR22 : public OldBBRVersion {
   void MoveInForm_Demand(FormAccess& window, Integer Index) override;
 
  protected:
-  // Electrically heated above 0.01 kW of installed electric heating power, whatever the area.
+  // Electrically heated by the installed electric heating power the check judges, per m² Atemp.
   void DecideElectricHeating(BBR_Class& owner) const override;
   // With the automatic zone on, the zone of the chosen standard climate site.
   void DecideZone(BBR_Class& owner) const override;

@@ -331,7 +331,7 @@ void BBR25_28::Calc() {
 
 void BBR25_28::ApplyAutomaticInputs() {
   BBR_Class& m = Owner();
-  if (m.ElUppvärmt_Auto == 1) m.ElUppvärmt = m.Effekt_ÄrVärde > 0.01f ? 1 : 0;
+  if (m.ElUppvärmt_Auto == 1) m.ElUppvärmt = ElectricallyHeated(m.Effekt_ÄrVärde, Bv().Bv_Totalyta) ? 1 : 0;
   if (m.NormalStorlek_Auto == 1) m.NormalStorlek = Bv().Bv_Totalyta > 50.0f ? 1 : 0;
   const Integer site = projectInput().SVEBY16;
   if (m.Zon_Auto == 1 && site > 0) m.zon = CInt(static_cast<double>(MyClimate().D().BBR(site)));

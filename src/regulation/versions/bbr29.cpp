@@ -33,7 +33,6 @@ constexpr Single kFlowMinArea = 50.0f;       // m² (reason value when too small
 constexpr Single kFlatAreaLimit = 35.0f;     // m², largest flat
 constexpr Single kEnergyPerFlow = 40.0f;     // kWh/m² per l/s,m²
 constexpr Single kNormalSizeArea = 50.0f;
-constexpr Single kElectricHeatingPower = 0.01f;  // kW
 
 [[noreturn]] void Overflow() { Raise(Err::Overflow); }
 
@@ -364,7 +363,7 @@ void BBR29::Calc() {
 void BBR29::AutoRules() {
   if (Mother == nullptr) return;
   BBR_Class& m = *Mother;
-  if (m.ElUppvärmt_Auto == 1) m.ElUppvärmt = m.Effekt_ÄrVärde > b29::kElectricHeatingPower ? 1 : 0;
+  if (m.ElUppvärmt_Auto == 1) m.ElUppvärmt = ElectricallyHeated(m.Effekt_ÄrVärde, Bv().Bv_Totalyta) ? 1 : 0;
   if (m.NormalStorlek_Auto == 1) m.NormalStorlek = Bv().Bv_Totalyta > b29::kNormalSizeArea ? 1 : 0;
   const Integer site = projectInput().SVEBY16;
   if (m.Zon_Auto == 1 && site > 0) m.zon = CInt(static_cast<double>(MyClimate().D().BBR(site)));

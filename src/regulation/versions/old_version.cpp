@@ -6,6 +6,7 @@
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/supply/heat_supply.h"
+#include "regulation/verdict.h"
 
 namespace qn7 {
 
@@ -39,7 +40,6 @@ Single ÖverLuftflöde(Single flow) {
 Single Mul(Single a, Single b) { return CSng(static_cast<double>(a) * b); }
 Single Add(Single a, Single b) { return CSng(static_cast<double>(a) + b); }
 
-constexpr Single kElectricPerAreaLimit = 0.01f;  // kW per m²
 constexpr Single kNormalSizeArea = 50.0f;        // m²
 constexpr Single kCoolingElectricHeated = 1.0f;
 constexpr Single kCoolingNotElectricHeated = 3.0f;
@@ -107,8 +107,9 @@ void OldBBRVersion::AutoRules() {
 }
 
 void OldBBRVersion::DecideElectricHeating(BBR_Class& owner) const {
+  // No floor area is the division's error in these versions.
   const Single perArea = CSng(Divide(MyPrimEnergy()->ElectricHeatingPower(), Bv().Bv_Totalyta));
-  owner.ElUppvärmt = perArea > old_bbr::kElectricPerAreaLimit ? 1 : 0;
+  owner.ElUppvärmt = perArea > kElectricHeatingPerArea ? 1 : 0;
 }
 
 void OldBBRVersion::DecideZone(BBR_Class& owner) const { owner.Zon_Auto = 0; }

@@ -408,7 +408,9 @@ TEST_F(Bbr25To28CalcTest, AutomaticInputsFollowTheRun) {
     Single power, area;
     Integer el, normal;
   };
-  const Case cases[] = {{0.01f, 50.0f, 0, 0}, {0.011f, 50.5f, 1, 1}};
+  // Electrically heated above 10 W/m² Atemp: 0.5 kW / 50 m² = 10 W/m² is not, 0.02 kW is above
+  // 0.01 kW but 0.4 W/m², 0.51 kW / 50.5 m² = 10.1 W/m² is.
+  const Case cases[] = {{0.5f, 50.0f, 0, 0}, {0.02f, 50.5f, 0, 1}, {0.51f, 50.5f, 1, 1}};
   for (const Case& c : cases) {
     check.Effekt_ÄrVärde = c.power;
     Bv().Bv_Totalyta = c.area;

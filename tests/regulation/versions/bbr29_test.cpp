@@ -567,19 +567,23 @@ TEST_F(BBR29Test, AutomaticRulesActOnTheNextCheck) {
   projectInput().SVEBY16 = sites.NrOfSite;
 
   BBR_Class& m = MultiDwelling(50.0f);
-  m.Effekt_ÄrVärde = 0.01f;
+  m.Effekt_ÄrVärde = 0.5f;
   m.zon = 0;
   v_->Calc();
-  EXPECT_EQ(m.ElUppvärmt, 0);     // 0.01 kW is not above 0.01
+  EXPECT_EQ(m.ElUppvärmt, 0);     // 0.5 kW / 50 m² = 10 W/m², not above 10
   EXPECT_EQ(m.NormalStorlek, 0);  // 50 m² is small
   EXPECT_EQ(m.zon, 3);
   EXPECT_EQ(m.Byggnads_Kod, 210);  // the limits of this check were taken with the old code
 
+  // 0.02 kW is above 0.01 kW but 0.4 W/m²: the rule is per m² Atemp.
   m.Effekt_ÄrVärde = 0.02f;
   Bv().Bv_Totalyta = 50.5f;
   v_->Calc();
-  EXPECT_EQ(m.ElUppvärmt, 1);
+  EXPECT_EQ(m.ElUppvärmt, 0);
   EXPECT_EQ(m.NormalStorlek, 1);
+  m.Effekt_ÄrVärde = 0.51f;  // 0.51 / 50.5 = 10.1 W/m²
+  v_->Calc();
+  EXPECT_EQ(m.ElUppvärmt, 1);
 
   m.ElUppvärmt_Auto = 0;
   m.NormalStorlek_Auto = 0;

@@ -143,16 +143,21 @@ TEST_F(OldVersionCheck, ElectricHeatingIsDecidedPerSquareMetreInVersions16And19)
   EXPECT_EQ(check.ElUppvärmt, 1);
 }
 
-TEST_F(OldVersionCheck, Version22DecidesElectricHeatingByThePowerAlone) {
+TEST_F(OldVersionCheck, Version22DecidesElectricHeatingPerSquareMetreOfTheJudgedPower) {
   Bv().Bv_Totalyta = 10000.0f;
   check.ElUppvärmt_Auto = 1;
   check.Byggnads_Kod = 210;
   check.zon = 1;
-  check.Effekt_ÄrVärde = 0.01f;
-  SetElectricPower(500.0f);  // per m² well above; version 22 does not look at it
+  // The power the check judges: 100 kW / 10000 m² = 10 W/m², not above 10; the supply's own
+  // 500 kW is not the judged figure here.
+  check.Effekt_ÄrVärde = 100.0f;
+  SetElectricPower(500.0f);
   v22.Calc();
   EXPECT_EQ(check.ElUppvärmt, 0);
-  check.Effekt_ÄrVärde = 0.02f;
+  check.Effekt_ÄrVärde = 0.02f;  // above 0.01 kW, but 0.002 W/m²
+  v22.Calc();
+  EXPECT_EQ(check.ElUppvärmt, 0);
+  check.Effekt_ÄrVärde = 101.0f;  // 10.1 W/m²
   v22.Calc();
   EXPECT_EQ(check.ElUppvärmt, 1);
 }
