@@ -57,13 +57,13 @@ Single FuelEnergy(const PrimärEnergiUnits& unit) {
   return HeatCatalogue().Fuels.Unit(unit.FuelNr).FuelsEnergy();
 }
 
-// The weighted heat corrected for the site: by the ratio the factor tables were corrected with,
-// else by the geographic factor itself.
-Single SiteCorrected(Single weighted, Single ortKvot, Single fgeo) {
-  if (ortKvot > 0.05f) return ortKvot * weighted;
-  if (fgeo > 0.05f) return weighted / fgeo;
-  return weighted;
+// The geographic factor divides each carrier's space heat, never its hot water; a sum per use
+// over the carriers (each weighted by its own factor) is divided alike, so the sum is carrier by
+// carrier. A factor too small to be a site's corrects nothing.
+Single SiteCorrected(Single spaceHeat, Single hotWater, Single fgeo) {
+  return fgeo > 0.05f ? spaceHeat / fgeo + hotWater : spaceHeat + hotWater;
 }
+
 
 }  // namespace
 
@@ -206,6 +206,7 @@ BBR_Class::BoughtHeat BBR_Class::SumBoughtHeat(BBRVersionData& V, bool weighted,
 
 void BBR_Class::WeighBoughtHeat(const BoughtHeat& b, bool weighted, Single fgeo) {
   const std::array<Single, 6>& tot = b.tot;
+  const std::array<Single, 5>& judged = weighted ? b.w : b.pe;
   for (int s = 0; s <= 4; ++s) {
     if (tot[s] <= 1e-12f) {
       Primärenergifaktor_Värme_PE(s) = kNoFactor;
@@ -220,8 +221,8 @@ void BBR_Class::WeighBoughtHeat(const BoughtHeat& b, bool weighted, Single fgeo)
       Primärenergifaktor_Värme_TOT(s) = kNoCorrection;
       Viktningsfaktor_Värme_TOT(s) = kNoCorrection;
     } else {
-      // The geographic factor corrects the space heating, not the hot water.
-      Primärenergifaktor_OrtKvot = tot[0] > 0.0f ? ((tot[1] + tot[2]) / fgeo + tot[3]) / tot[0] : fgeo;
+      // The quotient the carrier-by-carrier correction makes of the judged heat.
+      Primärenergifaktor_OrtKvot = judged[0] > 0.0f ? SiteCorrected(judged[4], judged[3], fgeo) / judged[0] : fgeo;
       Primärenergifaktor_Värme_TOT(s) = Primärenergifaktor_OrtKvot * Primärenergifaktor_Värme_PE(s);
       Viktningsfaktor_Värme_TOT(s) = Viktningsfaktor_Värme_PE(s) * Primärenergifaktor_OrtKvot;
     }
@@ -231,7 +232,7 @@ void BBR_Class::WeighBoughtHeat(const BoughtHeat& b, bool weighted, Single fgeo)
   Värme_Varmvatten_ÄrVärde = tot[3];
   Värme_ÄrVärde = tot[0];
 
-  Värme_ÄrVärde_Korr = SiteCorrected(weighted ? b.w[0] : b.pe[0], Primärenergifaktor_OrtKvot, fgeo);
+  Värme_ÄrVärde_Korr = SiteCorrected(judged[4], judged[3], fgeo);
 }
 
 void BBR_Class::TakeRunElectricityAndCooling() {
@@ -383,33 +384,38 @@ void BBR_Class::TakeCellsOffBoughtHeat(BBRVersionData& V, bool weighted, const B
   const Primärenergi& supply = *MyPrimEnergy();
   Single left = Värmeel_Solceller_ÄrVärde;
   Single heat = 0.0f;
-  Single heatWeighted = 0.0f;
+  Single spaceWeighted = 0.0f;
+  Single waterWeighted = 0.0f;
+  // What is left of a carrier's heat keeps its split into space heat and hot water, which the
+  // geographic factor treats apart.
+  const auto take = [&](Single space, Single water, Single factor, bool electric) {
+    const Single total = space + water;
+    Single e = total;
+    if (electric) {
+      const Single used = left > e ? e : left;
+      e -= used;
+      left -= used;
+    }
+    const Single kept = total > 0.0f ? e / total : 0.0f;
+    heat += e;
+    spaceWeighted += factor * space * kept;
+    waterWeighted += factor * water * kept;
+  };
   for (Integer n = 1; n <= supply.UnitNr; ++n) {
     const PrimärEnergiUnits& unit = supply.Unit(n);
     if (unit.Heater_Nr == kSolarCells) continue;
     const std::string carrier = RegulationCarrier(unit.Fuel);
     const Single factor = weighted ? V.Viktningsfaktor(carrier) : V.Primärenergifaktor(carrier);
-    Single e = PerArea(supply.Energy(0, 2, 3, n) + supply.Energy(0, 3, 3, n) + supply.Energy(0, 1, 3, n), A) *
-               FuelEnergy(unit);
-    if (unit.FuelNr == kElectricFuelNr) {
-      if (left > e) {
-        left -= e;
-        e = 0.0f;
-      } else {
-        e -= left;
-        left = 0.0f;
-      }
-    }
-    heat += e;
-    heatWeighted += factor * e;
+    const Single fe = FuelEnergy(unit);
+    take(PerArea(supply.Energy(0, 1, 3, n) + supply.Energy(0, 2, 3, n), A) * fe, PerArea(supply.Energy(0, 3, 3, n), A) * fe,
+         factor, unit.FuelNr == kElectricFuelNr);
   }
   // The direct electric backup comes last, so the cells' electricity left covers it too.
-  Single backup = supply.UncoveredHeat() > 0.0f ? PerArea(supply.UncoveredHeat(), A) : 0.0f;
-  backup = left > backup ? 0.0f : backup - left;
-  heat += backup;
-  heatWeighted += (weighted ? bought.uncoveredWeight : bought.uncoveredPef) * backup;
+  if (supply.UncoveredHeat() > 0.0f)
+    take(PerArea(supply.UncoveredHeatEnergy.at(0, 1) + supply.UncoveredHeatEnergy.at(0, 2), A),
+         PerArea(supply.UncoveredHeatEnergy.at(0, 3), A), weighted ? bought.uncoveredWeight : bought.uncoveredPef, true);
   Värme_ÄrVärde = heat;
-  Värme_ÄrVärde_Korr = SiteCorrected(heatWeighted, Primärenergifaktor_OrtKvot, fgeo);
+  Värme_ÄrVärde_Korr = SiteCorrected(spaceWeighted, waterWeighted, fgeo);
 }
 
 void BBR_Class::SetShownCoolingFactor(BBRVersionData& V, bool weighted) {

@@ -307,18 +307,24 @@ TEST_F(RegulationCalcTest, EachCellKilowattHourComesOffOnceAtTheWeightOfItsUse) 
 }
 
 // Solar-cell electricity for radiators (4 kWh/m² of a 4.5 demand) comes off the first electric
-// unit (3 kWh/m²) and then the second (5 -> 4); district heating 20 stays. Fgeo 1.5:
-// ((7 + 0) / 1.5 + 21) / 28 = 0.916667 corrects what is left as it corrects the bought heat, and
-// the judged number is the building's primary-energy number.
+// unit (3 kWh/m²: radiators 2, hot water 1) and then the second (radiators 5 -> 4); district
+// heating's 20 of hot water stays. Fgeo 1.5 divides each carrier's space heat, not its hot water,
+// in what is left as in the bought heat, and the judged number is the building's primary-energy
+// number.
 TEST_F(RegulationCalcTest, SolarHeatComesOffTheElectricUnitsAndIsWeightedAndCorrectedAsBoughtHeat) {
   struct Case {
     Integer version;
-    Single heatCorrected;  // before the solar heat: 0.916667 x weighted 28 kWh/m²
+    Single heatCorrected;  // before the solar heat
+    Single ortKvot;        // heatCorrected over the weighted heat
     Single judged;
   };
-  // 28: 1.6 x (2 + 5 + 1) + 0.9 x 20 = 30.8 -> 28.2333; left 1.6 x 4 + 0.9 x 20 = 24.4 -> 22.3667.
-  // 29: 1.8 x 8 + 0.7 x 20 = 28.4 -> 26.0333; left 1.8 x 4 + 0.7 x 20 = 21.2 -> 19.4333.
-  const Case cases[] = {{28, 28.233334f, 22.366667f}, {29, 26.033333f, 19.433333f}};
+  // 28: 1.6 x 7 / 1.5 + 1.6 x 1 + 0.9 x 20 = 7.4667 + 1.6 + 18 = 27.0667 of 30.8 weighted
+  //     (0.878788); left 1.6 x 4 / 1.5 + 0.9 x 20 = 22.2667.
+  // 29: 1.8 x 7 / 1.5 + 1.8 x 1 + 0.7 x 20 = 8.4 + 1.8 + 14 = 24.2 of 28.4 weighted (0.852113);
+  //     left 1.8 x 4 / 1.5 + 0.7 x 20 = 18.8.
+  // One mean ratio over all carriers, ((7 + 0) / 1.5 + 21) / 28 = 0.916667, would give 28.2333
+  // and 26.0333: it divides the district heat's hot water by the electricity's space share.
+  const Case cases[] = {{28, 27.066667f, 0.878788f, 22.266667f}, {29, 24.2f, 0.852113f, 18.8f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
     check_ = BBR_Class();
@@ -357,7 +363,7 @@ TEST_F(RegulationCalcTest, SolarHeatComesOffTheElectricUnitsAndIsWeightedAndCorr
     EXPECT_FLOAT_EQ(check_.Värmeel_Solceller_ÄrVärde, 4.0f);
     EXPECT_NEAR(check_.Solceller_BehovSumma.at(kSolarRadiatorHeat, 1), 4.5f, kTol);
     EXPECT_FLOAT_EQ(check_.Värme_FrånSolceller_ÄrVärde, 4.0f);
-    EXPECT_NEAR(check_.Primärenergifaktor_OrtKvot, 0.9166667f, kTol);
+    EXPECT_NEAR(check_.Primärenergifaktor_OrtKvot, c.ortKvot, kTol);
     EXPECT_NEAR(check_.Värme_ÄrVärde, 24.0f, kTol);
     EXPECT_NEAR(check_.Värme_ÄrVärde_Korr, c.judged, kTol);
     EXPECT_NEAR(check_.Byggnadens_primärenergital, c.judged, kTol);
