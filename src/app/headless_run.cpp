@@ -39,6 +39,7 @@
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_cost.h"
 #include "model/supply/production_unit.h"
 #include "platform/child_processes.h"
 #include "platform/message_box.h"
@@ -450,6 +451,15 @@ json Carriers() {
   return carriers;
 }
 
+// What the supply leaves uncovered, bought as direct electricity at the price of electricity.
+json UncoveredHeat() {
+  const Primärenergi* supply = MyPrimEnergy();
+  if (supply == nullptr) return json{{"energy_kwh", N(0.0f)}, {"peak_kw", N(0.0f)}, {"cost_kr", N(0.0f)}};
+  return json{{"energy_kwh", N(supply->UncoveredHeat())},
+              {"peak_kw", N(supply->UncoveredHeatPower.at(0))},
+              {"cost_kr", N(UncoveredHeatCost(*supply, kAllHeatUses))}};
+}
+
 // The regulation's account by carrier and use, kWh/m² Atemp a year.
 json RegulationAccount(const BBR_Class& c) {
   return json{{"heat", N(c.Värme_ÄrVärde)},
@@ -491,7 +501,8 @@ json Figures(const ProjectWork& w) {
   c.Calc();
   BBRVersionData* version = c.VERSIONSDATA();
   const std::optional<std::string> noVerdict = version != nullptr ? NoVerdictReason(c) : std::optional<std::string>("");
-  const Single power = MyPrimEnergy() != nullptr ? MyPrimEnergy()->ElectricHeatingPower() : 0.0f;
+  // The installed electric power for heating the check judged, which decides the electric heating.
+  const Single power = c.Effekt_ÄrVärde;
   const Single meanU = CalcMeanUValue();
   struct Requirement {
     const char* key;
@@ -529,6 +540,9 @@ json Figures(const ProjectWork& w) {
                               {"building_category", N(c.Byggnads_Index)},
                               {"building_category_name", c.ByggnadsNamnet()},
                               {"geographic_factor", N(c.Primärenergifaktor_Ort)},
+                              {"electric_heating_power_kw", N(power)},
+                              {"electric_heating_power_w_per_m2", N(ElectricHeatingPerArea(power, Bv().Bv_Totalyta) * 1000.0f)},
+                              {"electrically_heated", c.ElUppvärmt == 1},
                               {"requirements", checks},
                               {"account_kwh_per_m2", RegulationAccount(c)}};
   if (noVerdict && !noVerdict->empty()) record["regulation"]["no_verdict_reason"] = *noVerdict;
@@ -539,6 +553,7 @@ json Figures(const ProjectWork& w) {
   record["verdict"] = VerdictName(whole);
   record["energy_by_use"] = EnergyByUse();
   record["energy_by_carrier"] = Carriers();
+  record["uncovered_heat"] = UncoveredHeat();
   record["months"] = Months();
   record["costs"] = Costs();
   c.PutToLegacy();

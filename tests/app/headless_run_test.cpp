@@ -32,6 +32,8 @@
 #include "app/program.h"
 #include "calc/run_driver.h"
 #include "model/supply/heat_supply.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "results/window/result_window_controls.h"
@@ -297,8 +299,10 @@ ProgramValues ProgramValuesOfTheRun() {
   v["/change_stamp"] = {false, 0.0f, Pv().Pv_ChangeTime};
   single("/site/latitude", MyClimate().Latitude);
   single("/regulation/geographic_factor", c.Primärenergifaktor_Ort);
+  single("/regulation/electric_heating_power_kw", c.Effekt_ÄrVärde);
+  single("/regulation/electric_heating_power_w_per_m2", c.Effekt_ÄrVärde / Bv().Bv_Totalyta * 1000.0f);
   const Single requirements[][2] = {{c.SpecifikEnergi_ÄrVärde, c.SpecifikEnergi_Max},
-                                    {MyPrimEnergy()->ElectricHeatingPower(), c.Effekt_MaxInstallerad},
+                                    {c.Effekt_ÄrVärde, c.Effekt_MaxInstallerad},
                                     {CalcMeanUValue(), c.UM_Max}};
   for (int r = 0; r < 3; ++r) {
     single("/regulation/requirements/" + std::to_string(r) + "/value", requirements[r][0]);
@@ -390,6 +394,12 @@ ProgramValues ProgramValuesOfTheRun() {
     single(at + "/bought_hot_water", supply.Energy(0, 3, 3, u));
     single(at + "/cost_kr", PricedByTariff(unit.Price) ? TariffTotalCost(unit.Price) : bought * unit.Price.Value());
   }
+  single("/uncovered_heat/energy_kwh", supply.UncoveredHeatEnergy.at(0, 0));
+  single("/uncovered_heat/peak_kw", supply.UncoveredHeatPower.at(0));
+  double uncoveredCost = 0.0;
+  for (Integer k = 1; k <= 3; ++k)
+    uncoveredCost += static_cast<double>(supply.UncoveredHeatEnergy.at(0, k)) * popt().EnergyCostElectr;
+  v["/uncovered_heat/cost_kr"] = {false, 0.0f, uncoveredCost};
   for (const auto& [key, row] : {std::pair{"heat", Integer{3}}, std::pair{"electricity", Integer{11}},
                                  std::pair{"cooling", Integer{14}}}) {
     const ResultRowCost cost = ResultRowCostOf(row);

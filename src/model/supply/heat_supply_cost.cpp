@@ -29,6 +29,8 @@ double HeatSupplyDelivered(const Primärenergi& supply, const HeatUses& uses) {
     for (Integer k = 1; k <= 3; ++k)
       if (uses[static_cast<std::size_t>(k - 1)]) delivered += supply.Energy(0, k, 2, u);
   }
+  for (Integer k = 1; k <= 3; ++k)
+    if (uses[static_cast<std::size_t>(k - 1)]) delivered += supply.UncoveredHeatEnergy.at(0, k);
   return delivered;
 }
 
@@ -51,6 +53,15 @@ double HeatSupplyCost(const Primärenergi& supply, const HeatUses& uses, Integer
       }
     }
   }
+  if (unit == 0) cost += UncoveredHeatCost(supply, uses);
+  return cost;
+}
+
+double UncoveredHeatCost(const Primärenergi& supply, const HeatUses& uses) {
+  double cost = 0.0;
+  for (Integer k = 1; k <= 3; ++k)
+    if (uses[static_cast<std::size_t>(k - 1)])
+      cost += static_cast<double>(supply.UncoveredHeatEnergy.at(0, k)) * popt().EnergyCostElectr;
   return cost;
 }
 

@@ -16,12 +16,16 @@ class PriceAdvanced;
 using HeatUses = std::array<bool, 3>;
 inline constexpr HeatUses kAllHeatUses = {true, true, true};
 
-// The heat delivered to the chosen uses by every unit that burns a fuel (kWh, the building's).
+// The heat delivered to the chosen uses by every unit that burns a fuel and by the direct
+// electric backup that covers what the units leave (kWh, the building's).
 double HeatSupplyDelivered(const Primärenergi& supply, const HeatUses& uses);
-// What that heat costs (kr a year, the building's) of unit `unit` (0 every unit): a tariff-priced
-// unit its tariff's year cost shared by what each use buys, any other unit its bought energy at
-// its price.
+// What that heat costs (kr a year, the building's) of unit `unit` (0 every unit and the backup):
+// a tariff-priced unit its tariff's year cost shared by what each use buys, any other unit its
+// bought energy at its price, the backup its heat at the price of electricity.
 double HeatSupplyCost(const Primärenergi& supply, const HeatUses& uses, Integer unit);
+// The heat the units left uncovered in the chosen uses, bought as direct electricity at the
+// price of electricity (kr a year, the building's).
+double UncoveredHeatCost(const Primärenergi& supply, const HeatUses& uses);
 // What the tariff a price names bills a year of `yearEnergy` kWh at the billed power `power` (kW),
 // the energy shared over the months as the unit's last run shared its own (evenly when it bought
 // nothing): the run's own pricing of a changed year. 0 for a price without a tariff.

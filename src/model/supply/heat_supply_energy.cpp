@@ -170,6 +170,8 @@ void Primärenergi::BookUncovered(const DemandMatrix& left, const ClassWeights& 
       UncoveredHeatEnergy(p, c) += v * w.time(p);
       power += v;
     }
+    // A class-part without hours never happens: what it leaves is no power the backup needs.
+    if (!(w.time(p) > 0.0f)) continue;
     if (power > UncoveredHeatPower(p)) UncoveredHeatPower(p) = power;
     if (power > UncoveredHeatPower(0)) UncoveredHeatPower(0) = power;
   }

@@ -310,6 +310,13 @@ void PrintPrimEnergy::PrintData(Integer grap) {
         }
         PrintSummaryBlock(kSummaryRowBlock, kSummaryRowHeight, y, kSummaryRowHeight - kSummaryOverlap);
       }
+      // Heat no unit delivered is bought as direct electricity: the cost sum pays for it.
+      if (table == 3)
+        for (std::size_t c = 0; c < 4; ++c) {
+          const Integer use = kSummaryCellUse[c];
+          sums[static_cast<std::size_t>(use)][3] +=
+              static_cast<double>(supply.UncoveredHeatEnergy.at(0, use)) * popt().EnergyCostElectr;
+        }
       f.SetCaption("SumLabel", UnitPageText(kSummarySumText));
       for (std::size_t c = 0; c < 4; ++c) {
         const double sum = sums[static_cast<std::size_t>(kSummaryCellUse[c])][static_cast<std::size_t>(table)];

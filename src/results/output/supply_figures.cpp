@@ -192,12 +192,17 @@ void SetPrimenergySiff(FormAccess& Res) {
   Res.SetCaption({"DescriptLab1Sum", 0}, ResText(4332));
   Res.SetCaption({"DescriptLab2Sum", 0}, p.co2 ? std::string("Summa prod co2") : ResText(4333));
   Res.SetCaption({"DescriptLab3Sum", 1}, ResText(4334));
-  // The regulation figures buy the deficit as direct electricity: the note says so where it shows.
+  // The regulation figures buy the deficit as direct electricity: the note says so where it shows,
+  // and the produced heat's note says once how much it is.
   const std::string deficit = CaptionByLanguage("OBS Underskott i värmeproduktion! Täcks av direktverkande el.",
                                                 "Note: heat production falls short! Covered by direct electricity.");
+  const std::string left = Fstr(supply.UncoveredHeat(), 0);
+  const std::string deficitAmount =
+      CaptionByLanguage("OBS Tillförseln lämnar ", "Note: the supply leaves ") + left +
+      CaptionByLanguage(" kWh otäckt (direktverkande el).", " kWh uncovered (direct electricity).");
   for (int i : {1, 2, 0}) {
     Res.SetVisible({"Underprod", i}, !supply.OkCalc);
-    Res.SetCaption({"Underprod", i}, deficit);
+    Res.SetCaption({"Underprod", i}, i == 0 ? deficitAmount : deficit);
   }
 }
 

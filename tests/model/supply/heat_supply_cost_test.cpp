@@ -56,6 +56,28 @@ TEST_F(HeatSupplyCostTest, ThePriceIsTheCostOfTheHeatOverTheHeatDelivered) {
   EXPECT_NEAR(*price, 0.8214286f, 1e-6f);
 }
 
+// Heat the units leave is bought as direct electricity: with the supply above leaving 50 kWh of
+// the radiators and 10 of the hot water uncovered and electricity at 1.2 kr/kWh, the backup costs
+// 60 x 1.2 = 72 kr; the supply 172.5 + 72 = 244.5 kr for 210 + 60 = 270 kWh, 0.9055556 kr/kWh;
+// the radiators (125 + 60) / (160 + 50) = 0.8809524. A single unit's cost has no backup in it.
+TEST_F(HeatSupplyCostTest, TheUncoveredHeatIsPricedAsTheElectricityItIsBoughtAs) {
+  Unit(0.95f, {100, 20, 30}, {100, 20, 30});
+  Unit(1.5f, {60, 0, 0}, {20, 0, 0});
+  Primärenergi& supply = *MyPrimEnergy();
+  supply.UncoveredHeatEnergy.at(0, 1) = 50.0f;
+  supply.UncoveredHeatEnergy.at(0, 3) = 10.0f;
+  popt().EnergyCostElectr = 1.2f;
+  EXPECT_NEAR(UncoveredHeatCost(supply, kAllHeatUses), 72.0, 1e-4);
+  EXPECT_NEAR(HeatSupplyDelivered(supply, kAllHeatUses), 270.0, 1e-4);
+  EXPECT_NEAR(HeatSupplyCost(supply, kAllHeatUses, 0), 244.5, 1e-4);
+  const HeatUses radiators = {true, false, false};
+  EXPECT_NEAR(HeatSupplyCost(supply, radiators, 0) / HeatSupplyDelivered(supply, radiators), 0.8809524, 1e-6);
+  EXPECT_NEAR(HeatSupplyCost(supply, kAllHeatUses, 2), 30.0, 1e-5);
+  const std::optional<Single> price = HeatSupplyPricePerKWh(supply);
+  ASSERT_TRUE(price.has_value());
+  EXPECT_NEAR(*price, 0.9055556f, 1e-6f);
+}
+
 // Before a run the units have delivered nothing: the first unit that burns a fuel gives its plain
 // price; a supply of no such unit has no price of heat.
 TEST_F(HeatSupplyCostTest, WithoutDeliveredHeatTheFirstBurningUnitsPriceAndWithoutOneNone) {

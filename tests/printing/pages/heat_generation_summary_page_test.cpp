@@ -13,6 +13,8 @@
 #include "model/supply/production_unit.h"
 #include "printing/pages/heat_generation_pages.h"
 #include "printing/printout_fixture.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/supply_units.h"
 
 namespace qn7 {
@@ -124,15 +126,22 @@ TEST_F(HeatGenerationSummaryPage, TwoUnitsListTheirRowsAndSumTheFuelOnlyInACommo
   // The demand was not covered: the warning stands in every header.
   for (std::size_t header : {0u, 4u, 8u}) EXPECT_TRUE(Holds(pictures[header], T(4350))) << header;
 
-  // Both buying in the catalogue's common unit: the fuel sums are bare numbers.
+  // Both buying in the catalogue's common unit: the fuel sums are bare numbers. And 50 kWh of the
+  // radiators' heat left uncovered is bought as direct electricity at 2 kr/kWh: the cost sums
+  // are 230 + 100 = 330 kr for the radiators and 370 + 100 = 470 kr in all.
   printer_->KillDoc();
   supply().Unit(1).Sort = "kWh";
   supply().Unit(2).Sort = "kWh";
+  supply().UncoveredHeatEnergy.at(0, 1) = 50.0f;
+  supply().UncoveredHeatEnergy.at(0, 0) = 50.0f;
+  popt().EnergyCostElectr = 2.0f;
   page.PrintData(0);
   const std::vector<PictureOp> again = PicturesOn(printer_->CurrentPage());
   ASSERT_EQ(again.size(), 13u);
   EXPECT_TRUE(Holds(again[7], "130"));
   EXPECT_TRUE(Holds(again[7], T(4387)));
+  EXPECT_TRUE(Holds(again[11], "330 kr"));
+  EXPECT_TRUE(Holds(again[11], "470 kr"));
 }
 
 TEST_F(HeatGenerationSummaryPage, NineUnitsGoOnWithASecondFramedPageBelow27Cm) {

@@ -171,6 +171,10 @@ TEST_F(SupplyFiguresTest, HeatNoUnitDeliveredIsPaidAsDirectElectricityInTheCostS
     SetPrimenergySiff(res);
     EXPECT_EQ(Cells("3", 0), c.unitRow);
     EXPECT_EQ(Sums("3"), c.sums);
+    // The amount is said once, under the produced heat, the whole building's whatever the view.
+    EXPECT_NE(res.Caption({"Underprod", 0}).find("lämnar 7933 kWh otäckt"), std::string::npos)
+        << res.Caption({"Underprod", 0});
+    for (int i : {1, 2}) EXPECT_EQ(res.Caption({"Underprod", i}).find("kWh"), std::string::npos) << i;
   }
   // No unit at all: the sums are the direct electricity alone, 7933 x 2 = 15 866 kr.
   appState().Ps_PerM2Index = 0;
