@@ -65,11 +65,14 @@ void BBR24::Calc() {
     const Single A = bv.Bv_Totalyta;
     ATempArea = A;
 
-    // All units' bought fuel (kind 3) per use, yearly (part 0).
-    Radiatorvärme = Div(C(0, 1, 0, 3), A);
-    Ventilationsvärme = Div(C(0, 2, 0, 3), A);
-    Varmvattenvärme = Div(C(0, 3, 0, 3), A);
-    const Single heat = Div(C(0, 0, 0, 3), A);
+    // All units' bought fuel (kind 3) per use, yearly (part 0), and the heat they left uncovered,
+    // bought as direct electricity as the regulation check buys it.
+    const Primärenergi& supply = *MyPrimEnergy();
+    const auto bought = [&](Integer use) { return Div(Add(C(0, use, 0, 3), supply.UncoveredHeatEnergy.at(0, use)), A); };
+    Radiatorvärme = bought(1);
+    Ventilationsvärme = bought(2);
+    Varmvattenvärme = bought(3);
+    const Single heat = bought(0);
     Värme = heat;
 
     // The result parts are per m² already.

@@ -108,6 +108,23 @@ TEST_F(SpecificEnergyBreakdownTest, BreaksTheRunIntoItsParts) {
   EXPECT_EQ(b.UM, 0.001f);
 }
 
+// Heat the units left uncovered is bought as direct electricity, as the regulation check buys it:
+// 400 kWh of the radiators' and 200 of the hot water's over 200 m² add 2 and 1 kWh/m², so the
+// heat is 10 + 2, 5, 20 + 1 and 35 + 3 kWh/m², and the specific energy 61 + 3.
+TEST_F(SpecificEnergyBreakdownTest, CountsTheUncoveredHeatAsBoughtElectricity) {
+  Primärenergi& supply = *MyPrimEnergy();
+  supply.UncoveredHeatEnergy.at(0, 1) = 400.0f;
+  supply.UncoveredHeatEnergy.at(0, 3) = 200.0f;
+  supply.UncoveredHeatEnergy.at(0, 0) = 600.0f;
+  BBR24& b = SpecificEnergyBreakdown();
+  b.Calc();
+  EXPECT_EQ(S(b.Radiatorvärme), 12.0f);
+  EXPECT_EQ(S(b.Ventilationsvärme), 5.0f);
+  EXPECT_EQ(S(b.Varmvattenvärme), 21.0f);
+  EXPECT_EQ(S(b.Värme), 38.0f);
+  EXPECT_EQ(S(b.SpecifikEnergi), 64.0f);
+}
+
 TEST_F(SpecificEnergyBreakdownTest, AllLightingAndNoAppliancesCountAsPropertyElectricity) {
   Bv().BBRMinne.at(1) = 100.0f;
   Bv().BBRMinne.at(2) = 0.0f;
