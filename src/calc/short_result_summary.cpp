@@ -88,13 +88,14 @@ ShortResultSummary GatherShortResultSummary() {
   s.HeatNeedHotWater = Building(year.HotWater().Ene(0), area);
   s.HeatNeedTotal = Building(year.TotalHeat().Ene(0), area);
 
-  // Only units that produce heat for the radiators and buy fuel for it get a row.
+  // Every unit that produces heat and buys fuel for it gets a row, whichever uses it serves: a
+  // unit of the supply air or the hot water alone is one of all units too.
   Integer listed[kMaxUnits] = {};
   int listedCount = 0;
   for (Integer u = 1; u <= unitCount; ++u) {
     const Integer heater = supply.Unit(u).Heater_Nr;
-    if (E(kRadiators, kProduced, u) > 0.0f && E(kRadiators, kBought, u) > 0.0f && heater != kSummarySolarCellHeater &&
-        heater != kSummaryCollectorHeater)
+    const auto all = [&](Integer kind) { return E(kRadiators, kind, u) + E(kVentilation, kind, u) + E(kHotWater, kind, u); };
+    if (all(kProduced) > 0.0f && all(kBought) > 0.0f && heater != kSummarySolarCellHeater && heater != kSummaryCollectorHeater)
       listed[listedCount++] = u;
   }
 

@@ -172,7 +172,9 @@ TEST_F(ShortSummary, EachBuyingUnitGetsARowWithItsFuelCostAndLargerPartOfDayPowe
   EXPECT_EQ(s.ElectricHeatingPower, 18.0f);
 }
 
-TEST_F(ShortSummary, OnlyUnitsThatProduceAndBuyForTheRadiatorsGetRowsAndCollectorsCountAsSolar) {
+// A unit of one use (here the hot water) is one of all units: its row and its purchase count in
+// "all units", or the all-units row would leave out what it buys.
+TEST_F(ShortSummary, OnlyUnitsThatProduceAndBuyGetRowsAndCollectorsCountAsSolar) {
   AddUnit("Solceller", kSolarCellHeater, kOrdinaryChoice, kElectricity);
   Year(1, 1, 500.0f, 500.0f);
   AddUnit("Solfångare", kCollectorHeater, kOrdinaryChoice, kElectricity);
@@ -181,17 +183,20 @@ TEST_F(ShortSummary, OnlyUnitsThatProduceAndBuyForTheRadiatorsGetRowsAndCollecto
   Year(2, 2, 50.0f, 0.0f);
   Year(2, 3, 30.0f, 0.0f);
   AddUnit("Varmvattenberedare", kBoiler, kElectricChoice, kElectricity);
-  Year(3, 3, 900.0f, 900.0f);  // hot water only: no row, and its purchase enters no row
+  Year(3, 3, 900.0f, 900.0f);  // hot water only: a row of its own, 900 kWh of electricity
   AddUnit("Spillvärme", kBoiler, kOrdinaryChoice, kOil);
   Year(4, 1, 700.0f, 0.0f);  // heat without a purchase
   AddUnit("Solfångare utan värme", kCollectorHeater, kOrdinaryChoice, kElectricity);
   Year(5, 1, 40.0f, 0.0f);  // nothing produced for all uses: not counted
 
   const ShortResultSummary s = GatherShortResultSummary();
-  for (int r = 1; r <= 3; ++r) EXPECT_EQ(s.UnitRows.at(r).Name, "") << r;
+  EXPECT_EQ(s.UnitRows.at(1).Name, "Enhet 3 Varmvattenberedare");
+  EXPECT_EQ(s.UnitRows.at(1).HotWaterEnergy, 900.0f);  // 900 kWh x 1 kWh per kWh
+  for (int r = 2; r <= 3; ++r) EXPECT_EQ(s.UnitRows.at(r).Name, "") << r;
   EXPECT_EQ(s.UnitRows.at(4).Name, "Alla enheter");
-  EXPECT_EQ(s.UnitRows.at(4).HotWaterEnergy, 0.0f);
-  EXPECT_EQ(s.ElectricHeatingEnergy, 0.0f) << "an unlisted electric unit adds nothing";
+  EXPECT_EQ(s.UnitRows.at(4).HotWaterEnergy, 900.0f);
+  EXPECT_EQ(s.UnitRows.at(4).HeatingEnergy, 0.0f) << "heat without a purchase and the collectors' heat";
+  EXPECT_EQ(s.ElectricHeatingEnergy, 900.0f) << "the electric water heater's purchase";
   EXPECT_EQ(s.SolarHeatingVentilation, 150.0f);
   EXPECT_EQ(s.SolarHotWater, 30.0f);
   EXPECT_EQ(s.SolarTotal, 180.0f);
