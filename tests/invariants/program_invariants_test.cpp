@@ -48,6 +48,7 @@
 #include "support/scratch_folder.h"
 #include "support/file_bytes.h"
 #include "model/supply/heat_catalogue.h"
+#include "model/supply/heat_supply_cost.h"
 #include "support/caption_number.h"
 #include "support/envelope_heaviness.h"
 #include "model/climate/climate_class.h"
@@ -714,7 +715,9 @@ void ExpectTheStateWindowsHeatIsTheUserDays() {
   const RunTables& rt = runTables();
   const Primärenergi& supply = *MyPrimEnergy();
   const HeatPumpMaxima m = ComputeHeatPumpMaxima();
-  const bool twoUnitsGiveAll = supply.UnitNr <= 2 && supply.UncoveredHeatEnergy.at(0, 1) < 1.0 && Bv().Bv_LossisSet == 0;
+  // Nothing uncovered in any class with hours: a shortfall of a few hours is under 1 kWh a year
+  // but not under the kW the halves are compared to.
+  const bool twoUnitsGiveAll = supply.UnitNr <= 2 && supply.UncoveredHeatPower.at(0) < 1e-3f && Bv().Bv_LossisSet == 0;
   const int days = rt.Bl_TwoUserDays ? 2 : 1;
   int differing = 0;
   for (Integer week = 1; week <= days; ++week)
@@ -859,6 +862,70 @@ void ProgramInvariants::ExpectNoAuxiliaryElectricityInTheHeatingPower() {
   ASSERT_TRUE(RunCurrentProject().ran);
 }
 
+// ---- The regulation's definitions -------------------------------------------------------------
+
+// The bought heat the check judges, worked carrier by carrier: each unit's space heat over the
+// geographic factor and its hot water as it is, times its carrier's factor (the weighting factor
+// from version 29, the primary-energy factor before), and the heat no unit delivered bought as
+// electricity alike; per m² Atemp. Beside it the same heat with one mean ratio of space heat to
+// all heat over every carrier, which is right only where one carrier serves every use.
+struct HandHeat {
+  double byCarrier = 0.0, byMeanRatio = 0.0;
+};
+HandHeat JudgedHeatByHand(BBR_Class& check) {
+  BBRVersionData& version = *check.VERSIONSDATA();
+  const bool weighted = check.Version >= 29;
+  const auto factor = [&](const std::string& carrier) -> double {
+    return weighted ? version.Viktningsfaktor(carrier) : version.Primärenergifaktor(carrier);
+  };
+  const Primärenergi& supply = *MyPrimEnergy();
+  const double fgeo = check.Primärenergifaktor_Ort;
+  double corrected = 0.0, factored = 0.0, space = 0.0, all = 0.0;
+  const auto add = [&](double f, double radiators, double air, double water) {
+    corrected += f * ((radiators + air) / fgeo + water);
+    factored += f * (radiators + air + water);
+    space += radiators + air;
+    all += radiators + air + water;
+  };
+  for (Integer u = 1; u <= supply.UnitNr; ++u) {
+    const PrimärEnergiUnits& unit = supply.Unit(u);
+    if (unit.Heater_Nr == kSolarCellHeater) continue;
+    const double fe = HeatCatalogue().Fuels.Unit(unit.FuelNr).FuelsEnergy();
+    add(factor(BBR_Class::RegulationCarrier(unit.Fuel)), fe * supply.Energy(0, 1, 3, u), fe * supply.Energy(0, 2, 3, u),
+        fe * supply.Energy(0, 3, 3, u));
+  }
+  add(factor("El"), supply.UncoveredHeatEnergy.at(0, 1), supply.UncoveredHeatEnergy.at(0, 2),
+      supply.UncoveredHeatEnergy.at(0, 3));
+  const double area = Bv().Bv_Totalyta;
+  HandHeat h;
+  h.byCarrier = corrected / area;
+  h.byMeanRatio = all > 0.0 ? (space / fgeo + (all - space)) / all * factored / area : 0.0;
+  return h;
+}
+
+// Electrically heated is the installed electric power for heating above 10 W per m² Atemp, in
+// every version; the uncovered heat's power is there only where heat was left uncovered; and the
+// judged heat is the carrier-by-carrier sum.
+void ExpectTheRegulationsOwnDefinitions() {
+  BBR_Class& check = RegulationCheck();
+  check.Calc();
+  const Primärenergi& supply = *MyPrimEnergy();
+  const double area = Bv().Bv_Totalyta;
+  if (check.Effekt_MaxInstallerad_Auto == 1)
+    EXPECT_EQ(check.Effekt_ÄrVärde, supply.ElectricHeatingPower()) << "the judged power is the supply's";
+  if (check.ElUppvärmt_Auto == 1) {
+    const bool electric = static_cast<double>(check.Effekt_ÄrVärde) * 1000.0 / area > 10.0;
+    EXPECT_EQ(check.ElUppvärmt, electric ? 1 : 0)
+        << check.Effekt_ÄrVärde << " kW over " << area << " m2 Atemp, version " << check.Version;
+  }
+  if (supply.UncoveredHeat() == 0.0f)
+    EXPECT_EQ(supply.UncoveredHeatPower.at(0), 0.0f) << "uncovered power, kW, with no heat uncovered";
+  if (check.Version >= 25 && check.Värmeel_Solceller_ÄrVärde == 0.0f && check.Primärenergifaktor_Ort > 0.05f) {
+    const double hand = JudgedHeatByHand(check).byCarrier;
+    EXPECT_NEAR(check.Värme_ÄrVärde_Korr, hand, 1e-4 * hand + 1e-3) << "the judged heat, kWh/m2, carrier by carrier";
+  }
+}
+
 // ---- The climate system's typed losses ------------------------------------------------------------
 
 // The heat of the year's records and the units' deliveries of one run, kWh.
@@ -960,6 +1027,10 @@ void ProgramInvariants::HoldBeyondTheMonths() {
     if (HasFatalFailure()) return;
   }
   {
+    SCOPED_TRACE("the regulation's own definitions");
+    ExpectTheRegulationsOwnDefinitions();
+  }
+  {
     SCOPED_TRACE("figures in two places");
     ExpectTheMonthTableShowsTheResults();
     ExpectTheCellsFigureIsOneFigure();
@@ -1026,6 +1097,19 @@ void ProgramInvariants::HoldBeyondTheMonths() {
   EXPECT_TRUE(misses.lines.empty()) << "the windows' sun against the hourly year:" << misses.Text();
 }
 
+// The corpus project of that name made in a program started afresh and run; false (with a
+// failure) when there is none of the name. Message boxes are the caller's to script.
+bool MakeAndRunCorpusProject(const std::string& name) {
+  const auto project = std::find_if(ProjectCorpus().begin(), ProjectCorpus().end(),
+                                    [&name](const CorpusProject& p) { return p.name == name; });
+  EXPECT_NE(project, ProjectCorpus().end()) << name;
+  if (project == ProjectCorpus().end()) return false;
+  test::StartCorpusProgram();
+  EXPECT_TRUE(project->make()) << name;
+  EXPECT_TRUE(RunCurrentProject().ran) << name;
+  return true;
+}
+
 // The catalogue office as a consultant adds 1 m2 of collector before its district heating: the
 // collector's pump heats nothing, so the office is no electrically heated building, its compressor
 // cooling keeps the weight 1.875 and its verdict stands. Its number moves by what the collector
@@ -1040,14 +1124,8 @@ TEST(CatalogueOfficeWithACollector, KeepsItsVerdictAndIsNoElectricallyHeatedBuil
   };
   const auto run = [](const std::string& name) {
     Verdict v;
-    const auto project = std::find_if(ProjectCorpus().begin(), ProjectCorpus().end(),
-                                      [&name](const CorpusProject& p) { return p.name == name; });
-    EXPECT_NE(project, ProjectCorpus().end()) << name;
-    if (project == ProjectCorpus().end()) return v;
-    test::StartCorpusProgram();
     ScriptedMessageBoxes boxes;
-    EXPECT_TRUE(project->make()) << name;
-    EXPECT_TRUE(RunCurrentProject().ran) << name;
+    if (!MakeAndRunCorpusProject(name)) return v;
     BBR_Class& check = RegulationCheck();
     check.Calc();
     v = {check.Byggnadens_primärenergital, check.KylUppräkning, MyPrimEnergy()->ElectricHeatingPower(),
@@ -1070,6 +1148,121 @@ TEST(CatalogueOfficeWithACollector, KeepsItsVerdictAndIsNoElectricallyHeatedBuil
   EXPECT_NE(collector.change, 0.0);
   EXPECT_NEAR(collector.number - alone.number, collector.change, 0.02) << "primary-energy number, kWh/m2";
 }
+
+// What a corpus project gives the regulation check once run afresh.
+struct CheckOfTheRun {
+  Single number = 0.0f, cooling = 0.0f, power = 0.0f, uncovered = 0.0f, uncoveredPower = 0.0f;
+  Single heat = 0.0f;
+  HandHeat hand;
+  bool pass = false;
+  Integer electric = -1;
+  double supplyCost = 0.0, unitsCost = 0.0, electricityPrice = 0.0;
+};
+CheckOfTheRun RunTheCorpusProject(const std::string& name) {
+  CheckOfTheRun r;
+  ScriptedMessageBoxes boxes;
+  if (!MakeAndRunCorpusProject(name)) return r;
+  BBR_Class& check = RegulationCheck();
+  check.Calc();
+  const Primärenergi& supply = *MyPrimEnergy();
+  r.number = check.Byggnadens_primärenergital;
+  r.cooling = check.KylUppräkning;
+  r.power = check.Effekt_ÄrVärde;
+  r.uncovered = supply.UncoveredHeat();
+  r.uncoveredPower = supply.UncoveredHeatPower.at(0);
+  r.heat = check.Värme_ÄrVärde_Korr;
+  r.hand = JudgedHeatByHand(check);
+  r.pass = check.Energi_Ok;
+  r.electric = check.ElUppvärmt;
+  r.supplyCost = HeatSupplyCost(supply, kAllHeatUses, 0);
+  for (Integer u = 1; u <= supply.UnitNr; ++u) r.unitsCost += HeatSupplyCost(supply, kAllHeatUses, u);
+  r.electricityPrice = popt().EnergyCostElectr;
+  ResetAllState();
+  return r;
+}
+
+// The catalogue office (600 m2 Atemp) on its district heating fails its limit of 70 by some 8.
+// Electrically heated is above 10 W/m2 Atemp of installed electric power for heating, 6 kW here:
+// an electric supply-air heater of some 1 kW and the ground-source heat pump of some 3 kW keep
+// the office a building not electrically heated, whose compressor cooling weighs 1.875; with the
+// heater, whose electricity weighs 1.8 against the district heat's 0.7, it keeps its fail. An
+// electric boiler that heats it all, well above 6 kW, makes it one, whose cooling weighs 1.
+TEST(ElectricHeating, IsTheInstalledPowerAbove10WattsPerSquareMetreAtemp) {
+  constexpr int kByItsNumber = -1;
+  const struct {
+    const char* name;
+    Integer electric;
+    int pass;  // 1 pass, 0 fail
+  } cases[] = {{"OfficeCatalogueFileOpened", 0, 0},
+               {"OfficeCatalogueWithAnElectricAirHeater", 0, 0},
+               {"OfficeCatalogueWithTheGroundHeatPump", 0, kByItsNumber},
+               {"OfficeCatalogueOnAnElectricBoiler", 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CheckOfTheRun r = RunTheCorpusProject(c.name);
+    EXPECT_EQ(r.electric, c.electric) << r.power << " kW over 600 m2";
+    EXPECT_EQ(r.power / 600.0f > 0.01f, c.electric == 1) << r.power << " kW";
+    EXPECT_FLOAT_EQ(r.cooling, c.electric == 1 ? 1.0f : 1.875f);
+    if (c.pass != kByItsNumber) EXPECT_EQ(r.pass, c.pass == 1) << r.number;
+  }
+  // The heaters buy electricity for heating, some kW of it, but not 6.
+  for (const char* name : {"OfficeCatalogueWithAnElectricAirHeater", "OfficeCatalogueWithTheGroundHeatPump"}) {
+    const Single power = RunTheCorpusProject(name).power;
+    EXPECT_GT(power, 0.3f) << name;
+    EXPECT_LT(power, 6.0f) << name;
+  }
+}
+
+// District heating limited below its largest power leaves heat uncovered, bought as direct
+// electricity: at 0.99 of it a few hours' shortfall (well under 1 kW, under 2 W/m2) leaves the
+// verdict and the flag of the unlimited office; at half of it some 1500 kWh. The shortfall's cost
+// is its kWh at the price of electricity, in the supply's cost beside what the units cost. The
+// flats' district heating limited to the largest power of a class with hours leaves nothing
+// uncovered, and no uncovered power (a class without hours needs none) to make them electrically
+// heated.
+TEST(LimitedDistrictHeating, BuysItsShortfallAsElectricityAndJudgesItsPowerPerSquareMetre) {
+  const CheckOfTheRun unlimited = RunTheCorpusProject("OfficeCatalogueFileOpened");
+  EXPECT_EQ(unlimited.uncovered, 0.0f);
+  for (const char* name : {"OfficeCatalogueDistrictHeatingAt099OfItsPeak", "OfficeCatalogueDistrictHeatingAtHalfItsPeak"}) {
+    SCOPED_TRACE(name);
+    const CheckOfTheRun r = RunTheCorpusProject(name);
+    EXPECT_GT(r.uncovered, 0.0f);
+    EXPECT_NEAR(r.supplyCost - r.unitsCost, static_cast<double>(r.uncovered) * r.electricityPrice,
+                1e-6 * r.supplyCost + 1e-6)
+        << r.uncovered << " kWh at " << r.electricityPrice << " kr/kWh";
+    EXPECT_GT(r.uncoveredPower, 0.0f);
+    EXPECT_EQ(r.electric, r.power / 600.0f > 0.01f ? 1 : 0) << r.power << " kW";
+  }
+  const CheckOfTheRun few = RunTheCorpusProject("OfficeCatalogueDistrictHeatingAt099OfItsPeak");
+  EXPECT_LT(few.uncoveredPower, 1.0f);
+  EXPECT_EQ(few.electric, unlimited.electric);
+  EXPECT_EQ(few.pass, unlimited.pass);
+  EXPECT_NEAR(few.number, unlimited.number, 0.1f);
+  const CheckOfTheRun half = RunTheCorpusProject("OfficeCatalogueDistrictHeatingAtHalfItsPeak");
+  EXPECT_GT(half.uncovered, 500.0f);
+
+  const CheckOfTheRun flats = RunTheCorpusProject("FlatsCatalogueDistrictHeatingAtItsPeak");
+  EXPECT_EQ(flats.uncovered, 0.0f);
+  EXPECT_EQ(flats.uncoveredPower, 0.0f);
+  EXPECT_EQ(flats.power, 0.0f);
+  EXPECT_EQ(flats.electric, 0);
+}
+
+// The catalogue flats with direct electric radiators and supply air and district-heated hot
+// water: the geographic factor divides the electricity's space heat, not the district heat's hot
+// water, so the judged heat is the carrier-by-carrier sum worked by hand, and one mean ratio over
+// both carriers (which divides the hot water's weight by the electricity's space share) is off
+// by more than 1 kWh/m2.
+// With the typed factor 1.5: the radiators' 42 202 kWh of electricity over 600 m2 are 70.34
+// kWh/m2, x 1.8 / 1.5 = 84.40; the hot water's 18 000 kWh of district heat 30 kWh/m2, x 0.7 = 21;
+// 105.40 in all, where one mean ratio gives (70.34 / 1.5 + 30) / 100.34 x 147.61 = 113.1.
+TEST(GeographicFactor, DividesEachCarriersOwnSpaceHeat) {
+  const CheckOfTheRun r = RunTheCorpusProject("FlatsCatalogueElectricSpaceHeatDistrictHotWater");
+  EXPECT_NEAR(r.heat, r.hand.byCarrier, 1e-4 * r.hand.byCarrier + 1e-3);
+  EXPECT_GT(std::abs(r.hand.byCarrier - r.hand.byMeanRatio), 1.0) << r.hand.byCarrier << " against " << r.hand.byMeanRatio;
+  EXPECT_EQ(r.electric, 1) << r.power << " kW of direct electric heating over 600 m2";
+}
+
 
 // A heavy office on an older site whose statistics file is of the older kind (the corpus holds one,
 // without the smoothed temperatures' months) gets the months of heat and sun it gets on the site's

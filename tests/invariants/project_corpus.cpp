@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +28,7 @@
 #include "model/input/project_start_defaults.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
+#include "model/run/run_tables.h"
 #include "model/shading/horizon_window.h"
 #include "model/shading/shading_factor.h"
 #include "model/supply/heat_catalogue.h"
@@ -340,6 +343,17 @@ bool OnTestYearSite(Integer site) {
 
 void Add(std::vector<CorpusProject>& corpus, std::string name, std::function<bool()> make, bool hourly) {
   corpus.push_back({std::move(name), std::move(make), hourly});
+}
+
+// The uses (radiators, supply air, hot water) a unit serves, as the supply window's priority
+// table and use boxes leave them: each use it serves first, the others at no level.
+void ServeOnly(PrimärEnergiUnits& unit, std::array<bool, 3> uses) {
+  unit.Connect = 1;
+  Integer* const flags[] = {&unit.DoRad, &unit.DoVent, &unit.DoWater};
+  for (Integer k = 1; k <= 3; ++k) {
+    *flags[k - 1] = uses[static_cast<std::size_t>(k - 1)] ? 1 : 0;
+    for (Integer level = 1; level <= 3; ++level) unit.Prior.at(level, k) = level == 1 && uses[static_cast<std::size_t>(k - 1)] ? 1 : 0;
+  }
 }
 
 std::vector<CorpusProject> MakeCorpus() {
@@ -704,6 +718,75 @@ std::vector<CorpusProject> MakeCorpus() {
         return true;
       },
       false);
+  // The catalogue office as a consultant changes its heating: an electric heater of the supply air
+  // after the district heating, which then heats the radiators and the hot water; the catalogue's
+  // ground-source heat pump before the district heating; an electric boiler that heats it all.
+  constexpr Integer kDirectElectric = 9;
+  Add(c, "OfficeCatalogueWithAnElectricAirHeater",
+      [] {
+        if (!Open(Shipped(kTypes[0].catalogue))) return false;
+        PrimärEnergiUnits& district = MyPrimEnergy()->Unit(1);
+        PrimärEnergiUnits& heater = AddUnitAsTheSupplyWindowDoes(kDirectElectric, 2);
+        ServeOnly(district, {true, false, true});
+        ServeOnly(heater, {false, true, false});
+        return district.Heater_Nr == kDistrictHeating;
+      },
+      false);
+  Add(c, "OfficeCatalogueWithTheGroundHeatPump",
+      [] {
+        if (!Open(Shipped(kTypes[0].catalogue))) return false;
+        AddUnitAsTheSupplyWindowDoes(kGroundHeatPump, 1);
+        return MyPrimEnergy()->Unit(2).Heater_Nr == kDistrictHeating;
+      },
+      false);
+  Add(c, "OfficeCatalogueOnAnElectricBoiler",
+      [] {
+        if (!Open(Shipped(kTypes[0].catalogue))) return false;
+        AddUnitAsTheSupplyWindowDoes(kElectricBoiler, 1);
+        return true;
+      },
+      false);
+  // The catalogue flats' radiators and supply air heated by direct electricity, the hot water by
+  // the district heating: two carriers, one for the space heat and one for the hot water.
+  Add(c, "FlatsCatalogueElectricSpaceHeatDistrictHotWater",
+      [] {
+        if (!Open(Shipped(kTypes[2].catalogue))) return false;
+        ServeOnly(AddUnitAsTheSupplyWindowDoes(kDirectElectric, 1), {true, true, false});
+        // A geographic factor a user types: the catalogue's site has none of its own.
+        RegulationCheck().Primärenergifaktor_Ort = 1.5f;
+        return MyPrimEnergy()->Unit(2).Heater_Nr == kDistrictHeating;
+      },
+      false);
+  // The catalogue's district heating limited to a share of the largest power it gives in a class
+  // with hours of the unlimited run (the office at half and at 0.99 of it, the flats at it).
+  const struct {
+    const char* name;
+    std::size_t type;
+    Single share;
+  } peakLimited[] = {{"OfficeCatalogueDistrictHeatingAtHalfItsPeak", 0, 0.5f},
+                     {"OfficeCatalogueDistrictHeatingAt099OfItsPeak", 0, 0.99f},
+                     {"FlatsCatalogueDistrictHeatingAtItsPeak", 2, 1.0f}};
+  for (const auto& limited : peakLimited)
+    Add(c, limited.name,
+        [limited] {
+          if (!Open(Shipped(kTypes[limited.type].catalogue))) return false;
+          Primärenergi* supply = MyPrimEnergy();
+          D____M_A_I_N(Variant(), Variant(), true, supply, 0, 0);
+          // One user day, whose class powers the unit keeps.
+          if (runTables().Bl_TwoUserDays || supply->UnitNr != 1) return false;
+          PrimärEnergiUnits& district = supply->Unit(1);
+          Single peak = 0.0f;
+          for (Integer p = 1; p <= 2; ++p)
+            for (Integer t = kClassMin; t <= kClassMax; ++t) {
+              if (!(runTables().Kv_UserDayHours.at(p, t) > 0.0f)) continue;
+              peak = std::max(peak, district.DayPower.at(2, p, 1, t) + district.DayPower.at(2, p, 2, t) +
+                                        district.DayPower.at(2, p, 3, t));
+            }
+          district.Limited = 1;
+          district.LimitedPower = limited.share * peak;
+          return peak > 0.0f;
+        },
+        false);
   // File > New before a site is chosen: the general project and the three templates.
   for (Integer type = 0; type <= 3; ++type)
     Add(c, "NewProjectBeforeASite" + std::to_string(type),
