@@ -57,13 +57,12 @@ Single FuelEnergy(const PrimärEnergiUnits& unit) {
   return HeatCatalogue().Fuels.Unit(unit.FuelNr).FuelsEnergy();
 }
 
-// The geographic factor divides each carrier's space heat, never its hot water; a sum per use
-// over the carriers (each weighted by its own factor) is divided alike, so the sum is carrier by
-// carrier. A factor too small to be a site's corrects nothing.
+// The geographic factor divides the space heat, never the hot water. Given sums per use in which
+// each carrier already has its own factor, that divides each carrier's own space heat. A factor
+// too small to be a site's corrects nothing.
 Single SiteCorrected(Single spaceHeat, Single hotWater, Single fgeo) {
   return fgeo > 0.05f ? spaceHeat / fgeo + hotWater : spaceHeat + hotWater;
 }
-
 
 }  // namespace
 
