@@ -723,7 +723,9 @@ TEST_F(HeadlessRunProjects, TheRecordSaysTheElectricHeatingPerSquareMetreAndTheU
     test::StartCorpusProgram();
     ScriptedMessageBoxes boxes;
     for (const test::CorpusProject& p : test::ProjectCorpus())
-      if (p.name == c.made) EXPECT_TRUE(p.make());
+      if (p.name == c.made) {
+        EXPECT_TRUE(p.make());
+      }
     const std::string path = (scratch_.path() / (std::string(c.made) + ".qn7")).string();
     appState().Ps_AktuelProjectFile = path;
     ASSERT_TRUE(Lp_Save_exp()) << testing::PrintToString(boxes.Prompts());
@@ -743,7 +745,9 @@ TEST_F(HeadlessRunProjects, TheRecordSaysTheElectricHeatingPerSquareMetreAndTheU
     EXPECT_EQ(reg["requirements"][1]["value"].get<double>(), kw) << "the judged power is the one named";
     const double left = r["uncovered_heat"]["energy_kwh"].get<double>();
     EXPECT_EQ(left > 500.0, c.uncovered) << left << " kWh";
-    if (!c.uncovered) EXPECT_EQ(left, 0.0);
+    if (!c.uncovered) {
+      EXPECT_EQ(left, 0.0);
+    }
     EXPECT_NEAR(r["uncovered_heat"]["cost_kr"].get<double>(), left * 1.0, 1e-6 * left + 1e-9);
     EXPECT_EQ(r["uncovered_heat"]["peak_kw"].get<double>() > 0.0, c.uncovered);
   }

@@ -911,15 +911,17 @@ void ExpectTheRegulationsOwnDefinitions() {
   check.Calc();
   const Primärenergi& supply = *MyPrimEnergy();
   const double area = Bv().Bv_Totalyta;
-  if (check.Effekt_MaxInstallerad_Auto == 1)
+  if (check.Effekt_MaxInstallerad_Auto == 1) {
     EXPECT_EQ(check.Effekt_ÄrVärde, supply.ElectricHeatingPower()) << "the judged power is the supply's";
+  }
   if (check.ElUppvärmt_Auto == 1) {
     const bool electric = static_cast<double>(check.Effekt_ÄrVärde) * 1000.0 / area > 10.0;
     EXPECT_EQ(check.ElUppvärmt, electric ? 1 : 0)
         << check.Effekt_ÄrVärde << " kW over " << area << " m2 Atemp, version " << check.Version;
   }
-  if (supply.UncoveredHeat() == 0.0f)
+  if (supply.UncoveredHeat() == 0.0f) {
     EXPECT_EQ(supply.UncoveredHeatPower.at(0), 0.0f) << "uncovered power, kW, with no heat uncovered";
+  }
   if (check.Version >= 25 && check.Värmeel_Solceller_ÄrVärde == 0.0f && check.Primärenergifaktor_Ort > 0.05f) {
     const double hand = JudgedHeatByHand(check).byCarrier;
     EXPECT_NEAR(check.Värme_ÄrVärde_Korr, hand, 1e-4 * hand + 1e-3) << "the judged heat, kWh/m2, carrier by carrier";
@@ -1203,7 +1205,9 @@ TEST(ElectricHeating, IsTheInstalledPowerAbove10WattsPerSquareMetreAtemp) {
     EXPECT_EQ(r.electric, c.electric) << r.power << " kW over 600 m2";
     EXPECT_EQ(r.power / 600.0f > 0.01f, c.electric == 1) << r.power << " kW";
     EXPECT_FLOAT_EQ(r.cooling, c.electric == 1 ? 1.0f : 1.875f);
-    if (c.pass != kByItsNumber) EXPECT_EQ(r.pass, c.pass == 1) << r.number;
+    if (c.pass != kByItsNumber) {
+      EXPECT_EQ(r.pass, c.pass == 1) << r.number;
+    }
   }
   // The heaters buy electricity for heating, some kW of it, but not 6.
   for (const char* name : {"OfficeCatalogueWithAnElectricAirHeater", "OfficeCatalogueWithTheGroundHeatPump"}) {
