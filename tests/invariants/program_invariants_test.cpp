@@ -21,6 +21,9 @@
 #include <vector>
 
 #include "app/program.h"
+#include "model/economy/total_analys_class.h"
+#include "economy/measures/energy_results.h"
+#include "economy/measures/analysis_results.h"
 #include "calc/power_duration_series.h"
 #include "calc/run_driver.h"
 #include "dialogs/supply/solar_cell_production.h"
@@ -1159,6 +1162,8 @@ struct CheckOfTheRun {
   bool pass = false;
   Integer electric = -1;
   double supplyCost = 0.0, unitsCost = 0.0, electricityPrice = 0.0;
+  // The electricity the measures analysis prices for the case, kWh.
+  double analysisElectricity = 0.0;
 };
 CheckOfTheRun RunTheCorpusProject(const std::string& name) {
   CheckOfTheRun r;
@@ -1179,6 +1184,12 @@ CheckOfTheRun RunTheCorpusProject(const std::string& name) {
   r.supplyCost = HeatSupplyCost(supply, kAllHeatUses, 0);
   for (Integer u = 1; u <= supply.UnitNr; ++u) r.unitsCost += HeatSupplyCost(supply, kAllHeatUses, u);
   r.electricityPrice = popt().EnergyCostElectr;
+  {
+    auto analysis = std::make_unique<TotalAnalysClass>();
+    analysis->SetCatalogueAndDefaults();
+    SetEnergiResultat(*analysis, 0, 0);
+    r.analysisElectricity = analysis::EnergiResult(*analysis, kCarrierEl, 0);
+  }
   ResetAllState();
   return r;
 }
@@ -1237,6 +1248,11 @@ TEST(LimitedDistrictHeating, BuysItsShortfallAsElectricityAndJudgesItsPowerPerSq
     EXPECT_GT(r.uncoveredPower, 0.0f);
     EXPECT_EQ(r.electric, r.power / 600.0f > 0.01f ? 1 : 0) << r.power << " kW";
   }
+  // The measures analysis buys the shortfall as electricity too: the building's own electricity
+  // is the unlimited office's, so the case buys the shortfall's kWh more of it.
+  const CheckOfTheRun halfPeak = RunTheCorpusProject("OfficeCatalogueDistrictHeatingAtHalfItsPeak");
+  EXPECT_NEAR(halfPeak.analysisElectricity - unlimited.analysisElectricity, halfPeak.uncovered,
+              1e-5 * unlimited.analysisElectricity + 0.05);
   const CheckOfTheRun few = RunTheCorpusProject("OfficeCatalogueDistrictHeatingAt099OfItsPeak");
   EXPECT_LT(few.uncoveredPower, 1.0f);
   EXPECT_EQ(few.electric, unlimited.electric);

@@ -184,6 +184,10 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {
           break;
       }
     }
+    // Heat no unit delivered is bought as direct electricity, as the run's costs buy it: an
+    // undersized unit is no saving.
+    El += supply->UncoveredHeat();
+    Elp += supply->UncoveredHeatPower.at(0);
   }
   analysis::EnergiResult(a, kCarrierEl, i) = E1 + El;
   a.EffektResult(kCarrierEl, i) = P1 + Elp;
