@@ -1210,6 +1210,7 @@ TEST(ElectricHeating, IsTheInstalledPowerAbove10WattsPerSquareMetreAtemp) {
                {"OfficeCatalogueWithAnElectricAirHeater", 0, 0},
                {"OfficeCatalogueWithTheGroundHeatPump", 0, kByItsNumber},
                {"OfficeCatalogueOnAnElectricBoiler", 1, 0}};
+  const CheckOfTheRun office = RunTheCorpusProject("OfficeCatalogueFileOpened");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const CheckOfTheRun r = RunTheCorpusProject(c.name);
@@ -1218,6 +1219,12 @@ TEST(ElectricHeating, IsTheInstalledPowerAbove10WattsPerSquareMetreAtemp) {
     EXPECT_FLOAT_EQ(r.cooling, c.electric == 1 ? 1.0f : 1.875f);
     if (c.pass != kByItsNumber) {
       EXPECT_EQ(r.pass, c.pass == 1) << r.number;
+    }
+    // Not electrically heated, the office keeps all of its number but the heat: its cooling and
+    // property electricity weigh as on the district heating, and the heat is the carriers' sum
+    // by hand (the ground heat pump: 69.63 = 77.95 - 22.90 + 14.59, under the limit of 70).
+    if (c.electric == 0) {
+      EXPECT_NEAR(r.number - r.hand.byCarrier, office.number - office.hand.byCarrier, 1e-3) << r.number;
     }
   }
   // The heaters buy electricity for heating, some kW of it, but not 6.
