@@ -71,7 +71,7 @@ using json = nlohmann::ordered_json;
 namespace headless_run_detail {
 
 // The help's lines and the usage error's words.
-constexpr Integer kHelpTexts[] = {9854, 9855, 9856, 9857, 9858, 9859, 9864, 9865, 9869, 9866};
+constexpr Integer kHelpTexts[] = {9854, 9855, 9856, 9857, 9858, 9859, 9864, 9865, 9846, 9869, 9866};
 constexpr Integer kUsageErrorText = 9867;
 constexpr Integer kNoProjectText = 9868;
 // The program's own messages where no box said why.
@@ -154,8 +154,9 @@ void StartProgram(const fs::path& data) {
   appState().RunModeValue = 1;
 }
 
-// The start file's type building (1 office, 2 residence, 3 school) that `path` is, or 0. A type
-// building opened by the program gets the start's site and regulation defaults.
+// The start file's type building (1 office, 2 residence, 3 school) that `path` is, or 0 (always
+// with `types` empty). A type building opened from the start panel gets the start's site and
+// regulation defaults.
 Integer TypeBuildingOf(const fs::path& path, const TypeBuildingStart& types) {
   const std::string* files[] = {&types.File1F, &types.File2F, &types.File3F};
   for (Integer k = 1; k <= 3; ++k) {
@@ -214,10 +215,10 @@ struct ProjectWork {
   std::unique_ptr<SideCase> run;
 };
 
-// Opens the project file as the program opens one named on its command line (a type building
-// of the program folder with the start's site and regulation defaults) and checks that it can be
-// calculated. False, with the program's messages in `w.error`, when it cannot; the open project
-// is then the one before.
+// Opens the project file as the program opens one chosen with Öppna or named on its command line
+// (a type building of `types`, the start panel's, with the start's site and regulation defaults)
+// and checks that it can be calculated. False, with the program's messages in `w.error`, when it
+// cannot; the open project is then the one before.
 bool OpenAsProgram(const std::string& path, const TypeBuildingStart& types, ProjectWork& w) {
   std::error_code folderEc;
   if (fs::is_directory(path, folderEc)) {
@@ -849,6 +850,10 @@ HeadlessRunOptions ParseArguments(const std::vector<std::string>& args, Headless
       o.csv = true;
       continue;
     }
+    if (a == "--start-panel") {
+      o.startPanel = true;
+      continue;
+    }
     if (NeedsValue(a)) {
       if (i + 1 >= args.size()) {
         error.what = a;
@@ -918,7 +923,8 @@ int Run(const std::vector<std::string>& args, const fs::path& defaultData, std::
 
   StartProgram(data);
   const std::string builtIn[3] = {Text(4361), Text(4362), Text(4363)};
-  const TypeBuildingStart types = ReadStartFile(data.string(), "", builtIn);
+  // Without --start-panel no file is a type building: each opens as Öppna opens it.
+  const TypeBuildingStart types = o.startPanel ? ReadStartFile(data.string(), "", builtIn) : TypeBuildingStart{};
 
   std::vector<std::pair<std::size_t, std::string>> unreadableLists;
   const std::vector<std::string> paths = ProjectPaths(o, in, unreadableLists);
