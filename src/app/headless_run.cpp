@@ -707,24 +707,6 @@ bool IsWorkbook(const std::string& path) {
   return extension == ".xlsx";
 }
 
-// The multi-run workbook's input sheet, or null after a record of why it cannot be read.
-const MemoryWorksheet* ReadMultirunWorkbook(const std::string& path, std::optional<Workbook>& book,
-                                            std::vector<ProjectWork>& jobs) {
-  ProjectWork failed;
-  failed.file = path;
-  try {
-    book = ReadWorkbookFromXlsx(path, kMultirunInputSheet);
-    if (const MemoryWorksheet* sheet = book->FindSheet(kMultirunInputSheet)) return sheet;
-    failed.error = std::string("The workbook has no sheet \"") + kMultirunInputSheet + "\"";
-  } catch (const RuntimeError& e) {
-    failed.error = e.Description();
-  } catch (const std::exception& e) {
-    failed.error = e.what();
-  }
-  jobs.push_back(std::move(failed));
-  return nullptr;
-}
-
 // The columns of the input sheet that hold a case, from B (the project's own values when the
 // workbook was made) to the last filled one.
 std::vector<std::string> MultirunColumns(const MemoryWorksheet& sheet) {
@@ -734,6 +716,33 @@ std::vector<std::string> MultirunColumns(const MemoryWorksheet& sheet) {
   std::vector<std::string> columns;
   for (Long c = 2; c <= lastColumn; ++c) columns.push_back(MultirunColumnLetters(static_cast<Integer>(c)));
   return columns;
+}
+
+// The multi-run workbook's input sheet and the columns that hold its cases, or null after a
+// record of why it cannot be read (a case past column ZZ, which the multi-run cannot name, too).
+const MemoryWorksheet* ReadMultirunWorkbook(const std::string& path, std::optional<Workbook>& book,
+                                            std::vector<ProjectWork>& jobs, std::vector<std::string>& columns) {
+  ProjectWork failed;
+  failed.file = path;
+  try {
+    book = ReadWorkbookFromXlsx(path, kMultirunInputSheet);
+    if (const MemoryWorksheet* sheet = book->FindSheet(kMultirunInputSheet)) {
+      try {
+        columns = MultirunColumns(*sheet);
+        return sheet;
+      } catch (const RuntimeError& e) {
+        failed.error = std::string("Sheet \"") + kMultirunInputSheet + "\" holds a case past column ZZ: " + e.Description();
+      }
+    } else {
+      failed.error = std::string("The workbook has no sheet \"") + kMultirunInputSheet + "\"";
+    }
+  } catch (const RuntimeError& e) {
+    failed.error = e.Description();
+  } catch (const std::exception& e) {
+    failed.error = e.what();
+  }
+  jobs.push_back(std::move(failed));
+  return nullptr;
 }
 
 // The cells of a co-run's batch list, time zones within area zones, each cell's project file a
@@ -933,11 +942,12 @@ int Run(const std::vector<std::string>& args, const fs::path& defaultData, std::
   const MemoryWorksheet* sheet = nullptr;
   if (!o.batchFile.empty() && IsWorkbook(o.batchFile)) {
     // The projects given are the ones the columns are read over.
-    sheet = ReadMultirunWorkbook(o.batchFile, book, jobs);
+    std::vector<std::string> columns;
+    sheet = ReadMultirunWorkbook(o.batchFile, book, jobs, columns);
     if (sheet != nullptr) {
       std::vector<std::string> bases = paths.empty() ? std::vector<std::string>{""} : paths;
       for (const std::string& base : bases)
-        for (const std::string& column : MultirunColumns(*sheet)) {
+        for (const std::string& column : columns) {
           ProjectWork& w = jobs.emplace_back();
           w.file = o.batchFile;
           w.caseName = column;

@@ -47,6 +47,7 @@
 #include "runtime/file_io.h"
 #include "storage/batch_list_file.h"
 #include "storage/system_file_io.h"
+#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/started_program.h"
 #include "invariants/project_corpus.h"
@@ -688,6 +689,28 @@ TEST_F(HeadlessRunProjects, AMultiRunWorkbookGivesARecordForEachColumn) {
   };
   EXPECT_EQ(records[0]["energy_by_use"], records[1]["energy_by_use"]);
   EXPECT_GT(heat(records[2]), heat(records[0]) + 1.0) << heat(records[0]);
+}
+
+// A multi-run names its columns A to ZZ: a workbook with a case in column AAA (703 = 26 x 26 + 26
+// + 1) gets one record saying so and status 1, the workbook as it was. Before, the run aborted
+// with no record.
+TEST_F(HeadlessRunProjects, AMultiRunWorkbookWithACasePastColumnZZGetsARecordOfWhy) {
+  const fs::path book = scratch_.path() / "aaa.xlsx";
+  Workbook workbook;
+  workbook.AddSheet(kMultirunInputSheet).SetFormula(kMultirunFirstRow, 703, Variant(1.0));
+  SaveWorkbookAsXlsx(workbook, book);
+  const std::string bytes = test::ReadFile(book);
+  std::vector<nlohmann::json> records;
+  EXPECT_EQ(Run({"--lang", "en", "--batch", book.string(), (fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7").string()},
+                records),
+            1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]["file"], book.string());
+  EXPECT_FALSE(records[0]["ok"].get<bool>());
+  const std::string error = records[0]["error"].get<std::string>();
+  EXPECT_NE(error.find("past column ZZ"), std::string::npos) << error;
+  EXPECT_NE(error.find(kMultirunInputSheet), std::string::npos) << error;
+  EXPECT_TRUE(test::ReadFile(book) == bytes);
 }
 
 // A co-run's batch list as its window saves it: each cell's project file a case, calculated as

@@ -371,6 +371,50 @@ TEST(XlsxWorkbookWriting, WritesIntoACopyAndLeavesTheChosenFileAlone) {
   EXPECT_EQ(ReadWorkbookFromXlsx(copy).Sheet(2).Value(3, 2).GetDouble(), 0.1);
 }
 
+// The writer leaves nothing in the target's place that the reader refuses. A workbook whose sheet
+// names a part the file lacks (the reader gives that sheet no cells) once got its new sheet on that
+// very part, xl/worksheets/sheet1.xml, the first free name: two sheets then named one part and
+// the written file could not be read. And a text of 32,768 characters, one over what a cell
+// holds, is refused with the file as it was.
+TEST(XlsxWorkbookWriting, NothingIsWrittenThatTheReaderWouldRefuse) {
+  test::ScratchFolder folder;
+  const std::string ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+  const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+  const auto path = folder / "saknad.xlsx";
+  test::WriteFile(
+      path, test::StoredZip({
+                {"[Content_Types].xml",
+                 "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"></Types>"},
+                {"xl/workbook.xml", "<workbook xmlns=\"" + ns + "\" xmlns:r=\"" + rel + "\"><sheets>"
+                                    "<sheet name=\"Indata\" sheetId=\"1\" r:id=\"s1\"/></sheets></workbook>"},
+                {"xl/_rels/workbook.xml.rels",
+                 "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                 "<Relationship Id=\"s1\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                 "</Relationships>"},
+            }));
+  ASSERT_EQ(ReadWorkbookFromXlsx(path).Sheet(1).Cells().size(), 0u);
+  WriteCellsIntoXlsx(path, path, {{"Utdata", 1, 1, Variant(1.0)}});
+  const Workbook written = ReadWorkbookFromXlsx(path);
+  ASSERT_EQ(written.SheetCount(), 2u);
+  EXPECT_EQ(written.Sheet(1).Cells().size(), 0u);
+  EXPECT_EQ(written.Sheet(2).Name(), "Utdata");
+  EXPECT_EQ(written.Sheet(2).Value(1, 1).GetDouble(), 1.0);
+
+  const std::string bytes = test::ReadFile(path);
+  for (const std::size_t length : {std::size_t{32767}, std::size_t{32768}}) {
+    SCOPED_TRACE(length);
+    const XlsxCellWrite write{"Utdata", 2, 1, Variant(std::string(length, 'x')), true};
+    if (length == 32767) {
+      const auto copy = folder / "kopia.xlsx";
+      WriteCellsIntoXlsx(path, copy, {write});
+      EXPECT_EQ(ReadWorkbookFromXlsx(copy).Sheet(2).Value(2, 1).GetString().size(), length);
+      continue;
+    }
+    EXPECT_EQ(ErrorNumberOf([&] { WriteCellsIntoXlsx(path, path, {write}); }), 1004);
+    EXPECT_TRUE(test::ReadFile(path) == bytes);
+  }
+}
+
 // A workbook of one sheet, its cells part `rows` empty rows, or one row of `attributes`
 // attributes.
 std::string WorkbookOfEmptyRows(int rows, std::size_t attributes = 0) {
