@@ -441,27 +441,30 @@ std::string WorkbookOfEmptyRows(int rows, std::size_t attributes = 0) {
 }
 
 // What the parser will make of a part, counted by hand: a node for each element, text and other
-// node, a record for each attribute (an '=' outside a quoted value).
+// node, a record for each attribute (an '=' outside a quoted value); its tree 64 bytes a node and
+// 40 an attribute.
 TEST(XmlParseSize, CountsTheElementsAndEveryRecordTheParserMakes) {
   const struct {
     const char* xml;
-    std::size_t elements, records;
+    std::size_t elements, records, attributes;
   } cases[] = {
-      {"<a/>", 1, 1},
-      {"<a x=\"1\" y='2'/>", 1, 3},                    // the element, two attributes
-      {"<a x=\"1>2=3\"/>", 1, 2},                      // '>' and '=' inside a value count nothing
-      {"<a b=\"=\">t</a>", 1, 3},                       // the element, its attribute, its text
-      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r> <c/> </r>", 2, 7},  // declaration 1+2, r, " ", c, " "
-      {"<r><!-- <x a=\"1\"/> --><![CDATA[<y z=\"\"/>]]></r>", 1, 3},    // r, the comment, the CDATA
-      {"text<a/>tail", 1, 3},
-      {"<a x=\"", 1, 2},                                  // cut inside a value
-      {"<", 0, 0},
-      {"", 0, 0},
+      {"<a/>", 1, 1, 0},
+      {"<a x=\"1\" y='2'/>", 1, 3, 2},                    // the element, two attributes
+      {"<a x=\"1>2=3\"/>", 1, 2, 1},                      // '>' and '=' inside a value count nothing
+      {"<a b=\"=\">t</a>", 1, 3, 1},                       // the element, its attribute, its text
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r> <c/> </r>", 2, 7, 2},  // declaration 1+2, r, " ", c, " "
+      {"<r><!-- <x a=\"1\"/> --><![CDATA[<y z=\"\"/>]]></r>", 1, 3, 0},    // r, the comment, the CDATA
+      {"text<a/>tail", 1, 3, 0},
+      {"<a x=\"", 1, 2, 1},                                  // cut inside a value
+      {"<", 0, 0, 0},
+      {"", 0, 0, 0},
   };
   for (const auto& c : cases) {
     const XmlParseSize size = XmlParseSizeOf(c.xml);
     EXPECT_EQ(size.elements, c.elements) << c.xml;
     EXPECT_EQ(size.records, c.records) << c.xml;
+    EXPECT_EQ(size.attributes, c.attributes) << c.xml;
+    EXPECT_EQ(XmlTreeBytes(size), (c.records - c.attributes) * 64 + c.attributes * 40) << c.xml;
   }
 }
 
