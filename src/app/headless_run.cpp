@@ -72,7 +72,7 @@ using json = nlohmann::ordered_json;
 namespace headless_run_detail {
 
 // The help's lines and the usage error's words.
-constexpr Integer kHelpTexts[] = {9854, 9855, 9856, 9857, 9858, 9859, 9864, 9865, 9869, 9866};
+constexpr Integer kHelpTexts[] = {9854, 9855, 9856, 9857, 9858, 9859, 9864, 9865, 9846, 9869, 9866};
 constexpr Integer kUsageErrorText = 9867;
 constexpr Integer kNoProjectText = 9868;
 // The program's own messages where no box said why.
@@ -155,8 +155,9 @@ void StartProgram(const fs::path& data) {
   appState().RunModeValue = 1;
 }
 
-// The start file's type building (1 office, 2 residence, 3 school) that `path` is, or 0. A type
-// building opened by the program gets the start's site and regulation defaults.
+// The start file's type building (1 office, 2 residence, 3 school) that `path` is, or 0 (always
+// with `types` empty). A type building opened from the start panel gets the start's site and
+// regulation defaults.
 Integer TypeBuildingOf(const fs::path& path, const TypeBuildingStart& types) {
   const std::string* files[] = {&types.File1F, &types.File2F, &types.File3F};
   for (Integer k = 1; k <= 3; ++k) {
@@ -215,10 +216,10 @@ struct ProjectWork {
   std::unique_ptr<SideCase> run;
 };
 
-// Opens the project file as the program opens one named on its command line (a type building
-// of the program folder with the start's site and regulation defaults) and checks that it can be
-// calculated. False, with the program's messages in `w.error`, when it cannot; the open project
-// is then the one before.
+// Opens the project file as the program opens one chosen with Öppna or named on its command line
+// (a type building of `types`, the start panel's, with the start's site and regulation defaults)
+// and checks that it can be calculated. False, with the program's messages in `w.error`, when it
+// cannot; the open project is then the one before.
 bool OpenAsProgram(const std::string& path, const TypeBuildingStart& types, ProjectWork& w) {
   std::error_code folderEc;
   if (fs::is_directory(path, folderEc)) {
@@ -721,24 +722,6 @@ bool IsWorkbook(const std::string& path) {
   return extension == ".xlsx";
 }
 
-// The multi-run workbook's input sheet, or null after a record of why it cannot be read.
-const MemoryWorksheet* ReadMultirunWorkbook(const std::string& path, std::optional<Workbook>& book,
-                                            std::vector<ProjectWork>& jobs) {
-  ProjectWork failed;
-  failed.file = path;
-  try {
-    book = ReadWorkbookFromXlsx(path, kMultirunInputSheet);
-    if (const MemoryWorksheet* sheet = book->FindSheet(kMultirunInputSheet)) return sheet;
-    failed.error = std::string("The workbook has no sheet \"") + kMultirunInputSheet + "\"";
-  } catch (const RuntimeError& e) {
-    failed.error = e.Description();
-  } catch (const std::exception& e) {
-    failed.error = e.what();
-  }
-  jobs.push_back(std::move(failed));
-  return nullptr;
-}
-
 // The columns of the input sheet that hold a case, from B (the project's own values when the
 // workbook was made) to the last filled one.
 std::vector<std::string> MultirunColumns(const MemoryWorksheet& sheet) {
@@ -748,6 +731,33 @@ std::vector<std::string> MultirunColumns(const MemoryWorksheet& sheet) {
   std::vector<std::string> columns;
   for (Long c = 2; c <= lastColumn; ++c) columns.push_back(MultirunColumnLetters(static_cast<Integer>(c)));
   return columns;
+}
+
+// The multi-run workbook's input sheet and the columns that hold its cases, or null after a
+// record of why it cannot be read (a case past column ZZ, which the multi-run cannot name, too).
+const MemoryWorksheet* ReadMultirunWorkbook(const std::string& path, std::optional<Workbook>& book,
+                                            std::vector<ProjectWork>& jobs, std::vector<std::string>& columns) {
+  ProjectWork failed;
+  failed.file = path;
+  try {
+    book = ReadWorkbookFromXlsx(path, kMultirunInputSheet);
+    if (const MemoryWorksheet* sheet = book->FindSheet(kMultirunInputSheet)) {
+      try {
+        columns = MultirunColumns(*sheet);
+        return sheet;
+      } catch (const RuntimeError& e) {
+        failed.error = std::string("Sheet \"") + kMultirunInputSheet + "\" holds a case past column ZZ: " + e.Description();
+      }
+    } else {
+      failed.error = std::string("The workbook has no sheet \"") + kMultirunInputSheet + "\"";
+    }
+  } catch (const RuntimeError& e) {
+    failed.error = e.Description();
+  } catch (const std::exception& e) {
+    failed.error = e.what();
+  }
+  jobs.push_back(std::move(failed));
+  return nullptr;
 }
 
 // The cells of a co-run's batch list, time zones within area zones, each cell's project file a
@@ -864,6 +874,10 @@ HeadlessRunOptions ParseArguments(const std::vector<std::string>& args, Headless
       o.csv = true;
       continue;
     }
+    if (a == "--start-panel") {
+      o.startPanel = true;
+      continue;
+    }
     if (NeedsValue(a)) {
       if (i + 1 >= args.size()) {
         error.what = a;
@@ -933,7 +947,8 @@ int Run(const std::vector<std::string>& args, const fs::path& defaultData, std::
 
   StartProgram(data);
   const std::string builtIn[3] = {Text(4361), Text(4362), Text(4363)};
-  const TypeBuildingStart types = ReadStartFile(data.string(), "", builtIn);
+  // Without --start-panel no file is a type building: each opens as Öppna opens it.
+  const TypeBuildingStart types = o.startPanel ? ReadStartFile(data.string(), "", builtIn) : TypeBuildingStart{};
 
   std::vector<std::pair<std::size_t, std::string>> unreadableLists;
   const std::vector<std::string> paths = ProjectPaths(o, in, unreadableLists);
@@ -942,11 +957,12 @@ int Run(const std::vector<std::string>& args, const fs::path& defaultData, std::
   const MemoryWorksheet* sheet = nullptr;
   if (!o.batchFile.empty() && IsWorkbook(o.batchFile)) {
     // The projects given are the ones the columns are read over.
-    sheet = ReadMultirunWorkbook(o.batchFile, book, jobs);
+    std::vector<std::string> columns;
+    sheet = ReadMultirunWorkbook(o.batchFile, book, jobs, columns);
     if (sheet != nullptr) {
       std::vector<std::string> bases = paths.empty() ? std::vector<std::string>{""} : paths;
       for (const std::string& base : bases)
-        for (const std::string& column : MultirunColumns(*sheet)) {
+        for (const std::string& column : columns) {
           ProjectWork& w = jobs.emplace_back();
           w.file = o.batchFile;
           w.caseName = column;

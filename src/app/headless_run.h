@@ -1,6 +1,8 @@
 #pragma once
 // The run without windows (the program qn7-run): each project file opened as the program opens a
-// file given on its command line, calculated as the program calculates the open project, checked
+// file chosen with Öppna (File > Open) or given on its command line, on the file's own site and
+// regulation version (with --start-panel a type building of the data folder as the start panel
+// opens it instead), calculated as the program calculates the open project, checked
 // against its regulation version, and written as one record: a JSON object on a line of its own,
 // or a row of a CSV table. A project that cannot be read or run gets a record with the messages
 // the program would have shown, and the others go on.
@@ -32,6 +34,8 @@ struct HeadlessRunOptions {
   bool english = false;
   std::filesystem::path dataFolder;  // empty: the program folder's default
   std::string batchFile;
+  // --start-panel: the data folder's type buildings get the start's site and regulation defaults.
+  bool startPanel = false;
 };
 
 // What was wrong with the command line; none when `what` is empty.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -19,6 +20,7 @@
 #include <utility>
 
 #include "platform/xml_size.h"
+#include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 
 namespace qn7 {
@@ -112,11 +114,19 @@ class XlsxPackage {
       if (parsed.records > kXmlMostRecords)
         RaiseXlsxNotReadable(path, "it holds more than " + std::to_string(kXmlMostRecords) +
                                        " elements, attributes and texts");
+      unpacked_ += bytes.size();
+      trees_[name] = XmlTreeBytes(part);
       parts_[name] = std::move(bytes);
     }
   }
 
   const std::filesystem::path& path() const { return path_; }
+  // The bytes of all parts as unpacked, and what the tree of one of them will take.
+  std::uint64_t Unpacked() const { return unpacked_; }
+  std::uint64_t TreeBytes(const std::string& name) const {
+    const auto it = trees_.find(name);
+    return it == trees_.end() ? 0 : it->second;
+  }
   bool Has(const std::string& name) const { return parts_.count(name) != 0; }
   const std::string& Part(const std::string& name) const {
     const auto it = parts_.find(name);
@@ -150,6 +160,8 @@ class XlsxPackage {
  private:
   std::filesystem::path path_;
   std::map<std::string, std::string> parts_;
+  std::map<std::string, std::uint64_t> trees_;
+  std::uint64_t unpacked_ = 0;
 };
 
 // Sheet names are told apart regardless of case, as the workbook does.
@@ -380,15 +392,52 @@ std::string XlsxStringItemText(pugi::xml_node item, const std::filesystem::path&
   return XlsxCellText(joined, path);
 }
 
+// What reading a workbook may take, parts, trees, shared texts and cells together: four times the
+// parts' unpacked bytes and 100 MiB. A few bytes of a part can make much more in memory (a shared
+// text named by every cell is copied into each; a short cell is a tree node and a stored cell of
+// some 150 bytes), so each is counted as it is made and the workbook refused past the bound.
+class XlsxReadBudget {
+ public:
+  explicit XlsxReadBudget(const XlsxPackage& package)
+      : path_(package.path()), limit_(4 * package.Unpacked() + (100ull << 20)), held_(package.Unpacked()) {}
+  // `more` on top of what is held, passing for a while (a part's tree).
+  void Require(std::uint64_t more) const {
+    if (held_ + more > limit_)
+      RaiseXlsxNotReadable(path_, "reading it would take more than " + std::to_string(limit_ >> 20) +
+                                      " MB, four times its unpacked size and 100 MB");
+  }
+  void Hold(std::uint64_t bytes, std::uint64_t passing = 0) {
+    held_ += bytes;
+    Require(passing);
+  }
+  // A stored cell and the texts it owns beyond the string's own room.
+  static std::uint64_t CellBytes(const SheetCell& cell) {
+    constexpr std::uint64_t kStoredCell = 160;
+    const auto own = [](const std::string& t) { return t.size() > 15 ? t.size() + 1 : 0; };
+    return kStoredCell + own(cell.text) + own(cell.resultText);
+  }
+
+ private:
+  std::filesystem::path path_;
+  std::uint64_t limit_;
+  std::uint64_t held_;
+};
+
 // The shared texts of every shared-strings part the workbook names, each part once.
-std::vector<std::string> XlsxSharedStrings(XlsxPackage& package, const std::vector<XlsxRelation>& relations) {
+std::vector<std::string> XlsxSharedStrings(XlsxPackage& package, const std::vector<XlsxRelation>& relations,
+                                           XlsxReadBudget& budget) {
   std::vector<std::string> strings;
   std::set<std::string> read;
   for (const XlsxRelation& r : relations) {
     if (!XlsxTypeEndsWith(r.type, "/sharedStrings") || !read.insert(r.part).second || !package.Has(r.part)) continue;
+    const std::uint64_t tree = package.TreeBytes(r.part);
+    budget.Require(tree);
     const auto part = package.Take(r.part);
-    for (pugi::xml_node si : XlsxRoot(part->doc).children())
-      if (XlsxLocalName(si.name()) == "si") strings.push_back(XlsxStringItemText(si, package.path()));
+    for (pugi::xml_node si : XlsxRoot(part->doc).children()) {
+      if (XlsxLocalName(si.name()) != "si") continue;
+      strings.push_back(XlsxStringItemText(si, package.path()));
+      budget.Hold(sizeof(std::string) + strings.back().size(), tree);
+    }
   }
   return strings;
 }
@@ -545,20 +594,22 @@ Workbook XlsxReadWorkbook(const std::filesystem::path& path, const std::optional
     workbook = std::move(chosen);
     if (sheets.empty()) return workbook;
   }
-  const std::vector<std::string> shared = XlsxSharedStrings(package, relations);
-  std::size_t namedSharedBytes = 0;
+  XlsxReadBudget budget(package);
+  const std::vector<std::string> shared = XlsxSharedStrings(package, relations, budget);
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     const XlsxSheetEntry& entry = sheets[i];
     if (entry.part.empty() || !package.Has(entry.part)) continue;
+    const std::uint64_t tree = package.TreeBytes(entry.part);
+    budget.Require(tree);
     const auto part = package.Take(entry.part);
     const pugi::xml_node sheetData = XlsxChild(XlsxRoot(part->doc), "sheetData");
-    namedSharedBytes += XlsxNamedSharedBytes(sheetData, shared);
-    if (namedSharedBytes > kXlsxMaxPartSize)
-      RaiseXlsxNotReadable(path, "its cells name more than " + std::to_string(kXlsxMaxPartSize >> 20) +
-                                     " MB of shared texts together");
+    // The copies of shared text its cells will hold, before any cell is made.
+    budget.Require(tree + XlsxNamedSharedBytes(sheetData, shared));
     MemoryWorksheet& sheet = workbook.Sheet(i + 1);
     XlsxEachCell(sheetData, path, [&](Long row, Long column, pugi::xml_node c) {
-      sheet.StoreCell(row, column, XlsxReadCell(c, shared, path));
+      SheetCell cell = XlsxReadCell(c, shared, path);
+      budget.Hold(XlsxReadBudget::CellBytes(cell), tree);
+      sheet.StoreCell(row, column, std::move(cell));
     });
   }
   return workbook;
@@ -853,8 +904,10 @@ void WriteCellsIntoXlsx(const std::filesystem::path& source, const std::filesyst
   bool workbookChanged = false;
   std::vector<XlsxSheetEntry> sheets = XlsxSheetsOf(package, workbookPart);
 
-  // Sheets to add, in the order the writes first name them.
-  std::set<std::string> newParts;
+  // Sheets to add, in the order the writes first name them, each on a part no relation names yet:
+  // one a sheet names though the file lacks it would be named twice, which the reader refuses.
+  std::set<std::string> taken;
+  for (const XlsxRelation& r : XlsxRelationsOf(package, workbookPart)) taken.insert(r.part);
   for (const XlsxCellWrite& write : writes) {
     bool known = false;
     for (const XlsxSheetEntry& s : sheets) known = known || XlsxSameSheetName(s.name, write.sheet);
@@ -866,8 +919,8 @@ void WriteCellsIntoXlsx(const std::filesystem::path& source, const std::filesyst
     } catch (const RuntimeError&) {
       RaiseXlsxCellError("\"" + write.sheet + "\" cannot be the name of a sheet");
     }
-    const std::string part = XlsxUnusedSheetPart(package, newParts);
-    newParts.insert(part);
+    const std::string part = XlsxUnusedSheetPart(package, taken);
+    taken.insert(part);
     sheets.push_back({write.sheet, part});
     changed[part] =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet "
@@ -1018,6 +1071,14 @@ void WriteCellsIntoXlsx(const std::filesystem::path& source, const std::filesyst
     zip_discard(z);
     throw RuntimeError(static_cast<int>(Err::PathFileAccessError), "The workbook cannot be written: " + target.string(),
                        "Workbook");
+  }
+  // Nothing goes in the target's place that the reader would refuse (a text too long for a cell,
+  // more than reading may take).
+  try {
+    XlsxReadWorkbook(copy.path(), std::nullopt);
+  } catch (const RuntimeError& e) {
+    RaiseXlsxCellError("The workbook is left as it was: written, it could not be read again (" +
+                       Replace(e.Description(), copy.path().string(), target.string()) + ")");
   }
   copy.MoveTo(target);
 }

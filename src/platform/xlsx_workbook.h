@@ -19,8 +19,9 @@ constexpr int kXlsxNotReadable = 321;
 // The sheets in the workbook's order with their texts (shared or inline), numbers, booleans,
 // error values as their text ("#DIV/0!") and formulas with the results last saved. Looks are not
 // read. A missing file raises 53, one that is no readable .xlsx kXlsxNotReadable: also one of a
-// cell text over the format's 32,767 characters, two sheets naming one part, or cells naming more
-// shared text together than the parts may unpack to.
+// cell text over the format's 32,767 characters, two sheets naming one part, or one whose parts,
+// trees, shared texts and cells would take more than four times its unpacked bytes and 100 MB
+// (many cells naming one long shared text, very many small cells).
 Workbook ReadWorkbookFromXlsx(const std::filesystem::path& path);
 // The sheet of that name alone (regardless of case), found before any sheet is read; a workbook
 // without it gives a workbook of no sheets.
@@ -42,8 +43,9 @@ struct XlsxCellWrite {
 // its style; a sheet that is not in the workbook is added at the end. The parts holding no written
 // cell are copied as they are. The target is replaced in one rename once the whole file is
 // written: on any failure (53 missing source, kXlsxNotReadable, 1004 for a cell outside the grid,
-// a bad sheet name or a cell that heads a formula of several cells, 75 the file could not be
-// written) it stays as it was and no temporary file is left.
+// a bad sheet name, a cell that heads a formula of several cells or a result that
+// ReadWorkbookFromXlsx would refuse, 75 the file could not be written) it stays as it was and no
+// temporary file is left.
 void WriteCellsIntoXlsx(const std::filesystem::path& source, const std::filesystem::path& target,
                         const std::vector<XlsxCellWrite>& writes);
 

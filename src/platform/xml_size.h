@@ -13,7 +13,15 @@ namespace qn7 {
 struct XmlParseSize {
   std::size_t elements = 0;  // start tags
   std::size_t records = 0;   // elements, attributes, texts (blank ones too: the readers keep them) and the rest
+  std::size_t attributes = 0;
 };
+
+// What the parsed tree of such a part takes, by the sizes above.
+inline constexpr std::size_t kXmlNodeBytes = 64;
+inline constexpr std::size_t kXmlAttributeBytes = 40;
+inline std::size_t XmlTreeBytes(const XmlParseSize& size) {
+  return (size.records - size.attributes) * kXmlNodeBytes + size.attributes * kXmlAttributeBytes;
+}
 
 // The workbooks and Word templates the program reads are far below these: two million elements
 // are a sheet of some 600,000 filled cells, and six million records keep a parsed tree below
@@ -67,6 +75,7 @@ inline XmlParseSize XmlParseSizeOf(std::string_view xml) {
         if (at == end) break;
       } else if (*at == '=') {
         ++size.records;
+        ++size.attributes;
       }
       ++at;
     }

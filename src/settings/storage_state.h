@@ -31,6 +31,9 @@ struct StorageState {
   std::string Ps_AktuelFileName;
   // The project file being read.
   std::string Ps_ReadFilePath;
+  // Why the reader refused the project file, where it can say more than that it could not be
+  // read (a fuel outside the catalogue); empty otherwise. Every load clears it.
+  std::string Ps_ReadRefusal;
   // The result bar a load stores its results in automatically; -1 none (every load sets it).
   int Ps_LastStapleCol = -1;
   // True while a load waits for the user to close a notice: other loads and saves are refused

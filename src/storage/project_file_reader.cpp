@@ -17,6 +17,7 @@
 #include "runtime/runtime_error.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "settings/refused_file_text.h"
 #include "settings/adress.h"
 #include "settings/binary_primitives.h"
 #include "settings/formatting.h"
@@ -481,6 +482,9 @@ Integer ReadFieldsOnce(int fileNumber, Single& V) {
     return 1;
   } catch (const VersionNotice&) {
     return 2;
+  } catch (const FuelOutsideCatalogue& e) {
+    st.Ps_ReadRefusal = RefusedFileText(e, st.Ps_ReadFilePath, {});
+    return 1;
   } catch (const RuntimeError&) {
     return 1;
   }

@@ -138,8 +138,11 @@ Integer AskAboutUnreadableFile(Single version) {
 // After a failed read: one message, and the open project is the one before the load, untouched.
 void FailureTail(bool unloadMessage) {
   if (unloadMessage) CloseInformation();
+  // The reader's own refusal names the file and what is wrong in it.
+  std::string& refusal = storageState().Ps_ReadRefusal;
   if (appState().AutoCalcActive != 1)
-    MsgBox(OpenText(1462) + "\n" + OpenText(1463), vbExclamation, OpenText(1464));
+    MsgBox(refusal.empty() ? OpenText(1462) + "\n" + OpenText(1463) : refusal, vbExclamation, OpenText(1464));
+  refusal.clear();
   CloseProjectFile();
   WaitOnNotice([] { ProcessPendingEvents(); });
   storageState().Pl_LoadAborted = -1;
@@ -172,6 +175,7 @@ bool StartLoad() {
   }
   st.Ps_LastStapleCol = -1;
   st.Pl_LoadAborted = 0;
+  st.Ps_ReadRefusal.clear();
   return true;
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_commands.h"
 #include "app/headless_run.h"
 #include "app/side_run.h"
 #include "calc/mean_u_value.h"
@@ -34,6 +35,7 @@
 #include "model/supply/heat_supply.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "platform/dialogs.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "results/window/result_window_controls.h"
@@ -47,6 +49,7 @@
 #include "runtime/file_io.h"
 #include "storage/batch_list_file.h"
 #include "storage/system_file_io.h"
+#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/started_program.h"
 #include "invariants/project_corpus.h"
@@ -61,7 +64,9 @@ namespace fs = std::filesystem;
 TEST(HeadlessRunArguments, OptionsAndProjectsKeepTheirOrder) {
   HeadlessUsageError error;
   const HeadlessRunOptions o = ParseHeadlessRunArguments(
-      {"a.qn7", "--list", "-", "--csv", "--jobs", "12", "--lang", "en", "--data", "/d", "b.qn7", "--list", "l.txt"}, error);
+      {"a.qn7", "--list", "-", "--csv", "--jobs", "12", "--lang", "en", "--data", "/d", "b.qn7", "--start-panel", "--list",
+       "l.txt"},
+      error);
   EXPECT_EQ(error.what, "");
   ASSERT_EQ(o.sources.size(), 4u);
   EXPECT_EQ(o.sources[0].path, "a.qn7");
@@ -74,11 +79,13 @@ TEST(HeadlessRunArguments, OptionsAndProjectsKeepTheirOrder) {
   EXPECT_EQ(o.jobs, 12u);
   EXPECT_TRUE(o.english);
   EXPECT_EQ(o.dataFolder, fs::path("/d"));
-  // The defaults: one job, Swedish.
+  EXPECT_TRUE(o.startPanel);
+  // The defaults: one job, Swedish, each file as Öppna opens it.
   const HeadlessRunOptions d = ParseHeadlessRunArguments({"a.qn7"}, error);
   EXPECT_EQ(d.jobs, 1u);
   EXPECT_FALSE(d.english);
   EXPECT_FALSE(d.csv);
+  EXPECT_FALSE(d.startPanel);
 }
 
 TEST(HeadlessRunArguments, UsageErrorsNameWhatIsWrong) {
@@ -105,8 +112,8 @@ TEST(HeadlessRunArguments, UsageErrorsNameWhatIsWrong) {
   }
 }
 
-// The figures of the README's table (tests/fixtures/qn7_run/type_buildings.csv): file, specific
-// energy, primary-energy number, its limit, verdict.
+// The figures of the README's table (tests/fixtures/qn7_run/type_buildings.csv): file, road
+// ("open" or "start-panel"), specific energy, primary-energy number, its limit, verdict.
 std::vector<std::vector<std::string>> TypeBuildingTable() {
   std::ifstream in(std::string(QN7_FIXTURES_DIR) + "/qn7_run/type_buildings.csv");
   std::vector<std::vector<std::string>> rows;
@@ -124,6 +131,14 @@ std::vector<std::vector<std::string>> TypeBuildingTable() {
     rows.push_back(cells);
   }
   return rows;
+}
+
+// The command line that opens a table row's building by its road.
+std::vector<std::string> RoadArguments(const std::vector<std::string>& row) {
+  std::vector<std::string> args;
+  if (row[1] == "start-panel") args.push_back("--start-panel");
+  args.push_back((fs::path(QN7_BUILD_DATA_DIR) / row[0]).string());
+  return args;
 }
 
 std::string OneDecimal(double v) {
@@ -157,24 +172,39 @@ TEST_F(HeadlessRunProjects, TypeBuildingsGiveTheTableFiguresAndADamagedOneItsMes
     out << "no project file";
   }
   const auto table = TypeBuildingTable();
-  ASSERT_EQ(table.size(), 3u);
-  std::vector<std::string> args = {"--lang", "en", damaged.string()};
-  for (const auto& row : table) args.push_back((fs::path(QN7_BUILD_DATA_DIR) / row[0]).string());
-  std::vector<nlohmann::json> records;
-  EXPECT_EQ(Run(args, records), 1);
-  ASSERT_EQ(records.size(), 4u);
-  EXPECT_EQ(records[0]["file"], damaged.string());
-  EXPECT_FALSE(records[0]["ok"].get<bool>());
-  EXPECT_NE(records[0]["error"].get<std::string>().find("The project file could not be read."), std::string::npos)
-      << records[0]["error"];
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const nlohmann::json& r = records[i + 1];
-    SCOPED_TRACE(table[i][0]);
-    ASSERT_TRUE(r["ok"].get<bool>()) << r.dump();
-    EXPECT_EQ(OneDecimal(r["specific_energy"].get<double>()), table[i][1]);
-    EXPECT_EQ(OneDecimal(r["primary_energy_number"].get<double>()), table[i][2]);
-    EXPECT_EQ(OneDecimal(r["primary_energy_limit"].get<double>()), table[i][3]);
-    EXPECT_EQ(r["verdict"], table[i][4]);
+  ASSERT_EQ(table.size(), 6u);
+  for (const char* road : {"open", "start-panel"}) {
+    SCOPED_TRACE(road);
+    ResetAllState();
+    std::vector<std::string> args = {"--lang", "en", damaged.string()};
+    if (std::string(road) == "start-panel") args.push_back("--start-panel");
+    std::vector<const std::vector<std::string>*> rows;
+    for (const auto& row : table) {
+      if (row[1] != road) continue;
+      rows.push_back(&row);
+      args.push_back((fs::path(QN7_BUILD_DATA_DIR) / row[0]).string());
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    std::vector<nlohmann::json> records;
+    EXPECT_EQ(Run(args, records), 1);
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0]["file"], damaged.string());
+    EXPECT_FALSE(records[0]["ok"].get<bool>());
+    EXPECT_NE(records[0]["error"].get<std::string>().find("The project file could not be read."), std::string::npos)
+        << records[0]["error"];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const nlohmann::json& r = records[i + 1];
+      const std::vector<std::string>& row = *rows[i];
+      SCOPED_TRACE(row[0]);
+      ASSERT_TRUE(r["ok"].get<bool>()) << r.dump();
+      EXPECT_EQ(OneDecimal(r["specific_energy"].get<double>()), row[2]);
+      EXPECT_EQ(OneDecimal(r["primary_energy_number"].get<double>()), row[3]);
+      EXPECT_EQ(OneDecimal(r["primary_energy_limit"].get<double>()), row[4]);
+      EXPECT_EQ(r["verdict"], row[5]);
+      // The start panel's road alone puts the building on the start's test year.
+      EXPECT_EQ(r["type_building"].get<bool>(), row[1] == "start-panel");
+      EXPECT_EQ(r["site"]["test_year_site_name"], row[1] == "start-panel" ? "Göteborg" : "");
+    }
   }
 }
 
@@ -225,8 +255,9 @@ TEST_F(HeadlessRunProjects, AMissingFileAFolderAndACutFileEachGetOneCleanMessage
 TEST_F(HeadlessRunProjects, TheNumbersReadBackAsTheProgramsFloats) {
   const std::string office = (fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7").string();
   {
+    // From the start panel, on the start's test year, whose geographic factor is 0.9.
     std::vector<nlohmann::json> records;
-    ASSERT_EQ(Run({office}, records), 0);
+    ASSERT_EQ(Run({"--start-panel", office}, records), 0);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_NE(output_.find("\"geographic_factor\":0.9,"), std::string::npos);
     EXPECT_NE(output_.find("\"latitude\":57.672}"), std::string::npos);
@@ -496,20 +527,34 @@ TEST_F(HeadlessRunProjects, EveryNumberReadsBackAsTheProgramsOwnValue) {
   }
 }
 
-// What the result window prints for a type building opened from the start panel: the regulation
-// frame's primary-energy number, its limit and colour, and the energy table's regulation row.
+// What the result window prints for a type building opened by a table row's road, from the start
+// panel or chosen with Öppna (File > Open): the regulation frame's primary-energy number, its limit
+// and colour, and the energy table's regulation row; and the program's own values of the figures.
 struct PrintedFigures {
   std::string primaryEnergy, limit, specificEnergy;
   bool green = false;
+  ProgramValues values;
 };
 
-PrintedFigures PrintedByResultWindow(const std::string& building) {
+PrintedFigures PrintedByResultWindow(const std::vector<std::string>& row) {
+  const std::string& building = row[0];
   test::StartedProgram program(building.c_str(), true);
   PrintedFigures printed;
   if (!program.loaded()) return printed;
   ScriptedMessageBoxes boxes;
-  if (!test::OpenFromStartPanel(building)) return printed;
+  if (row[1] == "start-panel") {
+    if (!test::OpenFromStartPanel(building)) return printed;
+  } else {
+    ScriptedDialogs dialogs;
+    const ScopedCommonDialogs scope(dialogs);
+    // Not saving the project open before, should the program ask.
+    boxes.QueueAnswer(vbNo);
+    dialogs.QueueOpen(fs::path(QN7_BUILD_DATA_DIR) / building);
+    MNUFile_load_Click();
+    if (appState().Ps_AktuelProjectFile != (fs::path(QN7_BUILD_DATA_DIR) / building).string()) return printed;
+  }
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  printed.values = ProgramValuesOfTheRun();
   MapFormLayout res{"Res"};
   res::AddResultWindowControls(res);
   res::BBR_Calc(res);
@@ -526,19 +571,32 @@ PrintedFigures PrintedByResultWindow(const std::string& building) {
   return printed;
 }
 
-TEST_F(HeadlessRunProjects, TheRecordsHoldWhatTheResultWindowPrints) {
+// qn7-run FILE gives what the program shows for the file chosen with Öppna, and qn7-run
+// --start-panel what it shows for the building chosen in the start panel: the printed figures,
+// and the site, the geographic factor and the regulation's figures as the program holds them.
+// (Before, qn7-run FILE gave the start panel's figures for the data folder's files: the school
+// 54.3 where Öppna shows 52.1.)
+TEST_F(HeadlessRunProjects, TheRecordsHoldWhatTheResultWindowPrintsByEitherRoad) {
   for (const auto& row : TypeBuildingTable()) {
-    SCOPED_TRACE(row[0]);
-    const PrintedFigures printed = PrintedByResultWindow(row[0]);
+    SCOPED_TRACE(row[0] + " " + row[1]);
+    const PrintedFigures printed = PrintedByResultWindow(row);
     ResetAllState();
+    ASSERT_FALSE(printed.values.empty());
     std::vector<nlohmann::json> records;
-    ASSERT_EQ(Run({(fs::path(QN7_BUILD_DATA_DIR) / row[0]).string()}, records), 0);
+    ASSERT_EQ(Run(RoadArguments(row), records), 0);
     ASSERT_EQ(records.size(), 1u);
     const nlohmann::json& r = records[0];
     EXPECT_EQ(OneDecimal(r["primary_energy_number"].get<double>()), printed.primaryEnergy);
     EXPECT_EQ(OneDecimal(r["primary_energy_limit"].get<double>()), printed.limit);
     EXPECT_EQ(OneDecimal(r["specific_energy"].get<double>()), printed.specificEnergy);
     EXPECT_EQ(r["verdict"] == "pass", printed.green);
+    EXPECT_EQ(r["verdict"], row[5]);
+    for (const char* path : {"/site/latitude", "/regulation/geographic_factor", "/atemp", "/specific_energy",
+                             "/primary_energy_number", "/primary_energy_limit"}) {
+      const auto value = printed.values.find(path);
+      ASSERT_NE(value, printed.values.end()) << path;
+      EXPECT_EQ(static_cast<float>(r.at(nlohmann::json::json_pointer(path)).get<double>()), value->second.f) << path;
+    }
     ResetAllState();
   }
 }
@@ -587,7 +645,8 @@ TEST_F(HeadlessRunProjects, AProjectAfterAnotherGivesTheRecordItHasAlone) {
     for (const char* jobs : {"1", "2", "3"}) {
       SCOPED_TRACE(jobs);
       std::vector<nlohmann::json> after;
-      ASSERT_EQ(Run({"--jobs", jobs, "--list", "-"}, after, list), 0);
+      // The start files from the start panel, on the start's test year.
+      ASSERT_EQ(Run({"--start-panel", "--jobs", jobs, "--list", "-"}, after, list), 0);
       ResetAllState();
       ASSERT_EQ(after.size(), 6u);
       for (std::size_t i = 0; i < after.size(); i += 2) {
@@ -640,6 +699,28 @@ TEST_F(HeadlessRunProjects, AMultiRunWorkbookGivesARecordForEachColumn) {
   };
   EXPECT_EQ(records[0]["energy_by_use"], records[1]["energy_by_use"]);
   EXPECT_GT(heat(records[2]), heat(records[0]) + 1.0) << heat(records[0]);
+}
+
+// A multi-run names its columns A to ZZ: a workbook with a case in column AAA (703 = 26 x 26 + 26
+// + 1) gets one record saying so and status 1, the workbook as it was. Before, the run aborted
+// with no record.
+TEST_F(HeadlessRunProjects, AMultiRunWorkbookWithACasePastColumnZZGetsARecordOfWhy) {
+  const fs::path book = scratch_.path() / "aaa.xlsx";
+  Workbook workbook;
+  workbook.AddSheet(kMultirunInputSheet).SetFormula(kMultirunFirstRow, 703, Variant(1.0));
+  SaveWorkbookAsXlsx(workbook, book);
+  const std::string bytes = test::ReadFile(book);
+  std::vector<nlohmann::json> records;
+  EXPECT_EQ(Run({"--lang", "en", "--batch", book.string(), (fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7").string()},
+                records),
+            1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]["file"], book.string());
+  EXPECT_FALSE(records[0]["ok"].get<bool>());
+  const std::string error = records[0]["error"].get<std::string>();
+  EXPECT_NE(error.find("past column ZZ"), std::string::npos) << error;
+  EXPECT_NE(error.find(kMultirunInputSheet), std::string::npos) << error;
+  EXPECT_TRUE(test::ReadFile(book) == bytes);
 }
 
 // A co-run's batch list as its window saves it: each cell's project file a case, calculated as

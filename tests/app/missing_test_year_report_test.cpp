@@ -42,13 +42,14 @@ TEST(MissingTestYear, EveryProjectOnItIsToldInEitherOrder) {
   test::ScratchFolder scratch;
   const fs::path data = scratch.path() / "data";
   LinkDataWithoutGoteborgsTestYear(QN7_BUILD_DATA_DIR, data);
-  // The start files of the office and the school both stand on Göteborg's test year.
+  // The start files of the office and the school, opened from the start panel, both stand on
+  // Göteborg's test year.
   const std::string office = (data / "Kontor.QN7").string();
   const std::string school = (data / "Skola.QN7").string();
   for (const std::vector<std::string>& order : {std::vector{office, school}, std::vector{school, office}}) {
     SCOPED_TRACE(order[0]);
     ResetAllState();
-    std::vector<std::string> args = {"--lang", "en"};
+    std::vector<std::string> args = {"--lang", "en", "--start-panel"};
     args.insert(args.end(), order.begin(), order.end());
     std::istringstream input;
     std::ostringstream out, err;

@@ -43,7 +43,11 @@ def expected_figures():
 
 validator = jsonschema.Draft202012Validator(json.load(open(SCHEMA, encoding="utf-8")))
 table = expected_figures()
-type_buildings = [os.path.join(DATA, row["file"]) for row in table]
+# The figures of each road: the file as Öppna opens it, and the building as the start panel does.
+opened = [row for row in table if row["road"] == "open"]
+panel = [row for row in table if row["road"] == "start-panel"]
+check([row["file"] for row in opened] == [row["file"] for row in panel], "the table's roads name other buildings")
+type_buildings = [os.path.join(DATA, row["file"]) for row in opened]
 
 scratch = tempfile.mkdtemp(prefix="qn7-run-test-")
 try:
@@ -92,11 +96,21 @@ try:
             check(not errors, f"{lang}: {r['file']} breaks the schema: {[e.message for e in errors[:3]]}")
         check(not got[1]["ok"] and messages[lang][0] in got[1]["error"], f"{lang}: damaged project says {got[1]}")
         check(not got[3]["ok"] and messages[lang][1] in got[3]["error"], f"{lang}: missing project says {got[3]}")
-        for r, row in zip([got[0], got[2], got[4]], table):
-            check(r["ok"], f"{lang}: {row['file']} failed: {r.get('error')}")
+        def figures(r, row, road):
+            check(r["ok"], f"{lang} {road}: {row['file']} failed: {r.get('error')}")
             for key in ("specific_energy", "primary_energy_number", "primary_energy_limit"):
-                check(f"{r[key]:.1f}" == row[key], f"{lang}: {row['file']} {key} {r[key]} is not {row[key]}")
-            check(r["verdict"] == row["verdict"], f"{lang}: {row['file']} verdict {r['verdict']}")
+                check(f"{r[key]:.1f}" == row[key], f"{lang} {road}: {row['file']} {key} {r[key]} is not {row[key]}")
+            check(r["verdict"] == row["verdict"], f"{lang} {road}: {row['file']} verdict {r['verdict']}")
+        # As Öppna opens them: on the site each file holds, no test year.
+        for r, row in zip([got[0], got[2], got[4]], opened):
+            figures(r, row, "open")
+            check(not r["type_building"] and r["site"]["test_year_site"] == 0,
+                  f"{lang}: {row['file']} not on its own site: {r['site']}")
+        # From the start panel: on the start's Gothenburg test year.
+        code, out, err = run(["--lang", lang, "--start-panel"] + type_buildings)
+        check(code == 0, f"{lang}: --start-panel exit status {code} ({err})")
+        for r, row in zip(records(out), panel):
+            figures(r, row, "start-panel")
             check(r["type_building"] and r["site"]["test_year_site_name"] == "Göteborg",
                   f"{lang}: {row['file']} not on the start's site: {r['site']}")
         by_language[lang] = got
@@ -137,15 +151,16 @@ try:
     check(code1 == 1 and code3 == 1, f"exit status {code1}, {code3} with a damaged project")
     check(out1 == out3 and len(out1.splitlines()) == 5, "--jobs 3 wrote other records than one job")
 
-    # A list alternating the start's office (Gothenburg's test year) and the catalogue's office (the
-    # plain Gothenburg site): each office gets the record it has alone, with any number of jobs.
+    # A list alternating the start's office from the start panel (Gothenburg's test year) and the
+    # catalogue's office (the plain Gothenburg site): each office gets the record it has alone, with
+    # any number of jobs.
     catalogue_office = os.path.join(DATA, "TypicalBuildings", "Kontor", "Typkontor.qn7")
     alternating = os.path.join(scratch, "alternating.txt")
     with open(alternating, "w", encoding="utf-8") as f:
         f.write((type_buildings[0] + "\n" + catalogue_office + "\n") * 7)
-    alone = {path: records(run([path])[1])[0] for path in (type_buildings[0], catalogue_office)}
+    alone = {path: records(run(["--start-panel", path])[1])[0] for path in (type_buildings[0], catalogue_office)}
     for jobs in ("1", "2", "3", "7"):
-        code, out, _ = run(["--jobs", jobs, "--list", alternating])
+        code, out, _ = run(["--start-panel", "--jobs", jobs, "--list", alternating])
         got = records(out)
         check(code == 0 and len(got) == 14, f"alternating list, --jobs {jobs}: exit {code}, {len(got)} records")
         for place, r in enumerate(got):
@@ -186,13 +201,13 @@ try:
     for r in got:
         check(r["file"] == corun and not list(validator.iter_errors(r)), f"co-run record {r.get('case')} {r['file']}")
     if got and got[0]["ok"]:
-        check(f"{got[0]['primary_energy_number']:.1f}" == table[0]["primary_energy_number"] and
+        check(f"{got[0]['primary_energy_number']:.1f}" == opened[0]["primary_energy_number"] and
               got[0]["project"] == type_buildings[0], f"co-run cell t1a1: {got[0]['primary_energy_number']}")
 
     # Help and usage errors.
     code, out, err = run(["--help", "--lang", "en"])
     check(code == 0 and out.startswith("Usage: qn7-run"), f"--help: {code} {out[:60]}")
-    for option in ("--list", "--csv", "--jobs", "--lang", "--data", "--batch", "--help"):
+    for option in ("--list", "--csv", "--jobs", "--lang", "--data", "--batch", "--start-panel", "--help"):
         check(option in out, f"--help does not name {option}")
     for args in (["--bogus", type_buildings[0]], ["--jobs", "0", type_buildings[0]], ["--jobs", "x", type_buildings[0]],
                  [type_buildings[0], "--jobs"], ["--lang", "de", type_buildings[0]], []):

@@ -129,6 +129,22 @@ RunOutcome RunCurrentProject() {
   return out;
 }
 
+// Each unit's fuel, as its own record names it and as the catalogue row it prices by, is a fuel of
+// the catalogue with a regulation category: the program makes no project that its readers refuse
+// (a fuel outside the catalogue is refused) or that the regulation check cannot weigh.
+void ExpectEveryUnitsFuelIsACatalogueFuel() {
+  const Primärenergi& supply = *MyPrimEnergy();
+  const PrimEnergyDataUnitBlock& fuels = HeatCatalogue().Fuels;
+  ASSERT_GE(fuels.NrOf, 1);
+  for (Integer u = 1; u <= supply.UnitNr; ++u) {
+    if (!supply.HasUnit(u)) continue;
+    const PrimärEnergiUnits& unit = supply.Unit(u);
+    EXPECT_NE(fuels.Find(unit.Fuel.nr), nullptr) << "unit " << u << "'s fuel record names fuel " << unit.Fuel.nr;
+    EXPECT_NE(fuels.Find(unit.FuelNr), nullptr) << "unit " << u << " prices by fuel " << unit.FuelNr;
+    EXPECT_NO_THROW(unit.Fuel.BBR_I()) << "unit " << u << "'s fuel " << unit.Fuel.nr;
+  }
+}
+
 class ProgramInvariants : public test::CorpusProjectTest {
  protected:
   // Every invariant but the months' and signs'.
@@ -1025,6 +1041,10 @@ void ProgramInvariants::HoldBeyondTheMonths() {
   {
     SCOPED_TRACE("typed values");
     ExpectTypedEfficienciesCarried();
+  }
+  {
+    SCOPED_TRACE("the units' fuels are the catalogue's");
+    ExpectEveryUnitsFuelIsACatalogueFuel();
   }
   {
     SCOPED_TRACE("no auxiliary electricity in the installed heating power");

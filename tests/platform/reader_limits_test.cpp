@@ -51,14 +51,15 @@ class ReaderLimits : public ::testing::Test {
 };
 
 // 20,000 cells naming one text of 32,767 characters would hold 20,000 x 32,767 = 655 MB of copies
-// (a 1 MiB text named by 1,000 cells once took 1,013 MB), over the 512 MiB the parts may unpack
-// to: refused before a cell is read. 1,000 namings, 32.8 MB of cells, are read whole.
+// (a 1 MiB text named by 1,000 cells once took 1,013 MB), over the 100 MB and four times the
+// 0.7 MB the parts unpack to that reading may take: refused before a cell is read. 1,000 namings,
+// 32.8 MB of cells, are read whole.
 TEST_F(ReaderLimits, ASharedTextIsCountedForEveryCellThatNamesIt) {
   const std::string text(32767, 'x');
   const auto many = Packed("many.xlsx", test::SharedStringNamedByCells(text, 20000));
   std::string refusal;
   const double peak = test::ResidentPeakGrowthMb([&] { refusal = RefusalOf(many); });
-  EXPECT_NE(refusal.find("more than 512 MB of shared texts"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("reading it would take more than 102 MB"), std::string::npos) << refusal;
   // The parts (a sheet of 0.7 MB, the text) and their trees.
   EXPECT_LT(peak, 40.0);
 
@@ -168,6 +169,64 @@ TEST_F(ReaderLimits, APartIsReadOnceWhateverNamesIt) {
   const double read = test::ResidentPeakGrowthMb([&] { cells = ReadWorkbookFromXlsx(large).Sheet(1).Cells().size(); });
   EXPECT_EQ(cells, 600u);
   EXPECT_LT(read, 100.0);
+}
+
+// Whatever its shape, reading a workbook takes at most four times the bytes its parts unpack to
+// and 100 MB (the bound a user can reckon with from the file), and a workbook that would take more
+// is refused. The shapes are those that make the most of few bytes: a shared text named by every
+// cell (16,000 x 32,767 = 524 MB of copies from 0.55 MB, under the 512 MiB that bounded them
+// before, which once took 508 MB), small number cells (a tree node for the cell, its value and
+// the value's text, 3 x 64 bytes, and a stored cell of some 140 bytes, for 15 bytes of part: some
+// 22 times the bytes), a row of attributes (40 bytes each for 5), and empty rows (64 bytes for 6).
+TEST_F(ReaderLimits, AWorkbooksMemoryIsBoundedByWhatItHolds) {
+  const auto numberRows = [](int rows) {
+    std::string data;
+    for (int r = 0; r < rows; ++r) {
+      data += "<row>";
+      for (int c = 0; c < 10; ++c) data += "<c><v>1</v></c>";
+      data += "</row>";
+    }
+    return test::ShapeWorkbook({{"Blad1", "s1"}}, {{"s1", "worksheet", "one.xml"}}, {{"xl/one.xml", test::ShapeSheet(data)}});
+  };
+  const auto oneRow = [](const std::string& row, int times) {
+    std::string data;
+    for (int i = 0; i < times; ++i) data += row;
+    return test::ShapeWorkbook({{"Blad1", "s1"}}, {{"s1", "worksheet", "one.xml"}}, {{"xl/one.xml", test::ShapeSheet(data)}});
+  };
+  std::string attributes = "<row";
+  for (int a = 0; a < 5'900'000; ++a) attributes += " a=\"\"";
+  attributes += "/>";
+  const struct {
+    const char* what;
+    test::ZipMembers members;
+    bool refused;
+    std::size_t cells;  // read
+  } cases[] = {
+      {"a text of 32,767 named by 16,000 cells", test::SharedStringNamedByCells(std::string(32767, 'x'), 16000), true, 0},
+      {"650,000 number cells", numberRows(65'000), true, 0},
+      {"300,000 number cells", numberRows(30'000), false, 300'000},
+      {"5,900,000 attributes", oneRow(attributes, 1), true, 0},
+      {"1,900,000 empty rows", oneRow("<row/>", 1'900'000), false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::size_t unpacked = 0;
+    for (const auto& [name, bytes] : c.members) unpacked += bytes.size();
+    const double bound = 4.0 * unpacked / (1 << 20) + 100.0;
+    const auto path = Packed("shape.xlsx", c.members);
+    std::string refusal;
+    std::size_t cells = 0;
+    const double peak = test::ResidentPeakGrowthMb([&] {
+      try {
+        cells = ReadWorkbookFromXlsx(path).Sheet(1).Cells().size();
+      } catch (const RuntimeError& e) {
+        refusal = e.Description();
+      }
+    });
+    EXPECT_LE(peak, bound);
+    EXPECT_EQ(cells, c.cells);
+    EXPECT_EQ(refusal.find("reading it would take more than") != std::string::npos, c.refused) << refusal;
+  }
 }
 
 // The multi-run batch's sheet is looked for before any sheet is read: a workbook whose other sheet

@@ -371,6 +371,50 @@ TEST(XlsxWorkbookWriting, WritesIntoACopyAndLeavesTheChosenFileAlone) {
   EXPECT_EQ(ReadWorkbookFromXlsx(copy).Sheet(2).Value(3, 2).GetDouble(), 0.1);
 }
 
+// The writer leaves nothing in the target's place that the reader refuses. A workbook whose sheet
+// names a part the file lacks (the reader gives that sheet no cells) once got its new sheet on that
+// very part, xl/worksheets/sheet1.xml, the first free name: two sheets then named one part and
+// the written file could not be read. And a text of 32,768 characters, one over what a cell
+// holds, is refused with the file as it was.
+TEST(XlsxWorkbookWriting, NothingIsWrittenThatTheReaderWouldRefuse) {
+  test::ScratchFolder folder;
+  const std::string ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+  const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+  const auto path = folder / "saknad.xlsx";
+  test::WriteFile(
+      path, test::StoredZip({
+                {"[Content_Types].xml",
+                 "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"></Types>"},
+                {"xl/workbook.xml", "<workbook xmlns=\"" + ns + "\" xmlns:r=\"" + rel + "\"><sheets>"
+                                    "<sheet name=\"Indata\" sheetId=\"1\" r:id=\"s1\"/></sheets></workbook>"},
+                {"xl/_rels/workbook.xml.rels",
+                 "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                 "<Relationship Id=\"s1\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                 "</Relationships>"},
+            }));
+  ASSERT_EQ(ReadWorkbookFromXlsx(path).Sheet(1).Cells().size(), 0u);
+  WriteCellsIntoXlsx(path, path, {{"Utdata", 1, 1, Variant(1.0)}});
+  const Workbook written = ReadWorkbookFromXlsx(path);
+  ASSERT_EQ(written.SheetCount(), 2u);
+  EXPECT_EQ(written.Sheet(1).Cells().size(), 0u);
+  EXPECT_EQ(written.Sheet(2).Name(), "Utdata");
+  EXPECT_EQ(written.Sheet(2).Value(1, 1).GetDouble(), 1.0);
+
+  const std::string bytes = test::ReadFile(path);
+  for (const std::size_t length : {std::size_t{32767}, std::size_t{32768}}) {
+    SCOPED_TRACE(length);
+    const XlsxCellWrite write{"Utdata", 2, 1, Variant(std::string(length, 'x')), true};
+    if (length == 32767) {
+      const auto copy = folder / "kopia.xlsx";
+      WriteCellsIntoXlsx(path, copy, {write});
+      EXPECT_EQ(ReadWorkbookFromXlsx(copy).Sheet(2).Value(2, 1).GetString().size(), length);
+      continue;
+    }
+    EXPECT_EQ(ErrorNumberOf([&] { WriteCellsIntoXlsx(path, path, {write}); }), 1004);
+    EXPECT_TRUE(test::ReadFile(path) == bytes);
+  }
+}
+
 // A workbook of one sheet, its cells part `rows` empty rows, or one row of `attributes`
 // attributes.
 std::string WorkbookOfEmptyRows(int rows, std::size_t attributes = 0) {
@@ -397,27 +441,30 @@ std::string WorkbookOfEmptyRows(int rows, std::size_t attributes = 0) {
 }
 
 // What the parser will make of a part, counted by hand: a node for each element, text and other
-// node, a record for each attribute (an '=' outside a quoted value).
+// node, a record for each attribute (an '=' outside a quoted value); its tree 64 bytes a node and
+// 40 an attribute.
 TEST(XmlParseSize, CountsTheElementsAndEveryRecordTheParserMakes) {
   const struct {
     const char* xml;
-    std::size_t elements, records;
+    std::size_t elements, records, attributes;
   } cases[] = {
-      {"<a/>", 1, 1},
-      {"<a x=\"1\" y='2'/>", 1, 3},                    // the element, two attributes
-      {"<a x=\"1>2=3\"/>", 1, 2},                      // '>' and '=' inside a value count nothing
-      {"<a b=\"=\">t</a>", 1, 3},                       // the element, its attribute, its text
-      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r> <c/> </r>", 2, 7},  // declaration 1+2, r, " ", c, " "
-      {"<r><!-- <x a=\"1\"/> --><![CDATA[<y z=\"\"/>]]></r>", 1, 3},    // r, the comment, the CDATA
-      {"text<a/>tail", 1, 3},
-      {"<a x=\"", 1, 2},                                  // cut inside a value
-      {"<", 0, 0},
-      {"", 0, 0},
+      {"<a/>", 1, 1, 0},
+      {"<a x=\"1\" y='2'/>", 1, 3, 2},                    // the element, two attributes
+      {"<a x=\"1>2=3\"/>", 1, 2, 1},                      // '>' and '=' inside a value count nothing
+      {"<a b=\"=\">t</a>", 1, 3, 1},                       // the element, its attribute, its text
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r> <c/> </r>", 2, 7, 2},  // declaration 1+2, r, " ", c, " "
+      {"<r><!-- <x a=\"1\"/> --><![CDATA[<y z=\"\"/>]]></r>", 1, 3, 0},    // r, the comment, the CDATA
+      {"text<a/>tail", 1, 3, 0},
+      {"<a x=\"", 1, 2, 1},                                  // cut inside a value
+      {"<", 0, 0, 0},
+      {"", 0, 0, 0},
   };
   for (const auto& c : cases) {
     const XmlParseSize size = XmlParseSizeOf(c.xml);
     EXPECT_EQ(size.elements, c.elements) << c.xml;
     EXPECT_EQ(size.records, c.records) << c.xml;
+    EXPECT_EQ(size.attributes, c.attributes) << c.xml;
+    EXPECT_EQ(XmlTreeBytes(size), (c.records - c.attributes) * 64 + c.attributes * 40) << c.xml;
   }
 }
 

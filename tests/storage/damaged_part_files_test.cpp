@@ -21,6 +21,7 @@
 #include "model/input/pv_input.h"
 #include "model/project_input.h"
 #include "model/run/solar_load_rules.h"
+#include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/heat_supply_file.h"
 #include "model/supply/production_unit.h"
@@ -36,6 +37,7 @@
 #include "storage/project_file_reader.h"
 #include "storage/project_copy.h"
 #include "storage/project_file_writer.h"
+#include "storage/project_open.h"
 #include "storage/project_save.h"
 #include "storage/storage_links.h"
 #include "storage/template_file.h"
@@ -202,21 +204,23 @@ TEST_F(DamagedPartFiles, TheSupplyWindowsUnitAndUnitListFiles) {
         400, 6, 50);
 }
 
+// As the window that adds a part reads it: into a new unit, then put first in the order.
+bool ReadPartAsTheWindowDoes(const std::string& p) {
+  auto unit = std::make_shared<PrimärEnergiUnits>();
+  std::string refusal;
+  if (!ReadHeatSystemPartFile(p, *unit, &refusal)) {
+    MsgBox(refusal.empty() ? std::string("unreadable") : refusal);
+    return false;
+  }
+  return MyPrimEnergy()->Add_SpecItem(unit, 1);
+}
+
 TEST_F(DamagedPartFiles, TheHeatSystemAndItsPartFiles) {
   Check({"heat system", "system.qnh", [](const std::string& p) { return WriteHeatSystemFile(p); },
          [](const std::string& p) { return ReadHeatSystemFile(p); }},
         400, 6, 50);
-  // As the window that adds a part reads it: into a new unit, then put first in the order.
   Check({"heat system part", "del.qhp", [](const std::string& p) { return WriteHeatSystemPartFile(p, 1); },
-         [](const std::string& p) {
-           auto unit = std::make_shared<PrimärEnergiUnits>();
-           std::string refusal;
-           if (!ReadHeatSystemPartFile(p, *unit, &refusal)) {
-             MsgBox(refusal.empty() ? std::string("unreadable") : refusal);
-             return false;
-           }
-           return MyPrimEnergy()->Add_SpecItem(unit, 1);
-         }},
+         ReadPartAsTheWindowDoes},
         400, 6, 50);
 }
 
@@ -230,6 +234,86 @@ TEST_F(DamagedPartFiles, TheMeasuresAnalysisFile) {
   Check({"measures analysis", "analys.tot", [](const std::string& p) { return SaveAnalysis(ProjectTotalAnalys(), 0, p); },
          [](const std::string& p) { return LoadAnalysis(ProjectTotalAnalys(), 0, p); }},
         400, 94, 20);
+}
+
+// A fuel number the catalogue has no row for (102; the catalogue's fuels run from -1 to 18), as
+// the unit record's own fuel record or as the unit's fuel of the catalogue, one changed byte of
+// each file the program writes: every reader refuses the file with its path and the number, the
+// file stays on disk as it was and the open project saves to the office's bytes. Before, the
+// readers took it and every regulation check of the project failed.
+TEST_F(DamagedPartFiles, AFuelOutsideTheCatalogueIsRefusedByEveryReader) {
+  constexpr Integer kFuelText = 9848;
+  popt().Language().SetStrings(kFuelText, "<fuel %1>");
+  // The shipped catalogue's fuel rows ("FUEL-, -1, 18").
+  HeatCatalogue().Fuels.reset(-1, 18);
+  ASSERT_EQ(MyPrimEnergy()->Unit(1).Fuel.nr, 2);  // district heating
+  ASSERT_EQ(MyPrimEnergy()->Unit(1).FuelNr, 2);
+  const auto heatPlantFile = [](const std::string& p) {
+    PrimärEnergiUnits unit(MyPrimEnergy()->Unit(1));
+    std::string refusal;
+    if (!unit.LoadHeatPlant(p, &refusal)) {
+      MsgBox(refusal.empty() ? std::string("unreadable") : refusal);
+      return false;
+    }
+    MyPrimEnergy()->Unit(1) = unit;
+    return true;
+  };
+  const auto projectFile = [](const std::string& p) {
+    OpenProjectFile(p, 0);
+    return storageState().Pl_LoadAborted == 0;
+  };
+  const Reader readers[] = {
+      {"unit", "enhet.huu", [](const std::string& p) { return SaveUnitFile(p, MyPrimEnergy()->Unit(1)); },
+       [](const std::string& p) { return LoadUnitFile(p, MyPrimEnergy()->Unit(1)); }},
+      {"unit list", "enheter.hsu", [](const std::string& p) { return SaveUnitListFile(p, *MyPrimEnergy()); },
+       [](const std::string& p) { return LoadUnitListFile(p, *MyPrimEnergy()); }},
+      {"heat system", "system.qnh", [](const std::string& p) { return WriteHeatSystemFile(p); },
+       [](const std::string& p) { return ReadHeatSystemFile(p); }},
+      {"heat system part", "del.qhp", [](const std::string& p) { return WriteHeatSystemPartFile(p, 1); },
+       ReadPartAsTheWindowDoes},
+      {"heat plant", "anlagg.qn7heatp", [](const std::string& p) { return MyPrimEnergy()->Unit(1).SaveLong(p) == 0; },
+       heatPlantFile},
+      {"project", "projekt.qn7",
+       [this](const std::string& p) {
+         test::WriteFile(p, Written());
+         return true;
+       },
+       projectFile},
+  };
+  Integer PrimärEnergiUnits::* const numbers[] = {&PrimärEnergiUnits::FuelNr, nullptr};
+  for (const Reader& r : readers) {
+    for (Integer PrimärEnergiUnits::* const number : numbers) {
+      SCOPED_TRACE(std::string(r.what) + (number ? ": the unit's fuel" : ": the fuel record's number"));
+      const std::string path = (folder_.path() / r.name).string();
+      ASSERT_TRUE(r.write(path));
+      const std::string sound = test::ReadFile(path);
+      OnProjectCopy([&] {
+        PrimärEnergiUnits& unit = MyPrimEnergy()->Unit(1);
+        (number ? unit.*number : unit.Fuel.nr) = 102;
+        EXPECT_TRUE(r.write(path));
+        return false;
+      });
+      const std::string damaged = test::ReadFile(path);
+      // 2 and 102 differ in the low byte of the little-endian number alone.
+      ASSERT_EQ(damaged.size(), sound.size());
+      std::size_t changed = 0;
+      for (std::size_t i = 0; i < sound.size(); ++i) changed += sound[i] != damaged[i] ? 1 : 0;
+      // The heat-plant file holds the record as hexadecimal text: two characters a byte.
+      EXPECT_EQ(changed, std::string_view(r.name).ends_with("heatp") ? 2u : 1u);
+      boxes_.Clear();
+      EXPECT_FALSE(r.read(path));
+      EXPECT_TRUE(test::ReadFile(path) == damaged);
+      EXPECT_TRUE(Written() == office_);
+      ASSERT_FALSE(boxes_.Prompts().empty());
+      EXPECT_EQ(boxes_.Prompts().back(), "<fuel 102>\n" + path);
+      // The sound file is taken.
+      test::WriteFile(path, sound);
+      OnProjectCopy([&] {
+        EXPECT_TRUE(r.read(path));
+        return false;
+      });
+    }
+  }
 }
 
 // The template commands work on the current file's path, which the project holds too.

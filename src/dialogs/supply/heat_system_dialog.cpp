@@ -460,8 +460,9 @@ void HeatSystemDialog::LoadPrimSource_Click() {
     return;
   }
   // A file that is no heat-plant file, or holds a damaged record, leaves the open unit as it was.
-  if (!OpenUnit().LoadHeatPlant(chosen.fileName.string())) {
-    MsgBox(HeatSystemTextShown(kHsNoFileLoaded), vbOKOnly);
+  std::string refusal;
+  if (!OpenUnit().LoadHeatPlant(chosen.fileName.string(), &refusal)) {
+    MsgBox(refusal.empty() ? HeatSystemTextShown(kHsNoFileLoaded) : refusal, vbOKOnly);
     return;
   }
   UnitOptionSets_Click();

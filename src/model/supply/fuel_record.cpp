@@ -4,8 +4,10 @@
 
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
+#include "model/supply/heat_catalogue.h"
 #include "model/supply/production_unit.h"
 #include "settings/binary_primitives.h"
+#include "settings/refused_file_text.h"
 
 namespace qn7 {
 
@@ -48,14 +50,22 @@ void FuelFields(Fuel& f, const Io& io) {
   io.Price(f.PriceA);
 }
 
-// Reads into a copy, so that a record cut short leaves the fuel as it was.
+// Reads into a copy, so that a record cut short or naming a fuel the catalogue lacks leaves the
+// fuel as it was.
 void ReadFuel(PrimEnergyDataFuel& fuel, int fileNumber) {
   PrimEnergyDataFuel read(fuel);
   FuelFields(read, FuelReader{fileNumber});
+  RequireCatalogueFuel(read.nr);
   fuel = read;
 }
 
 }  // namespace
+
+void RequireCatalogueFuel(Integer nr) {
+  // Without a catalogue (its file missing) no fuel can be told from another: the file is read.
+  const PrimEnergyDataUnitBlock& fuels = HeatCatalogue().Fuels;
+  if (fuels.NrOf >= 1 && fuels.Find(nr) == nullptr) throw FuelOutsideCatalogue(nr);
+}
 
 void PrimEnergyDataFuel::FileIt(int fileNumber, std::string_view mode) {
   if (mode != "Read") {

@@ -40,6 +40,10 @@ class PrimEnergyDataFuel {
   void CopyOf(const PrimEnergyDataFuel& source);
 };
 
+// Raises FuelOutsideCatalogue when the program's catalogue holds fuels but not `nr`: a reader
+// refuses such a number rather than leave every later check of the fuel to fail on it.
+void RequireCatalogueFuel(Integer nr);
+
 class PrimEnergyDataHeater {
  public:
   Integer TypeNr = 0;

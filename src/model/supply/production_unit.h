@@ -451,14 +451,16 @@ class PrimärEnergiUnits {
   // lines into ReadM and take Id and Name, or Nr and the whole unit from the record; a file of the
   // header and keys alone gives the keys only. A file that cannot be read, is too long or holds
   // a damaged record changes nothing (LoadName gives the empty text, LoadLong 1); one without the
-  // header changes only the lines. LoadName gives the name read.
+  // header changes only the lines. LoadName gives the name read. A record that names a fuel
+  // outside the catalogue is damaged; `refusal`, where given, then gets the message naming the
+  // file and the number.
   Integer SaveLong(const std::string& FileName);
   std::string LoadName(const std::string& FileName);
-  Integer LoadLong(const std::string& FileName);
+  Integer LoadLong(const std::string& FileName, std::string* refusal = nullptr);
   // The unit of a heat-plant file (".qn7heatp", the supply window's and the shipped plants'):
   // its name and its whole record, or false and this unit as it was when the file is none, cannot
-  // be read or holds a damaged record.
-  bool LoadHeatPlant(const std::string& FileName);
+  // be read or holds a damaged record (`refusal` as for LoadLong).
+  bool LoadHeatPlant(const std::string& FileName, std::string* refusal = nullptr);
   // Parameters 1..6 by number (TypeNr 0..2): LimitedPower, CapitalCost, LifeTime, Efficiency,
   // Energy, the price's Value; empty for any other number or type. A value that is no number is
   // error 13 and stores nothing.

@@ -21,6 +21,7 @@
 #include "runtime/convert.h"
 #include "settings/binary_primitives.h"
 #include "settings/program_settings.h"
+#include "settings/refused_file_text.h"
 #include "settings/settings_state.h"
 #include "settings/typed_binary_values.h"
 
@@ -441,6 +442,8 @@ Integer PrimärEnergiUnits::FileIt(int FileNr, std::string_view Direction, Singl
   tail(read, io);
   if (Eof(FileNr)) Raise(Err::InputPastEndOfFile);
   ApplyOlderVersionDefaults(read, FileVersion);
+  // The fuel record's own number is checked as it is read; this one chooses the catalogue row.
+  RequireCatalogueFuel(read.FuelNr);
   TakeWhatTheRecordAloneGives(read);
   *this = std::move(read);
   return 0;
@@ -579,8 +582,10 @@ bool ReadHeatPlantBeside(const HeatPlantRead& read, PrimärEnergiUnits& unit) {
 }
 
 // The unit record of the file's record line read into `unit`: true with no such line (a file
-// of the header and keys alone), false for a record that is damaged or cut short.
-bool ReadHeatPlantRecord(const HeatPlantRead& read, PrimärEnergiUnits& unit) {
+// of the header and keys alone), false for a record that is damaged or cut short; one naming a
+// fuel outside the catalogue gives `refusal` the message.
+bool ReadHeatPlantRecord(const HeatPlantRead& read, PrimärEnergiUnits& unit, const std::string& fileName,
+                         std::string* refusal) {
   std::optional<std::string> bytes;
   if (!HexLineBytes(read, kHeatPlantRecordKey, bytes)) return true;
   if (!bytes) return false;
@@ -592,7 +597,12 @@ bool ReadHeatPlantRecord(const HeatPlantRead& read, PrimärEnergiUnits& unit) {
     Get(fileNumber, version);
     if (version < kOldestHeatPlantRecord || version > kHeatPlantRecordVersion) Raise(Err::TypeMismatch);
     programVersion = version;
-    unit.FileIt(fileNumber, "Read", static_cast<Single>(kHeatPlantRecordVersion), version);
+    try {
+      unit.FileIt(fileNumber, "Read", static_cast<Single>(kHeatPlantRecordVersion), version);
+    } catch (const FuelOutsideCatalogue& e) {
+      if (refusal) *refusal = RefusedFileText(e, fileName, {});
+      throw;
+    }
   });
   programVersion = savedVersion;
   return done && ReadHeatPlantBeside(read, unit);
@@ -600,7 +610,7 @@ bool ReadHeatPlantRecord(const HeatPlantRead& read, PrimärEnergiUnits& unit) {
 
 }  // namespace
 
-Integer PrimärEnergiUnits::LoadLong(const std::string& FileName) {
+Integer PrimärEnergiUnits::LoadLong(const std::string& FileName, std::string* refusal) {
   HeatPlantRead read;
   if (!ReadHeatPlant(FileName, *this, read)) return 1;
   // Everything is gathered in a copy: a damaged file leaves this unit as it was.
@@ -616,7 +626,7 @@ Integer PrimärEnergiUnits::LoadLong(const std::string& FileName) {
     } catch (const RuntimeError&) {
       return 1;
     }
-    if (!ReadHeatPlantRecord(read, loaded)) return 1;
+    if (!ReadHeatPlantRecord(read, loaded, FileName, refusal)) return 1;
   }
   TakeLines(loaded, read);
   if (read.isHeatPlant) loaded.ID = id;
@@ -624,11 +634,11 @@ Integer PrimärEnergiUnits::LoadLong(const std::string& FileName) {
   return 0;
 }
 
-bool PrimärEnergiUnits::LoadHeatPlant(const std::string& FileName) {
+bool PrimärEnergiUnits::LoadHeatPlant(const std::string& FileName, std::string* refusal) {
   // Read into a spare unit: a file that is no heat-plant file leaves this one as it was.
   PrimärEnergiUnits read(*this);
   if (read.LoadName(FileName).empty()) return false;
-  if (read.LoadLong(FileName) != 0) return false;
+  if (read.LoadLong(FileName, refusal) != 0) return false;
   *this = std::move(read);
   return true;
 }
