@@ -294,8 +294,11 @@ TEST_P(HeatSupplyCore, ASecondShowingAfterOkWorksOnNewCopies) {
   EXPECT_EQ(runs_, 1);
 }
 
+// A change to hand over (the boiler moved first), which OK stores and runs.
 TEST_P(HeatSupplyCore, OkTakesTheHeatSupplyTheRunHandsBack) {
   Open();
+  Pick(1);
+  Click("MoveUp");
   handBack_ = std::make_unique<Primärenergi>();
   Primärenergi* before = MyPrimEnergy();
   Click("ok", 0);
@@ -314,7 +317,8 @@ TEST_P(HeatSupplyCore, NoToThePendingEditQuestionAtOkHandsOverOnlyWhatWasStored)
   EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{HitchPrompt(2)});
   EXPECT_EQ(ProjectNames(), (std::vector<std::string>{"Bergvärme", "Panna", "Solceller"}));
   EXPECT_EQ(MyPrimEnergy()->Unit(2).CapitalCost, 0.0f);
-  EXPECT_EQ(runs_, 1);
+  // Nothing was stored before the edit: nothing goes out, and the project is not run again.
+  EXPECT_EQ(runs_, 0);
 }
 
 TEST_P(HeatSupplyCore, OnlyTheFirstSolarCellUnitSetsTheExportChoice) {
