@@ -1,5 +1,6 @@
 // Solar cells that export their electricity, added to a building by any road: the measures
-// analysis, a unit put into the supply as the supply window and its part file do. Each road's run
+// analysis, a unit put into the supply as the supply window and its part file do, the building
+// with the measures after an analysis. Each road's run
 // is the run of the project saved and opened again, and the analysis's saving is that run's
 // electricity, heat and cooling at the analysis's prices.
 #include <gtest/gtest.h>
@@ -8,9 +9,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/run_driver.h"
 #include "common/app_state.h"
+#include "dialogs/economy/total_analys_reset.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/auto_analysis.h"
 #include "economy/measures/energy_results.h"
@@ -117,6 +120,22 @@ TEST_P(SolarCellRoads, EveryRoadRunsTheCellsAsTheProjectSavedAndOpenedAgain) {
        [&] {
          auto unit = std::make_shared<PrimärEnergiUnits>();
          return LoadUnitFile(cells_, *unit) && MyPrimEnergy()->Add_SpecItem(unit, 1);
+       }},
+      {"the building with the measures after an analysis",
+       [&] {
+         // The analysis keeps the building before its measures as a copy, and the package.
+         const fs::path base = folder_.path() / "Grundfall.QN7";
+         appState().Ps_AktuelProjectFile = base.string();
+         if (!WriteProjectFile()) return false;
+         appState().Ps_AktuelProjectFile = project_.string();
+         TotalAnalysClass& a = ProjectTotalAnalys();
+         test::PutMeasure(a, 1, {"Solceller", 8, 4, {cells_.string(), "", "", "", "1", "0"}, 1.0f, 2});
+         a.AntalÅtgärder = 1;
+         a.Åtgärd(1).OrdningsPlats = 1;
+         a.AntalÅtgärderValda = 1;
+         a.ValdÅtgärd(1) = 1;
+         a.memory(0, 0, 0) = a.memory(-1, 0, 0) = base.string();
+         return LoadBackBuilding(BuildingChoice::Measured, std::vector<bool>(kResetMeasureBoxes, true));
        }},
   };
   for (const Road& road : roads) {
