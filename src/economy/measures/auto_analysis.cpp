@@ -521,8 +521,7 @@ void AutomaticAnalysis::Close() {
   }
   // The package saves what its steps save, each step priced as its case buys and net of its
   // measures' own running costs: the one saving the window, the report, the kr/kr and the rate
-  // of the package read. A repricing of the last case on the base case's supply left the running
-  // costs out.
+  // of the package read.
   for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) Besparing(a, c, 0) = N >= 1 ? BesparingTot(a, c, N) : 0.0f;
   const std::string summary = PackageSummary(a, N);
   const Long elapsed = static_cast<Long>(std::trunc((Now().Linear() - a.Starttid.Linear()) * 86400.0 + 1e-6));
