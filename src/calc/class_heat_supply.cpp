@@ -97,12 +97,12 @@ void ClassSolarCells(BalanceWork& w) {
   // before the cells of this pass were booked, so it is what the cells in use give the class.
   Single pool[3] = {};
   bool pooled = false;
+  // Without export only what the building uses itself counts, month by month.
+  const bool exported = supply.Solceller_Export() != 0;
   for (Integer i = 1; i <= units; ++i) {
     PrimärEnergiUnits& unit = supply.Unit(i);
     if (unit.Heater_Nr != kSolarCellHeater) continue;
     rt.Pl_SolarCellsInRun = 1;
-    // Without export only what the building uses itself counts, month by month.
-    const bool exported = supply.Solceller_Export != 0;
     // The sun the class's own hours brought to the plane, Wh per m2 of floor.
     double own[2][12];
     if (unit.OwnSunLevelled && w.CellsOverHorizonUnit != i) {

@@ -103,7 +103,7 @@ TEST_F(ClassSolarCellsTest, AMonthCountsAtMostItsOwnUseAndTheYearIsItsMonths) {
     ResetAllState();
     SetUp();
     PrimärEnergiUnits& cells = AddCells(2.0f);
-    supply->Solceller_Export = exportOn;
+    cells.Solceller_Export = exportOn;
     ClimateTables& ct = climateTables();
     ct.Kv_HasSolarMonths = true;
     for (int p = 1; p <= 2; ++p) {
@@ -146,7 +146,9 @@ TEST_F(ClassSolarCellsTest, EachUnitBooksItsDayPartsAndTheSumsAddUp) {
     PrimärEnergiUnits& first = AddCells(2.0f);
     AddUnit(kSolarCollector);
     PrimärEnergiUnits& second = AddCells(5.0f);
-    supply->Solceller_Export = exportOn;
+    // The first unit's choice holds for both: the second's other one changes nothing.
+    first.Solceller_Export = exportOn;
+    second.Solceller_Export = 1 - exportOn;
     const Single yield[2] = {Yield(first), Yield(second)};
     ASSERT_GT(yield[0], 0.0f);
     const Single nightUse = yield[0] * 0.25f / 2.0f;

@@ -256,7 +256,7 @@ TEST_F(SolarCellRuns, TheClassYieldIsTheHourlyYieldOfTheField) {
   PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
   cells.SolarArea = 20.0f;
   // Everything the cells give counts, used or not: the yield alone is compared.
-  MyPrimEnergy()->Solceller_Export = 1;
+  cells.Solceller_Export = 1;
   InstallSolarCellRun();
   for (const FieldCase& c : FieldCases()) {
     SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << ", direction " << c.direction);
@@ -351,7 +351,7 @@ TEST_F(SolarCellRuns, AnEditedFieldProducesItsOwnYearWhateverTheRunsBeforeProduc
   projectInput().Kv_MarkReflektion = kGroundReflection;
   const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
   PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
-  MyPrimEnergy()->Solceller_Export = 1;
+  cells.Solceller_Export = 1;
   InstallSolarCellRun();
   const struct {
     Integer tilt, direction;
@@ -430,7 +430,7 @@ TEST_F(SolarCellRuns, FarFromItsReferenceStationTheSunStandsWhereTheTestYearWasM
     const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
     PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
     cells.SolarArea = 20.0f;
-    MyPrimEnergy()->Solceller_Export = 1;
+    cells.Solceller_Export = 1;
     InstallSolarCellRun();
     PrimärEnergiUnits collector = LosslessCollector();
     for (const FieldCase& c : FieldCases()) {
@@ -473,7 +473,7 @@ TEST_F(SolarCellRuns, BehindAHorizonTheFieldsHourlyYearIsTheYearTheResultsBook) 
   ASSERT_NO_FATAL_FAILURE(OfficeInLund());
   const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
   PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
-  MyPrimEnergy()->Solceller_Export = 1;
+  cells.Solceller_Export = 1;
   InstallSolarCellRun();
   RunFigures();
   const double open = SolarcellDetailed().YearSums(place, 96);
@@ -600,7 +600,7 @@ TEST_F(SolarCellRuns, TheRegulationCheckReadsTheCellsElectricityTheTotalElectric
       PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
       cells.SolarArea = 60.0f;
       cells.SolarInClin = 30;
-      MyPrimEnergy()->Solceller_Export = exported;
+      cells.Solceller_Export = exported;
       RunFigures();
       const BBR_Class& check = RegulationCheck();
       const FysikalClass& part = YearResult().SolCellPart();
@@ -628,7 +628,7 @@ TEST_F(SolarCellRuns, ExportedElectricityIsNoUseTheCellsCover) {
       double primary, covered, collected, exported;
     };
     const auto run = [&](Integer exported) {
-      MyPrimEnergy()->Solceller_Export = exported;
+      cells.Solceller_Export = exported;
       const Figures f = RunFigures();
       const BBR_Class& check = RegulationCheck();
       return Outcome{f.primary,

@@ -602,6 +602,7 @@ TEST_F(GuiEnergiTillforsel, BothRolesShowTheUnitsAndCancelHandsNothingOver) {
   EXPECT_EQ(runs, 0);
 }
 
+// An edit to hand over: without one OK stores nothing (the test above).
 TEST_F(GuiEnergiTillforsel, OkHandsCopiesOfTheUnitsOverAndRunsOnce) {
   if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
   GiveTheOfficeThreeUnits();
@@ -609,6 +610,8 @@ TEST_F(GuiEnergiTillforsel, OkHandsCopiesOfTheUnitsOverAndRunsOnce) {
   const Primärenergi* work = nullptr;
   ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
     work = w->Dialog().WorkSystem.get();
+    RenameTheBoiler(w, "Pelletspanna");
+    boxes.QueueAnswers({vbYes, vbYes});
     Find<QPushButton>(w, "ok", 0)->click();
   });
   ASSERT_TRUE(ChooseMenuItem("MNU_HeatGeneration"));
@@ -617,7 +620,7 @@ TEST_F(GuiEnergiTillforsel, OkHandsCopiesOfTheUnitsOverAndRunsOnce) {
   Primärenergi& supply = *MyPrimEnergy();
   ASSERT_EQ(supply.UnitNr, 3);
   EXPECT_EQ(supply.NrOfUnits, 3);
-  EXPECT_EQ(supply.Unit(2).Name, "Panna");
+  EXPECT_EQ(supply.Unit(2).Name, "Pelletspanna");
   // Fresh copies: neither the units before nor the working copy's own.
   EXPECT_NE(supply.Units(2).get(), boiler.get());
   ASSERT_NE(work, nullptr);
@@ -805,8 +808,6 @@ TEST_F(GuiEnergiTillforsel, OkKeepsEveryFieldTheUnitsRecordsStore) {
       AgainTheOfficeThreeUnits();
       for (Integer i = 1; i <= 3; ++i)
         test::GiveTheFieldsOnlyTheRecordCarries(MyPrimEnergy()->Unit(i), static_cast<float>(i));
-      // The export choice as a loaded project holds it: the first solar-cell unit's.
-      MyPrimEnergy()->Solceller_Export = MyPrimEnergy()->Unit(3).Solceller_Export;
       std::vector<std::string> before;
       for (Integer i = 1; i <= 3; ++i) before.push_back(MyPrimEnergy()->Unit(i).RecordBytes().value());
       ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {

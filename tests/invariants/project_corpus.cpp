@@ -19,9 +19,11 @@
 #include "app/program.h"
 #include "calc/class_hours.h"
 #include "calc/run_driver.h"
+#include "economy/measures/measure_apply.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
 #include "model/climate/temp_statistics_file.h"
+#include "model/economy/total_analys_class.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
@@ -491,6 +493,30 @@ std::vector<CorpusProject> MakeCorpus() {
         if (!SaveUnitListFile(set, *MyPrimEnergy())) return false;
         if (!Open(Shipped(kTypes[1].start))) return false;
         return LoadUnitListFile(set, *MyPrimEnergy());
+      },
+      false);
+  // Exporting solar cells that the measures analysis adds to the school from a unit file: the
+  // export choice comes with the unit, as it does from a saved project.
+  Add(c, "SchoolWithExportingCellsOfAMeasure",
+      [] {
+        constexpr Integer kSolarCells = 14;
+        if (!Open(Shipped(kTypes[1].start))) return false;
+        PrimärEnergiUnits cells;
+        cells.Heater_Nr = kSolarCells;
+        cells.SetStandardValues(HeatCatalogue(), kSolarCells);
+        cells.SolarArea = 60.0f;
+        cells.SolarInClin = 45;
+        cells.Solceller_Export = 1;
+        const fs::path file = CorpusRoot() / "ExportingCells.huu";
+        if (!SaveUnitFile(file, cells)) return false;
+        TotalAnalysClass analysis;
+        TotalAnalysÅtgärdClass& measure = analysis.Åtgärd(1);
+        measure.typ = 8;
+        measure.UnderTyp = 4;
+        measure.Data(1, file.string());
+        measure.Data(5, "1");
+        measure.Data(6, "0");
+        return SetTotalAnalysFaktorer(analysis, 1);
       },
       false);
   // A collector, and a heat pump limited to 10 kW, before district heating, both units serving

@@ -87,6 +87,10 @@ void CellsInTheOpen() {
   for (const Integer b : CellUnits()) MyPrimEnergy()->Unit(b).UseHorisont = 0;
 }
 
+void ExportTheCells(Integer exported) {
+  for (const Integer b : CellUnits()) MyPrimEnergy()->Unit(b).Solceller_Export = exported;
+}
+
 // Fields of 20 m2 at 15 %: flat; 30 degrees south; upright south-west; 45 degrees east; 30
 // degrees north (compass angles 0 south, 45 south-west, 270 east, 180 north).
 void AddFieldsFacingEachWay() {
@@ -117,7 +121,7 @@ TEST_P(SolarCellMonths, FollowTheSunOnTheirPlaneAndTheUseDoesNotCareHowHeavy) {
     ASSERT_TRUE(Make());
     if (variant == 1) test::MakeEnvelope(heavy);
     CellsInTheOpen();
-    MyPrimEnergy()->Solceller_Export = 0;
+    ExportTheCells(0);
     ASSERT_TRUE(RunTheProject());
     for (const Integer b : CellUnits()) used[variant] += CellsOfTheRun(b)[0];
     const Primärenergi& supply = *MyPrimEnergy();
@@ -127,7 +131,7 @@ TEST_P(SolarCellMonths, FollowTheSunOnTheirPlaneAndTheUseDoesNotCareHowHeavy) {
     if (!year) continue;
     // With export every kWh counts: the run's months are the cells' production. Beside the
     // project's own field a flat one and fields facing each way.
-    MyPrimEnergy()->Solceller_Export = 1;
+    ExportTheCells(1);
     AddFieldsFacingEachWay();
     ASSERT_TRUE(RunTheProject());
     for (const Integer b : CellUnits()) {

@@ -268,7 +268,7 @@ const CatalogueFile kCatalogueFiles[] = {
 
 // The catalogue's buildings are also checked as the type buildings of their kind: an office or a
 // school as premises, the flats as a block of flats, under the regulation the type buildings
-// start with (BBR 29).
+// start with (BBR 29), and carry the measures analysis the start files carry.
 TEST_F(StartFiles, TheCatalogueBuildingsCarryTheirSizedHotWaterPowerAndTheRegulationOfTheirKind) {
   const bool rewrite = std::getenv("QN7_WRITE_START_FILES") != nullptr;
   for (const CatalogueFile& f : kCatalogueFiles) {
@@ -290,9 +290,22 @@ TEST_F(StartFiles, TheCatalogueBuildingsCarryTheirSizedHotWaterPowerAndTheRegula
         check.Version = 29;
         check.SetVersion(29);
         check.Byggnads_Index = f.category;
+        NewProjectTotalAnalys();
       }
       EXPECT_EQ(check.Version, 29);
       EXPECT_EQ(check.Byggnads_Index, f.category);
+      // The measures analysis a new project and the start files start with: heat at the heating
+      // units' prices, electricity and cooling at 1 kr/kWh (0.8 for heat of the analysis's own),
+      // the measure types, the life classes and the standard measures.
+      TotalAnalysClass& a = ProjectTotalAnalys();
+      EXPECT_EQ(a.PrisVärmeVal, 1);
+      EXPECT_EQ(a.PrisVärme, 0.8f);
+      EXPECT_EQ(a.PrisEl, 1.0f);
+      EXPECT_EQ(a.PrisKyla, 1.0f);
+      EXPECT_EQ(a.ÅtgärdsTypAntal, 17);
+      EXPECT_EQ(a.AntalBrukstider, 3);
+      EXPECT_EQ(a.BrukstidsTid(2), 30.0f);
+      EXPECT_EQ(a.AntalÅtgärder, 5);
       appState().Ps_AktuelProjectFile = stored;
       test::ScratchFolder folder;
       const std::string out = (folder.path() / "out.qn7").string();

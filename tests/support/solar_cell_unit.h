@@ -9,6 +9,8 @@ namespace qn7::test {
 
 // The unit's place.
 inline Integer AddSouthFacingSolarCells(Primärenergi& supply) {
+  // Cells added beside others share their choice; the first cells keep theirs off.
+  const Integer exported = supply.Solceller_Export();
   const Integer place = supply.UnitNr + 1;
   supply.CheckAndSetDim_Units(place);
   supply.UnitNr = place;
@@ -20,9 +22,7 @@ inline Integer AddSouthFacingSolarCells(Primärenergi& supply) {
   cells.SolarInClin = 40;
   cells.SolarEfficiencyDirect = 0.15f;
   cells.SolarEfficiencyDiffuse = 0.15f;
-  // The supply's export setting is the first cell unit's, as the heat-supply window hands it over
-  // and a project file gives it back.
-  cells.Solceller_Export = supply.Solceller_Export;
+  cells.Solceller_Export = exported;
   return place;
 }
 

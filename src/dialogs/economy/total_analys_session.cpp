@@ -11,10 +11,12 @@
 #include "economy/measures/auto_analysis.h"
 #include "economy/measures/case_copies.h"
 #include "economy/measures/measure_apply.h"
+#include "economy/measures/pricing.h"
 #include "model/supply/heat_plant_file.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "settings/form_translation.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
@@ -194,6 +196,10 @@ Single& TotalAnalysSession::Limit(int i) {
 
 TotalAnalysSession::RunEnd TotalAnalysSession::Run(bool combined, bool stepping, bool sortByRate, Progress& progress) {
   TotalAnalysClass& w = Work();
+  // Said before anything runs: every saving would be 0 kr and every measure "saves too little".
+  if (AnalysisPricesAllZero(w) &&
+      MsgBox(popt().Language().Strings(kAllPricesZeroText), vbYesNo + vbQuestion + vbDefaultButton2) != vbYes)
+    return RunEnd::Refused;
   AnalysisRun = 1;
   w.KombineraÅtgärder = stepping ? -1 : 0;
   for (int m = 1; m <= w.AntalÅtgärder && m < TotalAnalysClass::kSlots; ++m) CalcArea(w.Åtgärd(m), -99.0f);

@@ -51,9 +51,6 @@ class HeatSupplyPointerGuard {
   HeatSupplyHost& host_;
 };
 
-// The catalogue's heater row of solar cells: the first such unit carries the export choice.
-constexpr Integer kSolarCellHeater = 14;
-
 // What handing a unit over carries: the settings a fresh copy takes (the project's unit keeps
 // its results of the last run in the record too).
 std::optional<std::string> HandedOverRecord(const PrimärEnergiUnits& unit) {
@@ -180,17 +177,12 @@ void HeatSupplyDialog::Form_Load() {
 
 bool HeatSupplyDialog::HandOverChanges(const Primärenergi& target, Integer count) const {
   if (target.UnitNr != count || target.NrOfUnits != count) return true;
-  bool exportTaken = false;
   for (Integer d = 1; d <= count; ++d) {
     if (!WorkSystem->HasUnit(d) || !target.HasUnit(d)) return true;
     const PrimärEnergiUnits& unit = WorkSystem->Unit(d);
     const std::optional<std::string> work = HandedOverRecord(unit);
     const std::optional<std::string> stored = HandedOverRecord(target.Unit(d));
     if (!work || !stored || *work != *stored) return true;
-    if (!exportTaken && unit.Heater_Nr == kSolarCellHeater) {
-      if (target.Solceller_Export != unit.Solceller_Export) return true;
-      exportTaken = true;
-    }
   }
   return false;
 }
@@ -210,16 +202,11 @@ void HeatSupplyDialog::ok_Click(int /*index*/) {
   const bool handOver = HandOverChanges(target, n);
   if (handOver) {
     for (Integer d = 1; d <= target.UnitNr; ++d) target.Units(d).reset();
-    bool exportTaken = false;
     for (Integer d = 1; d <= n; ++d) {
       // Copies: the heat supply never shares a unit object with the working copy.
       auto unit = std::make_shared<PrimärEnergiUnits>();
       // Whole: what CopyOf leaves out (storage tank, heat-pump limits) would fall back to defaults.
       unit->CopyRecordOf(WorkSystem->Unit(d));
-      if (!exportTaken && unit->Heater_Nr == kSolarCellHeater) {
-        target.Solceller_Export = unit->Solceller_Export;
-        exportTaken = true;
-      }
       target.SetUnit(d, std::move(unit));
     }
     target.NrOfUnits = n;

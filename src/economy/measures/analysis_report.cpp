@@ -114,7 +114,9 @@ std::vector<std::string> AnalysisResultLines(TotalAnalysClass& a) {
   if (N >= 1) {
     lines.push_back(ReportL("Paketet", "The package") + " (" + std::to_string(N) +
                     (N == 1 ? ReportL(" steg)", " step)") : ReportL(" steg)", " steps)")));
-    lines.push_back(ReportFigures(EnergiBesparing(a, 0, 0), Besparing(a, 0, 0), a.TotalInvestering, IntRäntaTot(a, N)));
+    // The package's figures up to its last step, as the window's summary reads them, also after a
+    // reassessment that kept fewer steps.
+    lines.push_back(ReportFigures(EnergiBesparingTot(a, 0, N), BesparingTot(a, 0, N), a.TotalInvestering, IntRäntaTot(a, N)));
   }
   return lines;
 }

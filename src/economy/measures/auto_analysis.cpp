@@ -519,23 +519,10 @@ void AutomaticAnalysis::Close() {
     EnergiBesparingTot(a, c, N) = saved;
     EnergiBesparing(a, c, 0) = saved;
   }
-  Besparing(a, 0, 0) = a.TotalBesparing;
-  {
-    // Priced with the base case's supply, as the base case's running cost was.
-    SideRunCopy* base = cases_.Copy(0);
-    const ContextScope scope(base->Context());
-    auto saving = [&](int c, const char* kind, Integer h, Single oldPrice) {
-      return GetPriceOfSaving(a, kind, a.EffektResult(c, 0), a.EffektResult(c, N), EnergiResult(a, c, 0),
-                              EnergiResult(a, c, N), 0, h, h, h, oldPrice, 0, N, c);
-    };
-    Besparing(a, 1, 0) = saving(1, "El", 0, 0.0f);
-    Besparing(a, 2, 0) = saving(2, "Värme", 1, DriftKostnad(a, 2, 0));
-    Besparing(a, 3, 0) = saving(3, "Kyla", 0, 0.0f);
-    Besparing(a, 4, 0) = 0.0f;
-    // The cooling machines' electricity is part of carrier 1 already: kept apart, not added.
-    Besparing(a, 5, 0) = saving(5, "El", 0, 0.0f);
-  }
-  Besparing(a, 0, 0) = Besparing(a, 2, 0) + Besparing(a, 1, 0) + Besparing(a, 3, 0) + Besparing(a, 4, 0);
+  // The package saves what its steps save, each step priced as its case buys and net of its
+  // measures' own running costs: the one saving the window, the report, the kr/kr and the rate
+  // of the package read.
+  for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) Besparing(a, c, 0) = N >= 1 ? BesparingTot(a, c, N) : 0.0f;
   const std::string summary = PackageSummary(a, N);
   const Long elapsed = static_cast<Long>(std::trunc((Now().Linear() - a.Starttid.Linear()) * 86400.0 + 1e-6));
   const bool en = IsEnglishLanguage();

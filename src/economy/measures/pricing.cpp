@@ -122,6 +122,13 @@ Single GetPrice(TotalAnalysClass& a, const std::string& EnergyType, Single POwer
   return 0.0f;
 }
 
+bool AnalysisPricesAllZero(const TotalAnalysClass& a) {
+  const bool heat = a.PrisVärmeVal == 1 || a.PrisVärmeTaxeUseSystem == 1 || a.PrisVärme != 0.0f;
+  const bool el = a.PrisElTaxeUseSystem == 1 || a.PrisEl != 0.0f;
+  const bool cool = a.PrisKylaTaxeUseSystem == 1 || a.PrisKyla != 0.0f;
+  return !heat && !el && !cool;
+}
+
 Single GetPriceOfSaving(TotalAnalysClass& a, const std::string& EnergyType, Single Power_Before, Single Power_After,
                         Single Energy_Before, Single Energy_After, Integer Unit, Integer H, Integer V, Integer W,
                         Single OldPrice, Integer EntryBefore, Integer EntryAfter, Integer Carrier) {

@@ -23,6 +23,12 @@ Single GetPriceOfSaving(TotalAnalysClass& analys, const std::string& EnergyType,
                         Integer V, Integer W, Single OldPrice, Integer EntryBefore = -1, Integer EntryAfter = -1,
                         Integer Carrier = 2);
 
+// True when the analysis prices every kWh of heat, electricity and cooling at 0 kr: no tariff,
+// heat not priced by the heating units, and fixed prices of 0. Every saving would come to 0 kr.
+bool AnalysisPricesAllZero(const TotalAnalysClass& analys);
+// "Alla energipriser i analysen är 0 kr/kWh …": the question before such an analysis runs.
+inline constexpr Integer kAllPricesZeroText = 9569;
+
 // A manual measure j (type 1): its typed energy changes applied to entry i.
 void SetManuellÅtgärd(TotalAnalysClass& analys, Integer i, Integer j);
 

@@ -135,10 +135,15 @@ Single Taxesystem_Class::CostOf(Single power, Single yearEnergy, const FixedTabl
   Effektavgift_Resultat = static_cast<Single>(static_cast<double>(EffektPris(k)) * power);
   double sum = 0.0;
   for (Integer m = 1; m <= 12; ++m) sum += months(m);
+  // Each month at its season's price on either side of zero: a year that solar cells make net
+  // negative sells its summer at the summer's price and buys its winter at the winter's. Months
+  // that cannot be scaled to the year (none, or a sum of the other sign) take the difference
+  // evenly, which for no months is the year spread evenly.
+  const bool scaled = sum > 0.0 || (sum < 0.0 && yearEnergy < 0.0f);
   FixedTable<Single, Bounds<0, 12>> year{};
   for (Integer m = 1; m <= 12; ++m) {
-    year(m) = sum > 0.0 ? static_cast<Single>(static_cast<double>(months(m)) * yearEnergy / sum)
-                        : static_cast<Single>(yearEnergy / 12.0f);
+    year(m) = scaled ? static_cast<Single>(static_cast<double>(months(m)) * yearEnergy / sum)
+                     : months(m) + (yearEnergy - static_cast<Single>(sum)) / 12.0f;
   }
   Energiavgift_Resultat = EnergyFee(k, year);
   return static_cast<Single>(static_cast<double>(FastAvgift_Resultat) + Effektavgift_Resultat + Energiavgift_Resultat);

@@ -77,7 +77,6 @@ void Primärenergi::CopyFrom(const Primärenergi& o, bool largeTables) {
   FrWaterTemp = o.FrWaterTemp;
   FrWaterRetur = o.FrWaterRetur;
   IncludeSolarcell = o.IncludeSolarcell;
-  Solceller_Export = o.Solceller_Export;
   Solceller_YearAcumulate = o.Solceller_YearAcumulate;
   Solceller_ProdToLight_U = o.Solceller_ProdToLight_U;
   Solceller_ProdToLight_B = o.Solceller_ProdToLight_B;

@@ -64,8 +64,8 @@ class Primärenergi {
   Single FrWaterTemp = 50.0f;   // degC
   Single FrWaterRetur = 50.0f;  // degC
   Integer IncludeSolarcell = 0;
-  // The eleven fixed solar-cell electricity consumers 0..10.
-  Integer Solceller_Export = 0;
+  // The eleven fixed solar-cell electricity consumers 0..10; the export choice (0) is the first
+  // solar-cell unit's own (Solceller_Export()).
   Integer Solceller_YearAcumulate = 0;
   Integer Solceller_ProdToLight_U = 0;
   Integer Solceller_ProdToLight_B = 0;
@@ -272,6 +272,9 @@ class Primärenergi {
   // ignored); error 9 below 0.
   Integer Solceller_Prod(Integer i) const;
   void Solceller_Prod_(Integer i, Single value);
+  // The export choice of the supply's solar cells: the first solar-cell unit's, 0 without one.
+  // The unit carries it, so every road that adds, replaces or reads a unit prices its cells alike.
+  Integer Solceller_Export() const;
   // Lists the electric heat uses (unit, consumer) of the electricity-fuelled units; their count.
   Integer Solceller_Use_HeatMax();
   // The solar-cell setting of the listed use n.

@@ -36,7 +36,6 @@ constexpr Long kZonesSince = 201703;
 // A version below this is the MaxType the caller has read itself.
 constexpr Long kMaxTypeFromCaller = 1000;
 constexpr Long kVersionWithCallersMaxType = 201009;
-constexpr Integer kSolarCellHeater = 14;
 constexpr Integer kClearedMaxType = 9;
 // CopyOf takes the zone data of the first zones and units only.
 constexpr Integer kCopiedZones = 4;
@@ -107,15 +106,9 @@ void Primärenergi::ReadRecord(int FileNr, Single VersionSingle, Long& Version, 
   if (unitNr > kMaxUnits) Raise(Err::SubscriptOutOfRange);
   Get(FileNr, advanced);
   FixedTable<UnitRef, UnitPlace> units{};
-  bool exportFound = false;
-  Integer solarCellExport = 0;
   for (Integer u = 1; u <= unitNr; ++u) {
     auto unit = std::make_shared<PrimärEnergiUnits>();
     unit->FileIt(FileNr, "Read", VersionSingle, v);
-    if (!exportFound && unit->Heater_Nr == kSolarCellHeater) {
-      exportFound = true;
-      solarCellExport = unit->Solceller_Export;
-    }
     units.at(u) = std::move(unit);
   }
   if (v > kSecondMarkerAfter) Get(FileNr, marker);
@@ -156,7 +149,6 @@ void Primärenergi::ReadRecord(int FileNr, Single VersionSingle, Long& Version, 
   ZoneSize = zones.ZoneSize;
   ZoneCrossValue = zones.ZoneCrossValue;
   Version = v;
-  if (exportFound) MyPrimEnergy()->Solceller_Export = solarCellExport;
 }
 
 void Primärenergi::Clear() {

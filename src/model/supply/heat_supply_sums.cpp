@@ -97,12 +97,35 @@ void Primärenergi::MaxPower_Zero() {
   MaxPower_Tot.Fill(0.0f);
 }
 
+namespace {
+
+constexpr Integer kSolarCellHeater = 14;
+
+const PrimärEnergiUnits* FirstSolarCellUnit(const Primärenergi& supply) {
+  for (Integer u = 1; u <= supply.UnitNr && u <= kMaxUnits; ++u)
+    if (supply.HasUnit(u) && supply.Unit(u).Heater_Nr == kSolarCellHeater) return &supply.Unit(u);
+  return nullptr;
+}
+
+}  // namespace
+
+Integer Primärenergi::Solceller_Export() const {
+  const PrimärEnergiUnits* cells = FirstSolarCellUnit(*this);
+  return cells != nullptr ? cells->Solceller_Export : Integer{0};
+}
+
 Integer* Primärenergi::SolcellerProdSetting(Integer i) {
-  Integer* const consumers[] = {&Solceller_Export,        &Solceller_YearAcumulate, &Solceller_ProdToLight_U,
+  if (i < 0) Raise(Err::SubscriptOutOfRange);
+  if (i == 0) {
+    // The export choice is the first solar-cell unit's; without one there is none to set.
+    const PrimärEnergiUnits* cells = FirstSolarCellUnit(*this);
+    return cells != nullptr ? &const_cast<PrimärEnergiUnits*>(cells)->Solceller_Export : nullptr;
+  }
+  Integer* const consumers[] = {nullptr,
+                                &Solceller_YearAcumulate, &Solceller_ProdToLight_U,
                                 &Solceller_ProdToLight_B, &Solceller_ProdToAux_U,   &Solceller_ProdToAux_B,
                                 &Solceller_ProdToExtra_U, &Solceller_ProdToExtra_B, &Solceller_ProdToCool_A,
                                 &Solceller_ProdToCool_W,  &Solceller_ProdToFan};
-  if (i < 0) Raise(Err::SubscriptOutOfRange);
   if (i <= 10) return consumers[i];
   if (i == 11 || i > kSumsLastSolcellerProd) return nullptr;
   if (i <= 36) return &Solceller_ProdToRad(i - 11);
@@ -152,7 +175,7 @@ Integer Primärenergi::Solceller_Use_HeatGet(Integer n) const {
 }
 
 Integer Primärenergi::Energy_Demand(Single /*Spare*/, Integer T, Integer UserDay, Integer DayPart, Integer Kind) const {
-  if (Kind == 0) return Solceller_Export;
+  if (Kind == 0) return Solceller_Export();
   if (Kind == 1) return Solceller_YearAcumulate;
   if (Kind > kSumsLastSolcellerProd) return -1;
   if (Kind < 0 || Kind > 10) return 0;

@@ -5,15 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "calc/steady_climate_fixture.h"
 #include "common/app_state.h"
 #include "economy/measures/analysis_results.h"
+#include "economy/measures/pricing.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "platform/message_box.h"
 #include "platform/progress.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
+#include "support/shipped_text_numbers.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -141,15 +149,11 @@ TEST_F(MeasuresWindowSession, TheQuestionsFollowTheLanguage) {
 
 class MeasuresWindowRun : public test::SteadyClimateCases {};
 
-TEST_F(MeasuresWindowRun, ARoofAtHalfItsUValueSavesHalfItsConductanceTimesTheDegreeHours) {
-  // Every hour at 0 degC, the rooms at 21 degC, no gains, no leakage, no air system: the heat is
-  // the conductance times 21 K times 8760 h, and halving the roof's U-value saves half of its share.
-  Prepare(test::SteadyCase{"Roof", 0.0f, 21.0f, 0.0f, 0, 0.0f, 0.0f, 1.0f});
-  settingsStartupState().Ps_TempFolder = folder_.path().string();
-  ScriptedMessageBoxes boxes;
+// The roof at half its U-value for 1000 kr over 10 years, heat and electricity at the prices given.
+TotalAnalysClass RoofAtHalfItsUValue(Single heatPrice, Single elPrice = 1.0f) {
   TotalAnalysClass project;
-  project.PrisVärme = 0.5f;
-  project.PrisEl = 1.0f;
+  project.PrisVärme = heatPrice;
+  project.PrisEl = elPrice;
   project.ValKod = 2;
   project.AntalBrukstider = 1;
   project.BrukstidsTid(1) = 10.0f;
@@ -161,6 +165,16 @@ TEST_F(MeasuresWindowRun, ARoofAtHalfItsUValueSavesHalfItsConductanceTimesTheDeg
   roof.kostnad = 1000.0f;
   roof.KostnadSort = 0;
   roof.Brukstid = 1;
+  return project;
+}
+
+TEST_F(MeasuresWindowRun, ARoofAtHalfItsUValueSavesHalfItsConductanceTimesTheDegreeHours) {
+  // Every hour at 0 degC, the rooms at 21 degC, no gains, no leakage, no air system: the heat is
+  // the conductance times 21 K times 8760 h, and halving the roof's U-value saves half of its share.
+  Prepare(test::SteadyCase{"Roof", 0.0f, 21.0f, 0.0f, 0, 0.0f, 0.0f, 1.0f});
+  settingsStartupState().Ps_TempFolder = folder_.path().string();
+  ScriptedMessageBoxes boxes;
+  TotalAnalysClass project = RoofAtHalfItsUValue(0.5f);
   ProjectTotalAnalys().CopyOf(project);
   const double u = Bv().Bv_Roof[2];
   const double area = Bv().Bv_Roof[0];
@@ -212,20 +226,7 @@ TEST_F(MeasuresWindowRun, PricesAndTariffsSetTheMoneySavingOfTheHeatSaved) {
                {"1,00 kr/kWh", 1.0f, false, 1.0 * saved},
                {"tariff of 0,80 kr/kWh", 0.5f, true, 0.8 * saved}};
   for (const auto& c : cases) {
-    TotalAnalysClass project;
-    project.PrisVärme = c.price;
-    project.PrisEl = 1.0f;
-    project.ValKod = 2;
-    project.AntalBrukstider = 1;
-    project.BrukstidsTid(1) = 10.0f;
-    TotalAnalysÅtgärdClass& roof = project.Åtgärd(1);
-    roof.Namn = "Tak";
-    roof.typ = 4;
-    roof.UnderTyp = 1;
-    roof.Data(1, "0,5");
-    roof.kostnad = 1000.0f;
-    roof.KostnadSort = 0;
-    roof.Brukstid = 1;
+    TotalAnalysClass project = RoofAtHalfItsUValue(c.price);
     ProjectTotalAnalys().CopyOf(project);
     TotalAnalysSession s;
     s.Load();
@@ -250,6 +251,56 @@ TEST_F(MeasuresWindowRun, PricesAndTariffsSetTheMoneySavingOfTheHeatSaved) {
     if (c.tariff) {
       EXPECT_EQ(ProjectTotalAnalys().PrisVärmeTaxeSystem().EnergiPris(2, 3), 0.8f);
     }
+  }
+}
+
+}  // namespace
+}  // namespace qn7
+
+namespace qn7 {
+namespace {
+
+// An analysis that prices every kWh at 0 kr says so before it runs, and runs only on a Yes. Heat
+// priced by the heating units, a tariff or any fixed price of its own is a price.
+TEST_F(MeasuresWindowRun, AnAnalysisOfNoPricesAsksBeforeItRuns) {
+  for (const char* file : {"svenska.cod", "english.cod"})
+    EXPECT_EQ(test::ShippedTextNumbers(file).count(kAllPricesZeroText), 1u) << file;
+  Prepare(test::SteadyCase{"Roof", 0.0f, 21.0f, 0.0f, 0, 0.0f, 0.0f, 1.0f});
+  settingsStartupState().Ps_TempFolder = folder_.path().string();
+  const std::string question = "Alla energipriser i analysen är 0 kr/kWh";
+  popt().Language().SetStrings(kAllPricesZeroText, question);
+  const struct {
+    const char* what;
+    std::function<void(TotalAnalysClass&)> price;
+    bool asks;
+    int answer;
+  } cases[] = {
+      {"nothing priced, No", [](TotalAnalysClass&) {}, true, vbNo},
+      {"nothing priced, Yes", [](TotalAnalysClass&) {}, true, vbYes},
+      {"heat by the heating units", [](TotalAnalysClass& a) { a.PrisVärmeVal = 1; }, false, 0},
+      {"a heat tariff", [](TotalAnalysClass& a) { a.PrisVärmeTaxeUseSystem = 1; }, false, 0},
+      {"an electricity tariff", [](TotalAnalysClass& a) { a.PrisElTaxeUseSystem = 1; }, false, 0},
+      {"cooling at 0.50 kr/kWh", [](TotalAnalysClass& a) { a.PrisKyla = 0.5f; }, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedMessageBoxes boxes;
+    if (c.asks) boxes.QueueAnswer(c.answer);
+    TotalAnalysClass project = RoofAtHalfItsUValue(0.0f, 0.0f);
+    project.PrisVärmeVal = 0;
+    project.PrisKyla = 0.0f;
+    ProjectTotalAnalys().CopyOf(project);
+    TotalAnalysSession s;
+    s.Load();
+    // As the window's price panel stores them on its working copy.
+    c.price(s.Work());
+    NullProgress progress;
+    const bool runs = !c.asks || c.answer == vbYes;
+    const TotalAnalysSession::RunEnd end = s.Run(false, true, false, progress);
+    EXPECT_EQ(end == TotalAnalysSession::RunEnd::Refused, !runs);
+    const std::vector<std::string> prompts = boxes.Prompts();
+    EXPECT_EQ(std::count(prompts.begin(), prompts.end(), question), c.asks ? 1 : 0);
+    EXPECT_EQ(s.AnalysisRun, runs ? 1 : 0);
   }
 }
 

@@ -294,8 +294,11 @@ TEST_P(HeatSupplyCore, ASecondShowingAfterOkWorksOnNewCopies) {
   EXPECT_EQ(runs_, 1);
 }
 
+// A change to hand over (the boiler moved first), which OK stores and runs.
 TEST_P(HeatSupplyCore, OkTakesTheHeatSupplyTheRunHandsBack) {
   Open();
+  Pick(1);
+  Click("MoveUp");
   handBack_ = std::make_unique<Primärenergi>();
   Primärenergi* before = MyPrimEnergy();
   Click("ok", 0);
@@ -314,7 +317,8 @@ TEST_P(HeatSupplyCore, NoToThePendingEditQuestionAtOkHandsOverOnlyWhatWasStored)
   EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{HitchPrompt(2)});
   EXPECT_EQ(ProjectNames(), (std::vector<std::string>{"Bergvärme", "Panna", "Solceller"}));
   EXPECT_EQ(MyPrimEnergy()->Unit(2).CapitalCost, 0.0f);
-  EXPECT_EQ(runs_, 1);
+  // Nothing was stored before the edit: nothing goes out, and the project is not run again.
+  EXPECT_EQ(runs_, 0);
 }
 
 TEST_P(HeatSupplyCore, OnlyTheFirstSolarCellUnitSetsTheExportChoice) {
@@ -323,10 +327,11 @@ TEST_P(HeatSupplyCore, OnlyTheFirstSolarCellUnitSetsTheExportChoice) {
   auto first = CatalogueUnit(kSolarCells, "Solceller 1");
   first->Solceller_Export = 1;
   SetSupplyUnits(*MyPrimEnergy(), {CatalogueUnit(kPelletBoiler, "Panna"), first, second});
-  MyPrimEnergy()->Solceller_Export = 0;
+  EXPECT_EQ(MyPrimEnergy()->Solceller_Export(), 1);
   Open();
   Click("ok", 0);
-  EXPECT_EQ(MyPrimEnergy()->Solceller_Export, 1);
+  EXPECT_EQ(MyPrimEnergy()->Solceller_Export(), 1);
+  EXPECT_EQ(MyPrimEnergy()->Unit(3).Solceller_Export, 0);
 }
 
 TEST_P(HeatSupplyCore, CancelAfterStoredEditsChangesNothing) {
@@ -403,8 +408,6 @@ TEST_P(HeatSupplyCore, OkStoresOnlyWhatTheUserChanged) {
     SCOPED_TRACE(c.what);
     SetSupplyUnits(*MyPrimEnergy(), {CatalogueUnit(kGroundHeatPump, "Bergvärme"), CatalogueUnit(kPelletBoiler, "Panna"),
                                      CatalogueUnit(kSolarCells, "Solceller")});
-    // The export choice as a loaded project holds it: the first solar-cell unit's.
-    MyPrimEnergy()->Solceller_Export = MyPrimEnergy()->Unit(3).Solceller_Export;
     appState().Ps_PerM2Index = 0;
     Pv().Pv_ChangeTime = 100.0;
     runs_ = 0;
@@ -466,7 +469,6 @@ TEST_P(HeatSupplyCore, UnitsMovedOrRemovedKeepTheirWholeRecordsAtOk) {
     Primärenergi& supply = *MyPrimEnergy();
     SetSupplyUnits(supply, {CatalogueUnit(kGroundHeatPump, "Bergvärme"), CatalogueUnit(kPelletBoiler, "Panna"),
                             CatalogueUnit(kSolarCells, "Solceller")});
-    supply.Solceller_Export = supply.Unit(3).Solceller_Export;
     std::vector<std::string> before;
     for (Integer i = 1; i <= 3; ++i) {
       test::GiveTheFieldsOnlyTheRecordCarries(supply.Unit(i), static_cast<float>(i));

@@ -447,6 +447,7 @@ TEST_P(HeatSupplySolar, ATypedPriorityTicksItsBoxExactlyWhenTheStoredPriorityIsA
 
 TEST_P(HeatSupplySolar, TickingAUseWritesItsPriorityAndTheExportBoxCarriesTheAccumulation) {
   dialog->SetAllSolar();
+  const Integer stored = dialog->WorkSystem->Solceller_Export();
   Tick(5, false);
   EXPECT_EQ(SolarPriorityText(form, 5), "0");
   EXPECT_EQ(Edit().Solceller_UseForAux_U, 0);
@@ -458,11 +459,11 @@ TEST_P(HeatSupplySolar, TickingAUseWritesItsPriorityAndTheExportBoxCarriesTheAcc
   Tick(0, false);
   EXPECT_EQ(Edit().Solceller_Export, 0);
   EXPECT_EQ(Edit().Solceller_YearAcumulate, 0);
+  // The working copy's choice is its stored solar-cell unit's, not the panel's until stored.
+  EXPECT_EQ(dialog->WorkSystem->Solceller_Export(), stored);
   Tick(0, true);
   EXPECT_EQ(Edit().Solceller_Export, 1);
   EXPECT_EQ(Edit().Solceller_YearAcumulate, 1);
-  // The heat supply's own export setting is the first solar-cell unit's at OK, not the panel's.
-  EXPECT_EQ(dialog->WorkSystem->Solceller_Export, 0);
 }
 
 TEST_P(HeatSupplySolar, HeatPrioritiesGoToTheChosenUnitOnlyOrToAllUnits) {

@@ -15,6 +15,7 @@
 #include "calc/run_backup.h"
 #include "common/app_state.h"
 #include "common/numeric_helpers.h"
+#include "economy/measures/analysis_report.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/energy_results.h"
 #include "economy/measures/result_rows.h"
@@ -27,6 +28,7 @@
 #include "platform/message_box.h"
 #include "platform/progress.h"
 #include "platform/spreadsheet.h"
+#include "runtime/format.h"
 #include "settings/program_settings.h"
 #include "settings/language_texts.h"
 #include "settings/settings_state.h"
@@ -311,6 +313,34 @@ void ManualSavings(TotalAnalysClass& a, std::initializer_list<const char*> mwh) 
     measure.kostnad = 1000.0f;
     measure.KostnadSort = 0;
     measure.Brukstid = 1;
+  }
+}
+
+// A measure's own running cost is part of what the package saves, in the window's summary and in
+// the report alike. 1 MWh and 2 MWh of heat at 1 kr/kWh, the second with 500 kr a year of its own
+// running: the package saves 1000 + 2000 - 500 = 2500 kr a year (the carriers alone: 3000).
+TEST_F(AutomaticAnalysisTest, ThePackageSavesItsStepsLessTheirRunningCostsInWindowAndReport) {
+  MapForms forms;
+  const ScopedForms scoped(forms);
+  MapFormAccess& window = OpenAnalysisWindow(forms);
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Swedish");
+    popt().Language().DefinedLanguage = english ? "English" : "Svenska";
+    TotalAnalysClass a;
+    ManualSavings(a, {"1", "2"});
+    a.PrisVärmeVal = 0;
+    a.Åtgärd(2).DriftKostnad = 500.0f;
+    a.Åtgärd(2).DriftKostnadSort = 0;  // kr a year
+    ASSERT_TRUE(AutoAnalys(a, false, 0));
+    ASSERT_EQ(a.AntalImplementeringar, 2);
+    EXPECT_NEAR(Besparing(a, 0, 0), 2500.0, 0.5);
+    EXPECT_NEAR(BesparingTot(a, 0, 2), 2500.0, 0.5);
+    const std::string kkr = Format(2.5, "0.0") + " kkr";
+    const std::string summary = window.Caption("ResCoop");
+    EXPECT_NE(summary.find(kkr), std::string::npos) << summary;
+    const std::vector<std::string> report = AnalysisResultLines(a);
+    ASSERT_GE(report.size(), 2u);
+    EXPECT_NE(report.back().find(kkr), std::string::npos) << report.back();
   }
 }
 

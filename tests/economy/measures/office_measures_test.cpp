@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/heat_supply_file.h"
 #include "model/supply/production_unit.h"
@@ -392,6 +394,56 @@ TEST_F(OfficeAnalysis, SolarCellsArePricedByTheMonthsTheyGiveTheirElectricity) {
   EXPECT_NEAR(DriftKostnad(a, kCarrierEl, 0), before.fees + before.energy, 1.0);
   EXPECT_NEAR(Besparing(a, kCarrierEl, 1), before.fees + before.energy - after.fees - after.energy, 1.0);
   EXPECT_LT(before.energy - after.energy, 0.41575 * saved);
+}
+
+// The school with a roof of exporting solar cells sells more than it buys: a net-negative year of
+// electricity. Its lighting measure under the seasonal tariff is priced by the months of both
+// cases, each at its season's price (the summer's export at 0.141, the winter's purchase at 0.734
+// kr/kWh), not at the flat mean of the seasons.
+TEST_F(OfficeAnalysis, ANetNegativeYearOfElectricityIsPricedByItsMonthsOnBothSides) {
+  const fs::path cells = fs::temp_directory_path() / "qn7_school_export_cells.huu";
+  {
+    test::StartedProgram program{"Skola.QN7"};
+    ASSERT_TRUE(program.loaded());
+    PrimärEnergiUnits unit;
+    unit.Heater_Nr = 14;
+    unit.SetStandardValues(HeatCatalogue(), 14);
+    unit.SolarArea = 400.0f;
+    unit.SolarInClin = 45;
+    unit.SolarEfficiencyDiffuse = unit.SolarEfficiencyDirect = 0.14f;
+    unit.Solceller_Export = 1;
+    ASSERT_TRUE(SaveUnitFile(cells, unit));
+  }
+  test::StartedProgram program{"Skola.QN7"};
+  ASSERT_TRUE(program.loaded());
+  auto unit = std::make_shared<PrimärEnergiUnits>();
+  ASSERT_TRUE(LoadUnitFile(cells, *unit));
+  ASSERT_TRUE(MyPrimEnergy()->Add_SpecItem(unit, 1));
+  ScriptedMessageBoxes shown;
+  TotalAnalysClass a;
+  Defaults(a);
+  a.PrisElTaxeUseSystem = 1;
+  a.UseAllMeasure = 1;
+  Put(a, 1, {"Belysning", 7, 4, {"1", "50"}, 8000.0f, 1});
+  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  ASSERT_EQ(a.AntalImplementeringar, 1);
+  for (int i = 0; i <= 1; ++i) {
+    ASSERT_LT(EnergiResult(a, kCarrierEl, i), 0.0f) << i;
+    double winter = 0.0, summer = 0.0;
+    for (int m : {12, 1, 2}) winter += a.EnergiMånad(kCarrierEl, m, i);
+    for (int m : {6, 7, 8}) summer += a.EnergiMånad(kCarrierEl, m, i);
+    EXPECT_GT(winter, 0.0) << i;
+    EXPECT_LT(summer, 0.0) << i;
+  }
+  const ElTariff before = ElTariffByHand(a, 0), after = ElTariffByHand(a, 1);
+  EXPECT_NEAR(DriftKostnad(a, kCarrierEl, 0), before.fees + before.energy, 1.0);
+  EXPECT_NEAR(DriftKostnad(a, kCarrierEl, 1), after.fees + after.energy, 1.0);
+  EXPECT_NEAR(Besparing(a, kCarrierEl, 1), before.fees + before.energy - after.fees - after.energy, 1.0);
+  ASSERT_GT(EnergiBesparing(a, kCarrierEl, 1), 100.0f);
+  // The flat mean of the seasons, (3 x 0.734 + 6 x 0.394 + 3 x 0.141) / 12 = 0.41575 kr/kWh,
+  // would sell the whole net year at it: far from what its months are worth.
+  const double flat = 0.41575 * EnergiResult(a, kCarrierEl, 0);
+  EXPECT_GT(before.energy - flat, 1000.0);
 }
 
 // Step 1 tries every measure; a limit no rate reaches rejects it, so each candidate's rate stays

@@ -182,6 +182,41 @@ TEST_F(TariffCalcTest, AGivenPowerAndYearEnergyArePricedWithTheEnergySpreadEvenl
 
 // The account after pricing 40 kW by day and 20 kW by night by the highest power (class 1): the
 // text exactly, fields by TAB, lines by a CR alone, the system's decimal sign in the numbers.
+// A year priced by its months, each at its season's price (winter 0.734, spring and autumn
+// 0.394, summer 0.141 kr/kWh), scaled to the year; a year of exporting solar cells is net
+// negative and its months keep their signs. No power: class 0, a fixed fee of 9060 kr alone.
+TEST_F(TariffCalcTest, AYearIsPricedByItsMonthsOnEitherSideOfZero) {
+  using Months = FixedTable<Single, Bounds<0, 12>>;
+  const auto months = [](Single winter, Single spring, Single summer) {
+    Months t{};
+    for (Integer m = 1; m <= 12; ++m) t(m) = (m == 12 || m <= 2) ? winter : (m >= 6 && m <= 8) ? summer : spring;
+    return t;
+  };
+  const struct {
+    const char* what;
+    Months months;
+    Single year, energyFee;
+  } cases[] = {
+      // 3 x 1000 x 0.734 - 3 x 2000 x 0.141 = 2202 - 846 = 1356 (the flat mean: -3000 / 12 x 4.989 = -1247.25)
+      {"net negative", months(1000.0f, 0.0f, -2000.0f), -3000.0f, 1356.0f},
+      // the same months scaled to twice the year: 2 x 1356
+      {"net negative, scaled", months(1000.0f, 0.0f, -2000.0f), -6000.0f, 2712.0f},
+      // 2202 - 3 x 1000 x 0.141 = 1779 (the flat mean: 0)
+      {"net nothing", months(1000.0f, 0.0f, -1000.0f), 0.0f, 1779.0f},
+      // a year of 1000 kWh over months of 0: 1779 + 1000 / 12 x 4.989 = 1779 + 415.75
+      {"net nothing, a year to spread", months(1000.0f, 0.0f, -1000.0f), 1000.0f, 2194.75f},
+      // 3 x 2000 x 0.734 = 4404
+      {"bought, scaled", months(1000.0f, 0.0f, 0.0f), 6000.0f, 4404.0f},
+      // no months: the year spread evenly, 4989
+      {"no months", Months{}, 12000.0f, 4989.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(tariff.CostOf(0.0f, c.year, c.months), 9060.0f + c.energyFee, 0.05f);
+    EXPECT_NEAR(tariff.Energiavgift_Resultat, c.energyFee, 0.05f);
+  }
+}
+
 TEST_F(TariffCalcTest, TheAccountOnTheClipboardIsTabAndCarriageReturnText) {
   MemoryClipboard board;
   Clipboard* previous = setClipboard(&board);

@@ -196,16 +196,23 @@ TEST_F(HeatSupplyRecordTest, AZoneSwitchOtherThanZeroOrOneLeavesItsBytesToTheCal
   EXPECT_EQ(s.ZoneSize(1, 1), 0.0f);
 }
 
-TEST_F(HeatSupplyRecordTest, TheFirstSolarCellUnitGivesItsExportToTheProjectsSupply) {
+// The export choice travels with the units: the supply read takes its first solar-cell unit's,
+// and a supply read beside the project's (a part or supply file) leaves the project's alone.
+TEST_F(HeatSupplyRecordTest, TheFirstSolarCellUnitsExportIsTheReadSupplysAndNoOtherSupplysChanges) {
   Primärenergi s = WithUnits({1, 14, 14});
   s.Unit(2).Solceller_Export = 0;
   s.Unit(3).Solceller_Export = 1;
   const std::string bytes = Written(s);
-  MyPrimEnergy()->Solceller_Export = 1;
+  Primärenergi& project = *MyPrimEnergy();
+  project.Units.at(1) = std::make_shared<PrimärEnergiUnits>();
+  project.Unit(1).Heater_Nr = 14;
+  project.Unit(1).Solceller_Export = 1;
+  project.UnitNr = 1;
   Primärenergi other;  // not the project's own
   ReadBack(other, bytes, 201705);
-  EXPECT_EQ(MyPrimEnergy()->Solceller_Export, 0);
-  EXPECT_EQ(other.Solceller_Export, 0);  // untouched start value
+  EXPECT_EQ(other.Solceller_Export(), 0);
+  EXPECT_EQ(other.Unit(3).Solceller_Export, 1);
+  EXPECT_EQ(project.Solceller_Export(), 1);
 }
 
 TEST_F(HeatSupplyRecordTest, ADamagedOrCutRecordLeavesTheSupplyAsItWas) {

@@ -200,9 +200,10 @@ TEST_F(SupplySumsTest, SwitchUnitExchangesOnlyValidPlaces) {
 
 TEST_F(SupplySumsTest, SolarCellSettingsByOneIndex) {
   supply.Solceller_ProdToRad(1) = 4;
-  supply.Solceller_Export = 1;
   EXPECT_EQ(supply.Solceller_Prod(12), 4);
-  EXPECT_EQ(supply.Solceller_Prod(0), 1);
+  // The export choice (0) is the first solar-cell unit's: none without one, nor a place to write.
+  supply.Solceller_Prod_(0, 1.0f);
+  EXPECT_EQ(supply.Solceller_Prod(0), 0);
   EXPECT_EQ(supply.Solceller_Prod(11), 0);
   EXPECT_EQ(supply.Solceller_Prod(87), -1);
   supply.Solceller_Prod_(62, 2.5f);  // hot water of unit 1, halves to even
@@ -224,13 +225,21 @@ TEST_F(SupplySumsTest, SolarCellSettingsByOneIndex) {
   EXPECT_EQ(supply.Solceller_Use_Heat(3, 2), 2);
   EXPECT_EQ(supply.Solceller_Use_HeatGet(1), 2);
 
+  PrimärEnergiUnits& cells = Add(14, 0);
+  PrimärEnergiUnits& more = Add(14, 0);
+  cells.Solceller_Export = more.Solceller_Export = 0;
+  supply.Solceller_Prod_(0, 1.0f);
+  EXPECT_EQ(cells.Solceller_Export, 1);
+  EXPECT_EQ(more.Solceller_Export, 0);
+  EXPECT_EQ(supply.Solceller_Prod(0), 1);
+
   supply.Calc_SolarCellDistrub();
   EXPECT_EQ(supply.Solceller_ProdToVent(1), 0);
-  EXPECT_EQ(supply.Solceller_Export, 1);
+  EXPECT_EQ(supply.Solceller_Export(), 1);
 }
 
 TEST_F(SupplySumsTest, EnergyDemandOfTheSolarCellConsumers) {
-  supply.Solceller_Export = 1;
+  Add(14, 0).Solceller_Export = 1;
   GainsByClass& gains = balanceTables().Lv_PowerSet;
   gains.at(1, 1, 1, 0) = 70.0f;
   gains.at(2, 1, 1, 0) = 14.0f;
