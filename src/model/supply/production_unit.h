@@ -617,10 +617,9 @@ class PrimärEnergiUnits {
   // Takes this unit's share of NeedLeft within PowerAvailable (when PowerLimited is not 0) by its
   // work mode and priority levels; FuelAmount = HeatGiven / EnergyDivisor, 0 for a collector.
   // PowerAvailable is a power in every hour: each part of day gets up to all of it against the
-  // demand of the kinds the unit serves in that part. NeedTotal and PowerShare are not read.
-  void Distrub(Integer PowerLimited, Single PowerAvailable, Single NeedTotal, Single EnergyDivisor,
-               Single PowerShare, const PriorTable& prior, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
-               DemandMatrix& FuelAmount) const;
+  // demand of the kinds the unit serves in that part.
+  void Distrub(Integer PowerLimited, Single PowerAvailable, Single EnergyDivisor, const PriorTable& prior,
+               DemandMatrix& NeedLeft, DemandMatrix& HeatGiven, DemandMatrix& FuelAmount) const;
 
  private:
   // Heat the source gives in part p for the load of the kinds the unit serves, at the COPs of
@@ -628,8 +627,8 @@ class PrimärEnergiUnits {
   Single SourceHeatOf(Integer p, const DemandMatrix& load) const;
   void CalcHeatPumpShare(Integer T, Single NeedTotal, Single EnergyDivisor, DemandMatrix& NeedLeft,
                          DemandMatrix& HeatGiven, DemandMatrix& FuelAmount);
-  void CalcSolarCollectorShare(Integer T, Single NeedTotal, Single EnergyDivisor, DemandMatrix& NeedLeft,
-                               DemandMatrix& HeatGiven, DemandMatrix& FuelAmount, Single& SolarSurplus);
+  void CalcSolarCollectorShare(Integer T, Single EnergyDivisor, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
+                               DemandMatrix& FuelAmount, Single& SolarSurplus);
 };
 
 }  // namespace qn7

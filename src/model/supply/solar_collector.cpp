@@ -790,14 +790,19 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
       FieldMonthOutput[at] = static_cast<Single>(monthHours[at] > 0.0 ? monthOutput[at] / monthHours[at] : mean);
     }
   }
-  // By day part and month, from the hours' absorbed sun.
+  // By day part and month, from the hours' absorbed sun. The year's hours lie month by month.
   std::array<float, 31 * 24> sun{};
-  for (int part = 1; part <= 2; ++part)
-    for (int m = 1; m <= 12; ++m) {
+  const std::vector<FieldHoursOfYear::Hour>& year = PlaneHours->hours;
+  std::size_t monthEnd = 0;
+  for (int m = 1; m <= 12; ++m) {
+    const std::size_t monthStart = monthEnd;
+    while (monthEnd < year.size() && year[monthEnd].month == m) ++monthEnd;
+    for (int part = 1; part <= 2; ++part) {
       std::size_t n = 0;
       double total = 0.0;
-      for (const FieldHoursOfYear::Hour& hour : PlaneHours->hours) {
-        if (hour.part != part || hour.month != m || n == sun.size()) continue;
+      for (std::size_t h = monthStart; h < monthEnd && n < sun.size(); ++h) {
+        const FieldHoursOfYear::Hour& hour = year[h];
+        if (hour.part != part) continue;
         sun[n] = static_cast<float>(Ab * hour.beam + Ad * hour.sky);
         total += sun[n++];
       }
@@ -805,20 +810,25 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
       Single* usable = &FieldUsable[row];
       Single* running = &FieldRunning.byLoss[row];
       const double mean = n > 0 ? total / static_cast<double>(n) : 0.0;
+      // The loss x grows step by step, so an hour whose sun is at or below it stays there: each
+      // step sums the hours still above, kept in the year's order, and drops the rest.
+      std::size_t live = mean > 0.0 ? n : 0;
       for (int k = 0; k < kUsableSteps; ++k) {
         double above = 0.0, hoursAbove = 0.0;
-        if (mean > 0.0) {
-          const double x = k * kUsableStep * mean;
-          for (std::size_t i = 0; i < n; ++i)
-            if (sun[i] > x) {
-              above += sun[i] - x;
-              hoursAbove += 1.0;
-            }
-        }
+        const double x = k * kUsableStep * mean;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < live; ++i)
+          if (sun[i] > x) {
+            above += sun[i] - x;
+            hoursAbove += 1.0;
+            sun[kept++] = sun[i];
+          }
+        live = kept;
         usable[k] = static_cast<Single>(mean > 0.0 ? above / (static_cast<double>(n) * mean) : 0.0);
         running[k] = static_cast<Single>(mean > 0.0 ? hoursAbove / static_cast<double>(n) : 0.0);
       }
     }
+  }
   FieldOutputFrom = from;
   FieldOutputHours = PlaneHours.get();
   FitFieldOutput(*this);

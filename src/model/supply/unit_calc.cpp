@@ -148,9 +148,9 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
   for (int k = 0; k <= 3; ++k) DayPower(5, 0, k, T) = MaxSingle(DayPower(5, 1, k, T), DayPower(5, 2, k, T));
 }
 
-void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single /*NeedTotal*/, Single EnergyDivisor,
-                                                DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
-                                                DemandMatrix& FuelAmount, Single& SolarSurplus) {
+void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single EnergyDivisor, DemandMatrix& NeedLeft,
+                                                DemandMatrix& HeatGiven, DemandMatrix& FuelAmount,
+                                                Single& SolarSurplus) {
   const Single production = CollectorProductionShare * SolarProdFast(T) / 1000.0f;  // W to kW
   const bool runs = !(runTables().Kv_DayPartTemp.at(2, T) < OutdoorTempMin) && production > 0.0f;
   CollectorGivenMonths.fill(0.0f);
@@ -180,7 +180,7 @@ void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single /*NeedTotal*/
         monthsGiven += usable;
         DemandMatrix partGiven{};
         DemandMatrix partFuel{};
-        Distrub(1, usable, partTotal, EnergyDivisor, usable / partTotal, Prior, partNeed, partGiven, partFuel);
+        Distrub(1, usable, EnergyDivisor, Prior, partNeed, partGiven, partFuel);
         for (int k = 1; k <= 3; ++k) {
           if (!served[k]) continue;
           HeatGiven(p, k) = partGiven(p, k);
@@ -315,14 +315,13 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* Owner, Integer T, DemandMatr
     switch (Heater_TypeNr) {
       case 0:
       case 1:
-        Distrub(Limited, LimitedPower, NeedTotal, EnergyDivisor, LimitedPower / NeedTotal, Prior, NeedLeft, HeatGiven,
-                FuelAmount);
+        Distrub(Limited, LimitedPower, EnergyDivisor, Prior, NeedLeft, HeatGiven, FuelAmount);
         break;
       case 2:
         CalcHeatPumpShare(T, NeedTotal, EnergyDivisor, NeedLeft, HeatGiven, FuelAmount);
         break;
       case 3:
-        CalcSolarCollectorShare(T, NeedTotal, EnergyDivisor, NeedLeft, HeatGiven, FuelAmount, SolarSurplus);
+        CalcSolarCollectorShare(T, EnergyDivisor, NeedLeft, HeatGiven, FuelAmount, SolarSurplus);
         break;
       default:  // takes nothing
         break;
