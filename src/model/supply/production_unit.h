@@ -487,6 +487,9 @@ class PrimärEnergiUnits {
   // surfaces), the horizon shading and the losses. Reads the working angles and the plane's sun
   // Right left. Error 9 for a class outside -100..100.
   Single SolarProdFast(Integer classIndex) const;
+  // SolarProdFast of the hours the unit runs in: a day part colder than OutdoorTempMin gives
+  // nothing, its hours still counted in the class's mean.
+  Single SolarProdRunning(Integer classIndex) const;
   // The share of the plane's sun (kind 1 direct, 2 diffuse) its horizon lets through at an
   // outdoor temperature, as the run's classes take it; 1 without a horizon. Needs Right.
   Single HorizonShareOfPlane(Integer kind, Single outdoorTemp) const;
@@ -501,8 +504,9 @@ class PrimärEnergiUnits {
   // false (the tables untouched) for any other unit or without such a year or sun.
   bool SetFieldOutput() const;
   // The months of class c's collector heat: the class's share of hours in each month (given)
-  // times the field's mean output in that month's hours at the class's temperature, brought back
-  // to the shares' sum. False (shares unchanged) without a field output or when it gives none.
+  // times the field's mean output in that month's hours at the class's temperature (of the day
+  // parts the unit runs in, as SolarProdRunning), brought back to the shares' sum. False (shares
+  // unchanged) without a field output or when it gives none.
   bool FieldMonthShares(Integer c, Single (&share)[12]) const;
   // A collector's output, Wh, by month from the sun the run's hours of class c carried with them
   // (OwnPlaneSun), each part's and month's losing its hours' loss as FieldUsable spreads it; false
@@ -511,7 +515,8 @@ class PrimärEnergiUnits {
   // The share of class c's hours in day part 1..2 in which the collector's field gives heat and
   // its circulation pump runs: by the hours of its plane's year where it has one, as the field's
   // output is formed from them; else the hours a day over which its production takes the loss to
-  // the air, the day part's first. Error 9 for a class outside -100..100 or another part.
+  // the air, the day part's first. None in a part colder than OutdoorTempMin. Error 9 for a class
+  // outside -100..100 or another part.
   Single FieldRunningShare(Integer c, Integer part) const;
   // The plane's sun over the horizontal's in day part 1..2 and month 1..12, the direct and the
   // diffuse weighed by the unit's efficiencies; 1 without the plane's sun of a year.

@@ -864,11 +864,18 @@ double RunningShare(const PrimärEnergiUnits& u, int part, int month, double sun
   return AtLoss(u.FieldRunning.byLoss, part, month, loss / sun);
 }
 
-// For each day part with hours of class c and each month: the sun the run's hours of the class
-// carried onto the field there, Wh absorbed, its horizon's share taken, the hours' loss to the air,
-// Wh, and the hours. False where the run carried none.
+// Whether the unit stands still in day part 1..2 of class c: the part's air is colder than the
+// lowest outdoor temperature it runs at.
+bool BelowLowestTemp(const PrimärEnergiUnits& u, int part, Integer c) {
+  return runTables().Kv_DayPartTemp.at(part, c) < u.OutdoorTempMin;
+}
+
+// For each day part with hours of class c (with `running`, each one the unit runs in) and each
+// month: the sun the run's hours of the class carried onto the field there, Wh absorbed, its
+// horizon's share taken, the hours' loss to the air, Wh, and the hours. False where the run
+// carried none.
 template <class Each>
-bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, Each each) {
+bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, Each each) {
   double sun[2][12];
   if (!u.OwnPlaneSun(c, sun)) return false;
   const RunTables& run = runTables();
@@ -876,7 +883,7 @@ bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, Each each) {
   const ShadingFactor* shading = HorizonOf(u);
   for (int p = 1; p <= 2; ++p) {
     const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(p, c));
-    if (!(hours > 0.0)) continue;
+    if (!(hours > 0.0) || (running && BelowLowestTemp(u, p, c))) continue;
     const Single T = run.Kv_DayPartTemp.at(p, c);
     const double loss = static_cast<double>(u.SolarArea) * u.SolarUValue * (u.SolarMediaTemp - T);
     const double fB = shading != nullptr ? u.HorizonShareOfPlane(1, T) : 1.0;
@@ -896,11 +903,19 @@ bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, Each each) {
 
 }  // namespace
 
-bool PrimärEnergiUnits::FieldOutputByMonth(Integer c, double (&output)[12]) const {
+namespace {
+
+bool OutputByMonth(const PrimärEnergiUnits& u, Integer c, bool running, double (&output)[12]) {
   for (double& v : output) v = 0.0;
-  return EachOwnMonth(*this, c, [&](int p, int m, double sun, double loss, double) {
-    output[m - 1] += UsableSun(*this, p, m, sun, loss);
+  return EachOwnMonth(u, c, running, [&](int p, int m, double sun, double loss, double) {
+    output[m - 1] += UsableSun(u, p, m, sun, loss);
   });
+}
+
+}  // namespace
+
+bool PrimärEnergiUnits::FieldOutputByMonth(Integer c, double (&output)[12]) const {
+  return OutputByMonth(*this, c, false, output);
 }
 
 Single PrimärEnergiUnits::FieldRunningShare(Integer c, Integer part) const {
@@ -908,10 +923,10 @@ Single PrimärEnergiUnits::FieldRunningShare(Integer c, Integer part) const {
   CheckSubscript(part, 1, 2);
   const RunTables& run = runTables();
   const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(part, c));
-  if (!(hours > 0.0)) return 0.0f;
+  if (!(hours > 0.0) || BelowLowestTemp(*this, part, c)) return 0.0f;
   if (climateTables().SOLBELASTNING && FieldOutputInForce(*this)) {
     double running = 0.0;
-    if (EachOwnMonth(*this, c, [&](int p, int m, double sun, double loss, double monthHours) {
+    if (EachOwnMonth(*this, c, true, [&](int p, int m, double sun, double loss, double monthHours) {
           if (p == part) running += monthHours * RunningShare(*this, p, m, sun, loss);
         }))
       return static_cast<Single>(std::min(1.0, running / hours));
@@ -934,7 +949,7 @@ bool PrimärEnergiUnits::FieldMonthShares(Integer c, Single (&share)[12]) const 
   if (!climateTables().SOLBELASTNING || !FieldOutputInForce(*this)) return false;
   CheckSubscript(c, kClassMin, kClassMax);
   double own[12];
-  if (FieldOutputByMonth(c, own)) {
+  if (OutputByMonth(*this, c, true, own)) {
     double given = 0.0, weighed = 0.0;
     for (int m = 0; m < 12; ++m) {
       given += share[m];
@@ -969,8 +984,10 @@ namespace {
 // the cells takes every class's in turn.
 class ClassProduction {
  public:
-  explicit ClassProduction(const PrimärEnergiUnits& unit)
+  // With `running`, a day part the unit stands still in gives nothing.
+  ClassProduction(const PrimärEnergiUnits& unit, bool running)
       : u_(unit),
+        running_(running),
         run_(runTables()),
         Ad_(unit.SolarEfficiencyDiffuse * unit.SolarArea),
         Ab_(unit.SolarEfficiencyDirect * unit.SolarArea),
@@ -995,7 +1012,10 @@ class ClassProduction {
   Single At(Integer classIndex) const;
 
  private:
+  bool Stands(int part, Integer classIndex) const { return running_ && BelowLowestTemp(u_, part, classIndex); }
+
   const PrimärEnergiUnits& u_;
+  const bool running_;
   const RunTables& run_;
   const Single Ad_, Ab_;
   const ShadingFactor* const shading_;
@@ -1019,7 +1039,7 @@ Single ClassProduction::At(Integer classIndex) const {
     // other temperatures than its own), the output of that sun spread over them as the month's
     // hours spread their sun.
     double months[12];
-    if (u.FieldOutputByMonth(classIndex, months)) {
+    if (OutputByMonth(u, classIndex, running_, months)) {
       const double h = static_cast<double>(MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t))) +
                        MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
       double sum = 0.0;
@@ -1029,7 +1049,9 @@ Single ClassProduction::At(Integer classIndex) const {
     }
     Single S[2];
     for (int p = 1; p <= 2; ++p)
-      S[p - 1] = PlaneSunAt(u.FieldOutput, p, run.Kv_DayPartTemp.at(p, t)) * u.FieldOutputFit[static_cast<std::size_t>(p - 1)];
+      S[p - 1] = Stands(p, classIndex) ? 0.0f
+                                       : PlaneSunAt(u.FieldOutput, p, run.Kv_DayPartTemp.at(p, t)) *
+                                             u.FieldOutputFit[static_cast<std::size_t>(p - 1)];
     const Single h1 = MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t));
     const Single h2 = MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
     Single P = h1 + h2 > 0.0f ? (h1 * S[0] + h2 * S[1]) / (h1 + h2) : (S[0] + S[1]) / 2.0f;
@@ -1042,6 +1064,7 @@ Single ClassProduction::At(Integer classIndex) const {
   const PlaneOfSurfaces& plane = plane_;
   Single S[3] = {0.0f, 0.0f, 0.0f};
   for (int p = 1; p <= 2; ++p) {
+    if (Stands(p, classIndex)) continue;
     const Single Tout = run.Kv_DayPartTemp.at(p, t);
     Single fB[5];
     Single fD[5];
@@ -1119,7 +1142,13 @@ Single ClassProduction::At(Integer classIndex) const {
 
 }  // namespace
 
-Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const { return ClassProduction(*this).At(classIndex); }
+Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
+  return ClassProduction(*this, false).At(classIndex);
+}
+
+Single PrimärEnergiUnits::SolarProdRunning(Integer classIndex) const {
+  return ClassProduction(*this, true).At(classIndex);
+}
 
 // A heavy envelope's classes are classes of its smoothed temperature, read at each class's real
 // outdoor temperature in the day part: over their hours they do not give the part's sun of the
@@ -1158,7 +1187,7 @@ void PrimärEnergiUnits::FitPlaneSunToClasses() {
   PlaneOverHorizonByMonth(over);
   // A part without hours adds nothing (own starts at +0).
   const auto add = [&own](int, int, double v) { own += v; };
-  const ClassProduction production(*this);
+  const ClassProduction production(*this, false);
   for (int t = kClassMin; t <= kClassMax; ++t) {
     const double h = static_cast<double>(MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t))) +
                      MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));

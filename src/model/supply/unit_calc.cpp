@@ -151,8 +151,9 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
 void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single EnergyDivisor, DemandMatrix& NeedLeft,
                                                 DemandMatrix& HeatGiven, DemandMatrix& FuelAmount,
                                                 Single& SolarSurplus) {
-  const Single production = CollectorProductionShare * SolarProdFast(T) / 1000.0f;  // W to kW
-  const bool runs = !(runTables().Kv_DayPartTemp.at(2, T) < OutdoorTempMin) && production > 0.0f;
+  // The field stands still in a day part too cold for it, not in the class's other part.
+  const Single production = CollectorProductionShare * SolarProdRunning(T) / 1000.0f;  // W to kW
+  const bool runs = production > 0.0f;
   CollectorGivenMonths.fill(0.0f);
   CollectorSurplusMonths.fill(0.0f);
   if (runs) {
