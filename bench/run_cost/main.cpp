@@ -46,7 +46,8 @@ namespace qn7::bench {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: qn7_run_cost <building> [runs] [two-zones] [first] [file] [solar-cells] [collector]\n");
+    std::fprintf(stderr,
+                 "usage: qn7_run_cost <building> [runs] [two-zones] [first] [file] [solar-cells] [collector]\n");
     return 2;
   }
   bool twoZones = false, first = false, asFile = false, cells = false, collector = false;

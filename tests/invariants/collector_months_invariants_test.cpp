@@ -110,6 +110,19 @@ TEST_P(CollectorMonths, FollowTheHoursOfTheFieldAndNoMonthBooksMoreThanItsHoursM
   const Primärenergi& supply = *MyPrimEnergy();
   for (const Integer b : CollectorUnits()) {
     const PrimärEnergiUnits& unit = supply.Unit(b);
+    // What a run takes of a class with its production is what the field's months and pump
+    // hours give asked for one by one.
+    for (Integer c = kClassMin; c <= kClassMax; ++c) {
+      PrimärEnergiUnits::FieldOfClass ofClass;
+      ASSERT_EQ(unit.SolarProdRunning(c, &ofClass), unit.SolarProdRunning(c)) << c;
+      if (!ofClass.known) continue;
+      for (Integer p = 1; p <= 2; ++p)
+        ASSERT_EQ(ofClass.running[p - 1], unit.FieldRunningShare(c, p)) << c << ", " << p;
+      Single alone[12], together[12];
+      for (int m = 0; m < 12; ++m) alone[m] = together[m] = 1.0f;
+      ASSERT_EQ(unit.FieldMonthShares(c, alone), unit.FieldMonthShares(c, together, &ofClass)) << c;
+      for (int m = 0; m < 12; ++m) ASSERT_EQ(alone[m], together[m]) << c << ", month " << m + 1;
+    }
     double running = 0.0;
     std::array<double, 13> operating{};
     const std::array<double, 13> expected = FieldOfTheHours(*year, unit, &running, &operating);

@@ -487,9 +487,17 @@ class PrimärEnergiUnits {
   // surfaces), the horizon shading and the losses. Reads the working angles and the plane's sun
   // Right left. Error 9 for a class outside -100..100.
   Single SolarProdFast(Integer classIndex) const;
+  // What a run of a class takes of the field's output by the hours of its plane's year, worked out
+  // with its production: the months FieldMonthShares weighs by and FieldRunningShare of day parts
+  // 1..2. Not known where the production is not formed from the sun the class's hours carried.
+  struct FieldOfClass {
+    bool known = false;
+    double months[12] = {};
+    Single running[2] = {};
+  };
   // SolarProdFast of the hours the unit runs in: a day part colder than OutdoorTempMin gives
-  // nothing, its hours still counted in the class's mean.
-  Single SolarProdRunning(Integer classIndex) const;
+  // nothing, its hours still counted in the class's mean. With `field`, what it was formed of.
+  Single SolarProdRunning(Integer classIndex, FieldOfClass* field = nullptr) const;
   // The share of the plane's sun (kind 1 direct, 2 diffuse) its horizon lets through at an
   // outdoor temperature, as the run's classes take it; 1 without a horizon. Needs Right.
   Single HorizonShareOfPlane(Integer kind, Single outdoorTemp) const;
@@ -507,7 +515,8 @@ class PrimärEnergiUnits {
   // times the field's mean output in that month's hours at the class's temperature (of the day
   // parts the unit runs in, as SolarProdRunning), brought back to the shares' sum. False (shares
   // unchanged) without a field output or when it gives none.
-  bool FieldMonthShares(Integer c, Single (&share)[12]) const;
+  // With `field` known, its months are the field's output by month.
+  bool FieldMonthShares(Integer c, Single (&share)[12], const FieldOfClass* field = nullptr) const;
   // A collector's output, Wh, by month from the sun the run's hours of class c carried with them
   // (OwnPlaneSun), each part's and month's losing its hours' loss as FieldUsable spreads it; false
   // (all 0) where the run carried none.
@@ -604,7 +613,8 @@ class PrimärEnergiUnits {
   // the field gives (each month of the class's hours at most the need; P's months as its field
   // makes them), and what it makes over the need; the months of both into CollectorGivenMonths
   // and CollectorSurplusMonths (by the hours' month shares of the class without the field's).
-  void CollectorMonthsOfClass(Integer T, Single P, Single N, Single& given, Single& surplus);
+  void CollectorMonthsOfClass(Integer T, Single P, Single N, Single& given, Single& surplus,
+                              const FieldOfClass* ofClass = nullptr);
   // A unit whose power bounds what it delivers in a class: a boiler with a power limit, and a
   // heat pump, whose compressor power always does (and whose COP goes by its whole load).
   bool HasPowerLimit() const;

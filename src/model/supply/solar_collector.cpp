@@ -810,22 +810,34 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
       Single* usable = &FieldUsable[row];
       Single* running = &FieldRunning.byLoss[row];
       const double mean = n > 0 ? total / static_cast<double>(n) : 0.0;
-      // The loss x grows step by step, so an hour whose sun is at or below it stays there: each
-      // step sums the hours still above, kept in the year's order, and drops the rest.
-      std::size_t live = mean > 0.0 ? n : 0;
-      for (int k = 0; k < kUsableSteps; ++k) {
-        double above = 0.0, hoursAbove = 0.0;
-        const double x = k * kUsableStep * mean;
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < live; ++i)
-          if (sun[i] > x) {
-            above += sun[i] - x;
-            hoursAbove += 1.0;
-            sun[kept++] = sun[i];
-          }
-        live = kept;
-        usable[k] = static_cast<Single>(mean > 0.0 ? above / (static_cast<double>(n) * mean) : 0.0);
-        running[k] = static_cast<Single>(mean > 0.0 ? hoursAbove / static_cast<double>(n) : 0.0);
+      if (!(mean > 0.0)) {
+        std::fill_n(usable, kUsableSteps, 0.0f);
+        std::fill_n(running, kUsableSteps, 0.0f);
+        continue;
+      }
+      // Each hour counted once, at the last step whose loss x its sun is above (x grows with the
+      // step); then from the last step down, the hours above each step's loss and their sun.
+      const auto lossAt = [mean](int k) { return k * kUsableStep * mean; };
+      std::array<std::uint16_t, kUsableSteps> hoursAt{};
+      std::array<long double, kUsableSteps> sunAt{};
+      for (std::size_t i = 0; i < n; ++i) {
+        const double v = sun[i];
+        if (!(v > 0.0)) continue;
+        int k = static_cast<int>(std::min(v / (kUsableStep * mean), static_cast<double>(kUsableSteps - 1)));
+        while (k < kUsableSteps - 1 && v > lossAt(k + 1)) ++k;
+        while (k > 0 && !(v > lossAt(k))) --k;
+        ++hoursAt[static_cast<std::size_t>(k)];
+        sunAt[static_cast<std::size_t>(k)] += v;
+      }
+      std::size_t hoursAbove = 0;
+      long double sunAbove = 0.0L;
+      for (int k = kUsableSteps - 1; k >= 0; --k) {
+        hoursAbove += hoursAt[static_cast<std::size_t>(k)];
+        sunAbove += sunAt[static_cast<std::size_t>(k)];
+        const long double above = sunAbove - static_cast<long double>(hoursAbove) * lossAt(k);
+        const double positive = static_cast<double>(above > 0.0L ? above : 0.0L);
+        usable[k] = static_cast<Single>(positive / (static_cast<double>(n) * mean));
+        running[k] = static_cast<Single>(static_cast<double>(hoursAbove) / static_cast<double>(n));
       }
     }
   }
@@ -870,18 +882,23 @@ bool BelowLowestTemp(const PrimärEnergiUnits& u, int part, Integer c) {
   return runTables().Kv_DayPartTemp.at(part, c) < u.OutdoorTempMin;
 }
 
-// For each day part with hours of class c (with `running`, each one the unit runs in) and each
-// month: the sun the run's hours of the class carried onto the field there, Wh absorbed, its
-// horizon's share taken, the hours' loss to the air, Wh, and the hours. False where the run
-// carried none.
+// For each day part with hours of class c (with `running`, each one the unit runs in; with `only`
+// 1 or 2, that part alone) and each month: the sun the run's hours of the class carried onto the
+// field there, Wh absorbed, its horizon's share taken, the hours' loss to the air, Wh, and the
+// hours. False where the run carried none.
 template <class Each>
-bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, Each each) {
+bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only, Each each) {
+  double over[2][12] = {};
+  for (int p = 1; p <= 2; ++p)
+    if (only == 0 || only == p)
+      for (int m = 1; m <= 12; ++m) over[p - 1][m - 1] = u.PlaneOverHorizon(p, m);
   double sun[2][12];
-  if (!u.OwnPlaneSun(c, sun)) return false;
+  if (!u.OwnPlaneSun(c, over, sun)) return false;
   const RunTables& run = runTables();
   const MonthShareTable& months = climateTables().Kv_MonthShare;
   const ShadingFactor* shading = HorizonOf(u);
   for (int p = 1; p <= 2; ++p) {
+    if (only != 0 && only != p) continue;
     const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(p, c));
     if (!(hours > 0.0) || (running && BelowLowestTemp(u, p, c))) continue;
     const Single T = run.Kv_DayPartTemp.at(p, c);
@@ -889,11 +906,14 @@ bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, Each eac
     const double fB = shading != nullptr ? u.HorizonShareOfPlane(1, T) : 1.0;
     const double fD = shading != nullptr ? u.HorizonShareOfPlane(2, T) : 1.0;
     for (int m = 1; m <= 12; ++m) {
-      const std::size_t k = static_cast<std::size_t>(12 * (p - 1) + m - 1);
       // The horizon's share of the month's sun on the plane, its direct and diffuse as absorbed.
-      const double direct = static_cast<double>(u.SolarEfficiencyDirect) * u.PlaneMonthDirect[k];
-      const double diffuse = static_cast<double>(u.SolarEfficiencyDiffuse) * u.PlaneMonthDiffuse[k];
-      const double shaded = direct + diffuse > 0.0 ? (direct * fB + diffuse * fD) / (direct + diffuse) : 1.0;
+      double shaded = 1.0;
+      if (shading != nullptr) {
+        const std::size_t k = static_cast<std::size_t>(12 * (p - 1) + m - 1);
+        const double direct = static_cast<double>(u.SolarEfficiencyDirect) * u.PlaneMonthDirect[k];
+        const double diffuse = static_cast<double>(u.SolarEfficiencyDiffuse) * u.PlaneMonthDiffuse[k];
+        if (direct + diffuse > 0.0) shaded = (direct * fB + diffuse * fD) / (direct + diffuse);
+      }
       const double monthHours = hours * months.at(p, m, c);
       each(p, m, sun[p - 1][m - 1] * shaded, loss * monthHours, monthHours);
     }
@@ -905,10 +925,14 @@ bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, Each eac
 
 namespace {
 
-bool OutputByMonth(const PrimärEnergiUnits& u, Integer c, bool running, double (&output)[12]) {
+// With `hoursRunning`, the hours of each day part the field gives heat in, as FieldRunningShare
+// counts them.
+bool OutputByMonth(const PrimärEnergiUnits& u, Integer c, bool running, double (&output)[12],
+                   double* hoursRunning = nullptr) {
   for (double& v : output) v = 0.0;
-  return EachOwnMonth(u, c, running, [&](int p, int m, double sun, double loss, double) {
+  return EachOwnMonth(u, c, running, 0, [&](int p, int m, double sun, double loss, double monthHours) {
     output[m - 1] += UsableSun(u, p, m, sun, loss);
+    if (hoursRunning != nullptr) hoursRunning[p - 1] += monthHours * RunningShare(u, p, m, sun, loss);
   });
 }
 
@@ -926,8 +950,8 @@ Single PrimärEnergiUnits::FieldRunningShare(Integer c, Integer part) const {
   if (!(hours > 0.0) || BelowLowestTemp(*this, part, c)) return 0.0f;
   if (climateTables().SOLBELASTNING && FieldOutputInForce(*this)) {
     double running = 0.0;
-    if (EachOwnMonth(*this, c, true, [&](int p, int m, double sun, double loss, double monthHours) {
-          if (p == part) running += monthHours * RunningShare(*this, p, m, sun, loss);
+    if (EachOwnMonth(*this, c, true, part, [&](int p, int m, double sun, double loss, double monthHours) {
+          running += monthHours * RunningShare(*this, p, m, sun, loss);
         }))
       return static_cast<Single>(std::min(1.0, running / hours));
     const Single share = PlaneSunAt(FieldRunning.byClass, part, run.Kv_DayPartTemp.at(part, c)) *
@@ -945,11 +969,13 @@ Single PrimärEnergiUnits::FieldRunningShare(Integer c, Integer part) const {
   return static_cast<Single>(inPart / hours);
 }
 
-bool PrimärEnergiUnits::FieldMonthShares(Integer c, Single (&share)[12]) const {
+bool PrimärEnergiUnits::FieldMonthShares(Integer c, Single (&share)[12], const FieldOfClass* field) const {
   if (!climateTables().SOLBELASTNING || !FieldOutputInForce(*this)) return false;
   CheckSubscript(c, kClassMin, kClassMax);
   double own[12];
-  if (OutputByMonth(*this, c, true, own)) {
+  const bool known = field != nullptr && field->known;
+  if (known) std::copy(std::begin(field->months), std::end(field->months), own);
+  if (known || OutputByMonth(*this, c, true, own)) {
     double given = 0.0, weighed = 0.0;
     for (int m = 0; m < 12; ++m) {
       given += share[m];
@@ -1009,7 +1035,7 @@ class ClassProduction {
     }
   }
 
-  Single At(Integer classIndex) const;
+  Single At(Integer classIndex, PrimärEnergiUnits::FieldOfClass* field = nullptr) const;
 
  private:
   bool Stands(int part, Integer classIndex) const { return running_ && BelowLowestTemp(u_, part, classIndex); }
@@ -1023,7 +1049,7 @@ class ClassProduction {
   const PlaneOfSurfaces plane_;
 };
 
-Single ClassProduction::At(Integer classIndex) const {
+Single ClassProduction::At(Integer classIndex, PrimärEnergiUnits::FieldOfClass* field) const {
   const PrimärEnergiUnits& u = u_;
   const int t = classIndex;
   const Single Ad = Ad_;
@@ -1039,7 +1065,18 @@ Single ClassProduction::At(Integer classIndex) const {
     // other temperatures than its own), the output of that sun spread over them as the month's
     // hours spread their sun.
     double months[12];
-    if (OutputByMonth(u, classIndex, running_, months)) {
+    double hoursRunning[2] = {0.0, 0.0};
+    if (OutputByMonth(u, classIndex, running_, months, field != nullptr ? hoursRunning : nullptr)) {
+      if (field != nullptr) {
+        field->known = true;
+        std::copy(std::begin(months), std::end(months), field->months);
+        for (int p = 1; p <= 2; ++p) {
+          const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(p, t));
+          field->running[p - 1] = hours > 0.0 && !Stands(p, classIndex)
+                                      ? static_cast<Single>(std::min(1.0, hoursRunning[p - 1] / hours))
+                                      : 0.0f;
+        }
+      }
       const double h = static_cast<double>(MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t))) +
                        MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
       double sum = 0.0;
@@ -1146,8 +1183,9 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
   return ClassProduction(*this, false).At(classIndex);
 }
 
-Single PrimärEnergiUnits::SolarProdRunning(Integer classIndex) const {
-  return ClassProduction(*this, true).At(classIndex);
+Single PrimärEnergiUnits::SolarProdRunning(Integer classIndex, FieldOfClass* field) const {
+  if (field != nullptr) *field = FieldOfClass{};
+  return ClassProduction(*this, true).At(classIndex, field);
 }
 
 // A heavy envelope's classes are classes of its smoothed temperature, read at each class's real
