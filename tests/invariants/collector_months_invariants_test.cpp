@@ -144,9 +144,10 @@ TEST_P(CollectorMonths, FollowTheHoursOfTheFieldAndNoMonthBooksMoreThanItsHoursM
       // (the heavy flats at Kiruna: in February the hours at or above -20 degC make some 78 % of
       // the hours' sum, in March all of it). With a store for the hot water the run books all the
       // field makes in the hours it runs.
-      if (unit.SolarOptimation == 1.0f && expected[m] >= 0.005 * expected[0] && field[m] > 0.0)
+      if (unit.SolarOptimation == 1.0f && expected[m] >= 0.005 * expected[0] && field[m] > 0.0) {
         EXPECT_NEAR(booked / field[m], operating[m] / expected[m], 0.05)
             << "unit " << b << ", month " << m << ", booked " << booked << " of " << field[m] << " kWh";
+      }
       if (expected[m] < 0.02 * expected[0]) continue;
       EXPECT_NEAR(field[m], expected[m], 0.05 * expected[m]) << "unit " << b << ", month " << m << ", kWh";
     }
