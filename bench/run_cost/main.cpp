@@ -5,9 +5,11 @@
 // best wall time of the measured runs; under callgrind, run_cost.sh collects only inside
 // MeasuredRuns and reads the instruction count, which is the same on every machine.
 //
-//   qn7_run_cost <building> [runs] [two-zones] [first] [file] [solar-cells]   (default 1 run;
-//                                     two-zones: the building with a second zone at half the
-//                                     loads; solar-cells: with 50 m2 of cells facing south)
+//   qn7_run_cost <building> [runs] [two-zones] [first] [file] [solar-cells] [collector]
+//                                     (default 1 run; two-zones: the building with a second zone
+//                                     at half the loads; solar-cells: with 50 m2 of cells facing
+//                                     south; collector: with the catalogue's flat solar collector
+//                                     before its own units)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,12 +18,14 @@
 
 #include "app/program.h"
 #include "calc/run_driver.h"
+#include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "started_program.h"
 #include "platform/message_box.h"
 #include "support/isolated_user_folders.h"
 #include "support/solar_cell_unit.h"
 #include "support/start_panel_project.h"
+#include "support/supply_units.h"
 #include "support/two_zone_project.h"
 
 namespace qn7::bench {
@@ -42,16 +46,18 @@ namespace qn7::bench {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: qn7_run_cost <building> [runs] [two-zones] [first] [file] [solar-cells]\n");
+    std::fprintf(stderr,
+                 "usage: qn7_run_cost <building> [runs] [two-zones] [first] [file] [solar-cells] [collector]\n");
     return 2;
   }
-  bool twoZones = false, first = false, asFile = false, cells = false;
+  bool twoZones = false, first = false, asFile = false, cells = false, collector = false;
   for (int k = 3; k < argc; ++k) {
     const std::string_view a = argv[k];
     twoZones = twoZones || a == "two-zones";
     first = first || a == "first";
     asFile = asFile || a == "file";
     cells = cells || a == "solar-cells";
+    collector = collector || a == "collector";
   }
   // There is one first run after opening.
   const int runs = first ? 1 : argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
@@ -70,6 +76,13 @@ int main(int argc, char** argv) {
       if (cells) {
         qn7::test::AddSouthFacingSolarCells(*qn7::MyPrimEnergy());
         qn7::MyPrimEnergy()->NrOfUnits = qn7::MyPrimEnergy()->UnitNr;
+      }
+      if (collector) {
+        constexpr qn7::Integer kFlatCollector = 10;
+        qn7::Primärenergi& supply = *qn7::MyPrimEnergy();
+        qn7::test::AddSupplyUnit(supply, kFlatCollector).SetStandardValues(qn7::HeatCatalogue(), kFlatCollector);
+        supply.NrOfUnits = supply.UnitNr;
+        for (qn7::Integer u = supply.UnitNr; u > 1; --u) supply.SwitchUnit(u - 1, u);
       }
       if (!first) qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
       const double best = qn7::bench::MeasuredRuns(runs);

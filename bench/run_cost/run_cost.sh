@@ -9,7 +9,9 @@
 # (the building as its file stands rather than from the start panel), "two-zones", "solar-cells".
 # After the buildings come the office's cells cases: with 50 m2 of solar cells, a run, the first
 # run after adding them, and the first run after opening the file as it stands
-# (QN7_RUN_COST_CELLS=0 leaves them out).
+# (QN7_RUN_COST_CELLS=0 leaves them out). Then the catalogue's flat solar collector put before
+# each building's own units: a run, and the first run after adding it
+# (QN7_RUN_COST_COLLECTOR=0 leaves them out).
 set -euo pipefail
 program=${1:?usage: run_cost.sh <qn7_run_cost> [building ...]}
 shift
@@ -53,4 +55,10 @@ if [ "${QN7_RUN_COST_CELLS:-1}" != 0 ]; then
   measure Kontor.QN7 "Kontor.QN7 solar cells" solar-cells ${extra[@]+"${extra[@]}"}
   measure Kontor.QN7 "Kontor.QN7 solar cells, first" solar-cells first ${extra[@]+"${extra[@]}"}
   measure Kontor.QN7 "Kontor.QN7 cells, file, first" solar-cells first file ${extra[@]+"${extra[@]}"}
+fi
+if [ "${QN7_RUN_COST_COLLECTOR:-1}" != 0 ]; then
+  for building in "${buildings[@]}"; do
+    measure "$building" "$building collector" collector ${extra[@]+"${extra[@]}"}
+    measure "$building" "$building collector, first" collector first ${extra[@]+"${extra[@]}"}
+  done
 fi

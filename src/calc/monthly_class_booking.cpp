@@ -699,39 +699,30 @@ ClassPeakPlan::ClassPeakPlan(Integer ClassIndex, Integer DayPart) : classIndex_(
     if (share[m * MonthShareTable::kClasses] > 0.0f) month_[count_++] = m;
 }
 
-void ClassPeakPlan::BookPeak(const ResultUnit& unit, Single Power, Integer Zero) {
+void ClassPeakPlan::BookPeak(const ResultUnit& unit, Single Power, Integer Zero) { Book(unit, Power, true, Zero); }
+
+void ClassPeakPlan::BookMonthlyMax(const ResultUnit& unit, Single Power) { Book(unit, Power, false, 0); }
+
+void ClassPeakPlan::Book(const ResultUnit& unit, Single Power, bool year, Integer Zero) {
   const int count = count_;
   const Integer dayPart = dayPart_;
+  const bool toYear = year && hasHours_;
   // The months and the year by the same checked-once way, the year's record the one In reaches.
   const bool booked = MonthPlanAccess::WithUnchecked(unit, dayPart, [&](auto&& unitOf) {
     for (int j = 0; j < count; ++j) {
       ResultatClass* set = PlannedSet(set_[j], *sets_, userDay_, month_[j]);
       MonthPlanAccess::SetMax(unitOf(*set), Power, dayPart);
     }
-    if (hasHours_) unitOf(*year_).InitMax(dayPart, classIndex_, Power, Zero);
+    if (toYear) unitOf(*year_).InitMax(dayPart, classIndex_, Power, Zero);
   });
   if (booked) return;
-  BookMonthlyMax(unit, Power);
-  if (hasHours_) unit.In(*year_).InitMax(dayPart_, classIndex_, Power, Zero);
-}
-
-void ClassPeakPlan::BookMonthlyMax(const ResultUnit& unit, Single Power) {
-  const int count = count_;
-  const Integer dayPart = dayPart_;
-  const bool booked = MonthPlanAccess::WithUnchecked(unit, dayPart, [&](auto&& unitOf) {
+  WithUnitOf(unit, [&](auto&& unitOf) {
     for (int j = 0; j < count; ++j) {
       ResultatClass* set = PlannedSet(set_[j], *sets_, userDay_, month_[j]);
-      MonthPlanAccess::SetMax(unitOf(*set), Power, dayPart);
+      unitOf(*set).SetMax(Power, dayPart);
     }
   });
-  if (!booked) {
-    WithUnitOf(unit, [&](auto&& unitOf) {
-      for (int j = 0; j < count; ++j) {
-        ResultatClass* set = PlannedSet(set_[j], *sets_, userDay_, month_[j]);
-        unitOf(*set).SetMax(Power, dayPart);
-      }
-    });
-  }
+  if (toYear) unit.In(*year_).InitMax(dayPart, classIndex_, Power, Zero);
 }
 
 void ClassPeakPlan::BookTransmissionPeaks(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,

@@ -153,6 +153,8 @@ class ClassPeakPlan {
                              QuietFlowComponents* Quiet = nullptr);
 
  private:
+  // The months' maxima, and with `year` the year's class peak (a class with hours).
+  void Book(const ResultUnit& unit, Single Power, bool year, Integer Zero);
   static constexpr int kMonths = 12;
   Integer classIndex_;
   Integer dayPart_;

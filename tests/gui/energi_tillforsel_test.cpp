@@ -536,11 +536,6 @@ constexpr Integer kPelletBoiler = 6;
 constexpr Integer kSolarCells = 14;
 constexpr Integer kSolarCollector = 10;  // a flat collector: its detail rows are the collector's
 
-template <class D>
-constexpr bool CoreLoads(D* dialog = nullptr) {
-  return requires { dialog->Form_Load(); };
-}
-
 // The office with a heat pump, a boiler and solar cells of the catalogue as its heat supply.
 // The third unit the solar cells, or with `collector` a flat solar collector.
 void GiveTheOfficeThreeUnits(bool collector = false) {
@@ -570,7 +565,6 @@ void GuiEnergiTillforsel::AgainTheOfficeThreeUnits(bool collector) {
 }
 
 TEST_F(GuiEnergiTillforsel, BothRolesShowTheUnitsAndCancelHandsNothingOver) {
-  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
   GiveTheOfficeThreeUnits();
   const SupplyPrint before = PrintOfSupply();
   for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
@@ -604,7 +598,6 @@ TEST_F(GuiEnergiTillforsel, BothRolesShowTheUnitsAndCancelHandsNothingOver) {
 
 // An edit to hand over: without one OK stores nothing (the test above).
 TEST_F(GuiEnergiTillforsel, OkHandsCopiesOfTheUnitsOverAndRunsOnce) {
-  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
   GiveTheOfficeThreeUnits();
   const auto boiler = MyPrimEnergy()->Units(2);  // kept alive: its place is not taken again
   const Primärenergi* work = nullptr;
@@ -695,7 +688,6 @@ TEST_F(GuiEnergiTillforsel, UnitsRenamedMovedRemovedAndAddedReachTheProjectAtOk)
 // boiler is bought at the catalogue's 1.8 kr per kWh (the run prices by it), the change is
 // marked and the calculation runs once.
 TEST_F(GuiEnergiTillforsel, AFuelTakenFromTheCatalogueIsBoughtAtItsPriceAfterOk) {
-  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
   for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
     SCOPED_TRACE(item);
     AgainTheOfficeThreeUnits();
@@ -735,7 +727,6 @@ TEST_F(GuiEnergiTillforsel, AFuelTakenFromTheCatalogueIsBoughtAtItsPriceAfterOk)
 // "Fjv". The fuel page names it in the language shown, as the shipped catalogues do ("District
 // heating", "DH"), with the price's unit; OK without an edit keeps its record and marks nothing.
 TEST_F(GuiEnergiTillforsel, TheFuelPageNamesTheCataloguesFuelInTheLanguageShownAndOkKeepsItsTexts) {
-  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
   ASSERT_EQ(MyPrimEnergy()->Unit(1).FuelNr, 2);
   ASSERT_EQ(MyPrimEnergy()->Unit(1).Fuel.NameShort, "Fjv");
   const struct {
@@ -797,7 +788,6 @@ TEST_F(GuiEnergiTillforsel, OkAfterAnEditAsksOnceInABoxTitledByTheWindow) {
 // renamed changes its name alone and keeps every record of the other units; the project saved
 // and read back holds the same records.
 TEST_F(GuiEnergiTillforsel, OkKeepsEveryFieldTheUnitsRecordsStore) {
-  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
   struct Case {
     const char* what;
     bool rename;
@@ -855,7 +845,6 @@ TEST_F(GuiEnergiTillforsel, OkKeepsEveryFieldTheUnitsRecordsStore) {
 // range; the window stays open on the box with the text as typed, and nothing reaches the
 // project. One and a half, with either decimal sign, is stored.
 TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeepsItsValue) {
-  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
   struct Row {
     const char* name;
     int unitRow;  // in SelectSystem: 0 the heat pump, 1 the boiler, 2 the collector
@@ -982,7 +971,6 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
 // in degrees and never the machine integer's range; the unit keeps its angles and nothing
 // reaches the project. Typed in range, they are stored.
 TEST_F(GuiEnergiTillforsel, TheCollectorsAnglesOutsideTheirRangesAreRefusedAtOkByTheirRange) {
-  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
   const struct {
     const char* box;
     RangedField field;

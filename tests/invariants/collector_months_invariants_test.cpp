@@ -2,7 +2,8 @@
 // heavy, on every kind of climate: what its field makes in each month against an hour-by-hour sum
 // over the climate's year (each hour's absorbed sun less its loss to the air at that hour's
 // temperature, when positive), and what the run books of it in a month never more than its hours
-// at or above the field's lowest outdoor temperature made.
+// at or above the field's lowest outdoor temperature made, and of the field's heat the share those
+// hours make of the hours' sum.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,11 +71,9 @@ std::array<double, 13> FieldOfTheHours(const HourlyYear& year, const PrimärEner
 }
 
 // What the field makes of the run's classes by month (0 the year), kWh: each class's output over
-// its hours, into the months the run books the collector's heat of the class in. Every class, as
-// the hours' sum takes every hour: the run books nothing of a class whose night part is colder
-// than the field's lowest outdoor temperature, though its day part's sun made heat (a heavy
-// envelope's class at Kiruna in March: nights below -20 degC, days near -16), which is what it
-// books, not what the field makes.
+// its hours, into the months the run books the collector's heat of the class in. Every class and
+// day part, as the hours' sum takes every hour: the run books nothing of a day part colder than
+// the field's lowest outdoor temperature, which is what it books, not what the field makes.
 std::array<double, 13> FieldOfTheRun(const PrimärEnergiUnits& unit) {
   std::array<double, 13> months{};
   const RunTables& run = runTables();
@@ -111,6 +110,19 @@ TEST_P(CollectorMonths, FollowTheHoursOfTheFieldAndNoMonthBooksMoreThanItsHoursM
   const Primärenergi& supply = *MyPrimEnergy();
   for (const Integer b : CollectorUnits()) {
     const PrimärEnergiUnits& unit = supply.Unit(b);
+    // What a run takes of a class with its production is what the field's months and pump
+    // hours give asked for one by one.
+    for (Integer c = kClassMin; c <= kClassMax; ++c) {
+      PrimärEnergiUnits::FieldOfClass ofClass;
+      ASSERT_EQ(unit.SolarProdRunning(c, &ofClass), unit.SolarProdRunning(c)) << c;
+      if (!ofClass.known) continue;
+      for (Integer p = 1; p <= 2; ++p)
+        ASSERT_EQ(ofClass.running[p - 1], unit.FieldRunningShare(c, p)) << c << ", " << p;
+      Single alone[12], together[12];
+      for (int m = 0; m < 12; ++m) alone[m] = together[m] = 1.0f;
+      ASSERT_EQ(unit.FieldMonthShares(c, alone), unit.FieldMonthShares(c, together, &ofClass)) << c;
+      for (int m = 0; m < 12; ++m) ASSERT_EQ(alone[m], together[m]) << c << ", month " << m + 1;
+    }
     double running = 0.0;
     std::array<double, 13> operating{};
     const std::array<double, 13> expected = FieldOfTheHours(*year, unit, &running, &operating);
@@ -127,6 +139,15 @@ TEST_P(CollectorMonths, FollowTheHoursOfTheFieldAndNoMonthBooksMoreThanItsHoursM
       // hours it may run in.
       const double booked = supply.EnergyMonth(0, 0, 2, b, month) + supply.SolarSurplusEnergy.at(month, b);
       EXPECT_LE(booked, operating[m] * 1.05 + 0.005 * operating[0]) << "unit " << b << ", month " << m << ", kWh";
+      // The field's lowest outdoor temperature takes off each month the share of its heat that
+      // the hours below it made, no more: a class whose nights are colder keeps its days' sun
+      // (the heavy flats at Kiruna: in February the hours at or above -20 degC make some 78 % of
+      // the hours' sum, in March all of it). With a store for the hot water the run books all the
+      // field makes in the hours it runs.
+      if (unit.SolarOptimation == 1.0f && expected[m] >= 0.005 * expected[0] && field[m] > 0.0) {
+        EXPECT_NEAR(booked / field[m], operating[m] / expected[m], 0.05)
+            << "unit " << b << ", month " << m << ", booked " << booked << " of " << field[m] << " kWh";
+      }
       if (expected[m] < 0.02 * expected[0]) continue;
       EXPECT_NEAR(field[m], expected[m], 0.05 * expected[m]) << "unit " << b << ", month " << m << ", kWh";
     }

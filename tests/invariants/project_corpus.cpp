@@ -563,6 +563,17 @@ std::vector<CorpusProject> MakeCorpus() {
         return true;
       },
       true);
+  // A collector on a heavy building at Kiruna: in February and March many of its classes have
+  // nights below the field's lowest outdoor temperature, -20 degC, and sunny days above it.
+  Add(c, "FlatsHeavyWithACollectorAtKiruna",
+      [] {
+        if (!OnStandardSite(kTypes[2]) || !OnTestYearSite(kKirunaTestYearSite)) return false;
+        GiveSupply(Supply::CollectorThenDistrict);
+        MakeEnvelope(true);
+        return MyClimate().D().SiteName(kKirunaTestYearSite, 0) == "Kiruna" &&
+               MyPrimEnergy()->Unit(1).OutdoorTempMin == -20.0f && MyPrimEnergy()->Unit(1).SolarOptimation == 1.0f;
+      },
+      true);
   // A collector behind a hill on both horizons: the shares of the sky a calculation leaves (the
   // factors, their spread over the classes, the sky-view grid) read back as they were stored.
   Add(c, "FlatsCollectorBehindAHill",

@@ -489,6 +489,17 @@ class PrimärEnergiUnits {
   // surfaces), the horizon shading and the losses. Reads the working angles and the plane's sun
   // Right left. Error 9 for a class outside -100..100.
   Single SolarProdFast(Integer classIndex) const;
+  // What a run of a class takes of the field's output by the hours of its plane's year, worked out
+  // with its production: the months FieldMonthShares weighs by and FieldRunningShare of day parts
+  // 1..2. Not known where the production is not formed from the sun the class's hours carried.
+  struct FieldOfClass {
+    bool known = false;
+    double months[12] = {};
+    Single running[2] = {};
+  };
+  // SolarProdFast of the hours the unit runs in: a day part colder than OutdoorTempMin gives
+  // nothing, its hours still counted in the class's mean. With `field`, what it was formed of.
+  Single SolarProdRunning(Integer classIndex, FieldOfClass* field = nullptr) const;
   // The share of the plane's sun (kind 1 direct, 2 diffuse) its horizon lets through at an
   // outdoor temperature, as the run's classes take it; 1 without a horizon. Needs Right.
   Single HorizonShareOfPlane(Integer kind, Single outdoorTemp) const;
@@ -503,9 +514,11 @@ class PrimärEnergiUnits {
   // false (the tables untouched) for any other unit or without such a year or sun.
   bool SetFieldOutput() const;
   // The months of class c's collector heat: the class's share of hours in each month (given)
-  // times the field's mean output in that month's hours at the class's temperature, brought back
-  // to the shares' sum. False (shares unchanged) without a field output or when it gives none.
-  bool FieldMonthShares(Integer c, Single (&share)[12]) const;
+  // times the field's mean output in that month's hours at the class's temperature (of the day
+  // parts the unit runs in, as SolarProdRunning), brought back to the shares' sum. False (shares
+  // unchanged) without a field output or when it gives none.
+  // With `field` known, its months are the field's output by month.
+  bool FieldMonthShares(Integer c, Single (&share)[12], const FieldOfClass* field = nullptr) const;
   // A collector's output, Wh, by month from the sun the run's hours of class c carried with them
   // (OwnPlaneSun), each part's and month's losing its hours' loss as FieldUsable spreads it; false
   // (all 0) where the run carried none.
@@ -513,7 +526,8 @@ class PrimärEnergiUnits {
   // The share of class c's hours in day part 1..2 in which the collector's field gives heat and
   // its circulation pump runs: by the hours of its plane's year where it has one, as the field's
   // output is formed from them; else the hours a day over which its production takes the loss to
-  // the air, the day part's first. Error 9 for a class outside -100..100 or another part.
+  // the air, the day part's first. None in a part colder than OutdoorTempMin. Error 9 for a class
+  // outside -100..100 or another part.
   Single FieldRunningShare(Integer c, Integer part) const;
   // The plane's sun over the horizontal's in day part 1..2 and month 1..12, the direct and the
   // diffuse weighed by the unit's efficiencies; 1 without the plane's sun of a year.
@@ -601,7 +615,8 @@ class PrimärEnergiUnits {
   // the field gives (each month of the class's hours at most the need; P's months as its field
   // makes them), and what it makes over the need; the months of both into CollectorGivenMonths
   // and CollectorSurplusMonths (by the hours' month shares of the class without the field's).
-  void CollectorMonthsOfClass(Integer T, Single P, Single N, Single& given, Single& surplus);
+  void CollectorMonthsOfClass(Integer T, Single P, Single N, Single& given, Single& surplus,
+                              const FieldOfClass* ofClass = nullptr);
   // A unit whose power bounds what it delivers in a class: a boiler with a power limit, and a
   // heat pump, whose compressor power always does (and whose COP goes by its whole load).
   bool HasPowerLimit() const;
@@ -619,10 +634,9 @@ class PrimärEnergiUnits {
   // Takes this unit's share of NeedLeft within PowerAvailable (when PowerLimited is not 0) by its
   // work mode and priority levels; FuelAmount = HeatGiven / EnergyDivisor, 0 for a collector.
   // PowerAvailable is a power in every hour: each part of day gets up to all of it against the
-  // demand of the kinds the unit serves in that part. NeedTotal and PowerShare are not read.
-  void Distrub(Integer PowerLimited, Single PowerAvailable, Single NeedTotal, Single EnergyDivisor,
-               Single PowerShare, const PriorTable& prior, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
-               DemandMatrix& FuelAmount) const;
+  // demand of the kinds the unit serves in that part.
+  void Distrub(Integer PowerLimited, Single PowerAvailable, Single EnergyDivisor, const PriorTable& prior,
+               DemandMatrix& NeedLeft, DemandMatrix& HeatGiven, DemandMatrix& FuelAmount) const;
 
  private:
   // Heat the source gives in part p for the load of the kinds the unit serves, at the COPs of
@@ -630,8 +644,8 @@ class PrimärEnergiUnits {
   Single SourceHeatOf(Integer p, const DemandMatrix& load) const;
   void CalcHeatPumpShare(Integer T, Single NeedTotal, Single EnergyDivisor, DemandMatrix& NeedLeft,
                          DemandMatrix& HeatGiven, DemandMatrix& FuelAmount);
-  void CalcSolarCollectorShare(Integer T, Single NeedTotal, Single EnergyDivisor, DemandMatrix& NeedLeft,
-                               DemandMatrix& HeatGiven, DemandMatrix& FuelAmount, Single& SolarSurplus);
+  void CalcSolarCollectorShare(Integer T, Single EnergyDivisor, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
+                               DemandMatrix& FuelAmount, Single& SolarSurplus);
 };
 
 }  // namespace qn7

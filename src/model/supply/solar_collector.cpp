@@ -790,14 +790,19 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
       FieldMonthOutput[at] = static_cast<Single>(monthHours[at] > 0.0 ? monthOutput[at] / monthHours[at] : mean);
     }
   }
-  // By day part and month, from the hours' absorbed sun.
+  // By day part and month, from the hours' absorbed sun. The year's hours lie month by month.
   std::array<float, 31 * 24> sun{};
-  for (int part = 1; part <= 2; ++part)
-    for (int m = 1; m <= 12; ++m) {
+  const std::vector<FieldHoursOfYear::Hour>& year = PlaneHours->hours;
+  std::size_t monthEnd = 0;
+  for (int m = 1; m <= 12; ++m) {
+    const std::size_t monthStart = monthEnd;
+    while (monthEnd < year.size() && year[monthEnd].month == m) ++monthEnd;
+    for (int part = 1; part <= 2; ++part) {
       std::size_t n = 0;
       double total = 0.0;
-      for (const FieldHoursOfYear::Hour& hour : PlaneHours->hours) {
-        if (hour.part != part || hour.month != m || n == sun.size()) continue;
+      for (std::size_t h = monthStart; h < monthEnd && n < sun.size(); ++h) {
+        const FieldHoursOfYear::Hour& hour = year[h];
+        if (hour.part != part) continue;
         sun[n] = static_cast<float>(Ab * hour.beam + Ad * hour.sky);
         total += sun[n++];
       }
@@ -805,20 +810,37 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
       Single* usable = &FieldUsable[row];
       Single* running = &FieldRunning.byLoss[row];
       const double mean = n > 0 ? total / static_cast<double>(n) : 0.0;
-      for (int k = 0; k < kUsableSteps; ++k) {
-        double above = 0.0, hoursAbove = 0.0;
-        if (mean > 0.0) {
-          const double x = k * kUsableStep * mean;
-          for (std::size_t i = 0; i < n; ++i)
-            if (sun[i] > x) {
-              above += sun[i] - x;
-              hoursAbove += 1.0;
-            }
-        }
-        usable[k] = static_cast<Single>(mean > 0.0 ? above / (static_cast<double>(n) * mean) : 0.0);
-        running[k] = static_cast<Single>(mean > 0.0 ? hoursAbove / static_cast<double>(n) : 0.0);
+      if (!(mean > 0.0)) {
+        std::fill_n(usable, kUsableSteps, 0.0f);
+        std::fill_n(running, kUsableSteps, 0.0f);
+        continue;
+      }
+      // Each hour counted once, at the last step whose loss x its sun is above (x grows with the
+      // step); then from the last step down, the hours above each step's loss and their sun.
+      const auto lossAt = [mean](int k) { return k * kUsableStep * mean; };
+      std::array<std::uint16_t, kUsableSteps> hoursAt{};
+      std::array<long double, kUsableSteps> sunAt{};
+      for (std::size_t i = 0; i < n; ++i) {
+        const double v = sun[i];
+        if (!(v > 0.0)) continue;
+        int k = static_cast<int>(std::min(v / (kUsableStep * mean), static_cast<double>(kUsableSteps - 1)));
+        while (k < kUsableSteps - 1 && v > lossAt(k + 1)) ++k;
+        while (k > 0 && !(v > lossAt(k))) --k;
+        ++hoursAt[static_cast<std::size_t>(k)];
+        sunAt[static_cast<std::size_t>(k)] += v;
+      }
+      std::size_t hoursAbove = 0;
+      long double sunAbove = 0.0L;
+      for (int k = kUsableSteps - 1; k >= 0; --k) {
+        hoursAbove += hoursAt[static_cast<std::size_t>(k)];
+        sunAbove += sunAt[static_cast<std::size_t>(k)];
+        const long double above = sunAbove - static_cast<long double>(hoursAbove) * lossAt(k);
+        const double positive = static_cast<double>(above > 0.0L ? above : 0.0L);
+        usable[k] = static_cast<Single>(positive / (static_cast<double>(n) * mean));
+        running[k] = static_cast<Single>(static_cast<double>(hoursAbove) / static_cast<double>(n));
       }
     }
+  }
   FieldOutputFrom = from;
   FieldOutputHours = PlaneHours.get();
   FitFieldOutput(*this);
@@ -854,29 +876,44 @@ double RunningShare(const PrimärEnergiUnits& u, int part, int month, double sun
   return AtLoss(u.FieldRunning.byLoss, part, month, loss / sun);
 }
 
-// For each day part with hours of class c and each month: the sun the run's hours of the class
-// carried onto the field there, Wh absorbed, its horizon's share taken, the hours' loss to the air,
-// Wh, and the hours. False where the run carried none.
+// Whether the unit stands still in day part 1..2 of class c: the part's air is colder than the
+// lowest outdoor temperature it runs at.
+bool BelowLowestTemp(const PrimärEnergiUnits& u, int part, Integer c) {
+  return runTables().Kv_DayPartTemp.at(part, c) < u.OutdoorTempMin;
+}
+
+// For each day part with hours of class c (with `running`, each one the unit runs in; with `only`
+// 1 or 2, that part alone) and each month: the sun the run's hours of the class carried onto the
+// field there, Wh absorbed, its horizon's share taken, the hours' loss to the air, Wh, and the
+// hours. False where the run carried none.
 template <class Each>
-bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, Each each) {
+bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only, Each each) {
+  double over[2][12] = {};
+  for (int p = 1; p <= 2; ++p)
+    if (only == 0 || only == p)
+      for (int m = 1; m <= 12; ++m) over[p - 1][m - 1] = u.PlaneOverHorizon(p, m);
   double sun[2][12];
-  if (!u.OwnPlaneSun(c, sun)) return false;
+  if (!u.OwnPlaneSun(c, over, sun)) return false;
   const RunTables& run = runTables();
   const MonthShareTable& months = climateTables().Kv_MonthShare;
   const ShadingFactor* shading = HorizonOf(u);
   for (int p = 1; p <= 2; ++p) {
+    if (only != 0 && only != p) continue;
     const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(p, c));
-    if (!(hours > 0.0)) continue;
+    if (!(hours > 0.0) || (running && BelowLowestTemp(u, p, c))) continue;
     const Single T = run.Kv_DayPartTemp.at(p, c);
     const double loss = static_cast<double>(u.SolarArea) * u.SolarUValue * (u.SolarMediaTemp - T);
     const double fB = shading != nullptr ? u.HorizonShareOfPlane(1, T) : 1.0;
     const double fD = shading != nullptr ? u.HorizonShareOfPlane(2, T) : 1.0;
     for (int m = 1; m <= 12; ++m) {
-      const std::size_t k = static_cast<std::size_t>(12 * (p - 1) + m - 1);
       // The horizon's share of the month's sun on the plane, its direct and diffuse as absorbed.
-      const double direct = static_cast<double>(u.SolarEfficiencyDirect) * u.PlaneMonthDirect[k];
-      const double diffuse = static_cast<double>(u.SolarEfficiencyDiffuse) * u.PlaneMonthDiffuse[k];
-      const double shaded = direct + diffuse > 0.0 ? (direct * fB + diffuse * fD) / (direct + diffuse) : 1.0;
+      double shaded = 1.0;
+      if (shading != nullptr) {
+        const std::size_t k = static_cast<std::size_t>(12 * (p - 1) + m - 1);
+        const double direct = static_cast<double>(u.SolarEfficiencyDirect) * u.PlaneMonthDirect[k];
+        const double diffuse = static_cast<double>(u.SolarEfficiencyDiffuse) * u.PlaneMonthDiffuse[k];
+        if (direct + diffuse > 0.0) shaded = (direct * fB + diffuse * fD) / (direct + diffuse);
+      }
       const double monthHours = hours * months.at(p, m, c);
       each(p, m, sun[p - 1][m - 1] * shaded, loss * monthHours, monthHours);
     }
@@ -886,11 +923,23 @@ bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, Each each) {
 
 }  // namespace
 
-bool PrimärEnergiUnits::FieldOutputByMonth(Integer c, double (&output)[12]) const {
+namespace {
+
+// With `hoursRunning`, the hours of each day part the field gives heat in, as FieldRunningShare
+// counts them.
+bool OutputByMonth(const PrimärEnergiUnits& u, Integer c, bool running, double (&output)[12],
+                   double* hoursRunning = nullptr) {
   for (double& v : output) v = 0.0;
-  return EachOwnMonth(*this, c, [&](int p, int m, double sun, double loss, double) {
-    output[m - 1] += UsableSun(*this, p, m, sun, loss);
+  return EachOwnMonth(u, c, running, 0, [&](int p, int m, double sun, double loss, double monthHours) {
+    output[m - 1] += UsableSun(u, p, m, sun, loss);
+    if (hoursRunning != nullptr) hoursRunning[p - 1] += monthHours * RunningShare(u, p, m, sun, loss);
   });
+}
+
+}  // namespace
+
+bool PrimärEnergiUnits::FieldOutputByMonth(Integer c, double (&output)[12]) const {
+  return OutputByMonth(*this, c, false, output);
 }
 
 Single PrimärEnergiUnits::FieldRunningShare(Integer c, Integer part) const {
@@ -898,11 +947,11 @@ Single PrimärEnergiUnits::FieldRunningShare(Integer c, Integer part) const {
   CheckSubscript(part, 1, 2);
   const RunTables& run = runTables();
   const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(part, c));
-  if (!(hours > 0.0)) return 0.0f;
+  if (!(hours > 0.0) || BelowLowestTemp(*this, part, c)) return 0.0f;
   if (climateTables().SOLBELASTNING && FieldOutputInForce(*this)) {
     double running = 0.0;
-    if (EachOwnMonth(*this, c, [&](int p, int m, double sun, double loss, double monthHours) {
-          if (p == part) running += monthHours * RunningShare(*this, p, m, sun, loss);
+    if (EachOwnMonth(*this, c, true, part, [&](int p, int m, double sun, double loss, double monthHours) {
+          running += monthHours * RunningShare(*this, p, m, sun, loss);
         }))
       return static_cast<Single>(std::min(1.0, running / hours));
     const Single share = PlaneSunAt(FieldRunning.byClass, part, run.Kv_DayPartTemp.at(part, c)) *
@@ -920,11 +969,13 @@ Single PrimärEnergiUnits::FieldRunningShare(Integer c, Integer part) const {
   return static_cast<Single>(inPart / hours);
 }
 
-bool PrimärEnergiUnits::FieldMonthShares(Integer c, Single (&share)[12]) const {
+bool PrimärEnergiUnits::FieldMonthShares(Integer c, Single (&share)[12], const FieldOfClass* field) const {
   if (!climateTables().SOLBELASTNING || !FieldOutputInForce(*this)) return false;
   CheckSubscript(c, kClassMin, kClassMax);
   double own[12];
-  if (FieldOutputByMonth(c, own)) {
+  const bool known = field != nullptr && field->known;
+  if (known) std::copy(std::begin(field->months), std::end(field->months), own);
+  if (known || OutputByMonth(*this, c, true, own)) {
     double given = 0.0, weighed = 0.0;
     for (int m = 0; m < 12; ++m) {
       given += share[m];
@@ -959,8 +1010,10 @@ namespace {
 // the cells takes every class's in turn.
 class ClassProduction {
  public:
-  explicit ClassProduction(const PrimärEnergiUnits& unit)
+  // With `running`, a day part the unit stands still in gives nothing.
+  ClassProduction(const PrimärEnergiUnits& unit, bool running)
       : u_(unit),
+        running_(running),
         run_(runTables()),
         Ad_(unit.SolarEfficiencyDiffuse * unit.SolarArea),
         Ab_(unit.SolarEfficiencyDirect * unit.SolarArea),
@@ -982,10 +1035,13 @@ class ClassProduction {
     }
   }
 
-  Single At(Integer classIndex) const;
+  Single At(Integer classIndex, PrimärEnergiUnits::FieldOfClass* field = nullptr) const;
 
  private:
+  bool Stands(int part, Integer classIndex) const { return running_ && BelowLowestTemp(u_, part, classIndex); }
+
   const PrimärEnergiUnits& u_;
+  const bool running_;
   const RunTables& run_;
   const Single Ad_, Ab_;
   const ShadingFactor* const shading_;
@@ -993,7 +1049,7 @@ class ClassProduction {
   const PlaneOfSurfaces plane_;
 };
 
-Single ClassProduction::At(Integer classIndex) const {
+Single ClassProduction::At(Integer classIndex, PrimärEnergiUnits::FieldOfClass* field) const {
   const PrimärEnergiUnits& u = u_;
   const int t = classIndex;
   const Single Ad = Ad_;
@@ -1009,7 +1065,18 @@ Single ClassProduction::At(Integer classIndex) const {
     // other temperatures than its own), the output of that sun spread over them as the month's
     // hours spread their sun.
     double months[12];
-    if (u.FieldOutputByMonth(classIndex, months)) {
+    double hoursRunning[2] = {0.0, 0.0};
+    if (OutputByMonth(u, classIndex, running_, months, field != nullptr ? hoursRunning : nullptr)) {
+      if (field != nullptr) {
+        field->known = true;
+        std::copy(std::begin(months), std::end(months), field->months);
+        for (int p = 1; p <= 2; ++p) {
+          const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(p, t));
+          field->running[p - 1] = hours > 0.0 && !Stands(p, classIndex)
+                                      ? static_cast<Single>(std::min(1.0, hoursRunning[p - 1] / hours))
+                                      : 0.0f;
+        }
+      }
       const double h = static_cast<double>(MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t))) +
                        MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
       double sum = 0.0;
@@ -1019,7 +1086,9 @@ Single ClassProduction::At(Integer classIndex) const {
     }
     Single S[2];
     for (int p = 1; p <= 2; ++p)
-      S[p - 1] = PlaneSunAt(u.FieldOutput, p, run.Kv_DayPartTemp.at(p, t)) * u.FieldOutputFit[static_cast<std::size_t>(p - 1)];
+      S[p - 1] = Stands(p, classIndex) ? 0.0f
+                                       : PlaneSunAt(u.FieldOutput, p, run.Kv_DayPartTemp.at(p, t)) *
+                                             u.FieldOutputFit[static_cast<std::size_t>(p - 1)];
     const Single h1 = MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t));
     const Single h2 = MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
     Single P = h1 + h2 > 0.0f ? (h1 * S[0] + h2 * S[1]) / (h1 + h2) : (S[0] + S[1]) / 2.0f;
@@ -1032,6 +1101,7 @@ Single ClassProduction::At(Integer classIndex) const {
   const PlaneOfSurfaces& plane = plane_;
   Single S[3] = {0.0f, 0.0f, 0.0f};
   for (int p = 1; p <= 2; ++p) {
+    if (Stands(p, classIndex)) continue;
     const Single Tout = run.Kv_DayPartTemp.at(p, t);
     Single fB[5];
     Single fD[5];
@@ -1109,7 +1179,14 @@ Single ClassProduction::At(Integer classIndex) const {
 
 }  // namespace
 
-Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const { return ClassProduction(*this).At(classIndex); }
+Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
+  return ClassProduction(*this, false).At(classIndex);
+}
+
+Single PrimärEnergiUnits::SolarProdRunning(Integer classIndex, FieldOfClass* field) const {
+  if (field != nullptr) *field = FieldOfClass{};
+  return ClassProduction(*this, true).At(classIndex, field);
+}
 
 // A heavy envelope's classes are classes of its smoothed temperature, read at each class's real
 // outdoor temperature in the day part: over their hours they do not give the part's sun of the
@@ -1148,7 +1225,7 @@ void PrimärEnergiUnits::FitPlaneSunToClasses() {
   PlaneOverHorizonByMonth(over);
   // A part without hours adds nothing (own starts at +0).
   const auto add = [&own](int, int, double v) { own += v; };
-  const ClassProduction production(*this);
+  const ClassProduction production(*this, false);
   for (int t = kClassMin; t <= kClassMax; ++t) {
     const double h = static_cast<double>(MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t))) +
                      MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));

@@ -148,11 +148,14 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
   for (int k = 0; k <= 3; ++k) DayPower(5, 0, k, T) = MaxSingle(DayPower(5, 1, k, T), DayPower(5, 2, k, T));
 }
 
-void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single /*NeedTotal*/, Single EnergyDivisor,
-                                                DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
-                                                DemandMatrix& FuelAmount, Single& SolarSurplus) {
-  const Single production = CollectorProductionShare * SolarProdFast(T) / 1000.0f;  // W to kW
-  const bool runs = !(runTables().Kv_DayPartTemp.at(2, T) < OutdoorTempMin) && production > 0.0f;
+void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single EnergyDivisor, DemandMatrix& NeedLeft,
+                                                DemandMatrix& HeatGiven, DemandMatrix& FuelAmount,
+                                                Single& SolarSurplus) {
+  // The field stands still in a day part too cold for it, not in the class's other part. Its
+  // months and its pump's hours come with its production, worked out once for the class.
+  FieldOfClass field;
+  const Single production = CollectorProductionShare * SolarProdRunning(T, &field) / 1000.0f;  // W to kW
+  const bool runs = production > 0.0f;
   CollectorGivenMonths.fill(0.0f);
   CollectorSurplusMonths.fill(0.0f);
   if (runs) {
@@ -174,13 +177,13 @@ void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single /*NeedTotal*/
         // A month of the class's hours gives the part no more than the part's need.
         Single usable = production;
         Single over = 0.0f;
-        CollectorMonthsOfClass(T, production, partTotal, usable, over);
+        CollectorMonthsOfClass(T, production, partTotal, usable, over, &field);
         if (!(usable > kCalcSmallestDivisor)) continue;
         for (int m = 0; m < 12; ++m) months[static_cast<std::size_t>(m)] += usable * CollectorGivenMonths[static_cast<std::size_t>(m)];
         monthsGiven += usable;
         DemandMatrix partGiven{};
         DemandMatrix partFuel{};
-        Distrub(1, usable, partTotal, EnergyDivisor, usable / partTotal, Prior, partNeed, partGiven, partFuel);
+        Distrub(1, usable, EnergyDivisor, Prior, partNeed, partGiven, partFuel);
         for (int k = 1; k <= 3; ++k) {
           if (!served[k]) continue;
           HeatGiven(p, k) = partGiven(p, k);
@@ -200,7 +203,7 @@ void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single /*NeedTotal*/
       const Single dayMean = CollectorNeed(NeedLeft);
       Single usable = production;
       Single over = 0.0f;
-      CollectorMonthsOfClass(T, production, dayMean, usable, over);
+      CollectorMonthsOfClass(T, production, dayMean, usable, over, &field);
       if (over > 0.0f) SolarSurplus += over;
       if (production > dayMean) {
         for (int p = 1; p <= 2; ++p) {
@@ -235,12 +238,16 @@ void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single /*NeedTotal*/
   }
   const bool pumps = runs && kindGiven[0] > 0.0f && pumpFuel > 0.0f;
   for (int p = 1; p <= 2; ++p) {
-    const Single running = pumps ? pumpFuel * FieldRunningShare(T, static_cast<Integer>(p)) : 0.0f;
+    const Single share = !pumps       ? 0.0f
+                         : field.known ? field.running[p - 1]
+                                       : FieldRunningShare(T, static_cast<Integer>(p));
+    const Single running = pumps ? pumpFuel * share : 0.0f;
     for (int k = 1; k <= 3; ++k) FuelAmount(p, k) = pumps ? running * kindGiven[k] / kindGiven[0] : 0.0f;
   }
 }
 
-void PrimärEnergiUnits::CollectorMonthsOfClass(Integer T, Single P, Single N, Single& given, Single& surplus) {
+void PrimärEnergiUnits::CollectorMonthsOfClass(Integer T, Single P, Single N, Single& given, Single& surplus,
+                                               const FieldOfClass* ofClass) {
   const MonthShareTable& hours = climateTables().Kv_MonthShare;
   Single field[12];
   Single sum = 0.0f;
@@ -251,7 +258,7 @@ void PrimärEnergiUnits::CollectorMonthsOfClass(Integer T, Single P, Single N, S
   if (!(sum > 0.0f) || !(P > 0.0f)) return;
   Single hourShare[12];
   for (int m = 0; m < 12; ++m) hourShare[m] = field[m] / sum;
-  const bool byField = FieldMonthShares(T, field);
+  const bool byField = FieldMonthShares(T, field, ofClass);
   // Each month's mean power over the class's hours in it, against the need in each of them.
   double kept = 0.0, over = 0.0;
   double keptMonths[12], overMonths[12];
@@ -315,14 +322,13 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* Owner, Integer T, DemandMatr
     switch (Heater_TypeNr) {
       case 0:
       case 1:
-        Distrub(Limited, LimitedPower, NeedTotal, EnergyDivisor, LimitedPower / NeedTotal, Prior, NeedLeft, HeatGiven,
-                FuelAmount);
+        Distrub(Limited, LimitedPower, EnergyDivisor, Prior, NeedLeft, HeatGiven, FuelAmount);
         break;
       case 2:
         CalcHeatPumpShare(T, NeedTotal, EnergyDivisor, NeedLeft, HeatGiven, FuelAmount);
         break;
       case 3:
-        CalcSolarCollectorShare(T, NeedTotal, EnergyDivisor, NeedLeft, HeatGiven, FuelAmount, SolarSurplus);
+        CalcSolarCollectorShare(T, EnergyDivisor, NeedLeft, HeatGiven, FuelAmount, SolarSurplus);
         break;
       default:  // takes nothing
         break;

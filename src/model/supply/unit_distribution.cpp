@@ -4,9 +4,8 @@
 
 namespace qn7 {
 
-void PrimärEnergiUnits::Distrub(Integer PowerLimited, Single PowerAvailable, Single /*NeedTotal*/,
-                                Single EnergyDivisor, Single /*PowerShare*/, const PriorTable& prior,
-                                DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
+void PrimärEnergiUnits::Distrub(Integer PowerLimited, Single PowerAvailable, Single EnergyDivisor,
+                                const PriorTable& prior, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                                 DemandMatrix& FuelAmount) const {
   const bool givesNoFuel = Heater_TypeNr == 3;
   const bool served[4] = {false, DoRad != 0, DoVent != 0, DoWater != 0};

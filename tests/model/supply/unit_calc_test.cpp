@@ -381,25 +381,43 @@ TEST_F(UnitCalcCollectorTest, HotWaterModeCoversTheDayMeanAndKeepsTheSurplus) {
   }
 }
 
+// The collector shares its production by the priorities like any unit and buys its pump's
+// electricity on the uses by the class's heat; a day part below its lowest outdoor temperature
+// loses its own sun, not the other part's.
 TEST_F(UnitCalcCollectorTest, PriorityModeSharesLikeAnyUnitAndBuysThePumpsElectricity) {
-  Run(1.0f, 1.0f, 0.5f);
-  EXPECT_FLOAT_EQ(given(1, 1), 1.0f);
-  EXPECT_FLOAT_EQ(given(2, 3), 0.5f);
-  EXPECT_FLOAT_EQ(need(1, 3), 0.0f);
-  // The pump's 0.5 kW in the 10 hours a day the field runs, the day part's, on the uses by the
-  // class's heat: radiators 1 kW x 100 h, hot water 1 x 100 + 0.5 x 140 = 170 kWh, of 270.
-  EXPECT_FLOAT_EQ(fuel(1, 1), 0.5f * 100.0f / 270.0f);
-  EXPECT_FLOAT_EQ(fuel(1, 3), 0.5f * 170.0f / 270.0f);
-  EXPECT_FLOAT_EQ(fuel(2, 3), 0.0f);
-  EXPECT_FLOAT_EQ(fuel(2, 1), 0.0f);
-  // Below its lowest outdoor temperature (the night part's, 1 degC) it gives nothing and its
-  // pump stands.
-  unit.OutdoorTempMin = 2.0f;
-  Run(1.0f, 1.0f, 0.5f);
-  EXPECT_FLOAT_EQ(given(1, 1), 0.0f);
-  EXPECT_FLOAT_EQ(need(1, 1), 1.0f);
-  for (int p = 1; p <= 2; ++p)
-    for (int k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(fuel(p, k), 0.0f) << p << k;
+  const struct Case {
+    Single lowest;  // OutdoorTempMin, degC: the class's day part is at 5, its night at 1
+    Single dayRadiators, dayWater, nightWater, radiatorsLeft;  // given, kW
+    Single pumpOnRadiators, pumpOnWater;  // kW in the day part
+  } cases[] = {
+      // 3 kW against the 2 kW and 0.5 kW needs. The pump's 0.5 kW in the 10 hours a day the field
+      // runs, the day part's, on the uses by the class's heat: radiators 1 kW x 100 h, hot water
+      // 1 x 100 + 0.5 x 140 = 170 kWh, of 270.
+      {-999.0f, 1.0f, 1.0f, 0.5f, 0.0f, 0.5f * 100.0f / 270.0f, 0.5f * 170.0f / 270.0f},
+      // Between the night's 1 degC and the day's 5: the class's mean production is the day
+      // part's 3 kW over its 100 of the class's 240 hours, 1.25 kW, shared by both parts: by day
+      // 1.25 of the need of 2, 0.625 to each use; by night the hot water's 0.5 in full. The pump
+      // runs the day part's 100 hours, on radiators 0.625 x 100 = 62.5 kWh and hot water
+      // 62.5 + 0.5 x 140 = 132.5, of 195.
+      {2.0f, 0.625f, 0.625f, 0.5f, 0.375f, 0.5f * 62.5f / 195.0f, 0.5f * 132.5f / 195.0f},
+      // Above both parts: nothing, and the pump stands.
+      {6.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lowest);
+    unit.OutdoorTempMin = c.lowest;
+    Run(1.0f, 1.0f, 0.5f);
+    EXPECT_FLOAT_EQ(given(1, 1), c.dayRadiators);
+    EXPECT_FLOAT_EQ(given(1, 3), c.dayWater);
+    EXPECT_FLOAT_EQ(given(2, 3), c.nightWater);
+    EXPECT_FLOAT_EQ(need(1, 1), c.radiatorsLeft);
+    EXPECT_FLOAT_EQ(need(1, 3), 1.0f - c.dayWater);
+    for (int p = 1; p <= 2; ++p)
+      for (int k = 1; k <= 3; ++k) {
+        const Single pumped = p == 2 ? 0.0f : k == 1 ? c.pumpOnRadiators : k == 3 ? c.pumpOnWater : 0.0f;
+        EXPECT_FLOAT_EQ(fuel(p, k), pumped) << p << k;
+      }
+  }
 }
 
 // Without the hours of a year the production takes the field's loss to the air over 6 hours a

@@ -40,15 +40,11 @@ TEST_P(UnitDistrubCases, DeliversAndLeavesTheRest) {
 
   DemandMatrix need = DistrubMatrixOf(c.need);
   const DemandMatrix before = need;
-  Single total = 0.0f;
-  for (int p = 1; p <= 2; ++p)
-    for (int k = 1; k <= 3; ++k) total += need(p, k);
   DemandMatrix given{};
   DemandMatrix fuel;
   fuel.Fill(99.0f);  // the caller does not clear it
   const Single divisor = 0.5f;
-  unit.Distrub(c.powerLimited, c.powerAvailable, total, divisor, c.powerAvailable / total, unit.Prior, need, given,
-               fuel);
+  unit.Distrub(c.powerLimited, c.powerAvailable, divisor, unit.Prior, need, given, fuel);
 
   for (int p = 1; p <= 2; ++p) {
     for (int k = 1; k <= 3; ++k) {
