@@ -96,11 +96,16 @@ void HotWater(ResultatClass& r, Integer u, Integer month, double f) {
                      HotWaterWithLosses(qvv.Eff(2), DayPartWattsPerKWh(14.0), night, u, 2), e1, e2);
 }
 
-void HeatTotal(ResultatClass& r) {
+// The hot water's power from the use record with the climate system's typed losses of the user
+// day, as the year's total heat and the month's hot water take it: without them a summer month's
+// total heat lay below its own hot water.
+void HeatTotal(ResultatClass& r, Integer u) {
   const QVV_Class& qvv = QVV();
+  const double share[3] = {1.0, qvv.ford / 100.0, (100.0 - qvv.ford) / 100.0};
+  const double hours[3] = {24.0, 10.0, 14.0};
   double t[3], h[3];
   for (int p = 1; p <= 2; ++p) {
-    const double hotWater = qvv.Eff(p);
+    const double hotWater = HotWaterWithLosses(qvv.Eff(p), DayPartWattsPerKWh(hours[p]), share[p], u, p);
     t[p] = static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p) + hotWater;
     if (hotWater > t[p]) t[p] = hotWater;
     h[p] = static_cast<double>(r.HeatRad().Ene(p)) + r.HeatBatt().Ene(p) + r.HotWater().Ene(p);
@@ -129,7 +134,7 @@ void SumMonth(Integer u, Integer m) {
     r.HeatRad().SetEne(p, static_cast<double>(r.BuildingHeat().Ene(p)) + r.SecHeat().Ene(p));
   ExtraElectricity(r, m, f, a1, a2);
   HotWater(r, u, m, f);
-  HeatTotal(r);
+  HeatTotal(r, u);
   SetFrom(r.HeatRad(), OwnValues(r.HeatRad()));
   const FysikalClass& ch = r.CoolCh();
   SetResultBothCases(r.BuildingCool(), -ch.Eff(1), -ch.Eff(2), -ch.Ene(1), -ch.Ene(2));

@@ -75,6 +75,51 @@ double RadiatorPeakPower(int dayPart) {
   return peak;
 }
 
+// The largest of sum(u, c) over the classes with hours in the day part and the user days in use:
+// the power of the hour that draws most, all the parts of one class and one user day together.
+// Each part's own peak may come from another class or user day, and their sum is a power no hour
+// reaches. Signed by the largest magnitude, the one met first on equal magnitudes, as the parts'.
+template <class ClassSum>
+double LargestHour(int dayPart, ClassSum&& sum) {
+  const BalanceTables& bt = balanceTables();
+  const int userDays = runTables().Bl_TwoUserDays ? 2 : 1;
+  double peak = 0.0;
+  for (int c = bt.Kv_LowestUsedClass.at(0); c <= bt.Kv_HighestUsedClass.at(0); ++c) {
+    if (!ClassHasHours(c, dayPart)) continue;
+    for (int u = 1; u <= userDays; ++u) {
+      const double hour = sum(u, c);
+      if (std::fabs(hour) > std::fabs(peak)) peak = hour;
+    }
+  }
+  return peak;
+}
+
+// A cooling part at one class: its column of CoolPowerByClass in the part's own measure (the
+// part's peak over the column's: the chillers' electricity, or nothing where the settings cleared
+// the part), or, where the column peaks at nothing, the part's power in every class.
+struct CoolingColumn {
+  int kind;
+  double scale, constant;
+};
+CoolingColumn CoolingColumnOf(int kind, int dayPart, double partPower) {
+  const double peak = PeakPower(balanceTables().CoolPowerByClass, kind, dayPart);
+  if (peak != 0.0) return {kind, partPower / peak, 0.0};
+  return {kind, 0.0, partPower};
+}
+
+// The largest hour of the cooling coil's part and the water-borne part together, each in its own
+// measure (`coil` and `water` are the parts' peaks in the day part).
+double LargestCoolingHour(int dayPart, double coil, double water) {
+  const UserDayPowerTable<2>& t = balanceTables().CoolPowerByClass;
+  const CoolingColumn parts[2] = {CoolingColumnOf(kCoolingCoilKind, dayPart, coil),
+                                  CoolingColumnOf(kWaterCoolingKind, dayPart, water)};
+  return LargestHour(dayPart, [&](int u, int c) {
+    double hour = 0.0;
+    for (const CoolingColumn& part : parts) hour += part.scale * t.at(u, part.kind, dayPart, c) + part.constant;
+    return hour;
+  });
+}
+
 void YearHeatingPowers(ResultatClass& r) {
   const BalanceTables& bt = balanceTables();
   if (Bv().EffDim.Fixed != 0) {
@@ -170,15 +215,24 @@ void YearHotWater(ResultatClass& r) {
 }
 
 // Always from the use record, whichever hot-water input is in use; never below the hot water's
-// own power, the one the building holds (typed, or sized from its use when it was made).
+// own power, the one the building holds (typed, or sized from its use when it was made). The
+// radiators and the heating coil at the hour that draws most of both; with the powers locked in
+// the dimensioning window, the powers chosen there.
 void YearTotalHeat(ResultatClass& r) {
   const QVV_Class& qvv = QVV();
   const double percent[3] = {100.0, qvv.ford, 100.0 - qvv.ford};
   const double hours[3] = {24.0, 10.0, 14.0};
+  const bool locked = Bv().EffDim.Fixed != 0;
+  const UserDayPowerTable<4>& heat = balanceTables().HeatPowerByClass;
   double t[3];
   for (int p = 1; p <= 2; ++p) {
     const double hotWater = DayPartHotWater(qvv.Eff(p), true, hours[p], percent[p], p);
-    t[p] = static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p) + hotWater;
+    const double rooms = locked ? static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p)
+                                : LargestHour(p, [&](int u, int c) {
+                                    return static_cast<double>(heat.at(u, kBuildingHeatKind, p, c)) +
+                                           heat.at(u, kSecondaryHeatKind, p, c) + heat.at(u, kHeatingCoilKind, p, c);
+                                  });
+    t[p] = rooms + hotWater;
     if (hotWater > t[p]) t[p] = hotWater;
   }
   const double w1 = static_cast<double>(r.HeatRad().Ene(1)) + r.HeatBatt().Ene(1) +
@@ -215,8 +269,16 @@ void SumYearParts() {
                           ResultPart::AuxPart, ResultPart::SecHeat})
     SetTotalFromParts(r.Part(part));
   SetTotalFromParts(r.SolCellPart());
-  SetElectricityTotal(r, flags, HasSolarCellUnit());
+  // The chillers' electricity and the cooling at the hour that draws most of their parts.
+  ChillerPowers chillers;
+  for (int p = 1; p <= 2; ++p)
+    chillers.power[p] = LargestCoolingHour(p, KeptChillerPower(r, flags, ResultPart::CoolMachEl, p),
+                                           KeptChillerPower(r, flags, ResultPart::CoolMachWaterEl, p));
+  SetElectricityTotal(r, flags, HasSolarCellUnit(), &chillers);
   SetCoolingTotal(r);
+  FysikalClass& cool = r.CoolTotal();
+  SetResultBothCases(cool, LargestCoolingHour(1, r.CoolBatt().Eff(1), r.CoolMachWater().Eff(1)),
+                     LargestCoolingHour(2, r.CoolBatt().Eff(2), r.CoolMachWater().Eff(2)), cool.Ene(1), cool.Ene(2));
 }
 
 void CloseStatusBox() {
