@@ -14,6 +14,7 @@
 #include "model/loads/qvv_class.h"
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
+#include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
@@ -75,49 +76,39 @@ double RadiatorPeakPower(int dayPart) {
   return peak;
 }
 
-// The largest of sum(u, c) over the classes with hours in the day part and the user days in use:
-// the power of the hour that draws most, all the parts of one class and one user day together.
-// Each part's own peak may come from another class or user day, and their sum is a power no hour
-// reaches. Signed by the largest magnitude, the one met first on equal magnitudes, as the parts'.
-template <class ClassSum>
-double LargestHour(int dayPart, ClassSum&& sum) {
+// The classes of a scope with hours in the day part: the year's (month 0) or month m's, whose
+// month sets the class's peaks are booked into (never a month of a class without hours in the year).
+bool InScope(const HourScope& scope, int c, int dayPart) {
+  const MonthShareTable& share = climateTables().Kv_MonthShare;
+  return share.at(dayPart, 0, c) > 0.0f && (scope.month == 0 || share.at(dayPart, scope.month, c) > 0.0f);
+}
+
+// The signed class power of the largest magnitude of a column over the scope's classes and user
+// days; on equal magnitudes the one met first stays.
+template <int Kinds>
+double ColumnPeak(const UserDayPowerTable<Kinds>& table, int kind, int dayPart, const HourScope& scope) {
   const BalanceTables& bt = balanceTables();
-  const int userDays = runTables().Bl_TwoUserDays ? 2 : 1;
   double peak = 0.0;
   for (int c = bt.Kv_LowestUsedClass.at(0); c <= bt.Kv_HighestUsedClass.at(0); ++c) {
-    if (!ClassHasHours(c, dayPart)) continue;
-    for (int u = 1; u <= userDays; ++u) {
-      const double hour = sum(u, c);
-      if (std::fabs(hour) > std::fabs(peak)) peak = hour;
+    if (!InScope(scope, c, dayPart)) continue;
+    for (int u = scope.firstDay; u <= scope.lastDay; ++u) {
+      const double v = table.at(u, kind, dayPart, c);
+      if (std::fabs(v) > std::fabs(peak)) peak = v;
     }
   }
   return peak;
 }
 
-// A cooling part at one class: its column of CoolPowerByClass in the part's own measure (the
-// part's peak over the column's: the chillers' electricity, or nothing where the settings cleared
-// the part), or, where the column peaks at nothing, the part's power in every class.
-struct CoolingColumn {
-  int kind;
-  double scale, constant;
-};
-CoolingColumn CoolingColumnOf(int kind, int dayPart, double partPower) {
-  const double peak = PeakPower(balanceTables().CoolPowerByClass, kind, dayPart);
-  if (peak != 0.0) return {kind, partPower / peak, 0.0};
-  return {kind, 0.0, partPower};
-}
-
-// The largest hour of the cooling coil's part and the water-borne part together, each in its own
-// measure (`coil` and `water` are the parts' peaks in the day part).
-double LargestCoolingHour(int dayPart, double coil, double water) {
-  const UserDayPowerTable<2>& t = balanceTables().CoolPowerByClass;
-  const CoolingColumn parts[2] = {CoolingColumnOf(kCoolingCoilKind, dayPart, coil),
-                                  CoolingColumnOf(kWaterCoolingKind, dayPart, water)};
-  return LargestHour(dayPart, [&](int u, int c) {
-    double hour = 0.0;
-    for (const CoolingColumn& part : parts) hour += part.scale * t.at(u, part.kind, dayPart, c) + part.constant;
-    return hour;
-  });
+// A part's column in the part's own measure: the part's power over the column's peak, or, where
+// the column peaks at nothing, the part's power in every class.
+template <int Kinds>
+void TakeColumn(const UserDayPowerTable<Kinds>& table, int kind, int dayPart, const HourScope& scope, double power,
+                double& scale, double& constant) {
+  const double peak = ColumnPeak(table, kind, dayPart, scope);
+  if (peak != 0.0)
+    scale = power / peak;
+  else
+    constant += power;
 }
 
 void YearHeatingPowers(ResultatClass& r) {
@@ -223,15 +214,12 @@ void YearTotalHeat(ResultatClass& r) {
   const double percent[3] = {100.0, qvv.ford, 100.0 - qvv.ford};
   const double hours[3] = {24.0, 10.0, 14.0};
   const bool locked = Bv().EffDim.Fixed != 0;
-  const UserDayPowerTable<4>& heat = balanceTables().HeatPowerByClass;
   double t[3];
   for (int p = 1; p <= 2; ++p) {
     const double hotWater = DayPartHotWater(qvv.Eff(p), true, hours[p], percent[p], p);
     const double rooms = locked ? static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p)
-                                : LargestHour(p, [&](int u, int c) {
-                                    return static_cast<double>(heat.at(u, kBuildingHeatKind, p, c)) +
-                                           heat.at(u, kSecondaryHeatKind, p, c) + heat.at(u, kHeatingCoilKind, p, c);
-                                  });
+                                : LargestRoomHeatHour(p, YearScope(), r.BuildingHeat().Eff(p), r.SecHeat().Eff(p),
+                                                      r.HeatBatt().Eff(p));
     t[p] = rooms + hotWater;
     if (hotWater > t[p]) t[p] = hotWater;
   }
@@ -272,13 +260,14 @@ void SumYearParts() {
   // The chillers' electricity and the cooling at the hour that draws most of their parts.
   ChillerPowers chillers;
   for (int p = 1; p <= 2; ++p)
-    chillers.power[p] = LargestCoolingHour(p, KeptChillerPower(r, flags, ResultPart::CoolMachEl, p),
+    chillers.power[p] = LargestCoolingHour(p, YearScope(), KeptChillerPower(r, flags, ResultPart::CoolMachEl, p),
                                            KeptChillerPower(r, flags, ResultPart::CoolMachWaterEl, p));
   SetElectricityTotal(r, flags, HasSolarCellUnit(), &chillers);
   SetCoolingTotal(r);
   FysikalClass& cool = r.CoolTotal();
-  SetResultBothCases(cool, LargestCoolingHour(1, r.CoolBatt().Eff(1), r.CoolMachWater().Eff(1)),
-                     LargestCoolingHour(2, r.CoolBatt().Eff(2), r.CoolMachWater().Eff(2)), cool.Ene(1), cool.Ene(2));
+  SetResultBothCases(cool, LargestCoolingHour(1, YearScope(), r.CoolBatt().Eff(1), r.CoolMachWater().Eff(1)),
+                     LargestCoolingHour(2, YearScope(), r.CoolBatt().Eff(2), r.CoolMachWater().Eff(2)), cool.Ene(1),
+                     cool.Ene(2));
 }
 
 void CloseStatusBox() {
@@ -286,6 +275,53 @@ void CloseStatusBox() {
 }
 
 }  // namespace
+
+HourScope YearScope() { return {1, runTables().Bl_TwoUserDays ? 2 : 1, 0}; }
+
+double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope) {
+  const BalanceTables& bt = balanceTables();
+  double heatScale[4] = {}, coolScale[2] = {}, constant = 0.0;
+  for (int k = 0; k < 4; ++k)
+    if (parts.takesHeat[k]) TakeColumn(bt.HeatPowerByClass, k, dayPart, scope, parts.heat[k], heatScale[k], constant);
+  for (int k = 0; k < 2; ++k)
+    if (parts.takesCool[k]) TakeColumn(bt.CoolPowerByClass, k, dayPart, scope, parts.cool[k], coolScale[k], constant);
+  double peak = 0.0;
+  bool anyHour = false;
+  for (int c = bt.Kv_LowestUsedClass.at(0); c <= bt.Kv_HighestUsedClass.at(0); ++c) {
+    if (!InScope(scope, c, dayPart)) continue;
+    for (int u = scope.firstDay; u <= scope.lastDay; ++u) {
+      double hour = constant;
+      for (int k = 0; k < 4; ++k) hour += heatScale[k] * bt.HeatPowerByClass.at(u, k, dayPart, c);
+      for (int k = 0; k < 2; ++k) hour += coolScale[k] * bt.CoolPowerByClass.at(u, k, dayPart, c);
+      if (std::fabs(hour) > std::fabs(peak)) peak = hour;
+      anyHour = true;
+    }
+  }
+  if (anyHour) return peak;
+  // No class of the scope has hours: no hour to add the parts at, only their powers.
+  double sum = 0.0;
+  for (int k = 0; k < 4; ++k) sum += parts.takesHeat[k] ? parts.heat[k] : 0.0;
+  for (int k = 0; k < 2; ++k) sum += parts.takesCool[k] ? parts.cool[k] : 0.0;
+  return sum;
+}
+
+double LargestCoolingHour(int dayPart, const HourScope& scope, double coil, double water) {
+  HourParts parts;
+  parts.takesCool[0] = parts.takesCool[1] = true;
+  parts.cool[0] = coil;
+  parts.cool[1] = water;
+  return LargestHour(parts, dayPart, scope);
+}
+
+double LargestRoomHeatHour(int dayPart, const HourScope& scope, double building, double secondary, double coil) {
+  HourParts parts;
+  parts.takesHeat[kBuildingHeatKind] = parts.takesHeat[kSecondaryHeatKind] = true;
+  parts.heat[kBuildingHeatKind] = building;
+  parts.heat[kSecondaryHeatKind] = secondary;
+  parts.takesHeat[kHeatingCoilKind] = coil != 0.0;
+  parts.heat[kHeatingCoilKind] = coil;
+  return LargestHour(parts, dayPart, scope);
+}
 
 YearSummaryLinks& yearSummaryLinks() {
   static YearSummaryLinks links;
