@@ -38,6 +38,9 @@ void BenchClasses(benchmark::State& state, qn7::Integer efficiencyMode) {
   qn7::PrimärEnergiUnits::DayPartValues power{};
   power(1) = 3.0f;
   power(2) = 3.0f;
+  qn7::PrimärEnergiUnits::DayPartValues hours{};
+  hours(1) = 10.0f;
+  hours(2) = 14.0f;
   qn7::DemandMatrix need{}, heat{}, fuel{};
   for (auto _ : state) {
     for (qn7::Integer t = qn7::kClassMin; t <= qn7::kClassMax; ++t) {
@@ -48,7 +51,7 @@ void BenchClasses(benchmark::State& state, qn7::Integer efficiencyMode) {
         need(d, 3) = 1.5f;
       }
       benchmark::DoNotOptimize(unit.CalcHeatPumpCOPAll(0, t, need));
-      unit.DistrubHeatPump(1, power, 0.0f, 1.0f, unit.Prior, need, heat, fuel, 1.0f);
+      unit.DistrubHeatPump(1, power, 0.0f, 1.0f, unit.Prior, need, heat, fuel, hours);
       benchmark::DoNotOptimize(fuel);
     }
   }

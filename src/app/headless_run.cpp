@@ -429,6 +429,20 @@ json Months() {
   return months;
 }
 
+// A power-limited heat pump's limit as typed and the power it limits: the compressor's, or the
+// heat at a heating factor, which holds the compressor to the typed power over that factor (at a
+// better factor the pump gives more heat than typed).
+constexpr Integer kHeatPumpUnitType = 2;
+json PowerLimit(const PrimärEnergiUnits& unit) {
+  const bool heat = unit.LimitedPowerType == 1;
+  json limit{{"kw", N(unit.LimitedPower)}, {"limits", heat ? "heat_at_heating_factor" : "compressor"}};
+  if (heat) {
+    limit["heating_factor"] = N(unit.LimitedPowerTypeData);
+    limit["compressor_kw"] = N(unit.LimitedPowerTypeData > 0.0f ? unit.LimitedPower / unit.LimitedPowerTypeData : 0.0f);
+  }
+  return limit;
+}
+
 // What the production units delivered and bought, and the cost the supply panel gives them.
 json Carriers() {
   json carriers = json::array();
@@ -448,6 +462,7 @@ json Carriers() {
                             {"bought_hot_water", N(supply->Energy(0, 3, 3, u))},
                             {"priced_by_tariff", tariff},
                             {"cost_kr", N(cost)}});
+    if (unit.Heater_TypeNr == kHeatPumpUnitType && unit.Limited == 1) carriers.back()["power_limit"] = PowerLimit(unit);
   }
   return carriers;
 }

@@ -1,5 +1,7 @@
 #include "calc/cooling_classification.h"
 
+#include <algorithm>
+
 #include "calc/month_summaries.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
@@ -150,21 +152,34 @@ CoolFlags ClassifyCoilAndCooling(ResultatClass& r) {
   return fl;
 }
 
-void SetElectricityTotal(ResultatClass& r, const CoolFlags& fl, bool lessSolarCells) {
+double KeptChillerPower(ResultatClass& r, const CoolFlags& fl, ResultPart chiller, int dayPart) {
+  // Without chiller electricity ClassifyCooling has cleared the water-borne chillers' too.
+  if (fl.skipChillerEl || (chiller == ResultPart::CoolMachWaterEl && fl.noWaterCooling)) return 0.0;
+  return r.Part(chiller).MaxEff(dayPart);
+}
+
+double BuildingElectricityPower(ResultatClass& r, int dayPart) {
+  return static_cast<double>(r.LightPart().MaxEff(dayPart)) + r.FanPart().MaxEff(dayPart) +
+         r.AuxPart().MaxEff(dayPart) + r.ExtraEl().MaxEff(dayPart);
+}
+
+double ChillerElectricityOfTotal(ResultatClass& r, int dayPart) {
+  if (r.CoolMachEl().MaxEff(dayPart) == 0.0f && r.CoolMachWaterEl().MaxEff(dayPart) == 0.0f) return 0.0;
+  return std::max(0.0, static_cast<double>(r.ElTotal().MaxEff(dayPart)) - BuildingElectricityPower(r, dayPart));
+}
+
+void SetElectricityTotal(ResultatClass& r, const CoolFlags& fl, bool lessSolarCells, const ChillerPowers* chillers) {
   double q[3], w[3];
   for (int p = 1; p <= 2; ++p) {
-    q[p] = static_cast<double>(r.LightPart().MaxEff(p)) + r.FanPart().MaxEff(p) + r.AuxPart().MaxEff(p) +
-           r.ExtraEl().MaxEff(p);
+    q[p] = BuildingElectricityPower(r, p);
     w[p] = static_cast<double>(r.LightPart().Ene(p)) + r.FanPart().Ene(p) + r.AuxPart().Ene(p) +
            r.ExtraEl().Ene(p);
-    // Without chiller electricity ClassifyCooling has cleared the water-borne chillers' too.
+    q[p] += chillers != nullptr ? chillers->power[p]
+                                : KeptChillerPower(r, fl, ResultPart::CoolMachEl, p) +
+                                      KeptChillerPower(r, fl, ResultPart::CoolMachWaterEl, p);
     if (!fl.skipChillerEl) {
-      q[p] += r.CoolMachEl().MaxEff(p);
       w[p] += r.CoolMachEl().Ene(p);
-      if (!fl.noWaterCooling) {
-        q[p] += r.CoolMachWaterEl().MaxEff(p);
-        w[p] += r.CoolMachWaterEl().Ene(p);
-      }
+      if (!fl.noWaterCooling) w[p] += r.CoolMachWaterEl().Ene(p);
     }
     if (lessSolarCells) w[p] -= r.SolCellPart().Ene(p);
   }

@@ -3,12 +3,15 @@
 // cooling, chillers on electricity, water-borne cooling), the run's one cooling factor, and the
 // cooling, electricity and cooling totals built under them. The month sets and the year result
 // follow the same rules, so both use these.
+#include <cstdint>
+
 #include "runtime/types.h"
 
 namespace qn7 {
 
 class FysikalClass;
 class ResultatClass;
+enum class ResultPart : std::uint8_t;
 
 struct CoolFlags {
   bool noAirUnit;       // no user day has an air heating coil (systems 4 and 5)
@@ -47,10 +50,26 @@ void SetCombinedCoolFactor();
 // where they do not. Returns the flags for the totals.
 CoolFlags ClassifyCoilAndCooling(ResultatClass& r);
 
+// A chiller part's (CoolMachEl, CoolMachWaterEl) maximum power in the day part where the flags
+// keep it in ElTotal, else 0.
+double KeptChillerPower(ResultatClass& r, const CoolFlags& flags, ResultPart chiller, int dayPart);
+// The maximum powers of lighting, fans, appliances and extra electricity in the day part: one
+// power through each day part, so also their largest hour's.
+double BuildingElectricityPower(ResultatClass& r, int dayPart);
+// The chillers' electric power that ElTotal holds in the day part: its power less the building's.
+double ChillerElectricityOfTotal(ResultatClass& r, int dayPart);
+
+// The chillers' electric power of each day part 1..2 at the hour that draws most of both.
+struct ChillerPowers {
+  double power[3] = {};
+};
+
 // ElTotal: the maximum powers (not the powers) and the energies of lighting, fans, appliances,
 // extra electricity and the chiller electricity the flags keep; with lessSolarCells the energies
-// of SolCellPart come off (the total may then be negative).
-void SetElectricityTotal(ResultatClass& r, const CoolFlags& flags, bool lessSolarCells);
+// of SolCellPart come off (the total may then be negative). The chillers' power is `chillers`'
+// where given, else the sum of their parts' maximum powers.
+void SetElectricityTotal(ResultatClass& r, const CoolFlags& flags, bool lessSolarCells,
+                         const ChillerPowers* chillers = nullptr);
 
 // CoolTotal: the water-borne cooling machines and the cooling coil.
 void SetCoolingTotal(ResultatClass& r);

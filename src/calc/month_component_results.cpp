@@ -3,6 +3,7 @@
 #include "calc/climate_system_losses.h"
 #include "calc/cooling_classification.h"
 #include "calc/month_summaries.h"
+#include "calc/year_component_results.h"
 #include "runtime/runtime_error.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
@@ -33,7 +34,9 @@ constexpr Integer kShareAppliances = 3;
 constexpr Integer kShareHotWater = 5;
 constexpr Integer kShareExtraEl = 6;
 
-void HeatingPowers(ResultatClass& r) {
+// The radiators' power is their room and secondary heat at the hour of the month that draws most
+// of both, as the year's is, unless the powers are locked.
+void HeatingPowers(ResultatClass& r, const HourScope& month) {
   if (Bv().EffDim.Fixed != 0) {
     // The radiators take the locked building heat with the secondary heat as when computed.
     for (int p = 1; p <= 2; ++p) {
@@ -45,7 +48,7 @@ void HeatingPowers(ResultatClass& r) {
     }
   } else {
     for (int p = 1; p <= 2; ++p)
-      r.HeatRad().SetEff(p, static_cast<double>(r.BuildingHeat().Eff(p)) + r.SecHeat().Eff(p));
+      r.HeatRad().SetEff(p, LargestRoomHeatHour(p, month, r.BuildingHeat().Eff(p), r.SecHeat().Eff(p), 0.0));
   }
 }
 
@@ -96,12 +99,23 @@ void HotWater(ResultatClass& r, Integer u, Integer month, double f) {
                      HotWaterWithLosses(qvv.Eff(2), DayPartWattsPerKWh(14.0), night, u, 2), e1, e2);
 }
 
-void HeatTotal(ResultatClass& r) {
+// The hot water's power from the use record with the climate system's typed losses of the user
+// day, as the year's total heat and the month's hot water take it: without them a summer month's
+// total heat lay below its own hot water.
+// The radiators and the heating coil at the hour of the month that draws most of them, unless
+// the powers are locked.
+void HeatTotal(ResultatClass& r, Integer u, const HourScope& month) {
   const QVV_Class& qvv = QVV();
+  const double share[3] = {1.0, qvv.ford / 100.0, (100.0 - qvv.ford) / 100.0};
+  const double hours[3] = {24.0, 10.0, 14.0};
+  const bool locked = Bv().EffDim.Fixed != 0;
   double t[3], h[3];
   for (int p = 1; p <= 2; ++p) {
-    const double hotWater = qvv.Eff(p);
-    t[p] = static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p) + hotWater;
+    const double hotWater = HotWaterWithLosses(qvv.Eff(p), DayPartWattsPerKWh(hours[p]), share[p], u, p);
+    const double rooms = locked ? static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p)
+                                : LargestRoomHeatHour(p, month, r.BuildingHeat().Eff(p), r.SecHeat().Eff(p),
+                                                      r.HeatBatt().Eff(p));
+    t[p] = rooms + hotWater;
     if (hotWater > t[p]) t[p] = hotWater;
     h[p] = static_cast<double>(r.HeatRad().Ene(p)) + r.HeatBatt().Ene(p) + r.HotWater().Ene(p);
   }
@@ -122,14 +136,15 @@ void SumMonth(Integer u, Integer m) {
   const double a1 = 10.0 / 24.0;
   const double a2 = 14.0 / 24.0;
 
-  HeatingPowers(r);
+  const HourScope scope{static_cast<int>(u), static_cast<int>(u), static_cast<int>(m)};
+  HeatingPowers(r, scope);
   for (ResultPart part : {ResultPart::BuildingHeat, ResultPart::HeatBatt, ResultPart::HeatHX})
     SetFrom(r.Part(part), OwnValues(r.Part(part)));
   for (int p = 1; p <= 2; ++p)
     r.HeatRad().SetEne(p, static_cast<double>(r.BuildingHeat().Ene(p)) + r.SecHeat().Ene(p));
   ExtraElectricity(r, m, f, a1, a2);
   HotWater(r, u, m, f);
-  HeatTotal(r);
+  HeatTotal(r, u, scope);
   SetFrom(r.HeatRad(), OwnValues(r.HeatRad()));
   const FysikalClass& ch = r.CoolCh();
   SetResultBothCases(r.BuildingCool(), -ch.Eff(1), -ch.Eff(2), -ch.Ene(1), -ch.Ene(2));
@@ -150,8 +165,13 @@ void SumMonth(Integer u, Integer m) {
   SetTotalFromParts(r.AuxPart());
   SetTotalFromParts(r.SecHeat());
 
-  // The cells' yield of the month is in its record (none without cells), as the year's is.
-  SetElectricityTotal(r, fl, true);
+  // The cells' yield of the month is in its record (none without cells), as the year's is. The
+  // chillers' electricity and the cooling at the hour of the month that draws most of their parts.
+  ChillerPowers chillers;
+  for (int p = 1; p <= 2; ++p)
+    chillers.power[p] = LargestCoolingHour(p, scope, KeptChillerPower(r, fl, ResultPart::CoolMachEl, p),
+                                           KeptChillerPower(r, fl, ResultPart::CoolMachWaterEl, p));
+  SetElectricityTotal(r, fl, true, &chillers);
 
   if (bv.Bv_CoolFactor.at(1) != bv.Bv_CoolFactor.at(2)) {
     // Each user day's months turn their chiller electricity back with their own factor.
@@ -162,6 +182,10 @@ void SumMonth(Integer u, Integer m) {
   }
 
   SetCoolingTotal(r);
+  FysikalClass& cool = r.CoolTotal();
+  SetResultBothCases(cool, LargestCoolingHour(1, scope, r.CoolBatt().Eff(1), r.CoolMachWater().Eff(1)),
+                     LargestCoolingHour(2, scope, r.CoolBatt().Eff(2), r.CoolMachWater().Eff(2)), cool.Ene(1),
+                     cool.Ene(2));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/loads/qvv_class.h"
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
+#include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
@@ -73,6 +74,41 @@ double RadiatorPeakPower(int dayPart) {
     }
   }
   return peak;
+}
+
+// The classes of a scope with hours in the day part: the year's (month 0) or month m's, whose
+// month sets the class's peaks are booked into (never a month of a class without hours in the year).
+bool InScope(const HourScope& scope, int c, int dayPart) {
+  const MonthShareTable& share = climateTables().Kv_MonthShare;
+  return share.at(dayPart, 0, c) > 0.0f && (scope.month == 0 || share.at(dayPart, scope.month, c) > 0.0f);
+}
+
+// The signed class power of the largest magnitude of a column over the scope's classes and user
+// days; on equal magnitudes the one met first stays.
+template <int Kinds>
+double ColumnPeak(const UserDayPowerTable<Kinds>& table, int kind, int dayPart, const HourScope& scope) {
+  const BalanceTables& bt = balanceTables();
+  double peak = 0.0;
+  for (int c = bt.Kv_LowestUsedClass.at(0); c <= bt.Kv_HighestUsedClass.at(0); ++c) {
+    if (!InScope(scope, c, dayPart)) continue;
+    for (int u = scope.firstDay; u <= scope.lastDay; ++u) {
+      const double v = table.at(u, kind, dayPart, c);
+      if (std::fabs(v) > std::fabs(peak)) peak = v;
+    }
+  }
+  return peak;
+}
+
+// A part's column in the part's own measure: the part's power over the column's peak, or, where
+// the column peaks at nothing, the part's power in every class.
+template <int Kinds>
+void TakeColumn(const UserDayPowerTable<Kinds>& table, int kind, int dayPart, const HourScope& scope, double power,
+                double& scale, double& constant) {
+  const double peak = ColumnPeak(table, kind, dayPart, scope);
+  if (peak != 0.0)
+    scale = power / peak;
+  else
+    constant += power;
 }
 
 void YearHeatingPowers(ResultatClass& r) {
@@ -170,15 +206,21 @@ void YearHotWater(ResultatClass& r) {
 }
 
 // Always from the use record, whichever hot-water input is in use; never below the hot water's
-// own power, the one the building holds (typed, or sized from its use when it was made).
+// own power, the one the building holds (typed, or sized from its use when it was made). The
+// radiators and the heating coil at the hour that draws most of both; with the powers locked in
+// the dimensioning window, the powers chosen there.
 void YearTotalHeat(ResultatClass& r) {
   const QVV_Class& qvv = QVV();
   const double percent[3] = {100.0, qvv.ford, 100.0 - qvv.ford};
   const double hours[3] = {24.0, 10.0, 14.0};
+  const bool locked = Bv().EffDim.Fixed != 0;
   double t[3];
   for (int p = 1; p <= 2; ++p) {
     const double hotWater = DayPartHotWater(qvv.Eff(p), true, hours[p], percent[p], p);
-    t[p] = static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p) + hotWater;
+    const double rooms = locked ? static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p)
+                                : LargestRoomHeatHour(p, YearScope(), r.BuildingHeat().Eff(p), r.SecHeat().Eff(p),
+                                                      r.HeatBatt().Eff(p));
+    t[p] = rooms + hotWater;
     if (hotWater > t[p]) t[p] = hotWater;
   }
   const double w1 = static_cast<double>(r.HeatRad().Ene(1)) + r.HeatBatt().Ene(1) +
@@ -215,8 +257,17 @@ void SumYearParts() {
                           ResultPart::AuxPart, ResultPart::SecHeat})
     SetTotalFromParts(r.Part(part));
   SetTotalFromParts(r.SolCellPart());
-  SetElectricityTotal(r, flags, HasSolarCellUnit());
+  // The chillers' electricity and the cooling at the hour that draws most of their parts.
+  ChillerPowers chillers;
+  for (int p = 1; p <= 2; ++p)
+    chillers.power[p] = LargestCoolingHour(p, YearScope(), KeptChillerPower(r, flags, ResultPart::CoolMachEl, p),
+                                           KeptChillerPower(r, flags, ResultPart::CoolMachWaterEl, p));
+  SetElectricityTotal(r, flags, HasSolarCellUnit(), &chillers);
   SetCoolingTotal(r);
+  FysikalClass& cool = r.CoolTotal();
+  SetResultBothCases(cool, LargestCoolingHour(1, YearScope(), r.CoolBatt().Eff(1), r.CoolMachWater().Eff(1)),
+                     LargestCoolingHour(2, YearScope(), r.CoolBatt().Eff(2), r.CoolMachWater().Eff(2)), cool.Ene(1),
+                     cool.Ene(2));
 }
 
 void CloseStatusBox() {
@@ -224,6 +275,53 @@ void CloseStatusBox() {
 }
 
 }  // namespace
+
+HourScope YearScope() { return {1, runTables().Bl_TwoUserDays ? 2 : 1, 0}; }
+
+double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope) {
+  const BalanceTables& bt = balanceTables();
+  double heatScale[4] = {}, coolScale[2] = {}, constant = 0.0;
+  for (int k = 0; k < 4; ++k)
+    if (parts.takesHeat[k]) TakeColumn(bt.HeatPowerByClass, k, dayPart, scope, parts.heat[k], heatScale[k], constant);
+  for (int k = 0; k < 2; ++k)
+    if (parts.takesCool[k]) TakeColumn(bt.CoolPowerByClass, k, dayPart, scope, parts.cool[k], coolScale[k], constant);
+  double peak = 0.0;
+  bool anyHour = false;
+  for (int c = bt.Kv_LowestUsedClass.at(0); c <= bt.Kv_HighestUsedClass.at(0); ++c) {
+    if (!InScope(scope, c, dayPart)) continue;
+    for (int u = scope.firstDay; u <= scope.lastDay; ++u) {
+      double hour = constant;
+      for (int k = 0; k < 4; ++k) hour += heatScale[k] * bt.HeatPowerByClass.at(u, k, dayPart, c);
+      for (int k = 0; k < 2; ++k) hour += coolScale[k] * bt.CoolPowerByClass.at(u, k, dayPart, c);
+      if (std::fabs(hour) > std::fabs(peak)) peak = hour;
+      anyHour = true;
+    }
+  }
+  if (anyHour) return peak;
+  // No class of the scope has hours: no hour to add the parts at, only their powers.
+  double sum = 0.0;
+  for (int k = 0; k < 4; ++k) sum += parts.takesHeat[k] ? parts.heat[k] : 0.0;
+  for (int k = 0; k < 2; ++k) sum += parts.takesCool[k] ? parts.cool[k] : 0.0;
+  return sum;
+}
+
+double LargestCoolingHour(int dayPart, const HourScope& scope, double coil, double water) {
+  HourParts parts;
+  parts.takesCool[0] = parts.takesCool[1] = true;
+  parts.cool[0] = coil;
+  parts.cool[1] = water;
+  return LargestHour(parts, dayPart, scope);
+}
+
+double LargestRoomHeatHour(int dayPart, const HourScope& scope, double building, double secondary, double coil) {
+  HourParts parts;
+  parts.takesHeat[kBuildingHeatKind] = parts.takesHeat[kSecondaryHeatKind] = true;
+  parts.heat[kBuildingHeatKind] = building;
+  parts.heat[kSecondaryHeatKind] = secondary;
+  parts.takesHeat[kHeatingCoilKind] = coil != 0.0;
+  parts.heat[kHeatingCoilKind] = coil;
+  return LargestHour(parts, dayPart, scope);
+}
 
 YearSummaryLinks& yearSummaryLinks() {
   static YearSummaryLinks links;

@@ -15,6 +15,30 @@ namespace qn7 {
 // written before it keep their new values.
 void SumYearComponentResultsStep();
 
+// The hours a peak is sought over: user days firstDay..lastDay, the classes with hours in the day
+// part of the year (month 0) or of month m.
+struct HourScope {
+  int firstDay = 1, lastDay = 1, month = 0;
+};
+// The year's: user day 1, and 2 when the run has two.
+HourScope YearScope();
+
+// Parts added at each hour: for each column taken of HeatPowerByClass (kind 0..3) and
+// CoolPowerByClass (kind 0..1) the part's power in the day part (its peak over the scope).
+struct HourParts {
+  bool takesHeat[4] = {}, takesCool[2] = {};
+  double heat[4] = {}, cool[2] = {};
+};
+// The power of the hour that draws most of the parts together, a class of one user day: each part
+// its column in the part's own measure (its power over the column's peak; a column that peaks at
+// nothing counts the part's power in every class), signed by the largest magnitude. The parts'
+// own peaks may come from different hours, and their sum is a power no hour draws.
+double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope);
+// The cooling coil's and the water-borne cooling's (or the chillers' electricity of each) part.
+double LargestCoolingHour(int dayPart, const HourScope& scope, double coil, double water);
+// The room heat's, the secondary heat's and the heating coil's part (the coil left out at 0).
+double LargestRoomHeatHour(int dayPart, const HourScope& scope, double building, double secondary, double coil);
+
 // What the summary needs of the windows; each does nothing while empty.
 struct YearSummaryLinks {
   // Closes (unloads) the status box Message.

@@ -424,6 +424,14 @@ ProgramValues ProgramValuesOfTheRun() {
     single(at + "/bought_ventilation", supply.Energy(0, 2, 3, u));
     single(at + "/bought_hot_water", supply.Energy(0, 3, 3, u));
     single(at + "/cost_kr", PricedByTariff(unit.Price) ? TariffTotalCost(unit.Price) : bought * unit.Price.Value());
+    if (unit.Heater_TypeNr == 2 && unit.Limited == 1) {
+      single(at + "/power_limit/kw", unit.LimitedPower);
+      if (unit.LimitedPowerType == 1) {
+        single(at + "/power_limit/heating_factor", unit.LimitedPowerTypeData);
+        single(at + "/power_limit/compressor_kw",
+               unit.LimitedPowerTypeData > 0.0f ? unit.LimitedPower / unit.LimitedPowerTypeData : 0.0f);
+      }
+    }
   }
   single("/uncovered_heat/energy_kwh", supply.UncoveredHeatEnergy.at(0, 0));
   single("/uncovered_heat/peak_kw", supply.UncoveredHeatPower.at(0));
@@ -755,6 +763,48 @@ TEST_F(HeadlessRunProjects, ACoRunBatchListGivesARecordForEachCell) {
   }
   EXPECT_FALSE(cells[2]["ok"].get<bool>());
   EXPECT_FALSE(cells[2]["error"].get<std::string>().empty());
+}
+
+// A power-limited heat pump's record names the power its limit limits. The catalogue's pumps give
+// their limit as heat at heating factor 3: the office's 10 kW hold the compressor to 10 / 3 =
+// 3.333 kW, so at a better factor the pump gives more heat than the 10 typed. Typed as the
+// compressor's power, the record says so and gives no factor. A pump without a limit and the
+// district heating have no limit in the record.
+TEST_F(HeadlessRunProjects, APowerLimitedHeatPumpsRecordNamesThePowerItsLimitLimits) {
+  const auto recordOf = [this](bool compressor) {
+    test::StartCorpusProgram();
+    ScriptedMessageBoxes boxes;
+    for (const test::CorpusProject& p : test::ProjectCorpus())
+      if (p.name == "OfficeHeatPumpThenDistrictHeating") {
+        EXPECT_TRUE(p.make());
+      }
+    PrimärEnergiUnits& pump = MyPrimEnergy()->Unit(1);
+    EXPECT_EQ(pump.Heater_TypeNr, 2);
+    pump.Limited = 1;
+    if (compressor) pump.LimitedPowerType = 0;
+    const std::string path = (scratch_.path() / "limited.qn7").string();
+    appState().Ps_AktuelProjectFile = path;
+    EXPECT_TRUE(Lp_Save_exp()) << testing::PrintToString(boxes.Prompts());
+    ResetAllState();
+    std::vector<nlohmann::json> records;
+    EXPECT_EQ(Run({path}, records), 0);
+    return records.empty() ? nlohmann::json() : records[0];
+  };
+  const nlohmann::json heat = recordOf(false);
+  ASSERT_TRUE(heat["ok"].get<bool>()) << heat.dump();
+  const nlohmann::json& limit = heat["energy_by_carrier"][0]["power_limit"];
+  EXPECT_EQ(limit["limits"], "heat_at_heating_factor");
+  EXPECT_DOUBLE_EQ(limit["kw"].get<double>(), 10.0);
+  EXPECT_DOUBLE_EQ(limit["heating_factor"].get<double>(), 3.0);
+  EXPECT_NEAR(limit["compressor_kw"].get<double>(), 10.0 / 3.0, 1e-6);
+  EXPECT_FALSE(heat["energy_by_carrier"][1].contains("power_limit")) << "the district heating";
+
+  const nlohmann::json compressor = recordOf(true);
+  const nlohmann::json& typed = compressor["energy_by_carrier"][0]["power_limit"];
+  EXPECT_EQ(typed["limits"], "compressor");
+  EXPECT_DOUBLE_EQ(typed["kw"].get<double>(), 10.0);
+  EXPECT_FALSE(typed.contains("heating_factor"));
+  EXPECT_FALSE(typed.contains("compressor_kw"));
 }
 
 // A list that mixes the kinds of project which leave state of their own behind: the start files

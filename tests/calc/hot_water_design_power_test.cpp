@@ -3,6 +3,8 @@
 // premises. A power the user types is the power the results carry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "calc/run_driver_fixture.h"
 #include "dialogs/loads/hot_water_store.h"
 #include "model/input/bv_input.h"
@@ -13,9 +15,26 @@
 #include "model/project_input.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
 
 namespace qn7 {
 namespace {
+
+// The radiators' and the heating coil's power at the hour of day part p that draws most of both,
+// W/m2: their class rows added at each class the climate has hours of, on each user day.
+double RoomsAndCoilAtTheLargestHour(int p) {
+  const BalanceTables& bt = balanceTables();
+  const RunTables& rt = runTables();
+  double largest = 0.0;
+  for (int c = kClassMin; c <= kClassMax; ++c) {
+    if (!(rt.Kv_EffectiveHours.at(p, c) > 0.0f)) continue;
+    for (int u = 1; u <= (rt.Bl_TwoUserDays ? 2 : 1); ++u)
+      largest = std::max(largest, static_cast<double>(bt.HeatPowerByClass.at(u, 3, p, c)) +
+                                      bt.HeatPowerByClass.at(u, 2, p, c) + bt.HeatPowerByClass.at(u, 1, p, c));
+  }
+  return largest;
+}
 
 class HotWaterDesignPowers : public test::RunDriverFixture {
  protected:
@@ -74,10 +93,9 @@ TEST_F(HotWaterDesignPowers, EachTypeBuildingsPowerFollowsItsUseAndKind) {
     ResultatClass& r = YearResult();
     for (int p = 1; p <= 2; ++p) {
       EXPECT_NEAR(r.HotWater().Eff(p), c.perSquareMetre, 0.002) << p;
-      // The heat peak carries it beside the space and supply-air heating.
-      EXPECT_NEAR(r.TotalHeat().Eff(p),
-                  static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p) + c.perSquareMetre, 0.01)
-          << p;
+      // The heat peak carries it beside the space and supply-air heating of the hour that draws
+      // most of them.
+      EXPECT_NEAR(r.TotalHeat().Eff(p), RoomsAndCoilAtTheLargestHour(p) + c.perSquareMetre, 0.01) << p;
     }
     EXPECT_GT(r.HotWater().Eff(1), last) << "ordered as the use";
     last = r.HotWater().Eff(1);
@@ -85,7 +103,8 @@ TEST_F(HotWaterDesignPowers, EachTypeBuildingsPowerFollowsItsUseAndKind) {
 }
 
 // The power typed in the hot-water window holds: the results' hot-water power is it, and the heat
-// peak is the space and supply-air heating plus it. Typed per m² or for the whole building
+// peak is the space and supply-air heating of its largest hour plus it. Typed per m² or for the
+// whole building
 // (30 kW over 600 m² = 50 W/m², 60 kW = 100 W/m²), 50 W/m² more moves the heat peak by
 // 50 x 600 m² = 30 kW in both day parts, in each type building.
 TEST_F(HotWaterDesignPowers, ATypedPowerIsThePowerTheHeatPeakCarries) {
@@ -109,9 +128,7 @@ TEST_F(HotWaterDesignPowers, ATypedPowerIsThePowerTheHeatPeakCarries) {
         ResultatClass& r = YearResult();
         for (int p = 1; p <= 2; ++p) {
           EXPECT_NEAR(r.HotWater().Eff(p), perSquareMetre, 1e-4) << p;
-          EXPECT_NEAR(r.TotalHeat().Eff(p), static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p) + perSquareMetre,
-                      1e-3)
-              << p;
+          EXPECT_NEAR(r.TotalHeat().Eff(p), RoomsAndCoilAtTheLargestHour(p) + perSquareMetre, 1e-3) << p;
           peak[k][p] = r.TotalHeat().Eff(p) * 600.0 / 1000.0;  // kW
         }
       }

@@ -520,11 +520,12 @@ TEST_F(SolarGains, WithTheSolarLoadOffEveryGainIsZero) {
 }
 
 #ifdef QN7_BUILD_DATA_DIR
-// A test-year site made where its reference station stands (Göteborg's) takes the station's
-// curves, scaled by its test year's ratio to the station's year: the direct radiation by the first
-// ratio, the diffuse by the second. A site whose year was made elsewhere (Kiruna's, 1.25 degrees
-// north of Jokkmokk's station) has curves of its own year, which hold its radiation: no ratio.
-TEST_F(SolarGains, ATestYearSiteCorrectsTheStationsRadiationByItsTestYear) {
+// Every test-year site has curves of its own year's hours, which hold its radiation: no ratio of
+// the test year to the station's year scales them, whether the year was made where its reference
+// station stands (Göteborg's) or elsewhere (Kiruna's, 1.25 degrees north of Jokkmokk's station).
+// The station's curves scaled by the ratio gave Göteborg's south windows 3.9 % more sun than its
+// test year's hours. The ratio exists for both and differs from 1.
+TEST_F(SolarGains, ATestYearSiteTakesTheRadiationOfItsOwnYearsCurves) {
   ScriptedMessageBoxes boxes;
   const std::string root = QN7_BUILD_DATA_DIR;
   popt().SROOTDIR = root;
@@ -539,31 +540,18 @@ TEST_F(SolarGains, ATestYearSiteCorrectsTheStationsRadiationByItsTestYear) {
       if (sites.SiteName(i, 0) == name) in.SVEBY16 = static_cast<Integer>(i);
     LoadSvebyClimate();
   };
-  onSite("Göteborg");
-  ASSERT_EQ(MyClimate().Name, "Göteborg(Sveby 2016 typiskt år)");
-  const Single direct = MyClimate().D().RadCorrection(1);
-  const Single diffuse = MyClimate().D().RadCorrection(2);
-  ASSERT_NE(direct, 1.0f);
-  ASSERT_NE(diffuse, 1.0f);
-
-  CalcSolarGains();
-  EXPECT_NEAR(Row(6 + 1, 0), 60.f * direct, 1e-4f);
-  EXPECT_NEAR(Row(12 + 1, 0), 1.f * diffuse, 1e-6f);
-  EXPECT_NEAR(Row(18 + 6 + 1, 100), 110.f * direct, 1e-4f);
-  const Single correctedGain = Row(1, 0);
-  // Without the test-year site the same climate gives the curves' own radiation.
-  in.SVEBY16 = 0;
-  CalcSolarGains();
-  EXPECT_NEAR(Row(6 + 1, 0), 60.f, 1e-4f);
-  EXPECT_NEAR(Row(12 + 1, 0), 1.f, 1e-6f);
-  EXPECT_NE(Row(1, 0), correctedGain);
-
-  onSite("Kiruna");
-  ASSERT_EQ(MyClimate().Name, "Kiruna(Sveby 2016 typiskt år)");
-  ASSERT_LT(MyClimate().D().RadCorrection(1), 0.95f);
-  CalcSolarGains();
-  EXPECT_NEAR(Row(6 + 1, 0), 60.f, 1e-4f);
-  EXPECT_NEAR(Row(12 + 1, 0), 1.f, 1e-6f);
+  for (const char* site : {"Göteborg", "Kiruna"}) {
+    SCOPED_TRACE(site);
+    onSite(site);
+    ASSERT_EQ(MyClimate().Name, std::string(site) + "(Sveby 2016 typiskt år)");
+    ASSERT_NE(MyClimate().D().RadCorrection(1), 1.0f);
+    ASSERT_NE(MyClimate().D().RadCorrection(2), 1.0f);
+    EXPECT_TRUE(climateTables().Kv_SolarCoefOfTestYear);
+    CalcSolarGains();
+    EXPECT_NEAR(Row(6 + 1, 0), 60.f, 1e-4f);
+    EXPECT_NEAR(Row(12 + 1, 0), 1.f, 1e-6f);
+    EXPECT_NEAR(Row(18 + 6 + 1, 100), 110.f, 1e-4f);
+  }
   EXPECT_TRUE(boxes.Prompts().empty());
 }
 #endif

@@ -542,45 +542,70 @@ std::array<double, 13> HandSunOnTheWindow(const test::HourlyYear& year, int f) {
 
 double KWhOf(const FysikalClass& record) { return record.Ene(0) * Bv().Bv_Totalyta / 1000.0; }
 
-class WindowSunFarFromTheStation : public ::testing::Test {
+class WindowSunOfTheTestYear : public ::testing::Test {
  protected:
   void SetUp() override { test::StartCorpusProgram(); }
   void TearDown() override { ResetAllState(); }
   ScriptedMessageBoxes boxes_;
 };
 
+// The year's sun on a window on facade f as the run gives it, against the hand sum of the hours
+// of the site's test-year file: the year within 1 %, each month with a twentieth of the year or
+// more within 3 %.
+void ExpectTheWindowTakesTheSunOfTheYearsHours(const test::HourlyYear& year, int f) {
+  SCOPED_TRACE(testing::Message() << "facade " << f);
+  OneWindowInTheOpen(f);
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  const std::array<double, 13> hand = HandSunOnTheWindow(year, f);
+  // 4 m2 x some 250 (north) to 700 (south) kWh/m2 of facade a year.
+  ASSERT_GT(hand[0], 800.0);
+  EXPECT_NEAR(RunSolarGains().total, hand[0], 0.01 * hand[0]);
+  for (int m = 1; m <= 12; ++m) {
+    double run = KWhOf(MonthResults(1, m).SolarPart());
+    if (runTables().Bl_TwoUserDays) run += KWhOf(MonthResults(2, m).SolarPart());
+    const double expected = hand[static_cast<std::size_t>(m)];
+    if (expected < 0.05 * hand[0]) continue;
+    EXPECT_NEAR(run, expected, 0.03 * expected) << "month " << m;
+  }
+}
+
+test::HourlyYear TestYearOfTheSite() {
+  const SVEBY16_DataClass& sites = MyClimate().D();
+  return test::ReadHourlyYear(sites.Fileplace(0) + sites.FileName(projectInput().SVEBY16, 0));
+}
+
 // Kiruna's and Abisko's test years were made 1.25 and 1.75 degrees north of their reference
 // station, Jokkmokk (66.606 N 19.843 E), whose climate file's curves held the windows' sun: the
 // station's sun on its own year, scaled by the horizontal radiation's ratio, gave Kiruna's windows
 // 5.4 % and Abisko's 10.5 % less sun over the year than the hours of their own files give at the
-// place they were made. A window on each facade in turn: the year within 1 % of the hand sum, each
-// month with a twentieth of the year or more within 3 %.
-TEST_F(WindowSunFarFromTheStation, TakesTheSunOfItsTestYearWhereTheYearWasMade) {
+// place they were made. A window on each facade in turn.
+TEST_F(WindowSunOfTheTestYear, TakesTheSunOfItsTestYearWhereTheYearWasMade) {
   for (const char* site : {"Kiruna", "Abisko"}) {
     SCOPED_TRACE(site);
     ASSERT_TRUE(OfficeOnTestYearSite(site));
-    const SVEBY16_DataClass& sites = MyClimate().D();
-    const test::HourlyYear year = test::ReadHourlyYear(sites.Fileplace(0) + sites.FileName(projectInput().SVEBY16, 0));
+    const test::HourlyYear year = TestYearOfTheSite();
     ASSERT_GE(year.month.size(), 8760u);
     // Far from the station: the year's place is the file's, not the climate's.
     ASSERT_GT(std::fabs(year.latitude - MyClimate().Latitude), 1.0);
-    for (int f = 1; f <= 4; ++f) {
-      SCOPED_TRACE(testing::Message() << "facade " << f);
-      OneWindowInTheOpen(f);
-      D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
-      ASSERT_FALSE(runTables().Ps_RunErrorMet);
-      const std::array<double, 13> hand = HandSunOnTheWindow(year, f);
-      // 4 m2 x some 250 (north) to 700 (south) kWh/m2 of facade a year.
-      ASSERT_GT(hand[0], 800.0);
-      EXPECT_NEAR(RunSolarGains().total, hand[0], 0.01 * hand[0]);
-      for (int m = 1; m <= 12; ++m) {
-        double run = KWhOf(MonthResults(1, m).SolarPart());
-        if (runTables().Bl_TwoUserDays) run += KWhOf(MonthResults(2, m).SolarPart());
-        const double expected = hand[static_cast<std::size_t>(m)];
-        if (expected < 0.05 * hand[0]) continue;
-        EXPECT_NEAR(run, expected, 0.03 * expected) << "month " << m;
-      }
-    }
+    for (int f = 1; f <= 4; ++f) ExpectTheWindowTakesTheSunOfTheYearsHours(year, f);
+    EXPECT_TRUE(boxes_.Prompts().empty()) << testing::PrintToString(boxes_.Prompts());
+  }
+}
+
+// A test year made where its reference station stands has hours of its own all the same: the
+// station's curves, fitted to the reference year's hours, gave Göteborg's south windows 3.9 % and
+// Östersund's 5.3 % more sun than the test year's hours give (each south month 5-6 % at
+// Östersund). The south window, and the north one, whose sun is nearly all the diffuse sky's.
+TEST_F(WindowSunOfTheTestYear, TakesTheSunOfItsTestYearMadeAtTheStation) {
+  for (const char* site : {"Göteborg", "Östersund"}) {
+    SCOPED_TRACE(site);
+    ASSERT_TRUE(OfficeOnTestYearSite(site));
+    const test::HourlyYear year = TestYearOfTheSite();
+    ASSERT_GE(year.month.size(), 8760u);
+    // Made at the station's place.
+    ASSERT_LT(std::fabs(year.latitude - MyClimate().Latitude), 0.01);
+    for (int f : {1, 4}) ExpectTheWindowTakesTheSunOfTheYearsHours(year, f);
     EXPECT_TRUE(boxes_.Prompts().empty()) << testing::PrintToString(boxes_.Prompts());
   }
 }
@@ -588,7 +613,7 @@ TEST_F(WindowSunFarFromTheStation, TakesTheSunOfItsTestYearWhereTheYearWasMade) 
 // The horizon's shading stands on the sun's paths at the latitude the year's hours were made at,
 // Kiruna's 67.856 degrees of its file's first line, not the station's 66.606: drawn in its window
 // and drawn again by a run.
-TEST_F(WindowSunFarFromTheStation, DrawsTheHorizonAtTheYearsLatitude) {
+TEST_F(WindowSunOfTheTestYear, DrawsTheHorizonAtTheYearsLatitude) {
   ASSERT_TRUE(OfficeOnTestYearSite("Kiruna"));
   test::TestHorizonWindow window(kShowShadinCalculationForm);
   ShadingFactor drawn;

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <vector>
 
 #include "calc/result_summing.h"
+#include "calc/run_driver_fixture.h"
 #include "calc/user_day_averaging.h"
 #include "common/app_state.h"
 #include "model/input/bl_input.h"
@@ -194,9 +197,11 @@ TEST_F(YearSummary, ComponentsAreCompletedFromTheirPeaksAndDayPartEnergies) {
   EXPECT_EQ(rad.Ene(0), 3400.0f);
   EXPECT_EQ(Y().BuildingHeat().MaxEff(1), 30.0f);
   EXPECT_EQ(Y().BuildingHeat().Ene(0), 3000.0f);
-  // Total heat: radiators + coil + hot water; hot water 3 kWh -> 3000 Wh, 40 % by day.
+  // Total heat: radiators + coil at the hour that draws most of them, + hot water; hot water
+  // 3 kWh -> 3000 Wh, 40 % by day. By day class 0 draws 30 (class 1: the coil's 3, class 5: 4),
+  // not the peaks of three classes added (30 + 3 + 1 = 34, a power no hour draws).
   const FysikalClass& total = Y().TotalHeat();
-  EXPECT_FLOAT_EQ(total.Eff(1), 34.0f);  // 30 + 3 + 1
+  EXPECT_FLOAT_EQ(total.Eff(1), 31.0f);  // 30 + 1
   EXPECT_FLOAT_EQ(total.Eff(2), 22.0f);  // 20 + 0 + 2
   EXPECT_FLOAT_EQ(total.Ene(1), 1100.0f + 50.0f + 1200.0f);
   EXPECT_FLOAT_EQ(total.Ene(2), 2300.0f + 70.0f + 1800.0f);
@@ -235,6 +240,68 @@ TEST_F(YearSummary, TheRadiatorsPeakIsTheirRoomAndSecondaryHeatAtOneClassOfOneUs
     SumYearComponentResultsStep();
     EXPECT_EQ(Y().HeatRad().Eff(1), k.peak) << k.what;
     EXPECT_EQ(Y().HeatRad().MaxEff(0), k.peak) << k.what;
+  }
+}
+
+// Each total peak is the hour that draws most of its parts together: the largest sum at one class
+// of one user day, over the classes with hours in the day part. By day, hot water 1 W/m2,
+// cooling factor 2 (the chillers' electricity is the cooling over 2).
+TEST_F(YearSummary, TotalPeaksAreTheLargestHoursSumOfTheirParts) {
+  struct Cell {
+    int u, kind, c;
+    Single v;
+  };
+  constexpr int kRoom = 3, kSecondary = 2, kCoil = 1, kCoolCoil = 0, kWaterCooling = 1;
+  struct Case {
+    const char* what;
+    bool secondDay;
+    std::vector<Cell> heat, cool;
+    Single totalHeat, totalCool, chillerElectricity;
+  };
+  const std::vector<Case> cases = {
+      // Class -4: 10 + 1, class 0: 8 + 4, class 5: 2 -> 12, + 1 hot water = 13 (peaks added: 15).
+      // Cooling class 2: 6 + 1, class 4: 3 + 5 -> 8 (peaks added: 11); electricity 8 / 2 = 4.
+      {"one user day",
+       false,
+       {{1, kRoom, -4, 10.0f}, {1, kCoil, -4, 1.0f}, {1, kRoom, 0, 8.0f}, {1, kCoil, 0, 4.0f}, {1, kSecondary, 5, 2.0f}},
+       {{1, kCoolCoil, 2, 6.0f}, {1, kWaterCooling, 2, 1.0f}, {1, kCoolCoil, 4, 3.0f}, {1, kWaterCooling, 4, 5.0f}},
+       13.0f,
+       8.0f,
+       4.0f},
+      // The radiators on the weekday, the coil on the holiday, at one class: 8 + 1 = 9 (14 added).
+      // Coil cooling 6 on the weekday, water-borne 5 on the holiday: 6 (11 added), 3.
+      {"two user days",
+       true,
+       {{1, kRoom, 0, 8.0f}, {2, kCoil, 0, 5.0f}},
+       {{1, kCoolCoil, 2, 6.0f}, {2, kWaterCooling, 2, 5.0f}},
+       9.0f,
+       6.0f,
+       3.0f},
+      // Class 6 has no day hours: its 50 and 40 draw nothing. 10 + 1 = 11; 4 + 4 = 8, 4.
+      {"a class without hours",
+       false,
+       {{1, kRoom, 6, 50.0f}, {1, kRoom, 1, 10.0f}},
+       {{1, kCoolCoil, 6, 40.0f}, {1, kCoolCoil, 3, 4.0f}, {1, kWaterCooling, 3, 4.0f}},
+       11.0f,
+       8.0f,
+       4.0f},
+  };
+  Bv().Bv_Systemval.at(1) = 3;  // water-borne cooling besides the coil
+  climateTables().Kv_MonthShare.at(1, 0, 6) = 0.0f;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    resetBalanceTables();
+    balanceTables().Kv_LowestUsedClass.at(0) = -4;
+    balanceTables().Kv_HighestUsedClass.at(0) = 6;
+    runTables().Bl_TwoUserDays = k.secondDay;
+    for (const Cell& cell : k.heat) Heat(cell.u, cell.kind, 1, cell.c) = cell.v;
+    for (const Cell& cell : k.cool) Cool(cell.u, cell.kind, 1, cell.c) = cell.v;
+    SumYearComponentResultsStep();
+    EXPECT_FLOAT_EQ(Y().TotalHeat().Eff(1), k.totalHeat);
+    EXPECT_FLOAT_EQ(Y().CoolTotal().Eff(1), k.totalCool);
+    EXPECT_FLOAT_EQ(Y().CoolTotal().MaxEff(0), k.totalCool);
+    // No lighting, fans, appliances or extra electricity here: the chillers alone.
+    EXPECT_FLOAT_EQ(Y().ElTotal().Eff(1), k.chillerElectricity);
   }
 }
 
@@ -628,6 +695,54 @@ TEST_F(UserDayClassPowers, TablesCheckTheirIndexes) {
   EXPECT_THROW(bt.CoolPowerByClass.at(1, 2, 1, 0), RuntimeError);
   EXPECT_THROW(bt.CoolPowerByClass.at(1, 0, 0, 0), RuntimeError);
   EXPECT_THROW(bt.CoolPowerByClass.at(1, 0, 1, 101), RuntimeError);
+}
+
+// The office from the start panel: its total heat and total cooling peaks are those of the hour
+// that draws most, summed by hand from the class rows the run left: the radiators' room and
+// secondary heat with the heating coil, and the hot water's power (2 kWh/m2 a year, a fifth of a
+// day's in the busiest hour: 1.096 W/m2); the cooling coil with the water-borne cooling; over the
+// classes the climate has hours of, on each user day. The parts' own peaks come from different
+// hours: added they gave 8.15 kW of heat and 13.96 kW of cooling, some 3 % and 8 % more.
+class OfficeTotalPeaks : public test::RunDriverFixture {
+ protected:
+  void SetUp() override {
+    RunDriverFixture::SetUp();
+    mainFlowCalcHook() = nullptr;  // the whole calculation
+  }
+};
+
+TEST_F(OfficeTotalPeaks, AreTheLargestHoursSumOfTheClassRows) {
+  ScriptedMessageBoxes boxes;
+  ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+  Run();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  ResultatClass& r = YearResult();
+  const BalanceTables& bt = balanceTables();
+  const RunTables& rt = runTables();
+  const double area = Bv().Bv_Totalyta;
+  double heat = 0.0, cool = 0.0, heatParts = 0.0, coolParts = 0.0;  // kW
+  for (int p = 1; p <= 2; ++p) {
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+      if (!(rt.Kv_EffectiveHours.at(p, c) > 0.0f)) continue;
+      for (int u = 1; u <= (rt.Bl_TwoUserDays ? 2 : 1); ++u) {
+        const double rooms = static_cast<double>(bt.HeatPowerByClass.at(u, 3, p, c)) + bt.HeatPowerByClass.at(u, 2, p, c) +
+                             bt.HeatPowerByClass.at(u, 1, p, c);
+        heat = std::max(heat, (rooms + r.HotWater().Eff(p)) * area / 1000.0);
+        const double cooling = static_cast<double>(bt.CoolPowerByClass.at(u, 0, p, c)) + bt.CoolPowerByClass.at(u, 1, p, c);
+        cool = std::max(cool, cooling * area / 1000.0);
+      }
+    }
+    heatParts = std::max(heatParts, (static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p) + r.HotWater().Eff(p)) *
+                                        area / 1000.0);
+    coolParts = std::max(coolParts, (static_cast<double>(r.CoolBatt().Eff(p)) + r.CoolMachWater().Eff(p)) * area / 1000.0);
+  }
+  EXPECT_NEAR(r.HotWater().Eff(1), 1.096, 0.002);
+  EXPECT_NEAR(r.TotalHeat().Eff(0) * area / 1000.0, heat, 1e-4 * heat);
+  EXPECT_NEAR(r.CoolTotal().Eff(0) * area / 1000.0, cool, 1e-4 * cool);
+  // The hours that draw most lie well below the parts' peaks added.
+  EXPECT_LT(heat, 0.98 * heatParts);
+  EXPECT_LT(cool, 0.95 * coolParts);
+  EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
 }
 
 }  // namespace

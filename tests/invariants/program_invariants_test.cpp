@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -474,6 +475,48 @@ void ExpectTheDurationPeakIsOneHoursParts() {
   EXPECT_NEAR(curve.maxPower, hour, 1e-5 * hour + 1e-6) << "the power-duration peak against one hour's parts (W/m²)";
 }
 
+// A total peak is the hour that draws most of its parts together: at most the sum of its parts'
+// peaks (which may come from different hours) and at least each part's own peak (the parts draw
+// no negative power), in each day part of the year and of every month: the total heat of the
+// radiators, the heating coil and the hot water (the hot water's power as the use record gives
+// it), the cooling of the coil and the water-borne cooling, the electricity of lighting, fans,
+// appliances, extra electricity and the chillers.
+void ExpectTotalPeaksLieBetweenTheirParts() {
+  const bool useRecord = hotWater().Menu != 1;
+  const auto check = [](const std::string& where, const char* total, double power,
+                        std::initializer_list<double> parts, Findings& misses) {
+    double sum = 0.0, largest = 0.0;
+    for (const double part : parts) {
+      sum += std::fabs(part);
+      largest = std::max(largest, std::fabs(part));
+    }
+    const double tolerance = 1e-5 * sum + 1e-6;
+    if (std::fabs(power) > sum + tolerance)
+      misses.Add(where + " " + total + " " + Figure(power) + " above its parts' peaks added, " + Figure(sum));
+    if (std::fabs(power) < largest - tolerance)
+      misses.Add(where + " " + total + " " + Figure(power) + " below a part's peak, " + Figure(largest));
+  };
+  Findings misses;
+  const auto inSet = [&](const std::string& name, ResultatClass& r) {
+    for (int p = 1; p <= 2; ++p) {
+      const std::string where = name + " day part " + std::to_string(p);
+      if (useRecord)
+        check(where, "total heat", r.TotalHeat().Eff(p), {r.HeatRad().Eff(p), r.HeatBatt().Eff(p), r.HotWater().Eff(p)},
+              misses);
+      check(where, "total cooling", r.CoolTotal().Eff(p), {r.CoolBatt().Eff(p), r.CoolMachWater().Eff(p)}, misses);
+      check(where, "total electricity", r.ElTotal().Eff(p),
+            {r.LightPart().MaxEff(p), r.FanPart().MaxEff(p), r.AuxPart().MaxEff(p), r.ExtraEl().MaxEff(p),
+             r.CoolMachEl().MaxEff(p), r.CoolMachWaterEl().MaxEff(p)},
+            misses);
+    }
+  };
+  inSet("year", YearResult());
+  const int days = runTables().Bl_TwoUserDays ? 2 : 1;
+  for (int u = 1; u <= days; ++u)
+    for (int m = 1; m <= 12; ++m) inSet("user day " + std::to_string(u) + " month " + std::to_string(m), MonthResults(u, m));
+  EXPECT_TRUE(misses.lines.empty()) << "total peaks against their parts' peaks:" << misses.Text();
+}
+
 // The run's heating and cooling peaks against each class's own need worked out again from the
 // class's balance temperature, outdoor temperature and loss factor, (balance - outdoor) x loss
 // factor, over the classes the climate has hours of: the heating peak is the largest need, the
@@ -729,7 +772,9 @@ void ExpectTheCellsFigureIsOneFigure() {
 // run calculated: its heat-pump block (units 1 and 2) lies within the block's yearly peaks; and
 // where those two units give all the heat (no third, nothing uncovered, no typed losses of the
 // climate system on top of the need), the block's radiator circuit is the radiators the window's
-// air-handling half shows, the room heat of that user day.
+// air-handling half shows, the room heat of that user day. A first unit that accumulates the
+// radiators' heat over the day gives both day parts their mean over the class's hours: there the
+// class's heat over its day and night hours is the radiators'.
 void ExpectTheStateWindowsHeatIsTheUserDays() {
   const RunTables& rt = runTables();
   const Primärenergi& supply = *MyPrimEnergy();
@@ -737,12 +782,15 @@ void ExpectTheStateWindowsHeatIsTheUserDays() {
   // Nothing uncovered in any class with hours: a shortfall of a few hours is under 1 kWh a year
   // but not under the kW the halves are compared to.
   const bool twoUnitsGiveAll = supply.UnitNr <= 2 && supply.UncoveredHeatPower.at(0) < 1e-3f && Bv().Bv_LossisSet == 0;
+  const bool accumulated = supply.UnitNr >= 1 && supply.Unit(1).DayAcc(1) == 1;
   const int days = rt.Bl_TwoUserDays ? 2 : 1;
   int differing = 0;
   for (Integer week = 1; week <= days; ++week)
-    for (Integer p = 1; p <= 2; ++p)
-      for (Integer c = kClassMin; c < kClassMax; ++c) {
-        if (!(rt.Kv_UserDayHours.at(p, c) > 0.0f)) continue;
+    for (Integer c = kClassMin; c < kClassMax; ++c) {
+      double pumpHeat = 0.0, radiatorHeat = 0.0;  // kWh of the class's hours
+      for (Integer p = 1; p <= 2; ++p) {
+        const double hours = rt.Kv_UserDayHours.at(p, c);
+        if (!(hours > 0.0)) continue;
         const HeatPumpStatus pump = HeatPumpStatusAt(week, p, c, 1.0f, m.HeatSum(p));
         const std::string at = "user day " + std::to_string(week) + ", part " + std::to_string(p) + ", class " + std::to_string(c);
         for (int i = 0; i < 3; ++i)
@@ -750,10 +798,16 @@ void ExpectTheStateWindowsHeatIsTheUserDays() {
         EXPECT_LE(pump.circuits[3].total, m.HeatSum(p) * (1 + 1e-5) + 1e-4) << at;
         if (!twoUnitsGiveAll) continue;
         const double radiators = AirHandlingStatusAt(week, p, c, 1.0f).radiators;
-        if (std::fabs(pump.circuits[0].total - radiators) > 5e-3 * radiators + 1e-3 && ++differing <= 3)
+        pumpHeat += hours * pump.circuits[0].total;
+        radiatorHeat += hours * radiators;
+        if (!accumulated && std::fabs(pump.circuits[0].total - radiators) > 5e-3 * radiators + 1e-3 && ++differing <= 3)
           ADD_FAILURE() << "the state window's heat-pump radiators " << pump.circuits[0].total << " kW, its radiators "
                         << radiators << " kW, " << at;
       }
+      if (accumulated && std::fabs(pumpHeat - radiatorHeat) > 5e-3 * radiatorHeat + 1e-3 && ++differing <= 3)
+        ADD_FAILURE() << "the state window's heat-pump radiators " << pumpHeat << " kWh over the class's hours, its radiators "
+                      << radiatorHeat << " kWh, user day " << week << ", class " << c;
+    }
   EXPECT_EQ(differing, 0) << "classes whose two halves of the state window differ";
 }
 
@@ -1032,6 +1086,7 @@ void ProgramInvariants::HoldBeyondTheMonths() {
     SCOPED_TRACE("peaks from classes with hours");
     ExpectPeaksComeFromClassesWithHours();
     ExpectTheDurationPeakIsOneHoursParts();
+    ExpectTotalPeaksLieBetweenTheirParts();
   }
   {
     SCOPED_TRACE("a unit's production and limit shared over the heating zones");
@@ -1606,6 +1661,84 @@ INSTANTIATE_TEST_SUITE_P(Subjects, ProjectRecords, ::testing::Range<std::size_t>
 
 INSTANTIATE_TEST_SUITE_P(Corpus, ProgramInvariants, ::testing::Range<std::size_t>(0, ProjectCorpus().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) { return ProjectCorpus()[info.param].name; });
+
+// A heat pump accumulating the radiators' heat over the day shares it by each class's own day and
+// night hours: with district heating after it, the radiators' heat the units deliver, and what
+// is left uncovered, is the radiators' need, on every type building (energy in = energy out,
+// to the float sums' rounding). Shared by the day's 10 and 14 hours the units delivered more:
+// the office some 32 kWh, 0.4 % of its radiators' need.
+TEST(HeatPumpAccumulatingTheRadiators, DeliversTheRadiatorsNeedOnEveryTypeBuilding) {
+  for (const char* name : {"OfficeHeatPumpAccumulatingTheRadiators", "SchoolHeatPumpAccumulatingTheRadiators",
+                           "FlatsHeatPumpAccumulatingTheRadiators"}) {
+    SCOPED_TRACE(name);
+    test::StartCorpusProgram();
+    ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(CorpusNamed(name).make());
+    ASSERT_TRUE(RunCurrentProject().ran);
+    const Primärenergi& supply = *MyPrimEnergy();
+    ASSERT_EQ(supply.Unit(1).DayAcc(1), 1);
+    const double need = KWh(YearResult().HeatRad());
+    double delivered = supply.UncoveredHeatEnergy.at(0, 1);
+    for (Integer b = 1; b <= supply.UnitNr; ++b) delivered += supply.Energy(0, 1, 2, b);
+    // The pump gives some of it, the district heating the rest.
+    EXPECT_GT(supply.Energy(0, 1, 2, 1), 0.05 * need);
+    EXPECT_GT(supply.Energy(0, 1, 2, 2), 0.0);
+    EXPECT_NEAR(delivered, need, 2e-5 * need) << "kWh";
+    ResetAllState();
+  }
+}
+
+// The catalogue's heat pump in "COP follows the load": its heating-circuit values are the
+// catalogue's temperatures (a window of 20-65 and rows of 35 and 55), no powers. Read as kW every
+// class load lay below the window, the COP was 0 and the pump gave nothing, with no word. It gives
+// the heat it gives with its COP following the circuit's temperature, the unit those values are
+// in, and says so once, naming itself. With powers of the user's own (a window of 0-100 kW, rows
+// at 2 and 20 kW) the COP follows the load and nothing is said.
+TEST(CatalogueHeatPumpCopFollowingTheLoad, GivesTheHeatOfItsTemperaturesAndSaysSo) {
+  // The pump's heat delivered and electricity bought over the year, kWh.
+  const auto pumpSum = [](Integer quantity) {
+    const Primärenergi& supply = *MyPrimEnergy();
+    double sum = 0.0;
+    for (Integer use = 1; use <= 3; ++use) sum += supply.Energy(0, use, quantity, 1);
+    return sum;
+  };
+  const auto pumpHeat = [&pumpSum] { return pumpSum(2); };
+  const auto made = [](Integer mode) {
+    test::StartCorpusProgram();
+    if (!CorpusNamed("OfficeCatalogueHeatPumpCopFollowingTheLoad").make()) return false;
+    MyPrimEnergy()->Unit(1).EfficencyMode = mode;
+    return true;
+  };
+  ScriptedMessageBoxes boxes;
+  ASSERT_TRUE(made(0));
+  ASSERT_TRUE(RunCurrentProject().ran);
+  const double byTemperature = pumpHeat(), electricityByTemperature = pumpSum(3);
+  ASSERT_GT(byTemperature, 1000.0) << "kWh";
+  ResetAllState();
+
+  ASSERT_TRUE(made(1));
+  // The corpus's program has no language files: the text as a language file gives it.
+  popt().Language().SetStrings(9789, "<9789 %1>");
+  const std::string name = MyPrimEnergy()->Unit(1).Name;
+  RunOutcome run = RunCurrentProject();
+  ASSERT_TRUE(run.ran);
+  EXPECT_NEAR(pumpHeat(), byTemperature, 1e-4 * byTemperature) << "kWh";
+  EXPECT_EQ(run.boxes, std::vector<std::string>{"<9789 " + name + ">"});
+  run = RunCurrentProject();
+  EXPECT_TRUE(run.boxes.empty()) << "told again: " << testing::PrintToString(run.boxes);
+
+  PrimärEnergiUnits& pump = MyPrimEnergy()->Unit(1);
+  pump.HeatCircLowLimit = 0.0f;
+  pump.HeatCircHighLimit = 100.0f;
+  pump.HeatCircLow = 2.0f;
+  pump.HeatCircHigh = 20.0f;
+  run = RunCurrentProject();
+  ASSERT_TRUE(run.ran);
+  EXPECT_TRUE(run.boxes.empty()) << testing::PrintToString(run.boxes);
+  EXPECT_GT(pumpHeat(), 1000.0) << "kWh";
+  EXPECT_GT(std::fabs(pumpSum(3) - electricityByTemperature), 1.0) << "the load's COP is not the temperature's";
+  ResetAllState();
+}
 
 }  // namespace
 }  // namespace qn7

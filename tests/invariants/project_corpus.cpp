@@ -631,6 +631,29 @@ std::vector<CorpusProject> MakeCorpus() {
           return true;
         },
         true);
+  // A heat pump accumulating the radiators' heat over the day besides the catalogue's hot water,
+  // ahead of district heating, on each type building: the accumulated need is shared by each
+  // class's own day and night hours, so the units together deliver the need.
+  for (std::size_t type = 0; type < std::size(kTypes); ++type)
+    Add(c, std::string(kTypes[type].tag) + "HeatPumpAccumulatingTheRadiators",
+        [type] {
+          if (!OnStandardSite(kTypes[type])) return false;
+          GiveSupply(Supply::HeatPumpThenDistrict);
+          PrimärEnergiUnits& pump = MyPrimEnergy()->Unit(1);
+          pump.DayAcc(1) = 1;
+          return pump.DoRad == 1;
+        },
+        true);
+  // The catalogue's ground-source heat pump in "COP follows the load" as the supply window's box
+  // sets it, its heating-circuit values still the catalogue's temperatures.
+  Add(c, "OfficeCatalogueHeatPumpCopFollowingTheLoad",
+      [] {
+        if (!OnStandardSite(kTypes[0])) return false;
+        GiveSupply(Supply::HeatPumpThenDistrict);
+        MyPrimEnergy()->Unit(1).EfficencyMode = 1;
+        return true;
+      },
+      true);
   // District heating limited to 6 kW in every hour, below the office's largest hour (about 8 kW),
   // an electric boiler after it.
   Add(c, "OfficeDistrictHeatingLimitedThenBoiler",

@@ -36,6 +36,7 @@ constexpr int kPowerPageChoiceLimited = 2;
 constexpr int kPowerPageChoiceSolar = 3;
 
 std::string PowerPageText(Integer n) { return popt().Language().Strings(n); }
+constexpr Integer kPowerLimitCaptionText = 8009;
 std::string PowerPageF(Single x) { return Format(x, kPowerPageFormat); }
 bool PowerPageTicked(const FormAccess& f, const char* box) { return f.Value(box) == 1; }
 Single PowerPageNumber(const FormAccess& f, const char* box) { return CSng(NumValue(f.Text(box))); }
@@ -67,6 +68,11 @@ void HeatSupplyDialog::DescribePower() {
     if (corner > c) c = corner;
 
   const bool compressorInput = f.Value(ControlId("LimetedPowerInputType", 0)) != 0;
+  // A heat pump's limit box is named as the power it limits, the other units' as a power.
+  if (f.HasControl("LimetedPowerCap"))
+    f.SetCaption("LimetedPowerCap", u.Heater_TypeNr == 2 ? HeatPumpPowerLimitCaption(!compressorInput,
+                                                                                      PowerPageNumber(f, "LimetedPowerInputTypeData"))
+                                                         : PowerPageText(kPowerLimitCaptionText));
   Single pc = 0.0f;
   if (compressorInput) {
     pc = u.LimitedPower;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/case_months.h"
+#include "calc/cooling_classification.h"
 #include "calc/mean_u_value.h"
 #include "economy/measures/analysis_results.h"
 #include "model/economy/tariff_cost.h"
@@ -128,15 +129,25 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {
   const Single A = Bv().Bv_Totalyta;
   double el = static_cast<double>(Year(ResultPart::LightPart)) + Year(ResultPart::AuxPart) + Year(ResultPart::ExtraEl) +
               Year(ResultPart::FanPart);
-  double elP = static_cast<double>(Peak(ResultPart::LightPart)) + Peak(ResultPart::AuxPart) + Peak(ResultPart::ExtraEl) +
-               Peak(ResultPart::FanPart);
+  // Each power billed is the largest hour's of its parts together, as the record's totals hold
+  // them: the building's parts hold one power through a day part, the chillers' the hour that
+  // draws most of both.
+  ResultatClass& r = YearResult();
+  double elP = 0.0, coolElP = 0.0, bothP = 0.0;
+  for (int p = 1; p <= 2; ++p) {
+    const double building = static_cast<double>(r.LightPart().Eff(p)) + r.AuxPart().Eff(p) + r.ExtraEl().Eff(p) +
+                            r.FanPart().Eff(p);
+    const double chillers = ChillerElectricityOfTotal(r, p);
+    elP = std::max(elP, building);
+    coolElP = std::max(coolElP, chillers);
+    bothP = std::max(bothP, building + chillers);
+  }
   analysis::EnergiResult(a, kCarrierBuildingEl, i) = Scaled(el, A);
   a.EffektResult(kCarrierBuildingEl, i) = Scaled(elP, A);
   const double coolEl = static_cast<double>(Year(ResultPart::CoolMachWaterEl)) + Year(ResultPart::CoolMachEl);
-  const double coolElP = static_cast<double>(Peak(ResultPart::CoolMachWaterEl)) + Peak(ResultPart::CoolMachEl);
   if (electricCooling) {
     el += coolEl;
-    elP += coolElP;
+    elP = bothP;
   }
   // The building's own solar cells, old or put up by a measure, lower what it buys in every case
   // alike, so a case is not credited with cells the building had before it, and a package keeps

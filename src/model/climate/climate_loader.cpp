@@ -961,22 +961,16 @@ SyntheticClimateYear HoursOfTestYear(const SVEBY16_ClimateClass& testYear) {
   return year;
 }
 
-// Within this of its reference station a test year was made where the station stands, degrees.
-constexpr Single kAtTheStation = 0.01f;
-
-// The reference station's curves hold the sun of the station's year at the station's place: the
-// beam each surface takes of the horizontal's follows the sun's height there. A test year made
-// away from its station (Kiruna's hours, 1.25 degrees north of Jokkmokk's station) takes the
-// curves of its own hours at the place they were made, as a climate file of that year would hold
-// them, so that the windows, the walls and every other reader of the curves take the sun where
-// the year's sun stood. Made at the station's place, the station's curves stay.
+// The reference station's curves hold the sun of the station's reference year, not of the test
+// year: fitted to other hours, they give a facade some 4-5 % more or less sun than the test
+// year's own hours, and a year made away from its station (Kiruna's hours, 1.25 degrees north of
+// Jokkmokk's station) takes the sun of another place too. Every test year takes the curves of its
+// own hours at the place they were made, as a climate file of that year would hold them, so that
+// the windows, the walls and every other reader of the curves take the year's own sun.
 void TakeTheTestYearsOwnCurves(ClimateClass& climate, ClimateTables& t) {
   const SVEBY16_ClimateClass* testYear = climate.D().TestYear();
   const std::optional<YearPlace> made = climate.D().PlaceOfTheRun();
   if (testYear == nullptr || !made) return;
-  if (std::fabs(made->latitude - climate.Latitude) < kAtTheStation &&
-      std::fabs(made->longitude - climate.Longitude) < kAtTheStation)
-    return;
   t.Kv_SolarCoef = SolarCurvesOfYear(HoursOfTestYear(*testYear), made->latitude, made->longitude);
   t.Kv_SolarTableVersion = 111;
   t.Kv_SolarCoefOfTestYear = true;

@@ -79,6 +79,12 @@ const std::string* PrimEnergyDataUnitBlockUnit::FindParam(std::string_view PName
   return nullptr;
 }
 
+std::optional<Single> PrimEnergyDataUnitBlockUnit::ParamIfAny(std::string_view PName) const {
+  for (int i = IndexStart; i <= IndexStop; ++i)
+    if (ShortPreText(i) == PName) return Data_[static_cast<std::size_t>(i)];
+  return std::nullopt;
+}
+
 bool PrimEnergyDataUnitBlockUnit::ReadParam(std::string_view PName, Single& value) const {
   const std::string* found = FindParam(PName);
   if (found == nullptr) return false;

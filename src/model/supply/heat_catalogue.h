@@ -21,6 +21,7 @@
 // delivery flags must be whole numbers; all are rounded half to even into 16 bits.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,8 @@ class PrimEnergyDataUnitBlockUnit {
   // message listing the set's names, leaves `value` as it was and gives false.
   bool ReadParam(std::string_view PName, Single& value) const;
   bool ReadParam(std::string_view PName, Integer& value) const;
+  // The value of the parameter named exactly PName, or nothing, without a message.
+  std::optional<Single> ParamIfAny(std::string_view PName) const;
 
   // Raw fields 1..Count of a fuel or heater line; field 1 is also the name.
   void ReadDataRaw(const CatalogueLine& TextParts, Integer Count);

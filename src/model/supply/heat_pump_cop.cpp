@@ -177,6 +177,7 @@ Integer PrimärEnergiUnits::CalcHeatPumpCOPAll(Integer /*unused*/, const Integer
     const Integer T = classIndex;
     CheckSubscript(T, kClassMin, kClassMax);
     RunTables& run = runTables();
+    const Integer mode = CopModeInUse();
     for (Integer p = 1; p <= 2; ++p) {
       const Single tOut = run.Kv_DayPartTemp.at(p, T);
       if (tOut < OutdoorTempMin || tOut > OutdoorTempMax) {
@@ -187,7 +188,7 @@ Integer PrimärEnergiUnits::CalcHeatPumpCOPAll(Integer /*unused*/, const Integer
       FuelCO2 = HeatCatalogue().Fuels.Unit(kElectricityFuel).FuelsCO2();
       BrineTemp = InterpolateLinear(tOut, OutdoorTempLow, OutdoorTempHigh, SysTempBrineLow, SysTempBrineHigh);
       run.ClassBrineTemp[T] = BrineTemp;
-      if (EfficencyMode == 0 || EfficencyMode == 2) {
+      if (mode == 0 || mode == 2) {
         for (Integer k = 1; k <= 3; ++k) {
           HeatCircTemp(k) = InterpolateLinear(tOut, OutdoorTempLow, OutdoorTempHigh, SysTempHeatCircLow(k),
                                               SysTempHeatCircHigh(k));
@@ -200,9 +201,9 @@ Integer PrimärEnergiUnits::CalcHeatPumpCOPAll(Integer /*unused*/, const Integer
         for (Integer k = 1; k <= 3; ++k) COPResAll(p, k) = 0.0f;
         continue;
       }
-      if (EfficencyMode == 0) {
+      if (mode == 0) {
         HpCopByCircuitTemp(*this, p);
-      } else if (EfficencyMode == 2) {
+      } else if (mode == 2) {
         HpCopByPowerAdvanced(*this, p, T, demand);
       } else {
         HpCopByPower(*this, p, T, demand);

@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "common/numeric_helpers.h"
+#include "runtime/convert.h"
 #include "model/supply/production_unit.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
 
 namespace qn7 {
 
@@ -105,6 +108,13 @@ Single PrimärEnergiUnits::GetHeatPumpYearFactor(Single gate, Single /*unused*/,
   const double carnot = std::abs(lift) < minLift ? HpDetailDivide(supplyTemp + kHpKelvin, minLift)
                                                  : HpDetailDivide(supplyTemp + kHpKelvin, lift);
   return static_cast<Single>(HpDetailDivide(SEffi, carnot));
+}
+
+std::string HeatPumpPowerLimitCaption(bool heatAtHeatingFactor, Single heatingFactor) {
+  constexpr Integer kCompressorLimitText = 9786, kHeatLimitText = 9787;
+  const Language& texts = popt().Language();
+  if (!heatAtHeatingFactor) return texts.Strings(kCompressorLimitText);
+  return Replace(texts.Strings(kHeatLimitText), "%1", CStr(heatingFactor));
 }
 
 }  // namespace qn7

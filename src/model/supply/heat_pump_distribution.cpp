@@ -19,9 +19,14 @@ Single HpDistribDivide(Single a, Single b) {
   return a / b;
 }
 
-// The day mean of a kind's need, given to both parts of day (10 hours day, 14 night).
-void HpAccumulateOverDay(DemandMatrix& need, Integer k) {
-  const Single mean = (14.0f * need(2, k) + 10.0f * need(1, k)) / 24.0f;
+// The mean of a kind's need over the class's own hours of the day and the night part, given to
+// both parts of day: what the parts deliver at it over their hours is the need. The class's hours
+// are seldom 10 : 14, the day's, and that day's mean made heat or lost it. A class without hours
+// books nothing; the day's own parts weigh its mean then.
+void HpAccumulateOverDay(DemandMatrix& need, Integer k, const PrimärEnergiUnits::DayPartValues& hours) {
+  const Single day = hours(1) > 0.0f ? hours(1) : 0.0f, night = hours(2) > 0.0f ? hours(2) : 0.0f;
+  const Single mean = day + night > 0.0f ? (night * need(2, k) + day * need(1, k)) / (day + night)
+                                         : (14.0f * need(2, k) + 10.0f * need(1, k)) / 24.0f;
   need(1, k) = mean;
   need(2, k) = mean;
 }
@@ -146,27 +151,27 @@ void HpHeatPairAlone(const PrimärEnergiUnits& u, Integer d, Single& PowerLeft, 
 
 }  // namespace
 
-void PrimärEnergiUnits::AccumulateOverDay(DemandMatrix& need) const {
+void PrimärEnergiUnits::AccumulateOverDay(DemandMatrix& need, const DayPartValues& classHours) const {
   if (Connect == 12) {
     if (DayAcc(1) == 1 || DayAcc(2) == 1) {
-      HpAccumulateOverDay(need, 1);
-      HpAccumulateOverDay(need, 2);
+      HpAccumulateOverDay(need, 1, classHours);
+      HpAccumulateOverDay(need, 2, classHours);
     }
-    if (DayAcc(3) == 1) HpAccumulateOverDay(need, 3);
+    if (DayAcc(3) == 1) HpAccumulateOverDay(need, 3, classHours);
   } else if (Connect == 123) {
     // The radiators' setting decides for all three kinds heated together.
     if (DayAcc(1) == 1)
-      for (Integer k = 1; k <= 3; ++k) HpAccumulateOverDay(need, k);
+      for (Integer k = 1; k <= 3; ++k) HpAccumulateOverDay(need, k, classHours);
   } else {
     for (Integer k = 1; k <= 3; ++k)
-      if (DayAcc(k) == 1) HpAccumulateOverDay(need, k);
+      if (DayAcc(k) == 1) HpAccumulateOverDay(need, k, classHours);
   }
 }
 
 void PrimärEnergiUnits::DistrubHeatPump(Integer PowerLimited, const DayPartValues& PowerAvailable,
                                         Single /*NeedTotal*/, Single EnergyDivisor, const PriorTable& prior,
                                         DemandMatrix& NeedLeft, DemandMatrix& HeatGiven, DemandMatrix& FuelAmount,
-                                        Single /*spare*/) {
+                                        const DayPartValues& classHours) {
   Single PowerLeft[3] = {0.0f, PowerAvailable(1), PowerAvailable(2)};
   // The sum of the table is a 16-bit count, as the unit stores it.
   int count = 0;
@@ -190,7 +195,7 @@ void PrimärEnergiUnits::DistrubHeatPump(Integer PowerLimited, const DayPartValu
       COPLowest[d] = lowest;
     }
   }
-  AccumulateOverDay(NeedLeft);
+  AccumulateOverDay(NeedLeft, classHours);
 
   HpZeroPart(HeatGiven, FuelAmount, 1);
   HpZeroPart(HeatGiven, FuelAmount, 2);

@@ -5,11 +5,17 @@
 #include <cmath>
 
 #include "runtime/hot_inline.h"
+#include "runtime/convert.h"
 #include "runtime/runtime_error.h"
+#include "common/program_context.h"
 #include "model/input/month_distrub_input.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
+#include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
+#include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
 
 namespace qn7 {
 
@@ -76,6 +82,18 @@ struct ZonePowers {
     ++zones;
   }
 };
+
+// "COP follows the load" on a pump whose heating-circuit values are its catalogue row's
+// temperatures: read as powers every class load lay below the window, the COP was 0 and the pump
+// gave nothing, without a word. Its COP follows the circuit's temperature, and the user is told
+// once (a case of an analysis tells nothing).
+constexpr Integer kLoadCopWithoutPowersText = 9789;
+void TakeTheLoadCopsUnits(PrimärEnergiUnits& unit) {
+  unit.LoadCopWithoutPowers = unit.LoadModeHoldsCatalogueTemperatures(HeatCatalogue());
+  if (!unit.LoadCopWithoutPowers || unit.LoadCopWithoutPowersTold || InSideRun()) return;
+  unit.LoadCopWithoutPowersTold = true;
+  MsgBox(Replace(popt().Language().Strings(kLoadCopWithoutPowersText), "%1", unit.Name), vbOKOnly + vbInformation);
+}
 
 // A cell below 0 is rounding in the units' sharing, not heat given back.
 Single AccUncovered(Single v) { return v > 0.0f ? v : 0.0f; }
@@ -458,6 +476,7 @@ void Primärenergi::ClearEnergy() {
     }
     unit.PowerMaxZero();
     if (unit.Heater_TypeNr == kAccHeatPumpType) {
+      TakeTheLoadCopsUnits(unit);
       switch (unit.LimitedPowerType) {
         case 0:
           unit.LimitedPowerTemp = unit.LimitedPower;

@@ -140,6 +140,9 @@ class PrimärEnergiUnits {
   Integer Limited = 0;
   Single LimitedPower = 0.0f;  // kW
   Single LimitedPowerTemp = 0.0f;
+  // What a heat pump's LimitedPower limits: 0 the compressor's power, 1 the heat it gives at the
+  // heating factor LimitedPowerTypeData, which limits the compressor to LimitedPower over that
+  // factor (the catalogue's pumps take 3): at a better factor the pump gives more heat than typed.
   Integer LimitedPowerType = 0;
   Single LimitedPowerTypeData = 0.0f;
   Single LimitedPowerSource = 0.0f;
@@ -309,6 +312,19 @@ class PrimärEnergiUnits {
   Single LimetedSourcePowerValue_v = 0.0f;
   Single LimetedSourcePowerValue_s = 0.0f;
   Integer EfficencyMode = 0;
+  // "COP follows the load" (EfficencyMode 1) reads the heating circuit's window and rows as total
+  // powers, kW. A catalogue pump's are its catalogue row's heating-circuit temperatures, which no
+  // load is "below" as a power: set at a run's start, its COP then follows the circuit's
+  // temperature, the unit they are in (CopModeInUse). Not stored.
+  bool LoadCopWithoutPowers = false;
+  // Whether the user has been told the pump has no powers for the load mode (once per unit).
+  bool LoadCopWithoutPowersTold = false;
+  Integer CopModeInUse() const {
+    return LoadCopWithoutPowers && EfficencyMode != 0 && EfficencyMode != 2 ? 0 : EfficencyMode;
+  }
+  // In the load mode with the heating circuit's window and rows (HeatCircLowLimit, HeatCircHighLimit,
+  // HeatCircLow, HeatCircHigh) still those of its catalogue COP row: temperatures, no powers.
+  bool LoadModeHoldsCatalogueTemperatures(const PrimEnergyData& catalogue) const;
   Single PartOfSourceHeat = 0.0f;
   Single HeatFromSourceNeed = 0.0f;
   Single HeatFromSourceMax = 0.0f;
@@ -557,13 +573,15 @@ class PrimärEnergiUnits {
   Integer CalcHeatPumpCOPone(Integer part, Integer flag, Integer classIndex);
   // The heat pump's share of the remaining demand of one class: HeatGiven, FuelAmount (the
   // electricity, heat / EnergyDivisor / COP) and NeedLeft, within the compressor power available
-  // per part of day. NeedTotal and the last argument are not read.
+  // per part of day; classHours are the class's hours of each part of day (Kv_UserDayHours),
+  // which weigh the accumulated demand. NeedTotal is not read.
   void DistrubHeatPump(Integer PowerLimited, const DayPartValues& PowerAvailable, Single NeedTotal,
                        Single EnergyDivisor, const PriorTable& prior, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
-                       DemandMatrix& FuelAmount, Single spare = 0.0f);
+                       DemandMatrix& FuelAmount, const DayPartValues& classHours);
   // The demand of the kinds whose heat is accumulated over the day (by DayAcc and the work mode)
-  // as the day's mean in both parts of day: what the heat pump is asked for in each part.
-  void AccumulateOverDay(DemandMatrix& need) const;
+  // as its mean over the class's hours of both parts of day: what the heat pump is asked for in
+  // each part, the same heat over the class's hours as the demand.
+  void AccumulateOverDay(DemandMatrix& need, const DayPartValues& classHours) const;
   // The coverage rules of one part of day d; PowerLeft is the compressor power left in it.
   void DistrubHeatPumpXCX(Integer Kind, Integer d, Integer PriorValue, bool& open, Single& PowerLeft,
                           Single EnergyDivisor, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
@@ -647,5 +665,9 @@ class PrimärEnergiUnits {
   void CalcSolarCollectorShare(Integer T, Single EnergyDivisor, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                                DemandMatrix& FuelAmount, Single& SolarSurplus);
 };
+
+// The caption of a heat pump's typed power limit, naming the power it limits: the compressor's,
+// or the heat at the heating factor given.
+std::string HeatPumpPowerLimitCaption(bool heatAtHeatingFactor, Single heatingFactor);
 
 }  // namespace qn7

@@ -47,7 +47,7 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
                                           DemandMatrix& FuelAmount) {
   FixedTable<Single, DayPart> capacity{};
   const Single startCapacity =
-      EfficencyMode == 1 && LimitedPowerTemp > LimetedSourcePowerValue ? LimetedSourcePowerValue : LimitedPowerTemp;
+      CopModeInUse() == 1 && LimitedPowerTemp > LimetedSourcePowerValue ? LimetedSourcePowerValue : LimitedPowerTemp;
   capacity(1) = startCapacity;
   capacity(2) = startCapacity;
 
@@ -58,6 +58,8 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
   };
   DemandMatrix load = NeedLeft;
   updateCop(load);
+  DayPartValues classHours{};
+  for (int p = 1; p <= 2; ++p) classHours(p) = runTables().Kv_UserDayHours.at(p, T);
   if (HeatPumpPowerLimit(1) < 1e20f) {
     capacity(1) = HeatPumpPowerLimit(1);
     capacity(2) = HeatPumpPowerLimit(2);
@@ -69,14 +71,14 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
     // The source gives what the pump gives in each part of day, and that is the load as the day's
     // accumulation moves it between the parts, of every use the pump serves.
     DemandMatrix given = NeedLeft;
-    AccumulateOverDay(given);
+    AccumulateOverDay(given, classHours);
     const bool served[4] = {false, DoRad == 1, DoVent == 1, DoWater == 1};
     for (int p = 1; p <= 2; ++p) {
       Single source = SourceHeatOf(p, given);
       if (!(source > limit)) continue;
       if (!(limit > kCalcNoSourceHeat)) {
         for (int k = 1; k <= 3; ++k) load(p, k) = 0.0f;
-        if (EfficencyMode == 1) updateCop(load);
+        if (CopModeInUse() == 1) updateCop(load);
         capacity(p) = 0.0f;
         continue;
       }
@@ -92,7 +94,7 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
           load(p, k) = factor * NeedLeft(p, k);
           scaled(p, k) = factor * given(p, k);
         }
-        if (EfficencyMode == 1) updateCop(load);
+        if (CopModeInUse() == 1) updateCop(load);
         source = SourceHeatOf(p, scaled);
       }
       Single compressor = 0.0f;
@@ -109,7 +111,7 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
     return drawn;
   };
   const DemandMatrix asked = NeedLeft;
-  DistrubHeatPump(1, capacity, NeedTotal, EnergyDivisor, Prior, NeedLeft, HeatGiven, FuelAmount, EnergyDivisor);
+  DistrubHeatPump(1, capacity, NeedTotal, EnergyDivisor, Prior, NeedLeft, HeatGiven, FuelAmount, classHours);
   if (sourceLimited) {
     // Where the priorities sent the compressor's power to the uses that draw most from the
     // source, the compressor gets less, the priorities still deciding whom it serves.
@@ -125,7 +127,7 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
       }
       if (!over) break;
       NeedLeft = asked;
-      DistrubHeatPump(1, capacity, NeedTotal, EnergyDivisor, Prior, NeedLeft, HeatGiven, FuelAmount, EnergyDivisor);
+      DistrubHeatPump(1, capacity, NeedTotal, EnergyDivisor, Prior, NeedLeft, HeatGiven, FuelAmount, classHours);
     }
     // What is left over the limit is less of every use; the rest goes on to the next unit.
     for (int p = 1; p <= 2; ++p) {

@@ -1,4 +1,6 @@
 // A production unit takes the standard values of one heater of the heat-production catalogue.
+#include <optional>
+
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 #include "model/supply/heat_catalogue.h"
@@ -42,6 +44,22 @@ constexpr NamedField kSolarFields[] = {
 };
 
 }  // namespace
+
+bool PrimärEnergiUnits::LoadModeHoldsCatalogueTemperatures(const PrimEnergyData& catalogue) const {
+  if (EfficencyMode == 0 || EfficencyMode == 2) return false;
+  if (COPMenyNr != 3 && COPMenyNr != 4 && COPMenyNr != 6) return false;
+  if (COPMenyNr < catalogue.COPs.IndexStart || COPMenyNr > catalogue.COPs.IndexStop) return false;
+  const PrimEnergyDataUnitBlockUnit& row = catalogue.COPs.Unit(COPMenyNr);
+  static constexpr NamedField kCircuit[] = {{"HeatCircLowLimit", &PrimärEnergiUnits::HeatCircLowLimit},
+                                            {"HeatCircHighLimit", &PrimärEnergiUnits::HeatCircHighLimit},
+                                            {"HeatCircLow", &PrimärEnergiUnits::HeatCircLow},
+                                            {"HeatCircHigh", &PrimärEnergiUnits::HeatCircHigh}};
+  for (const NamedField& p : kCircuit) {
+    const std::optional<Single> catalogued = row.ParamIfAny(p.name);
+    if (!catalogued || *catalogued != this->*p.field) return false;
+  }
+  return true;
+}
 
 Integer PrimärEnergiUnits::SetStandardValues(PrimEnergyData& catalogue, Integer heaterRow) {
   try {

@@ -20,6 +20,7 @@ namespace {
 constexpr Integer kHeatPumpIdentityText = 5378;
 constexpr Integer kHeatPumpKindText = 5291;
 constexpr Integer kHeatPumpEnergyText = 5375;
+constexpr Integer kHeatPumpCompressorLimitText = 9788;
 constexpr double kHeatPumpLeftCm = 1.6;
 constexpr double kHeatPumpTopCm = 4.5;
 constexpr double kHeatPumpGapCm = 0.1;
@@ -240,11 +241,18 @@ void PrintPrimEnergyHeatPump::DrawData(const PrimärEnergiUnits& unit, Integer n
   };
   set("Identitet", HeatPumpText(kHeatPumpIdentityText) + " " + CStr(nr));
   set("NameX", HeatPumpText(kHeatPumpKindText) + " " + unit.Name);
+  // The limit named as the power it limits; given as heat at a heating factor, the compressor's
+  // power it comes to beneath it, the power the pump is held to (at a better factor it gives more
+  // heat than typed).
+  const bool heatAtFactor = unit.LimitedPowerType == 1;
+  set("LimetedPowerCap", HeatPumpPowerLimitCaption(heatAtFactor, unit.LimitedPowerTypeData), 0);
   set("LimetedPower", CStr(unit.LimitedPower), 0);
-  const bool secondLimit = unit.LimitedPowerType != 0;
-  set("LimetedPowerCap", HeatPumpText(secondLimit ? 7351 : 7350), 1);
-  set("LimetedPower", secondLimit ? CStr(unit.LimitedPowerTypeData) : std::string(), 1);
-  set("LimetedPowerSort", HeatPumpText(secondLimit ? 7353 : 7352));
+  set("LimetedPowerSort", HeatPumpText(7352));
+  set("LimetedPowerCap", HeatPumpText(heatAtFactor ? kHeatPumpCompressorLimitText : 7350), 1);
+  set("LimetedPower",
+      heatAtFactor ? CStr(unit.LimitedPowerTypeData > 0.0f ? unit.LimitedPower / unit.LimitedPowerTypeData : 0.0f) + " kW"
+                   : std::string(),
+      1);
   set("UMinDt", CStr(unit.UMinDt));
   set("NoLoEff", CStr(unit.NoLoEff));
   set("OutdoorTempMin", CStr(unit.OutdoorTempMin));

@@ -152,6 +152,30 @@ TEST_F(HeatSupplyPowerTest, TheDescriptionGivesHeatAndCompressorPowerAtTheBestCo
   }
 }
 
+// A heat pump's limit box says which power it limits, as the option beside it is chosen: the
+// compressor's, or the heat at the heating factor typed (the catalogue's pumps: 3), which holds
+// the compressor to the limit over that factor. Another unit's box stays "Max effekt".
+TEST_F(HeatSupplyPowerTest, AHeatPumpsLimitBoxNamesThePowerItLimits) {
+  for (const HeatSupplyRole role : {HeatSupplyRole::EnergiTillforsel_2, HeatSupplyRole::EnergiTillforsel}) {
+    SCOPED_TRACE(role == HeatSupplyRole::EnergiTillforsel ? "older" : "newer");
+    HeatSupplyDialog& d = Open(role);
+    PrimärEnergiUnits& u = Edit();
+    u.Heater_TypeNr = 2;
+    u.LimitedPower = 10.0f;
+    form->SetText("LimetedPowerInputTypeData", "3");
+    form->At(ControlId("LimetedPowerInputType", 0)).value = -1;
+    d.DescribePower();
+    EXPECT_EQ(form->Caption("LimetedPowerCap"), "Max kompressoreffekt");
+    form->At(ControlId("LimetedPowerInputType", 0)).value = 0;
+    form->At(ControlId("LimetedPowerInputType", 1)).value = -1;
+    d.DescribePower();
+    EXPECT_EQ(form->Caption("LimetedPowerCap"), "Max värmeeffekt vid värmefaktor 3");
+    u.Heater_TypeNr = 1;
+    d.DescribePower();
+    EXPECT_EQ(form->Caption("LimetedPowerCap"), "Max effekt");
+  }
+}
+
 TEST_F(HeatSupplyPowerTest, TheOlderWindowConvertsTheTypedLimitAndWarnsOnTheSummerLabel) {
   HeatSupplyDialog& d = Open(HeatSupplyRole::EnergiTillforsel);
   struct Case {

@@ -41,13 +41,27 @@ class HeatPumpDistributionTest : public test::StateTest {
       need_(d, 3) = n.k3;
     }
   }
-  void Run(Single power, Single divisor = 1.0f) {
+  // The class's hours 10 by day and 14 by night unless a test gives its own.
+  // Kind k alone, accumulated over the day, at COP 3 in work mode 1: its need by day and by night.
+  void AccumulatedAlone(Integer k, Single day, Single night) {
+    SetUp();
+    unit_.Connect = 1;
+    unit_.DayAcc(k) = 1;
+    prior_(1, k) = 1;
+    Cops({3, 3, 3});
+    need_(1, k) = day;
+    need_(2, k) = night;
+  }
+  void Run(Single power, Single divisor = 1.0f, Single dayHours = 10.0f, Single nightHours = 14.0f) {
     PrimärEnergiUnits::DayPartValues available{};
     available(1) = power;
     available(2) = power;
+    PrimärEnergiUnits::DayPartValues hours{};
+    hours(1) = dayHours;
+    hours(2) = nightHours;
     heat_.Fill(-7.0f);  // every output must be written
     fuel_.Fill(-7.0f);
-    unit_.DistrubHeatPump(1, available, 0.0f, divisor, prior_, need_, heat_, fuel_, divisor);
+    unit_.DistrubHeatPump(1, available, 0.0f, divisor, prior_, need_, heat_, fuel_, hours);
   }
   void ExpectPart(Integer d, HpKinds heat, HpKinds left, const std::string& what) {
     SCOPED_TRACE(what + ", part " + std::to_string(d));
@@ -147,17 +161,38 @@ TEST_F(HeatPumpDistributionTest, DayAccumulationGivesBothPartsTheDayMean) {
   // (14 x 34 + 10 x 10) / 24 = 24 in both parts. Without power nothing is covered; 2 kW at
   // COP 3 cover 6 of the 24.
   for (const Single power : {0.0f, 2.0f}) {
-    SetUp();
-    unit_.Connect = 1;
-    unit_.DayAcc(3) = 1;
-    prior_(1, 3) = 1;
-    Cops({3, 3, 3});
-    need_(1, 3) = 10.0f;
-    need_(2, 3) = 34.0f;
+    AccumulatedAlone(3, 10.0f, 34.0f);
     Run(power);
     const Single left = power == 0.0f ? 24.0f : 18.0f;
     EXPECT_FLOAT_EQ(need_(1, 3), left) << power;
     EXPECT_FLOAT_EQ(need_(2, 3), left) << power;
+  }
+}
+
+// The accumulated need is shared by the class's own hours of the day and the night part, so the
+// heat the two parts deliver over their hours is the class's need: energy in = energy out.
+// Radiators accumulated (connect 1, radiators alone, COP 3, ample power), need 10 kW by day and
+// 34 by night. Hours (day, night) -> the mean both parts get:
+//   (10, 14): (10 x 10 + 14 x 34) / 24 = 24, need 100 + 476 = 576 kWh = 24 x 24;
+//   (3, 21): (30 + 714) / 24 = 31, 744 kWh; 10 : 14 would give 24 x 24 = 576, 168 kWh short;
+//   (40, 2): (400 + 68) / 42 = 11.142857, 468 kWh; 10 : 14 would give 24 x 42 = 1008, 540 made;
+//   (0, 5): only the night counts, 34; (7, 0): only the day, 10.
+TEST_F(HeatPumpDistributionTest, DayAccumulationDeliversTheNeedOverTheClasssOwnHours) {
+  const struct {
+    Single day, night, mean;
+  } cases[] = {{10.0f, 14.0f, 24.0f}, {3.0f, 21.0f, 31.0f}, {40.0f, 2.0f, 468.0f / 42.0f},
+               {0.0f, 5.0f, 34.0f}, {7.0f, 0.0f, 10.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.day << " day hours, " << c.night << " night hours");
+    AccumulatedAlone(1, 10.0f, 34.0f);
+    const double asked = 10.0 * c.day + 34.0 * c.night;
+    Run(1000.0f, 1.0f, c.day, c.night);
+    EXPECT_NEAR(heat_(1, 1), c.mean, 1e-4);
+    EXPECT_NEAR(heat_(2, 1), c.mean, 1e-4);
+    const double delivered = static_cast<double>(heat_(1, 1)) * c.day + static_cast<double>(heat_(2, 1)) * c.night;
+    EXPECT_NEAR(delivered, asked, 1e-5 * asked);
+    EXPECT_NEAR(need_(1, 1), 0.0f, 1e-5);
+    EXPECT_NEAR(need_(2, 1), 0.0f, 1e-5);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/supply/production_unit.h"
+#include "runtime/convert.h"
 #include "printing/printout_fixture.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
@@ -50,6 +51,9 @@ TEST_F(HeatPumpPage, TheValuesFollowTheUnit) {
   page.DrawData(u, 3);
   EXPECT_EQ(Caption("Identitet"), T(5378) + " 3");
   EXPECT_EQ(Caption("NameX"), T(5291) + " Berg");
+  // The limit named as the power it limits: the compressor's (limit type 0).
+  ASSERT_FALSE(T(9786).empty());
+  EXPECT_EQ(Caption("LimetedPowerCap", 0), T(9786));
   EXPECT_EQ(Caption("LimetedPower", 0), "8");
   EXPECT_EQ(Caption("LimetedPowerCap", 1), T(7350));
   EXPECT_EQ(Caption("LimetedPower", 1), "");
@@ -65,9 +69,14 @@ TEST_F(HeatPumpPage, TheValuesFollowTheUnit) {
   u.FuelNr = 4;
   u.Energy = 10;
   page.DrawData(u, 3);
-  EXPECT_EQ(Caption("LimetedPowerCap", 1), T(7351));
-  EXPECT_EQ(Caption("LimetedPower", 1), "6");
-  EXPECT_EQ(Caption("LimetedPowerSort"), T(7353));
+  // 8 kW of heat at heating factor 6: the compressor is held to 8 / 6 = 1.333 kW. The factor is
+  // no further power limit, as the page printed it ("Further power limit 6").
+  EXPECT_EQ(Caption("LimetedPowerCap", 0), Replace(T(9787), "%1", "6"));
+  EXPECT_NE(T(9787).find("%1"), std::string::npos);
+  EXPECT_EQ(Caption("LimetedPower", 0), "8");
+  EXPECT_EQ(Caption("LimetedPowerCap", 1), T(9788));
+  EXPECT_EQ(Caption("LimetedPower", 1), "1.333333 kW");
+  EXPECT_EQ(Caption("LimetedPowerSort"), T(7352));
   EXPECT_EQ(Caption("FuelEnergyLabel"), T(5375));
   EXPECT_EQ(Caption("FuelEnergySort"), "[kWh/kWh el]");
 }
