@@ -36,7 +36,6 @@
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
-#include "runtime/chunked_fill.h"
 #include "runtime/codepage.h"
 #include "runtime/date.h"
 #include "runtime/decimal_digits.h"
@@ -688,7 +687,7 @@ bool SolarcellDetailedClass::SameAsDistributed(Integer Unit, Integer i) {
   if (same && production != nullptr &&
       std::memcmp(production->data(), collected_.data(), sizeof collected_) == 0)
     return true;
-  CopyBytesInPieces(distributedProduction_.MadeWhole(place).data(), collected_.data(), sizeof collected_);
+  distributedProduction_.MadeWhole(place) = collected_;
   return false;
 }
 
@@ -861,7 +860,7 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
       }
     }
     Single* const first = rows.data() + RowAt(m, N + 1, 1);
-    ZeroInPieces(first, first + static_cast<std::size_t>(kDays - N) * 2 * kChannels);
+    std::fill_n(first, static_cast<std::size_t>(kDays - N) * 2 * kChannels, 0.0f);
   }
   rowsUnits_.count = std::min(electricUnits_.size(), rowsUnits_.units.size());
   std::copy_n(electricUnits_.begin(), rowsUnits_.count, rowsUnits_.units.begin());
@@ -869,7 +868,7 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
   made.toKilowatt = toKilowatt;
   made.year = year;
   made.units = demandUnits_;
-  CopyBytesInPieces(made.temp.data(), temp_.data(), sizeof temp_);
+  made.temp = temp_;
   made.user.KeepPowersOf(InternalUser);
   made.valid = true;
 }
@@ -1267,16 +1266,7 @@ bool AnyAboveZero24(const Single* values) {
 
 // Clears channels -1..100 of the row whose channel 0 it is given.
 void ClearChannels(Single* channel0) {
-  // Four at a time, kept apart so that no compiler joins them into one fill: the C library or the
-  // compiler would fill the row with a string instruction, which callgrind, by which a run's
-  // cost is measured, counts once a word.
-  Single* const row = channel0 - 1;
-  static_assert(SolarcellDetailedClass::kChannels == 25 * 4 + 2);
-  const Four zero{};
-  [&]<int... i>(std::integer_sequence<int, i...>) {
-    ((std::memcpy(row + 4 * i, &zero, sizeof zero), KeepPiecesApart(row)), ...);
-  }(std::make_integer_sequence<int, 25>());
-  row[100] = row[101] = 0.0f;
+  std::fill_n(channel0 - 1, SolarcellDetailedClass::kChannels, 0.0f);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -29,7 +30,6 @@
 
 #include "model/climate/year_place.h"
 #include "platform/paged_storage.h"
-#include "runtime/chunked_fill.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -75,22 +75,9 @@ TablePtr<Table> NewTable(bool zeroed) {
     storage = std::malloc(sizeof(Table));
   if (storage == nullptr) throw std::bad_alloc();
   if constexpr (sizeof(Table) < kPagedTableBytes)
-    if (zeroed) ZeroInPieces(static_cast<unsigned char*>(storage), static_cast<unsigned char*>(storage) + sizeof(Table));
+    if (zeroed) std::memset(storage, 0, sizeof(Table));
   return TablePtr<Table>(static_cast<Table*>(storage));
 }
-
-// A member of plain numbers that starts at 0, zeroed in pieces: the compiler zeroes a large
-// member with one fill, which callgrind, by which a run's cost is measured, counts once a byte,
-// and a fresh calculation object holds some 100 kB of them.
-template <class Plain>
-struct ZeroedInPieces : Plain {
-  static_assert(std::is_trivially_default_constructible_v<Plain> && std::is_trivially_copyable_v<Plain>);
-  ZeroedInPieces() noexcept {
-    auto* bytes = reinterpret_cast<unsigned char*>(static_cast<Plain*>(this));
-    ZeroInPieces(bytes, bytes + sizeof(Plain));
-  }
-  using Plain::operator=;
-};
 
 // Tables of a place or unit index made on first use (a building without solar cells makes none
 // of them, one with a unit the few it uses), copied deeply with their holder; a table never made
@@ -141,10 +128,7 @@ struct MadeOnUse {
       if (at[i]) spare[i] = std::move(at[i]);
   }
   const Table* Find(std::size_t i) const { return at[i].get(); }
-  static void Zero(Table& table) {
-    auto* bytes = reinterpret_cast<unsigned char*>(&table);
-    ZeroInPieces(bytes, bytes + sizeof(Table));
-  }
+  static void Zero(Table& table) { std::memset(static_cast<void*>(&table), 0, sizeof(Table)); }
 };
 
 // A report figure with one decimal, as the program's pattern "0.0" shows it (the single's seven
@@ -218,7 +202,7 @@ class InternalUser_Class {
     bool twoUserDays = false;
     Single lightShare = 0.0f, machineShare = 0.0f, extraShare = 0.0f;
     // (user day 1..2, air 0 / water 1, day part 1..2, class -100..100).
-    solar_cell_detail::ZeroedInPieces<std::array<Single, 2 * 2 * 2 * kClasses>> cool;
+    std::array<Single, 2 * 2 * 2 * kClasses> cool{};
     // Heat unit 1..25 runs on electricity.
     std::array<bool, kUnits + 1> electric{};
     // Per unit 1..25 (day part 1..2, radiators 1 / ventilation 2 / hot water 3, class); made for
@@ -226,7 +210,7 @@ class InternalUser_Class {
     solar_cell_detail::MadeOnUse<std::array<Single, 2 * 3 * kClasses>, kUnits> unitPower;
   } run_;
   // (user day 1..2, day part 1..2, class -100..100).
-  solar_cell_detail::ZeroedInPieces<std::array<Single, 2 * 2 * kClasses>> fan_;
+  std::array<Single, 2 * 2 * kClasses> fan_{};
   Single& Fan(int u, int p, int c) { return fan_[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
   Single Fan(int u, int p, int c) const { return fan_[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
 };
@@ -433,12 +417,12 @@ class SolarcellDetailedClass {
   Single latitudeRad_ = 0, longitudeRad_ = 0, declinationRad_ = 0;
   std::array<Single, 3> dayPartTempSum_{};
   std::array<Integer, 25> dayPartOfHour_{};
-  solar_cell_detail::ZeroedInPieces<std::array<Single, 3 * 12 * kDays>> temp_;
+  std::array<Single, 3 * 12 * kDays> temp_{};
   // The hours temp_ was worked out from, when they were the project's year's.
   std::weak_ptr<const void> tempsOf_;
-  solar_cell_detail::ZeroedInPieces<std::array<Single, 12 * kDays * kHours>> collected_;
+  std::array<Single, 12 * kDays * kHours> collected_{};
   solar_cell_detail::MadeOnUse<LevelChannels, kMaxPlace> levelChannel_;
-  solar_cell_detail::ZeroedInPieces<std::array<Integer, kMaxPlace * kLevels>> levelCount_;
+  std::array<Integer, kMaxPlace * kLevels> levelCount_{};
   std::array<Integer, kMaxPlace> levelMax_{};
   std::array<Integer, 101> show_{};
   // The hours of each unit index but the demand's (index 0, never made).
@@ -471,9 +455,9 @@ class SolarcellDetailedClass {
     return rows->data() + RowAt(m, d, part) + 1;
   }
   // Of each place's hours (held or spare), kept with them from case to case.
-  solar_cell_detail::ZeroedInPieces<std::array<UnitHoursWritten, kMaxPlace>> placeWritten_;
+  std::array<UnitHoursWritten, kMaxPlace> placeWritten_{};
   // The hours of the demand whose sums a distribution formed: the others show 0 in 90..96.
-  mutable solar_cell_detail::ZeroedInPieces<HoursWritten> demandSumsWritten_;
+  mutable HoursWritten demandSumsWritten_{};
   mutable bool demandDue_ = false;
   // What the demand table was last worked out from: a run whose demand is the same (most runs
   // after an edit that leaves the electricity alone, and the runs of one calculation) keeps it.
@@ -482,7 +466,7 @@ class SolarcellDetailedClass {
     Single toKilowatt = 0.0f;
     Integer year = 0;
     std::array<bool, kMaxPlace + 1> units{};
-    solar_cell_detail::ZeroedInPieces<std::array<Single, 3 * 12 * kDays>> temp;
+    std::array<Single, 3 * 12 * kDays> temp{};
     InternalUser_Class user;
   };
   mutable DemandMadeOf demandMadeOf_;
@@ -493,7 +477,7 @@ class SolarcellDetailedClass {
   struct Distributed {
     std::array<Integer, kMaxPlace> places{};
     Integer count = -1;
-    solar_cell_detail::ZeroedInPieces<std::array<Integer, kMaxPlace * kLevels>> levelCount;
+    std::array<Integer, kMaxPlace * kLevels> levelCount{};
     std::array<Integer, kMaxPlace> levelMax{};
   } distributed_;
   solar_cell_detail::MadeOnUse<Production, kMaxPlace> distributedProduction_;

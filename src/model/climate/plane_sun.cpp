@@ -628,8 +628,7 @@ namespace {
 #if defined(__x86_64__)
 // Four hours side by side where the processor has the registers for them, each hour's moments in
 // a lane of their own with the same operations, in the same order, as SharesAt takes them (and
-// no fused multiply-add, which would round otherwise): an hour's beam to the bit, at a third of
-// the instructions.
+// no fused multiply-add, which would round otherwise): an hour's beam to the bit.
 using Four = double __attribute__((vector_size(32)));
 using FourMasks = long long __attribute__((vector_size(32)));
 using FourWhole = int __attribute__((vector_size(16)));
