@@ -25,6 +25,7 @@
 #include "model/climate/temp_statistics_file.h"
 #include "model/climate/sveby16_site_rows.h"
 #include "platform/atomic_file.h"
+#include "platform/processor_road.h"
 
 namespace qn7 {
 namespace {
@@ -254,10 +255,7 @@ QN7_HOT inline void SmoothingPasses(std::array<double, 14>& knots, const std::ar
 #if defined(__x86_64__)
 using Four = double __attribute__((vector_size(32)));
 
-bool FourAtOnce() {
-  static const bool avx = __builtin_cpu_supports("avx2");
-  return avx;
-}
+bool FourAtOnce() { return FourWideRoad(); }
 
 // Four months side by side where the processor has the registers for them (and no fused
 // multiply-add, which would round otherwise).
