@@ -145,8 +145,7 @@ class InternalUser_Class {
   static constexpr int kColumns = 16;  // 6/7 lighting, 10/11 machines, 12/13 extra (user day 1/2)
 
   // The building's loads, W/m2, as the run left them (FillRoomTypeLoads).
-  std::array<std::array<Single, kColumns>, kRows> RoomTypeLoads{};
-
+  std::array<std::array<Single, kColumns>, kRows>& RoomTypeLoads() { return run_.roomTypeLoads; }
   // Lighting and machines of the run's internal loads and the extra users' mean power.
   void FillRoomTypeLoads();
   // The run's fan powers, every class below / above the run's range and every class without
@@ -175,7 +174,7 @@ class InternalUser_Class {
   Single PowerOf(const HourOfPowers& hour, Integer Typ) const;
   // Whether a power hangs on the month and day besides what HourOfPowers names otherwise (the
   // monthly operating shares).
-  bool PowersHangOnTheDate() const { return run_.monthShares; }
+  bool PowersHangOnTheDate() const { return run_.monthShares != 0; }
   // PowerOf of channels 1..11, the electric heat units' `units` (in their order) and their sum
   // (channel 0, summed in the channels' order), each times `scale`, into `E` (channel 0 first).
   void RowOfPowers(const HourOfPowers& hour, Single scale, const std::vector<Integer>& units, Single* E) const;
@@ -195,24 +194,32 @@ class InternalUser_Class {
   Single PowerOf(const HourOfPowers& hour, Integer Typ) const;
   template <bool dated>
   void ChannelsOfPowers(const HourOfPowers& hour, Single scale, std::array<Single, 12>& v) const;
+  // Every value a power is made of but the electric units' tables, which are made of `electric`
+  // and the units' own. Compared and kept whole by its bytes (SamePowersAs, KeepPowersOf), so
+  // that a value added here is part of what the demand's kept rows are keyed by: of 4-byte values
+  // alone, it has no padding, and its bytes are its values.
   struct RunValues {
-    bool monthShares = false;
+    // The building's loads, W/m2, as the run left them (FillRoomTypeLoads).
+    std::array<std::array<Single, kColumns>, kRows> roomTypeLoads{};
+    // (user day 1..2, day part 1..2, class -100..100).
+    std::array<Single, 2 * 2 * kClasses> fan{};
+    std::int32_t monthShares = 0;
     // (operating group 0..6, month 0..12).
     std::array<Single, 7 * 13> monthFactor{};
-    bool twoUserDays = false;
+    std::int32_t twoUserDays = 0;
     Single lightShare = 0.0f, machineShare = 0.0f, extraShare = 0.0f;
     // (user day 1..2, air 0 / water 1, day part 1..2, class -100..100).
     std::array<Single, 2 * 2 * 2 * kClasses> cool{};
     // Heat unit 1..25 runs on electricity.
-    std::array<bool, kUnits + 1> electric{};
-    // Per unit 1..25 (day part 1..2, radiators 1 / ventilation 2 / hot water 3, class); made for
-    // the electric units only.
-    solar_cell_detail::MadeOnUse<std::array<Single, 2 * 3 * kClasses>, kUnits> unitPower;
-  } run_;
-  // (user day 1..2, day part 1..2, class -100..100).
-  std::array<Single, 2 * 2 * kClasses> fan_{};
-  Single& Fan(int u, int p, int c) { return fan_[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
-  Single Fan(int u, int p, int c) const { return fan_[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
+    std::array<std::int32_t, kUnits + 1> electric{};
+  };
+  static_assert(alignof(RunValues) == 4 && std::is_trivially_copyable_v<RunValues>);
+  RunValues run_;
+  // Per unit 1..25 (day part 1..2, radiators 1 / ventilation 2 / hot water 3, class); made for
+  // the electric units only.
+  solar_cell_detail::MadeOnUse<std::array<Single, 2 * 3 * kClasses>, kUnits> unitPower_;
+  Single& Fan(int u, int p, int c) { return run_.fan[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
+  Single Fan(int u, int p, int c) const { return run_.fan[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
 };
 
 class SolarcellDetailedClass {
@@ -351,7 +358,7 @@ class SolarcellDetailedClass {
   // produce nothing and their hours are all 0 degC.
   bool HasHourlyYear() const;
   const SolarCellHourlyClimate& Climate() const;
-  // Where day part 0..2's mean temperature of a day lies in temp_.
+  // Where day part 0..2's mean temperature of a day lies in the demand's temperatures.
   static std::size_t TempAt(Integer DayPart, Integer Month, Integer Day) {
     return static_cast<std::size_t>((DayPart * 12 + (Month - 1)) * kDays + (Day - 1));
   }
@@ -417,8 +424,23 @@ class SolarcellDetailedClass {
   Single latitudeRad_ = 0, longitudeRad_ = 0, declinationRad_ = 0;
   std::array<Single, 3> dayPartTempSum_{};
   std::array<Integer, 25> dayPartOfHour_{};
-  std::array<Single, 3 * 12 * kDays> temp_{};
-  // The hours temp_ was worked out from, when they were the project's year's.
+  // What the demand's rows are made of besides the consumers' powers (InternalUser), as
+  // PrepareDemand takes it. Compared and kept whole by its bytes (SameDemandAsMade), so that a
+  // value added here is part of what the kept rows are keyed by: of 4-byte values alone, it has
+  // no padding, and its bytes are its values.
+  struct DemandInputs {
+    // The run's powers are W/m2, the rows' kW.
+    Single toKilowatt = 0.0f;
+    // The run's own calendar.
+    std::int32_t year = 2016;
+    // Heat unit 1..25 runs on electricity: the rows hold its electricity.
+    std::array<std::int32_t, kMaxPlace + 1> units{};
+    // Day part 0..2's mean outdoor temperature of each day (TempAt), degC.
+    std::array<Single, 3 * 12 * kDays> temp{};
+  };
+  static_assert(alignof(DemandInputs) == 4 && std::is_trivially_copyable_v<DemandInputs>);
+  DemandInputs demandIn_;
+  // The hours the temperatures were worked out from, when they were the project's year's.
   std::weak_ptr<const void> tempsOf_;
   std::array<Single, 12 * kDays * kHours> collected_{};
   solar_cell_detail::MadeOnUse<LevelChannels, kMaxPlace> levelChannel_;
@@ -463,10 +485,7 @@ class SolarcellDetailedClass {
   // after an edit that leaves the electricity alone, and the runs of one calculation) keeps it.
   struct DemandMadeOf {
     bool valid = false;
-    Single toKilowatt = 0.0f;
-    Integer year = 0;
-    std::array<bool, kMaxPlace + 1> units{};
-    std::array<Single, 3 * 12 * kDays> temp{};
+    DemandInputs inputs;
     InternalUser_Class user;
   };
   mutable DemandMadeOf demandMadeOf_;
@@ -500,11 +519,8 @@ class SolarcellDetailedClass {
   // the production was worked out from, for the record.
   ProductionMadeOf Produce(Integer Unit, Integer i);
   bool SameDemandAsMade() const;
-  Integer demandYear_ = 2016;
-  Single demandToKilowatt_ = 0.0f;
-  // The heat units whose electricity the demand holds.
-  std::array<bool, kMaxPlace + 1> demandUnits_{};
-  // Their channels: radiators, ventilation and hot water of each, in the units' order.
+  // The channels of the electric units the demand holds (DemandInputs::units): radiators,
+  // ventilation and hot water of each, in the units' order.
   std::vector<Integer> electricUnits_;
   solar_cell_detail::MadeOnUse<UnitSums, kUnitIndexes> sums_;
   const SolarCellHourlyClimate* climate_ = nullptr;
