@@ -318,7 +318,7 @@ TEST_F(UnitCalcHeatPumpTest, TheSourceLimitsFirstEstimateIsTheCompressorPowerTha
     const Single source = c.rad * 0.76f + c.water * (c.ownCops ? 0.6f : 2.0f / 3.0f);
     const Single compressor = unit.SourceLimitedPower(kCalcClass, 1, need, need, source, load);
     EXPECT_NEAR(compressor, c.compressor, 1e-4f);
-    if (c.rad > 0.0f) EXPECT_NEAR(load(1, 1), c.load, 1e-4f);
+    EXPECT_NEAR(load(1, 1), c.rad > 0.0f ? c.load : 0.0f, 1e-4f);
     EXPECT_NEAR(load(1, 3), c.load, 1e-4f);
   }
 }
