@@ -12,6 +12,13 @@ target_compile_definitions(qn7_stock PRIVATE QN7_BUILD_DATA_DIR="${QN7_BUILD_DAT
 add_test(NAME qn7_stock_through_parallel
   COMMAND bash "${CMAKE_SOURCE_DIR}/tests/stock/stock_through_parallel.sh" "${CMAKE_BINARY_DIR}" "${CMAKE_SOURCE_DIR}")
 set_tests_properties(qn7_stock_through_parallel PROPERTIES TIMEOUT 600)
+# The bound of the climates a process keeps, by its peak memory: a sanitizer's own bookkeeping
+# would be most of what it measures.
+if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+  add_test(NAME qn7_kept_climate_loads_bound
+    COMMAND bash "${CMAKE_SOURCE_DIR}/tests/stock/kept_climate_loads_bound.sh" "${CMAKE_BINARY_DIR}")
+  set_tests_properties(qn7_kept_climate_loads_bound PROPERTIES TIMEOUT 600)
+endif()
 
 # The Slurm array job of docs/batch.md on a one-node Slurm the script starts and stops (some 20
 # seconds; skipped without root). It waits on its daemons more than it computes: it starts after

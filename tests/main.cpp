@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "app/program.h"
+#include "platform/processor_road.h"
 #include "support/test_environment.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -26,6 +30,9 @@ extern "C" int __lsan_is_turned_off() { return ::getpid() != kTestsProcess ? 1 :
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // The suite's run of the figure tests on the road a processor without the wide registers takes.
+  if (const char* plain = std::getenv("QN7_TEST_PLAIN_ROAD"); plain != nullptr && std::strcmp(plain, "1") == 0)
+    qn7::TakeFourWideRoad(false);
   qn7::test::InstallIsolatedUserFolders();
   qn7::StartMainProgram();
   const int result = RUN_ALL_TESTS();

@@ -34,7 +34,6 @@
 #include "common/app_state.h"
 #include "common/program_context.h"
 #include "runtime/convert.h"
-#include "runtime/chunked_fill.h"
 #include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
 #include "model/envelope/external_building_part.h"
@@ -282,8 +281,8 @@ void KeepMemoryCurves(Integer u) {
 // fastest in both tables, so each is one stretch from its start.
 void ClearClassTraces() {
   RunTables& rt = runTables();
-  ZeroInPieces(rt.CalcTrace.data(), &rt.CalcTrace(kClassMax, 224) + 1);
-  ZeroInPieces(rt.ClassCurveTable.data(), &rt.ClassCurveTable(kClassMax, 25) + 1);
+  std::fill(rt.CalcTrace.data(), &rt.CalcTrace(kClassMax, 224) + 1, Byte{0});
+  std::fill(rt.ClassCurveTable.data(), &rt.ClassCurveTable(kClassMax, 25) + 1, 0.0f);
 }
 
 // The classes below which 80 % and 20 % of the hours lie, and the hours of each class as the
@@ -649,7 +648,7 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   rt.ClassBrineTemp.Fill(0.0f);
   rt.ClassHeatCircTemp.Fill(0.0f);
   // The variable list's columns beyond 25 that the balance records: no user day clears them.
-  ZeroInPieces(&rt.ClassCurveTable(kClassMin, kExportRowSupplyTemp), &rt.ClassCurveTable(kClassMax, kExportRowNightFlow) + 1);
+  std::fill(&rt.ClassCurveTable(kClassMin, kExportRowSupplyTemp), &rt.ClassCurveTable(kClassMax, kExportRowNightFlow) + 1, 0.0f);
   const Single shade = Lv().Lv_InternalShade;
   for (int d = 0; d <= 5; ++d) rt.Pv_SolarShadeWeight.at(d) = shade;
   SetSolarFactorsForLatitude();

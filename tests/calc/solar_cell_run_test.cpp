@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <cstdint>
+#include <functional>
+#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,6 +24,7 @@
 #include "model/climate/sveby16_climate_class.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/input/bv_input.h"
+#include "model/input/month_distrub_input.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/bbr_version_data.h"
@@ -74,12 +79,16 @@ class SolarCellRuns : public test::RunDriverFixture {
   // hourly year the calculation reads.
   void OfficeInLund(const char* building = "Kontor.QN7", const char* siteName = "Lund") {
     ASSERT_TRUE(LoadTypeBuilding(building));
+    ASSERT_NO_FATAL_FAILURE(OnSite(siteName));
+  }
+  // The project moved to the test-year site of that name, its hourly year loaded.
+  void OnSite(const char* siteName) {
     SVEBY16_DataClass& sites = MyClimate().D();
-    Integer lund = 0;
+    Integer site = 0;
     for (int i = 1; i <= sites.NrOfSite; ++i)
-      if (sites.SiteName(i, 0) == siteName) lund = static_cast<Integer>(i);
-    ASSERT_GT(lund, 0);
-    projectInput().SVEBY16 = lund;
+      if (sites.SiteName(i, 0) == siteName) site = static_cast<Integer>(i);
+    ASSERT_GT(site, 0) << siteName;
+    projectInput().SVEBY16 = site;
     projectInput().SVEBY16_SiteName = siteName;
     projectInput().SVEBY16_Generation = 0;
     ClimateToBeLoad().SiteNr = MyClimate().SiteNr;
@@ -693,6 +702,162 @@ TEST_F(SolarCellRuns, TheFirstRunOfAProjectWithCellsIsEveryLaterRun) {
     const std::string second = dump();
     EXPECT_TRUE(first == second) << test::FirstDumpDifference(first, second);
     ASSERT_GT(YearResult().SolCellPart().Ene(0), 1000.0);  // Wh/m2
+  }
+}
+
+// The consumers' powers the demand's rows are kept by are the same only while every value a power
+// is made of is: each one changed alone in what the run left (a fan's power, a cooling power, an
+// operating group's month share and whether the shares are in use, two user days, an extra
+// user's electricity, the heat pump's power in a class and whether it buys electricity), the
+// powers taken again are not the kept ones; taken again from the same run they are.
+TEST_F(SolarCellRuns, TheKeptPowersDifferWhenAnyValueTheyAreMadeOfDoes) {
+  constexpr Integer kGroundHeatPump = 1;
+  ASSERT_NO_FATAL_FAILURE(OfficeInLund());
+  CellsAfterDistrictHeating(kGroundHeatPump);
+  MyPrimEnergy()->Unit(1).FuelNr = HeatCatalogue().Heaters.Unit(kGroundHeatPump).HeatersFuelNr();
+  InstallSolarCellRun();
+  RunFigures();
+  const auto taken = [] {
+    InternalUser_Class powers;
+    powers.FillRoomTypeLoads();
+    powers.ClearUnAware();
+    powers.TakeRunValues();
+    return powers;
+  };
+  const InternalUser_Class kept = taken();
+  ASSERT_TRUE(taken().SamePowersAs(kept));
+  const Integer c = 0;  // the class of 0 degC, which the year has hours in
+  ASSERT_LE(balanceTables().Kv_LowestUsedClass.at(0), c);
+  ASSERT_GE(balanceTables().Kv_HighestUsedClass.at(0), c);
+  // What the changes below change, to put back after each.
+  RunTables& rt = runTables();
+  PrimärEnergiUnits& pump = MyPrimEnergy()->Unit(1);
+  const auto fan = rt.Lv_FanPowerTable;
+  const auto cool = balanceTables().CoolPowerByClass;
+  const MonthDistrubInput months = MonthDistrub();
+  const bool twoUserDays = rt.Bl_TwoUserDays;
+  const BvInput bv = Bv();
+  const auto dayPower = pump.DayPower;
+  const Integer fuel = pump.FuelNr;
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } values[] = {
+      {"fan power", [&] { rt.Lv_FanPowerTable.at(1, 1, c) += 0.25f; }},
+      {"cooling power", [] { balanceTables().CoolPowerByClass.cells[100] += 0.25f; }},
+      {"month share", [] { MonthDistrub().MonthDistrub_Factors.at(3, 5) += 0.25f; }},
+      {"month shares in use", [] { MonthDistrub().MonthDistrub_Control.at(1) = MonthDistrub().MonthDistrub_Control.at(1) == 1 ? 0 : 1; }},
+      {"two user days", [&] { rt.Bl_TwoUserDays = !rt.Bl_TwoUserDays; }},
+      {"extra user",
+       [] {
+         BvInput& b = Bv();
+         ExtraElRecord& user = b.Bv_ExtraEl.at(b.Bv_Antal_ExtraEl++);
+         user.Antal = 1;
+         user.Effekt = 3.0f;       // kW
+         user.Drifttid = 4000.0f;  // h a year
+       }},
+      {"heat pump's power", [&] { pump.DayPower(1, 1, 1, c) += 0.25f; }},
+      {"heat pump's fuel",
+       [&] {
+         constexpr Integer kDistrictHeating = 2;
+         pump.FuelNr = HeatCatalogue().Heaters.Unit(kDistrictHeating).HeatersFuelNr();
+       }},
+  };
+  for (const auto& v : values) {
+    SCOPED_TRACE(v.name);
+    v.change();
+    EXPECT_FALSE(taken().SamePowersAs(kept));
+    rt.Lv_FanPowerTable = fan;
+    balanceTables().CoolPowerByClass = cool;
+    MonthDistrub() = months;
+    rt.Bl_TwoUserDays = twoUserDays;
+    Bv() = bv;
+    pump.DayPower = dayPower;
+    pump.FuelNr = fuel;
+    EXPECT_TRUE(taken().SamePowersAs(kept)) << "put back";
+  }
+}
+
+// The cells keep the demand's rows of the run before while what they are made of is the same:
+// after each edit of something they are made of (the floor the powers are per m2 of, the monthly
+// operating shares, an extra user's electricity, the site's outdoor temperatures and with them
+// the heat pump's power by class) the hourly demand, the cells' sums of every channel by month
+// and year and every result of the run are those of a calculation that keeps nothing, to the last
+// bit; and the edit moves the demand and what the cells cover of it, so that a row kept past it
+// would show.
+TEST_F(SolarCellRuns, AKeptDemandIsTheDemandOfEverythingItIsMadeOf) {
+  constexpr Integer kGroundHeatPump = 1;
+  ASSERT_NO_FATAL_FAILURE(OfficeInLund());
+  const Integer place = CellsAfterDistrictHeating(kGroundHeatPump);
+  // A field large enough to give more than the users take in spring and autumn, when the heat
+  // pump's electricity is part of what it covers.
+  MyPrimEnergy()->Unit(place).SolarArea = 600.0f;
+  // The pump buys electricity, as the supply window gives it its heater's fuel.
+  MyPrimEnergy()->Unit(1).FuelNr = HeatCatalogue().Heaters.Unit(kGroundHeatPump).HeatersFuelNr();
+  ASSERT_EQ(MyPrimEnergy()->Unit(1).FuelNr, kElectricityFuel);
+  InstallSolarCellRun();
+  struct Outcome {
+    std::string dump;
+    std::vector<Single> demand, sums;
+  };
+  const auto outcome = [&] {
+    Outcome o{WithoutCarriedTables(test::WithoutRunStars(test::RunDump([] { return std::vector<std::string>{}; }))), {}, {}};
+    boxes_.Clear();
+    const SolarcellDetailedClass& cells = SolarcellDetailed();
+    for (Integer m = 1; m <= 12; ++m)
+      for (Integer d = 1; d <= SolarcellDetailedClass::NrOfDays(m, cells.ThisYear_p()); ++d)
+        for (Integer h = 0; h <= 23; ++h)
+          for (Integer c = 0; c <= 86; ++c) o.demand.push_back(cells.EnergiDemand(0, m, d, h, c));
+    for (Integer c = -1; c <= 100; ++c) {
+      o.sums.push_back(cells.YearSums(place, c));
+      for (Integer m = 1; m <= 12; ++m) o.sums.push_back(cells.MonthSums(place, m, c));
+    }
+    return o;
+  };
+  const auto same = [](const std::vector<Single>& a, const std::vector<Single>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Single)) == 0;
+  };
+  RunFigures();
+  Outcome before = outcome();
+  const struct {
+    const char* name;
+    std::function<void()> edit;
+  } edits[] = {
+      {"floor area", [] { Bv().Bv_Totalyta *= 1.25f; }},
+      {"monthly operating shares",
+       [] {
+         // Every operating group in use all year but the building's, half of each summer month.
+         MonthDistrub().MonthDistrub_Control.at(1) = 1;
+         for (Integer g = 0; g <= 6; ++g)
+           for (Integer m = 0; m <= 12; ++m)
+             MonthDistrub().MonthDistrub_Factors.at(g, m) = g == 0 && m >= 6 && m <= 8 ? 0.5f : 1.0f;
+       }},
+      {"extra user",
+       [] {
+         BvInput& bv = Bv();
+         ExtraElRecord& user = bv.Bv_ExtraEl.at(bv.Bv_Antal_ExtraEl);
+         user.Antal = 1;
+         user.Effekt = 3.0f;       // kW
+         user.Drifttid = 4000.0f;  // h a year
+         ++bv.Bv_Antal_ExtraEl;
+       }},
+      {"site", [this] { ASSERT_NO_FATAL_FAILURE(OnSite("Kiruna")); }},
+  };
+  for (const auto& e : edits) {
+    SCOPED_TRACE(e.name);
+    e.edit();
+    // Twice: the first run after an edit also takes the tables a run carries from the one before.
+    RunFigures();
+    RunFigures();
+    const Outcome kept = outcome();
+    SolarcellDetailed().StartAfresh();
+    RunFigures();
+    const Outcome fresh = outcome();
+    EXPECT_TRUE(same(kept.demand, fresh.demand)) << "the hourly demand";
+    EXPECT_TRUE(same(kept.sums, fresh.sums)) << "the cells' sums";
+    EXPECT_FALSE(same(fresh.demand, before.demand)) << "the edit leaves the demand as it was";
+    EXPECT_FALSE(same(fresh.sums, before.sums)) << "the edit leaves what the cells cover as it was";
+    before = fresh;
   }
 }
 

@@ -1656,6 +1656,43 @@ TEST_P(ProjectRecords, AreTheProjectsOwnAfterASaveAndAfterAnyOtherProject) {
   }
 }
 
+// The catalogue office given solar cells, a ground heat pump and a collector one at a time, each
+// first in the list (as the supply window's "Lägg till" puts it by default) or last, with a run
+// after each, in every order: the last run's records, and those of a run after it, are the
+// records of the saved file opened again in a program started afresh. What a run keeps for the
+// next (the cells' demand rows among it) is the same whichever units came before.
+TEST(UnitsAddedOneAtATime, GiveTheFiguresOfTheSavedFileInEveryOrder) {
+  constexpr Integer kSolarCells = 14, kGroundHeatPump = 1, kSolarCollector = 10;
+  test::ScratchFolder folder;
+  const std::filesystem::path saved = folder.path() / "office.qn7";
+  for (const bool first : {true, false}) {
+    std::array<Integer, 3> order = {kGroundHeatPump, kSolarCollector, kSolarCells};
+    do {
+      std::string when = first ? "each first:" : "each last:";
+      for (const Integer h : order) when += " " + std::to_string(h);
+      SCOPED_TRACE(when);
+      ScriptedMessageBoxes boxes;
+      test::StartCorpusProgram();
+      ASSERT_TRUE(OpenQuietly(std::filesystem::path(QN7_BUILD_DATA_DIR) / "TypicalBuildings" / "Kontor" / "Typkontor.qn7"));
+      ASSERT_TRUE(RunCurrentProject().ran);
+      for (const Integer h : order) {
+        test::AddUnitAsTheSupplyWindowDoes(h, first ? 1 : MyPrimEnergy()->UnitNr + 1);
+        ASSERT_TRUE(RunCurrentProject().ran) << testing::PrintToString(boxes.Prompts());
+      }
+      const ResultFigures added = RecordOfTheRun();
+      ASSERT_TRUE(RunCurrentProject().ran);
+      ExpectTheSameRecord(added, RecordOfTheRun(), "run again");
+      appState().Ps_AktuelProjectFile = saved.string();
+      ASSERT_TRUE(Lp_Save_exp()) << testing::PrintToString(boxes.Prompts());
+      test::StartCorpusProgram();
+      ASSERT_TRUE(OpenQuietly(saved));
+      ASSERT_TRUE(RunCurrentProject().ran);
+      ExpectTheSameRecord(RecordOfTheRun(), added, "against the saved file opened again");
+      ResetAllState();
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Subjects, ProjectRecords, ::testing::Range<std::size_t>(0, RecordSubjects().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) { return RecordSubjects()[info.param].name; });
 

@@ -36,7 +36,6 @@
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
-#include "runtime/chunked_fill.h"
 #include "runtime/codepage.h"
 #include "runtime/date.h"
 #include "runtime/decimal_digits.h"
@@ -132,7 +131,7 @@ void InternalUser_Class::FillRoomTypeLoads() {
   for (int row = 0; row < kRows; ++row) {
     const int season = row < 2 ? season_blend::kSummer : season_blend::kWinter;
     const int dayPart = row % 2 + 1;
-    auto& r = RoomTypeLoads[static_cast<std::size_t>(row)];
+    auto& r = run_.roomTypeLoads[static_cast<std::size_t>(row)];
     const Single light = run.User(kLighting, season)->Ene(dayPart);
     const Single machines = run.User(kMachines, season)->Ene(dayPart);
     const Single extra = SolExtraUsersPower(bv, dayPart);
@@ -171,10 +170,10 @@ void InternalUser_Class::ClearUnAware() {
 void InternalUser_Class::TakeRunValues() {
   RunValues& v = run_;
   const MonthDistrubInput& md = MonthDistrub();
-  v.monthShares = md.MonthDistrub_Control.at(1) == 1;
+  v.monthShares = md.MonthDistrub_Control.at(1) == 1 ? 1 : 0;
   for (int g = 0; g <= 6; ++g)
     for (int m = 0; m <= 12; ++m) v.monthFactor[static_cast<std::size_t>(g * 13 + m)] = md.MonthDistrub_Factors.at(g, m);
-  v.twoUserDays = runTables().Bl_TwoUserDays;
+  v.twoUserDays = runTables().Bl_TwoUserDays ? 1 : 0;
   const BBR_Class& bbr = RegulationCheck();
   v.lightShare = bbr.Fastighetsel_Belysning_Andelskvot();
   v.machineShare = bbr.Fastighetsel_Maskiner_Andelskvot();
@@ -192,10 +191,10 @@ void InternalUser_Class::TakeRunValues() {
   for (int w = 1; w <= kUnits; ++w) {
     const bool electric = supply != nullptr && w <= supply->UnitNr && supply->HasUnit(w) &&
                           supply->Unit(w).FuelNr == kElectricityFuel;
-    v.electric[static_cast<std::size_t>(w)] = electric;
+    v.electric[static_cast<std::size_t>(w)] = electric ? 1 : 0;
     if (!electric) continue;
     const auto& power = supply->Unit(w).DayPower;
-    Single* to = v.unitPower.Made(static_cast<std::size_t>(w - 1)).data();
+    Single* to = unitPower_.Made(static_cast<std::size_t>(w - 1)).data();
     for (int p = 1; p <= 2; ++p)
       for (int kind = 1; kind <= 3; ++kind)
         for (int c = kClassMin; c <= kClassMax; ++c) *to++ = power.at(1, p, kind, c);
@@ -209,7 +208,7 @@ InternalUser_Class::HourOfPowers InternalUser_Class::PowersOfHour(Integer Room, 
   SolCheck(Month, 1, 12);
   SolCheck(TempIndex, kClassMin, kClassMax);
   SolCheck(DayPart, 1, 2);
-  const Integer userDay = (WeekDay == 1 || WeekDay == 7) && run_.twoUserDays ? 2 : 1;
+  const Integer userDay = (WeekDay == 1 || WeekDay == 7) && run_.twoUserDays != 0 ? 2 : 1;
   return {WeekDay, YearPart, Month, Day, DaysInMonth, TempIndex, DayPart, userDay};
 }
 
@@ -231,7 +230,7 @@ template <bool dated>
   else if (Typ >= 62 && Typ <= 86) w = Typ - 61;
 
   const RunValues& v = run_;
-  if (dated && v.monthShares) {
+  if (dated && v.monthShares != 0) {
     const auto factor = [&](int group) { return v.monthFactor[static_cast<std::size_t>(group * 13 + Month)]; };
     Single F = 1.0f;
     if (Typ < 87) {
@@ -247,8 +246,8 @@ template <bool dated>
   const std::size_t c = static_cast<std::size_t>(TempIndex - kClassMin);
 
   const auto load = [&](int column, Single share, bool property) {
-    const Single winter = RoomTypeLoads[static_cast<std::size_t>(DayPart + 1)][static_cast<std::size_t>(column)];
-    const Single summer = RoomTypeLoads[static_cast<std::size_t>(DayPart - 1)][static_cast<std::size_t>(column)];
+    const Single winter = v.roomTypeLoads[static_cast<std::size_t>(DayPart + 1)][static_cast<std::size_t>(column)];
+    const Single summer = v.roomTypeLoads[static_cast<std::size_t>(DayPart - 1)][static_cast<std::size_t>(column)];
     const Single L = (1.0f - YearPart) * winter + YearPart * summer;
     return property ? L * share : L * (1.0f - share);
   };
@@ -266,9 +265,9 @@ template <bool dated>
     default: break;
   }
   if (w > 0) {
-    if (!v.electric[static_cast<std::size_t>(w)]) return 0.0f;
+    if (v.electric[static_cast<std::size_t>(w)] == 0) return 0.0f;
     const int kind = Typ <= 36 ? 1 : Typ <= 61 ? 2 : 3;
-    const auto* power = v.unitPower.Find(static_cast<std::size_t>(w - 1));
+    const auto* power = unitPower_.Find(static_cast<std::size_t>(w - 1));
     return power == nullptr ? 0.0f : (*power)[static_cast<std::size_t>((DayPart - 1) * 3 + (kind - 1)) * kClasses + c];
   }
   return -1.0f;
@@ -291,7 +290,7 @@ void InternalUser_Class::RowOfPowers(const HourOfPowers& hour, Single scale, con
   // Channels 1..11 each by its own name, worked out before any is stored: a store to the row
   // could otherwise be a store to the values they are worked out from.
   std::array<Single, 12> v;
-  if (run_.monthShares)
+  if (run_.monthShares != 0)
     ChannelsOfPowers<true>(hour, scale, v);
   else
     ChannelsOfPowers<false>(hour, scale, v);
@@ -309,41 +308,22 @@ void InternalUser_Class::RowOfPowers(const HourOfPowers& hour, Single scale, con
 }
 
 bool InternalUser_Class::SamePowersAs(const InternalUser_Class& o) const {
-  const auto same = [](const auto& a, const auto& b) { return std::memcmp(a.data(), b.data(), sizeof a) == 0; };
-  const RunValues& v = run_;
-  const RunValues& w = o.run_;
-  if (!same(RoomTypeLoads, o.RoomTypeLoads) || !same(fan_, o.fan_) || v.monthShares != w.monthShares ||
-      !same(v.monthFactor, w.monthFactor) || v.twoUserDays != w.twoUserDays || !same(v.cool, w.cool) ||
-      !same(v.electric, w.electric))
-    return false;
-  const Single shares[] = {v.lightShare, v.machineShare, v.extraShare};
-  const Single others[] = {w.lightShare, w.machineShare, w.extraShare};
-  if (std::memcmp(shares, others, sizeof shares) != 0) return false;
+  if (std::memcmp(&run_, &o.run_, sizeof run_) != 0) return false;
   for (std::size_t u = 1; u <= kUnits; ++u) {
-    if (!v.electric[u]) continue;
-    const auto* a = v.unitPower.Find(u - 1);
-    const auto* b = w.unitPower.Find(u - 1);
-    if ((a == nullptr) != (b == nullptr) || (a != nullptr && !same(*a, *b))) return false;
+    if (run_.electric[u] == 0) continue;
+    const auto* a = unitPower_.Find(u - 1);
+    const auto* b = o.unitPower_.Find(u - 1);
+    if ((a == nullptr) != (b == nullptr) || (a != nullptr && std::memcmp(a->data(), b->data(), sizeof *a) != 0))
+      return false;
   }
   return true;
 }
 
 void InternalUser_Class::KeepPowersOf(const InternalUser_Class& o) {
-  RoomTypeLoads = o.RoomTypeLoads;
-  fan_ = o.fan_;
-  RunValues& v = run_;
-  const RunValues& w = o.run_;
-  v.monthShares = w.monthShares;
-  v.monthFactor = w.monthFactor;
-  v.twoUserDays = w.twoUserDays;
-  v.lightShare = w.lightShare;
-  v.machineShare = w.machineShare;
-  v.extraShare = w.extraShare;
-  v.cool = w.cool;
-  v.electric = w.electric;
+  run_ = o.run_;
   for (std::size_t u = 1; u <= kUnits; ++u)
-    if (w.electric[u])
-      if (const auto* power = w.unitPower.Find(u - 1)) v.unitPower.MadeWhole(u - 1) = *power;
+    if (o.run_.electric[u] != 0)
+      if (const auto* power = o.unitPower_.Find(u - 1)) unitPower_.MadeWhole(u - 1) = *power;
 }
 
 // ---- The object ---------------------------------------------------------------------------
@@ -351,10 +331,10 @@ void InternalUser_Class::KeepPowersOf(const InternalUser_Class& o) {
 SolarcellDetailedClass::SolarcellDetailedClass() { show_.fill(1); }
 
 void InternalUser_Class::StartAfresh() {
-  solar_cell_detail::MadeOnUse<std::array<Single, 2 * 3 * kClasses>, kUnits> unitPower = std::move(run_.unitPower);
+  solar_cell_detail::MadeOnUse<std::array<Single, 2 * 3 * kClasses>, kUnits> unitPower = std::move(unitPower_);
   *this = InternalUser_Class();
-  run_.unitPower = std::move(unitPower);
-  run_.unitPower.SpareAll();
+  unitPower_ = std::move(unitPower);
+  unitPower_.SpareAll();
 }
 
 void SolarcellDetailedClass::StartAfresh() {
@@ -468,7 +448,7 @@ Single SolarcellDetailedClass::Temp(Integer DayPart, Integer Month, Integer Day)
   SolCheck(DayPart, 0, 2);
   SolCheck(Month, 1, 12);
   SolCheck(Day, 1, kDays);
-  return temp_[TempAt(DayPart, Month, Day)];
+  return demandIn_.temp[TempAt(DayPart, Month, Day)];
 }
 
 Single SolarcellDetailedClass::COLLECTED_Pos(Integer Month, Integer Day, Integer Hour) const {
@@ -688,7 +668,7 @@ bool SolarcellDetailedClass::SameAsDistributed(Integer Unit, Integer i) {
   if (same && production != nullptr &&
       std::memcmp(production->data(), collected_.data(), sizeof collected_) == 0)
     return true;
-  CopyBytesInPieces(distributedProduction_.MadeWhole(place).data(), collected_.data(), sizeof collected_);
+  distributedProduction_.MadeWhole(place) = collected_;
   return false;
 }
 
@@ -715,7 +695,7 @@ void SolarcellDetailedClass::SetOutDoorTemp() {
     dayPartTempSum_[1] = dayPartTempSum_[2] = 0.0f;
     for (int m = 1; m <= 12; ++m)
       for (const Integer part : {Integer{0}, Integer{1}, Integer{2}})
-        std::fill_n(&temp_[TempAt(part, m, 1)], ClimateYearMonthDays(m), 0.0f);
+        std::fill_n(&demandIn_.temp[TempAt(part, m, 1)], ClimateYearMonthDays(m), 0.0f);
     return;
   }
   const SolarCellHourlyClimate& climate = Climate();
@@ -724,9 +704,9 @@ void SolarcellDetailedClass::SetOutDoorTemp() {
       dayPartTempSum_[1] = dayPartTempSum_[2] = 0.0f;
       for (int h = 0; h <= 23; ++h)
         dayPartTempSum_[static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)])] += climate.Temp(m, d, h);
-      temp_[TempAt(0, m, d)] = (dayPartTempSum_[2] + dayPartTempSum_[1]) / 240.0f;
-      temp_[TempAt(1, m, d)] = dayPartTempSum_[1] / 100.0f;
-      temp_[TempAt(2, m, d)] = dayPartTempSum_[2] / 140.0f;
+      demandIn_.temp[TempAt(0, m, d)] = (dayPartTempSum_[2] + dayPartTempSum_[1]) / 240.0f;
+      demandIn_.temp[TempAt(1, m, d)] = dayPartTempSum_[1] / 100.0f;
+      demandIn_.temp[TempAt(2, m, d)] = dayPartTempSum_[2] / 140.0f;
     }
   }
 }
@@ -742,15 +722,15 @@ void SolarcellDetailedClass::PrepareDemand() {
   InternalUser.TakeRunValues();
   const Primärenergi* supply = supply_ != nullptr ? supply_ : MyPrimEnergy();
   // The run's powers are W/m2; the building's kW.
-  demandToKilowatt_ = Bv().Bv_Totalyta / 1000.0f;
+  demandIn_.toKilowatt = Bv().Bv_Totalyta / 1000.0f;
   // The run's own calendar: GetEnergy sets the year only after the demand is taken.
   thisYear_ = RunYear();
-  demandYear_ = thisYear_;
+  demandIn_.year = thisYear_;
   const Integer units = supply != nullptr ? std::min<Integer>(supply->UnitNr, kMaxPlace) : Integer{0};
   electricUnits_.clear();
   for (Integer w = 1; w <= kMaxPlace; ++w) {
     const bool electric = w <= units && supply->HasUnit(w) && supply->Unit(w).FuelNr == kElectricityFuel;
-    demandUnits_[static_cast<std::size_t>(w)] = electric;
+    demandIn_.units[static_cast<std::size_t>(w)] = electric ? 1 : 0;
     if (electric)
       for (const Integer c : {11 + w, 36 + w, 61 + w}) electricUnits_.push_back(c);
   }
@@ -760,9 +740,7 @@ void SolarcellDetailedClass::PrepareDemand() {
 bool SolarcellDetailedClass::SameDemandAsMade() const {
   const DemandMadeOf& made = demandMadeOf_;
   return made.valid && demandRows_.Find(0) != nullptr &&
-         std::memcmp(&made.toKilowatt, &demandToKilowatt_, sizeof(Single)) == 0 && made.year == demandYear_ &&
-         made.units == demandUnits_ && std::memcmp(made.temp.data(), temp_.data(), sizeof temp_) == 0 &&
-         InternalUser.SamePowersAs(made.user);
+         std::memcmp(&made.inputs, &demandIn_, sizeof demandIn_) == 0 && InternalUser.SamePowersAs(made.user);
 }
 
 void SolarcellDetailedClass::ZeroDemandSums() const {
@@ -794,8 +772,8 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
     if (!keepSums || !demandHoldsDistributed_) ZeroDemandSums();
     return;
   }
-  const Single toKilowatt = demandToKilowatt_;
-  const Integer year = demandYear_;
+  const Single toKilowatt = demandIn_.toKilowatt;
+  const Integer year = static_cast<Integer>(demandIn_.year);
   // Every row is written, those of the days a month lacks at 0. New storage is zeroed first (it
   // costs less than writing rows whole), and it and a table the last fill wrote with the same
   // electric units hold 0 but in channels 0..11, theirs and the sums, which are all a row is
@@ -829,7 +807,7 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
     for (int d = 1; d <= N; ++d, wd = static_cast<Integer>(wd % 7 + 1)) {
       const Single yp = GetSummervalue(m, d);
       for (const Integer dp : {Integer{1}, Integer{2}}) {
-        const Single dayPartTemp = temp_[TempAt(dp, m, d)];
+        const Single dayPartTemp = demandIn_.temp[TempAt(dp, m, d)];
         const Integer t = static_cast<Integer>(std::clamp<int>(SolRoundHalfEven(2.0 * dayPartTemp), -100, 100));
         Single* const to = rows.data() + RowAt(m, d, dp);
         // A weekend day and a weekday apart, whether or not their user days differ.
@@ -861,15 +839,12 @@ void SolarcellDetailedClass::FillDemand(bool keepSums) const {
       }
     }
     Single* const first = rows.data() + RowAt(m, N + 1, 1);
-    ZeroInPieces(first, first + static_cast<std::size_t>(kDays - N) * 2 * kChannels);
+    std::fill_n(first, static_cast<std::size_t>(kDays - N) * 2 * kChannels, 0.0f);
   }
   rowsUnits_.count = std::min(electricUnits_.size(), rowsUnits_.units.size());
   std::copy_n(electricUnits_.begin(), rowsUnits_.count, rowsUnits_.units.begin());
   rowsUnits_.valid = rowsUnits_.count == electricUnits_.size();
-  made.toKilowatt = toKilowatt;
-  made.year = year;
-  made.units = demandUnits_;
-  CopyBytesInPieces(made.temp.data(), temp_.data(), sizeof temp_);
+  made.inputs = demandIn_;
   made.user.KeepPowersOf(InternalUser);
   made.valid = true;
 }
@@ -1267,16 +1242,7 @@ bool AnyAboveZero24(const Single* values) {
 
 // Clears channels -1..100 of the row whose channel 0 it is given.
 void ClearChannels(Single* channel0) {
-  // Four at a time, kept apart so that no compiler joins them into one fill: the C library or the
-  // compiler would fill the row with a string instruction, which callgrind, by which a run's
-  // cost is measured, counts once a word.
-  Single* const row = channel0 - 1;
-  static_assert(SolarcellDetailedClass::kChannels == 25 * 4 + 2);
-  const Four zero{};
-  [&]<int... i>(std::integer_sequence<int, i...>) {
-    ((std::memcpy(row + 4 * i, &zero, sizeof zero), KeepPiecesApart(row)), ...);
-  }(std::make_integer_sequence<int, 25>());
-  row[100] = row[101] = 0.0f;
+  std::fill_n(channel0 - 1, SolarcellDetailedClass::kChannels, 0.0f);
 }
 
 }  // namespace

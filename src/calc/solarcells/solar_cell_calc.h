@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -29,7 +30,6 @@
 
 #include "model/climate/year_place.h"
 #include "platform/paged_storage.h"
-#include "runtime/chunked_fill.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -75,22 +75,9 @@ TablePtr<Table> NewTable(bool zeroed) {
     storage = std::malloc(sizeof(Table));
   if (storage == nullptr) throw std::bad_alloc();
   if constexpr (sizeof(Table) < kPagedTableBytes)
-    if (zeroed) ZeroInPieces(static_cast<unsigned char*>(storage), static_cast<unsigned char*>(storage) + sizeof(Table));
+    if (zeroed) std::memset(storage, 0, sizeof(Table));
   return TablePtr<Table>(static_cast<Table*>(storage));
 }
-
-// A member of plain numbers that starts at 0, zeroed in pieces: the compiler zeroes a large
-// member with one fill, which callgrind, by which a run's cost is measured, counts once a byte,
-// and a fresh calculation object holds some 100 kB of them.
-template <class Plain>
-struct ZeroedInPieces : Plain {
-  static_assert(std::is_trivially_default_constructible_v<Plain> && std::is_trivially_copyable_v<Plain>);
-  ZeroedInPieces() noexcept {
-    auto* bytes = reinterpret_cast<unsigned char*>(static_cast<Plain*>(this));
-    ZeroInPieces(bytes, bytes + sizeof(Plain));
-  }
-  using Plain::operator=;
-};
 
 // Tables of a place or unit index made on first use (a building without solar cells makes none
 // of them, one with a unit the few it uses), copied deeply with their holder; a table never made
@@ -141,10 +128,7 @@ struct MadeOnUse {
       if (at[i]) spare[i] = std::move(at[i]);
   }
   const Table* Find(std::size_t i) const { return at[i].get(); }
-  static void Zero(Table& table) {
-    auto* bytes = reinterpret_cast<unsigned char*>(&table);
-    ZeroInPieces(bytes, bytes + sizeof(Table));
-  }
+  static void Zero(Table& table) { std::memset(static_cast<void*>(&table), 0, sizeof(Table)); }
 };
 
 // A report figure with one decimal, as the program's pattern "0.0" shows it (the single's seven
@@ -161,8 +145,7 @@ class InternalUser_Class {
   static constexpr int kColumns = 16;  // 6/7 lighting, 10/11 machines, 12/13 extra (user day 1/2)
 
   // The building's loads, W/m2, as the run left them (FillRoomTypeLoads).
-  std::array<std::array<Single, kColumns>, kRows> RoomTypeLoads{};
-
+  std::array<std::array<Single, kColumns>, kRows>& RoomTypeLoads() { return run_.roomTypeLoads; }
   // Lighting and machines of the run's internal loads and the extra users' mean power.
   void FillRoomTypeLoads();
   // The run's fan powers, every class below / above the run's range and every class without
@@ -191,7 +174,7 @@ class InternalUser_Class {
   Single PowerOf(const HourOfPowers& hour, Integer Typ) const;
   // Whether a power hangs on the month and day besides what HourOfPowers names otherwise (the
   // monthly operating shares).
-  bool PowersHangOnTheDate() const { return run_.monthShares; }
+  bool PowersHangOnTheDate() const { return run_.monthShares != 0; }
   // PowerOf of channels 1..11, the electric heat units' `units` (in their order) and their sum
   // (channel 0, summed in the channels' order), each times `scale`, into `E` (channel 0 first).
   void RowOfPowers(const HourOfPowers& hour, Single scale, const std::vector<Integer>& units, Single* E) const;
@@ -211,24 +194,32 @@ class InternalUser_Class {
   Single PowerOf(const HourOfPowers& hour, Integer Typ) const;
   template <bool dated>
   void ChannelsOfPowers(const HourOfPowers& hour, Single scale, std::array<Single, 12>& v) const;
+  // Every value a power is made of but the electric units' tables, which are made of `electric`
+  // and the units' own. Compared and kept whole by its bytes (SamePowersAs, KeepPowersOf), so
+  // that a value added here is part of what the demand's kept rows are keyed by: of 4-byte values
+  // alone, it has no padding, and its bytes are its values.
   struct RunValues {
-    bool monthShares = false;
+    // The building's loads, W/m2, as the run left them (FillRoomTypeLoads).
+    std::array<std::array<Single, kColumns>, kRows> roomTypeLoads{};
+    // (user day 1..2, day part 1..2, class -100..100).
+    std::array<Single, 2 * 2 * kClasses> fan{};
+    std::int32_t monthShares = 0;
     // (operating group 0..6, month 0..12).
     std::array<Single, 7 * 13> monthFactor{};
-    bool twoUserDays = false;
+    std::int32_t twoUserDays = 0;
     Single lightShare = 0.0f, machineShare = 0.0f, extraShare = 0.0f;
     // (user day 1..2, air 0 / water 1, day part 1..2, class -100..100).
-    solar_cell_detail::ZeroedInPieces<std::array<Single, 2 * 2 * 2 * kClasses>> cool;
+    std::array<Single, 2 * 2 * 2 * kClasses> cool{};
     // Heat unit 1..25 runs on electricity.
-    std::array<bool, kUnits + 1> electric{};
-    // Per unit 1..25 (day part 1..2, radiators 1 / ventilation 2 / hot water 3, class); made for
-    // the electric units only.
-    solar_cell_detail::MadeOnUse<std::array<Single, 2 * 3 * kClasses>, kUnits> unitPower;
-  } run_;
-  // (user day 1..2, day part 1..2, class -100..100).
-  solar_cell_detail::ZeroedInPieces<std::array<Single, 2 * 2 * kClasses>> fan_;
-  Single& Fan(int u, int p, int c) { return fan_[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
-  Single Fan(int u, int p, int c) const { return fan_[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
+    std::array<std::int32_t, kUnits + 1> electric{};
+  };
+  static_assert(alignof(RunValues) == 4 && std::is_trivially_copyable_v<RunValues>);
+  RunValues run_;
+  // Per unit 1..25 (day part 1..2, radiators 1 / ventilation 2 / hot water 3, class); made for
+  // the electric units only.
+  solar_cell_detail::MadeOnUse<std::array<Single, 2 * 3 * kClasses>, kUnits> unitPower_;
+  Single& Fan(int u, int p, int c) { return run_.fan[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
+  Single Fan(int u, int p, int c) const { return run_.fan[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
 };
 
 class SolarcellDetailedClass {
@@ -367,7 +358,7 @@ class SolarcellDetailedClass {
   // produce nothing and their hours are all 0 degC.
   bool HasHourlyYear() const;
   const SolarCellHourlyClimate& Climate() const;
-  // Where day part 0..2's mean temperature of a day lies in temp_.
+  // Where day part 0..2's mean temperature of a day lies in the demand's temperatures.
   static std::size_t TempAt(Integer DayPart, Integer Month, Integer Day) {
     return static_cast<std::size_t>((DayPart * 12 + (Month - 1)) * kDays + (Day - 1));
   }
@@ -433,12 +424,27 @@ class SolarcellDetailedClass {
   Single latitudeRad_ = 0, longitudeRad_ = 0, declinationRad_ = 0;
   std::array<Single, 3> dayPartTempSum_{};
   std::array<Integer, 25> dayPartOfHour_{};
-  solar_cell_detail::ZeroedInPieces<std::array<Single, 3 * 12 * kDays>> temp_;
-  // The hours temp_ was worked out from, when they were the project's year's.
+  // What the demand's rows are made of besides the consumers' powers (InternalUser), as
+  // PrepareDemand takes it. Compared and kept whole by its bytes (SameDemandAsMade), so that a
+  // value added here is part of what the kept rows are keyed by: of 4-byte values alone, it has
+  // no padding, and its bytes are its values.
+  struct DemandInputs {
+    // The run's powers are W/m2, the rows' kW.
+    Single toKilowatt = 0.0f;
+    // The run's own calendar.
+    std::int32_t year = 2016;
+    // Heat unit 1..25 runs on electricity: the rows hold its electricity.
+    std::array<std::int32_t, kMaxPlace + 1> units{};
+    // Day part 0..2's mean outdoor temperature of each day (TempAt), degC.
+    std::array<Single, 3 * 12 * kDays> temp{};
+  };
+  static_assert(alignof(DemandInputs) == 4 && std::is_trivially_copyable_v<DemandInputs>);
+  DemandInputs demandIn_;
+  // The hours the temperatures were worked out from, when they were the project's year's.
   std::weak_ptr<const void> tempsOf_;
-  solar_cell_detail::ZeroedInPieces<std::array<Single, 12 * kDays * kHours>> collected_;
+  std::array<Single, 12 * kDays * kHours> collected_{};
   solar_cell_detail::MadeOnUse<LevelChannels, kMaxPlace> levelChannel_;
-  solar_cell_detail::ZeroedInPieces<std::array<Integer, kMaxPlace * kLevels>> levelCount_;
+  std::array<Integer, kMaxPlace * kLevels> levelCount_{};
   std::array<Integer, kMaxPlace> levelMax_{};
   std::array<Integer, 101> show_{};
   // The hours of each unit index but the demand's (index 0, never made).
@@ -471,18 +477,15 @@ class SolarcellDetailedClass {
     return rows->data() + RowAt(m, d, part) + 1;
   }
   // Of each place's hours (held or spare), kept with them from case to case.
-  solar_cell_detail::ZeroedInPieces<std::array<UnitHoursWritten, kMaxPlace>> placeWritten_;
+  std::array<UnitHoursWritten, kMaxPlace> placeWritten_{};
   // The hours of the demand whose sums a distribution formed: the others show 0 in 90..96.
-  mutable solar_cell_detail::ZeroedInPieces<HoursWritten> demandSumsWritten_;
+  mutable HoursWritten demandSumsWritten_{};
   mutable bool demandDue_ = false;
   // What the demand table was last worked out from: a run whose demand is the same (most runs
   // after an edit that leaves the electricity alone, and the runs of one calculation) keeps it.
   struct DemandMadeOf {
     bool valid = false;
-    Single toKilowatt = 0.0f;
-    Integer year = 0;
-    std::array<bool, kMaxPlace + 1> units{};
-    solar_cell_detail::ZeroedInPieces<std::array<Single, 3 * 12 * kDays>> temp;
+    DemandInputs inputs;
     InternalUser_Class user;
   };
   mutable DemandMadeOf demandMadeOf_;
@@ -493,7 +496,7 @@ class SolarcellDetailedClass {
   struct Distributed {
     std::array<Integer, kMaxPlace> places{};
     Integer count = -1;
-    solar_cell_detail::ZeroedInPieces<std::array<Integer, kMaxPlace * kLevels>> levelCount;
+    std::array<Integer, kMaxPlace * kLevels> levelCount{};
     std::array<Integer, kMaxPlace> levelMax{};
   } distributed_;
   solar_cell_detail::MadeOnUse<Production, kMaxPlace> distributedProduction_;
@@ -516,11 +519,8 @@ class SolarcellDetailedClass {
   // the production was worked out from, for the record.
   ProductionMadeOf Produce(Integer Unit, Integer i);
   bool SameDemandAsMade() const;
-  Integer demandYear_ = 2016;
-  Single demandToKilowatt_ = 0.0f;
-  // The heat units whose electricity the demand holds.
-  std::array<bool, kMaxPlace + 1> demandUnits_{};
-  // Their channels: radiators, ventilation and hot water of each, in the units' order.
+  // The channels of the electric units the demand holds (DemandInputs::units): radiators,
+  // ventilation and hot water of each, in the units' order.
   std::vector<Integer> electricUnits_;
   solar_cell_detail::MadeOnUse<UnitSums, kUnitIndexes> sums_;
   const SolarCellHourlyClimate* climate_ = nullptr;

@@ -10,6 +10,7 @@
 #include <immintrin.h>
 #endif
 
+#include "platform/processor_road.h"
 #include "model/climate/climate_year_generator.h"
 #include "model/shading/sun_position.h"
 
@@ -628,16 +629,12 @@ namespace {
 #if defined(__x86_64__)
 // Four hours side by side where the processor has the registers for them, each hour's moments in
 // a lane of their own with the same operations, in the same order, as SharesAt takes them (and
-// no fused multiply-add, which would round otherwise): an hour's beam to the bit, at a third of
-// the instructions.
+// no fused multiply-add, which would round otherwise): an hour's beam to the bit.
 using Four = double __attribute__((vector_size(32)));
 using FourMasks = long long __attribute__((vector_size(32)));
 using FourWhole = int __attribute__((vector_size(16)));
 
-bool FourHoursAtOnce() {
-  static const bool avx = __builtin_cpu_supports("avx2");
-  return avx;
-}
+bool FourHoursAtOnce() { return FourWideRoad(); }
 
 // Clock hours first..last four at a time, the last four ending at the day's end at the latest
 // (an hour worked out twice gets the same beam); an hour without direct sun (Ib not above 0)

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "runtime/bounded_array.h"
-#include "runtime/chunked_fill.h"
 #include "runtime/hot_inline.h"
 #include "runtime/runtime_error.h"
 #include "runtime/types.h"
@@ -219,8 +218,6 @@ class ResultatClass {
   std::shared_ptr<FysikalClass> singles_[kSingleParts];
   std::shared_ptr<FysikalClass> user_[kUserCategories][kUserSubIndexes];
   std::shared_ptr<FysikalClass> exch_[kUserCategories][kUserSubIndexes];
-  // The 156 slots, 2.5 kB, are emptied at a set's making in two pieces.
-  [[no_unique_address]] PiecesApart slotsApart_{this};
   std::shared_ptr<FysikalClass> transmission_[kTransmissionSets][kTransmissionParts];
   std::shared_ptr<FysikalClass> vent_[kVentSlots];
   std::shared_ptr<FysikalClass> ofriVent_[kOfriVentSlots];

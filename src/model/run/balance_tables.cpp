@@ -1,7 +1,6 @@
 #include "model/run/balance_tables.h"
 
 #include "model/run/run_state.h"
-#include "runtime/chunked_fill.h"
 
 namespace qn7 {
 
@@ -13,18 +12,7 @@ void CopyClassBalanceRowZero(ClassBalanceTable& to, const ClassBalanceTable& fro
 }
 }  // namespace
 
-BalanceTables::BalanceTables()
-    : Lv_PowerSet(UnfilledTable{}), ClassPowerDeduction(UnfilledTable{}), Lv_ClassLossFactor(UnfilledTable{}),
-      Lv_BalansTemp(UnfilledTable{}), Lv_ClassBalance(UnfilledTable{}), Lv_ClassLossRecip(UnfilledTable{}),
-      Lv_GainRise(UnfilledTable{}), Lv_ClassBalanceTemp(UnfilledTable{}), Lv_ClassBalanceAux(UnfilledTable{}),
-      Lv_SupplyAirFlow(UnfilledTable{}), Lv_ResultIndoorTemp(UnfilledTable{}), Lv_ClassRecovery(UnfilledTable{}),
-      Lv_ClassBalanceLoad(UnfilledTable{}), Lv_CoolPowers(UnfilledTable{}), Lv_HeatPowers(UnfilledTable{}),
-      HeatPowerByClass(UnfilledTable{}), CoolPowerByClass(UnfilledTable{}) {
-  const auto zero = [](auto&... tables) { (ZeroTableInPieces(tables.cells), ...); };
-  zero(Lv_PowerSet, ClassPowerDeduction, Lv_ClassLossFactor, Lv_BalansTemp, Lv_ClassBalance, Lv_ClassLossRecip,
-       Lv_GainRise, Lv_ClassBalanceTemp, Lv_ClassBalanceAux, Lv_SupplyAirFlow, Lv_ResultIndoorTemp, Lv_ClassRecovery,
-       Lv_ClassBalanceLoad, Lv_CoolPowers, Lv_HeatPowers, HeatPowerByClass, CoolPowerByClass);
-}
+BalanceTables::BalanceTables() = default;
 
 BalanceTables::BalanceTables(const BalanceTables& o, UnfilledTable)
     : Lv_PowerSet(o.Lv_PowerSet), ClassPowerDeduction(o.ClassPowerDeduction), Lv_ClassLossFactor(UnfilledTable{}),

@@ -131,7 +131,7 @@ struct UserDayPowerTable {
 };
 
 struct BalanceTables {
-  // Every table 0, written in pieces: the first run of a project makes them.
+  // Every table 0: the first run of a project makes them.
   BalanceTables();
   // A side case's tables: those every run writes before it reads them (RunWrittenParts) start
   // unset, the others as `o` holds them. The user days' class powers, which a run writes only at

@@ -9,7 +9,6 @@
 #include "runtime/bounded_array.h"
 #include "runtime/date.h"
 #include "runtime/hot_inline.h"
-#include "runtime/chunked_fill.h"
 #include "runtime/runtime_error.h"
 #include "runtime/types.h"
 #include "model/run/class_tables.h"
@@ -46,8 +45,8 @@ struct CavStepRecord {
 // what was written since, as the table is 0.75 MB and a run reaches about half of its classes.
 struct HeatGenPowerTable
     : FixedTable<Single, Bounds<1, 2>, Bounds<1, 26>, Bounds<-2, 6>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> {
-  // Every entry 0, written in pieces: the first run of a project makes the table.
-  HeatGenPowerTable() : FixedTable(UnfilledTable{}) { ZeroTableInPieces(*this); }
+  // Every entry 0: the first run of a project makes the table.
+  HeatGenPowerTable() = default;
   // Quantity s + 6(d - 1) of day part d: s 1..3 the heat delivered to consumer 1..3, 4..6 the
   // energy used for it (kW), as the heat supply's own table counts them.
   QN7_HOT Single KVI_HEATGENW(Long userDay, Long unit, Long quantity, Long classIndex) const {
@@ -73,7 +72,7 @@ struct HeatGenPowerTable
       bool& first = written_[0][t - kClassMin];
       bool& second = written_[1][t - kClassMin];
       if (first && second) {
-        ZeroInPieces(ClassBlock(t), ClassBlock(t) + kPerClass);
+        std::fill_n(ClassBlock(t), kPerClass, 0.0f);
         first = second = false;
       }
       for (Long d = 1; d <= 2; ++d) ClearDayClass(d, t);
@@ -98,10 +97,9 @@ struct HeatGenPowerTable
 // worker's earlier case takes the others from the open run and keeps these with their marks:
 // what they held is zeroed before anything reads it.
 struct RunHeatUnitTables {
-  RunHeatUnitTables() = default;
   // Every entry 0 and no class marked, as a run leaves the tables once it cleared them: what a
   // side case in fresh storage takes in place of the open run's figures.
-  explicit RunHeatUnitTables(UnfilledTable);
+  RunHeatUnitTables() = default;
   HeatGenTable KVI_HEATGEN{};
   UnitHeatDetailTable UnitHeatDetail{};
   // UnitHeatDetail as user day 1 left it, for user day 2's classes to start from.
@@ -604,8 +602,6 @@ struct RunTablesBesideHeatUnits {
 // one in the storage of a worker's earlier case keeps what that case left.
 struct RunWorkTables {
   RunWorkTables() = default;
-  // Every entry at its default, 0, written in pieces (RunHeatUnitTables(UnfilledTable)).
-  explicit RunWorkTables(UnfilledTable);
   // Solar values per row and class, 18 rows per day part (offset 0 the day, 18 the night): +0..4
   // the heat through the windows of direction 0..4 and +5 their sum (W); +6..10 the direct and
   // +12..16 the diffuse radiation on direction 0..4 after shading, +11 and +17 their sums.
@@ -682,8 +678,6 @@ struct RunWorkTables {
 // a side case starts them at their defaults, so that no case reaches a window's sheet.
 struct RunWindowTables {
   RunWindowTables() = default;
-  // At the defaults, the step tables written in pieces.
-  explicit RunWindowTables(UnfilledTable);
   // ---- Spreadsheet export of the class rows ----
   // True (-1) while the energy-distribution window's export reruns the calculation: every class
   // then writes its row into Pl_ExportSheet, the worksheet that window opened and owns.
@@ -704,12 +698,8 @@ struct RunWindowTables {
 struct RunTables : RunTablesBesideHeatUnits, RunWorkTables, RunWindowTables, RunHeatUnitTables {
   RunTables() = default;
   // The tables of `other`, the work and window tables at their defaults and the heat-unit tables
-  // 0 (RunHeatUnitTables(UnfilledTable)): a side case in fresh storage.
-  RunTables(const RunTablesBesideHeatUnits& other, UnfilledTable)
-      : RunTablesBesideHeatUnits(other),
-        RunWorkTables(UnfilledTable{}),
-        RunWindowTables(UnfilledTable{}),
-        RunHeatUnitTables(UnfilledTable{}) {}
+  // 0: a side case in fresh storage.
+  RunTables(const RunTablesBesideHeatUnits& other, UnfilledTable) : RunTablesBesideHeatUnits(other) {}
 };
 
 namespace run_tables_detail {

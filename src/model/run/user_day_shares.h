@@ -9,7 +9,6 @@
 // start, and a table is read only while the run that filled it is under way.
 #include <cstdint>
 
-#include "runtime/chunked_fill.h"
 #include "runtime/types.h"
 #include "model/run/class_tables.h"
 #include "model/run/run_state.h"
@@ -17,17 +16,10 @@
 namespace qn7 {
 
 struct UserDayShares {
-  // The 29 kB of tables zeroed in pieces, as every table a run makes.
-  UserDayShares() {
-    ZeroInPieces(&solarGains[0][0][0], &solarGains[0][0][0] + sizeof solarGains / sizeof(Single));
-    ZeroInPieces(&effectiveHours[0][0], &effectiveHours[0][0] + sizeof effectiveHours / sizeof(Single));
-    ZeroInPieces(&effectiveMonthShare[0][0][0], &effectiveMonthShare[0][0][0] + sizeof effectiveMonthShare / sizeof(Single));
-  }
-
   // The gain of each surface (0 the roof, 1..4 the directions) and day part of every class, W,
   // before the day parts' hours spread it; valid once a user day worked it out without an error.
   bool solarGainsValid = false;
-  Single solarGains[kClassCount][2][5];
+  Single solarGains[kClassCount][2][5]{};
 
   // The effective hours of day parts 1 and 2 per class and, with month statistics, each class's
   // month shares (months 1..12), as the inertia's mapping gives them before the average year and
@@ -37,8 +29,8 @@ struct UserDayShares {
   std::uint32_t effectiveHeavinessBits = 0;
   bool effectiveMonths = false;
   Single effectiveFactor = 0.0f;
-  Single effectiveHours[2][kClassCount];
-  Single effectiveMonthShare[2][12][kClassCount];
+  Single effectiveHours[2][kClassCount]{};
+  Single effectiveMonthShare[2][12][kClassCount]{};
 
   void Forget() {
     solarGainsValid = false;

@@ -11,7 +11,6 @@
 
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
-#include "runtime/chunked_fill.h"
 #include "runtime/runtime_error.h"
 #include "common/shared_copies.h"
 #include "platform/form_access.h"
@@ -46,7 +45,7 @@ class ByteWriter {
   // A row of Singles: on a little-endian machine their bytes as they lie in memory.
   void Floats(const Single* values, std::size_t count) {
     if constexpr (std::endian::native == std::endian::little) {
-      CopyBytesInPieces(p_, values, count * sizeof(Single));
+      std::memcpy(p_, values, count * sizeof(Single));
       p_ += count * sizeof(Single);
     } else {
       for (std::size_t i = 0; i < count; ++i) Float(values[i]);

@@ -655,6 +655,13 @@ class PrimärEnergiUnits {
   // demand of the kinds the unit serves in that part.
   void Distrub(Integer PowerLimited, Single PowerAvailable, Single EnergyDivisor, const PriorTable& prior,
                DemandMatrix& NeedLeft, DemandMatrix& HeatGiven, DemandMatrix& FuelAmount) const;
+  // A heat pump whose source is limited: the compressor's power in part of day p (class T) at
+  // which the source gives its limit, at most the pump's own, the first estimate its share of the
+  // class takes; and in `load` the part of `needLeft` that power serves. `given` is `needLeft` as
+  // the day's accumulation moves it between the parts, `source` the heat it asks of the source, at
+  // the COPs the model left (which follow the load where the COP does).
+  Single SourceLimitedPower(Integer T, Integer p, const DemandMatrix& needLeft, const DemandMatrix& given,
+                            Single source, DemandMatrix& load);
 
  private:
   // Heat the source gives in part p for the load of the kinds the unit serves, at the COPs of

@@ -17,6 +17,7 @@
 #endif
 
 #include "runtime/runtime_error.h"
+#include "platform/processor_road.h"
 #include "common/numeric_helpers.h"
 #include "common/trig_geometry.h"
 #include "model/climate/climate_class.h"
@@ -260,10 +261,7 @@ struct PlaneDayHours {
 };
 
 #if defined(__x86_64__)
-bool FourHoursAtOnce() {
-  static const bool avx = __builtin_cpu_supports("avx2");
-  return avx;
-}
+bool FourHoursAtOnce() { return FourWideRoad(); }
 
 // FormDayHours four hours at a time where the processor has the registers for them, each hour
 // with the same operations as the hour-by-hour loop (and no fused multiply-add, which would round

@@ -42,6 +42,32 @@ Single PrimärEnergiUnits::SourceHeatOf(Integer p, const DemandMatrix& load) con
   return heat;
 }
 
+Single PrimärEnergiUnits::SourceLimitedPower(Integer T, Integer p, const DemandMatrix& needLeft,
+                                             const DemandMatrix& given, Single source, DemandMatrix& load) {
+  const Single limit = LimetedSourcePowerValue;
+  const bool served[4] = {false, DoRad == 1, DoVent == 1, DoWater == 1};
+  // The share of the load whose source heat is the limit: found at once where the COP does not
+  // follow the load, in a few steps where it does.
+  DemandMatrix scaled = given;
+  Single factor = 1.0f;
+  int passes = 0;
+  while (source > 0.0f && std::fabs(source - limit) > 0.01f * limit && passes < kCalcSourceSearchPasses) {
+    factor *= limit / source;
+    ++passes;
+    for (int k = 1; k <= 3; ++k) {
+      load(p, k) = factor * needLeft(p, k);
+      scaled(p, k) = factor * given(p, k);
+    }
+    if (CopModeInUse() == 1)
+      if (const Integer e = CalcHeatPumpCOPAll(0, T, load)) throw RuntimeError(e);
+    source = SourceHeatOf(p, scaled);
+  }
+  Single compressor = 0.0f;
+  for (int k = 1; k <= 3; ++k)
+    if (served[k] && COPResAll(p, k) != 0.0f) compressor += scaled(p, k) / COPResAll(p, k);
+  return LimitedPowerTemp > compressor ? compressor : LimitedPowerTemp;
+}
+
 void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single EnergyDivisor,
                                           DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                                           DemandMatrix& FuelAmount) {
@@ -72,9 +98,8 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
     // accumulation moves it between the parts, of every use the pump serves.
     DemandMatrix given = NeedLeft;
     AccumulateOverDay(given, classHours);
-    const bool served[4] = {false, DoRad == 1, DoVent == 1, DoWater == 1};
     for (int p = 1; p <= 2; ++p) {
-      Single source = SourceHeatOf(p, given);
+      const Single source = SourceHeatOf(p, given);
       if (!(source > limit)) continue;
       if (!(limit > kCalcNoSourceHeat)) {
         for (int k = 1; k <= 3; ++k) load(p, k) = 0.0f;
@@ -82,25 +107,7 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
         capacity(p) = 0.0f;
         continue;
       }
-      // The share of the load whose source heat is the limit: found at once where the COP does
-      // not follow the load, in a few steps where it does.
-      DemandMatrix scaled = given;
-      Single factor = 1.0f;
-      int passes = 0;
-      while (source > 0.0f && std::fabs(source - limit) > 0.01f * limit && passes < kCalcSourceSearchPasses) {
-        factor *= limit / source;
-        ++passes;
-        for (int k = 1; k <= 3; ++k) {
-          load(p, k) = factor * NeedLeft(p, k);
-          scaled(p, k) = factor * given(p, k);
-        }
-        if (CopModeInUse() == 1) updateCop(load);
-        source = SourceHeatOf(p, scaled);
-      }
-      Single compressor = 0.0f;
-      for (int k = 1; k <= 3; ++k)
-        if (served[k] && COPResAll(p, k) != 0.0f) compressor += scaled(p, k) / COPResAll(p, k);
-      capacity(p) = LimitedPowerTemp > compressor ? compressor : LimitedPowerTemp;
+      capacity(p) = SourceLimitedPower(T, p, NeedLeft, given, source, load);
     }
   }
 

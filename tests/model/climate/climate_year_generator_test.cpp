@@ -410,9 +410,9 @@ TEST(ClimateGeneratorWeather, AYearWithoutHumidityAndWindHasTheWholeYearsTempera
 
 // The weather's normal numbers by the published algorithms, written out here: xoshiro256** with
 // its state filled by splitmix64 from the seed, the top 53 bits of each output plus a half over
-// 2^53 as a uniform number, and Box-Muller's sqrt(-2 ln u1) cos(2 pi u2) of two of them. The
-// standard sites' seed, whose first numbers the generator holds, past them (so that the state it
-// holds for after them counts too), and two seeds it draws.
+// 2^53 as a uniform number, and Box-Muller's sqrt(-2 ln u1) cos(2 pi u2) of two of them: the
+// standard sites' seed and two other seeds the generator draws, over more numbers than a year of
+// temperature and radiation takes.
 TEST(ClimateGeneratorWeather, DrawsTheSeedsNormalNumbersByXoshiroAndBoxMuller) {
   for (const std::uint64_t seed : {kSyntheticSiteSeed, kSyntheticReferenceSeed, std::uint64_t{12345}}) {
     std::uint64_t x = seed;

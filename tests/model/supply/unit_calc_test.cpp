@@ -278,6 +278,51 @@ TEST_F(UnitCalcHeatPumpTest, ASourceLimitKeepsThePriorities) {
   EXPECT_NEAR(given(1, 1) - fuel(1, 1) + given(1, 3) - fuel(1, 3), 4.0f, 1e-4f);
 }
 
+// The first estimate of a limited source: the compressor's power at which the source gives its
+// limit, before the priorities distribute it (and an after-check repairs what they send to the
+// uses that draw most). Radiators at COP 25/6 give 0.76 of their heat from the source, hot water
+// at COP 2.5 0.6 of it. 6 + 6 kW ask 4.56 + 3.6 = 8.16 kW of the source; a limit of 4 kW is
+// 4 / 8.16 = 0.4902 of each use, 2.9412 kW, for 2.9412 / (25/6) + 2.9412 / 2.5 = 0.7059 + 1.1765 =
+// 1.8824 kW of the compressor. At COP 3 for every use, 10 kW of hot water asks 20/3 kW; 4 kW is
+// 0.6 of it, 6 kW of heat for 2 kW. The pump's own 1.5 kW holds below either.
+TEST_F(UnitCalcHeatPumpTest, TheSourceLimitsFirstEstimateIsTheCompressorPowerThatGivesTheLimit) {
+  struct Case {
+    const char* name;
+    bool ownCops;  // the pump's own COP table, else 3 for every use
+    Single rad, water;
+    Single pumpPower;
+    Single load, compressor;  // kW of each use served, and of the compressor
+  };
+  const Case cases[] = {
+      {"TwoUsesAtTheirOwnCops", true, 6.0f, 6.0f, 100.0f, 6.0f * 4.0f / 8.16f, 6.0f * 4.0f / 8.16f * (6.0f / 25 + 1 / 2.5f)},
+      {"HotWaterAtCopThree", false, 0.0f, 10.0f, 100.0f, 6.0f, 2.0f},
+      {"ThePumpsOwnPowerBelowIt", true, 6.0f, 6.0f, 1.5f, 6.0f * 4.0f / 8.16f, 1.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::MakeGroundSourceHeatPump(unit);
+    if (!c.ownCops) {
+      unit.COPBrineLowHeatCircLow = unit.COPBrineHighHeatCircLow = 3.0f;
+      unit.COPBrineLowHeatCircHigh = unit.COPBrineHighHeatCircHigh = 3.0f;
+    }
+    unit.LimitedPowerTemp = c.pumpPower;
+    unit.DoRad = c.rad > 0.0f ? 1 : 0;
+    unit.DoWater = 1;
+    LimitSource(4.0f);
+    unit.LimetedSourcePowerValue = 4.0f;  // the class's limit, as its calculation takes it
+    need.Fill(0.0f);
+    need(1, 1) = c.rad;
+    need(1, 3) = c.water;
+    ASSERT_EQ(unit.CalcHeatPumpCOPAll(0, kCalcClass, need), 0);
+    DemandMatrix load = need;
+    const Single source = c.rad * 0.76f + c.water * (c.ownCops ? 0.6f : 2.0f / 3.0f);
+    const Single compressor = unit.SourceLimitedPower(kCalcClass, 1, need, need, source, load);
+    EXPECT_NEAR(compressor, c.compressor, 1e-4f);
+    EXPECT_NEAR(load(1, 1), c.rad > 0.0f ? c.load : 0.0f, 1e-4f);
+    EXPECT_NEAR(load(1, 3), c.load, 1e-4f);
+  }
+}
+
 // An error of the COP model (here: a catalogue without its electricity row) ends the class with
 // that error instead of a distribution on stale COPs.
 TEST_F(UnitCalcHeatPumpTest, AnErrorOfTheCopModelReachesTheCaller) {
