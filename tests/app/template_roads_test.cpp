@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "app/file_commands.h"
@@ -27,7 +28,12 @@ namespace fs = std::filesystem;
 struct Checked {
   Integer version = 0, category = 0;
   Single number = 0.0f, limit = 0.0f;
+  bool operator==(const Checked&) const = default;
 };
+
+void PrintTo(const Checked& c, std::ostream* os) {
+  *os << "version " << c.version << ", category " << c.category << ", " << c.number << " of " << c.limit;
+}
 
 // The regulation check of the open project after the load's two runs.
 Checked RunAndCheck() {
@@ -88,11 +94,7 @@ TEST_F(TemplateRoads, EachStartFileSavedAsATemplateOpensOnItsOwnRegulation) {
     MNUFile_last_Click(2);
     ASSERT_EQ(storageState().Pl_LoadAborted, 0);
     EXPECT_EQ(appState().Ps_AktuelProjectFile, tmpl.string());
-    const Checked recent = RunAndCheck();
-    EXPECT_EQ(recent.version, file.version);
-    EXPECT_EQ(recent.category, file.category);
-    EXPECT_EQ(recent.limit, opened.limit);
-    EXPECT_EQ(recent.number, opened.number);
+    EXPECT_EQ(RunAndCheck(), opened);
   }
   EXPECT_TRUE(boxes_.Prompts().empty()) << testing::PrintToString(boxes_.Prompts());
 }
@@ -118,11 +120,7 @@ TEST_F(TemplateRoads, FileSaveKeepsATemplateATemplate) {
 
   ASSERT_TRUE(Open(project));
   ASSERT_TRUE(Open(tmpl));
-  const Checked again = RunAndCheck();
-  EXPECT_EQ(again.version, opened.version);
-  EXPECT_EQ(again.category, opened.category);
-  EXPECT_EQ(again.number, opened.number);
-  EXPECT_EQ(again.limit, opened.limit);
+  EXPECT_EQ(RunAndCheck(), opened);
   EXPECT_TRUE(boxes_.Prompts().empty()) << testing::PrintToString(boxes_.Prompts());
 }
 

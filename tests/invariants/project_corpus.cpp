@@ -695,6 +695,20 @@ std::vector<CorpusProject> MakeCorpus() {
         return storageState().Pl_LoadAborted == 0 && MyClimate().SiteNr == 37409 && MyClimate().TestYearSite == 0;
       },
       false);
+  // The flats saved as a template and opened after the school: the template's own regulation,
+  // version 29 and a multi-dwelling building, not the start's version 26.
+  Add(c, "FlatsAsATemplateOpenedAfterTheSchool",
+      [] {
+        if (!Open(Shipped(kTypes[2].start))) return false;
+        const std::string path = (CorpusRoot() / "Hyresfast.mal").string();
+        appState().Ps_AktuelProjectFile = path;
+        if (!SaveTemplateFile() || !Open(Shipped(kTypes[1].start))) return false;
+        storageState().Ps_QuietLoad = 1;
+        OpenFileByPath(path, 0, 1);
+        return storageState().Pl_LoadAborted == 0 && RegulationCheck().Version == 29 &&
+               RegulationCheck().Byggnads_Index == kDwellingBuilding;
+      },
+      false);
   // The school with a maximum cooling power typed in the climate-control window, 5 in both user
   // days: the record beside the field list holds it.
   Add(c, "SchoolWithATypedMaximumCoolingPower",
