@@ -65,6 +65,7 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/identity_labels.h"
+#include "storage/project_defaults.h"
 #include "storage/project_file_head.h"
 #include "storage/storage_links.h"
 #include "model/run/run_tables.h"
@@ -129,9 +130,9 @@ struct VersionNotice {};
 struct DayBlockEnded {};
 struct ReadAgain {};
 
-// The typed air flows of user day u (highest, lowest, hygiene) from their flow texts. Without a
-// converter connected the flows stay as they are.
-inline void DeriveFlowsFromTexts(int u) {
+// The typed air flows of user day u (highest, lowest, hygiene) from their flow texts, or with
+// `hygieneOnly` the hygiene flows alone. Without a converter connected the flows stay as they are.
+inline void DeriveFlowsFromTexts(int u, bool hygieneOnly = false) {
   const auto& toInternal = storageLinks().FlowTextToInternal;
   if (!toInternal) return;
   auto& bv = Bv();
@@ -139,8 +140,10 @@ inline void DeriveFlowsFromTexts(int u) {
     return toInternal(bv.Bv_FlowExcData(u, i), bv.Bv_FlowExcSort(u, i), bv.Bv_Totalyta, bv.Bv_VOLYM,
                       bv.Bv_FlowExcData(u, 0));
   };
-  bv.Bv_SupplyAirFlow_Max.at(u) = flow(1);
-  bv.Bv_MinFlow(u, 0) = flow(2);
+  if (!hygieneOnly) {
+    bv.Bv_SupplyAirFlow_Max.at(u) = flow(1);
+    bv.Bv_MinFlow(u, 0) = flow(2);
+  }
   if (bv.Bv_Systemval.at(u) == 5) {
     const bool dayOption = Bl().Bl_VentDayOption.at(u) == 1;
     bv.Bv_HygienFlow(u, 1) = dayOption ? flow(5) : 0.0f;
@@ -847,8 +850,7 @@ void DayTypeFields(Io& io) {
   }
   if constexpr (Reading<Io>) {
     if (bv.Bv_SpecialInairI(1, 4) != 1) bv.Bv_SpecialInairI(1, 4) = 0;
-    if (bv.Bv_SpecialInairI(1, 4) == 0 && Lv().Lv_MaxTillatenTemp(1, 1) >= 100.0f)
-      bv.Bv_SupplyAirTemp_high.at(1) = bv.Bv_SupplyAirTemp_low.at(1);
+    SupplyAirRuleOfTheFile();
   }
   for (int j = 0; j <= 12; ++j) io(bv.Bv_SpecialInairV(1, j));
 }
@@ -916,8 +918,7 @@ void UserDayBlock(Io& io) {
   io.RederiveUserDay2Flows();
   io(bv.Bv_MaximeraCoolingPower.at(u)), io(bv.Bv_MaxCoolingPower.at(u));
   FanPowerFields(io, u);
-  // The hygiene fan powers follow the fan count, whatever the file holds.
-  bv.Bv_Sfp_HygDay.at(u) = bv.Bv_Fantal.at(u), bv.Bv_SFP_HygNight.at(u) = bv.Bv_Fantal.at(u);
+  HygieneFanPowersOfTheFile();
   ProtectedAirFields(io, u);
   io.VersionField();
   if constexpr (Reading<Io>) io.CheckVersion();

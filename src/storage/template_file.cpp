@@ -759,8 +759,10 @@ bool LoadTemplateFile() {
         return ReadTemplateBody(fileNumber, version, program);
       });
       if (bodyStatus != 0) return false;
-      // As the saved project will open: one zone, one set of room loads, the template's.
+      // As the saved project will open: one zone, one set of room loads, the template's, and
+      // the supply air the project's reader gives its first day.
       project_file::reading::OneZoneLoadsOf(day);
+      SupplyAirRuleOfTheFile();
     } catch (const RuntimeError& e) {
       refusal = RefusedFileText(e, path, {});
       return false;

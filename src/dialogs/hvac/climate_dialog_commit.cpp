@@ -28,6 +28,7 @@
 #include "settings/settings_part.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
+#include "storage/project_file_fields.h"
 
 namespace qn7 {
 
@@ -211,7 +212,18 @@ void CommitDerived(ClimateDialogKind kind, Integer d, const CommitLeakages& foun
   if (bv.Bv_SupplyAirFlow_Max.at(d) < kCommitLeastMaximumFlow) bv.Bv_SupplyAirFlow_Max.at(d) = kCommitLeastMaximumFlow;
   bv.Bv_DesignFlow.at(d) = CommitDesignFlow(kind, bv.Bv_SupplyAirTemp_low.at(d), false);
   ApplyDimensioningFlowRule(d);
+  ProgramSettings& settings = popt();
+  const int firstSort = kind == ClimateDialogKind::VValI ? 5 : 0;
+  const int firstText = kind == ClimateDialogKind::VValI ? 1 : 0;
+  for (int m = firstText; m <= 12; ++m) bv.Bv_FlowExcData.at(d, m) = w.Bvt_FlowExcData.at(d, m);
+  for (int m = firstSort; m <= 12; ++m) {
+    bv.Bv_FlowExcSort.at(d, m) = w.Bvt_FlowExcSort.at(d, m);
+    settings.SetSortIndexExc(m, CStr(w.Bvt_FlowExcSort.at(d, m)));
+  }
   const Integer system = bv.Bv_Systemval.at(d);
+  // Natural draught's hygiene flows are the ones the project's reader takes from its texts (none
+  // without the day option): a flow the system before left would not come back from the file.
+  if (system == system_choice::kNaturalDraught) project_file::DeriveFlowsFromTexts(d, true);
   if (system == system_choice::kWaterCooled || system == system_choice::kExhaustAir ||
       system == system_choice::kNaturalDraught) {
     Bl().Bl_UserFlowSel.at(d) = 1;
@@ -224,14 +236,6 @@ void CommitDerived(ClimateDialogKind kind, Integer d, const CommitLeakages& foun
     auto group = MakePart<ShemaGrupp>();
     w.GSt->tilldela_NyShemagrupp(*group);
     popt().SetGS(std::move(group));
-  }
-  ProgramSettings& settings = popt();
-  const int firstSort = kind == ClimateDialogKind::VValI ? 5 : 0;
-  const int firstText = kind == ClimateDialogKind::VValI ? 1 : 0;
-  for (int m = firstText; m <= 12; ++m) bv.Bv_FlowExcData.at(d, m) = w.Bvt_FlowExcData.at(d, m);
-  for (int m = firstSort; m <= 12; ++m) {
-    bv.Bv_FlowExcSort.at(d, m) = w.Bvt_FlowExcSort.at(d, m);
-    settings.SetSortIndexExc(m, CStr(w.Bvt_FlowExcSort.at(d, m)));
   }
 }
 
@@ -324,6 +328,9 @@ void CommitClimateWork(ClimateDialogKind kind, const ClimateDialogOkInput& in) {
     coolingSwitchedOff.at(d) = CommitUserDay(kind, in, d, found);
   }
   rt.USERDAY_I = 1;
+  // Day 1 as its saved file will be read back, whichever choice left it without a highest
+  // temperature.
+  if (SupplyAirRuleOfTheFile()) appState().Pl_InputChanged = true;
   if (kind == ClimateDialogKind::VValI) {
     CommitOlderDialogEnd(coolingSwitchedOff);
     // The cooling power limit: nothing the system derives reads it.

@@ -214,17 +214,20 @@ TEST_P(ClimateDialogCommitBoth, WithoutACoolingRequirementTheLimitsBecome999) {
   EXPECT_EQ(Bl().Bl_AC[1], 1);
   EXPECT_EQ(Bv().Bv_CoolRegen[1], 1);
   EXPECT_EQ(Bv().Bv_SupplyAirFlow_Max[1], 2.0f);
-  // V_VAL_I ends a day without a highest temperature with the low supply-air temperature as
-  // the high one (14); V_VAL_II keeps the copy's 18.
-  EXPECT_EQ(Bv().Bv_SupplyAirTemp_high[1], GetParam() == ClimateDialogKind::VValI ? 14.0f : 18.0f);
+  // Either window ends day 1 without a highest temperature with the low supply-air temperature
+  // as the high one (14), as the project's reader gives it back from the file the OK leaves;
+  // V_VAL_II once kept the copy's 18, which the next open turned into 14.
+  EXPECT_EQ(Bv().Bv_SupplyAirTemp_high[1], 14.0f);
   EXPECT_EQ(Lv().Lv_MaxTillatenTemp.at(2, 1), 26.0f);
   EXPECT_TRUE(Stamped());
 }
 
 // A day that stores no requirement on the highest temperature and whose boxes the user left
 // shows no highest temperature and no set point: an OK that changes only the other day keeps
-// what the day stores, its supply-air temperatures, cooling, flows, fan split and the leakage
-// factor included, as the file had them.
+// what the day stores, its cooling, flows, fan split and the leakage factor included, as the file
+// had them. Its highest supply-air temperature is the one a file gives day 1 without a highest
+// temperature, its lowest (16): the 18 set here no file holds, since the project's reader lowers
+// it, and an OK that kept it would give a figure the saved file does not.
 TEST_F(ClimateDialogCommit, AnUntouchedDayWithoutCoolingKeepsWhatItStores) {
   BvInput& bv = Bv();
   LvInput& lv = Lv();
@@ -261,7 +264,7 @@ TEST_F(ClimateDialogCommit, AnUntouchedDayWithoutCoolingKeepsWhatItStores) {
     EXPECT_EQ(lv.Lv_MaxTillatenTemp.at(1, p), 999.0f);
     EXPECT_EQ(lv.Lv_BörTemp.at(1, p), storedLv.Lv_BörTemp.at(1, p));
   }
-  EXPECT_EQ(bv.Bv_SupplyAirTemp_high[1], 18.0f);
+  EXPECT_EQ(bv.Bv_SupplyAirTemp_high[1], 16.0f);
   EXPECT_EQ(bv.Bv_SupplyAirFlow_Max[1], 2.0f);
   EXPECT_EQ(bv.Bv_CoolRegen[1], 1);
   EXPECT_EQ(bv.Bv_DesignFlow[1], storedBv.Bv_DesignFlow[1]);
@@ -292,13 +295,19 @@ TEST_P(ClimateDialogCommitBoth, NaturalDraughtStoresTheLeakageFactor) {
   }
 }
 
+// Natural draught's hygiene flows are those its texts 5 and 6 give with the day option, as the
+// project's reader takes them; here the same 3.25 and 2.5 l/(s m²) in the internal unit (sort 0).
 TEST_P(ClimateDialogCommitBoth, TypesThreeToFiveTakeTheLargerHygienicFlow) {
   for (Integer type : {system_choice::kWaterCooled, system_choice::kExhaustAir, system_choice::kNaturalDraught}) {
     SCOPED_TRACE(type);
     Bl().Bl_UserFlowSel[2] = 0;
     Bv().Bv_HygienFlow.at(2, 1) = 3.25f;
+    Bl().Bl_VentDayOption[2] = 1;
     LoadClimateDialogWork(GetParam());
     w().Bvt_Systemval[2] = type;
+    w().Bvt_FlowExcData(2, 5) = "3.25";
+    w().Bvt_FlowExcData(2, 6) = "2.5";
+    w().Bvt_FlowExcSort(2, 5) = w().Bvt_FlowExcSort(2, 6) = 0;
     ASSERT_TRUE(CommitClimateDialog(GetParam(), InputAsOpened()));
     EXPECT_EQ(Bl().Bl_UserFlowSel[2], 1);
     EXPECT_EQ(Bv().Bv_SupplyAirFlow_Dim[2], 3.25f);  // max(3.25, 2.5)
