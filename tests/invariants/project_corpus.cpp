@@ -658,6 +658,17 @@ std::vector<CorpusProject> MakeCorpus() {
         return ReadVentSystemFile(file);
       },
       false);
+  // The office with the school's exhaust-air system from its file: the school's weekdays have no
+  // highest temperature, and the office's supply air takes the reader's rule at the load.
+  Add(c, "OfficeWithTheSchoolsExhaustAirSystemFile",
+      [] {
+        if (!Open(Shipped(kTypes[1].start))) return false;
+        GiveSystem(4);
+        const std::string file = (CorpusRoot() / "Skola.qns").string();
+        if (!WriteVentSystemFile(file) || !Open(Shipped(kTypes[0].start))) return false;
+        return ReadVentSystemFile(file) && Bv().Bv_SupplyAirTemp_high.at(1) == Bv().Bv_SupplyAirTemp_low.at(1);
+      },
+      false);
   Add(c, "NewProjectBeforeASiteWithSolarCells",
       [] {
         FormAccess* window = nullptr;
