@@ -10,6 +10,7 @@
 #include "model/climate/climate_loader.h"
 #include "model/envelope/external_building_part.h"
 #include "model/geometry/omgivning.h"
+#include "model/hvac/climate_control_transfers.h"
 #include "model/loads/qvv_class.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project_input.h"
@@ -447,6 +448,22 @@ bool SupplyAirRuleOfTheFile() { return SupplyAirHighFromLowWithoutAHighestTemper
 void HygieneFanPowersOfTheFile() {
   BvInput& bv = Bv();
   bv.Bv_Sfp_HygDay.at(2) = bv.Bv_SFP_HygNight.at(2) = bv.Bv_Fantal.at(2);
+}
+
+bool VentilationOfTheFile() {
+  BvInput& bv = Bv();
+  const Single day = bv.Bv_Sfp_HygDay.at(2), night = bv.Bv_SFP_HygNight.at(2);
+  const bool supplyAir = SupplyAirRuleOfTheFile();
+  HygieneFanPowersOfTheFile();
+  return supplyAir || bv.Bv_Sfp_HygDay.at(2) != day || bv.Bv_SFP_HygNight.at(2) != night;
+}
+
+bool NaturalDraughtHygieneFlowsOfTheFile(Integer U) {
+  BvInput& bv = Bv();
+  if (bv.Bv_Systemval.at(U) != system_choice::kNaturalDraught) return false;
+  const Single day = bv.Bv_HygienFlow(U, 1), night = bv.Bv_HygienFlow(U, 2);
+  project_file::DeriveFlowsFromTexts(U, true);
+  return bv.Bv_HygienFlow(U, 1) != day || bv.Bv_HygienFlow(U, 2) != night;
 }
 
 void SetHygieneFanPowers(Integer U) {

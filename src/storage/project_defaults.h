@@ -34,6 +34,14 @@ bool SupplyAirRuleOfTheFile();
 // User day 2's hygiene fan powers, day and night, are its fan figure Bv_Fantal in the project file
 // whatever it holds; a road that brings a fan figure gives them the same.
 void HygieneFanPowersOfTheFile();
+// The ventilation of both user days as the project's reader gives it back from the file a save
+// writes: the supply-air rule of day 1 and day 2's hygiene fan powers. The climate windows' OK and
+// the system files apply it, so that the figures after them are those of the saved file opened
+// again. True when a value changed.
+bool VentilationOfTheFile();
+// A natural-draught user day's hygiene flows as the reader takes them from its flow texts (none
+// without the day option). True when they changed.
+bool NaturalDraughtHygieneFlowsOfTheFile(Integer U);
 // The flow texts of user day U (Bv_FlowExcData 0..6 and their units) from its flows; a file
 // stores the texts, and its reader takes the flows back from them.
 void SetFlowTexts(Integer U);

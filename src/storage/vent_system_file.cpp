@@ -245,10 +245,9 @@ bool ReadVentSystemFile(const std::string& path) {
   projectInput() = std::move(copy);
   TypedFlowsFromTexts();
   // As the project's file gives the system back: the file carries no supply-air temperatures, so
-  // the day keeps the open project's under the reader's rule, and the fan figure read sets
-  // user day 2's hygiene fan powers.
-  SupplyAirRuleOfTheFile();
-  HygieneFanPowersOfTheFile();
+  // the day keeps the open project's under the reader's rule, and the fan figure read sets user
+  // day 2's hygiene fan powers.
+  VentilationOfTheFile();
   if (popt().HasGS())
     for (int d = 1; d <= 2; ++d) SetFanSchedule(d, *schedules.Get(d));
   return true;
@@ -325,10 +324,9 @@ bool ReadVentFromProjectFile(const std::string& path) {
   projectInput() = std::move(copy);
   TypedFlowsFromTexts();
   // As the project's file gives the system back: the file carries no supply-air temperatures, so
-  // the day keeps the open project's under the reader's rule, and the fan figure read sets
-  // user day 2's hygiene fan powers.
-  SupplyAirRuleOfTheFile();
-  HygieneFanPowersOfTheFile();
+  // the day keeps the open project's under the reader's rule, and the fan figure read sets user
+  // day 2's hygiene fan powers.
+  VentilationOfTheFile();
   if (popt().HasGS()) {
     SetFanSchedule(1, fan1);
     SetFanSchedule(2, fan2);

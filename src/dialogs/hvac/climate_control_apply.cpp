@@ -1,5 +1,7 @@
 #include "dialogs/hvac/climate_control_apply.h"
 
+#include <algorithm>
+
 #include "calc/run_driver.h"
 #include "calc/ventilation_air_flow.h"
 #include "dialogs/hvac/climate_stored_state.h"
@@ -9,6 +11,8 @@
 #include "model/hvac/climate_control_transfers.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/hvac/extra_losses.h"
+#include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project_input.h"
 #include "model/run/run_tables.h"
@@ -19,6 +23,7 @@
 #include "settings/settings_part.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
+#include "storage/project_defaults.h"
 
 namespace qn7 {
 
@@ -50,8 +55,20 @@ bool ApplyClimateControlSystem(ClimateSystemRecords& records, Integer workholi, 
     }
   }
   try {
+    const double stampBefore = Pv().Pv_ChangeTime;
     if (losses) StoreExtraLosses(*losses);
     ApplyClimateWork(records, workholi, services);
+    // An OK that stores leaves the ventilation as its saved file will be read back: natural
+    // draught's hygiene flows, and with them its dimensioning flow, the supply air of a day left
+    // without a highest temperature and the holiday's hygiene fan powers.
+    if (appState().Pl_InputChanged || Pv().Pv_ChangeTime != stampBefore) {
+      BvInput& bv = Bv();
+      for (Integer u = 1; u <= 2; ++u)
+        if (NaturalDraughtHygieneFlowsOfTheFile(u))
+          bv.Bv_SupplyAirFlow_Dim.at(u) = std::max(bv.Bv_HygienFlow(u, 1), bv.Bv_HygienFlow(u, 2));
+      VentilationOfTheFile();
+      MarkProjectChanged();
+    }
   } catch (const RuntimeError& e) {
     before.PutBack();
     MsgBox(e.Description(), vbOKOnly);

@@ -28,7 +28,6 @@
 #include "settings/settings_part.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
-#include "storage/project_file_fields.h"
 
 namespace qn7 {
 
@@ -223,7 +222,7 @@ void CommitDerived(ClimateDialogKind kind, Integer d, const CommitLeakages& foun
   const Integer system = bv.Bv_Systemval.at(d);
   // Natural draught's hygiene flows are the ones the project's reader takes from its texts (none
   // without the day option): a flow the system before left would not come back from the file.
-  if (system == system_choice::kNaturalDraught) project_file::DeriveFlowsFromTexts(d, true);
+  NaturalDraughtHygieneFlowsOfTheFile(d);
   if (system == system_choice::kWaterCooled || system == system_choice::kExhaustAir ||
       system == system_choice::kNaturalDraught) {
     Bl().Bl_UserFlowSel.at(d) = 1;
@@ -302,6 +301,7 @@ void CommitOlderDialogEnd(const FixedArray<bool, 1, 2>& coolingSwitchedOff) {
 }
 
 void CommitClimateWork(ClimateDialogKind kind, const ClimateDialogOkInput& in) {
+  const double stampBefore = Pv().Pv_ChangeTime;
   const ClimateControlWorkSet& w = ClimateWork();
   HvacViewInput& hv = HvacView();
   for (int u = 1; u <= 2; ++u) hv.HvacSettings.at(u).CopyOf(hv.HvacSettingsEdit.at(u));
@@ -328,9 +328,10 @@ void CommitClimateWork(ClimateDialogKind kind, const ClimateDialogOkInput& in) {
     coolingSwitchedOff.at(d) = CommitUserDay(kind, in, d, found);
   }
   rt.USERDAY_I = 1;
-  // Day 1 as its saved file will be read back, whichever choice left it without a highest
-  // temperature.
-  if (SupplyAirRuleOfTheFile()) appState().Pl_InputChanged = true;
+  // An OK that stores leaves the ventilation as its saved file will be read back: the supply air
+  // of a day left without a highest temperature and the holiday's hygiene fan powers.
+  if ((appState().Pl_InputChanged || Pv().Pv_ChangeTime != stampBefore) && VentilationOfTheFile())
+    appState().Pl_InputChanged = true;
   if (kind == ClimateDialogKind::VValI) {
     CommitOlderDialogEnd(coolingSwitchedOff);
     // The cooling power limit: nothing the system derives reads it.
