@@ -12,7 +12,6 @@
 #include "model/hvac/climate_control_work_set.h"
 #include "model/hvac/extra_losses.h"
 #include "model/input/bv_input.h"
-#include "model/input/pv_input.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project_input.h"
 #include "model/run/run_tables.h"
@@ -46,7 +45,11 @@ bool ApplyClimateControlSystem(ClimateSystemRecords& records, Integer workholi, 
   services.DesignFlow = [](Single& supplyTemp, Single refTemp, Integer c) {
     return CalcVentilationAirFlow(0, supplyTemp, refTemp, c, kDesignDayPart);
   };
-  services.MarkChanged = [] { MarkProjectChanged(); };
+  bool stored = false;
+  services.MarkChanged = [&stored] {
+    stored = true;
+    MarkProjectChanged();
+  };
   if (losses) {
     const std::string refusal = ExtraLossesRefusal(*losses);
     if (!refusal.empty()) {
@@ -55,13 +58,12 @@ bool ApplyClimateControlSystem(ClimateSystemRecords& records, Integer workholi, 
     }
   }
   try {
-    const double stampBefore = Pv().Pv_ChangeTime;
     if (losses) StoreExtraLosses(*losses);
     ApplyClimateWork(records, workholi, services);
     // An OK that stores leaves the ventilation as its saved file will be read back: natural
     // draught's hygiene flows, and with them its dimensioning flow, the supply air of a day left
     // without a highest temperature and the holiday's hygiene fan powers.
-    if (appState().Pl_InputChanged || Pv().Pv_ChangeTime != stampBefore) {
+    if (stored) {
       BvInput& bv = Bv();
       for (Integer u = 1; u <= 2; ++u)
         if (NaturalDraughtHygieneFlowsOfTheFile(u))

@@ -367,12 +367,18 @@ TEST_P(ClimateDialogCommitBoth, TheFanSplitFollowsTheSystemWithoutAdvancedSettin
     EXPECT_EQ(Bv().Bv_Sfp_HygDay[1], c.day);
     EXPECT_EQ(Bv().Bv_SFP_HygNight[1], c.night);
   }
-  // Advanced settings keep the user's split.
-  Bv().Bv_UseAdvancedSystem[2] = 1;
+  // Advanced settings keep the user's split of the weekdays. The holiday's hygiene fan powers are
+  // its fan figure, 3, day and night, as the project file gives them back whatever it holds (its
+  // writer sets them so after writing too): a split of 0.7 kept by the OK would last until the
+  // next save, and the figures before it would not be those of the saved file.
+  Bv().Bv_UseAdvancedSystem[1] = Bv().Bv_UseAdvancedSystem[2] = 1;
   LoadClimateDialogWork(GetParam());
+  w().Bvt_Sfp_HygDay[1] = 0.6f;
   w().Bvt_Sfp_HygDay[2] = 0.7f;
   ASSERT_TRUE(CommitClimateDialog(GetParam(), InputAsOpened()));
-  EXPECT_EQ(Bv().Bv_Sfp_HygDay[2], 0.7f);
+  EXPECT_EQ(Bv().Bv_Sfp_HygDay[1], 0.6f);
+  EXPECT_EQ(Bv().Bv_Sfp_HygDay[2], 3.0f);
+  EXPECT_EQ(Bv().Bv_SFP_HygNight[2], 3.0f);
 }
 
 // The curve settings and the night operation of both user days reach the project, whichever day
