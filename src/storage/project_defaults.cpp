@@ -10,7 +10,6 @@
 #include "model/climate/climate_loader.h"
 #include "model/envelope/external_building_part.h"
 #include "model/geometry/omgivning.h"
-#include "model/hvac/climate_control_transfers.h"
 #include "model/loads/qvv_class.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project_input.h"
@@ -456,14 +455,6 @@ bool VentilationOfTheFile() {
   const bool supplyAir = SupplyAirRuleOfTheFile();
   HygieneFanPowersOfTheFile();
   return supplyAir || bv.Bv_Sfp_HygDay.at(2) != day || bv.Bv_SFP_HygNight.at(2) != night;
-}
-
-bool NaturalDraughtHygieneFlowsOfTheFile(Integer U) {
-  BvInput& bv = Bv();
-  if (bv.Bv_Systemval.at(U) != system_choice::kNaturalDraught) return false;
-  const Single day = bv.Bv_HygienFlow(U, 1), night = bv.Bv_HygienFlow(U, 2);
-  project_file::DeriveFlowsFromTexts(U, true);
-  return bv.Bv_HygienFlow(U, 1) != day || bv.Bv_HygienFlow(U, 2) != night;
 }
 
 void SetHygieneFanPowers(Integer U) {

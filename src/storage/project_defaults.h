@@ -39,9 +39,6 @@ void HygieneFanPowersOfTheFile();
 // the system files apply it, so that the figures after them are those of the saved file opened
 // again. True when a value changed.
 bool VentilationOfTheFile();
-// A natural-draught user day's hygiene flows as the reader takes them from its flow texts (none
-// without the day option). True when they changed.
-bool NaturalDraughtHygieneFlowsOfTheFile(Integer U);
 // The flow texts of user day U (Bv_FlowExcData 0..6 and their units) from its flows; a file
 // stores the texts, and its reader takes the flows back from them.
 void SetFlowTexts(Integer U);

@@ -130,9 +130,9 @@ struct VersionNotice {};
 struct DayBlockEnded {};
 struct ReadAgain {};
 
-// The typed air flows of user day u (highest, lowest, hygiene) from their flow texts, or with
-// `hygieneOnly` the hygiene flows alone. Without a converter connected the flows stay as they are.
-inline void DeriveFlowsFromTexts(int u, bool hygieneOnly = false) {
+// The typed air flows of user day u (highest, lowest, hygiene) from their flow texts. Without a
+// converter connected the flows stay as they are.
+inline void DeriveFlowsFromTexts(int u) {
   const auto& toInternal = storageLinks().FlowTextToInternal;
   if (!toInternal) return;
   auto& bv = Bv();
@@ -140,10 +140,8 @@ inline void DeriveFlowsFromTexts(int u, bool hygieneOnly = false) {
     return toInternal(bv.Bv_FlowExcData(u, i), bv.Bv_FlowExcSort(u, i), bv.Bv_Totalyta, bv.Bv_VOLYM,
                       bv.Bv_FlowExcData(u, 0));
   };
-  if (!hygieneOnly) {
-    bv.Bv_SupplyAirFlow_Max.at(u) = flow(1);
-    bv.Bv_MinFlow(u, 0) = flow(2);
-  }
+  bv.Bv_SupplyAirFlow_Max.at(u) = flow(1);
+  bv.Bv_MinFlow(u, 0) = flow(2);
   if (bv.Bv_Systemval.at(u) == 5) {
     const bool dayOption = Bl().Bl_VentDayOption.at(u) == 1;
     bv.Bv_HygienFlow(u, 1) = dayOption ? flow(5) : 0.0f;

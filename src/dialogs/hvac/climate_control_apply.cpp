@@ -1,7 +1,5 @@
 #include "dialogs/hvac/climate_control_apply.h"
 
-#include <algorithm>
-
 #include "calc/run_driver.h"
 #include "calc/ventilation_air_flow.h"
 #include "dialogs/hvac/climate_stored_state.h"
@@ -11,7 +9,6 @@
 #include "model/hvac/climate_control_transfers.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/hvac/extra_losses.h"
-#include "model/input/bv_input.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project_input.h"
 #include "model/run/run_tables.h"
@@ -60,17 +57,9 @@ bool ApplyClimateControlSystem(ClimateSystemRecords& records, Integer workholi, 
   try {
     if (losses) StoreExtraLosses(*losses);
     ApplyClimateWork(records, workholi, services);
-    // An OK that stores leaves the ventilation as its saved file will be read back: natural
-    // draught's hygiene flows, and with them its dimensioning flow, the supply air of a day left
-    // without a highest temperature and the holiday's hygiene fan powers.
-    if (stored) {
-      BvInput& bv = Bv();
-      for (Integer u = 1; u <= 2; ++u)
-        if (NaturalDraughtHygieneFlowsOfTheFile(u))
-          bv.Bv_SupplyAirFlow_Dim.at(u) = std::max(bv.Bv_HygienFlow(u, 1), bv.Bv_HygienFlow(u, 2));
-      VentilationOfTheFile();
-      MarkProjectChanged();
-    }
+    // An OK that stores leaves the ventilation as its saved file will be read back: the supply
+    // air of a day left without a highest temperature and the holiday's hygiene fan powers.
+    if (stored && VentilationOfTheFile()) MarkProjectChanged();
   } catch (const RuntimeError& e) {
     before.PutBack();
     MsgBox(e.Description(), vbOKOnly);

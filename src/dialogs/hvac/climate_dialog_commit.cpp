@@ -211,18 +211,7 @@ void CommitDerived(ClimateDialogKind kind, Integer d, const CommitLeakages& foun
   if (bv.Bv_SupplyAirFlow_Max.at(d) < kCommitLeastMaximumFlow) bv.Bv_SupplyAirFlow_Max.at(d) = kCommitLeastMaximumFlow;
   bv.Bv_DesignFlow.at(d) = CommitDesignFlow(kind, bv.Bv_SupplyAirTemp_low.at(d), false);
   ApplyDimensioningFlowRule(d);
-  ProgramSettings& settings = popt();
-  const int firstSort = kind == ClimateDialogKind::VValI ? 5 : 0;
-  const int firstText = kind == ClimateDialogKind::VValI ? 1 : 0;
-  for (int m = firstText; m <= 12; ++m) bv.Bv_FlowExcData.at(d, m) = w.Bvt_FlowExcData.at(d, m);
-  for (int m = firstSort; m <= 12; ++m) {
-    bv.Bv_FlowExcSort.at(d, m) = w.Bvt_FlowExcSort.at(d, m);
-    settings.SetSortIndexExc(m, CStr(w.Bvt_FlowExcSort.at(d, m)));
-  }
   const Integer system = bv.Bv_Systemval.at(d);
-  // Natural draught's hygiene flows are the ones the project's reader takes from its texts (none
-  // without the day option): a flow the system before left would not come back from the file.
-  NaturalDraughtHygieneFlowsOfTheFile(d);
   if (system == system_choice::kWaterCooled || system == system_choice::kExhaustAir ||
       system == system_choice::kNaturalDraught) {
     Bl().Bl_UserFlowSel.at(d) = 1;
@@ -235,6 +224,14 @@ void CommitDerived(ClimateDialogKind kind, Integer d, const CommitLeakages& foun
     auto group = MakePart<ShemaGrupp>();
     w.GSt->tilldela_NyShemagrupp(*group);
     popt().SetGS(std::move(group));
+  }
+  ProgramSettings& settings = popt();
+  const int firstSort = kind == ClimateDialogKind::VValI ? 5 : 0;
+  const int firstText = kind == ClimateDialogKind::VValI ? 1 : 0;
+  for (int m = firstText; m <= 12; ++m) bv.Bv_FlowExcData.at(d, m) = w.Bvt_FlowExcData.at(d, m);
+  for (int m = firstSort; m <= 12; ++m) {
+    bv.Bv_FlowExcSort.at(d, m) = w.Bvt_FlowExcSort.at(d, m);
+    settings.SetSortIndexExc(m, CStr(w.Bvt_FlowExcSort.at(d, m)));
   }
 }
 

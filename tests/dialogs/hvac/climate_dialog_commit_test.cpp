@@ -295,19 +295,13 @@ TEST_P(ClimateDialogCommitBoth, NaturalDraughtStoresTheLeakageFactor) {
   }
 }
 
-// Natural draught's hygiene flows are those its texts 5 and 6 give with the day option, as the
-// project's reader takes them; here the same 3.25 and 2.5 l/(s m²) in the internal unit (sort 0).
 TEST_P(ClimateDialogCommitBoth, TypesThreeToFiveTakeTheLargerHygienicFlow) {
   for (Integer type : {system_choice::kWaterCooled, system_choice::kExhaustAir, system_choice::kNaturalDraught}) {
     SCOPED_TRACE(type);
     Bl().Bl_UserFlowSel[2] = 0;
     Bv().Bv_HygienFlow.at(2, 1) = 3.25f;
-    Bl().Bl_VentDayOption[2] = 1;
     LoadClimateDialogWork(GetParam());
     w().Bvt_Systemval[2] = type;
-    w().Bvt_FlowExcData(2, 5) = "3.25";
-    w().Bvt_FlowExcData(2, 6) = "2.5";
-    w().Bvt_FlowExcSort(2, 5) = w().Bvt_FlowExcSort(2, 6) = 0;
     ASSERT_TRUE(CommitClimateDialog(GetParam(), InputAsOpened()));
     EXPECT_EQ(Bl().Bl_UserFlowSel[2], 1);
     EXPECT_EQ(Bv().Bv_SupplyAirFlow_Dim[2], 3.25f);  // max(3.25, 2.5)
