@@ -46,6 +46,7 @@
 #include "storage/project_open.h"
 #include "storage/project_save.h"
 #include "storage/storage_links.h"
+#include "storage/template_file.h"
 
 namespace qn7 {
 
@@ -143,7 +144,7 @@ bool AskNewProjectSave() {
     return SaveProjectAs(offered, 1);
   }
   SaveToOwnPath();
-  if (!Lp_Save_exp()) return false;
+  if (!SaveInTheFormatOfItsName()) return false;
   popt().SetMemory(s.Ps_AktuelProjectFile);
   return true;
 }
@@ -298,7 +299,12 @@ void MNUFile_last_Click(Integer index) {
       // missing or damaged file changes nothing: names, list, stamps and results stay.
       const std::string previous = s.Ps_AktuelProjectFile;
       s.Ps_AktuelProjectFile = path;
-      LoadCurrentProject(1);
+      // A template saved under a name of its own is in the list as any file is.
+      if (IsTemplateName(path)) {
+        LoadTemplateFile();
+      } else {
+        LoadCurrentProject(1);
+      }
       if (!LoadSucceeded()) {
         s.Ps_AktuelProjectFile = previous;
         SetMainWindowPointer(kPointerDefault);
@@ -335,7 +341,8 @@ void MNUFile_save_Click() {
   }
   s.Ps_AktuelProjectFile = target;
   ProcessPendingEvents();
-  if (!Lp_Save_exp()) return;  // the writer said why; the project stays unsaved
+  // A template opened stays a template.
+  if (!SaveInTheFormatOfItsName()) return;  // the writer said why; the project stays unsaved
   std::size_t mark = std::string::npos;
   for (const char* saved : kSavedAtMarks) mark = std::min(mark, caption.find(saved));
   const std::string head = mark == std::string::npos ? caption : caption.substr(0, mark);
@@ -402,7 +409,7 @@ bool SaveForExit(bool& failed) {
     named = true;
   }
   SaveToOwnPath();
-  if (!Lp_Save_exp()) {
+  if (!SaveInTheFormatOfItsName()) {
     before.Restore();
     SetMainWindowPointer(kPointerDefault);
     failed = true;

@@ -269,7 +269,7 @@ bool AskSaveChanges(const std::string& /*title*/, Integer mode, const Variant& a
   }
   // Registered (and so marked saved) only once written: a failed save keeps the question for
   // the next time and stops the caller, whose edits would otherwise be lost.
-  if (!Lp_Save_exp()) return false;
+  if (!SaveInTheFormatOfItsName()) return false;
   popt().SetMemory(s.Ps_AktuelProjectFile);
   return true;
 }
@@ -309,7 +309,7 @@ bool SaveProjectAs(std::string& fileName, Integer mode) {
       s.Ps_SaveFile = file;
       s.NewProjectTitle = file;
       if (projectEntry.Update != 0) projectEntry.Dir = GetFolderOfPath(s.Ps_ProjectFileName);
-      saved = UCase(Right(file, 3)) == "QN7" ? Lp_Save_exp() : SaveTemplateFile();
+      saved = SaveInTheFormatOfItsName();
       if (saved) {
         popt().SetMemory(file);
         if (mode == 2) {

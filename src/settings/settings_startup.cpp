@@ -188,6 +188,8 @@ void ProgramSettings::Initialize(const std::string& startText) {
   }
 
   bool firstStart = false;
+  // The folder the first-start window started the program in; empty: the program folder.
+  std::string startFolder;
   std::string settingsFolder;
   Long force = 0;
 
@@ -211,7 +213,9 @@ void ProgramSettings::Initialize(const std::string& startText) {
       if (answer.StatusString == "Start") state.DialogAnswered = 1;
       if (answer.StatusString == "End") EndProgram("first-start window");
       ChangeFolder(answer.RootDir);
-      if (LAdress && links.AdressReset) links.AdressReset(*this, SROOTDIR);
+      // The data folders are the chosen folder's, also when it was not made the default place.
+      startFolder = answer.RootDir;
+      if (LAdress && links.AdressReset) links.AdressReset(*this, startFolder.empty() ? SROOTDIR : startFolder);
       SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir2007", SROOTDIR);
       IniFileFolder = UserSettingsFolder();
       settingsFolder = IniFileFolder;
@@ -281,10 +285,11 @@ void ProgramSettings::Initialize(const std::string& startText) {
       if (links.Load_ProgramImage_ADM) links.Load_ProgramImage_ADM(*this, ini);
     } else {
       // The language chosen in the first-start window stays the user's choice; the defaults
-      // would put the system's language in its place. The directory table's data folders stay on
-      // the program folder, where the shipped data lies.
+      // would put the system's language in its place. The directory table's data folders are
+      // those of the folder the program started in: the program folder, or the one the
+      // first-start window chose.
       const std::string chosen = DefinedLanguage();
-      NewSets(SROOTDIR);
+      NewSets(startFolder.empty() ? SROOTDIR : startFolder);
       if (firstStart && language_) language_->DefinedLanguage = chosen;
       Transfer_FromTo_Reg("Save");
       if (links.SaveIniFile) links.SaveIniFile(*this, IniFileFolder);

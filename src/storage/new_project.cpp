@@ -98,6 +98,7 @@ bool NewProject(FormAccess*& Window, Integer TemplateType) {
     AfterDefaults();
     NewProjectTotalAnalys();
     MakeTypeBuildingOfItsKind(type);
+    SupplyAirRuleOfTheFile();
     // Sized once the building's use and kind are set; from here on the stored power is the
     // building's own, and a power the user types holds.
     QVV_Class& hotWaterUse = QVV();

@@ -431,11 +431,30 @@ BuildingType BuildingTypeOf(Integer TemplateType) {
   }
 }
 
-void SupplyAirHighFromLowWithoutAHighestTemperature(Integer U) {
+bool SupplyAirHighFromLowWithoutAHighestTemperature(Integer U) {
   constexpr Single kNoHighestFrom = 100.0f;
   BvInput& bv = Bv();
-  if (Lv().Lv_MaxTillatenTemp.at(U, 1) >= kNoHighestFrom && bv.Bv_SpecialInairI.at(U, 4) == 0)
-    bv.Bv_SupplyAirTemp_high.at(U) = bv.Bv_SupplyAirTemp_low.at(U);
+  if (Lv().Lv_MaxTillatenTemp.at(U, 1) < kNoHighestFrom || bv.Bv_SpecialInairI.at(U, 4) != 0) return false;
+  Single& high = bv.Bv_SupplyAirTemp_high.at(U);
+  const Single low = bv.Bv_SupplyAirTemp_low.at(U);
+  if (high == low) return false;
+  high = low;
+  return true;
+}
+
+bool SupplyAirRuleOfTheFile() { return SupplyAirHighFromLowWithoutAHighestTemperature(1); }
+
+void HygieneFanPowersOfTheFile() {
+  BvInput& bv = Bv();
+  bv.Bv_Sfp_HygDay.at(2) = bv.Bv_SFP_HygNight.at(2) = bv.Bv_Fantal.at(2);
+}
+
+bool VentilationOfTheFile() {
+  BvInput& bv = Bv();
+  const Single day = bv.Bv_Sfp_HygDay.at(2), night = bv.Bv_SFP_HygNight.at(2);
+  const bool supplyAir = SupplyAirRuleOfTheFile();
+  HygieneFanPowersOfTheFile();
+  return supplyAir || bv.Bv_Sfp_HygDay.at(2) != day || bv.Bv_SFP_HygNight.at(2) != night;
 }
 
 void SetHygieneFanPowers(Integer U) {

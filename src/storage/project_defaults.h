@@ -25,7 +25,20 @@ bool NewProjectDefaultsFor(BuildingType type, FormAccess*& Window);
 void SetHygieneFanPowers(Integer U);
 // User day U without a highest indoor temperature (100 degC or more) and without a special supply
 // air takes its lowest supply-air temperature as its highest, as the climate dialog's OK leaves it.
-void SupplyAirHighFromLowWithoutAHighestTemperature(Integer U);
+// True when that changed the highest.
+bool SupplyAirHighFromLowWithoutAHighestTemperature(Integer U);
+// The rule the project reader applies to user day 1; every road that sets the day's system or
+// temperatures (the climate dialog's OK, a system file, a template, a new project) applies it too,
+// so that the project is the one its saved file gives back. True when the highest changed.
+bool SupplyAirRuleOfTheFile();
+// User day 2's hygiene fan powers, day and night, are its fan figure Bv_Fantal in the project file
+// whatever it holds; a road that brings a fan figure gives them the same.
+void HygieneFanPowersOfTheFile();
+// The ventilation of both user days as the project's reader gives it back from the file a save
+// writes: the supply-air rule of day 1 and day 2's hygiene fan powers. The climate windows' OK and
+// the system files apply it, so that the figures after them are those of the saved file opened
+// again. True when a value changed.
+bool VentilationOfTheFile();
 // The flow texts of user day U (Bv_FlowExcData 0..6 and their units) from its flows; a file
 // stores the texts, and its reader takes the flows back from them.
 void SetFlowTexts(Integer U);

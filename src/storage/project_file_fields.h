@@ -65,6 +65,7 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/identity_labels.h"
+#include "storage/project_defaults.h"
 #include "storage/project_file_head.h"
 #include "storage/storage_links.h"
 #include "model/run/run_tables.h"
@@ -847,8 +848,7 @@ void DayTypeFields(Io& io) {
   }
   if constexpr (Reading<Io>) {
     if (bv.Bv_SpecialInairI(1, 4) != 1) bv.Bv_SpecialInairI(1, 4) = 0;
-    if (bv.Bv_SpecialInairI(1, 4) == 0 && Lv().Lv_MaxTillatenTemp(1, 1) >= 100.0f)
-      bv.Bv_SupplyAirTemp_high.at(1) = bv.Bv_SupplyAirTemp_low.at(1);
+    SupplyAirRuleOfTheFile();
   }
   for (int j = 0; j <= 12; ++j) io(bv.Bv_SpecialInairV(1, j));
 }
@@ -916,8 +916,7 @@ void UserDayBlock(Io& io) {
   io.RederiveUserDay2Flows();
   io(bv.Bv_MaximeraCoolingPower.at(u)), io(bv.Bv_MaxCoolingPower.at(u));
   FanPowerFields(io, u);
-  // The hygiene fan powers follow the fan count, whatever the file holds.
-  bv.Bv_Sfp_HygDay.at(u) = bv.Bv_Fantal.at(u), bv.Bv_SFP_HygNight.at(u) = bv.Bv_Fantal.at(u);
+  HygieneFanPowersOfTheFile();
   ProtectedAirFields(io, u);
   io.VersionField();
   if constexpr (Reading<Io>) io.CheckVersion();

@@ -27,6 +27,7 @@
 #include "storage/old_project_file.h"
 #include "storage/project_copy.h"
 #include "storage/project_file_reader.h"
+#include "storage/project_save.h"
 #include "storage/template_file.h"
 
 namespace qn7 {
@@ -332,10 +333,10 @@ Integer OpenFileByPath(const std::string& Path, Integer ShowChecks, Integer Mode
   app.Ps_ProjectFileTitle = name;
   app.Ps_ProjectFileName = Path;
 
-  if (UCase(Right(st.Ps_LoadedFilePath, 3)) == "QN7") {
-    LoadCurrentProject(Mode);
-  } else {
+  if (IsTemplateName(st.Ps_LoadedFilePath)) {
     LoadTemplateFile();
+  } else {
+    LoadCurrentProject(Mode);
   }
   if (st.Pl_LoadAborted != 0) {
     app.Ps_AktuelProjectFile = previousPath;

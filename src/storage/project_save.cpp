@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "common/app_state.h"
+#include "runtime/convert.h"
 #include "runtime/date.h"
 #include "runtime/file_system.h"
 #include "runtime/runtime_error.h"
@@ -143,6 +144,12 @@ bool Lp_Save_exp() {
   MarkProjectUnchanged();
   appState().Pl_InputChanged = false;
   return true;
+}
+
+bool IsTemplateName(const std::string& path) { return UCase(Right(path, 3)) != "QN7"; }
+
+bool SaveInTheFormatOfItsName() {
+  return IsTemplateName(appState().Ps_AktuelProjectFile) ? SaveTemplateFile() : Lp_Save_exp();
 }
 
 }  // namespace qn7

@@ -28,6 +28,8 @@
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project_input.h"
+#include "model/regulation/bbr_class.h"
+#include "model/regulation/pe_faktorer_class.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "settings/binary_primitives.h"
@@ -57,7 +59,19 @@ constexpr Single kNoExtremeVersion = 200001.0f;    // up to here no extreme load
 constexpr Single kSingleFlowSettingVersion = 200599.0f;  // up to here one flow setting, not six units
 constexpr Single kSiteTextVersion = 200201.0f;     // from here site texts, day share and economy
 constexpr Single kSiteMarker = 9999.0f;
-constexpr const char* kUnreadableTemplate = "Kan ej tolka detta som en mallfil!";
+// "Kan ej tolka detta som en mallfil!" in the interface's language, before the file's path.
+constexpr Integer kUnreadableTemplateText = 9786;
+// The regulation versions a template may name.
+constexpr Integer kFirstRegulationVersion = 15;
+constexpr Integer kLastRegulationVersion = 33;
+// BBR_Class::Byggnads_Index: 0 one-family house, 1 multi-dwelling building, 2 premises.
+constexpr Integer kOneFamilyHouse = 0;
+constexpr Integer kMultiDwellingBuilding = 1;
+constexpr Integer kPremises = 2;
+constexpr Integer kLastCategory = kPremises;
+// Bv_Byggnad_Typ(0), the building-type window's list.
+constexpr Integer kDwellingType = 2;  // "Bostad"
+constexpr Integer kHouseType = 7;     // "Villa"
 
 std::string Text(Integer number) { return popt().Language().Strings(number); }
 
@@ -535,9 +549,27 @@ void TakeTheTemplatesTestYear(ProjectInput& in) {
   }
 }
 
+// The regulation category of a building of the building-type window's kind.
+Integer CategoryOfBuildingType(Integer type) {
+  if (type == kDwellingType) return kMultiDwellingBuilding;
+  if (type == kHouseType) return kOneFamilyHouse;
+  return kPremises;
+}
+
+// Makes the check's version the one it is judged by, as a project file's record does; choosing
+// may create the version's object, which must not replace the user's own factor of electricity.
+void SelectRegulationVersion(BBR_Class& check) {
+  PE_Faktorer_Class& own = PrimaryEnergyFactors();
+  const Single ownElectricity = own.TAL(1);
+  check.SetVersion(check.Version);
+  own.TAL(1) = ownElectricity;
+}
+
 // What a template holds after its last marker, in a section laid out as a project file's
-// extension section: the cooling power limit of its user day (Max kyleffekt), for which its
-// segments have no place. A template without it leaves the limit the start's.
+// extension section: the cooling power limit of its user day (Max kyleffekt) and the regulation
+// version and building category it is checked by, for which its segments have no place. A
+// template without the limit leaves the limit the start's; one without the regulation is checked
+// by the program's start version and the category of its building type.
 const std::vector<project_file::ExtensionRecord>& TemplateExtensionRecords() {
   static const std::vector<project_file::ExtensionRecord> records{{
       .key = "Bv_KomcoolMax",
@@ -553,6 +585,36 @@ const std::vector<project_file::ExtensionRecord>& TemplateExtensionRecords() {
             return true;
           },
       .absent = [] {},
+  }, {
+      .key = "BBR_Version",
+      .needed = [] { return true; },
+      .write =
+          [](int fn) {
+            const BBR_Class& check = RegulationCheck();
+            Put(fn, check.Version);
+            Put(fn, check.Byggnads_Index);
+          },
+      .read =
+          [](int fn, Long length) {
+            if (length < 4) return false;
+            Integer version = 0, category = 0;
+            Get(fn, version);
+            Get(fn, category);
+            if (version < kFirstRegulationVersion || version > kLastRegulationVersion) return false;
+            if (category < 0 || category > kLastCategory) return false;
+            BBR_Class& check = RegulationCheck();
+            check.Version = version;
+            check.Byggnads_Index = category;
+            SelectRegulationVersion(check);
+            return true;
+          },
+      .absent =
+          [] {
+            BBR_Class& check = RegulationCheck();
+            check.Version = check.StartVersion;
+            check.Byggnads_Index = CategoryOfBuildingType(Bv().Bv_Byggnad_Typ.at(0));
+            SelectRegulationVersion(check);
+          },
   }};
   return records;
 }
@@ -686,7 +748,9 @@ bool LoadTemplateFile() {
     popt().GS().tilldela_NyShemagrupp(*program.schedules);
     try {
       const Integer bodyStatus = ReadSystemFile(path, [&](int fileNumber) {
-        GetCodedString(fileNumber);
+        // Another kind of file (a project file under a template's name) is refused before its
+        // bytes are taken for a drawing.
+        if (GetCodedString(fileNumber) != kTemplateHeader) return Integer{2};
         // A block of another identity is reported by the document; the body follows wherever
         // its reader stopped.
         ProjectArchFile().Fileing(fileNumber, "Read", kArchVersion);
@@ -695,8 +759,10 @@ bool LoadTemplateFile() {
         return ReadTemplateBody(fileNumber, version, program);
       });
       if (bodyStatus != 0) return false;
-      // As the saved project will open: one zone, one set of room loads, the template's.
+      // As the saved project will open: one zone, one set of room loads, the template's, and
+      // the supply air the project's reader gives its first day.
       project_file::reading::OneZoneLoadsOf(day);
+      SupplyAirRuleOfTheFile();
     } catch (const RuntimeError& e) {
       refusal = RefusedFileText(e, path, {});
       return false;
@@ -715,7 +781,7 @@ bool LoadTemplateFile() {
     return true;
   });
   if (!read) {
-    if (!climateFailed) MsgBox(refusal.empty() ? std::string(kUnreadableTemplate) : refusal);
+    if (!climateFailed) MsgBox(refusal.empty() ? Text(kUnreadableTemplateText) + "\n" + path : refusal);
     st.Pl_LoadAborted = -1;
     return false;
   }

@@ -19,6 +19,7 @@
 #include "settings/settings_state.h"
 #include "settings/put_get_typed_value.h"
 #include "settings/refused_file_text.h"
+#include "storage/project_defaults.h"
 #include "storage/project_file_fields.h"
 #include "storage/storage_links.h"
 #include "storage/system_file_io.h"
@@ -243,6 +244,10 @@ bool ReadVentSystemFile(const std::string& path) {
   if (!whole) return false;
   projectInput() = std::move(copy);
   TypedFlowsFromTexts();
+  // As the project's file gives the system back: the file carries no supply-air temperatures, so
+  // the day keeps the open project's under the reader's rule, and the fan figure read sets user
+  // day 2's hygiene fan powers.
+  VentilationOfTheFile();
   if (popt().HasGS())
     for (int d = 1; d <= 2; ++d) SetFanSchedule(d, *schedules.Get(d));
   return true;
@@ -318,6 +323,10 @@ bool ReadVentFromProjectFile(const std::string& path) {
 
   projectInput() = std::move(copy);
   TypedFlowsFromTexts();
+  // As the project's file gives the system back: the file carries no supply-air temperatures, so
+  // the day keeps the open project's under the reader's rule, and the fan figure read sets user
+  // day 2's hygiene fan powers.
+  VentilationOfTheFile();
   if (popt().HasGS()) {
     SetFanSchedule(1, fan1);
     SetFanSchedule(2, fan2);

@@ -10,6 +10,8 @@
 #include "common/app_state.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
+#include "model/regulation/bbr_class.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "settings/storage_state.h"
@@ -26,16 +28,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
+class VentSystemFileReopen : public ::testing::Test {
+ protected:
+  test::StartedProgram program{"Kontor.QN7"};
+  test::ScratchFolder folder;
+  ScriptedMessageBoxes boxes;
+};
+
+// The open command's read, without its notices.
+bool OpenQuietly(const fs::path& file) {
+  storageState().Ps_QuietLoad = 1;
+  OpenFileByPath(file.string(), 0, 1);
+  return storageState().Pl_LoadAborted == 0;
+}
+
 // The program's own system files, written from the office with a system of each kind, flow texts
 // in two units and typed flows that differ from them, as a run or a measure leaves the typed
 // ones (1.48753 where the texts say otherwise). The project file keeps the texts, so the system
 // read gives the flows its texts give. Sort 0 is the internal l/(s m²), sort 2 m³/(h m²): 5.4 / 3.6
 // = 1.5, 0.72 / 3.6 = 0.2, 1.8 / 3.6 = 0.5.
-TEST(VentSystemFileReopen, AProjectWithASystemReadIsTheSameAfterEachSaveAndOpen) {
-  test::StartedProgram program("Kontor.QN7");
+TEST_F(VentSystemFileReopen, AProjectWithASystemReadIsTheSameAfterEachSaveAndOpen) {
   ASSERT_TRUE(program.loaded());
-  test::ScratchFolder folder;
-  ScriptedMessageBoxes boxes;
   const fs::path project = folder.path() / "Kontoret.QN7";
   appState().Ps_AktuelProjectFile = project.string();
   ASSERT_TRUE(WriteProjectFile());
@@ -44,11 +57,7 @@ TEST(VentSystemFileReopen, AProjectWithASystemReadIsTheSameAfterEachSaveAndOpen)
   const auto calculate = [] {
     for (int run = 0; run < 2; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
   };
-  const auto open = [&] {
-    storageState().Ps_QuietLoad = 1;
-    OpenFileByPath(project.string(), 0, 1);
-    return storageState().Pl_LoadAborted == 0;
-  };
+  const auto open = [&] { return OpenQuietly(project); };
 
   const struct Case {
     Integer system;
@@ -113,6 +122,50 @@ TEST(VentSystemFileReopen, AProjectWithASystemReadIsTheSameAfterEachSaveAndOpen)
     EXPECT_TRUE(saved[0] == saved[1]);
     EXPECT_TRUE(saved[1] == saved[2]);
   }
+}
+
+// The school's system written to its file with each of the six system choices, read into the
+// office, calculated, saved, opened, calculated and saved again: the primary energy number after
+// the load is the number after the open, and the two saves are one file. The school's weekdays
+// have no highest indoor temperature: the office's highest supply-air temperature is not its
+// lowest, and the project's reader makes it so; the load now does too, so the figure does not move
+// at the next open (before, 82.41 after the load and 93.81 after the open).
+TEST_F(VentSystemFileReopen, TheSchoolsSystemInTheOfficeIsOneFigureAndOneFileForEachChoice) {
+  ASSERT_TRUE(program.loaded());
+  const fs::path school = folder.path() / "Skolan.QN7";
+  const fs::path office = folder.path() / "Kontoret.QN7";
+  const auto open = OpenQuietly;
+  const auto number = [] {
+    for (int run = 0; run < 2; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    RegulationCheck().Calc();
+    return RegulationCheck().SpecifikEnergi_ÄrVärde;
+  };
+  const auto save = [&] {
+    appState().Ps_AktuelProjectFile = office.string();
+    EXPECT_TRUE(WriteProjectFile());
+    return test::ReadFile(office);
+  };
+  for (Integer system = 0; system <= 5; ++system) {
+    SCOPED_TRACE(system);
+    fs::copy_file(fs::path(QN7_BUILD_DATA_DIR) / "Skola.QN7", school, fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7", office, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(open(school));
+    ASSERT_GE(Lv().Lv_MaxTillatenTemp.at(1, 1), 100.0f);
+    for (int u = 1; u <= 2; ++u) Bv().Bv_Systemval.at(u) = system;
+    const std::string file = (folder.path() / "skolan.qns").string();
+    ASSERT_TRUE(WriteVentSystemFile(file));
+
+    ASSERT_TRUE(open(office));
+    ASSERT_NE(Bv().Bv_SupplyAirTemp_high.at(1), Bv().Bv_SupplyAirTemp_low.at(1));
+    ASSERT_TRUE(ReadVentSystemFile(file));
+    EXPECT_EQ(Bv().Bv_SupplyAirTemp_high.at(1), Bv().Bv_SupplyAirTemp_low.at(1));
+    const Single loaded = number();
+    const std::string first = save();
+    ASSERT_TRUE(open(office));
+    EXPECT_EQ(number(), loaded);
+    EXPECT_TRUE(save() == first);
+  }
+  EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
 }
 
 }  // namespace

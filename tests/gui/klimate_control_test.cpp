@@ -51,7 +51,10 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
+#include "storage/project_file_writer.h"
 #include "storage/project_open.h"
+#include "storage/system_file_io.h"
+#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_program_folder.h"
 #include "support/state_fixture.h"
@@ -244,6 +247,43 @@ TEST_F(GuiClimateControl, EachSystemKeepsItsOwnRecordAndSetsTheCoolingOfItsKind)
   EXPECT_EQ(ClimateWork().Bvt_Systemval[1], 1);
   EXPECT_EQ(w.Records().Record(1, 2).MIN_TEMP_0, 20.0f);
   EXPECT_EQ(runs, 0);
+}
+
+// Each system chosen with the mouse and OK, the project saved and opened again:
+// saved once more it is the same file, and the weekdays' highest supply-air temperature is the
+// one the OK left. A system without controlled cooling leaves the weekdays without a highest
+// temperature, and so with the lowest supply-air temperature as the highest, as the project's
+// reader gives it back (before, exhaust air's OK kept the office's 18, which the open turned into
+// 16); the holiday's hygiene fan powers are its fan figure, as the reader takes them (before, 0.75
+// after OK and 1.5 after the open).
+TEST_F(GuiClimateControl, EachSystemChosenIsOneFileAfterASaveAndAnOpen) {
+  const fs::path file = folder_.path() / "Sparad.QN7";
+  const auto saved = [&] {
+    WriteSystemFile(file.string(), [&](int fn) { WriteProjectFields(fn, file.string()); });
+    return test::ReadFile(file);
+  };
+  // Natural draught (5) keeps the hygiene flows of the system before, which the reader does not
+  // take from its texts: not one file yet.
+  for (int type = 0; type <= 4; ++type) {
+    SCOPED_TRACE(type);
+    storageState().Ps_QuietLoad = 1;
+    OpenProjectFile((fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7").string(), 0);
+    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+    KlimateControl& w = Open();
+    w.SYSTEMVAL[type]->click();
+    w.ok->click();
+    ASSERT_FALSE(w.isVisible()) << testing::PrintToString(boxes.Prompts());
+    delete &w;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Bv().Bv_Systemval.at(1), type);
+    const Single high = Bv().Bv_SupplyAirTemp_high.at(1);
+    if (Lv().Lv_MaxTillatenTemp.at(1, 1) >= 100.0f) EXPECT_EQ(high, Bv().Bv_SupplyAirTemp_low.at(1));
+    const std::string first = saved();
+    OpenProjectFile(file.string(), 0);
+    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+    EXPECT_EQ(Bv().Bv_SupplyAirTemp_high.at(1), high);
+    EXPECT_TRUE(saved() == first) << "the open changed what the window stored";
+  }
 }
 
 TEST_F(GuiClimateControl, BothUserDaysShowAndStoreTheirOwnRecords) {

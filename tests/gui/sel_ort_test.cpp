@@ -5,6 +5,9 @@
 // correction for both user days; the switch buttons record the choice of window.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -13,6 +16,7 @@
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/menu_commands.h"
@@ -196,6 +200,54 @@ TEST_F(GuiSelOrt, ListOnlyWindowRefusesACorrectionThatIsNoNumberInItsRange) {
         EXPECT_EQ(runs, 0);
       }
     }
+  }
+}
+
+// The office's site, Lycksele (37409), whose climate file is missing: the program runs on the
+// climate in force, Göteborg's. The map window opens on the project's own site: the list takes
+// the focus, as a window manager gives it, without choosing its first file (Kristianstad, which
+// the frame then showed and OK stored), the frame names Lycksele and its number, and its note
+// says whose figures they are, inside the frame and whole, in both languages; OK without a choice
+// keeps the site, and nothing runs.
+TEST_F(GuiSelOrt, AMissingClimateOpensOnTheProjectsOwnSite) {
+  popt().ClimatInputMode = 0;
+  std::filesystem::remove(folder_.path() / "Climate" / "37409 Lycksele.clm");
+  ProjectInput& in = projectInput();
+  in.SVEBY16 = 0;
+  in.Kv_ProjectSiteNr = 37409;
+  in.Kv_ProjectSiteText.at(0) = "37409 Lycksele.clm";
+  in.Kv_ProjectSiteText.at(3) = "Lycksele";
+  ASSERT_EQ(MyClimate().SiteNr, 37405);
+  const struct {
+    const char* language;
+    const char* figuresFor;
+  } cases[] = {{"svenska", "Resultaten gäller klimatet Göteborg"},
+               {"english", "The results are for the climate of Göteborg"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    LoadLanguage(c.language);
+    bool acted = false;
+    test::ModalDriver<sel_ort> driver([&](sel_ort* w) {
+      acted = true;
+      Settle(w);
+      QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+      QApplication::sendEvent(w->Ortlista, &focus);
+      EXPECT_EQ(w->Ortlista->currentRow(), -1);
+      EXPECT_EQ(w->OrtNamnet->text().toStdString(), "Lycksele");
+      EXPECT_EQ(w->IdNr->text().toStdString(), "37409");
+      const QString note = w->beslrivb->text();
+      EXPECT_NE(note.indexOf(QString::fromUtf8(c.figuresFor)), -1) << note.toStdString();
+      // Inside the frame, and high enough for all its lines at the frame's width.
+      EXPECT_TRUE(w->VOrtF->rect().contains(w->beslrivb->geometry()));
+      EXPECT_LE(w->beslrivb->heightForWidth(w->beslrivb->width()), w->beslrivb->height());
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("sel_ort_missing_climate_%1.png").arg(c.language))));
+      w->Command1->click();
+      if (w->isVisible()) w->Command2->click();
+    });
+    EXPECT_TRUE(RunMenuCommand("MNULoc_sel"));
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(in.Kv_ProjectSiteNr, 37409);
+    EXPECT_EQ(runs, 0);
   }
 }
 

@@ -36,6 +36,7 @@ namespace qn7::gui {
 namespace {
 namespace v_val_i_whole_test {
 
+using test::SavedBytes;
 using test::VValClick;
 using test::VValProjectChanged;
 using test::VValSaid;
@@ -199,16 +200,6 @@ TEST_F(GuiVValIWhole, TheParameterButtonOpensTheChosenSystemsDialog) {
     EXPECT_EQ(runs, 0);
     CloseAll();
   }
-}
-
-// The project as Save writes it, under the edit stamp given (the stamp an OK that stores a change
-// moves is the one byte run allowed to differ).
-std::string SavedBytes(const std::filesystem::path& file, double stamp) {
-  const double kept = Pv().Pv_ChangeTime;
-  Pv().Pv_ChangeTime = stamp;
-  WriteSystemFile(file.string(), [&](int fn) { WriteProjectFields(fn, file.string()); });
-  Pv().Pv_ChangeTime = kept;
-  return test::ReadFile(file);
 }
 
 // Each system without an air unit's cooling chosen with the mouse and OK, the project saved and

@@ -26,6 +26,8 @@
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "storage/project_open.h"
+#include "storage/vent_system_file.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
@@ -98,6 +100,49 @@ TEST_F(GuiVValIIWhole, OkStoresTheChosenSystemWithWhatItDerives) {
     EXPECT_EQ(runs, 2);
     test::ExpectWhatTheWeekdaysTypeDerives(type);
     CloseAll();
+  }
+}
+
+// Each of the six systems, chosen in the window on the office as it is and after the school's
+// system was read from its file, OK, the project saved and opened again: saved once more it is
+// the same file, its weekdays' highest supply-air temperature the one the OK left. The school's
+// weekdays have no highest indoor temperature, and a weekday without one takes its lowest
+// supply-air temperature as its highest wherever it is set, as the project's reader gives it back
+// (before, the load and this window's OK kept the office's 18 and the open made it 16).
+TEST_F(GuiVValIIWhole, EachSystemLoadedFromAFileAndChosenIsOneFileAfterASaveAndAnOpen) {
+  const std::filesystem::path system = folder_.path() / "skolan.qns";
+  const std::filesystem::path file = folder_.path() / "saved.qn7";
+  for (const bool loaded : {false, true}) {
+    for (int type = 0; type <= 5; ++type) {
+      // Natural draught chosen in the window keeps the hygiene flows of the system before, which
+      // the reader does not take from its texts: not one file yet.
+      if (!loaded && type == 5) continue;
+      SCOPED_TRACE(std::string(loaded ? "loaded, " : "") + "type " + std::to_string(type));
+      if (loaded) {
+        ASSERT_NO_FATAL_FAILURE(OpenBuilding("Skola.QN7"));
+        ASSERT_GE(Lv().Lv_MaxTillatenTemp.at(1, 1), 100.0f);
+        for (int u = 1; u <= 2; ++u) Bv().Bv_Systemval.at(u) = static_cast<Integer>(type);
+        ASSERT_TRUE(WriteVentSystemFile(system.string()));
+      }
+      ASSERT_NO_FATAL_FAILURE(OpenBuilding("Kontor.QN7"));
+      if (loaded) ASSERT_TRUE(ReadVentSystemFile(system.string()));
+      V_VAL_II* w = Open();
+      ASSERT_NE(w, nullptr);
+      VValClick(Control(w, "SYSTEMVAL_1", type));
+      VValClick(Control(w, "ok"));
+      ASSERT_FALSE(w->isVisible()) << VValSaid(boxes);
+      ASSERT_EQ(Bv().Bv_Systemval.at(1), type);
+      const Single high = Bv().Bv_SupplyAirTemp_high.at(1);
+      if (Lv().Lv_MaxTillatenTemp.at(1, 1) >= 100.0f) EXPECT_EQ(high, Bv().Bv_SupplyAirTemp_low.at(1));
+      const std::string saved = test::SavedBytes(file, Pv().Pv_ChangeTime);
+      CloseAll();
+      storageState().Ps_QuietLoad = 1;
+      OpenProjectFile(file.string(), 0);
+      ASSERT_EQ(storageState().Pl_LoadAborted, 0) << VValSaid(boxes);
+      EXPECT_EQ(Bv().Bv_SupplyAirTemp_high.at(1), high);
+      EXPECT_TRUE(test::SavedBytes(file, Pv().Pv_ChangeTime) == saved) << "the open changed what the window stored";
+      CloseAll();
+    }
   }
 }
 

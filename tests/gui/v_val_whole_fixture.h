@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,9 @@
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "storage/project_file_writer.h"
+#include "storage/system_file_io.h"
+#include "support/file_bytes.h"
 
 namespace qn7::test {
 
@@ -77,6 +81,16 @@ inline void ExpectWhatTheWeekdaysTypeDerives(int type) {
     const double expected = std::fabs(q1) <= 1e-6 ? 0.0 : (q2 / q1 - 1.0) / std::sqrt(20.0) * 100.0;
     EXPECT_NEAR(Bv().Bv_Leakfakt, expected, 1e-4);
   }
+}
+
+// The project as Save writes it, under the edit stamp given (the stamp an OK that stores a change
+// moves is the one byte run allowed to differ).
+inline std::string SavedBytes(const std::filesystem::path& file, double stamp) {
+  const double kept = Pv().Pv_ChangeTime;
+  Pv().Pv_ChangeTime = stamp;
+  WriteSystemFile(file.string(), [&](int fn) { WriteProjectFields(fn, file.string()); });
+  Pv().Pv_ChangeTime = kept;
+  return ReadFile(file);
 }
 
 // The parameter button opens V_CAV with the caption text given; the opener waits for it and is

@@ -732,6 +732,17 @@ std::vector<CorpusProject> MakeCorpus() {
         return ReadVentSystemFile(file);
       },
       false);
+  // The office with the school's exhaust-air system from its file: the school's weekdays have no
+  // highest temperature, and the office's supply air takes the reader's rule at the load.
+  Add(c, "OfficeWithTheSchoolsExhaustAirSystemFile",
+      [] {
+        if (!Open(Shipped(kTypes[1].start))) return false;
+        GiveSystem(4);
+        const std::string file = (CorpusRoot() / "Skola.qns").string();
+        if (!WriteVentSystemFile(file) || !Open(Shipped(kTypes[0].start))) return false;
+        return ReadVentSystemFile(file) && Bv().Bv_SupplyAirTemp_high.at(1) == Bv().Bv_SupplyAirTemp_low.at(1);
+      },
+      false);
   Add(c, "NewProjectBeforeASiteWithSolarCells",
       [] {
         FormAccess* window = nullptr;
@@ -767,6 +778,20 @@ std::vector<CorpusProject> MakeCorpus() {
         storageState().Ps_QuietLoad = 1;
         OpenFileByPath(path, 0, 1);
         return storageState().Pl_LoadAborted == 0 && MyClimate().SiteNr == 37409 && MyClimate().TestYearSite == 0;
+      },
+      false);
+  // The flats saved as a template and opened after the school: the template's own regulation,
+  // version 29 and a multi-dwelling building, not the start's version 26.
+  Add(c, "FlatsAsATemplateOpenedAfterTheSchool",
+      [] {
+        if (!Open(Shipped(kTypes[2].start))) return false;
+        const std::string path = (CorpusRoot() / "Hyresfast.mal").string();
+        appState().Ps_AktuelProjectFile = path;
+        if (!SaveTemplateFile() || !Open(Shipped(kTypes[1].start))) return false;
+        storageState().Ps_QuietLoad = 1;
+        OpenFileByPath(path, 0, 1);
+        return storageState().Pl_LoadAborted == 0 && RegulationCheck().Version == 29 &&
+               RegulationCheck().Byggnads_Index == kDwellingBuilding;
       },
       false);
   // The school with a maximum cooling power typed in the climate-control window, 5 in both user

@@ -65,6 +65,29 @@ TEST_F(SettingsInitialize, FirstStartRecordsTheDateAndTheProgramFolder) {
   EXPECT_EQ(parts.blanketResets, 1);
 }
 
+// No, another folder and OK in the first-start window, the folder not made the default place: the
+// program starts in that folder, and the directory table's data folders are its own, in the
+// settings written for the next start too; the program folder stays what it was.
+TEST_F(SettingsInitialize, TheFolderChosenAtTheFirstStartHoldsTheDataFolders) {
+  const std::filesystem::path chosen = Root() / "eget";
+  PutLanguageFile(chosen / "Language", "svenska.cod");
+  firstWindowAnswer.StatusString = "Selected";
+  firstWindowAnswer.RootDir = chosen.string();
+  ProgramSettings ps;
+  const std::string program = ps.SROOTDIR;
+  // The settings object begins on the program folder; the start's resets follow.
+  const std::size_t made = parts.adressResets.size();
+  ps.Initialize("");
+  EXPECT_EQ(ps.SROOTDIR, program);
+  EXPECT_NE(program, chosen.string());
+  ASSERT_GT(parts.adressResets.size(), made);
+  for (std::size_t k = made; k < parts.adressResets.size(); ++k) EXPECT_EQ(parts.adressResets[k], chosen.string());
+  EXPECT_EQ(parts.programDir, chosen.string());
+  EXPECT_EQ(parts.languageDir, chosen.string() + "/Language");
+  ASSERT_EQ(parts.iniSaves.size(), 1u);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
 // A settings file shipped in the program folder is the user's first copy: copied into the user's
 // folder and read from there, the shipped one left as it was.
 TEST_F(SettingsInitialize, AFirstStartCopiesASettingsFileOfTheProgramFolder) {

@@ -27,6 +27,7 @@
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project_input.h"
+#include "model/regulation/bbr_class.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
@@ -44,7 +45,12 @@ namespace {
 
 using test::ByteCursor;
 
-constexpr const char* kUnreadable = "Kan ej tolka detta som en mallfil!";
+// The section after the closing marker: mark 4, byte count 4; "Bv_KomcoolMax" (13 codes and
+// the end code, 28), its length 4 and the limit 4; "BBR_Version" (11 codes and the end code,
+// 24), its length 4, the version 2 and the category 2: 4 + 4 + 36 + 32 = 76 bytes.
+constexpr std::size_t kSectionBytes = 76;
+// The regulation record, the section's last 32 bytes.
+constexpr std::size_t kRegulationRecordBytes = 32;
 
 std::string SingleBytes(float v) {
   std::uint32_t u = 0;
@@ -60,7 +66,7 @@ class TemplateFileTest : public ::testing::Test {
     ResetAllState();
     resetStorageState();
     popt().SetGS(MakePart<ShemaGrupp>());
-    for (Integer n : {1259, 1260, 1261, 1262, 1263, 1264, 1265, 1272, 1273, 1274, 1275, 1445, 1446, 1447, 1727, 9845})
+    for (Integer n : {1259, 1260, 1261, 1262, 1263, 1264, 1265, 1272, 1273, 1274, 1275, 1445, 1446, 1447, 1727, 9786, 9845})
       popt().Language().SetStrings(n, "T" + std::to_string(n));
     path_ = (folder_ / "mall.mal").string();
     appState().Ps_AktuelProjectFile = path_;
@@ -144,6 +150,8 @@ class TemplateFileTest : public ::testing::Test {
   }
 
   bool Save() { return SaveTemplateFile(); }
+  // The refusal of a file that is no template: the text in the interface's language and the path.
+  std::string Unreadable() const { return "T9786\n" + path_; }
   std::string Bytes() const { return test::ReadFile(path_); }
   // Loads with user day 1 current, as a template made on day 2 is loaded into another project.
   bool LoadIntoDay1() {
@@ -161,6 +169,8 @@ class TemplateFileTest : public ::testing::Test {
 TEST_F(TemplateFileTest, BodyHoldsTheCurrentUserDayFieldByField) {
   Bv().Bv_KomcoolMax.at(1) = 7.0f;
   Bv().Bv_KomcoolMax.at(2) = 35.0f;
+  RegulationCheck().Version = 29;
+  RegulationCheck().Byggnads_Index = 2;
   ASSERT_TRUE(Save());
   const std::string bytes = Bytes();
   std::size_t pos = 0;
@@ -244,15 +254,21 @@ TEST_F(TemplateFileTest, BodyHoldsTheCurrentUserDayFieldByField) {
   c.Skip(2 + 4 + 4 + 16 + 4 + 2 + 4 + 2 + 2 + 4 + 2 + 4 + 4 + 2 + 4);
   EXPECT_EQ(c.S(), 1.0f);  // AktivNattKyla.UseCoolingset, the last value
   EXPECT_EQ(c.S(), 201705.0f);
-  // The section's mark, its byte count as a Long: the key's 13 codes and end code (28 bytes), the
-  // record's length (4) and the limit (4), 36.
+  // The section's mark, its byte count as a Long: 36 of the limit's record, the key's 13 codes
+  // and end code (28 bytes), the record's length (4) and the limit (4); 32 of the regulation's,
+  // the key's 11 codes and end code (24), the length (4), the version and the category (2 each).
   EXPECT_EQ(c.S(), 9970.0f);
-  EXPECT_EQ(c.I(), 36);
+  EXPECT_EQ(c.I(), 68);
   EXPECT_EQ(c.I(), 0);
   EXPECT_EQ(c.Ascii(), "Bv_KomcoolMax");
   EXPECT_EQ(c.I(), 4);
   EXPECT_EQ(c.I(), 0);
   EXPECT_EQ(c.S(), 35.0f);  // Bv_KomcoolMax(2)
+  EXPECT_EQ(c.Ascii(), "BBR_Version");
+  EXPECT_EQ(c.I(), 4);
+  EXPECT_EQ(c.I(), 0);
+  EXPECT_EQ(c.I(), 29);  // the version
+  EXPECT_EQ(c.I(), 2);   // premises
   EXPECT_EQ(c.pos(), c.size());
 }
 
@@ -460,11 +476,12 @@ TEST_F(TemplateFileTest, TemplateCutAnywhereIsReportedAndChangesNothing) {
   const std::string whole = Bytes();
   const std::size_t body = 19 + ArchBlockSize();
   // The closing version number is never read; every shorter file lacks a value. After it the
-  // section of 44 bytes (mark, count, key, length, limit): a file cut inside it lacks them too.
-  const std::size_t closed = whole.size() - 44;
+  // section (mark, count, the limit's and the regulation's records): a file cut inside it lacks
+  // them too.
+  const std::size_t closed = whole.size() - kSectionBytes;
   std::vector<std::size_t> cuts = {0, 10, 19, body, body + 4, body + 60};
   for (std::size_t n = body + 97; n + 4 < closed; n += 97) cuts.push_back(n);
-  cuts.insert(cuts.end(), {closed - 5, closed + 4, closed + 20, whole.size() - 1});
+  cuts.insert(cuts.end(), {closed - 5, closed + 4, closed + 20, closed + 50, whole.size() - 1});
   runTables().USERDAY_I = 1;
   Bv().Bv_Wall(0, 0) = -3.0f;
   ProjectArchFile().MallName = "före";  // the template's drawing has none
@@ -477,7 +494,7 @@ TEST_F(TemplateFileTest, TemplateCutAnywhereIsReportedAndChangesNothing) {
     EXPECT_FALSE(LoadTemplateFile());
     marks.ExpectUnchanged();
     ASSERT_FALSE(boxes_.Prompts().empty());
-    EXPECT_EQ(boxes_.Prompts().back(), kUnreadable);
+    EXPECT_EQ(boxes_.Prompts().back(), Unreadable());
   }
 }
 
@@ -498,23 +515,83 @@ TEST_F(TemplateFileTest, TheCoolingPowerLimitComesBackWithTheTemplate) {
   ASSERT_TRUE(Save());
   const std::string again = Bytes();
   ASSERT_EQ(again.size(), saved.size());
-  EXPECT_EQ(again.substr(again.size() - 44), saved.substr(saved.size() - 44));
+  EXPECT_EQ(again.substr(again.size() - kSectionBytes), saved.substr(saved.size() - kSectionBytes));
 
-  test::WriteFile(path_, saved.substr(0, saved.size() - 44));
+  test::WriteFile(path_, saved.substr(0, saved.size() - kSectionBytes));
   Bv().Bv_KomcoolMax.at(1) = 12.0f;
   ASSERT_TRUE(LoadIntoDay1());
   EXPECT_EQ(Bv().Bv_KomcoolMax.at(1), 12.0f);
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 
   std::string notANumber = saved;
-  notANumber.replace(saved.size() - 4, 4, SingleBytes(std::numeric_limits<float>::quiet_NaN()));
+  notANumber.replace(saved.size() - kRegulationRecordBytes - 4, 4, SingleBytes(std::numeric_limits<float>::quiet_NaN()));
   test::WriteFile(path_, notANumber);
   storageState().Ps_LoadedFilePath.clear();
   const ProjectMarks marks;
   EXPECT_FALSE(LoadIntoDay1());
   marks.ExpectUnchanged();
   EXPECT_EQ(Bv().Bv_KomcoolMax.at(1), 12.0f);
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{kUnreadable});
+  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{Unreadable()});
+}
+
+// A template opens on the regulation version and building category it was saved with, whatever
+// the project it is read over was checked by. A template without them (an older writer's) takes
+// the program's start version, 28, and the category of its building type: "Bostad" (2) a
+// multi-dwelling building (1), "Villa" (7) a one-family house (0), any other premises (2). A
+// version or category no check knows refuses the template and changes nothing.
+TEST_F(TemplateFileTest, TheRegulationComesBackWithTheTemplate) {
+  struct Saved {
+    Integer version, category;
+  };
+  for (const Saved saved : {Saved{29, 2}, Saved{22, 0}, Saved{33, 1}}) {
+    SCOPED_TRACE(saved.version);
+    RegulationCheck().Version = saved.version;
+    RegulationCheck().Byggnads_Index = saved.category;
+    ASSERT_TRUE(Save());
+    RegulationCheck().Version = 26;
+    RegulationCheck().Byggnads_Index = saved.category == 1 ? 2 : 1;
+    ASSERT_TRUE(LoadIntoDay1());
+    EXPECT_EQ(RegulationCheck().Version, saved.version);
+    EXPECT_EQ(RegulationCheck().Byggnads_Index, saved.category);
+    EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+  }
+  const std::string saved = Bytes();
+  const std::string older = saved.substr(0, saved.size() - kRegulationRecordBytes);
+  std::string olderCounted = older;
+  // The section's byte count without the regulation's record: 36.
+  const std::size_t count = saved.size() - kSectionBytes + 4;
+  olderCounted.replace(count, 4, std::string("\x24\0\0\0", 4));
+  struct Older {
+    Integer type, category;
+  };
+  for (const Older o : {Older{2, 1}, Older{7, 0}, Older{1, 2}, Older{3, 2}, Older{0, 2}}) {
+    SCOPED_TRACE(o.type);
+    test::WriteFile(path_, olderCounted);
+    Bv().Bv_Byggnad_Typ.at(0) = o.type;
+    RegulationCheck().Version = 31;
+    RegulationCheck().Byggnads_Index = o.category == 0 ? 1 : 0;
+    ASSERT_TRUE(LoadIntoDay1());
+    EXPECT_EQ(RegulationCheck().Version, 28);
+    EXPECT_EQ(RegulationCheck().Byggnads_Index, o.category);
+  }
+  // The version's two bytes, then the category's, end the file.
+  for (const auto& [at, value] : {std::pair{saved.size() - 4, Integer{34}}, std::pair{saved.size() - 4, Integer{14}},
+                                  std::pair{saved.size() - 2, Integer{3}}, std::pair{saved.size() - 2, Integer{-1}}}) {
+    SCOPED_TRACE(value);
+    std::string damaged = saved;
+    damaged.replace(at, 2, std::string{static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)});
+    test::WriteFile(path_, damaged);
+    storageState().Ps_LoadedFilePath.clear();
+    RegulationCheck().Version = 27;
+    RegulationCheck().Byggnads_Index = 0;
+    boxes_.Clear();
+    const ProjectMarks marks;
+    EXPECT_FALSE(LoadIntoDay1());
+    marks.ExpectUnchanged();
+    EXPECT_EQ(RegulationCheck().Version, 27);
+    EXPECT_EQ(RegulationCheck().Byggnads_Index, 0);
+    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{Unreadable()});
+  }
 }
 
 TEST_F(TemplateFileTest, EndMarkerOffReadsAgainFromTheFifthByteAndFails) {
@@ -524,8 +601,8 @@ TEST_F(TemplateFileTest, EndMarkerOffReadsAgainFromTheFifthByteAndFails) {
   const std::string mark = SingleBytes(201705.0f);
   const std::size_t economy = 2 + 4 + 4 * 10 + 4 * 3 + 4 * 4 + 4 * 4 + 2 * 4 + 2 + 4 * 3 + 2 + 4 * 3 + 4 * 4 + 4 * 4 +
                               4 * 2 + 2 * 4 + 2 + 2 + 4 + 4 + 16 + 4 + 2 + 4 + 2 + 2 + 4 + 2 + 4 + 4 + 2 + 4 + 4 + 4;
-  // The section of the cooling power limit, 44 bytes, follows the closing marker.
-  const std::size_t end = bytes.size() - 44 - economy - 4;
+  // The section follows the closing marker.
+  const std::size_t end = bytes.size() - kSectionBytes - economy - 4;
   ASSERT_EQ(bytes.substr(end, 4), mark);
   // The second pass reads the header as body and meets markers of raw bytes and a wrong end
   // marker of its own: the user hears once that the file is no template, never its numbers.
@@ -537,7 +614,7 @@ TEST_F(TemplateFileTest, EndMarkerOffReadsAgainFromTheFifthByteAndFails) {
     const ProjectMarks marks;
     EXPECT_FALSE(LoadIntoDay1());
     marks.ExpectUnchanged();
-    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{kUnreadable});
+    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{Unreadable()});
   }
 }
 

@@ -83,6 +83,15 @@ bool SiteSelectionDialog::Form_Activate(FormAccess& form) {
   if (!list.ReadClimateFileList(form)) return false;
   for (int j = 0; j < form.ListCount("Ortlista"); ++j)
     if (list.RowAt(j) == list.CurrentRow) form.SetListIndex("Ortlista", j);
+  // The project's own site, whose climate could not be loaded, has no row: the frame shows it,
+  // with whose climate the figures are for, until the user chooses a site.
+  if (list.CurrentRow < 0 && SelectedRow < 0 && ClimateIsNotTheProjectsSite()) {
+    const ProjectInput& in = projectInput();
+    form.SetCaption("OrtNamnet", list.DisplayName);
+    form.SetText("IdNr", CStr(in.Kv_ProjectSiteNr));
+    form.SetCaption("beslrivb", OtherClimateLine1() + "\n" + OtherClimateLine2());
+    for (const char* box : {"latb", "longb", "tempb"}) form.SetText(box, "");
+  }
   return true;
 }
 

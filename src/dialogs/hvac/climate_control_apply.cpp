@@ -19,6 +19,7 @@
 #include "settings/settings_part.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
+#include "storage/project_defaults.h"
 
 namespace qn7 {
 
@@ -41,7 +42,11 @@ bool ApplyClimateControlSystem(ClimateSystemRecords& records, Integer workholi, 
   services.DesignFlow = [](Single& supplyTemp, Single refTemp, Integer c) {
     return CalcVentilationAirFlow(0, supplyTemp, refTemp, c, kDesignDayPart);
   };
-  services.MarkChanged = [] { MarkProjectChanged(); };
+  bool stored = false;
+  services.MarkChanged = [&stored] {
+    stored = true;
+    MarkProjectChanged();
+  };
   if (losses) {
     const std::string refusal = ExtraLossesRefusal(*losses);
     if (!refusal.empty()) {
@@ -52,6 +57,9 @@ bool ApplyClimateControlSystem(ClimateSystemRecords& records, Integer workholi, 
   try {
     if (losses) StoreExtraLosses(*losses);
     ApplyClimateWork(records, workholi, services);
+    // An OK that stores leaves the ventilation as its saved file will be read back: the supply
+    // air of a day left without a highest temperature and the holiday's hygiene fan powers.
+    if (stored && VentilationOfTheFile()) MarkProjectChanged();
   } catch (const RuntimeError& e) {
     before.PutBack();
     MsgBox(e.Description(), vbOKOnly);

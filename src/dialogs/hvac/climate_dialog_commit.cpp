@@ -235,8 +235,10 @@ void CommitDerived(ClimateDialogKind kind, Integer d, const CommitLeakages& foun
   }
 }
 
-// True when the day's requirement on the highest temperature was switched off by this OK.
-bool CommitUserDay(ClimateDialogKind kind, const ClimateDialogOkInput& in, Integer d, const CommitLeakages& found) {
+// True when the day's requirement on the highest temperature was switched off by this OK;
+// `stored` becomes true when the day stored a change.
+bool CommitUserDay(ClimateDialogKind kind, const ClimateDialogOkInput& in, Integer d, const CommitLeakages& found,
+                   bool& stored) {
   ClimateControlWorkSet& w = ClimateWork();
   BvInput& bv = Bv();
   LvInput& lv = Lv();
@@ -270,7 +272,10 @@ bool CommitUserDay(ClimateDialogKind kind, const ClimateDialogOkInput& in, Integ
     CommitStore(bv.Bv_Leaking2, w.Bvt_Leaking2);
     CommitLeakageFactor(found);
   }
-  if (appState().Pl_InputChanged) CommitDerived(kind, d, found);
+  if (appState().Pl_InputChanged) {
+    stored = true;
+    CommitDerived(kind, d, found);
+  }
   return coolingSwitchedOff;
 }
 
@@ -319,11 +324,15 @@ void CommitClimateWork(ClimateDialogKind kind, const ClimateDialogOkInput& in) {
   RunTables& rt = runTables();
   const CommitLeakages found{bv.Bv_Leaking, bv.Bv_Leaking2};
   FixedArray<bool, 1, 2> coolingSwitchedOff{};
+  bool stored = false;
   for (Integer d = 1; d <= 2; ++d) {
     rt.USERDAY_I = d;
-    coolingSwitchedOff.at(d) = CommitUserDay(kind, in, d, found);
+    coolingSwitchedOff.at(d) = CommitUserDay(kind, in, d, found, stored);
   }
   rt.USERDAY_I = 1;
+  // An OK that stores leaves the ventilation as its saved file will be read back: the supply air
+  // of a day left without a highest temperature and the holiday's hygiene fan powers.
+  if (stored && VentilationOfTheFile()) appState().Pl_InputChanged = true;
   if (kind == ClimateDialogKind::VValI) {
     CommitOlderDialogEnd(coolingSwitchedOff);
     // The cooling power limit: nothing the system derives reads it.

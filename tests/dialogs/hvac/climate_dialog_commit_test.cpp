@@ -214,17 +214,20 @@ TEST_P(ClimateDialogCommitBoth, WithoutACoolingRequirementTheLimitsBecome999) {
   EXPECT_EQ(Bl().Bl_AC[1], 1);
   EXPECT_EQ(Bv().Bv_CoolRegen[1], 1);
   EXPECT_EQ(Bv().Bv_SupplyAirFlow_Max[1], 2.0f);
-  // V_VAL_I ends a day without a highest temperature with the low supply-air temperature as
-  // the high one (14); V_VAL_II keeps the copy's 18.
-  EXPECT_EQ(Bv().Bv_SupplyAirTemp_high[1], GetParam() == ClimateDialogKind::VValI ? 14.0f : 18.0f);
+  // Either window ends day 1 without a highest temperature with the low supply-air temperature
+  // as the high one (14), as the project's reader gives it back from the file the OK leaves;
+  // V_VAL_II once kept the copy's 18, which the next open turned into 14.
+  EXPECT_EQ(Bv().Bv_SupplyAirTemp_high[1], 14.0f);
   EXPECT_EQ(Lv().Lv_MaxTillatenTemp.at(2, 1), 26.0f);
   EXPECT_TRUE(Stamped());
 }
 
 // A day that stores no requirement on the highest temperature and whose boxes the user left
 // shows no highest temperature and no set point: an OK that changes only the other day keeps
-// what the day stores, its supply-air temperatures, cooling, flows, fan split and the leakage
-// factor included, as the file had them.
+// what the day stores, its cooling, flows, fan split and the leakage factor included, as the file
+// had them. Its highest supply-air temperature is the one a file gives day 1 without a highest
+// temperature, its lowest (16): the 18 set here no file holds, since the project's reader lowers
+// it, and an OK that kept it would give a figure the saved file does not.
 TEST_F(ClimateDialogCommit, AnUntouchedDayWithoutCoolingKeepsWhatItStores) {
   BvInput& bv = Bv();
   LvInput& lv = Lv();
@@ -261,7 +264,7 @@ TEST_F(ClimateDialogCommit, AnUntouchedDayWithoutCoolingKeepsWhatItStores) {
     EXPECT_EQ(lv.Lv_MaxTillatenTemp.at(1, p), 999.0f);
     EXPECT_EQ(lv.Lv_BörTemp.at(1, p), storedLv.Lv_BörTemp.at(1, p));
   }
-  EXPECT_EQ(bv.Bv_SupplyAirTemp_high[1], 18.0f);
+  EXPECT_EQ(bv.Bv_SupplyAirTemp_high[1], 16.0f);
   EXPECT_EQ(bv.Bv_SupplyAirFlow_Max[1], 2.0f);
   EXPECT_EQ(bv.Bv_CoolRegen[1], 1);
   EXPECT_EQ(bv.Bv_DesignFlow[1], storedBv.Bv_DesignFlow[1]);
@@ -358,12 +361,18 @@ TEST_P(ClimateDialogCommitBoth, TheFanSplitFollowsTheSystemWithoutAdvancedSettin
     EXPECT_EQ(Bv().Bv_Sfp_HygDay[1], c.day);
     EXPECT_EQ(Bv().Bv_SFP_HygNight[1], c.night);
   }
-  // Advanced settings keep the user's split.
-  Bv().Bv_UseAdvancedSystem[2] = 1;
+  // Advanced settings keep the user's split of the weekdays. The holiday's hygiene fan powers are
+  // its fan figure, 3, day and night, as the project file gives them back whatever it holds (its
+  // writer sets them so after writing too): a split of 0.7 kept by the OK would last until the
+  // next save, and the figures before it would not be those of the saved file.
+  Bv().Bv_UseAdvancedSystem[1] = Bv().Bv_UseAdvancedSystem[2] = 1;
   LoadClimateDialogWork(GetParam());
+  w().Bvt_Sfp_HygDay[1] = 0.6f;
   w().Bvt_Sfp_HygDay[2] = 0.7f;
   ASSERT_TRUE(CommitClimateDialog(GetParam(), InputAsOpened()));
-  EXPECT_EQ(Bv().Bv_Sfp_HygDay[2], 0.7f);
+  EXPECT_EQ(Bv().Bv_Sfp_HygDay[1], 0.6f);
+  EXPECT_EQ(Bv().Bv_Sfp_HygDay[2], 3.0f);
+  EXPECT_EQ(Bv().Bv_SFP_HygNight[2], 3.0f);
 }
 
 // The curve settings and the night operation of both user days reach the project, whichever day

@@ -5,9 +5,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -99,6 +103,28 @@ void ShowClimateCaptionsInEnglish(QWidget* window) {
   ShowCaptionsInEnglish(window, MonthCaptionPairs());
   ShowCaptionsInEnglish(window, kEnglish);
 }
+
+namespace {
+
+class SiteListWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    if (currentRow() >= 0) {
+      QListWidget::focusInEvent(event);
+      return;
+    }
+    const QSignalBlocker quiet(this);
+    QListWidget::focusInEvent(event);
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+};
+
+}  // namespace
+
+QListWidget* SiteList(QWidget* parent) { return NamedControl(new SiteListWidget(parent), "Ortlista"); }
 
 QLabel* ClimateOriginNote(QWidget* parent) {
   QLabel* label = ClimateLabel(parent, "ClimateOrigin", -1, "");

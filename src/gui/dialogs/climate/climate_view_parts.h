@@ -14,6 +14,7 @@ class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -33,6 +34,10 @@ QFrame* ClimateLine(QWidget* parent, const char* name);
 // place; in the language in use.
 QLabel* ClimateOriginNote(QWidget* parent);
 QString ClimateOriginText();
+// A site window's list of sites, named "Ortlista": it takes the focus without choosing a site when
+// none is chosen (a list view would make its first entry current, which the window would show and
+// store at OK as the user's choice).
+QListWidget* SiteList(QWidget* parent);
 // In the English program, the climate windows' captions that have no text number in English.
 void ShowClimateCaptionsInEnglish(QWidget* window);
 

@@ -26,6 +26,7 @@
 #include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/dialogs/climate/climate_view_parts.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -89,7 +90,7 @@ SiteWindowBase::~SiteWindowBase() { WindowRegistry::Instance().Unregister(this);
 QGroupBox* SiteWindowBase::BuildFrame() {
   Läge = SelOrtCheck(this, "Läge", "Använd äldre klimatfiler (version 2000 och äldre)", 3458);
   Ort = SelOrtBox(this, "Ort", "ORT", 2933, true);
-  Ortlista = NamedControl(new QListWidget(this), "Ortlista");
+  Ortlista = SiteList(this);
   VOrtF = NamedControl(new QGroupBox(QString::fromUtf8("Vald ort"), this), "VOrtF", -1, 2928);
   OrtNamnet = MakeLabel(VOrtF, "OrtNamnet", "-");
   OrtNamnet->setWordWrap(true);

@@ -143,7 +143,7 @@ void sel_ort_sveby::Build() {
   List[0]->setText(SvebyCaption("Alfabetisk ordning", "Alphabetical order"));
   List[1] = MakeButton(this, "List", "från söder till norr", 1);
   List[1]->setText(SvebyCaption("från söder till norr", "from south to north"));
-  Ortlista = NamedControl(new QListWidget(this), "Ortlista");
+  Ortlista = SiteList(this);
   Ortlista->setMinimumSize(LayoutPixels(3000), LayoutPixels(3000));
   Klimatfilstyp_frame = NamedControl(new QGroupBox(SvebyCaption("Klimatfilstyp", "Kind of climate file"), this), "Klimatfilstyp_frame");
   Klimatfilstyp_frame->setAutoFillBackground(true);
