@@ -60,7 +60,7 @@ constexpr Single kSingleFlowSettingVersion = 200599.0f;  // up to here one flow 
 constexpr Single kSiteTextVersion = 200201.0f;     // from here site texts, day share and economy
 constexpr Single kSiteMarker = 9999.0f;
 // "Kan ej tolka detta som en mallfil!" in the interface's language, before the file's path.
-constexpr Integer kUnreadableTemplateText = 9786;
+constexpr Integer kUnreadableTemplateText = 9824;
 // The regulation versions a template may name.
 constexpr Integer kFirstRegulationVersion = 15;
 constexpr Integer kLastRegulationVersion = 33;

@@ -135,12 +135,12 @@ TEST_F(TemplateRoads, AProjectFileUnderATemplatesNameIsRefusedByName) {
   const fs::path named = folder_.path() / "Kontor.mal";
   fs::copy_file(project, named);
   const Single area = Bv().Bv_Totalyta;
-  popt().Language().SetStrings(9786, "T9786");
+  popt().Language().SetStrings(9824, "T9824");
   Open(named);
   EXPECT_EQ(storageState().Pl_LoadAborted, -1);
   EXPECT_EQ(appState().Ps_AktuelProjectFile, project.string());
   EXPECT_EQ(Bv().Bv_Totalyta, area);
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"T9786\n" + named.string()});
+  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"T9824\n" + named.string()});
 }
 
 }  // namespace

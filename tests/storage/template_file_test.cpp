@@ -66,7 +66,7 @@ class TemplateFileTest : public ::testing::Test {
     ResetAllState();
     resetStorageState();
     popt().SetGS(MakePart<ShemaGrupp>());
-    for (Integer n : {1259, 1260, 1261, 1262, 1263, 1264, 1265, 1272, 1273, 1274, 1275, 1445, 1446, 1447, 1727, 9786, 9845})
+    for (Integer n : {1259, 1260, 1261, 1262, 1263, 1264, 1265, 1272, 1273, 1274, 1275, 1445, 1446, 1447, 1727, 9824, 9845})
       popt().Language().SetStrings(n, "T" + std::to_string(n));
     path_ = (folder_ / "mall.mal").string();
     appState().Ps_AktuelProjectFile = path_;
@@ -151,7 +151,7 @@ class TemplateFileTest : public ::testing::Test {
 
   bool Save() { return SaveTemplateFile(); }
   // The refusal of a file that is no template: the text in the interface's language and the path.
-  std::string Unreadable() const { return "T9786\n" + path_; }
+  std::string Unreadable() const { return "T9824\n" + path_; }
   std::string Bytes() const { return test::ReadFile(path_); }
   // Loads with user day 1 current, as a template made on day 2 is loaded into another project.
   bool LoadIntoDay1() {
