@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "runtime/codepage.h"
 #include "runtime/date.h"
@@ -316,7 +317,39 @@ std::string Str(Single x) { return StrOf(GeneralText(x, kSingleDigits, "."), x <
 std::string Str(Long x) { return x < 0 ? std::to_string(x) : " " + std::to_string(x); }
 std::string Str(Integer x) { return Str(static_cast<Long>(x)); }
 
+namespace {
+// A plain decimal number ([+-]digits[.digits], at most 15 digits, as the data files hold them)
+// worked out directly: the digits as a whole number, exact in a double, over an exact power of
+// ten, which rounds once as the general conversion does. None for anything else.
+std::optional<double> PlainDecimal(std::string_view f) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t i = 0;
+  const bool negative = !f.empty() && f[0] == '-';
+  if (!f.empty() && (f[0] == '-' || f[0] == '+')) ++i;
+  std::uint64_t digits = 0;
+  int count = 0, decimals = 0;
+  bool point = false;
+  for (; i < f.size(); ++i) {
+    const char c = f[i];
+    if (c >= '0' && c <= '9') {
+      if (++count > 15) return std::nullopt;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0) return std::nullopt;
+  const double v = static_cast<double>(digits) / kPowers[decimals];
+  return negative ? -v : v;
+}
+}  // namespace
+
 double Val(std::string_view s) {
+  // The data files' numbers, read by the hundred thousand, take the short road.
+  if (const std::optional<double> plain = PlainDecimal(s)) return *plain;
   const std::size_t n = s.size();
   std::size_t i = 0;
   auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };

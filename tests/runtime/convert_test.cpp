@@ -303,6 +303,23 @@ TEST(RuntimeConvert, ValReadsTheLeadingNumber) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(std::string_view(c.in)), c.out) << c.in;
 }
 
+// The data files' plain numbers must come out as the nearest double to the decimal, to the bit,
+// as the C++ library's correctly rounded conversion gives it, on either side of 15 digits.
+TEST(RuntimeConvert, ValOfAPlainDecimalIsTheNearestDoubleToTheBit) {
+  const char* const cases[] = {"0.1", "-4.5", "96", "0.0", "-0", "+7.25", "5.", "123456789012345", "1234567890123456",
+                               "0.000000000000001", "9999999999.99999", "-273.15", "3.14159265358979", "1.0000000000000001"};
+  for (const char* text : cases) {
+    const std::string_view in(text);
+    double nearest = 0.0;
+    const std::string_view digits = in.substr(in[0] == '+' ? 1 : 0);
+    ASSERT_EQ(std::from_chars(digits.data(), digits.data() + digits.size(), nearest).ec, std::errc()) << text;
+    const double read = Val(in);
+    EXPECT_EQ(std::memcmp(&read, &nearest, sizeof read), 0) << text << ": " << read << " against " << nearest;
+  }
+  // -0 keeps its sign, as the general conversion keeps it.
+  EXPECT_TRUE(std::signbit(Val("-0"sv)));
+}
+
 TEST(RuntimeConvert, ValIgnoresLocale) {
   ScopedLocaleSigns sv(swedishLocaleSigns());
   EXPECT_DOUBLE_EQ(Val("2.5"sv), 2.5);

@@ -577,35 +577,7 @@ struct ParsedHourFile {
   std::optional<YearPlace> place;
 };
 
-// Val of a field; a plain decimal number ([+-]digits[.digits], at most 15 digits, as the hourly
-// files hold them) is worked out directly: the digits as a whole number, exact in a double, over
-// an exact power of ten, which rounds once as Val's own conversion does.
-double FieldValue(std::string_view f) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  std::size_t i = 0;
-  const bool negative = !f.empty() && f[0] == '-';
-  if (!f.empty() && (f[0] == '-' || f[0] == '+')) ++i;
-  std::uint64_t digits = 0;
-  int count = 0, decimals = 0;
-  bool point = false;
-  for (; i < f.size(); ++i) {
-    const char c = f[i];
-    if (c >= '0' && c <= '9') {
-      if (++count > 15) return Val(f);
-      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-      if (point) ++decimals;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return Val(f);
-    }
-  }
-  if (count == 0) return Val(f);
-  const double v = static_cast<double>(digits) / kPowers[decimals];
-  return negative ? -v : v;
-}
-
-Single Number(std::string_view field) { return CSng(FieldValue(field)); }
+Single Number(std::string_view field) { return CSng(Val(field)); }
 
 // The fields of one line; only the first 12 are kept, the count is of all.
 struct LineFields {
@@ -637,9 +609,9 @@ HourLine ParseHourLine(std::string& text, const std::string& NSP, std::size_t li
   const auto& f = fields.at;
   HourLine h;
   try {
-    h.month = CInt(FieldValue(f[1]));
-    h.day = CInt(FieldValue(f[2]));
-    h.hour = CInt(FieldValue(f[3]));
+    h.month = CInt(Val(f[1]));
+    h.day = CInt(Val(f[2]));
+    h.hour = CInt(Val(f[3]));
     h.T = Number(f[6]);
     h.rh = Number(f[7]);
     h.wind = Number(f[8]);
