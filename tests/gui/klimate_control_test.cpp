@@ -277,7 +277,9 @@ TEST_F(GuiClimateControl, EachSystemChosenIsOneFileAfterASaveAndAnOpen) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(Bv().Bv_Systemval.at(1), type);
     const Single high = Bv().Bv_SupplyAirTemp_high.at(1);
-    if (Lv().Lv_MaxTillatenTemp.at(1, 1) >= 100.0f) EXPECT_EQ(high, Bv().Bv_SupplyAirTemp_low.at(1));
+    if (Lv().Lv_MaxTillatenTemp.at(1, 1) >= 100.0f) {
+      EXPECT_EQ(high, Bv().Bv_SupplyAirTemp_low.at(1));
+    }
     const std::string first = saved();
     OpenProjectFile(file.string(), 0);
     ASSERT_EQ(storageState().Pl_LoadAborted, 0);

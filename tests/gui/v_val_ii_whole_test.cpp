@@ -125,7 +125,9 @@ TEST_F(GuiVValIIWhole, EachSystemLoadedFromAFileAndChosenIsOneFileAfterASaveAndA
         ASSERT_TRUE(WriteVentSystemFile(system.string()));
       }
       ASSERT_NO_FATAL_FAILURE(OpenBuilding("Kontor.QN7"));
-      if (loaded) ASSERT_TRUE(ReadVentSystemFile(system.string()));
+      if (loaded) {
+        ASSERT_TRUE(ReadVentSystemFile(system.string()));
+      }
       V_VAL_II* w = Open();
       ASSERT_NE(w, nullptr);
       VValClick(Control(w, "SYSTEMVAL_1", type));
@@ -133,7 +135,9 @@ TEST_F(GuiVValIIWhole, EachSystemLoadedFromAFileAndChosenIsOneFileAfterASaveAndA
       ASSERT_FALSE(w->isVisible()) << VValSaid(boxes);
       ASSERT_EQ(Bv().Bv_Systemval.at(1), type);
       const Single high = Bv().Bv_SupplyAirTemp_high.at(1);
-      if (Lv().Lv_MaxTillatenTemp.at(1, 1) >= 100.0f) EXPECT_EQ(high, Bv().Bv_SupplyAirTemp_low.at(1));
+      if (Lv().Lv_MaxTillatenTemp.at(1, 1) >= 100.0f) {
+        EXPECT_EQ(high, Bv().Bv_SupplyAirTemp_low.at(1));
+      }
       const std::string saved = test::SavedBytes(file, Pv().Pv_ChangeTime);
       CloseAll();
       storageState().Ps_QuietLoad = 1;
