@@ -46,6 +46,7 @@
 #include "gui/platform/reported_handler.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "gui/platform/escape_cancel.h"
 #include "model/input/bv_input.h"
 #include "model/input/field_ranges.h"
 #include "platform/message_box.h"
@@ -233,6 +234,7 @@ class RunPanelProgress : public Progress {
 using namespace total_analys_layout;
 
 TotalAnalys::TotalAnalys(QWidget* parent) : QDialog(parent) {
+  SetOwnEscape(this);
   setObjectName(kTotalAnalysName);
   setWindowTitle(TaQ("Totalanalys"));
   setAttribute(Qt::WA_DeleteOnClose);
