@@ -785,7 +785,7 @@ bool TotalAnalys::StoreOptions() {
   // The collector area is the one of the input windows' table: an area up to a real roof's.
   // Named by its frame, as the window shows it.
   const QGroupBox* frame = findChild<QGroupBox*>(QStringLiteral("SolarFrame"));
-  const FieldCheck area = CheckFieldText(RangedField::CollectorArea, SolfångarArea->text().toStdString(),
+  const FieldCheck area = CheckFieldText(RangedField::SolarMeasureArea, SolfångarArea->text().toStdString(),
                                          frame != nullptr ? frame->title().toStdString() : std::string());
   if (!area.ok) {
     MsgBox(area.message, vbOKOnly);
