@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <concepts>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -152,8 +151,8 @@ void TotalAnalysClass::SetCatalogueAndDefaults() {
   ValKod = 2;
   SolarArea = 999999.0f;
   MedelBrukstid = 30.0f;
-  ÅtgärdsTypAntal = 17;
-  for (int type = 1; type <= 17; ++type) {
+  ÅtgärdsTypAntal = kCatalogueTypeCount;
+  for (int type = 1; type <= kCatalogueTypeCount; ++type) {
     const CatalogueType& t = kCatalogue[type - 1];
     ÅtgärdsSubTypAntal(type) = t.count;
     ÅtgärdsSubTypNamn(type, 0) = t.name;
@@ -314,9 +313,6 @@ void FileAnalysis(TotalAnalysClass& a, bool reading, int fileNumber) {
   f(a.AnalyticTime_1), f(a.AnalyticTime_2), f(a.AnalyticTime_3);
   f(a.LägstaLönsamhet), f(a.LägstaLönsamhetInd), f(a.LägstaLönsamhetVärme), f(a.LägstaLönsamhetIndVärme);
   f(a.TaVärmeSist);
-  // The type catalogue is the program's own; a file that counts none (the catalogue buildings)
-  // would leave the measure editor with no type but the manual one to choose.
-  if (reading && a.ÅtgärdsTypAntal < 1) a.ÅtgärdsTypAntal = static_cast<Integer>(std::size(kCatalogue));
   if (popt().FileVersion < TotalAnalysClass::kCatalogueStoredBefore) {
     for (int type = 0; type < kCatalogueTypes; ++type) {
       f(a.ÅtgärdsSubTypAntal(type));
