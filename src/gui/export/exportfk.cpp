@@ -253,7 +253,7 @@ void ExportFK12::Build() {
   auto* buttons = new QHBoxLayout;
   Export[0] = MakeButton(this, "Export", "&Exportera till klippbord", 0, 995);
   Export[1] = MakeButton(this, "Export", "&Exportera till fil", 1, 827);
-  Export[2] = MakeButton(this, "Export", "E&xportera  till MS-Excel", 2);
+  Export[2] = MakeButton(this, "Export", "E&xportera till MS-Excel", 2);
   Energi = NamedControl(new QCheckBox(QStringLiteral("Energi"), this), "Energi");
   Cancel = MakeButton(this, "Cancel", "&avbryt", -1, 1002);
   for (QPushButton* b : Export) buttons->addWidget(b);
