@@ -148,6 +148,14 @@ std::string ProgramSettings::TotalAnalys_StdFav_Name(int index) const {
   return english ? kStdFavourites[index].english : kStdFavourites[index].name;
 }
 
+std::string ProgramSettings::TotalAnalys_FavShownName(const std::string& name, const std::string& file) const {
+  for (int i = 0; i < kStdFavAnt; ++i) {
+    const StdFavourite& f = kStdFavourites[i];
+    if (file == f.file && (name == f.name || name == f.english)) return TotalAnalys_StdFav_Name(i);
+  }
+  return name;
+}
+
 std::string ProgramSettings::TotalAnalys_StdFav_File(int index) const {
   if (index < 0 || index >= kStdFavAnt) return "Unset";
   return kStdFavourites[index].file;
