@@ -108,8 +108,9 @@ class AutomaticAnalysisTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(program.loaded());
     settingsStartupState().Ps_TempFolder = fs::temp_directory_path().string();
-    // A tried measure's outcome as the Swedish language file words it.
+    // A tried measure's outcome, and a step's accepted row, as the Swedish language file words them.
     popt().Language().SetStrings(9603, "Ingen vinst");
+    popt().Language().SetStrings(9259, "Vald");
   }
 };
 
