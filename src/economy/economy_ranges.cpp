@@ -19,6 +19,7 @@ constexpr FieldRange kRanges[] = {
     // An empty investment was compared as one of 0 kr.
     {-1.0e10, 1.0e10, true, true, "", 0, false},  // Investment
     {0.0, 1.0e4, true, true, "", 0, true},        // ComparisonPrice
+    {0.0, 100.0, true, true, "kr/kWh", 0, false}, // AnalysisPrice
 };
 
 }  // namespace economy_range_detail

@@ -21,6 +21,7 @@ enum class EconomyField {
   Investment,      // an investment, kr: a blank one is no figure, where a blank yearly cost is none
   ComparisonPrice,  // the comparison's price per kWh: blank in a column not in use, or hidden
                     // beside a yearly cost typed directly, where it stands for none
+  AnalysisPrice,    // the measures analysis's own price per kWh of heat, electricity or cooling
 };
 
 const FieldRange& RangeOf(EconomyField field);

@@ -56,14 +56,18 @@ T& Checked(T* p) {
 
 struct StdFavourite {
   const char* name;
+  const char* english;
   const char* file;
 };
 
 constexpr StdFavourite kStdFavourites[ProgramSettings::kStdFavAnt] = {
-    {"Standardanalys nybyggda bostäder", "¤SBN"}, {"Standardanalys äldre bostäder", "¤SBA"},
-    {"Standardanalys nybyggda kontor", "¤SKN"},   {"Standardanalys äldre kontor", "¤SKA"},
-    {"Standardanalys nybyggda skolor", "¤SSN"},   {"Standardanalys äldre skolor", "¤SSA"},
-    {"5 Bergvärmepumpar", "¤Värmepumpar"},
+    {"Standardanalys nybyggda bostäder", "Standard analysis, new dwellings", "¤SBN"},
+    {"Standardanalys äldre bostäder", "Standard analysis, older dwellings", "¤SBA"},
+    {"Standardanalys nybyggda kontor", "Standard analysis, new offices", "¤SKN"},
+    {"Standardanalys äldre kontor", "Standard analysis, older offices", "¤SKA"},
+    {"Standardanalys nybyggda skolor", "Standard analysis, new schools", "¤SSN"},
+    {"Standardanalys äldre skolor", "Standard analysis, older schools", "¤SSA"},
+    {"5 Bergvärmepumpar", "5 ground-source heat pumps", "¤Värmepumpar"},
 };
 
 bool FolderExists(const std::filesystem::path& p) {
@@ -138,7 +142,18 @@ void ProgramSettings::SetCustomClimateDir() {
 
 std::string ProgramSettings::TotalAnalys_StdFav_Name(int index) const {
   if (index < 0 || index >= kStdFavAnt) return "Unset";
-  return kStdFavourites[index].name;
+  // Named in the program's language (this object's own, which may be the one being made); the
+  // file key is one in both.
+  const bool english = HasLanguage() && LCase(Language().LanguageName) == "english";
+  return english ? kStdFavourites[index].english : kStdFavourites[index].name;
+}
+
+std::string ProgramSettings::TotalAnalys_FavShownName(const std::string& name, const std::string& file) const {
+  for (int i = 0; i < kStdFavAnt; ++i) {
+    const StdFavourite& f = kStdFavourites[i];
+    if (file == f.file && (name == f.name || name == f.english)) return TotalAnalys_StdFav_Name(i);
+  }
+  return name;
 }
 
 std::string ProgramSettings::TotalAnalys_StdFav_File(int index) const {

@@ -276,6 +276,9 @@ class ProgramSettings {
   // ---- Standard favourites of the measures analysis (read only) ----------------------------
   Integer TotalAnalys_StdFav_Ant() const { return kStdFavAnt; }
   std::string TotalAnalys_StdFav_Name(int index) const;  // "Unset" outside 0..6
+  // A favourite's name as shown: a standard favourite still under its standard name (in either
+  // language) is named in the program's language; any other name is the user's own.
+  std::string TotalAnalys_FavShownName(const std::string& name, const std::string& file) const;
   std::string TotalAnalys_StdFav_File(int index) const;  // "Unset" outside 0..6
 
   // ---- Indexed tables (error 9 outside the bounds) -----------------------------------------

@@ -32,6 +32,7 @@
 #include <string>
 
 #include "calc/run_driver.h"
+#include "economy/economy_ranges.h"
 #include "economy/multi_calkyl.h"
 #include "gui/shots.h"
 #include "app/result_output_link_install.h"
@@ -307,6 +308,27 @@ TEST_F(GuiComparisonWindow, PendingRefusedAndCancelledEntriesStoreNothing) {
   EXPECT_EQ(w->Calk.kostnadt(0), 800.0f);
   w->Cancel->click();
   EXPECT_EQ(ProgramMultiCalkyl().kostnadt(0), 0.0f);
+}
+
+// An interest rate of -600 % typed and left pending is no rate: OK names the box and its range
+// and stays, where it closed and dropped the rate without a word; the comparison keeps its 5 %.
+TEST_F(GuiComparisonWindow, OkRefusesAPendingEntryOutsideItsRange) {
+  MultiCalcyl* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  QPointer<MultiCalcyl> window = w;
+  QLineEdit* rate = w->Box(ComparisonBox::InterestRate, 0);
+  Type(rate, "-600");
+  ASSERT_TRUE(w->Pending(rate));
+  const std::size_t before = boxes.MsgBoxCount();
+  w->ok->click();
+  ASSERT_FALSE(window.isNull());
+  EXPECT_TRUE(w->isVisible());
+  ASSERT_EQ(boxes.MsgBoxCount(), before + 1);
+  const std::string prompt = boxes.Prompts().back();
+  EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(EconomyField::InterestRate))), std::string::npos) << prompt;
+  EXPECT_EQ(w->Calk.Kalkylränta(0), 5.0f);
+  EXPECT_EQ(ProgramMultiCalkyl().Kalkylränta(0), 5.0f);
+  w->Cancel->click();
 }
 
 TEST_F(GuiComparisonWindow, ApplyTakesPendingBoxesAndATypedCostKeepsItsEnergy) {

@@ -37,6 +37,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/menu_commands.h"
@@ -976,13 +977,18 @@ TEST_F(GuiEnergiTillforsel, TheCollectorsAnglesOutsideTheirRangesAreRefusedAtOkB
     RangedField field;
     const char* typed;
     Integer nameText;
+    const char* unit = "°";
   } rows[] = {
       {"InclinationDegree", RangedField::CollectorTilt, "100", 5393},
       {"InclinationDegree", RangedField::CollectorTilt, "-5", 5393},
+      // No number is no angle: read as it stands it was a tilt of 0°.
+      {"InclinationDegree", RangedField::CollectorTilt, "abc", 5393},
       {"RiktningDegree", RangedField::CollectorDirection, "1e30", 5435},
       {"RiktningDegree", RangedField::CollectorDirection, "361", 5435},
+      // A collector of no area is none.
+      {"SolarArea", RangedField::CollectorArea, "0", 2085, "m²"},
   };
-  const auto angles = [](const PrimärEnergiUnits& u) { return std::pair{u.SolarDirection, u.SolarInClin}; };
+  const auto angles = [](const PrimärEnergiUnits& u) { return std::tuple{u.SolarDirection, u.SolarInClin, u.SolarArea}; };
   for (const char* language : {"svenska", "english"}) {
     LoadLanguage(language);
     for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
@@ -1008,7 +1014,7 @@ TEST_F(GuiEnergiTillforsel, TheCollectorsAnglesOutsideTheirRangesAreRefusedAtOkB
           const std::string prompt = boxes.Prompts().back();
           EXPECT_EQ(prompt.rfind(TextOf(row.nameText) + ":\n", 0), 0u) << prompt;
           EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(row.field))), std::string::npos) << prompt;
-          EXPECT_NE(prompt.find("°"), std::string::npos) << prompt;
+          EXPECT_NE(prompt.find(row.unit), std::string::npos) << prompt;
           EXPECT_EQ(prompt.find("32767"), std::string::npos) << prompt;
           Find<QPushButton>(w, w->Role() == kOld ? "Cancel" : "cancel")->click();
         });
@@ -1036,9 +1042,43 @@ TEST_F(GuiEnergiTillforsel, TheCollectorsAnglesOutsideTheirRangesAreRefusedAtOkB
       });
       ASSERT_TRUE(ChooseMenuItem(item));
       ASSERT_TRUE(driver.Acted());
-      EXPECT_EQ(angles(MyPrimEnergy()->Unit(3)), (std::pair<Integer, Integer>{-90, 30}));
+      EXPECT_EQ(std::get<0>(angles(MyPrimEnergy()->Unit(3))), -90);
+      EXPECT_EQ(std::get<1>(angles(MyPrimEnergy()->Unit(3))), 30);
       EXPECT_EQ(runs, 1);
     }
+  }
+}
+
+// Leaving a unit with a tilt of "abc" and answering Yes to "Do you want to store them?" stores
+// nothing: the box is named with its range, and the unit keeps its tilt (45°, not 0°).
+TEST_F(GuiEnergiTillforsel, AStoreAskedOnLeavingAUnitRefusesATiltThatIsNoNumber) {
+  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
+  for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+    SCOPED_TRACE(item);
+    AgainTheOfficeThreeUnits(true);
+    const Integer tilt = MyPrimEnergy()->Unit(3).SolarInClin;
+    ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+      gui::QtFormAccess form(w);
+      form.SetListIndex(ControlId("SelectSystem"), 2);
+      QApplication::sendPostedEvents();
+      w->SetFocus("InclinationDegree", kNoIndex);
+      form.SetText(ControlId("InclinationDegree"), "abc");
+      QApplication::sendPostedEvents();
+      boxes.QueueAnswers({vbYes});
+      form.SetListIndex(ControlId("SelectSystem"), 0);
+      QApplication::sendPostedEvents();
+      ASSERT_GE(boxes.MsgBoxCount(), 2u) << testing::PrintToString(boxes.Prompts());
+      const std::string prompt = boxes.Prompts().back();
+      EXPECT_EQ(prompt.rfind(TextOf(5393) + ":\n", 0), 0u) << prompt;
+      EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(RangedField::CollectorTilt))), std::string::npos) << prompt;
+      EXPECT_EQ(w->Dialog().WorkSystem->Unit(3).SolarInClin, tilt);
+      Find<QPushButton>(w, w->Role() == kOld ? "Cancel" : "cancel")->click();
+    });
+    ASSERT_TRUE(ChooseMenuItem(item));
+    ASSERT_TRUE(driver.Acted());
+    ASSERT_FALSE(driver.TimedOut());
+    EXPECT_EQ(MyPrimEnergy()->Unit(3).SolarInClin, tilt);
+    EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
   }
 }
 

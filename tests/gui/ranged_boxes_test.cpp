@@ -406,6 +406,43 @@ TEST_P(RangedBoxes, EachWindowRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
   }
 }
 
+// Slips the old ranges let through or the OK dropped without a word, each refused with its box,
+// range and unit and nothing stored: a room held at -59 °C (colder than any climate system keeps
+// one, the bound is a freezer store's -30 °C), and a heating power of -600 kW beside the cooling
+// power, which nothing reads but which an OK must not seem to take.
+TEST_P(RangedBoxes, SlipsInsideTheOldRangesAreRefusedWithTheirBoxRangeAndUnit) {
+  const std::vector<WindowBox> rows = {
+      {"lowest indoor temperature at -59 °C", RangedField::IndoorTemperature,
+       [](Bygg_kon*) -> QWidget* { return V_VAL_I::ShowModeless(); },
+       [](QWidget* w) { return As<V_VAL_I>(w)->tvarde[0]; }, [](QWidget* w) { return As<V_VAL_I>(w)->OK; },
+       [] { return double{Lv().Lv_MinTillatenTemp.at(1, 1)}; }, "-59"},
+      {"heating power beside the cooling power", RangedField::CoolingPower,
+       [](Bygg_kon*) -> QWidget* { return V_VAL_I::ShowModeless(); },
+       [](QWidget* w) { return As<V_VAL_I>(w)->komcool3; }, [](QWidget* w) { return As<V_VAL_I>(w)->OK; },
+       [] { return double{Pv().Pv_ChangeTime}; }, "-600"},
+  };
+  for (const WindowBox& row : rows) {
+    SCOPED_TRACE(row.name);
+    QPointer<QWidget> w = Open(row);
+    ASSERT_FALSE(w.isNull());
+    QLineEdit* box = row.box(w);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisibleTo(w));
+    const double before = row.stored();
+    const double lowest = Lv().Lv_MinTillatenTemp.at(1, 1);
+    const std::size_t prompts = boxes.Prompts().size();
+    Type(box, QString::fromUtf8(row.below));
+    row.ok(w)->click();
+    ASSERT_FALSE(Gone(w));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(row.stored(), before);
+    EXPECT_EQ(Lv().Lv_MinTillatenTemp.at(1, 1), lowest);
+    ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+    ExpectRefusal(boxes.Prompts().back(), row.field, false, w.data());
+    EXPECT_EQ(w->focusWidget(), box);
+  }
+}
+
 // One box of a window that calculates as the user types and stores nothing: how it opens, the
 // box, the figure the box gives (none: the window draws), and the value a window keeps for the
 // next opening (none: it keeps nothing).

@@ -151,7 +151,9 @@ TEST_F(GuiTotalAnalysPanels, TheLivesPanelLaysOutItsRowsAndOkRemovesRepeatsKeepi
   // A year that is no life is refused and nothing is stored.
   Type(w->BrukstiderÅrText[4], "0");
   w->BrukstidsOk->click();
-  EXPECT_EQ(boxes.Prompts().back(), T(9007));
+  // Named by its column and row, with the range of a life.
+  EXPECT_EQ(boxes.Prompts().back().rfind("Tid [år] 5:\n", 0), 0u) << boxes.Prompts().back();
+  EXPECT_NE(boxes.Prompts().back().find("1 till 100"), std::string::npos) << boxes.Prompts().back();
   EXPECT_TRUE(w->BrukstiderFrame->isVisible());
   EXPECT_EQ(w->My_TotalAnalysVärde().AntalBrukstider, 3);
   Type(w->BrukstiderÅrText[4], "30");
@@ -280,16 +282,16 @@ TEST_F(GuiTotalAnalysPanels, PricesAreStoredOnlyByOkAndTheTariffIsEditedInPlace)
   EXPECT_FALSE(w->EditTaxesystem[0]->isVisibleTo(w->FrameForPrices));
   w->Taxesystem_Check[1]->click();
   EXPECT_TRUE(w->EditTaxesystem[1]->isVisibleTo(w->FrameForPrices));
-  const struct {
-    const char* typed;
-    std::string message;
-  } refused[] = {{"150", T(9009)}, {"-1", T(9009)}, {"ett", T(9001) + " ett"}};
-  for (const auto& r : refused) {
-    w->ManuellIndata[1]->setText(QString::fromUtf8(r.typed));
+  // Each refusal names the carrier's box, what was typed and the range with its unit.
+  for (const char* typed : {"150", "-1", "ett"}) {
+    w->ManuellIndata[1]->setText(QString::fromUtf8(typed));
     w->PriceOk->click();
-    EXPECT_EQ(boxes.Prompts().back(), r.message) << r.typed;
+    const std::string said = boxes.Prompts().back();
+    EXPECT_EQ(said.rfind("EL: Pris:\n", 0), 0u) << said;
+    EXPECT_NE(said.find(typed), std::string::npos) << said;
+    EXPECT_NE(said.find("0 till 100 kr/kWh"), std::string::npos) << said;
     EXPECT_TRUE(w->FrameForPrices->isVisible());
-    EXPECT_EQ(work.PrisElTaxeUseSystem, 0) << r.typed;  // nothing stored
+    EXPECT_EQ(work.PrisElTaxeUseSystem, 0) << typed;  // nothing stored
   }
   w->ManuellIndata[1]->setText("1,5");
   w->ManuellIndata[2]->setText("0.7");

@@ -291,6 +291,54 @@ TEST_F(GuiTotalAnalysResult, BringingTheMeasuresWindowForwardKeepsTheResultBesid
   EXPECT_EQ(Work().AntalImplementeringar, 2);
 }
 
+// Eleven roof measures, all taken (limits of -100 %): the printed page, read back by pdftotext,
+// holds every step's row, the summary of all eleven, and figures rounded to the nearest: the last
+// measure's 61 380 kr is 61.38 kkr, printed 61.4 (cut, it read 61.3). In both languages.
+TEST_F(GuiTotalAnalysResult, ThePrintedPageHoldsEveryMeasureWithItsFiguresRounded) {
+  TotalAnalysClass eleven;
+  test::TwoRoofMeasures(eleven);
+  eleven.LägstaLönsamhetInd = -100.0f;
+  eleven.LägstaLönsamhet = -100.0f;
+  const std::string letters = "ABCDEFGHIJK";
+  for (int m = 1; m <= 11; ++m) {
+    TotalAnalysÅtgärdClass& roof = eleven.Åtgärd(m);
+    roof.CopyOf(eleven.Åtgärd(1));
+    roof.Namn = std::string("Tak ") + letters[static_cast<std::size_t>(m - 1)];
+    roof.Data(1, "0,9");
+    roof.kostnad = m == 11 ? 61380.0f : 1000.0f * static_cast<Single>(m);
+  }
+  eleven.AntalÅtgärder = 11;
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    ProjectTotalAnalys().CopyOf(eleven);
+    TotalAnalysResultat* r = RunFromTheMeasuresWindow();
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(Work().AntalImplementeringar, 11);
+    const fs::path pdf = Pdf(std::string("elva_") + language + ".pdf");
+    r->Print->click();
+    EXPECT_EQ(test::ReadPdfInfo(pdf).pages, 1);
+    const std::string text = PdfText(pdf);
+    const std::string row = std::string(language) == "svenska" ? "Åtgärd nr " : "Measure no. ";
+    for (int m = 1; m <= 11; ++m) {
+      const std::string shown = row + std::to_string(m) + " Tak " + letters[static_cast<std::size_t>(m - 1)];
+      EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    }
+    EXPECT_NE(text.find(std::string(language) == "svenska" ? "Med alla åtgärder (" : "With all measures ("),
+              std::string::npos);
+    // The last step's row, as the page lays it out: its cost column holds 61.4.
+    const std::string laidOut = test::PdfTextOf(pdf, 0, 0, true);
+    const std::size_t at = laidOut.find(row + "11 Tak K");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = laidOut.substr(at, laidOut.find('\n', at) - at);
+    EXPECT_NE(line.find(" 61.4 "), std::string::npos) << line;
+    EXPECT_EQ(line.find("61.3"), std::string::npos) << line;
+    TotalAnalysResultat::Unload();
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 // On a screen smaller than the window, as a laptop's: the window fits the screen and its parts
 // stay apart, each heading above its list, the print command under the charts, nothing over
 // the charts.

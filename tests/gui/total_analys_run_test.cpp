@@ -386,7 +386,8 @@ TEST_F(GuiTotalAnalysRun, TheRateLimitsStopTheSteppingUnlessEveryMeasureIsUsed) 
     // This run's steps alone, each a measure taken.
     const std::vector<std::string> rows = RunPanelLines(window_->Resultatlista[0]);
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.taken));
-    EXPECT_EQ(rows.back(), c.taken == 1 ? "1 - S5" : "2 - S5");
+    // The step's accepted row says in words that it took the measure.
+    EXPECT_EQ(rows.back(), c.taken == 1 ? "1 - Vald" : "2 - Vald");
     if (c.taken == 1) {
       const std::vector<std::string> tried = RunPanelLines(window_->Resultatlistap[0]);
       ASSERT_FALSE(tried.empty());

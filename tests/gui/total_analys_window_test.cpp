@@ -17,11 +17,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dialogs/economy/total_analys_links.h"
+#include "economy/measures/cost_groups.h"
 #include "gui/shots.h"
 #include "gui/app/grunden.h"
 #include "gui/economy/economy_commands.h"
@@ -31,11 +33,14 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/test_window_entry.h"
 #include "model/economy/total_analys_class.h"
+#include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
+#include "storage/project_file_writer.h"
+#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 
 namespace qn7::gui {
@@ -278,6 +283,55 @@ TEST_F(GuiTotalAnalys, AddOpensTheMeasureEditorOnTheWorkingCopyAndOnlyTheWindows
   EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, 4);
   EXPECT_EQ(ProjectTotalAnalys().Åtgärd(4).Namn, "Solceller på taket");
   EXPECT_NE(Pv().Pv_ChangeTime, 0);
+}
+
+// A new window measure opens on the building's window (solar factor, U-value, glazed share as
+// the Fönster window holds them); emptied to zeros, which the Fönster window refuses, it is
+// refused at the editor's OK, and after the measures window's OK the project saves to the bytes
+// it saved to before.
+TEST_F(GuiTotalAnalys, AWindowMeasureOfZerosIsRefusedAndTheProjectSavesAsBefore) {
+  const std::filesystem::path file = folder_.path() / "office.QN7";
+  appState().Ps_AktuelProjectFile = file.string();
+  // The type catalogue every analysis of the program carries (the suite's three measures are
+  // made without it).
+  TotalAnalysClass catalogue;
+  catalogue.SetCatalogueAndDefaults();
+  TotalAnalysClass& analysis = ProjectTotalAnalys();
+  analysis.ÅtgärdsTypAntal = catalogue.ÅtgärdsTypAntal;
+  for (int type = 0; type <= 25; ++type) {
+    analysis.ÅtgärdsSubTypAntal(type) = catalogue.ÅtgärdsSubTypAntal(type);
+    for (int sub = 0; sub <= 25; ++sub) analysis.ÅtgärdsSubTypNamn(type, sub) = catalogue.ÅtgärdsSubTypNamn(type, sub);
+  }
+  ASSERT_TRUE(WriteProjectFile());
+  const std::string before = test::ReadFile(file);
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  w->Add->click();
+  MeasureEditorWindow* editor = MeasureEditorWindow::Loaded();
+  ASSERT_NE(editor, nullptr);
+  editor->TypAvÅtgärdList->setCurrentIndex(2);
+  emit editor->TypAvÅtgärdList->activated(2);
+  const auto& panel = editor->Panel[2];
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_NE(panel.DataText[static_cast<std::size_t>(k)], nullptr);
+    EXPECT_TRUE(panel.DataText[static_cast<std::size_t>(k)]->isVisibleTo(editor));
+    EXPECT_FLOAT_EQ(static_cast<float>(NumValueH(panel.DataText[static_cast<std::size_t>(k)]->text().toStdString())),
+                    Bv().Bv_Window(0, k));
+    panel.DataText[static_cast<std::size_t>(k)]->setText(QStringLiteral("0"));
+  }
+  const std::size_t prompts = boxes.Prompts().size();
+  editor->ok->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(MeasureEditorWindow::Loaded(), editor);
+  EXPECT_GT(boxes.Prompts().size(), prompts);
+  editor->Cancel->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, 3);
+  w->ok->click();
+  EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, 3);
+  ASSERT_TRUE(WriteProjectFile());
+  EXPECT_TRUE(test::ReadFile(file) == before);
 }
 
 TEST_F(GuiTotalAnalys, TheEditorIsOpenedOnTheMeasureAndItsOkRefreshesTheList) {

@@ -30,8 +30,9 @@ using analysis::IntRänta;
 using analysis::IntRäntaTot;
 using analysis::kostnad;
 
-// The arithmetic of the rounding is single precision, as the figures are.
-Single ResultFloor(Single v) { return std::floor(v); }
+// The arithmetic of the rounding is single precision, as the figures are. Rounded to the nearest,
+// halves away from zero: cut down, 61,38 kkr read 61,3 and 13 251 kWh 13 200.
+Single ResultRound(Single v) { return std::round(v); }
 
 std::string ResultF2(Single v) { return Format(v, "0.00"); }
 // A rate, or the words for a marker that is none: never repaid, nothing invested.
@@ -67,13 +68,13 @@ std::string ResL(const char* swedish, const char* english) { return IsEnglishLan
 std::string GetRough(Single v) {
   const Single a = std::fabs(v);
   if (a == 0.0f) return "0";
-  if (a > 100000.0f) return Format(ResultFloor(v / 1000.0f) * 1000.0f, "0");
-  if (a > 10000.0f) return Format(ResultFloor(v / 100.0f) * 100.0f, "0");
-  if (a > 1000.0f) return Format(ResultFloor(v / 10.0f) * 10.0f, "0");
-  if (a > 100.0f) return Format(ResultFloor(v), "0");
-  if (a > 10.0f) return Format(ResultFloor(v * 10.0f) / 10.0f, "0.0");
+  if (a > 100000.0f) return Format(ResultRound(v / 1000.0f) * 1000.0f, "0");
+  if (a > 10000.0f) return Format(ResultRound(v / 100.0f) * 100.0f, "0");
+  if (a > 1000.0f) return Format(ResultRound(v / 10.0f) * 10.0f, "0");
+  if (a > 100.0f) return Format(ResultRound(v), "0");
+  if (a > 10.0f) return Format(ResultRound(v * 10.0f) / 10.0f, "0.0");
   if (a < 0.01f) return "0";
-  return Format(ResultFloor(v * 100.0f) / 100.0f, "0.00");
+  return Format(ResultRound(v * 100.0f) / 100.0f, "0.00");
 }
 
 std::string ResultColumnHeading(int column) {

@@ -92,7 +92,7 @@ void TotalAnalysSession::Load() {
   FavName.assign(kFavourites, {});
   FavFile.assign(kFavourites, {});
   for (int i = 0; i < FavCount; ++i) {
-    FavName[static_cast<std::size_t>(i)] = s.TotalAnalys_Fav_Name(i);
+    FavName[static_cast<std::size_t>(i)] = s.TotalAnalys_FavShownName(s.TotalAnalys_Fav_Name(i), s.TotalAnalys_Fav_File(i));
     FavFile[static_cast<std::size_t>(i)] = s.TotalAnalys_Fav_File(i);
   }
   LifeCount = w.AntalBrukstider;

@@ -248,7 +248,8 @@ bool HeatSupplyDialog::Check_HitchUnit() {
     const std::string prompt = HeatSupplyCoreText(7479) + CStr(SelectedUnitNr) + HeatSupplyCoreText(7480);
     // Titled by the window it comes from: the question is about its unsaved edit.
     if (MsgBox(prompt, vbYesNo, form_.Caption(ControlId(""))) == vbYes) {
-      SaveEdits_Click();
+      // A refused box has said why; the unit keeps what it had.
+      if (!StoreEdits()) return false;
       WorkSystem->Unit(SelectedUnitNr).CopyOf(*EditUnit);
       CopyWhatTheRecordLacks(WorkSystem->Unit(SelectedUnitNr), *EditUnit);
     } else {

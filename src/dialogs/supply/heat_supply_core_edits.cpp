@@ -129,12 +129,14 @@ bool HeatSupplyDialog::TypedBoxesInRange() {
   // Boxes read only when the unit is stored, so checked only then.
   if (form_.ListIndex("PowerMenyLista") == 3) {
     boxes.push_back({"SolarArea", kNoIndex, RangedField::CollectorArea, {}});
-    // The angles are read as the store reads them: a number outside its range is refused.
+    // A shown angle is a number in its range: "abc", which the store would read as 0°, is refused
+    // as well as a number outside.
     for (const auto& [box, field] : {std::pair{"RiktningDegree", RangedField::CollectorDirection},
                                      std::pair{"InclinationDegree", RangedField::CollectorTilt}}) {
-      std::string refusal;
-      if (!form_.Visible(box) || !form_.Enabled(box) || CollectorAngleOf(form_.Text(box), field, refusal)) continue;
-      MsgBox(refusal, vbOKOnly + vbExclamation, form_.Caption(ControlId("")));
+      if (!form_.Visible(box) || !form_.Enabled(box)) continue;
+      const FieldCheck typed = CheckFieldText(field, form_.Text(box));
+      if (typed.ok) continue;
+      MsgBox(typed.message, vbOKOnly + vbExclamation, form_.Caption(ControlId("")));
       host_.SelectBox(box, kNoIndex);
       return false;
     }
@@ -297,8 +299,10 @@ bool HeatSupplyDialog::ShownUnitEdited() {
   return !now || *now != *shownRecord_;
 }
 
-void HeatSupplyDialog::SaveEdits_Click() {
-  if (!TypedBoxesInRange()) return;
+void HeatSupplyDialog::SaveEdits_Click() { StoreEdits(); }
+
+bool HeatSupplyDialog::StoreEdits() {
+  if (!TypedBoxesInRange()) return false;
   PrimärEnergiUnits& u = *EditUnit;
   ReadShownBoxes(u);
 
@@ -315,6 +319,7 @@ void HeatSupplyDialog::SaveEdits_Click() {
   if (EditUnitNr >= 1 && EditUnitNr <= form_.ListCount("SelectSystem")) form_.SetListIndex("SelectSystem", EditUnitNr - 1);
   ShowStoredState();
   ResetAllEditMarks();
+  return true;
 }
 
 void HeatSupplyDialog::DisscardEdits_Click() {

@@ -146,6 +146,8 @@ class HeatSupplyDialog {
   // Stores the controls into EditUnit and EditUnit into the selected unit of WorkSystem; nothing
   // while a box holds a refused text (TypedBoxesInRange).
   void SaveEdits_Click();
+  // The shown unit stored from its boxes; false, with the message, when a box is refused.
+  bool StoreEdits();
   // A typed box's text checked against its field's range: true with its number; otherwise the
   // box is remembered as refused, the unit keeps its value, and false.
   bool TypedNumber(const std::string& control, int index, RangedField field, double& value,

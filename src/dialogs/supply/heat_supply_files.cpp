@@ -57,7 +57,7 @@ bool HeatSupplyDialog::AskToStoreBeforeSave() {
   if (EditsPending) {
     if (MsgBox(UnitFilesText(7479) + CStr(SelectedUnitNr) + UnitFilesText(7480), vbYesNo, UnitFilesText(2949)) != vbYes)
       return false;
-    SaveEdits_Click();
+    if (!StoreEdits()) return false;
   }
   EditsPending = false;
   return true;

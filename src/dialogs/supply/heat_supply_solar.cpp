@@ -120,7 +120,10 @@ bool HeatSupplyDialog::OnSolarCollectorEvent(const std::string& control, const s
   if (control == "SolarArea" && change) {
     if (FocusName != "SolarArea" || !EditUnit) return true;
     SetEdit("SolarArea");
-    EditUnit->SolarArea = SolarTypedSingle(form.Text("SolarArea"));
+    // As the angles: an area outside its range (0 m² among them) leaves the unit its area, and OK
+    // names the box.
+    const FieldCheck area = CheckFieldText(RangedField::CollectorArea, form.Text("SolarArea"));
+    if (area.ok) EditUnit->SolarArea = static_cast<Single>(area.value);
     TestSolarcolectorkn_Click();
     return true;
   }

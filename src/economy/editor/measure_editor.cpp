@@ -93,7 +93,10 @@ std::vector<std::string> MeasureEditor::RunningCostKinds() const {
 
 std::vector<std::string> MeasureEditor::Types() const {
   std::vector<std::string> types;
-  for (Integer i = 1; i <= analys_.ÅtgärdsTypAntal; ++i) types.push_back(analys_.GetÅtgärdsTypNamn(i, 0));
+  // The catalogue is the program's own: an analysis whose file counts no types (the catalogue
+  // buildings') lists it all the same, and its file keeps its count.
+  const Integer count = analys_.ÅtgärdsTypAntal >= 1 ? analys_.ÅtgärdsTypAntal : TotalAnalysClass::kCatalogueTypeCount;
+  for (Integer i = 1; i <= count; ++i) types.push_back(analys_.GetÅtgärdsTypNamn(i, 0));
   return types;
 }
 

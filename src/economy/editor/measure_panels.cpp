@@ -290,6 +290,18 @@ bool MeasurePanels::ChooseType(Integer position) {
   screen_.shareShown = t != 8;
   ChooseSubtype(position, static_cast<Integer>(m.UnderTyp - 1));
   screen_.inputReady = true;
+  // A new measure starts from the building as it is, where the panel has its figures and the
+  // input windows would take them.
+  if (editor_.IsNew() && CanInsertCurrentValues(position)) {
+    const Integer subtype = static_cast<Integer>(p.subtypes.index + 1);
+    bool taken = true;
+    for (const PanelFill& f : CurrentBuildingValues(t, subtype)) {
+      if (f.box < 1 || f.box > kMeasurePanelRows) continue;
+      const std::optional<MeasureField> field = RowField(position, f.box);
+      if (field && !CheckMeasureText(*field, f.text, {}).ok) taken = false;
+    }
+    if (taken) InsertCurrentValues(position);
+  }
   return true;
 }
 
@@ -680,6 +692,9 @@ bool MeasurePanels::Ok() {
         break;
       }
     }
+    // A box never typed in holds what the measure was given, for a new one zeros: a window of
+    // U-value 0 and solar factor 0 is refused as the window's own input refuses it.
+    if (refusal.empty()) refusal = ShownRowRefusal(index).value_or(std::string());
   }
   if (!refusal.empty()) {
     MsgBox(refusal, vbOKOnly);
@@ -700,18 +715,34 @@ std::string MeasurePanels::RowName(Integer index, int n) {
   return own.empty() ? p.title : own;
 }
 
+std::optional<MeasureField> MeasurePanels::RowField(Integer index, int n) {
+  // The heating system's first box holds a file path, taken as typed.
+  if (index == 7 && n == 1) return std::nullopt;
+  MeasurePanel& p = Panel(index);
+  const Integer type = static_cast<Integer>(index + 1);
+  const Integer list = type == 1 && n <= 3 ? p.lists[static_cast<std::size_t>(n)].index
+                       : type == 6           ? p.methodList.index
+                                             : Integer{-1};
+  return PanelRowField(type, static_cast<Integer>(p.subtypes.index + 1), n, list);
+}
+
+std::optional<std::string> MeasurePanels::ShownRowRefusal(Integer index) {
+  MeasurePanel& p = Panel(index);
+  for (int n = 1; n <= kMeasurePanelRows; ++n) {
+    const PanelItem& value = p.rows[static_cast<std::size_t>(n)].value;
+    const std::optional<MeasureField> field = RowField(index, n);
+    if (!value.shown || !field || *field == MeasureField::AnyNumber) continue;
+    const FieldCheck check = CheckMeasureText(*field, value.text, MeasureEditorTextShown(RowName(index, n)));
+    if (!check.ok) return check.message;
+  }
+  return std::nullopt;
+}
+
 bool MeasurePanels::SetDataText(Integer index, int n, std::string_view text) {
   if (index < 0 || index >= kMeasurePanelTypes || n < 1 || n > kMeasurePanelRows) return false;
   MeasurePanel& p = Panel(index);
-  // The heating system's first box holds a file path, taken as typed.
-  const bool path = index == 7 && n == 1;
-  if (!path) {
-    const Integer type = static_cast<Integer>(index + 1);
-    const Integer list = type == 1 && n <= 3 ? p.lists[static_cast<std::size_t>(n)].index
-                         : type == 6           ? p.methodList.index
-                                               : Integer{-1};
-    const MeasureField field = PanelRowField(type, static_cast<Integer>(p.subtypes.index + 1), n, list);
-    const FieldCheck check = CheckMeasureText(field, text, MeasureEditorTextShown(RowName(index, n)));
+  if (const std::optional<MeasureField> field = RowField(index, n)) {
+    const FieldCheck check = CheckMeasureText(*field, text, MeasureEditorTextShown(RowName(index, n)));
     if (!Note(index, n, text, check)) {
       p.rows[static_cast<std::size_t>(n)].value.text = std::string(text);
       return false;

@@ -9,6 +9,7 @@
 // design) left, as the panels of shading and lighting rely on.
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -197,6 +198,10 @@ class MeasurePanels {
   void BuildColumnsPanel(Integer index, const char* const descriptions[4], const char* const units[4]);
   // The caption that names value box n in a message.
   std::string RowName(Integer index, int n);
+  // What box `n` of panel `index` holds; nullopt for the heating system's file path.
+  std::optional<MeasureField> RowField(Integer index, int n);
+  // The first shown box of the panel whose text its field refuses, with the refusal.
+  std::optional<std::string> ShownRowRefusal(Integer index);
   // A share box's text into the box and, when in range, the measure's share; false after the
   // message. `box` numbers it for the refusals: 21..24 the facades, 25 the roof, 26 the ground.
   bool TakeShare(Integer index, int box, std::string_view text, PanelItem& item, Single& share, const char* name);

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "model/input/bv_input.h"
@@ -15,6 +17,7 @@
 #include "platform/system_values.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -63,9 +66,39 @@ void LifeTimeClasses(TotalAnalysClass& a) {
   a.BrukstidsFärg(3) = 255;       // red
 }
 
+// The packages' measure names in English, for an analysis made while the program speaks English.
+// The Swedish names stay as they are: a mended older file is known by one of them.
+constexpr std::pair<const char*, const char*> kEnglishNames[] = {
+    {"Behovsstyrd ventilation", "Demand-controlled ventilation"},
+    {"Byte till fjärrkyla", "Change to district cooling"},
+    {"Bättre fasadisolering", "Better facade insulation"},
+    {"Bättre fönster", "Better windows"},
+    {"Bättre grundisolering", "Better foundation insulation"},
+    {"Bättre styrning värme", "Better heating control"},
+    {"Bättre takisolering", "Better roof insulation"},
+    {"FTX 70%", "Heat recovery 70%"},
+    {"FTX 90%", "Heat recovery 90%"},
+    {"Fastighetselåtgärder Ventilation", "Building services: ventilation"},
+    {"Fastighetselåtgärder belysningsenergi", "Building services: lighting energy"},
+    {"Fönsterbyte", "Window replacement"},
+    {"Individuell mätning tvv", "Individual metering of hot water"},
+    {"Solceller", "Solar cells"},
+    {"Solvärme", "Solar heating"},
+    {"Tilläggsisolering av fasad med 200 mm isolering", "Facade insulated with 200 mm more"},
+    {"Tilläggsisolering tak", "Added roof insulation"},
+    {"Tätare klimatskal", "Tighter building envelope"},
+};
+
+std::string MeasureNameShown(const char* swedish) {
+  if (!IsEnglishLanguage()) return swedish;
+  for (const auto& [sv, en] : kEnglishNames)
+    if (std::string_view(sv) == swedish) return en;
+  return swedish;
+}
+
 void Put(TotalAnalysClass& a, int slot, const Row& r) {
   Measure& m = a.Åtgärd(slot);
-  m.Help(1, r.name);
+  m.Help(1, MeasureNameShown(r.name));
   m.Namn = m.Help(1);
   m.typ = r.typ;
   for (std::size_t k = 0; k < r.data.size(); ++k) m.Data(static_cast<Integer>(k + 1), r.data[k]);

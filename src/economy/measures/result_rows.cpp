@@ -45,7 +45,7 @@ std::string F2(double v) { return Format(v, "0.00"); }
 std::string F3(double v) { return Format(v, "0.000"); }
 
 // The outcomes of a tried measure in the language in use.
-constexpr Integer kNoGainText = 9603, kRateBelowDemandText = 9604;
+constexpr Integer kNoGainText = 9603, kRateBelowDemandText = 9604, kTakenText = 9259;
 std::string NoGainText() { return popt().Language().Strings(kNoGainText); }
 std::string RateBelowDemandText() { return popt().Language().Strings(kRateBelowDemandText); }
 
@@ -191,10 +191,13 @@ void Print_Selection(TotalAnalysClass& a, Integer ValdIndex) {
   }
 }
 
-// The accepted row of a step names the measure the step took.
+// The accepted row of a step names the measure the step took. It says so in words: the code "S5"
+// of the kind an accepted step has told a reader nothing.
 void WriteResultFin(TotalAnalysClass& a, Integer ÅtgärdNr, Integer ResultatTyp) {
   ClearList("Resultatlistap");
-  Row(a, ÅtgärdNr, 1, a.ValdÅtgärd(ÅtgärdNr), ÅtgärdNr, KindText(ÅtgärdNr, ResultatTyp));
+  const std::string head = ResultatTyp == 5 ? std::to_string(ÅtgärdNr) + " - " + popt().Language().Strings(kTakenText)
+                                            : KindText(ÅtgärdNr, ResultatTyp);
+  Row(a, ÅtgärdNr, 1, a.ValdÅtgärd(ÅtgärdNr), ÅtgärdNr, head);
 }
 
 // A candidate p tried at step k: its name, and the figures the step's entry holds for it.

@@ -36,6 +36,14 @@ std::string RateLabel(double rate) {
 
 std::string ChartText(Integer n) { return popt().Language().Strings(n); }
 
+// A step's rate beside its point: in words for a measure that costs nothing (its marker 99999 is
+// no rate) or that never repays.
+std::string StepRateLabel(Single rate) {
+  if (IsNoInvestmentMarker(rate)) return ChartText(kNoInvestmentText);
+  if (rate <= kNeverRepaysRate) return ChartText(kNeverRepaysText);
+  return RateLabel(rate);
+}
+
 // A whole number (or two decimals) with its digits in groups of three separated by spaces.
 std::string Grouped(Single value, bool twoDecimals) {
   std::string s = Format(value, twoDecimals ? "0.00" : "0");
@@ -394,7 +402,7 @@ void DrawTotalDiagram(ChartSurface& c, TotalAnalysClass& a, bool showText, Singl
     if (showText) {
       const Integer m = a.ValdÅtgärd(i);
       const std::string name = m > 0 && m < TotalAnalysClass::kSlots ? NamnCmx(a, a.Åtgärd(m)) : std::string();
-      const std::string label = Format(m, "0 ") + name + " " + " (" + RateLabel(a.Entry(TotalAnalysClass::IntRäntaTot, i)) + ")";
+      const std::string label = Format(m, "0 ") + name + " " + " (" + StepRateLabel(a.Entry(TotalAnalysClass::IntRäntaTot, i)) + ")";
       // At the middle of the measure's own segment, on an opaque box over the lines: half a
       // segment past its end point the last label would leave the chart.
       c.PrintItW(q.x + kostnad(a, i) / 2 + XMAX / 100, q.y + Besparing(a, 0, i) / 2, label);

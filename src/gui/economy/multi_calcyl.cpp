@@ -678,6 +678,16 @@ void MultiCalcyl::Help_Click(int index) {
 }
 
 void MultiCalcyl::ok_Click() {
+  // An entry typed but not entered is judged as its Enter would judge it: a refused one keeps the
+  // window open with the message, where the OK would drop it without a word.
+  for (int b = 0; b < kComparisonBoxCount; ++b) {
+    for (int i = 0; i < kColumns; ++i) {
+      const auto box = static_cast<ComparisonBox>(b);
+      QLineEdit* typed = Box(box, i);
+      Single value = 0;
+      if (typed != nullptr && typed->isEnabled() && Pending(typed) && !Checked(box, i, value)) return;
+    }
+  }
   ProgramMultiCalkyl().SetEqual(Calk);
   close();
   PresentCase().SetPrecent();

@@ -46,6 +46,7 @@
 #include "gui/platform/reported_handler.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "gui/platform/escape_cancel.h"
 #include "model/input/bv_input.h"
 #include "model/input/field_ranges.h"
 #include "platform/message_box.h"
@@ -233,6 +234,7 @@ class RunPanelProgress : public Progress {
 using namespace total_analys_layout;
 
 TotalAnalys::TotalAnalys(QWidget* parent) : QDialog(parent) {
+  SetOwnEscape(this);
   setObjectName(kTotalAnalysName);
   setWindowTitle(TaQ("Totalanalys"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -783,7 +785,7 @@ bool TotalAnalys::StoreOptions() {
   // The collector area is the one of the input windows' table: an area up to a real roof's.
   // Named by its frame, as the window shows it.
   const QGroupBox* frame = findChild<QGroupBox*>(QStringLiteral("SolarFrame"));
-  const FieldCheck area = CheckFieldText(RangedField::CollectorArea, SolfångarArea->text().toStdString(),
+  const FieldCheck area = CheckFieldText(RangedField::SolarMeasureArea, SolfångarArea->text().toStdString(),
                                          frame != nullptr ? frame->title().toStdString() : std::string());
   if (!area.ok) {
     MsgBox(area.message, vbOKOnly);

@@ -27,6 +27,7 @@
 #include <string>
 
 #include "dialogs/economy/total_analys_files.h"
+#include "economy/economy_ranges.h"
 #include "economy/measures/analysis_favourites.h"
 #include "economy/measures/analysis_files.h"
 #include "economy/measures/measure_apply.h"
@@ -58,33 +59,24 @@ constexpr int kNoNumberText = 9001;
 constexpr int kCountRangeText = 9006;
 constexpr int kCountLeavesOutText = 8700;
 constexpr int kCountLeavesOutTitle = 8701;
-constexpr int kPriceRangeText = 9009;
-constexpr int kLifeRangeText = 9007;
 constexpr int kFavouritesFullText = 9008;
 constexpr int kOwnHeatPriceText = 9873;
-constexpr double kHighestPrice = 100.0;  // kr/kWh
 constexpr const char* kNoCalcMaster = "NoCalc";
 
 QString PanelText(const char* text) { return QString::fromUtf8(text); }
 QString PanelText(const std::string& text) { return QString::fromStdString(text); }
 std::string LanguageText(Integer n) { return popt().Language().Strings(n); }
 
-// A box's whole text as a number within [low, high]; else a message naming what is wrong, the
-// box takes the focus, and nothing.
-std::optional<double> PanelCheckedBox(QLineEdit* box, double low, double high, int rangeText) {
-  const std::string text = box->text().toStdString();
-  const std::optional<double> v = StrictNumber(text);
-  if (!v) {
-    MsgBox(LanguageText(kNoNumberText) + " " + text, vbOKOnly);
+// A box's whole text as a number in its range; else a message naming the box, its range and unit,
+// the box takes the focus, and nothing.
+std::optional<double> PanelCheckedBox(QLineEdit* box, const FieldRange& range, const std::string& name) {
+  const FieldCheck check = CheckRangeText(range, box->text().toStdString(), name);
+  if (!check.ok) {
+    MsgBox(check.message, vbOKOnly);
     box->setFocus();
     return std::nullopt;
   }
-  if (*v < low || *v > high) {
-    MsgBox(LanguageText(rangeText), vbOKOnly);
-    box->setFocus();
-    return std::nullopt;
-  }
-  return v;
+  return check.value;
 }
 
 QCheckBox* PanelCheck(QWidget* parent, const char* name, const char* caption, int index = -1) {
@@ -305,7 +297,9 @@ void TotalAnalys::BrukstidsOk_Click() {
   }
   // Every row is checked before anything is stored: a refused one changes nothing.
   for (int r = 1; r <= s.LifeCount; ++r) {
-    const std::optional<double> years = PanelCheckedBox(BrukstiderÅrText[r - 1], 1.0, 100.0, kLifeRangeText);
+    const std::optional<double> years = PanelCheckedBox(
+        BrukstiderÅrText[r - 1], RangeOf(RangedField::MeasureLifeClass),
+        DescLabel1[r <= 12 ? 0 : 1]->text().toStdString() + " " + std::to_string(r));
     if (!years) return;
     s.LifeYears[static_cast<std::size_t>(r)] = static_cast<Single>(*years);
   }
@@ -341,7 +335,7 @@ void TotalAnalys::BuildPricePanel() {
     frames->addWidget(frame);
     auto* rows = new QGridLayout(frame);
     const int li = carriers[c].labelIndex;
-    ManuellIndataLabel[li] = MakeLabel(frame, "ManuellIndataLabel", "Pris");
+    ManuellIndataLabel[li] = MakeLabel(frame, "ManuellIndataLabel", TextByLanguage("Pris", "Price").toUtf8().constData());
     ManuellIndataLabel[li]->setProperty("Index", li);
     ManuellIndata[c] = NamedControl(new QLineEdit(QStringLiteral("0"), frame), "ManuellIndata", c);
     ManuellIndata[c]->setMaximumWidth(80);
@@ -449,10 +443,14 @@ void TotalAnalys::PriceOk_Click() {
       const Single stored[3] = {My_TotalAnalysVärde().PrisVärme, My_TotalAnalysVärde().PrisEl,
                                 My_TotalAnalysVärde().PrisKyla};
       const std::optional<double> hidden = StrictNumber(ManuellIndata[c]->text().toStdString());
-      prices[c] = hidden && *hidden >= 0.0 && *hidden <= kHighestPrice ? *hidden : stored[c];
+      const FieldRange& range = RangeOf(EconomyField::AnalysisPrice);
+      prices[c] = hidden && *hidden >= range.min && *hidden <= range.max ? *hidden : stored[c];
       continue;
     }
-    const std::optional<double> v = PanelCheckedBox(ManuellIndata[c], 0.0, kHighestPrice, kPriceRangeText);
+    const QGroupBox* carrier = qobject_cast<const QGroupBox*>(ManuellIndata[c]->parentWidget());
+    const std::string name = (carrier != nullptr ? carrier->title().toStdString() + ": " : std::string()) +
+                             ManuellIndataLabel[c == 0 ? 0 : c == 1 ? 3 : 4]->text().toStdString();
+    const std::optional<double> v = PanelCheckedBox(ManuellIndata[c], RangeOf(EconomyField::AnalysisPrice), name);
     if (!v) return;
     prices[c] = *v;
   }

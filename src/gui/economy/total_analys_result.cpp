@@ -315,7 +315,14 @@ TotalAnalysResultatPrint::TotalAnalysResultatPrint(TotalAnalysClass& analysis) :
   white.setColor(QPalette::Window, Qt::white);
   white.setColor(QPalette::Base, Qt::white);
   setPalette(white);
-  setFixedSize(LayoutPixels(17475, this), LayoutPixels(11790, this));
+  // The tables first: the page makes room for every row they hold (12 steps' rows and 3 measures
+  // left out fit the sheet as designed; more lengthen it, and the printout scales it to the paper).
+  const bool built = tables_.BuildShowingErrors(analysis_, Tables::Variant::Page);
+  const int stepRows = built ? std::max(12, static_cast<int>(tables_.MainLast) + 1) : 12;
+  const int leftOutRows = built ? std::max(3, static_cast<int>(tables_.SecondCount)) : 3;
+  moreSteps_ = (stepRows - 12) * 240.0;
+  moreLeftOut_ = (leftOutRows - 3) * 240.0;
+  setFixedSize(LayoutPixels(17475, this), LayoutPixels(11790 + moreSteps_ + moreLeftOut_, this));
   // 9 pt in the 240-twip rows of the tables: readable once the sheet is fitted to the paper.
   QFont small = font();
   small.setPointSizeF(9.0);
@@ -330,8 +337,8 @@ TotalAnalysResultatPrint::TotalAnalysResultatPrint(TotalAnalysClass& analysis) :
   PlaceAt(GL, 120, 360, 16455, 5400);
   int groupIndex = 0;
   // Just under the diagram box, which reaches 5760 twips.
-  PlacePageColumns(this, 0, 13, 5790, CList, ResLabel, Label3, groupIndex, 12);
-  PlacePageColumns(this, 14, 21, 9300, CList, ResLabel, Label3, groupIndex, 3);
+  PlacePageColumns(this, 0, 13, 5790, CList, ResLabel, Label3, groupIndex, stepRows);
+  PlacePageColumns(this, 14, 21, 9300 + moreSteps_, CList, ResLabel, Label3, groupIndex, leftOutRows);
   for (int k = 0; k < 2; ++k) {
     auto* c = NamedControl(new QListWidget(this), "Comments", k);
     c->setFrameShape(QFrame::NoFrame);
@@ -339,7 +346,7 @@ TotalAnalysResultatPrint::TotalAnalysResultatPrint(TotalAnalysClass& analysis) :
     c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Comments[static_cast<std::size_t>(k)] = c;
   }
-  if (tables_.BuildShowingErrors(analysis_, Tables::Variant::Page)) {
+  if (built) {
     // Every row of the page's tables at once: the page does not scroll.
     for (int c = 0; c < Tables::kColumns; ++c) {
       const bool main = c <= 13;
@@ -369,7 +376,7 @@ void TotalAnalysResultatPrint::ShowDiss(bool show) {
     CList[static_cast<std::size_t>(c)]->setVisible(show);
     if (Label3[static_cast<std::size_t>(c)] != nullptr) Label3[static_cast<std::size_t>(c)]->setVisible(show);
   }
-  const double top = show ? 11040 : 9480, height = show ? 615 : 2370;
+  const double top = show ? 11040 + moreSteps_ + moreLeftOut_ : 9480 + moreSteps_, height = show ? 615 : 2370;
   PlaceAt(Comments[0], 120, top, tables_.Page.comment0Width, height);
   PlaceAt(Comments[1], 8520, top, 8175, height);
 }

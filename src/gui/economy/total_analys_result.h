@@ -88,6 +88,8 @@ class TotalAnalysResultatPrint : public QWidget {
  private:
   TotalAnalysClass& analysis_;
   TotalAnalysResultTables tables_;
+  // Twips the page grows by below its tables, so that each table holds all its rows.
+  double moreSteps_ = 0, moreLeftOut_ = 0;
 };
 
 // Prints the page of the analysis with the diagram of `tab` (0 total, 1 energy, 2 running cost)

@@ -96,7 +96,7 @@ void Exportf::Build() {
                      EEOption);
   auto* buttons = new QHBoxLayout;
   Minne = MakeButton(this, "Minne", "Exportera till klippbordet", -1, 813);
-  ok = MakeButton(this, "ok", "&Exportera  till fil", -1, 827);
+  ok = MakeButton(this, "ok", "&Exportera till fil", -1, 827);
   cancel = MakeButton(this, "cancel", "&Avbryt", -1, 287);
   for (QPushButton* b : {Minne, ok, cancel}) buttons->addWidget(b);
   outer->addLayout(buttons);

@@ -60,7 +60,7 @@ constexpr CaptionPair kEnglish[] = {{"Dagar", "Days"},
                                     {"Dag", "Day"},
                                     {"Natt", "Night"},
                                     {"Dag och Natt", "Day and night"},
-                                    {"Exportera  till MS-Excel", "Export to MS Excel"},
+                                    {"Exportera till MS-Excel", "Export to MS Excel"},
                                     {"Energi", "Energy"},
                                     {"Omfång", "Range"},
                                     {"Referens", "Reference"},
@@ -251,9 +251,9 @@ void ExportFK12::Build() {
   top->addLayout(right, 2);
   outer->addLayout(top);
   auto* buttons = new QHBoxLayout;
-  Export[0] = MakeButton(this, "Export", "&Exportera  till klippbord", 0, 995);
-  Export[1] = MakeButton(this, "Export", "&Exportera  till fil", 1, 827);
-  Export[2] = MakeButton(this, "Export", "E&xportera  till MS-Excel", 2);
+  Export[0] = MakeButton(this, "Export", "&Exportera till klippbord", 0, 995);
+  Export[1] = MakeButton(this, "Export", "&Exportera till fil", 1, 827);
+  Export[2] = MakeButton(this, "Export", "E&xportera till MS-Excel", 2);
   Energi = NamedControl(new QCheckBox(QStringLiteral("Energi"), this), "Energi");
   Cancel = MakeButton(this, "Cancel", "&avbryt", -1, 1002);
   for (QPushButton* b : Export) buttons->addWidget(b);
@@ -435,8 +435,8 @@ void ExportFK::Build() {
   top->addLayout(right, 1);
   outer->addLayout(top);
   auto* buttons = new QHBoxLayout;
-  memory = MakeButton(this, "memory", "&Exportera  till klippbord", -1, 995);
-  ToFile = MakeButton(this, "ToFile", "&Exportera  till fil", -1, 827);
+  memory = MakeButton(this, "memory", "&Exportera till klippbord", -1, 995);
+  ToFile = MakeButton(this, "ToFile", "&Exportera till fil", -1, 827);
   TestRefShow = MakeButton(this, "TestRefShow", "Test");
   Cancel = MakeButton(this, "Cancel", "&avbryt", -1, 1002);
   for (QPushButton* b : {memory, ToFile, TestRefShow, Cancel}) buttons->addWidget(b);

@@ -7,11 +7,13 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QWidget>
 
+#include "gui/platform/escape_cancel.h"
 #include "gui/platform/screen_fit.h"
 
 namespace qn7::gui {
@@ -88,6 +90,10 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
     if (CountsAsForm(widget)) Register(widget);
     // Every window, however it is shown, opens within the screen.
     if (widget->isWindow() && CountsAsForm(widget)) FitToScreen(widget);
+  }
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (CountsAsForm(window)) return EscapeAsCancel(window, static_cast<const QKeyEvent&>(*event));
   }
   return false;
 }

@@ -30,7 +30,8 @@ class WindowRegistry : public QObject {
   QWidget* Find(const QString& name) const;
   bool Contains(const QWidget* window) const;
 
-  // Registers windows as they are shown (an event filter on the application).
+  // Registers windows as they are shown and makes Escape a dialog's Cancel (an event filter on the
+  // application).
   void InstallAutoRegistration();
   static bool CountsAsForm(const QWidget* widget);
 

@@ -151,8 +151,8 @@ void TotalAnalysClass::SetCatalogueAndDefaults() {
   ValKod = 2;
   SolarArea = 999999.0f;
   MedelBrukstid = 30.0f;
-  ÅtgärdsTypAntal = 17;
-  for (int type = 1; type <= 17; ++type) {
+  ÅtgärdsTypAntal = kCatalogueTypeCount;
+  for (int type = 1; type <= kCatalogueTypeCount; ++type) {
     const CatalogueType& t = kCatalogue[type - 1];
     ÅtgärdsSubTypAntal(type) = t.count;
     ÅtgärdsSubTypNamn(type, 0) = t.name;

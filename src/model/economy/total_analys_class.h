@@ -41,6 +41,8 @@ class TotalAnalysClass {
   Integer typ = 0;
   Integer Version = 0;
   Integer ÅtgärdsTypAntal = 0;
+  // The measure types of the program's catalogue.
+  static constexpr Integer kCatalogueTypeCount = 17;
   Integer KombineraÅtgärder = 0;
   Integer ProcessSimulation = 0;
   Single MedelBrukstid = 0.0f;

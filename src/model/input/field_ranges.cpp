@@ -96,7 +96,8 @@ constexpr Row kRows[] = {
     {RangedField::FlowExceedanceFactor, {0.0, 100.0, true, true, "", 2778}},
     // Water's 4,18 is kJ a litre and kelvin: MJ/m³K.
     {RangedField::WaterHeatCapacity, {0.0, 1.0e4, false, true, "MJ/m³K", 2777}},
-    {RangedField::IndoorTemperature, Temperature(1046)},
+    // No climate system keeps a room colder than a freezer store's -30 °C: -59 °C is a slip.
+    {RangedField::IndoorTemperature, {-30.0, 60.0, true, true, "°C", 1046}},
     // A highest temperature far above any room's (the flats' 99 °C) is no limit at all.
     {RangedField::IndoorTemperatureLimit, {-60.0, 100.0, true, true, "°C", 1046, true}},
     {RangedField::SupplyAirTemperature, Temperature(2591)},
@@ -136,7 +137,10 @@ constexpr Row kRows[] = {
     {RangedField::SupplyPower, {0.0, 1.0e5, true, true, "kW", 5370}},
     // A limited unit of 0 kW gives no heat at all; the power list's first choice is no limit.
     {RangedField::UnitPowerLimit, {0.0, 1.0e5, false, true, "kW", 5370}},
-    {RangedField::CollectorArea, Area(2085)},
+    // A collector unit of no area is no collector; the analysis's area for solar measures may be
+    // none.
+    {RangedField::CollectorArea, {0.0, 1.0e6, false, true, "m²", 2085}},
+    {RangedField::SolarMeasureArea, Area(2085)},
     // Direct or diffuse: a collector or cell that takes none of the sun is none.
     {RangedField::CollectorEfficiency, {0.0, 1.0, false, true, "", 5472}},
     // A good collector loses some 3 to 5 W/m²K; the bound is far above any.

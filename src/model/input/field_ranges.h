@@ -108,7 +108,8 @@ enum class RangedField {
   HeatPumpCOP,               // the heating factors of a heat pump's COP points
   SupplyPower,               // the source's limited heat power and an installed power, kW
   UnitPowerLimit,            // LimitedPower, the most a unit with a limited power gives, kW
-  CollectorArea,             // SolarArea
+  CollectorArea,             // SolarArea of a collector or cells unit
+  SolarMeasureArea,          // the measures analysis's SolarArea, the area the solar measures may cover
   CollectorEfficiency,       // SolarEfficiencyDiffuse, SolarEfficiencyDirect
   CollectorLossCoefficient,  // SolarUValue, the collector's heat loss, W/m²K
   CollectorMediaFlow,        // SolarMediaMass, in the unit the catalogue gives beside the box

@@ -763,11 +763,40 @@ TEST_F(MeasurePanelsTest, OkWritesNothingWhileABoxOfThePanelShownHoldsARefusedTe
   EXPECT_EQ(shown.Prompts()[0].rfind("Norr:\n", 0), 0u) << shown.Prompts()[0];
   EXPECT_EQ(a.Åtgärd(1).Data(1), "0.3");
   EXPECT_EQ(a.Åtgärd(1).fasad(4), north);
-  // The window panel shown: the wall panel's refused share is not the measure's any more.
+  // The window panel shown: the wall panel's refused share is not the measure's any more. The
+  // window's own boxes, never typed in, are judged as typed ones: the measure held no window
+  // U-value, and none is refused until one is typed.
   ASSERT_TRUE(panels.ChooseType(2));
+  shown.Clear();
+  EXPECT_FALSE(panels.Ok());
+  ASSERT_EQ(shown.Prompts().size(), 1u);
+  ASSERT_TRUE(panels.SetDataText(2, 2, N("1.2")));
+  ASSERT_TRUE(panels.SetDataText(2, 3, "30"));
   ASSERT_TRUE(panels.Ok());
   EXPECT_EQ(a.Åtgärd(1).typ, 3);
   EXPECT_EQ(NumValueH(a.Åtgärd(1).Data(1)), 0.2);
+}
+
+// A new window measure opens with the building's window as the Fönster window shows it (its
+// solar factor, U-value and glazed share), and a window of solar factor 0, U-value 0 and 0 % glass,
+// which the Fönster window refuses, is refused at OK and never stored.
+TEST_F(MeasurePanelsTest, ANewWindowMeasureStartsFromTheBuildingAndAWindowOfZerosIsRefused) {
+  const Integer before = a.AntalÅtgärder;
+  MeasureEditor editor(a, before + 1);
+  ASSERT_TRUE(editor.IsNew());
+  MeasurePanels panels(editor, false, false);
+  ASSERT_TRUE(panels.ChooseType(2));
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NE(Bv().Bv_Window(0, k), 0.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(NumValueH(panels.Panel(2).rows[static_cast<std::size_t>(k)].value.text)), Bv().Bv_Window(0, k));
+  }
+  shown.Clear();
+  for (int k = 1; k <= 3; ++k) panels.SetDataText(2, k, "0");
+  shown.Clear();
+  EXPECT_FALSE(panels.Ok());
+  ASSERT_EQ(shown.Prompts().size(), 1u);
+  EXPECT_EQ(a.AntalÅtgärder, before);
 }
 
 // The solar measures' horizon row names a horizon file: a text kept as chosen, "ingen" when

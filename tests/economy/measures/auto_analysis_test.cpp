@@ -110,8 +110,9 @@ class AutomaticAnalysisTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(program.loaded());
     settingsStartupState().Ps_TempFolder = fs::temp_directory_path().string();
-    // A tried measure's outcome as the Swedish language file words it.
+    // A tried measure's outcome, and a step's accepted row, as the Swedish language file words them.
     popt().Language().SetStrings(9603, "Ingen vinst");
+    popt().Language().SetStrings(9259, "Vald");
   }
 };
 
@@ -160,8 +161,9 @@ TEST_F(AutomaticAnalysisTest, TakesTheBestRateEachStepUntilAStepGainsNothing) {
   // The accepted rows: the two steps, named by the measure each step took. The rejected step
   // is no chosen measure: its candidate stays among the trial rows with the reason.
   ASSERT_EQ(window.ListCount(ControlId("Resultatlista", 0)), 2);
-  EXPECT_EQ(window.List(ControlId("Resultatlista", 0), 0), "1 - S5");
-  EXPECT_EQ(window.List(ControlId("Resultatlista", 0), 1), "2 - S5");
+  // Each step's accepted row says in words that the step took its measure.
+  EXPECT_EQ(window.List(ControlId("Resultatlista", 0), 0), "1 - Vald");
+  EXPECT_EQ(window.List(ControlId("Resultatlista", 0), 1), "2 - Vald");
   EXPECT_EQ(window.List(ControlId("Resultatlista", 1), 0), a.Åtgärd(a.ValdÅtgärd(1)).Namn);
   EXPECT_EQ(window.ListCount(ControlId("Resultatlista", 9)), 3);  // and the closing's " "
   bool refusedShown = false;

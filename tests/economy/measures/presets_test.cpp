@@ -11,6 +11,7 @@
 #include "model/economy/total_analys_class.h"
 #include "model/input/bv_input.h"
 #include "model/loads/qvv_class.h"
+#include "support/source_tree_language.h"
 #include "model/supply/heat_supply_file.h"
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
@@ -144,6 +145,20 @@ TEST_F(Presets, TheOfficePackageServesOfficesAndNewSchools) {
     EXPECT_EQ(a_.Åtgärd(9).Data(1), "1,5");
     EXPECT_NE(a_.Åtgärd(7).Help(3).find("BETSI    15  Sänkning"), std::string::npos);
   }
+}
+
+// Made while the program speaks English, the packages' measures carry English names; their
+// figures are the Swedish list's.
+TEST_F(Presets, AnEnglishAnalysisNamesThePackagesMeasuresInEnglish) {
+  ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
+  Set_Kontor_Nybyggnation(a_);
+  ASSERT_EQ(a_.AntalÅtgärder, 11);
+  EXPECT_EQ(a_.Åtgärd(1).Namn, "Better facade insulation");
+  EXPECT_EQ(a_.Åtgärd(2).Namn, "Better roof insulation");
+  EXPECT_EQ(a_.Åtgärd(10).Namn, "Solar cells");
+  EXPECT_EQ(a_.Åtgärd(11).Namn, "Tighter building envelope");
+  EXPECT_EQ(a_.Åtgärd(1).kostnad, 260.0f);
+  for (int m = 1; m <= 11; ++m) EXPECT_NE(a_.Åtgärd(m).Namn, kOffice[m - 1].name) << m;
 }
 
 TEST_F(Presets, TheSchoolRenovationPackage) {

@@ -311,6 +311,21 @@ TEST_F(AnalysisChartsTest, TotalDiagramDrawsRequirementLinesCurveAndPoints) {
   }
 }
 
+// A step that costs nothing stores the marker 99999 as its rate: the diagram says so in words,
+// "ingen investering", where it printed "(99999%)", and a step that never repays says that.
+TEST_F(AnalysisChartsTest, TotalDiagramNamesAFreeStepsRateInWords) {
+  TotalAnalysClass a;
+  FillPackage(a, 0);
+  a.Entry(TotalAnalysClass::IntRäntaTot, 1) = 99999.0f;
+  a.Entry(TotalAnalysClass::IntRäntaTot, 2) = -100.0f;
+  RecordingCanvas c(9000, 6000);
+  CanvasChartSurface s(c);
+  DrawTotalDiagram(s, a, true, 1);
+  EXPECT_TRUE(HasText(c, "1 Åtgärd 1  (ingen investering)"));
+  EXPECT_TRUE(HasText(c, "2 Åtgärd 2  (Betalar sig aldrig)"));
+  for (const std::string& t : Texts(c)) EXPECT_EQ(t.find("99999"), std::string::npos) << t;
+}
+
 // The investment axis's figures stand centred under their ticks: 0, 10 000 .. 50 000 kr on the
 // package's axis (its three measures of 10000 kr), each figure's middle at its tick's x within a
 // twentieth of the 10000-kr step, the figure measured in its own font.

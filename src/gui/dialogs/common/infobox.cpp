@@ -11,6 +11,7 @@
 #include "gui/dialogs/common/message_box_parts.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "gui/platform/escape_cancel.h"
 
 namespace qn7::gui {
 
@@ -28,6 +29,7 @@ Qt::WindowFlags FlagsOf(Infobox::Kind kind) {
 }  // namespace
 
 Infobox::Infobox(Kind kind, QWidget* parent) : QDialog(parent, FlagsOf(kind)), kind_(kind) {
+  SetOwnEscape(this);
   const bool modal = kind_ == Kind::Modal;
   setObjectName(modal ? "nci_box" : "Infobox");
   setModal(modal);

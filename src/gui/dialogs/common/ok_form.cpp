@@ -11,6 +11,7 @@
 #include "gui/dialogs/common/main_window_link.h"
 #include "gui/dialogs/common/message_box_parts.h"
 #include "gui/platform/window_registry.h"
+#include "gui/platform/escape_cancel.h"
 
 namespace qn7::gui {
 
@@ -29,6 +30,7 @@ QPushButton* Button(const char* caption, int textNumber, const char* name, QWidg
 }  // namespace
 
 Ok_Form::Ok_Form(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+  SetOwnEscape(this);
   setObjectName("Ok_Form");
   setModal(true);
   FillBackground(this, kRed);

@@ -507,9 +507,12 @@ bool V_VAL_I::TemperaturesInRange() {
       boxes.push_back({box, RangedField::IndoorTemperature,
                        (Frame4->title() + ": " + label->text().trimmed() + ", " + part->text()).toStdString()});
   }
-  // The largest cooling power, in the unit the choice beside it shows. The heating power beside
-  // it is shown only: nothing reads it, so nothing judges it.
+  // The largest cooling power, in the unit the choice beside it shows, and the heating power
+  // beside it: nothing reads the heating power, but an OK that drops a typed -600 kW without a
+  // word leaves the user believing it taken.
   boxes.push_back({komcool0, RangedField::CoolingPower, (Komtext1->text().trimmed() + " (" + sorttext[0]->text() + ")").toStdString()});
+  if (komcool3->isVisibleTo(this))
+    boxes.push_back({komcool3, RangedField::CoolingPower, Komtext6->text().trimmed().toStdString()});
   ++firing_;
   const bool inRange = BoxesInRange(this, boxes);
   --firing_;
@@ -528,11 +531,14 @@ void V_VAL_I::Fire(const std::string& control, int index, const char* event) {
   if (firing_ == 0 && !ok && !shownOnly && control != "Cancel" && control != "Timer1" &&
       std::string_view(event) != "GotFocus")
     userActed_ = true;
+  if (firing_ == 0 && shownOnly && std::string_view(event) == "Change") heatingTyped_ = true;
   // An OK with nothing done leaves the project as it was, as Cancel does; a window that handed
   // its figures into the working set (the system's parameters, the return air) marked an edit.
   const bool acted = userActed_ || appState().Pl_InputChanged;
   const std::string handled = ok && !acted ? std::string("Cancel") : control;
-  if (ok && acted && !TemperaturesInRange()) return;
+  // A typed heating power is judged even where the OK stores nothing: dropped without a word it
+  // would seem taken.
+  if (ok && (acted || heatingTyped_) && !TemperaturesInRange()) return;
   QPointer<V_VAL_I> alive(this);
   ++firing_;
   RunReported([&] { dialog_->OnEvent(handled, index, event); });
@@ -633,6 +639,7 @@ void V_VAL_I::Show() {
   loaded_ = true;
   deactivated_ = false;
   userActed_ = false;
+  heatingTyped_ = false;
   placed_ = false;
   QPointer<V_VAL_I> alive(this);
   ++firing_;

@@ -154,6 +154,7 @@ class V_VAL_I : public QDialog, private VValIHost {
   // Anything the user did since the load: what the load derives would otherwise be stored by an
   // OK the user gave without a change, and change the project.
   bool userActed_ = false;
+  bool heatingTyped_ = false;  // the shown-only heating power was typed in
   // Placed once per opening: coming back from a message or a sub-window keeps the window where it
   // is, so that the next click lands on the box the user aimed at.
   bool placed_ = false;
