@@ -1052,7 +1052,6 @@ TEST_F(GuiEnergiTillforsel, TheCollectorsAnglesOutsideTheirRangesAreRefusedAtOkB
 // Leaving a unit with a tilt of "abc" and answering Yes to "Do you want to store them?" stores
 // nothing: the box is named with its range, and the unit keeps its tilt (45°, not 0°).
 TEST_F(GuiEnergiTillforsel, AStoreAskedOnLeavingAUnitRefusesATiltThatIsNoNumber) {
-  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
   for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
     SCOPED_TRACE(item);
     AgainTheOfficeThreeUnits(true);
