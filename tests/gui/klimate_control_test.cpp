@@ -255,16 +255,15 @@ TEST_F(GuiClimateControl, EachSystemKeepsItsOwnRecordAndSetsTheCoolingOfItsKind)
 // temperature, and so with the lowest supply-air temperature as the highest, as the project's
 // reader gives it back (before, exhaust air's OK kept the office's 18, which the open turned into
 // 16); the holiday's hygiene fan powers are its fan figure, as the reader takes them (before, 0.75
-// after OK and 1.5 after the open).
+// after OK and 1.5 after the open); natural draught leaves the office's hygiene flows behind, as
+// the reader does without support ventilation (before, 1.2 and 0.1 after OK and 0 after the open).
 TEST_F(GuiClimateControl, EachSystemChosenIsOneFileAfterASaveAndAnOpen) {
   const fs::path file = folder_.path() / "Sparad.QN7";
   const auto saved = [&] {
     WriteSystemFile(file.string(), [&](int fn) { WriteProjectFields(fn, file.string()); });
     return test::ReadFile(file);
   };
-  // Natural draught (5) keeps the hygiene flows of the system before, which the reader does not
-  // take from its texts: not one file yet.
-  for (int type = 0; type <= 4; ++type) {
+  for (int type = 0; type <= 5; ++type) {
     SCOPED_TRACE(type);
     storageState().Ps_QuietLoad = 1;
     OpenProjectFile((fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7").string(), 0);
@@ -279,6 +278,13 @@ TEST_F(GuiClimateControl, EachSystemChosenIsOneFileAfterASaveAndAnOpen) {
     const Single high = Bv().Bv_SupplyAirTemp_high.at(1);
     if (Lv().Lv_MaxTillatenTemp.at(1, 1) >= 100.0f) {
       EXPECT_EQ(high, Bv().Bv_SupplyAirTemp_low.at(1));
+    }
+    if (type == system_choice::kNaturalDraught) {
+      // The office's hygiene flows belong to the system left: natural draught starts without
+      // support ventilation.
+      EXPECT_EQ(Bv().Bv_HygExist.at(1), 0);
+      EXPECT_EQ(Bv().Bv_HygienFlow.at(1, 1), 0.0f);
+      EXPECT_EQ(Bv().Bv_HygienFlow.at(1, 2), 0.0f);
     }
     const std::string first = saved();
     OpenProjectFile(file.string(), 0);

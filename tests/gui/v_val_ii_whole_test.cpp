@@ -114,9 +114,6 @@ TEST_F(GuiVValIIWhole, EachSystemLoadedFromAFileAndChosenIsOneFileAfterASaveAndA
   const std::filesystem::path file = folder_.path() / "saved.qn7";
   for (const bool loaded : {false, true}) {
     for (int type = 0; type <= 5; ++type) {
-      // Natural draught chosen in the window keeps the hygiene flows of the system before, which
-      // the reader does not take from its texts: not one file yet.
-      if (!loaded && type == 5) continue;
       SCOPED_TRACE(std::string(loaded ? "loaded, " : "") + "type " + std::to_string(type));
       if (loaded) {
         ASSERT_NO_FATAL_FAILURE(OpenBuilding("Skola.QN7"));

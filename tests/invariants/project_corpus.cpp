@@ -574,6 +574,24 @@ std::vector<CorpusProject> MakeCorpus() {
                MyPrimEnergy()->Unit(1).OutdoorTempMin == -20.0f && MyPrimEnergy()->Unit(1).SolarOptimation == 1.0f;
       },
       true);
+  // A collector on a light building at the test years of Haparanda and Luleå: the run's classes
+  // are the air's own, and in February and March a cold class's sunny hours and a mild class's
+  // dull ones each make their own heat.
+  for (const auto& at : {std::pair{"FlatsWithACollectorAtHaparanda", "Haparanda"},
+                         std::pair{"FlatsWithACollectorAtLulea", "Luleå"}}) {
+    Add(c, at.first,
+        [place = std::string(at.second)] {
+          if (!OnStandardSite(kTypes[2])) return false;
+          Integer site = 0;
+          for (Integer n = 1; n <= 400 && site == 0; ++n)
+            if (MyClimate().D().SiteName(n, 0) == place) site = n;
+          if (site == 0 || !OnTestYearSite(site)) return false;
+          GiveSupply(Supply::CollectorThenDistrict);
+          MakeEnvelope(false);
+          return true;
+        },
+        true);
+  }
   // A collector behind a hill on both horizons: the shares of the sky a calculation leaves (the
   // factors, their spread over the classes, the sky-view grid) read back as they were stored.
   Add(c, "FlatsCollectorBehindAHill",

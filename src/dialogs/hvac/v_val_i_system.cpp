@@ -200,9 +200,7 @@ void VValIDialog::SYSTEMVAL_MouseDown(int index) {
       w.Bvt_Details(d, 4, 3) = 1.0f;
       w.Bvt_InAirProtected[d] = -99.0f;
       set(0, 0.0f, 0, 0, 0);
-      w.Bvt_HygExist[d] = 0;
-      w.Bvt_HygienFlow.at(d, 1) = 0.0f;
-      w.Bvt_HygienFlow.at(d, 2) = 0.0f;
+      NaturalDraughtWithoutSupportVentilation(w, d);
       break;
     default:
       lossesFrom(1);
@@ -248,6 +246,9 @@ void VValIDialog::SYSTEMVAL_Click(int index) {
   if (UseMenu != 0 && index >= 0 && index <= kVvsLastType) {
     ClimateControlWorkSet& w = ClimateWork();
     const Integer W = WeekType;
+    // The keyboard chooses without a press of the mouse.
+    if (index == system_choice::kNaturalDraught && w.Bvt_Systemval[W] != index)
+      NaturalDraughtWithoutSupportVentilation(w, W);
     w.Bvt_Systemval[W] = index;
     const ControlId workMode("WorkMode", 0);
     auto highestFromBoxes = [&] {

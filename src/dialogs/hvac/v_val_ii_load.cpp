@@ -300,6 +300,8 @@ void VValIIDialog::SelectSystem(int column, int system) {
   ClimateControlWorkSet& w = ClimateWork();
   const std::string option = VValIILoadName("SYSTEMVAL", column);
   form_.SetToolTipText(VValIILoadName("Setting", column), kVValIIDetailsTip + form_.Caption(ControlId(option, system)));
+  if (system == system_choice::kNaturalDraught && w.Bvt_Systemval.at(column) != system)
+    NaturalDraughtWithoutSupportVentilation(w, column);
   w.Bvt_Systemval.at(column) = system;
   if (system == system_choice::kVav) {
     // A VAV system cools both user days by night. Twice: the night boxes' click handling may

@@ -19,4 +19,10 @@ std::unique_ptr<ClimateControlWorkSet> ClimateControlWorkSet::Clone() const {
 ClimateControlWorkSet& ClimateWork() { return CurrentProject().climateWork.get(); }
 void resetClimateWork() { CurrentProject().climateWork.reset(); }
 
+void NaturalDraughtWithoutSupportVentilation(ClimateControlWorkSet& w, Integer d) {
+  w.Bvt_HygExist.at(d) = 0;
+  w.Bvt_HygienFlow.at(d, 1) = 0.0f;
+  w.Bvt_HygienFlow.at(d, 2) = 0.0f;
+}
+
 }  // namespace qn7

@@ -128,4 +128,9 @@ struct ClimateControlWorkSet : ClimateControlCopies {
 ClimateControlWorkSet& ClimateWork();
 void resetClimateWork();
 
+// Natural draught chosen for user day d in place of another kind: the draught alone, without
+// support ventilation and so without hygiene flows, as a saved project gives it back until the
+// system's own dialog sets support ventilation.
+void NaturalDraughtWithoutSupportVentilation(ClimateControlWorkSet& w, Integer d);
+
 }  // namespace qn7

@@ -276,6 +276,8 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source) {
   FieldOutput = s.FieldOutput;
   FieldMonthOutput = s.FieldMonthOutput;
   FieldUsable = s.FieldUsable;
+  FieldClassHours = s.FieldClassHours;
+  FieldClassStart = s.FieldClassStart;
   FieldOutputOfPart = s.FieldOutputOfPart;
   FieldOutputFit = s.FieldOutputFit;
   FieldRunning = s.FieldRunning;

@@ -12,10 +12,12 @@
 // public table itself, named as the property: u.Prior(1, k), u.DayPower(2, p, k, T); .at()
 // checks the bounds (error 9). Integers are 16-bit, Booleans bool (16-bit -1/0 in files).
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/types.h"
 #include "model/supply/copied_on_write_table.h"
@@ -276,6 +278,12 @@ class PrimärEnergiUnits {
   // mean sun (x = 0, 0.05, .. 10): the mean over those hours of max(0, sun / mean - x), by day
   // part 1..2 and month 1..12 (index (12 (part - 1) + month - 1) x 201 + x / 0.05).
   mutable std::array<Single, 24 * 201> FieldUsable{};
+  // The field's hours (their places in PlaneHours) grouped by day part, month and class: group
+  // (12 (part - 1) + month - 1) x 201 + class - kClassMin runs from FieldClassStart[group] to the
+  // next group's start. A class's month is made of its own hours where it has some: the month's
+  // spread of sun mixes sunny cold hours with dull mild ones.
+  mutable std::vector<std::int32_t> FieldClassHours;
+  mutable std::array<std::int32_t, 24 * 201 + 1> FieldClassStart{};
   mutable std::array<Single, 2> FieldOutputOfPart{};
   mutable std::array<Single, 2> FieldOutputFit{1.0f, 1.0f};
   // The share of the hours in which the field gives heat (its output above 0), the hours its

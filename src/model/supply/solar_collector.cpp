@@ -839,6 +839,20 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
       }
     }
   }
+  // The hours counted into their groups, then laid out group by group.
+  FieldClassStart.fill(0);
+  const auto groupOf = [](const FieldHoursOfYear::Hour& hour) {
+    return static_cast<std::size_t>((12 * (hour.part - 1) + hour.month - 1) * kFieldClasses + hour.outdoorClass - kClassMin);
+  };
+  for (const FieldHoursOfYear::Hour& hour : year) ++FieldClassStart[groupOf(hour) + 1];
+  for (std::size_t g = 1; g < FieldClassStart.size(); ++g) FieldClassStart[g] += FieldClassStart[g - 1];
+  FieldClassHours.resize(year.size());
+  {
+    std::array<std::int32_t, 24 * kFieldClasses> next{};
+    std::copy_n(FieldClassStart.begin(), next.size(), next.begin());
+    for (std::size_t h = 0; h < year.size(); ++h)
+      FieldClassHours[static_cast<std::size_t>(next[groupOf(year[h])]++)] = static_cast<std::int32_t>(h);
+  }
   FieldOutputFrom = from;
   FieldOutputHours = PlaneHours.get();
   FitFieldOutput(*this);
@@ -880,10 +894,16 @@ bool BelowLowestTemp(const PrimärEnergiUnits& u, int part, Integer c) {
   return runTables().Kv_DayPartTemp.at(part, c) < u.OutdoorTempMin;
 }
 
+// What the run's hours of a class make in a day part and month, Wh, and how many of them give heat.
+struct OwnHoursMade {
+  double made = 0.0, running = 0.0;
+};
+
 // For each day part with hours of class c (with `running`, each one the unit runs in; with `only`
-// 1 or 2, that part alone) and each month: the sun the run's hours of the class carried onto the
-// field there, Wh absorbed, its horizon's share taken, the hours' loss to the air, Wh, and the
-// hours. False where the run carried none.
+// 1 or 2, that part alone) and each month: what the run's hours of the class make there, from the
+// class's own hours of the month where the field's year has some, else from the sun the run's
+// hours carried onto the field, its horizon's share taken, less their loss to the air as the
+// month's hours spread their sun. False where the run carried no sun.
 template <class Each>
 bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only, Each each) {
   double over[2][12] = {};
@@ -895,6 +915,10 @@ bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only
   const RunTables& run = runTables();
   const MonthShareTable& months = climateTables().Kv_MonthShare;
   const ShadingFactor* shading = HorizonOf(u);
+  // The run's classes are the air's own only where the envelope smooths none: a smoothed class
+  // holds hours of other temperatures, whose sun the run carried.
+  const bool ownHours = run.Kv_HeavinessRow == 0 && u.FieldOutputHours != nullptr &&
+                        u.FieldOutputHours == u.PlaneHours.get() && u.FieldClassHours.size() == u.FieldOutputHours->hours.size();
   for (int p = 1; p <= 2; ++p) {
     if (only != 0 && only != p) continue;
     const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(p, c));
@@ -904,6 +928,27 @@ bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only
     const double fB = shading != nullptr ? u.HorizonShareOfPlane(1, T) : 1.0;
     const double fD = shading != nullptr ? u.HorizonShareOfPlane(2, T) : 1.0;
     for (int m = 1; m <= 12; ++m) {
+      const double monthHours = hours * months.at(p, m, c);
+      // The class's own hours of the month, each losing at the class's temperature, over the
+      // hours the run gives the class there: each hour's sun above its loss, as it comes.
+      const std::size_t g = static_cast<std::size_t>((12 * (p - 1) + m - 1) * kFieldClasses + c - kClassMin);
+      const std::int32_t first = u.FieldClassStart[g], last = u.FieldClassStart[g + 1];
+      if (ownHours && first < last) {
+        const std::vector<FieldHoursOfYear::Hour>& year = u.FieldOutputHours->hours;
+        const double Ab = static_cast<double>(u.SolarEfficiencyDirect) * u.SolarArea * fB;
+        const double Ad = static_cast<double>(u.SolarEfficiencyDiffuse) * u.SolarArea * fD;
+        double made = 0.0, giving = 0.0;
+        for (std::int32_t i = first; i < last; ++i) {
+          const FieldHoursOfYear::Hour& hour = year[static_cast<std::size_t>(u.FieldClassHours[static_cast<std::size_t>(i)])];
+          const double output = Ab * hour.beam + Ad * hour.sky - loss;
+          if (!(output > 0.0)) continue;
+          made += output;
+          giving += 1.0;
+        }
+        const double perHour = monthHours / static_cast<double>(last - first);
+        each(p, m, OwnHoursMade{made * perHour, giving * perHour});
+        continue;
+      }
       // The horizon's share of the month's sun on the plane, its direct and diffuse as absorbed.
       double shaded = 1.0;
       if (shading != nullptr) {
@@ -912,8 +957,8 @@ bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only
         const double diffuse = static_cast<double>(u.SolarEfficiencyDiffuse) * u.PlaneMonthDiffuse[k];
         if (direct + diffuse > 0.0) shaded = (direct * fB + diffuse * fD) / (direct + diffuse);
       }
-      const double monthHours = hours * months.at(p, m, c);
-      each(p, m, sun[p - 1][m - 1] * shaded, loss * monthHours, monthHours);
+      const double kWh = sun[p - 1][m - 1] * shaded, lost = loss * monthHours;
+      each(p, m, OwnHoursMade{UsableSun(u, p, m, kWh, lost), monthHours * RunningShare(u, p, m, kWh, lost)});
     }
   }
   return true;
@@ -928,9 +973,9 @@ namespace {
 bool OutputByMonth(const PrimärEnergiUnits& u, Integer c, bool running, double (&output)[12],
                    double* hoursRunning = nullptr) {
   for (double& v : output) v = 0.0;
-  return EachOwnMonth(u, c, running, 0, [&](int p, int m, double sun, double loss, double monthHours) {
-    output[m - 1] += UsableSun(u, p, m, sun, loss);
-    if (hoursRunning != nullptr) hoursRunning[p - 1] += monthHours * RunningShare(u, p, m, sun, loss);
+  return EachOwnMonth(u, c, running, 0, [&](int p, int m, const OwnHoursMade& made) {
+    output[m - 1] += made.made;
+    if (hoursRunning != nullptr) hoursRunning[p - 1] += made.running;
   });
 }
 
@@ -948,9 +993,7 @@ Single PrimärEnergiUnits::FieldRunningShare(Integer c, Integer part) const {
   if (!(hours > 0.0) || BelowLowestTemp(*this, part, c)) return 0.0f;
   if (climateTables().SOLBELASTNING && FieldOutputInForce(*this)) {
     double running = 0.0;
-    if (EachOwnMonth(*this, c, true, part, [&](int p, int m, double sun, double loss, double monthHours) {
-          running += monthHours * RunningShare(*this, p, m, sun, loss);
-        }))
+    if (EachOwnMonth(*this, c, true, part, [&](int, int, const OwnHoursMade& made) { running += made.running; }))
       return static_cast<Single>(std::min(1.0, running / hours));
     const Single share = PlaneSunAt(FieldRunning.byClass, part, run.Kv_DayPartTemp.at(part, c)) *
                          FieldRunning.fit[static_cast<std::size_t>(part - 1)];

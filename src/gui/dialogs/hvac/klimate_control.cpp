@@ -318,7 +318,10 @@ void KlimateControl::SYSTEMVAL_Click(int index) {
   const CoolOnState state = CoolOnForChoice(index);
   if (state.change) record.coolon = state.value;
   if (index == system_choice::kNone) record.coolon = 0;
-  ClimateWork().Bvt_Systemval.at(day) = index;
+  ClimateControlWorkSet& w = ClimateWork();
+  if (index == system_choice::kNaturalDraught && w.Bvt_Systemval.at(day) != index)
+    NaturalDraughtWithoutSupportVentilation(w, day);
+  w.Bvt_Systemval.at(day) = index;
   SetValues(day, index);
 }
 
