@@ -77,6 +77,11 @@ double RadiatorPeakPower(int dayPart) {
   return peak;
 }
 
+// Column k of a user day's class powers: the heat kinds 0..3, then the cooling kinds as 4..5.
+double ColumnPower(const BalanceTables& bt, int u, int k, int dayPart, int c) {
+  return k < 4 ? bt.HeatPowerByClass.at(u, k, dayPart, c) : bt.CoolPowerByClass.at(u, k - 4, dayPart, c);
+}
+
 // The classes of a scope with hours in the day part: the year's (month 0) or month m's, whose
 // month sets the class's peaks are booked into (never a month of a class without hours in the year).
 bool InScope(const HourScope& scope, int c, int dayPart) {
@@ -256,6 +261,13 @@ ScopeClasses ClassesOfScope(const HourScope& scope, int dayPart) {
   ScopeClasses in;
   for (int c = bt.Kv_LowestUsedClass.at(0); c <= bt.Kv_HighestUsedClass.at(0); ++c)
     if (InScope(scope, c, dayPart)) in.classes[static_cast<std::size_t>(in.count++)] = c;
+  // On equal magnitudes the one met first stays.
+  for (int i = 0; i < in.count; ++i)
+    for (int u = scope.firstDay; u <= scope.lastDay; ++u)
+      for (int k = 0; k < 6; ++k) {
+        const double v = ColumnPower(bt, u, k, dayPart, in.classes[static_cast<std::size_t>(i)]);
+        if (std::fabs(v) > std::fabs(in.peak[k])) in.peak[k] = v;
+      }
   return in;
 }
 
@@ -267,22 +279,10 @@ double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope, 
   const BalanceTables& bt = balanceTables();
   const int count = in.count;
   const std::array<int, kClassCount>& classes = in.classes;
-  // Each taken column's signed peak over the scope's hours (on equal magnitudes the one met
-  // first stays), heat kinds 0..3 then cooling kinds 4..5.
-  double peak[6] = {};
+  const double* const peak = in.peak;
   const bool takes[6] = {parts.takesHeat[0], parts.takesHeat[1], parts.takesHeat[2],
                          parts.takesHeat[3], parts.takesCool[0], parts.takesCool[1]};
   const double powers[6] = {parts.heat[0], parts.heat[1], parts.heat[2], parts.heat[3], parts.cool[0], parts.cool[1]};
-  const auto power = [&bt](int u, int k, int dayPart, int c) -> double {
-    return k < 4 ? bt.HeatPowerByClass.at(u, k, dayPart, c) : bt.CoolPowerByClass.at(u, k - 4, dayPart, c);
-  };
-  for (int i = 0; i < count; ++i)
-    for (int u = scope.firstDay; u <= scope.lastDay; ++u)
-      for (int k = 0; k < 6; ++k) {
-        if (!takes[k]) continue;
-        const double v = power(u, k, dayPart, classes[static_cast<std::size_t>(i)]);
-        if (std::fabs(v) > std::fabs(peak[k])) peak[k] = v;
-      }
   // Each part's column in the part's own measure: its power over the column's peak, or, where the
   // column peaks at nothing, its power in every class. A column that scales by nothing adds
   // nothing to an hour.
@@ -303,7 +303,8 @@ double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope, 
   for (int i = 0; i < count; ++i)
     for (int u = scope.firstDay; u <= scope.lastDay; ++u) {
       double hour = constant;
-      for (int j = 0; j < kinds; ++j) hour += scale[j] * power(u, scaled[j], dayPart, classes[static_cast<std::size_t>(i)]);
+      for (int j = 0; j < kinds; ++j)
+        hour += scale[j] * ColumnPower(bt, u, scaled[j], dayPart, classes[static_cast<std::size_t>(i)]);
       if (std::fabs(hour) > std::fabs(largest)) largest = hour;
     }
   if (count > 0) return largest;

@@ -38,9 +38,11 @@ struct HourParts {
 double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope);
 // The classes of a scope with hours in day part 1..2, in order: what a largest hour goes over,
 // found once for the several parts a scope's peaks take.
+// With each column's signed peak over them (the heat kinds 0..3, then the cooling kinds).
 struct ScopeClasses {
   int count = 0;
   std::array<int, kClassCount> classes;
+  double peak[6] = {};
 };
 ScopeClasses ClassesOfScope(const HourScope& scope, int dayPart);
 double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope, const ScopeClasses& classes);
