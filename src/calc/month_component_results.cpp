@@ -36,7 +36,7 @@ constexpr Integer kShareExtraEl = 6;
 
 // The radiators' power is their room and secondary heat at the hour of the month that draws most
 // of both, as the year's is, unless the powers are locked.
-void HeatingPowers(ResultatClass& r, const HourScope& month) {
+void HeatingPowers(ResultatClass& r, const HourScope& month, const ScopeClasses (&classes)[2]) {
   if (Bv().EffDim.Fixed != 0) {
     // The radiators take the locked building heat with the secondary heat as when computed.
     for (int p = 1; p <= 2; ++p) {
@@ -48,7 +48,8 @@ void HeatingPowers(ResultatClass& r, const HourScope& month) {
     }
   } else {
     for (int p = 1; p <= 2; ++p)
-      r.HeatRad().SetEff(p, LargestRoomHeatHour(p, month, r.BuildingHeat().Eff(p), r.SecHeat().Eff(p), 0.0));
+      r.HeatRad().SetEff(p, LargestRoomHeatHour(p, month, r.BuildingHeat().Eff(p), r.SecHeat().Eff(p), 0.0,
+                                                &classes[p - 1]));
   }
 }
 
@@ -104,7 +105,7 @@ void HotWater(ResultatClass& r, Integer u, Integer month, double f) {
 // total heat lay below its own hot water.
 // The radiators and the heating coil at the hour of the month that draws most of them, unless
 // the powers are locked.
-void HeatTotal(ResultatClass& r, Integer u, const HourScope& month) {
+void HeatTotal(ResultatClass& r, Integer u, const HourScope& month, const ScopeClasses (&classes)[2]) {
   const QVV_Class& qvv = QVV();
   const double share[3] = {1.0, qvv.ford / 100.0, (100.0 - qvv.ford) / 100.0};
   const double hours[3] = {24.0, 10.0, 14.0};
@@ -114,7 +115,7 @@ void HeatTotal(ResultatClass& r, Integer u, const HourScope& month) {
     const double hotWater = HotWaterWithLosses(qvv.Eff(p), DayPartWattsPerKWh(hours[p]), share[p], u, p);
     const double rooms = locked ? static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p)
                                 : LargestRoomHeatHour(p, month, r.BuildingHeat().Eff(p), r.SecHeat().Eff(p),
-                                                      r.HeatBatt().Eff(p));
+                                                      r.HeatBatt().Eff(p), &classes[p - 1]);
     t[p] = rooms + hotWater;
     if (hotWater > t[p]) t[p] = hotWater;
     h[p] = static_cast<double>(r.HeatRad().Ene(p)) + r.HeatBatt().Ene(p) + r.HotWater().Ene(p);
@@ -137,14 +138,15 @@ void SumMonth(Integer u, Integer m) {
   const double a2 = 14.0 / 24.0;
 
   const HourScope scope{static_cast<int>(u), static_cast<int>(u), static_cast<int>(m)};
-  HeatingPowers(r, scope);
+  const ScopeClasses classes[2] = {ClassesOfScope(scope, 1), ClassesOfScope(scope, 2)};
+  HeatingPowers(r, scope, classes);
   for (ResultPart part : {ResultPart::BuildingHeat, ResultPart::HeatBatt, ResultPart::HeatHX})
     SetFrom(r.Part(part), OwnValues(r.Part(part)));
   for (int p = 1; p <= 2; ++p)
     r.HeatRad().SetEne(p, static_cast<double>(r.BuildingHeat().Ene(p)) + r.SecHeat().Ene(p));
   ExtraElectricity(r, m, f, a1, a2);
   HotWater(r, u, m, f);
-  HeatTotal(r, u, scope);
+  HeatTotal(r, u, scope, classes);
   SetFrom(r.HeatRad(), OwnValues(r.HeatRad()));
   const FysikalClass& ch = r.CoolCh();
   SetResultBothCases(r.BuildingCool(), -ch.Eff(1), -ch.Eff(2), -ch.Ene(1), -ch.Ene(2));
@@ -170,7 +172,7 @@ void SumMonth(Integer u, Integer m) {
   ChillerPowers chillers;
   for (int p = 1; p <= 2; ++p)
     chillers.power[p] = LargestCoolingHour(p, scope, KeptChillerPower(r, fl, ResultPart::CoolMachEl, p),
-                                           KeptChillerPower(r, fl, ResultPart::CoolMachWaterEl, p));
+                                           KeptChillerPower(r, fl, ResultPart::CoolMachWaterEl, p), &classes[p - 1]);
   SetElectricityTotal(r, fl, true, &chillers);
 
   if (bv.Bv_CoolFactor.at(1) != bv.Bv_CoolFactor.at(2)) {
@@ -183,9 +185,9 @@ void SumMonth(Integer u, Integer m) {
 
   SetCoolingTotal(r);
   FysikalClass& cool = r.CoolTotal();
-  SetResultBothCases(cool, LargestCoolingHour(1, scope, r.CoolBatt().Eff(1), r.CoolMachWater().Eff(1)),
-                     LargestCoolingHour(2, scope, r.CoolBatt().Eff(2), r.CoolMachWater().Eff(2)), cool.Ene(1),
-                     cool.Ene(2));
+  SetResultBothCases(cool, LargestCoolingHour(1, scope, r.CoolBatt().Eff(1), r.CoolMachWater().Eff(1), &classes[0]),
+                     LargestCoolingHour(2, scope, r.CoolBatt().Eff(2), r.CoolMachWater().Eff(2), &classes[1]),
+                     cool.Ene(1), cool.Ene(2));
 }
 
 }  // namespace

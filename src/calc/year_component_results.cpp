@@ -1,5 +1,6 @@
 #include "calc/year_component_results.h"
 
+#include <array>
 #include <cmath>
 
 #include "calc/climate_system_losses.h"
@@ -76,39 +77,16 @@ double RadiatorPeakPower(int dayPart) {
   return peak;
 }
 
+// Column k of a user day's class powers: the heat kinds 0..3, then the cooling kinds as 4..5.
+double ColumnPower(const BalanceTables& bt, int u, int k, int dayPart, int c) {
+  return k < 4 ? bt.HeatPowerByClass.at(u, k, dayPart, c) : bt.CoolPowerByClass.at(u, k - 4, dayPart, c);
+}
+
 // The classes of a scope with hours in the day part: the year's (month 0) or month m's, whose
 // month sets the class's peaks are booked into (never a month of a class without hours in the year).
 bool InScope(const HourScope& scope, int c, int dayPart) {
   const MonthShareTable& share = climateTables().Kv_MonthShare;
   return share.at(dayPart, 0, c) > 0.0f && (scope.month == 0 || share.at(dayPart, scope.month, c) > 0.0f);
-}
-
-// The signed class power of the largest magnitude of a column over the scope's classes and user
-// days; on equal magnitudes the one met first stays.
-template <int Kinds>
-double ColumnPeak(const UserDayPowerTable<Kinds>& table, int kind, int dayPart, const HourScope& scope) {
-  const BalanceTables& bt = balanceTables();
-  double peak = 0.0;
-  for (int c = bt.Kv_LowestUsedClass.at(0); c <= bt.Kv_HighestUsedClass.at(0); ++c) {
-    if (!InScope(scope, c, dayPart)) continue;
-    for (int u = scope.firstDay; u <= scope.lastDay; ++u) {
-      const double v = table.at(u, kind, dayPart, c);
-      if (std::fabs(v) > std::fabs(peak)) peak = v;
-    }
-  }
-  return peak;
-}
-
-// A part's column in the part's own measure: the part's power over the column's peak, or, where
-// the column peaks at nothing, the part's power in every class.
-template <int Kinds>
-void TakeColumn(const UserDayPowerTable<Kinds>& table, int kind, int dayPart, const HourScope& scope, double power,
-                double& scale, double& constant) {
-  const double peak = ColumnPeak(table, kind, dayPart, scope);
-  if (peak != 0.0)
-    scale = power / peak;
-  else
-    constant += power;
 }
 
 void YearHeatingPowers(ResultatClass& r) {
@@ -278,26 +256,58 @@ void CloseStatusBox() {
 
 HourScope YearScope() { return {1, runTables().Bl_TwoUserDays ? 2 : 1, 0}; }
 
-double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope) {
+ScopeClasses ClassesOfScope(const HourScope& scope, int dayPart) {
   const BalanceTables& bt = balanceTables();
-  double heatScale[4] = {}, coolScale[2] = {}, constant = 0.0;
-  for (int k = 0; k < 4; ++k)
-    if (parts.takesHeat[k]) TakeColumn(bt.HeatPowerByClass, k, dayPart, scope, parts.heat[k], heatScale[k], constant);
-  for (int k = 0; k < 2; ++k)
-    if (parts.takesCool[k]) TakeColumn(bt.CoolPowerByClass, k, dayPart, scope, parts.cool[k], coolScale[k], constant);
-  double peak = 0.0;
-  bool anyHour = false;
-  for (int c = bt.Kv_LowestUsedClass.at(0); c <= bt.Kv_HighestUsedClass.at(0); ++c) {
-    if (!InScope(scope, c, dayPart)) continue;
+  ScopeClasses in;
+  for (int c = bt.Kv_LowestUsedClass.at(0); c <= bt.Kv_HighestUsedClass.at(0); ++c)
+    if (InScope(scope, c, dayPart)) in.classes[static_cast<std::size_t>(in.count++)] = c;
+  // On equal magnitudes the one met first stays.
+  for (int i = 0; i < in.count; ++i)
+    for (int u = scope.firstDay; u <= scope.lastDay; ++u)
+      for (int k = 0; k < 6; ++k) {
+        const double v = ColumnPower(bt, u, k, dayPart, in.classes[static_cast<std::size_t>(i)]);
+        if (std::fabs(v) > std::fabs(in.peak[k])) in.peak[k] = v;
+      }
+  return in;
+}
+
+double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope) {
+  return LargestHour(parts, dayPart, scope, ClassesOfScope(scope, dayPart));
+}
+
+double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope, const ScopeClasses& in) {
+  const BalanceTables& bt = balanceTables();
+  const int count = in.count;
+  const std::array<int, kClassCount>& classes = in.classes;
+  const double* const peak = in.peak;
+  const bool takes[6] = {parts.takesHeat[0], parts.takesHeat[1], parts.takesHeat[2],
+                         parts.takesHeat[3], parts.takesCool[0], parts.takesCool[1]};
+  const double powers[6] = {parts.heat[0], parts.heat[1], parts.heat[2], parts.heat[3], parts.cool[0], parts.cool[1]};
+  // Each part's column in the part's own measure: its power over the column's peak, or, where the
+  // column peaks at nothing, its power in every class. A column that scales by nothing adds
+  // nothing to an hour.
+  double constant = 0.0;
+  double scale[6];
+  int scaled[6];
+  int kinds = 0;
+  for (int k = 0; k < 6; ++k) {
+    if (!takes[k]) continue;
+    if (peak[k] == 0.0) {
+      constant += powers[k];
+      continue;
+    }
+    scale[kinds] = powers[k] / peak[k];
+    if (scale[kinds] != 0.0) scaled[kinds++] = k;
+  }
+  double largest = 0.0;
+  for (int i = 0; i < count; ++i)
     for (int u = scope.firstDay; u <= scope.lastDay; ++u) {
       double hour = constant;
-      for (int k = 0; k < 4; ++k) hour += heatScale[k] * bt.HeatPowerByClass.at(u, k, dayPart, c);
-      for (int k = 0; k < 2; ++k) hour += coolScale[k] * bt.CoolPowerByClass.at(u, k, dayPart, c);
-      if (std::fabs(hour) > std::fabs(peak)) peak = hour;
-      anyHour = true;
+      for (int j = 0; j < kinds; ++j)
+        hour += scale[j] * ColumnPower(bt, u, scaled[j], dayPart, classes[static_cast<std::size_t>(i)]);
+      if (std::fabs(hour) > std::fabs(largest)) largest = hour;
     }
-  }
-  if (anyHour) return peak;
+  if (count > 0) return largest;
   // No class of the scope has hours: no hour to add the parts at, only their powers.
   double sum = 0.0;
   for (int k = 0; k < 4; ++k) sum += parts.takesHeat[k] ? parts.heat[k] : 0.0;
@@ -305,22 +315,24 @@ double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope) 
   return sum;
 }
 
-double LargestCoolingHour(int dayPart, const HourScope& scope, double coil, double water) {
+double LargestCoolingHour(int dayPart, const HourScope& scope, double coil, double water,
+                          const ScopeClasses* classes) {
   HourParts parts;
   parts.takesCool[0] = parts.takesCool[1] = true;
   parts.cool[0] = coil;
   parts.cool[1] = water;
-  return LargestHour(parts, dayPart, scope);
+  return classes != nullptr ? LargestHour(parts, dayPart, scope, *classes) : LargestHour(parts, dayPart, scope);
 }
 
-double LargestRoomHeatHour(int dayPart, const HourScope& scope, double building, double secondary, double coil) {
+double LargestRoomHeatHour(int dayPart, const HourScope& scope, double building, double secondary, double coil,
+                           const ScopeClasses* classes) {
   HourParts parts;
   parts.takesHeat[kBuildingHeatKind] = parts.takesHeat[kSecondaryHeatKind] = true;
   parts.heat[kBuildingHeatKind] = building;
   parts.heat[kSecondaryHeatKind] = secondary;
   parts.takesHeat[kHeatingCoilKind] = coil != 0.0;
   parts.heat[kHeatingCoilKind] = coil;
-  return LargestHour(parts, dayPart, scope);
+  return classes != nullptr ? LargestHour(parts, dayPart, scope, *classes) : LargestHour(parts, dayPart, scope);
 }
 
 YearSummaryLinks& yearSummaryLinks() {

@@ -3,8 +3,10 @@
 // the user days' class powers (or the locked dimensioning powers), the day-part totals of every
 // component, radiator heat, extra electricity, hot water, total heat, the building's cooling, the
 // cooling classification with its cooling and electricity totals.
+#include <array>
 #include <functional>
 
+#include "model/run/class_tables.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -34,10 +36,23 @@ struct HourParts {
 // nothing counts the part's power in every class), signed by the largest magnitude. The parts'
 // own peaks may come from different hours, and their sum is a power no hour draws.
 double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope);
-// The cooling coil's and the water-borne cooling's (or the chillers' electricity of each) part.
-double LargestCoolingHour(int dayPart, const HourScope& scope, double coil, double water);
+// The classes of a scope with hours in day part 1..2, in order: what a largest hour goes over,
+// found once for the several parts a scope's peaks take.
+// With each column's signed peak over them (the heat kinds 0..3, then the cooling kinds).
+struct ScopeClasses {
+  int count = 0;
+  std::array<int, kClassCount> classes;
+  double peak[6] = {};
+};
+ScopeClasses ClassesOfScope(const HourScope& scope, int dayPart);
+double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope, const ScopeClasses& classes);
+// The cooling coil's and the water-borne cooling's (or the chillers' electricity of each) part;
+// over `classes` when given, the scope's classes in the day part.
+double LargestCoolingHour(int dayPart, const HourScope& scope, double coil, double water,
+                          const ScopeClasses* classes = nullptr);
 // The room heat's, the secondary heat's and the heating coil's part (the coil left out at 0).
-double LargestRoomHeatHour(int dayPart, const HourScope& scope, double building, double secondary, double coil);
+double LargestRoomHeatHour(int dayPart, const HourScope& scope, double building, double secondary, double coil,
+                           const ScopeClasses* classes = nullptr);
 
 // What the summary needs of the windows; each does nothing while empty.
 struct YearSummaryLinks {

@@ -718,6 +718,41 @@ bool FieldOutputInForce(const PrimärEnergiUnits& u) {
   return u.SetFieldOutput();
 }
 
+// A day part's and month's usable share of its sun over each step's loss, and the share of its
+// hours above that loss, from the part's n hours of absorbed sun (their sum `total`).
+void UsableOfMonthPart(const float* sun, std::size_t n, double total, Single* usable, Single* running) {
+  const double mean = n > 0 ? total / static_cast<double>(n) : 0.0;
+  if (!(mean > 0.0)) {
+    std::fill_n(usable, kUsableSteps, 0.0f);
+    std::fill_n(running, kUsableSteps, 0.0f);
+    return;
+  }
+  // Each hour counted once, at the last step whose loss x its sun is above (x grows with the
+  // step); then from the last step down, the hours above each step's loss and their sun.
+  const auto lossAt = [mean](int k) { return k * kUsableStep * mean; };
+  std::array<std::uint16_t, kUsableSteps> hoursAt{};
+  std::array<long double, kUsableSteps> sunAt{};
+  for (std::size_t i = 0; i < n; ++i) {
+    const double v = sun[i];
+    if (!(v > 0.0)) continue;
+    int k = static_cast<int>(std::min(v / (kUsableStep * mean), static_cast<double>(kUsableSteps - 1)));
+    while (k < kUsableSteps - 1 && v > lossAt(k + 1)) ++k;
+    while (k > 0 && !(v > lossAt(k))) --k;
+    ++hoursAt[static_cast<std::size_t>(k)];
+    sunAt[static_cast<std::size_t>(k)] += v;
+  }
+  std::size_t hoursAbove = 0;
+  long double sunAbove = 0.0L;
+  for (int k = kUsableSteps - 1; k >= 0; --k) {
+    hoursAbove += hoursAt[static_cast<std::size_t>(k)];
+    sunAbove += sunAt[static_cast<std::size_t>(k)];
+    const long double above = sunAbove - static_cast<long double>(hoursAbove) * lossAt(k);
+    const double positive = static_cast<double>(above > 0.0L ? above : 0.0L);
+    usable[k] = static_cast<Single>(positive / (static_cast<double>(n) * mean));
+    running[k] = static_cast<Single>(static_cast<double>(hoursAbove) / static_cast<double>(n));
+  }
+}
+
 }  // namespace
 
 // The loss to the air is each hour's at its own temperature, and an hour whose sun is less than
@@ -735,11 +770,38 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
   // Wh, hours and hours with output, by day part and class, and by month and class.
   std::array<double, 2 * kFieldClasses> partOutput{}, partHours{}, partRunning{};
   std::array<double, 12 * kFieldClasses> monthOutput{}, monthHours{};
+  // Each month's absorbed sun by day part, its hours in order, for the month's usable shares
+  // below, which are worked out as the next month's hours begin.
+  std::array<float, 31 * 24> sun[2] = {};
+  std::size_t inSun[2] = {0, 0};
+  double sunTotal[2] = {0.0, 0.0};
+  bool monthDone[12] = {};
+  const auto usableOfMonth = [&](int m) {
+    for (int part = 1; part <= 2; ++part) {
+      const std::size_t p = static_cast<std::size_t>(part - 1);
+      UsableOfMonthPart(sun[p].data(), inSun[p], sunTotal[p], &FieldUsable[static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps)],
+                        &FieldRunning.byLoss[static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps)]);
+      inSun[p] = 0;
+      sunTotal[p] = 0.0;
+    }
+    monthDone[m - 1] = true;
+  };
+  int month = 0;
   for (const FieldHoursOfYear::Hour& hour : PlaneHours->hours) {
+    if (hour.month != month) {
+      if (month != 0) usableOfMonth(month);
+      month = hour.month;
+    }
     const Single T = hour.temperature;
-    const double fB = shaded ? InterpolateBetweenLimits(T, from[4], from[5]) : 1.0;
-    const double fD = shaded ? InterpolateBetweenLimits(T, from[6], from[7]) : 1.0;
-    const double output = Ab * hour.beam * fB + Ad * hour.sky * fD - UA * (Tm - T);
+    const double absorbed = Ab * hour.beam + Ad * hour.sky;
+    double output;
+    if (shaded) {
+      const double fB = InterpolateBetweenLimits(T, from[4], from[5]);
+      const double fD = InterpolateBetweenLimits(T, from[6], from[7]);
+      output = Ab * hour.beam * fB + Ad * hour.sky * fD - UA * (Tm - T);
+    } else {
+      output = absorbed - UA * (Tm - T);
+    }
     const double kept = output > 0.0 ? output : 0.0;
     const int c = hour.outdoorClass - kClassMin;
     const std::size_t inPart = static_cast<std::size_t>((hour.part - 1) * kFieldClasses + c);
@@ -749,7 +811,15 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
     if (output > 0.0) partRunning[inPart] += 1.0;
     monthOutput[inMonth] += kept;
     monthHours[inMonth] += 1.0;
+    const std::size_t p = static_cast<std::size_t>(hour.part - 1);
+    if (inSun[p] < sun[p].size()) {
+      sun[p][inSun[p]] = static_cast<float>(absorbed);
+      sunTotal[p] += sun[p][inSun[p]++];
+    }
   }
+  if (month != 0) usableOfMonth(month);
+  for (int m = 1; m <= 12; ++m)
+    if (!monthDone[m - 1]) usableOfMonth(m);
   // A class without hours of its own takes the nearest class below that has some, else above.
   const auto byClass = [&partHours](const std::array<double, 2 * kFieldClasses>& sums,
                                     std::array<Single, 2 * kFieldClasses>& mean, std::array<Single, 2>& ofPart) {
@@ -788,57 +858,7 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
       FieldMonthOutput[at] = static_cast<Single>(monthHours[at] > 0.0 ? monthOutput[at] / monthHours[at] : mean);
     }
   }
-  // By day part and month, from the hours' absorbed sun. The year's hours lie month by month.
-  std::array<float, 31 * 24> sun{};
   const std::vector<FieldHoursOfYear::Hour>& year = PlaneHours->hours;
-  std::size_t monthEnd = 0;
-  for (int m = 1; m <= 12; ++m) {
-    const std::size_t monthStart = monthEnd;
-    while (monthEnd < year.size() && year[monthEnd].month == m) ++monthEnd;
-    for (int part = 1; part <= 2; ++part) {
-      std::size_t n = 0;
-      double total = 0.0;
-      for (std::size_t h = monthStart; h < monthEnd && n < sun.size(); ++h) {
-        const FieldHoursOfYear::Hour& hour = year[h];
-        if (hour.part != part) continue;
-        sun[n] = static_cast<float>(Ab * hour.beam + Ad * hour.sky);
-        total += sun[n++];
-      }
-      const std::size_t row = static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps);
-      Single* usable = &FieldUsable[row];
-      Single* running = &FieldRunning.byLoss[row];
-      const double mean = n > 0 ? total / static_cast<double>(n) : 0.0;
-      if (!(mean > 0.0)) {
-        std::fill_n(usable, kUsableSteps, 0.0f);
-        std::fill_n(running, kUsableSteps, 0.0f);
-        continue;
-      }
-      // Each hour counted once, at the last step whose loss x its sun is above (x grows with the
-      // step); then from the last step down, the hours above each step's loss and their sun.
-      const auto lossAt = [mean](int k) { return k * kUsableStep * mean; };
-      std::array<std::uint16_t, kUsableSteps> hoursAt{};
-      std::array<long double, kUsableSteps> sunAt{};
-      for (std::size_t i = 0; i < n; ++i) {
-        const double v = sun[i];
-        if (!(v > 0.0)) continue;
-        int k = static_cast<int>(std::min(v / (kUsableStep * mean), static_cast<double>(kUsableSteps - 1)));
-        while (k < kUsableSteps - 1 && v > lossAt(k + 1)) ++k;
-        while (k > 0 && !(v > lossAt(k))) --k;
-        ++hoursAt[static_cast<std::size_t>(k)];
-        sunAt[static_cast<std::size_t>(k)] += v;
-      }
-      std::size_t hoursAbove = 0;
-      long double sunAbove = 0.0L;
-      for (int k = kUsableSteps - 1; k >= 0; --k) {
-        hoursAbove += hoursAt[static_cast<std::size_t>(k)];
-        sunAbove += sunAt[static_cast<std::size_t>(k)];
-        const long double above = sunAbove - static_cast<long double>(hoursAbove) * lossAt(k);
-        const double positive = static_cast<double>(above > 0.0L ? above : 0.0L);
-        usable[k] = static_cast<Single>(positive / (static_cast<double>(n) * mean));
-        running[k] = static_cast<Single>(static_cast<double>(hoursAbove) / static_cast<double>(n));
-      }
-    }
-  }
   // The hours counted into their groups, then laid out group by group.
   FieldClassStart.fill(0);
   const auto groupOf = [](const FieldHoursOfYear::Hour& hour) {
