@@ -1,7 +1,8 @@
-// The catalogue office started from the standard-building window, then given solar cells, a
-// ground heat pump and a solar collector in the heat supply window, one unit at a time with its
-// "Lägg till" and OK (a run) after each, in every order: the figures of the last run, and of a
-// run after it, are those of the project saved and opened again in a program started afresh.
+// The catalogue office, started from the standard-building window or its file chosen with Öppna,
+// then given solar cells, a ground heat pump and a solar collector in the heat supply window, one
+// unit at a time with its "Lägg till" and OK (a run) after each, in every order: the figures of
+// the last run, and of a run after it, are those of the project saved and opened again in a
+// program started afresh.
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 
 #include "app/init_program.h"
 #include "app/menu_commands.h"
+#include "app/program.h"
 #include "app/project_file_links.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
@@ -75,9 +77,16 @@ class GuiSupplyUnitsOneAtATime : public test::StateTest {
     setForms(previousForms_);
     StateTest::TearDown();
   }
-  // The program started on the test's folder, its main window made afresh.
+  // The program started afresh on the test's folder (its run's kept tables among what is new),
+  // its main window made anew.
   void StartProgram() {
+    for (HeatSupplyRole role : {HeatSupplyRole::EnergiTillforsel, HeatSupplyRole::EnergiTillforsel_2})
+      delete EnergiTillforsel::Made(role);
     main_.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ResetAllState();
+    setForms(&forms_);
+    RegisterWindowMenuCommands();
     test::StartProgramInFolder(folder_.path());
     popt().Adress().TypeBuild().Dir = (folder_.path() / "TypicalBuildings").string();
     InstallProjectFileLinks();
@@ -90,6 +99,14 @@ class GuiSupplyUnitsOneAtATime : public test::StateTest {
     item->setVisible(true);  // the newer item shows on a developer machine only
     item->trigger();
     return true;
+  }
+  // The file as Öppna opens it, quietly.
+  static bool Open(const fs::path& file) {
+    storageState().Ps_QuietLoad = 1;
+    OpenFileByPath(file.string(), 0, 0);
+    const bool opened = storageState().Pl_FileOpened == 1;
+    storageState().Ps_QuietLoad = 0;
+    return opened;
   }
   // Arkiv > Standardbyggnad, the office chosen, OK.
   void StartTheCatalogueOffice() {
@@ -147,38 +164,49 @@ class GuiSupplyUnitsOneAtATime : public test::StateTest {
   std::unique_ptr<Grunden> main_;
 };
 
-// Either role of the window, each unit first or last, every order: the figures of the last OK's
-// run are those of a run after it, and those of the saved file opened again in a program started
-// afresh, to the bit.
+// Either start, either role of the window, each unit first or last, every order: the figures of
+// the last OK's run are those of a run after it, and those of the saved file opened again in a
+// program started afresh, to the bit.
 TEST_F(GuiSupplyUnitsOneAtATime, GiveTheFiguresOfTheSavedFileInEveryOrder) {
   const std::string saved = (folder_.path() / "Kontoret.qn7").string();
-  for (const char* item : {"MNU_HeatGeneration", "MNU_HeatGeneration_old"}) {
-    for (const bool last : {false, true}) {
-      std::array<Integer, 3> order = {kGroundHeatPump, kSolarCollector, kSolarCells};
-      do {
-        std::string when = std::string(item) + (last ? ", each last:" : ", each first:");
-        for (const Integer h : order) when += " " + std::to_string(h);
-        SCOPED_TRACE(when);
-        StartProgram();
+  struct Road {
+    bool fromTheWindow;
+    const char* item;
+    bool last;
+  };
+  std::vector<Road> roads;
+  for (const bool fromTheWindow : {true, false})
+    for (const char* item : {"MNU_HeatGeneration", "MNU_HeatGeneration_old"})
+      for (const bool last : {false, true}) roads.push_back({fromTheWindow, item, last});
+  for (const Road& road : roads) {
+    std::array<Integer, 3> order = {kGroundHeatPump, kSolarCollector, kSolarCells};
+    do {
+      std::string when = std::string(road.fromTheWindow ? "standard building, " : "catalogue file, ") + road.item +
+                         (road.last ? ", each last:" : ", each first:");
+      for (const Integer h : order) when += " " + std::to_string(h);
+      SCOPED_TRACE(when);
+      StartProgram();
+      if (road.fromTheWindow) {
         StartTheCatalogueOffice();
+      } else {
+        ASSERT_TRUE(Open(folder_.path() / "TypicalBuildings" / "Kontor" / "Typkontor.qn7"));
+        FiguresOfARun();
+      }
+      if (HasFatalFailure()) return;
+      for (const Integer h : order) {
+        AddInTheSupplyWindow(road.item, h, road.last);
         if (HasFatalFailure()) return;
-        for (const Integer h : order) {
-          AddInTheSupplyWindow(item, h, last);
-          if (HasFatalFailure()) return;
-        }
-        ASSERT_TRUE(MyPrimEnergy()->SolarcellExist());
-        const std::string added = FiguresOfTheLastRun();
-        EXPECT_EQ(test::FirstDumpDifference(added, FiguresOfARun()), "none") << "run again";
-        appState().Ps_AktuelProjectFile = saved;
-        ASSERT_TRUE(WriteProjectFile());
-        StartProgram();
-        storageState().Ps_QuietLoad = 1;
-        ASSERT_EQ(OpenFileByPath(saved, 0, 0), 0);
-        storageState().Ps_QuietLoad = 0;
-        EXPECT_EQ(test::FirstDumpDifference(FiguresOfARun(), added), "none") << "against the saved file opened again";
-        boxes_.Clear();
-      } while (std::next_permutation(order.begin(), order.end()));
-    }
+      }
+      ASSERT_TRUE(MyPrimEnergy()->SolarcellExist());
+      const std::string added = FiguresOfTheLastRun();
+      EXPECT_EQ(test::FirstDumpDifference(added, FiguresOfARun()), "none") << "run again";
+      appState().Ps_AktuelProjectFile = saved;
+      ASSERT_TRUE(WriteProjectFile());
+      StartProgram();
+      ASSERT_TRUE(Open(saved));
+      EXPECT_EQ(test::FirstDumpDifference(FiguresOfARun(), added), "none") << "against the saved file opened again";
+      boxes_.Clear();
+    } while (std::next_permutation(order.begin(), order.end()));
   }
 }
 
