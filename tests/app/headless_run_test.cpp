@@ -544,8 +544,10 @@ struct PrintedFigures {
   ProgramValues values;
 };
 
-PrintedFigures PrintedByResultWindow(const std::vector<std::string>& row) {
+// `chosen`, when given, is the file Öppna chooses after the row's building was open.
+PrintedFigures PrintedByResultWindow(const std::vector<std::string>& row, const fs::path& chosen = {}) {
   const std::string& building = row[0];
+  const fs::path file = chosen.empty() ? fs::path(QN7_BUILD_DATA_DIR) / building : chosen;
   test::StartedProgram program(building.c_str(), true);
   PrintedFigures printed;
   if (!program.loaded()) return printed;
@@ -557,9 +559,9 @@ PrintedFigures PrintedByResultWindow(const std::vector<std::string>& row) {
     const ScopedCommonDialogs scope(dialogs);
     // Not saving the project open before, should the program ask.
     boxes.QueueAnswer(vbNo);
-    dialogs.QueueOpen(fs::path(QN7_BUILD_DATA_DIR) / building);
+    dialogs.QueueOpen(file);
     MNUFile_load_Click();
-    if (appState().Ps_AktuelProjectFile != (fs::path(QN7_BUILD_DATA_DIR) / building).string()) return printed;
+    if (appState().Ps_AktuelProjectFile != file.string()) return printed;
   }
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
   printed.values = ProgramValuesOfTheRun();
@@ -605,6 +607,58 @@ TEST_F(HeadlessRunProjects, TheRecordsHoldWhatTheResultWindowPrintsByEitherRoad)
       ASSERT_NE(value, printed.values.end()) << path;
       EXPECT_EQ(static_cast<float>(r.at(nlohmann::json::json_pointer(path)).get<double>()), value->second.f) << path;
     }
+    ResetAllState();
+  }
+}
+
+// Each start file saved as a template (Save as with a name not ending in QN7): qn7-run on it gives
+// what the program shows for it chosen with Öppna, the template opened as a template on the
+// regulation it was saved with. The start files are checked by version 29, the office and the
+// school as premises (2), the flats as a multi-dwelling building (1). (Before, qn7-run read a
+// template as a project file and refused it.)
+TEST_F(HeadlessRunProjects, ATemplateGivesWhatOppnaShowsForIt) {
+  struct Start {
+    const char* file;
+    double category;
+  };
+  for (const Start start : {Start{"Kontor.QN7", 2}, Start{"Skola.QN7", 2}, Start{"Hyresfast.QN7", 1}}) {
+    SCOPED_TRACE(start.file);
+    const fs::path tmpl = scratch_.path() / (fs::path(start.file).stem().string() + ".mal");
+    {
+      test::StartedProgram program(start.file);
+      ASSERT_TRUE(program.loaded());
+      appState().Ps_AktuelProjectFile = tmpl.string();
+      ASSERT_TRUE(SaveTemplateFile());
+    }
+    const PrintedFigures printed = PrintedByResultWindow({start.file, "open"}, tmpl);
+    ResetAllState();
+    ASSERT_FALSE(printed.values.empty());
+    std::vector<nlohmann::json> records;
+    ASSERT_EQ(Run({tmpl.string()}, records), 0) << output_;
+    ASSERT_EQ(records.size(), 1u);
+    const nlohmann::json& r = records[0];
+    ASSERT_EQ(r["ok"], true) << r.dump();
+    EXPECT_EQ(r["regulation"]["version"].get<double>(), 29.0);
+    EXPECT_EQ(r["regulation"]["building_category"].get<double>(), start.category);
+    EXPECT_EQ(OneDecimal(r["primary_energy_number"].get<double>()), printed.primaryEnergy);
+    EXPECT_EQ(OneDecimal(r["primary_energy_limit"].get<double>()), printed.limit);
+    EXPECT_EQ(OneDecimal(r["specific_energy"].get<double>()), printed.specificEnergy);
+    EXPECT_EQ(r["verdict"] == "pass", printed.green);
+    std::map<std::string, double> numbers;
+    NumbersOf(r, "", numbers);
+    std::size_t compared = 0;
+    for (const auto& [path, value] : numbers) {
+      const auto found = printed.values.find(path);
+      if (found == printed.values.end() || path == "/change_stamp") continue;
+      const ProgramValue& p = found->second;
+      if (p.single) {
+        EXPECT_EQ(static_cast<float>(value), p.f) << path;
+      } else {
+        EXPECT_EQ(value, p.d) << path;
+      }
+      ++compared;
+    }
+    EXPECT_GT(compared, 200u);
     ResetAllState();
   }
 }

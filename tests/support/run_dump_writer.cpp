@@ -348,9 +348,8 @@ void PutReportVariables(Dump& d) {
   }
 }
 
-}  // namespace
-
-std::string RunDump(const std::function<std::vector<std::string>()>& prompts) {
+// The dump, with the run's working tables or without them.
+std::string DumpOfTheRun(const std::function<std::vector<std::string>()>& prompts, bool workingTables) {
   std::string out;
   {
     // A type building's dump is some 27 MB: grown once, not doubled a dozen times.
@@ -363,14 +362,24 @@ std::string RunDump(const std::function<std::vector<std::string>()>& prompts) {
           PutSet(d, "Month" + std::to_string(u) + "," + std::to_string(m), MonthResults(u, m));
     PutSet(d, "MultiResult", MultiResult().Res());
     PutSet(d, "CoRunResult", CoRunResult());
-    PutRunTables(d, runTables());
-    PutBalanceTables(d, balanceTables());
-    PutClimateTables(d, climateTables());
+    if (workingTables) {
+      PutRunTables(d, runTables());
+      PutBalanceTables(d, balanceTables());
+      PutClimateTables(d, climateTables());
+    }
     PutHeatSupply(d, *MyPrimEnergy());
     PutReportVariables(d);
     for (const std::string& prompt : prompts()) d.Text("box after: " + prompt);
   }
   return out;
+}
+
+}  // namespace
+
+std::string RunDump(const std::function<std::vector<std::string>()>& prompts) { return DumpOfTheRun(prompts, true); }
+
+std::string RunFiguresDump(const std::function<std::vector<std::string>()>& prompts) {
+  return DumpOfTheRun(prompts, false);
 }
 
 void WriteRunDump(std::ostream& out, const std::function<std::vector<std::string>()>& prompts) {

@@ -17,6 +17,11 @@ namespace qn7::test {
 // variables showed.
 std::string RunDump(const std::function<std::vector<std::string>()>& prompts);
 void WriteRunDump(std::ostream& out, const std::function<std::vector<std::string>()>& prompts);
+// The same without the run's working tables (its class, balance and climate tables): the figures
+// the results, the heat supply and the report variables hold, what windows, printouts and files
+// show. The working tables also hold cells the project never reads (a user day it does not have,
+// classes outside its climate), which stay as whatever came before the run left them.
+std::string RunFiguresDump(const std::function<std::vector<std::string>()>& prompts);
 
 // C's "%a" of `value` written into `out` (kHexFloatChars at least), byte for byte as printf
 // writes it, at a fraction of its cost: a dump holds millions of figures. Returns the length.

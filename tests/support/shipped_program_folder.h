@@ -15,7 +15,8 @@
 
 namespace qn7::test {
 
-inline void StartProgramInShippedFolder(const std::filesystem::path& root, const std::string& language = "svenska") {
+// The shipped libraries and climate files copied into `root`, once.
+inline void CopyShippedLibraries(const std::filesystem::path& root) {
   namespace fs = std::filesystem;
   const fs::path data = QN7_BUILD_DATA_DIR;
   for (const char* entry : {"Window_Descript", "People_Descript", "Authority_Descript", "Material_Descript", "HeatPlants"})
@@ -23,6 +24,10 @@ inline void StartProgramInShippedFolder(const std::filesystem::path& root, const
   fs::create_directories(root / "Climate");
   for (const auto& e : fs::directory_iterator(data / "Climate"))
     if (e.path().filename() != "Sveby16") fs::copy(e.path(), root / "Climate" / e.path().filename(), fs::copy_options::recursive);
+}
+
+// The program started (again) on the libraries in `root`, in the given language.
+inline void StartProgramInFolder(const std::filesystem::path& root, const std::string& language = "svenska") {
   popt().Adress().reset(root.string());
   popt().Language().DefinedLanguage = "Svenska";
   popt().DontUseReg = -1;
@@ -32,6 +37,11 @@ inline void StartProgramInShippedFolder(const std::filesystem::path& root, const
   popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
   std::string file = language + ".cod";
   popt().Language().SetLanguage(file);
+}
+
+inline void StartProgramInShippedFolder(const std::filesystem::path& root, const std::string& language = "svenska") {
+  CopyShippedLibraries(root);
+  StartProgramInFolder(root, language);
 }
 
 // Opens a copy of the shipped type building `name` (e.g. "Kontor.QN7") made in `root`; true when
