@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
                                     for (auto& t : work) t = std::make_unique<qn7::RunWorkTables>();
                                   }) / kSingles;
         const double unitTables = Best(repeats, [&] {
-                                    for (auto& t : units) t = std::make_unique<qn7::RunHeatUnitTables>(qn7::UnfilledTable{});
+                                    for (auto& t : units) t = std::make_unique<qn7::RunHeatUnitTables>();
                                   }) / kSingles;
         const double climateBalance = Best(repeats, [&] {
                                         for (auto& r : runs) {
