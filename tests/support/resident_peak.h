@@ -8,6 +8,20 @@
 
 namespace qn7::test {
 
+// Under the address sanitizer freed blocks wait in its quarantine and every block has red zones,
+// so a peak measures the sanitizer's keeping as much as the work's.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kPeaksAreTheWorks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kPeaksAreTheWorks = false;
+#else
+inline constexpr bool kPeaksAreTheWorks = true;
+#endif
+#else
+inline constexpr bool kPeaksAreTheWorks = true;
+#endif
+
 // The status line's figure in kB ("VmHWM:", "VmRSS:"); 0 when there is none.
 inline double ProcessStatusKb(const char* field) {
   std::ifstream status("/proc/self/status");
