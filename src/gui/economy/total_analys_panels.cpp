@@ -442,9 +442,8 @@ void TotalAnalys::PriceOk_Click() {
       // outside the prices' range would reach the analysis unseen once the tariff is cleared).
       const Single stored[3] = {My_TotalAnalysVärde().PrisVärme, My_TotalAnalysVärde().PrisEl,
                                 My_TotalAnalysVärde().PrisKyla};
-      const std::optional<double> hidden = StrictNumber(ManuellIndata[c]->text().toStdString());
-      const FieldRange& range = RangeOf(EconomyField::AnalysisPrice);
-      prices[c] = hidden && *hidden >= range.min && *hidden <= range.max ? *hidden : stored[c];
+      const FieldCheck hidden = CheckEconomyText(EconomyField::AnalysisPrice, ManuellIndata[c]->text().toStdString(), {});
+      prices[c] = hidden.ok ? hidden.value : stored[c];
       continue;
     }
     const QGroupBox* carrier = qobject_cast<const QGroupBox*>(ManuellIndata[c]->parentWidget());
