@@ -46,7 +46,6 @@
 #include "storage/project_open.h"
 #include "storage/project_save.h"
 #include "storage/storage_links.h"
-#include "storage/template_file.h"
 
 namespace qn7 {
 
@@ -300,11 +299,7 @@ void MNUFile_last_Click(Integer index) {
       const std::string previous = s.Ps_AktuelProjectFile;
       s.Ps_AktuelProjectFile = path;
       // A template saved under a name of its own is in the list as any file is.
-      if (IsTemplateName(path)) {
-        LoadTemplateFile();
-      } else {
-        LoadCurrentProject(1);
-      }
+      LoadInTheFormatOfItsName(1);
       if (!LoadSucceeded()) {
         s.Ps_AktuelProjectFile = previous;
         SetMainWindowPointer(kPointerDefault);

@@ -61,8 +61,6 @@
 #include "settings/storage_state.h"
 #include "storage/batch_list_file.h"
 #include "storage/project_open.h"
-#include "storage/project_save.h"
-#include "storage/template_file.h"
 
 namespace qn7 {
 
@@ -235,11 +233,7 @@ bool OpenAsProgram(const std::string& path, const TypeBuildingStart& types, Proj
     s.Ps_ProjectFileName = path;
     s.Ps_SaveFile.clear();
     // A template opens as a template, on the regulation it was saved with, as Öppna opens it.
-    if (IsTemplateName(path)) {
-      LoadTemplateFile();
-    } else {
-      LoadCurrentProject(0);
-    }
+    LoadInTheFormatOfItsName(0);
     if (storageState().Pl_LoadAborted != 0) {
       // The last box says why the file was refused; the reader's notes on the way to it (a field
       // of an unknown kind in a file cut short) say nothing a user could act on.

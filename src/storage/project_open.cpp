@@ -278,6 +278,14 @@ Integer OpenProjectFile(const std::string& Path, Integer Mode) {
   }
 }
 
+void LoadInTheFormatOfItsName(Integer Mode) {
+  if (IsTemplateName(appState().Ps_AktuelProjectFile)) {
+    LoadTemplateFile();
+  } else {
+    LoadCurrentProject(Mode);
+  }
+}
+
 Integer LoadCurrentProject(Integer Mode) {
   StorageState& st = storageState();
   if (!StartLoad()) return 1;
@@ -333,11 +341,7 @@ Integer OpenFileByPath(const std::string& Path, Integer ShowChecks, Integer Mode
   app.Ps_ProjectFileTitle = name;
   app.Ps_ProjectFileName = Path;
 
-  if (IsTemplateName(st.Ps_LoadedFilePath)) {
-    LoadTemplateFile();
-  } else {
-    LoadCurrentProject(Mode);
-  }
+  LoadInTheFormatOfItsName(Mode);
   if (st.Pl_LoadAborted != 0) {
     app.Ps_AktuelProjectFile = previousPath;
     st.Ps_LoadedFilePath = previousLoaded;

@@ -57,6 +57,10 @@ Integer OpenFileByPath(const std::string& Path, Integer ShowChecks, Integer Mode
 // back when Pl_LoadAborted is -1.
 Integer LoadCurrentProject(Integer Mode);
 
+// Loads Ps_AktuelProjectFile as its name makes it (IsTemplateName): a template or a project
+// file, the latter with Mode.
+void LoadInTheFormatOfItsName(Integer Mode);
+
 // Reads the project file at Path by its generation. 1, or 0 when the first field is no version
 // of a project file; a failed read shows through Pl_LoadAborted.
 Integer OpenProjectFile(const std::string& Path, Integer Mode);
