@@ -556,15 +556,6 @@ Integer CategoryOfBuildingType(Integer type) {
   return kPremises;
 }
 
-// Makes the check's version the one it is judged by, as a project file's record does; choosing
-// may create the version's object, which must not replace the user's own factor of electricity.
-void SelectRegulationVersion(BBR_Class& check) {
-  PE_Faktorer_Class& own = PrimaryEnergyFactors();
-  const Single ownElectricity = own.TAL(1);
-  check.SetVersion(check.Version);
-  own.TAL(1) = ownElectricity;
-}
-
 // What a template holds after its last marker, in a section laid out as a project file's
 // extension section: the cooling power limit of its user day (Max kyleffekt) and the regulation
 // version and building category it is checked by, for which its segments have no place. A
@@ -605,7 +596,7 @@ const std::vector<project_file::ExtensionRecord>& TemplateExtensionRecords() {
             BBR_Class& check = RegulationCheck();
             check.Version = version;
             check.Byggnads_Index = category;
-            SelectRegulationVersion(check);
+            SelectVersion(check);
             return true;
           },
       .absent =
@@ -613,7 +604,7 @@ const std::vector<project_file::ExtensionRecord>& TemplateExtensionRecords() {
             BBR_Class& check = RegulationCheck();
             check.Version = check.StartVersion;
             check.Byggnads_Index = CategoryOfBuildingType(Bv().Bv_Byggnad_Typ.at(0));
-            SelectRegulationVersion(check);
+            SelectVersion(check);
           },
   }};
   return records;

@@ -109,6 +109,8 @@ Single ElFactor(BBR_Class& check) {
   return source != nullptr ? source(check.Version) : kDefaultElFactor;
 }
 
+}  // namespace
+
 // Selecting a version may create its object; a new object must not replace the user's own
 // factors (a version-29 object once set the factor of electricity on creation).
 void SelectVersion(BBR_Class& check) {
@@ -117,8 +119,6 @@ void SelectVersion(BBR_Class& check) {
   check.SetVersion(check.Version);
   own.TAL(1) = ownElectricity;
 }
-
-}  // namespace
 
 Single SiteGeographicFactor(int site) {
   SVEBY16_DataClass& sites = MyClimate().D();

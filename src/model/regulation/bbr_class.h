@@ -380,5 +380,7 @@ BBR_Class& RegulationCheck();
 // or, for a site without one of its own, that of the nearest site that has one; 1.0 when no such
 // site is named.
 Single SiteGeographicFactor(int site);
+// Makes `check.Version` the version in force, keeping the user's own factor of electricity.
+void SelectVersion(BBR_Class& check);
 
 }  // namespace qn7
