@@ -1223,7 +1223,10 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0, SunlitH
       continue;
     }
     const double first = (kInstantClocks[0] + solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
-    const SunOfInstants instants = {base, swing, top, std::cos(first), std::sin(first)};
+    // Both of one reduction of the angle: the library's sine and cosine of it to the bit.
+    double sinFirst, cosFirst;
+    sincos(first, &sinFirst, &cosFirst);
+    const SunOfInstants instants = {base, swing, top, cosFirst, sinFirst};
     const auto hoursOfSun = [&](int a, int b) {
 #if defined(__x86_64__)
       if (fourAtOnce) return FourHoursOfSun(instants, a, b, hours);
@@ -1294,7 +1297,6 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
                                          std::uint64_t seed, ClimateYearFields fields) {
   static const std::array<int, 12> start = MonthStartDays();
   static const std::array<double, 24> kTemperatureCycle = DailyCosines(15.0);
-  static const std::array<double, 24> kWindCycle = DailyCosines(14.0);
 #if defined(__x86_64__)
   // Whether the hours go four at a time (each hour as alone).
   const bool fourAtOnce = FourAtOnce();
@@ -1551,6 +1553,8 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
 
   // ---- Wind: windier winters and afternoons, day-to-day and hour-to-hour variation.
   {
+    // Made here, so that a year of temperature and radiation alone takes none of its cosines.
+    static const std::array<double, 24> kWindCycle = DailyCosines(14.0);
     Ar1 dailyWind(0.55, random);
     Ar1 hourlyWind(0.8, random);
     Ar1 dailyDirection(0.7, random);
