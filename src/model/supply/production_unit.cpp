@@ -275,12 +275,16 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source) {
   PlaneHours = s.PlaneHours;
   FieldOutput = s.FieldOutput;
   FieldMonthOutput = s.FieldMonthOutput;
+  FieldMonthOutputOf = s.FieldMonthOutputOf;
+  FieldMonthOutputFrom = s.FieldMonthOutputFrom;
   FieldUsable = s.FieldUsable;
   FieldClassHours = s.FieldClassHours;
   FieldClassStart = s.FieldClassStart;
+  FieldClassHoursOf = s.FieldClassHoursOf;
   FieldOutputOfPart = s.FieldOutputOfPart;
   FieldOutputFit = s.FieldOutputFit;
   FieldRunning = s.FieldRunning;
+  FieldOverHorizon = s.FieldOverHorizon;
   FieldOutputFrom = s.FieldOutputFrom;
   FieldOutputHours = s.FieldOutputHours;
   DirectionWork = s.DirectionWork;
