@@ -284,6 +284,10 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source) {
   FieldOutputOfPart = s.FieldOutputOfPart;
   FieldOutputFit = s.FieldOutputFit;
   FieldRunning = s.FieldRunning;
+  FieldByClassOf = s.FieldByClassOf;
+  FieldByClassFrom = s.FieldByClassFrom;
+  FieldFitClasses = s.FieldFitClasses;
+  FieldFitDue = s.FieldFitDue;
   FieldOverHorizon = s.FieldOverHorizon;
   FieldOutputFrom = s.FieldOutputFrom;
   FieldOutputHours = s.FieldOutputHours;

@@ -303,6 +303,15 @@ class PrimärEnergiUnits {
     std::array<Single, 2> fit{1.0f, 1.0f};
   };
   mutable RunningHours FieldRunning{};
+  // The tables by class above and their factors are formed when a class first reads them (only a
+  // run that carried no sun of its classes' own hours does): for the hours and figures
+  // FieldByClassOf and FieldByClassFrom hold, the factors for the run's classes as they stood at
+  // the last fit (day part 1..2 x class: the hours, then the day part's temperature), due again
+  // after each fit.
+  mutable std::shared_ptr<const FieldHoursOfYear> FieldByClassOf;
+  mutable std::array<Single, 12> FieldByClassFrom{};
+  mutable std::array<Single, 4 * 201> FieldFitClasses{};
+  mutable bool FieldFitDue = false;
   // PlaneOverHorizon of every day part and month (of[part - 1][month - 1]) as the field output was
   // formed with: the run's classes read it for every class.
   struct OverHorizon {

@@ -691,27 +691,33 @@ std::array<Single, 12> FieldOutputFromOf(const PrimärEnergiUnits& u) {
 
 // The field's output the run's classes read in day part 1..2 at their temperatures, over their
 // hours, brought to the part's output of the year (a heavy envelope's smoothed classes hold
-// hours of other temperatures than the one they are read at).
+// hours of other temperatures than the one they are read at): the classes' hours and
+// temperatures as FieldFitClasses holds them.
 void FitToClasses(const std::array<Single, 2 * kFieldClasses>& byClass, const std::array<Single, 2>& ofPart,
-                  std::array<Single, 2>& fit) {
+                  const std::array<Single, 4 * kFieldClasses>& classes, std::array<Single, 2>& fit) {
   fit = {1.0f, 1.0f};
-  const RunTables& run = runTables();
   for (int p = 1; p <= 2; ++p) {
     double classHours = 0.0, read = 0.0;
-    for (int t = kClassMin; t <= kClassMax; ++t) {
-      const double h = run.Kv_EffectiveHours.at(p, t);
+    const std::size_t row = static_cast<std::size_t>((p - 1) * kFieldClasses);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kFieldClasses); ++i) {
+      const double h = classes[row + i];
       if (!(h > 0.0)) continue;
       classHours += h;
-      read += h * PlaneSunAt(byClass, p, run.Kv_DayPartTemp.at(p, t));
+      read += h * PlaneSunAt(byClass, p, classes[2 * kFieldClasses + row + i]);
     }
     if (read > 0.0)
       fit[static_cast<std::size_t>(p - 1)] = static_cast<Single>(ofPart[static_cast<std::size_t>(p - 1)] * classHours / read);
   }
 }
 
+// The field output's factors follow the run's classes as they stand: kept to be worked out when
+// a class first reads them (FieldOutputByClassInForce).
 void FitFieldOutput(const PrimärEnergiUnits& u) {
-  FitToClasses(u.FieldOutput, u.FieldOutputOfPart, u.FieldOutputFit);
-  FitToClasses(u.FieldRunning.byClass, u.FieldRunning.ofPart, u.FieldRunning.fit);
+  static_assert(kClassCount == kFieldClasses);
+  const RunTables& run = runTables();
+  std::copy_n(&run.Kv_EffectiveHours.cells[1][0], 2 * kFieldClasses, u.FieldFitClasses.begin());
+  std::copy_n(&run.Kv_DayPartTemp.cells[1][0], 2 * kFieldClasses, u.FieldFitClasses.begin() + 2 * kFieldClasses);
+  u.FieldFitDue = true;
 }
 
 // A collector's field output formed for its figures as they stand.
@@ -830,6 +836,55 @@ void GroupFieldHours(const PrimärEnergiUnits& u) {
   u.FieldClassHoursOf = u.PlaneHours;
 }
 
+// The field output's means by day part and class (FieldOutput, FieldRunning.byClass) by the hours
+// of its year, formed with it, and their factors for the run's classes at the last fit: only a
+// run that carried no sun of its classes' own hours reads them. Needs the field output in force.
+void FieldOutputByClassInForce(const PrimärEnergiUnits& u) {
+  const bool formed = u.FieldByClassOf == u.PlaneHours && u.FieldByClassFrom == u.FieldOutputFrom;
+  if (!formed) {
+    const bool shaded = HorizonOf(u) != nullptr;
+    // Wh and hours with output by day part and class; the hours the plane's hours counted.
+    std::array<double, 2 * kFieldClasses> partOutput{}, partRunning{};
+    const std::array<double, 2 * kFieldClasses>& partHours = u.PlaneHours->classHours;
+    for (const FieldHoursOfYear::Hour& hour : u.PlaneHours->hours) {
+      const double output = HourOutput(u.FieldOutputFrom, shaded, hour);
+      const std::size_t inPart = static_cast<std::size_t>((hour.part - 1) * kFieldClasses + hour.outdoorClass - kClassMin);
+      partOutput[inPart] += output > 0.0 ? output : 0.0;
+      if (output > 0.0) partRunning[inPart] += 1.0;
+    }
+    // A class without hours of its own takes the nearest class below that has some, else above.
+    const auto byClass = [&partHours](const std::array<double, 2 * kFieldClasses>& sums,
+                                      std::array<Single, 2 * kFieldClasses>& mean, std::array<Single, 2>& ofPart) {
+      for (int part = 0; part <= 1; ++part) {
+        const std::size_t base = static_cast<std::size_t>(part * kFieldClasses);
+        double sum = 0.0, hours = 0.0;
+        int first = -1;
+        for (int i = 0; i < kFieldClasses; ++i) {
+          const std::size_t at = base + static_cast<std::size_t>(i);
+          sum += sums[at];
+          hours += partHours[at];
+          if (partHours[at] > 0.0) {
+            mean[at] = static_cast<Single>(sums[at] / partHours[at]);
+            if (first < 0) first = i;
+          } else {
+            mean[at] = first >= 0 ? mean[at - 1] : 0.0f;
+          }
+        }
+        for (int i = 0; i < first; ++i) mean[base + static_cast<std::size_t>(i)] = mean[base + static_cast<std::size_t>(first)];
+        ofPart[static_cast<std::size_t>(part)] = static_cast<Single>(hours > 0.0 ? sum / hours : 0.0);
+      }
+    };
+    byClass(partOutput, u.FieldOutput, u.FieldOutputOfPart);
+    byClass(partRunning, u.FieldRunning.byClass, u.FieldRunning.ofPart);
+    u.FieldByClassOf = u.PlaneHours;
+    u.FieldByClassFrom = u.FieldOutputFrom;
+  }
+  if (formed && !u.FieldFitDue) return;
+  FitToClasses(u.FieldOutput, u.FieldOutputOfPart, u.FieldFitClasses, u.FieldOutputFit);
+  FitToClasses(u.FieldRunning.byClass, u.FieldRunning.ofPart, u.FieldFitClasses, u.FieldRunning.fit);
+  u.FieldFitDue = false;
+}
+
 }  // namespace
 
 // The loss to the air is each hour's at its own temperature, and an hour whose sun is less than
@@ -843,10 +898,6 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
     return true;
   }
   const double Ab = from[0], Ad = from[1];
-  const bool shaded = HorizonOf(*this) != nullptr;
-  // Wh and hours with output by day part and class; the hours the plane's hours counted.
-  std::array<double, 2 * kFieldClasses> partOutput{}, partRunning{};
-  const std::array<double, 2 * kFieldClasses>& partHours = PlaneHours->classHours;
   // Each month's absorbed sun by day part, its hours in order, for the month's usable shares
   // below, which are worked out as the next month's hours begin.
   std::array<float, 31 * 24> sun[2] = {};
@@ -870,10 +921,6 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
       month = hour.month;
     }
     const double absorbed = Ab * hour.beam + Ad * hour.sky;
-    const double output = HourOutput(from, shaded, hour);
-    const std::size_t inPart = static_cast<std::size_t>((hour.part - 1) * kFieldClasses + hour.outdoorClass - kClassMin);
-    partOutput[inPart] += output > 0.0 ? output : 0.0;
-    if (output > 0.0) partRunning[inPart] += 1.0;
     const std::size_t p = static_cast<std::size_t>(hour.part - 1);
     if (inSun[p] < sun[p].size()) {
       sun[p][inSun[p]] = static_cast<float>(absorbed);
@@ -883,30 +930,6 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
   if (month != 0) usableOfMonth(month);
   for (int m = 1; m <= 12; ++m)
     if (!monthDone[m - 1]) usableOfMonth(m);
-  // A class without hours of its own takes the nearest class below that has some, else above.
-  const auto byClass = [&partHours](const std::array<double, 2 * kFieldClasses>& sums,
-                                    std::array<Single, 2 * kFieldClasses>& mean, std::array<Single, 2>& ofPart) {
-    for (int part = 0; part <= 1; ++part) {
-      const std::size_t base = static_cast<std::size_t>(part * kFieldClasses);
-      double sum = 0.0, hours = 0.0;
-      int first = -1;
-      for (int i = 0; i < kFieldClasses; ++i) {
-        const std::size_t at = base + static_cast<std::size_t>(i);
-        sum += sums[at];
-        hours += partHours[at];
-        if (partHours[at] > 0.0) {
-          mean[at] = static_cast<Single>(sums[at] / partHours[at]);
-          if (first < 0) first = i;
-        } else {
-          mean[at] = first >= 0 ? mean[at - 1] : 0.0f;
-        }
-      }
-      for (int i = 0; i < first; ++i) mean[base + static_cast<std::size_t>(i)] = mean[base + static_cast<std::size_t>(first)];
-      ofPart[static_cast<std::size_t>(part)] = static_cast<Single>(hours > 0.0 ? sum / hours : 0.0);
-    }
-  };
-  byClass(partOutput, FieldOutput, FieldOutputOfPart);
-  byClass(partRunning, FieldRunning.byClass, FieldRunning.ofPart);
   PlaneOverHorizonByMonth(FieldOverHorizon.of);
   FieldOutputFrom = from;
   FieldOutputHours = PlaneHours.get();
@@ -1043,6 +1066,7 @@ Single PrimärEnergiUnits::FieldRunningShare(Integer c, Integer part) const {
     if (EachOwnMonth(*this, c, true, part, FieldOverHorizon.of,
                      [&](int, int, const OwnHoursMade& made) { running += made.running; }))
       return static_cast<Single>(std::min(1.0, running / hours));
+    FieldOutputByClassInForce(*this);
     const Single share = PlaneSunAt(FieldRunning.byClass, part, run.Kv_DayPartTemp.at(part, c)) *
                          FieldRunning.fit[static_cast<std::size_t>(part - 1)];
     return std::clamp(share, 0.0f, 1.0f);
@@ -1174,6 +1198,7 @@ Single ClassProduction::At(Integer classIndex, PrimärEnergiUnits::FieldOfClass*
       const Single P = h > 0.0 ? static_cast<Single>(sum / h) - medium : 0.0f;
       return P >= 0.0f ? P : 0.0f;
     }
+    FieldOutputByClassInForce(u);
     Single S[2];
     for (int p = 1; p <= 2; ++p)
       S[p - 1] = Stands(p, classIndex) ? 0.0f
