@@ -899,19 +899,18 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
   }
   const double Ab = from[0], Ad = from[1];
   // Each month's absorbed sun by day part, its hours in order, for the month's usable shares
-  // below, which are worked out as the next month's hours begin.
+  // below, which are worked out as the next month's hours begin. Each part's count and sum held
+  // apart: an hour of one part does not wait on the sum of the other's.
   std::array<float, 31 * 24> sun[2] = {};
-  std::size_t inSun[2] = {0, 0};
-  double sunTotal[2] = {0.0, 0.0};
+  std::size_t inDay = 0, inNight = 0;
+  double dayTotal = 0.0, nightTotal = 0.0;
   bool monthDone[12] = {};
   const auto usableOfMonth = [&](int m) {
-    for (int part = 1; part <= 2; ++part) {
-      const std::size_t p = static_cast<std::size_t>(part - 1);
-      UsableOfMonthPart(sun[p].data(), inSun[p], sunTotal[p], &FieldUsable[static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps)],
-                        &FieldRunning.byLoss[static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps)]);
-      inSun[p] = 0;
-      sunTotal[p] = 0.0;
-    }
+    const auto row = [m](int part) { return static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps); };
+    UsableOfMonthPart(sun[0].data(), inDay, dayTotal, &FieldUsable[row(1)], &FieldRunning.byLoss[row(1)]);
+    UsableOfMonthPart(sun[1].data(), inNight, nightTotal, &FieldUsable[row(2)], &FieldRunning.byLoss[row(2)]);
+    inDay = inNight = 0;
+    dayTotal = nightTotal = 0.0;
     monthDone[m - 1] = true;
   };
   int month = 0;
@@ -920,11 +919,15 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
       if (month != 0) usableOfMonth(month);
       month = hour.month;
     }
-    const double absorbed = Ab * hour.beam + Ad * hour.sky;
-    const std::size_t p = static_cast<std::size_t>(hour.part - 1);
-    if (inSun[p] < sun[p].size()) {
-      sun[p][inSun[p]] = static_cast<float>(absorbed);
-      sunTotal[p] += sun[p][inSun[p]++];
+    const float absorbed = static_cast<float>(Ab * hour.beam + Ad * hour.sky);
+    if (hour.part == 1) {
+      if (inDay < sun[0].size()) {
+        sun[0][inDay++] = absorbed;
+        dayTotal += absorbed;
+      }
+    } else if (inNight < sun[1].size()) {
+      sun[1][inNight++] = absorbed;
+      nightTotal += absorbed;
     }
   }
   if (month != 0) usableOfMonth(month);
