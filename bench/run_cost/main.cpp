@@ -18,7 +18,6 @@
 
 #include "app/program.h"
 #include "calc/run_driver.h"
-#include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "started_program.h"
 #include "platform/message_box.h"
@@ -77,13 +76,7 @@ int main(int argc, char** argv) {
         qn7::test::AddSouthFacingSolarCells(*qn7::MyPrimEnergy());
         qn7::MyPrimEnergy()->NrOfUnits = qn7::MyPrimEnergy()->UnitNr;
       }
-      if (collector) {
-        constexpr qn7::Integer kFlatCollector = 10;
-        qn7::Primärenergi& supply = *qn7::MyPrimEnergy();
-        qn7::test::AddSupplyUnit(supply, kFlatCollector).SetStandardValues(qn7::HeatCatalogue(), kFlatCollector);
-        supply.NrOfUnits = supply.UnitNr;
-        for (qn7::Integer u = supply.UnitNr; u > 1; --u) supply.SwitchUnit(u - 1, u);
-      }
+      if (collector) qn7::test::PutCatalogueCollectorFirst(*qn7::MyPrimEnergy());
       if (!first) qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
       const double best = qn7::bench::MeasuredRuns(runs);
       std::printf("%s: best of %d runs %.3f ms\n", argv[1], runs, best);

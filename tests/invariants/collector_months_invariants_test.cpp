@@ -154,33 +154,55 @@ TEST_P(CollectorMonths, FollowTheHoursOfTheFieldAndNoMonthBooksMoreThanItsHoursM
   }
 }
 
-// Where the outdoor temperature is corrected (here by 0 degC, the classes staying the climate's)
-// the run reads the field's output by its classes' temperatures, not by the sun their hours
-// carried: its pump still runs the hours the field gives heat in, over the year.
-TEST(CollectorPump, RunsTheHoursItsFieldGivesHeatInWhereTheRunReadsTheFieldByItsClasses) {
+// The flats with a collector where the outdoor temperature is corrected (here by 0 degC, the
+// classes staying the climate's), started and made; the climate's hourly year.
+std::optional<HourlyYear> FlatsWithCorrectedTemperature() {
   const auto project = std::find_if(ProjectCorpus().begin(), ProjectCorpus().end(), [](const test::CorpusProject& p) {
     return p.name == "FlatsCollectorThenDistrictHeating";
   });
-  ASSERT_NE(project, ProjectCorpus().end());
+  if (project == ProjectCorpus().end()) return std::nullopt;
   test::StartCorpusProgram();
-  ScriptedMessageBoxes boxes;
-  ASSERT_TRUE(project->make());
+  if (!project->make()) return std::nullopt;
   for (int u = 1; u <= 2; ++u) {
     Bv().Bv_SpecialInairI.at(u, 4) = 1;
     Bv().Bv_SpecialInairV.at(u, 12) = 0.0f;
   }
-  const std::optional<HourlyYear> year = test::YearOfTheClimate(project->hourlyYear);
-  ASSERT_TRUE(year);
+  return test::YearOfTheClimate(project->hourlyYear);
+}
+
+// The hours the field of unit 1 gives heat in over the year by the hour-by-hour sum, and its
+// pump's electricity of the run, kWh.
+struct PumpOfTheRun {
+  double running = 0.0, pumped = 0.0, booked = 0.0;
+};
+PumpOfTheRun RunAndCountThePump(const HourlyYear& year) {
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
-  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  EXPECT_FALSE(runTables().Ps_RunErrorMet);
   const Primärenergi& supply = *MyPrimEnergy();
-  ASSERT_EQ(CollectorUnits(), std::vector<Integer>{1});
+  EXPECT_EQ(CollectorUnits(), std::vector<Integer>{1});
   const PrimärEnergiUnits& unit = supply.Unit(1);
-  double running = 0.0;
-  FieldOfTheHours(*year, unit, &running);
-  ASSERT_GT(running, 1000.0);
-  const double pumped = unit.SolarCirkPumpCap * running / unit.Energy;
-  EXPECT_NEAR(supply.Energy(0, 0, 3, 1), pumped, 0.03 * pumped) << "the pump, kWh over " << running << " h";
+  PumpOfTheRun pump;
+  FieldOfTheHours(year, unit, &pump.running);
+  pump.pumped = unit.SolarCirkPumpCap * pump.running / unit.Energy;
+  pump.booked = supply.Energy(0, 0, 3, 1);
+  return pump;
+}
+
+// Where the outdoor temperature is corrected the run reads the field's output by its classes'
+// temperatures, not by the sun their hours carried: its pump still runs the hours the field gives
+// heat in, over the year; and, in the next run, the hours of the field's new loss to the air.
+TEST(CollectorPump, RunsTheHoursItsFieldGivesHeatInWhereTheRunReadsTheFieldByItsClasses) {
+  ScriptedMessageBoxes boxes;
+  const std::optional<HourlyYear> year = FlatsWithCorrectedTemperature();
+  ASSERT_TRUE(year);
+  const PumpOfTheRun first = RunAndCountThePump(*year);
+  ASSERT_GT(first.running, 1000.0);
+  EXPECT_NEAR(first.booked, first.pumped, 0.03 * first.pumped) << "the pump, kWh over " << first.running << " h";
+  MyPrimEnergy()->Unit(1).SolarUValue *= 1.5f;
+  const PumpOfTheRun next = RunAndCountThePump(*year);
+  // Half as much loss again leaves the field fewer hours above it, well beyond the run's margin.
+  ASSERT_LT(next.running, 0.9 * first.running);
+  EXPECT_NEAR(next.booked, next.pumped, 0.03 * next.pumped) << "the pump, kWh over " << next.running << " h";
   ResetAllState();
 }
 

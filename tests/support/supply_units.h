@@ -44,4 +44,15 @@ inline void GiveSupplyUnits(Primärenergi& supply, int units) {
   supply.NrOfUnits = supply.UnitNr;
 }
 
+// The catalogue's flat solar collector put before the supply's own units, as the whole-run
+// benchmarks add it.
+inline PrimärEnergiUnits& PutCatalogueCollectorFirst(Primärenergi& supply) {
+  constexpr Integer kFlatCollector = 10;
+  PrimärEnergiUnits& collector = AddSupplyUnit(supply, kFlatCollector);
+  collector.SetStandardValues(HeatCatalogue(), kFlatCollector);
+  supply.NrOfUnits = supply.UnitNr;
+  for (Integer u = supply.UnitNr; u > 1; --u) supply.SwitchUnit(u - 1, u);
+  return collector;
+}
+
 }  // namespace qn7::test

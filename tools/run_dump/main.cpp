@@ -9,6 +9,13 @@
 //                                            included
 //   qn7_run_dump --systems <folder>          the three type buildings with each ventilation
 //                                            system choice 1..5 for both user days, run twice
+//   qn7_run_dump --collector <folder>        the three type buildings as their files stand and
+//                                            as opened from the start panel, the catalogue's
+//                                            flat collector put before their own units, run
+//                                            twice: the first run after adding it and a later one;
+//                                            each also with a light envelope (whose classes are
+//                                            the air's own) and with a temperature correction
+//                                            (whose run carries no sun of the classes' hours)
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,9 +26,12 @@
 #include "model/input/bv_input.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
+#include "support/envelope_heaviness.h"
 #include "support/isolated_user_folders.h"
 #include "support/run_dump_writer.h"
+#include "support/start_panel_project.h"
 #include "support/started_program.h"
+#include "support/supply_units.h"
 #include "support/two_zone_project.h"
 
 namespace {
@@ -67,6 +77,36 @@ bool DumpBuilding(const std::filesystem::path& folder, const char* building, boo
   return ok;
 }
 
+// How the envelope and the indoor temperature are changed for a collector's dump.
+enum class CollectorCase { AsItStands, LightEnvelope, TemperatureCorrection };
+
+// The building with the catalogue's collector first, opened as its file stands or from the start
+// panel (whose standard site reads the hourly climates), run twice with a dump after each run.
+bool DumpWithCollector(const std::filesystem::path& folder, const char* building, bool fromStartPanel,
+                       CollectorCase kind) {
+  qn7::test::StartedProgram program(building, fromStartPanel);
+  ScriptedMessageBoxes boxes;
+  if (!program.loaded() || (fromStartPanel && !qn7::test::OpenFromStartPanel(building))) {
+    std::fprintf(stderr, "qn7_run_dump: %s was not opened\n", building);
+    return false;
+  }
+  qn7::test::PutCatalogueCollectorFirst(*MyPrimEnergy());
+  if (kind == CollectorCase::LightEnvelope) qn7::test::SetMeanHeaviness(0.3);
+  if (kind == CollectorCase::TemperatureCorrection)
+    for (int u = 1; u <= 2; ++u) Bv().Bv_SpecialInairI.at(u, 4) = 1;
+  const char* const caseName = kind == CollectorCase::LightEnvelope           ? "light."
+                               : kind == CollectorCase::TemperatureCorrection ? "corrected."
+                                                                              : "";
+  bool ok = true;
+  for (int n = 1; n <= 2; ++n) {
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    const std::string name = std::string(building) + ".collector." + (fromStartPanel ? "start-panel." : "") +
+                             caseName + std::to_string(n) + ".dump";
+    ok = WriteDump(folder / name, boxes) && ok;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,17 +116,24 @@ int main(int argc, char** argv) {
   }
   const bool all = std::string(argv[1]) == "--all";
   const bool systems = std::string(argv[1]) == "--systems";
-  if ((all || systems) && argc != 3) {
-    std::fprintf(stderr, "usage: qn7_run_dump --all|--systems <folder>\n");
+  const bool collector = std::string(argv[1]) == "--collector";
+  if ((all || systems || collector) && argc != 3) {
+    std::fprintf(stderr, "usage: qn7_run_dump --all|--systems|--collector <folder>\n");
     return 2;
   }
-  const std::filesystem::path folder = argv[all || systems ? 2 : 1];
+  const std::filesystem::path folder = argv[all || systems || collector ? 2 : 1];
   std::filesystem::create_directories(folder);
   qn7::test::IsolatedUserFolders folders;
   folders.Create();
   qn7::StartMainProgram();
   bool ok = true;
-  if (systems) {
+  if (collector) {
+    for (const char* b : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"})
+      for (const bool fromStartPanel : {false, true})
+        for (const CollectorCase kind :
+             {CollectorCase::AsItStands, CollectorCase::LightEnvelope, CollectorCase::TemperatureCorrection})
+          ok = DumpWithCollector(folder, b, fromStartPanel, kind) && ok;
+  } else if (systems) {
     for (const char* b : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"})
       for (int system = 1; system <= 5; ++system) ok = DumpBuilding(folder, b, false, 2, system) && ok;
   } else if (all) {

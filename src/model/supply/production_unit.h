@@ -271,9 +271,13 @@ class PrimärEnergiUnits {
   // day part 1..2 and class (each hour's absorbed sun less its loss to the air at that hour's
   // temperature, when positive), and of both parts by month 1..12 and class; the factors that
   // bring what the run's classes read of the first over their hours to the part's year. Formed
-  // from PlaneHours for the unit's field, again when the field's figures change (FieldOutputFrom).
+  // from PlaneHours for the unit's field, again when the field's figures change (FieldOutputFrom);
+  // the months when first read, for the hours and figures FieldMonthOutputOf and
+  // FieldMonthOutputFrom hold.
   mutable std::array<Single, 2 * 201> FieldOutput{};
   mutable std::array<Single, 12 * 201> FieldMonthOutput{};
+  mutable std::shared_ptr<const FieldHoursOfYear> FieldMonthOutputOf;
+  mutable std::array<Single, 12> FieldMonthOutputFrom{};
   // What a field makes of a day part's and month's sun when each hour loses x times the hours'
   // mean sun (x = 0, 0.05, .. 10): the mean over those hours of max(0, sun / mean - x), by day
   // part 1..2 and month 1..12 (index (12 (part - 1) + month - 1) x 201 + x / 0.05).
@@ -281,9 +285,11 @@ class PrimärEnergiUnits {
   // The field's hours (their places in PlaneHours) grouped by day part, month and class: group
   // (12 (part - 1) + month - 1) x 201 + class - kClassMin runs from FieldClassStart[group] to the
   // next group's start. A class's month is made of its own hours where it has some: the month's
-  // spread of sun mixes sunny cold hours with dull mild ones.
+  // spread of sun mixes sunny cold hours with dull mild ones. Grouped when first read, for the
+  // hours FieldClassHoursOf holds.
   mutable std::vector<std::int32_t> FieldClassHours;
   mutable std::array<std::int32_t, 24 * 201 + 1> FieldClassStart{};
+  mutable std::shared_ptr<const FieldHoursOfYear> FieldClassHoursOf;
   mutable std::array<Single, 2> FieldOutputOfPart{};
   mutable std::array<Single, 2> FieldOutputFit{1.0f, 1.0f};
   // The share of the hours in which the field gives heat (its output above 0), the hours its
@@ -297,7 +303,22 @@ class PrimärEnergiUnits {
     std::array<Single, 2> fit{1.0f, 1.0f};
   };
   mutable RunningHours FieldRunning{};
-  mutable std::array<Single, 10> FieldOutputFrom{};
+  // The tables by class above and their factors are formed when a class first reads them (only a
+  // run that carried no sun of its classes' own hours does): for the hours and figures
+  // FieldByClassOf and FieldByClassFrom hold, the factors for the run's classes as they stood at
+  // the last fit (day part 1..2 x class: the hours, then the day part's temperature), due again
+  // after each fit.
+  mutable std::shared_ptr<const FieldHoursOfYear> FieldByClassOf;
+  mutable std::array<Single, 12> FieldByClassFrom{};
+  mutable std::array<Single, 4 * 201> FieldFitClasses{};
+  mutable bool FieldFitDue = false;
+  // PlaneOverHorizon of every day part and month (of[part - 1][month - 1]) as the field output was
+  // formed with: the run's classes read it for every class.
+  struct OverHorizon {
+    double of[2][12] = {};
+  };
+  mutable OverHorizon FieldOverHorizon{};
+  mutable std::array<Single, 12> FieldOutputFrom{};
   mutable const FieldHoursOfYear* FieldOutputHours = nullptr;
   // A plane without a horizon weighs its surfaces' shares, all 1, alike in every class: the
   // weighing, and the tilt's angle, cosine and sine and the direction it was worked out for.

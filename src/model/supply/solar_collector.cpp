@@ -669,8 +669,9 @@ bool IsCollectorField(const PrimärEnergiUnits& u) {
 
 // What a field's output by the hours is formed from: its absorbing and losing areas, W/K, its
 // medium's temperature, its horizon's share of the plane's direct and diffuse sun in cold and in
-// warm weather, and the temperatures the horizon's year periods change between.
-std::array<Single, 10> FieldOutputFromOf(const PrimärEnergiUnits& u) {
+// warm weather, the temperatures the horizon's year periods change between, and its efficiencies,
+// which weigh the plane's sun over the horizontal's (FieldOverHorizon).
+std::array<Single, 12> FieldOutputFromOf(const PrimärEnergiUnits& u) {
   const bool shaded = HorizonOf(u) != nullptr;
   const RunTables& run = runTables();
   auto share = [&](Integer kind, Single T) { return shaded ? u.HorizonShareOfPlane(kind, T) : 1.0f; };
@@ -683,32 +684,40 @@ std::array<Single, 10> FieldOutputFromOf(const PrimärEnergiUnits& u) {
           share(2, -FLT_MAX),
           share(2, FLT_MAX),
           shaded ? run.Kv_Temp20Percent[1] : 0.0f,
-          shaded ? run.Kv_Temp80Percent[1] : 0.0f};
+          shaded ? run.Kv_Temp80Percent[1] : 0.0f,
+          u.SolarEfficiencyDirect,
+          u.SolarEfficiencyDiffuse};
 }
 
 // The field's output the run's classes read in day part 1..2 at their temperatures, over their
 // hours, brought to the part's output of the year (a heavy envelope's smoothed classes hold
-// hours of other temperatures than the one they are read at).
+// hours of other temperatures than the one they are read at): the classes' hours and
+// temperatures as FieldFitClasses holds them.
 void FitToClasses(const std::array<Single, 2 * kFieldClasses>& byClass, const std::array<Single, 2>& ofPart,
-                  std::array<Single, 2>& fit) {
+                  const std::array<Single, 4 * kFieldClasses>& classes, std::array<Single, 2>& fit) {
   fit = {1.0f, 1.0f};
-  const RunTables& run = runTables();
   for (int p = 1; p <= 2; ++p) {
     double classHours = 0.0, read = 0.0;
-    for (int t = kClassMin; t <= kClassMax; ++t) {
-      const double h = run.Kv_EffectiveHours.at(p, t);
+    const std::size_t row = static_cast<std::size_t>((p - 1) * kFieldClasses);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kFieldClasses); ++i) {
+      const double h = classes[row + i];
       if (!(h > 0.0)) continue;
       classHours += h;
-      read += h * PlaneSunAt(byClass, p, run.Kv_DayPartTemp.at(p, t));
+      read += h * PlaneSunAt(byClass, p, classes[2 * kFieldClasses + row + i]);
     }
     if (read > 0.0)
       fit[static_cast<std::size_t>(p - 1)] = static_cast<Single>(ofPart[static_cast<std::size_t>(p - 1)] * classHours / read);
   }
 }
 
+// The field output's factors follow the run's classes as they stand: kept to be worked out when
+// a class first reads them (FieldOutputByClassInForce).
 void FitFieldOutput(const PrimärEnergiUnits& u) {
-  FitToClasses(u.FieldOutput, u.FieldOutputOfPart, u.FieldOutputFit);
-  FitToClasses(u.FieldRunning.byClass, u.FieldRunning.ofPart, u.FieldRunning.fit);
+  static_assert(kClassCount == kFieldClasses);
+  const RunTables& run = runTables();
+  std::copy_n(&run.Kv_EffectiveHours.cells[1][0], 2 * kFieldClasses, u.FieldFitClasses.begin());
+  std::copy_n(&run.Kv_DayPartTemp.cells[1][0], 2 * kFieldClasses, u.FieldFitClasses.begin() + 2 * kFieldClasses);
+  u.FieldFitDue = true;
 }
 
 // A collector's field output formed for its figures as they stand.
@@ -729,121 +738,66 @@ void UsableOfMonthPart(const float* sun, std::size_t n, double total, Single* us
   }
   // Each hour counted once, at the last step whose loss x its sun is above (x grows with the
   // step); then from the last step down, the hours above each step's loss and their sun.
-  const auto lossAt = [mean](int k) { return k * kUsableStep * mean; };
+  std::array<double, kUsableSteps> lossAt;
+  for (int k = 0; k < kUsableSteps; ++k) lossAt[static_cast<std::size_t>(k)] = k * kUsableStep * mean;
+  // The first guess of the step only shortens the search: the step found is the last whose loss
+  // the sun is above whatever the guess.
+  const double perStep = 1.0 / (kUsableStep * mean);
   std::array<std::uint16_t, kUsableSteps> hoursAt{};
   std::array<long double, kUsableSteps> sunAt{};
+  int highest = -1;
   for (std::size_t i = 0; i < n; ++i) {
     const double v = sun[i];
     if (!(v > 0.0)) continue;
-    int k = static_cast<int>(std::min(v / (kUsableStep * mean), static_cast<double>(kUsableSteps - 1)));
-    while (k < kUsableSteps - 1 && v > lossAt(k + 1)) ++k;
-    while (k > 0 && !(v > lossAt(k))) --k;
+    int k = static_cast<int>(std::min(v * perStep, static_cast<double>(kUsableSteps - 1)));
+    while (k < kUsableSteps - 1 && v > lossAt[static_cast<std::size_t>(k + 1)]) ++k;
+    while (k > 0 && !(v > lossAt[static_cast<std::size_t>(k)])) --k;
     ++hoursAt[static_cast<std::size_t>(k)];
     sunAt[static_cast<std::size_t>(k)] += v;
+    highest = std::max(highest, k);
   }
+  // Above the highest step an hour reached no hour's sun is above the loss: nothing usable, no
+  // hour running.
+  std::fill(usable + highest + 1, usable + kUsableSteps, 0.0f);
+  std::fill(running + highest + 1, running + kUsableSteps, 0.0f);
   std::size_t hoursAbove = 0;
   long double sunAbove = 0.0L;
-  for (int k = kUsableSteps - 1; k >= 0; --k) {
+  for (int k = highest; k >= 0; --k) {
     hoursAbove += hoursAt[static_cast<std::size_t>(k)];
     sunAbove += sunAt[static_cast<std::size_t>(k)];
-    const long double above = sunAbove - static_cast<long double>(hoursAbove) * lossAt(k);
+    const long double above = sunAbove - static_cast<long double>(hoursAbove) * lossAt[static_cast<std::size_t>(k)];
     const double positive = static_cast<double>(above > 0.0L ? above : 0.0L);
     usable[k] = static_cast<Single>(positive / (static_cast<double>(n) * mean));
     running[k] = static_cast<Single>(static_cast<double>(hoursAbove) / static_cast<double>(n));
   }
 }
 
-}  // namespace
-
-// The loss to the air is each hour's at its own temperature, and an hour whose sun is less than
-// its loss gives nothing: taken off a class's mean sun it would cut a spring class of sunny and
-// dull hours to nothing and leave a warm summer class its dull hours' share.
-bool PrimärEnergiUnits::SetFieldOutput() const {
-  if (!IsCollectorField(*this) || !PlaneSunSet || !PlaneHours) return false;
-  const std::array<Single, 10> from = FieldOutputFromOf(*this);
-  if (FieldOutputHours == PlaneHours.get() && FieldOutputFrom == from) {
-    FitFieldOutput(*this);
-    return true;
-  }
+// A field's output in one hour, W, for what its output is formed from (FieldOutputFromOf): the
+// hour's absorbed sun, the horizon's share of each kind taken where the plane sees one, less its
+// loss to the air at the hour's temperature.
+double HourOutput(const std::array<Single, 12>& from, bool shaded, const FieldHoursOfYear::Hour& hour) {
   const double Ab = from[0], Ad = from[1], UA = from[2], Tm = from[3];
-  const bool shaded = HorizonOf(*this) != nullptr;
-  // Wh, hours and hours with output, by day part and class, and by month and class.
-  std::array<double, 2 * kFieldClasses> partOutput{}, partHours{}, partRunning{};
-  std::array<double, 12 * kFieldClasses> monthOutput{}, monthHours{};
-  // Each month's absorbed sun by day part, its hours in order, for the month's usable shares
-  // below, which are worked out as the next month's hours begin.
-  std::array<float, 31 * 24> sun[2] = {};
-  std::size_t inSun[2] = {0, 0};
-  double sunTotal[2] = {0.0, 0.0};
-  bool monthDone[12] = {};
-  const auto usableOfMonth = [&](int m) {
-    for (int part = 1; part <= 2; ++part) {
-      const std::size_t p = static_cast<std::size_t>(part - 1);
-      UsableOfMonthPart(sun[p].data(), inSun[p], sunTotal[p], &FieldUsable[static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps)],
-                        &FieldRunning.byLoss[static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps)]);
-      inSun[p] = 0;
-      sunTotal[p] = 0.0;
-    }
-    monthDone[m - 1] = true;
-  };
-  int month = 0;
-  for (const FieldHoursOfYear::Hour& hour : PlaneHours->hours) {
-    if (hour.month != month) {
-      if (month != 0) usableOfMonth(month);
-      month = hour.month;
-    }
-    const Single T = hour.temperature;
-    const double absorbed = Ab * hour.beam + Ad * hour.sky;
-    double output;
-    if (shaded) {
-      const double fB = InterpolateBetweenLimits(T, from[4], from[5]);
-      const double fD = InterpolateBetweenLimits(T, from[6], from[7]);
-      output = Ab * hour.beam * fB + Ad * hour.sky * fD - UA * (Tm - T);
-    } else {
-      output = absorbed - UA * (Tm - T);
-    }
-    const double kept = output > 0.0 ? output : 0.0;
-    const int c = hour.outdoorClass - kClassMin;
-    const std::size_t inPart = static_cast<std::size_t>((hour.part - 1) * kFieldClasses + c);
-    const std::size_t inMonth = static_cast<std::size_t>((hour.month - 1) * kFieldClasses + c);
-    partOutput[inPart] += kept;
-    partHours[inPart] += 1.0;
-    if (output > 0.0) partRunning[inPart] += 1.0;
-    monthOutput[inMonth] += kept;
-    monthHours[inMonth] += 1.0;
-    const std::size_t p = static_cast<std::size_t>(hour.part - 1);
-    if (inSun[p] < sun[p].size()) {
-      sun[p][inSun[p]] = static_cast<float>(absorbed);
-      sunTotal[p] += sun[p][inSun[p]++];
-    }
+  const Single T = hour.temperature;
+  if (shaded) {
+    const double fB = InterpolateBetweenLimits(T, from[4], from[5]);
+    const double fD = InterpolateBetweenLimits(T, from[6], from[7]);
+    return Ab * hour.beam * fB + Ad * hour.sky * fD - UA * (Tm - T);
   }
-  if (month != 0) usableOfMonth(month);
-  for (int m = 1; m <= 12; ++m)
-    if (!monthDone[m - 1]) usableOfMonth(m);
-  // A class without hours of its own takes the nearest class below that has some, else above.
-  const auto byClass = [&partHours](const std::array<double, 2 * kFieldClasses>& sums,
-                                    std::array<Single, 2 * kFieldClasses>& mean, std::array<Single, 2>& ofPart) {
-    for (int part = 0; part <= 1; ++part) {
-      const std::size_t base = static_cast<std::size_t>(part * kFieldClasses);
-      double sum = 0.0, hours = 0.0;
-      int first = -1;
-      for (int i = 0; i < kFieldClasses; ++i) {
-        const std::size_t at = base + static_cast<std::size_t>(i);
-        sum += sums[at];
-        hours += partHours[at];
-        if (partHours[at] > 0.0) {
-          mean[at] = static_cast<Single>(sums[at] / partHours[at]);
-          if (first < 0) first = i;
-        } else {
-          mean[at] = first >= 0 ? mean[at - 1] : 0.0f;
-        }
-      }
-      for (int i = 0; i < first; ++i) mean[base + static_cast<std::size_t>(i)] = mean[base + static_cast<std::size_t>(first)];
-      ofPart[static_cast<std::size_t>(part)] = static_cast<Single>(hours > 0.0 ? sum / hours : 0.0);
-    }
-  };
-  byClass(partOutput, FieldOutput, FieldOutputOfPart);
-  byClass(partRunning, FieldRunning.byClass, FieldRunning.ofPart);
+  return Ab * hour.beam + Ad * hour.sky - UA * (Tm - T);
+}
+
+// The field output's month and class means (FieldMonthOutput), formed with it, by the hours of
+// its year: only a class whose run carried no sun reads them.
+void FormFieldMonthOutput(const PrimärEnergiUnits& u) {
+  if (u.FieldMonthOutputOf == u.PlaneHours && u.FieldMonthOutputFrom == u.FieldOutputFrom) return;
+  const bool shaded = HorizonOf(u) != nullptr;
+  std::array<double, 12 * kFieldClasses> monthOutput{}, monthHours{};
+  for (const FieldHoursOfYear::Hour& hour : u.PlaneHours->hours) {
+    const double output = HourOutput(u.FieldOutputFrom, shaded, hour);
+    const std::size_t inMonth = static_cast<std::size_t>((hour.month - 1) * kFieldClasses + hour.outdoorClass - kClassMin);
+    monthOutput[inMonth] += output > 0.0 ? output : 0.0;
+    monthHours[inMonth] += 1.0;
+  }
   // A month without hours of a class gives it the month's mean output.
   for (int m = 0; m < 12; ++m) {
     const std::size_t base = static_cast<std::size_t>(m * kFieldClasses);
@@ -855,24 +809,131 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
     const double mean = hours > 0.0 ? output / hours : 0.0;
     for (int i = 0; i < kFieldClasses; ++i) {
       const std::size_t at = base + static_cast<std::size_t>(i);
-      FieldMonthOutput[at] = static_cast<Single>(monthHours[at] > 0.0 ? monthOutput[at] / monthHours[at] : mean);
+      u.FieldMonthOutput[at] = static_cast<Single>(monthHours[at] > 0.0 ? monthOutput[at] / monthHours[at] : mean);
     }
   }
-  const std::vector<FieldHoursOfYear::Hour>& year = PlaneHours->hours;
+  u.FieldMonthOutputOf = u.PlaneHours;
+  u.FieldMonthOutputFrom = u.FieldOutputFrom;
+}
+
+// The field's hours grouped by day part, month and class (FieldClassHours) for its plane's hours
+// as they stand: only a building whose classes are the air's own reads them.
+void GroupFieldHours(const PrimärEnergiUnits& u) {
+  if (u.FieldClassHoursOf == u.PlaneHours) return;
+  const std::vector<FieldHoursOfYear::Hour>& year = u.PlaneHours->hours;
   // The hours counted into their groups, then laid out group by group.
-  FieldClassStart.fill(0);
+  u.FieldClassStart.fill(0);
   const auto groupOf = [](const FieldHoursOfYear::Hour& hour) {
     return static_cast<std::size_t>((12 * (hour.part - 1) + hour.month - 1) * kFieldClasses + hour.outdoorClass - kClassMin);
   };
-  for (const FieldHoursOfYear::Hour& hour : year) ++FieldClassStart[groupOf(hour) + 1];
-  for (std::size_t g = 1; g < FieldClassStart.size(); ++g) FieldClassStart[g] += FieldClassStart[g - 1];
-  FieldClassHours.resize(year.size());
-  {
-    std::array<std::int32_t, 24 * kFieldClasses> next{};
-    std::copy_n(FieldClassStart.begin(), next.size(), next.begin());
-    for (std::size_t h = 0; h < year.size(); ++h)
-      FieldClassHours[static_cast<std::size_t>(next[groupOf(year[h])]++)] = static_cast<std::int32_t>(h);
+  for (const FieldHoursOfYear::Hour& hour : year) ++u.FieldClassStart[groupOf(hour) + 1];
+  for (std::size_t g = 1; g < u.FieldClassStart.size(); ++g) u.FieldClassStart[g] += u.FieldClassStart[g - 1];
+  u.FieldClassHours.resize(year.size());
+  std::array<std::int32_t, 24 * kFieldClasses> next{};
+  std::copy_n(u.FieldClassStart.begin(), next.size(), next.begin());
+  for (std::size_t h = 0; h < year.size(); ++h)
+    u.FieldClassHours[static_cast<std::size_t>(next[groupOf(year[h])]++)] = static_cast<std::int32_t>(h);
+  u.FieldClassHoursOf = u.PlaneHours;
+}
+
+// The field output's means by day part and class (FieldOutput, FieldRunning.byClass) by the hours
+// of its year, formed with it, and their factors for the run's classes at the last fit: only a
+// run that carried no sun of its classes' own hours reads them. Needs the field output in force.
+void FieldOutputByClassInForce(const PrimärEnergiUnits& u) {
+  const bool formed = u.FieldByClassOf == u.PlaneHours && u.FieldByClassFrom == u.FieldOutputFrom;
+  if (!formed) {
+    const bool shaded = HorizonOf(u) != nullptr;
+    // Wh and hours with output by day part and class; the hours the plane's hours counted.
+    std::array<double, 2 * kFieldClasses> partOutput{}, partRunning{};
+    const std::array<double, 2 * kFieldClasses>& partHours = u.PlaneHours->classHours;
+    for (const FieldHoursOfYear::Hour& hour : u.PlaneHours->hours) {
+      const double output = HourOutput(u.FieldOutputFrom, shaded, hour);
+      const std::size_t inPart = static_cast<std::size_t>((hour.part - 1) * kFieldClasses + hour.outdoorClass - kClassMin);
+      partOutput[inPart] += output > 0.0 ? output : 0.0;
+      if (output > 0.0) partRunning[inPart] += 1.0;
+    }
+    // A class without hours of its own takes the nearest class below that has some, else above.
+    const auto byClass = [&partHours](const std::array<double, 2 * kFieldClasses>& sums,
+                                      std::array<Single, 2 * kFieldClasses>& mean, std::array<Single, 2>& ofPart) {
+      for (int part = 0; part <= 1; ++part) {
+        const std::size_t base = static_cast<std::size_t>(part * kFieldClasses);
+        double sum = 0.0, hours = 0.0;
+        int first = -1;
+        for (int i = 0; i < kFieldClasses; ++i) {
+          const std::size_t at = base + static_cast<std::size_t>(i);
+          sum += sums[at];
+          hours += partHours[at];
+          if (partHours[at] > 0.0) {
+            mean[at] = static_cast<Single>(sums[at] / partHours[at]);
+            if (first < 0) first = i;
+          } else {
+            mean[at] = first >= 0 ? mean[at - 1] : 0.0f;
+          }
+        }
+        for (int i = 0; i < first; ++i) mean[base + static_cast<std::size_t>(i)] = mean[base + static_cast<std::size_t>(first)];
+        ofPart[static_cast<std::size_t>(part)] = static_cast<Single>(hours > 0.0 ? sum / hours : 0.0);
+      }
+    };
+    byClass(partOutput, u.FieldOutput, u.FieldOutputOfPart);
+    byClass(partRunning, u.FieldRunning.byClass, u.FieldRunning.ofPart);
+    u.FieldByClassOf = u.PlaneHours;
+    u.FieldByClassFrom = u.FieldOutputFrom;
   }
+  if (formed && !u.FieldFitDue) return;
+  FitToClasses(u.FieldOutput, u.FieldOutputOfPart, u.FieldFitClasses, u.FieldOutputFit);
+  FitToClasses(u.FieldRunning.byClass, u.FieldRunning.ofPart, u.FieldFitClasses, u.FieldRunning.fit);
+  u.FieldFitDue = false;
+}
+
+}  // namespace
+
+// The loss to the air is each hour's at its own temperature, and an hour whose sun is less than
+// its loss gives nothing: taken off a class's mean sun it would cut a spring class of sunny and
+// dull hours to nothing and leave a warm summer class its dull hours' share.
+bool PrimärEnergiUnits::SetFieldOutput() const {
+  if (!IsCollectorField(*this) || !PlaneSunSet || !PlaneHours) return false;
+  const std::array<Single, 12> from = FieldOutputFromOf(*this);
+  if (FieldOutputHours == PlaneHours.get() && FieldOutputFrom == from) {
+    FitFieldOutput(*this);
+    return true;
+  }
+  const double Ab = from[0], Ad = from[1];
+  // Each month's absorbed sun by day part, its hours in order, for the month's usable shares
+  // below, which are worked out as the next month's hours begin. Each part's count and sum held
+  // apart: an hour of one part does not wait on the sum of the other's.
+  std::array<float, 31 * 24> sun[2] = {};
+  std::size_t inDay = 0, inNight = 0;
+  double dayTotal = 0.0, nightTotal = 0.0;
+  bool monthDone[12] = {};
+  const auto usableOfMonth = [&](int m) {
+    const auto row = [m](int part) { return static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps); };
+    UsableOfMonthPart(sun[0].data(), inDay, dayTotal, &FieldUsable[row(1)], &FieldRunning.byLoss[row(1)]);
+    UsableOfMonthPart(sun[1].data(), inNight, nightTotal, &FieldUsable[row(2)], &FieldRunning.byLoss[row(2)]);
+    inDay = inNight = 0;
+    dayTotal = nightTotal = 0.0;
+    monthDone[m - 1] = true;
+  };
+  int month = 0;
+  for (const FieldHoursOfYear::Hour& hour : PlaneHours->hours) {
+    if (hour.month != month) {
+      if (month != 0) usableOfMonth(month);
+      month = hour.month;
+    }
+    const float absorbed = static_cast<float>(Ab * hour.beam + Ad * hour.sky);
+    if (hour.part == 1) {
+      if (inDay < sun[0].size()) {
+        sun[0][inDay++] = absorbed;
+        dayTotal += absorbed;
+      }
+    } else if (inNight < sun[1].size()) {
+      sun[1][inNight++] = absorbed;
+      nightTotal += absorbed;
+    }
+  }
+  if (month != 0) usableOfMonth(month);
+  for (int m = 1; m <= 12; ++m)
+    if (!monthDone[m - 1]) usableOfMonth(m);
+  PlaneOverHorizonByMonth(FieldOverHorizon.of);
   FieldOutputFrom = from;
   FieldOutputHours = PlaneHours.get();
   FitFieldOutput(*this);
@@ -881,31 +942,28 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
 
 namespace {
 
-// A table of a day part and month by the loss over the mean sun x (FieldUsable's steps) at x.
-double AtLoss(const std::array<Single, 24 * kUsableSteps>& table, int part, int month, double x) {
+// What the run's hours of a class make in a day part and month, Wh, and how many of them give heat.
+struct OwnHoursMade {
+  double made = 0.0, running = 0.0;
+};
+
+// What the field makes, Wh, of sun Wh (absorbed) over `hours` hours that lose `loss` Wh to the
+// air together, in a day part and month whose hours' sun is spread as FieldUsable holds; and how
+// many of them give heat: each one whose sun is above its loss, every one when the air is warmer
+// than the medium. Both tables are read at the one place of the loss over the sun.
+OwnHoursMade MadeOfSun(const PrimärEnergiUnits& u, int part, int month, double sun, double loss, double hours) {
+  if (!(sun > 0.0)) return {loss < 0.0 ? -loss : 0.0, loss < 0.0 ? hours : hours * 0.0};
+  const double x = loss / sun;
+  if (loss < 0.0) return {sun - loss, hours};
   const double at = x / kUsableStep;
-  if (at >= kUsableSteps - 1) return 0.0;
+  if (at >= kUsableSteps - 1) return {x <= 0.0 ? sun - loss : sun * 0.0, hours * 0.0};
   const int k = static_cast<int>(at);
   const double f = at - k;
-  const Single* row = &table[static_cast<std::size_t>((12 * (part - 1) + month - 1) * kUsableSteps)];
-  return row[k] * (1.0 - f) + row[k + 1] * f;
-}
-
-// What the field makes, Wh, of sun Wh (absorbed) over hours that lose `loss` Wh to the air
-// together, in a day part and month whose hours' sun is spread as FieldUsable holds.
-double UsableSun(const PrimärEnergiUnits& u, int part, int month, double sun, double loss) {
-  if (!(sun > 0.0)) return loss < 0.0 ? -loss : 0.0;
-  const double x = loss / sun;
-  if (x <= 0.0) return sun - loss;
-  return sun * AtLoss(u.FieldUsable, part, month, x);
-}
-
-// The share of those hours in which the field gives heat: each one whose sun is above its loss,
-// every one when the air is warmer than the medium.
-double RunningShare(const PrimärEnergiUnits& u, int part, int month, double sun, double loss) {
-  if (loss < 0.0) return 1.0;
-  if (!(sun > 0.0)) return 0.0;
-  return AtLoss(u.FieldRunning.byLoss, part, month, loss / sun);
+  const std::size_t row = static_cast<std::size_t>((12 * (part - 1) + month - 1) * kUsableSteps);
+  const Single* usable = &u.FieldUsable[row];
+  const Single* running = &u.FieldRunning.byLoss[row];
+  const double share = running[k] * (1.0 - f) + running[k + 1] * f;
+  return {x <= 0.0 ? sun - loss : sun * (usable[k] * (1.0 - f) + usable[k + 1] * f), hours * share};
 }
 
 // Whether the unit stands still in day part 1..2 of class c: the part's air is colder than the
@@ -914,22 +972,15 @@ bool BelowLowestTemp(const PrimärEnergiUnits& u, int part, Integer c) {
   return runTables().Kv_DayPartTemp.at(part, c) < u.OutdoorTempMin;
 }
 
-// What the run's hours of a class make in a day part and month, Wh, and how many of them give heat.
-struct OwnHoursMade {
-  double made = 0.0, running = 0.0;
-};
-
 // For each day part with hours of class c (with `running`, each one the unit runs in; with `only`
 // 1 or 2, that part alone) and each month: what the run's hours of the class make there, from the
 // class's own hours of the month where the field's year has some, else from the sun the run's
 // hours carried onto the field, its horizon's share taken, less their loss to the air as the
-// month's hours spread their sun. False where the run carried no sun.
+// month's hours spread their sun. False where the run carried no sun. `over` is the plane's sun
+// over the horizontal's (PlaneOverHorizonByMonth).
 template <class Each>
-bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only, Each each) {
-  double over[2][12] = {};
-  for (int p = 1; p <= 2; ++p)
-    if (only == 0 || only == p)
-      for (int m = 1; m <= 12; ++m) over[p - 1][m - 1] = u.PlaneOverHorizon(p, m);
+bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only, const double (&over)[2][12],
+                  Each each) {
   double sun[2][12];
   if (!u.OwnPlaneSun(c, over, sun)) return false;
   const RunTables& run = runTables();
@@ -938,7 +989,8 @@ bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only
   // The run's classes are the air's own only where the envelope smooths none: a smoothed class
   // holds hours of other temperatures, whose sun the run carried.
   const bool ownHours = run.Kv_HeavinessRow == 0 && u.FieldOutputHours != nullptr &&
-                        u.FieldOutputHours == u.PlaneHours.get() && u.FieldClassHours.size() == u.FieldOutputHours->hours.size();
+                        u.FieldOutputHours == u.PlaneHours.get();
+  if (ownHours) GroupFieldHours(u);
   for (int p = 1; p <= 2; ++p) {
     if (only != 0 && only != p) continue;
     const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(p, c));
@@ -977,8 +1029,7 @@ bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only
         const double diffuse = static_cast<double>(u.SolarEfficiencyDiffuse) * u.PlaneMonthDiffuse[k];
         if (direct + diffuse > 0.0) shaded = (direct * fB + diffuse * fD) / (direct + diffuse);
       }
-      const double kWh = sun[p - 1][m - 1] * shaded, lost = loss * monthHours;
-      each(p, m, OwnHoursMade{UsableSun(u, p, m, kWh, lost), monthHours * RunningShare(u, p, m, kWh, lost)});
+      each(p, m, MadeOfSun(u, p, m, sun[p - 1][m - 1] * shaded, loss * monthHours, monthHours));
     }
   }
   return true;
@@ -989,11 +1040,11 @@ bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only
 namespace {
 
 // With `hoursRunning`, the hours of each day part the field gives heat in, as FieldRunningShare
-// counts them.
-bool OutputByMonth(const PrimärEnergiUnits& u, Integer c, bool running, double (&output)[12],
-                   double* hoursRunning = nullptr) {
+// counts them. `over` as EachOwnMonth's.
+bool OutputByMonth(const PrimärEnergiUnits& u, Integer c, bool running, const double (&over)[2][12],
+                   double (&output)[12], double* hoursRunning = nullptr) {
   for (double& v : output) v = 0.0;
-  return EachOwnMonth(u, c, running, 0, [&](int p, int m, const OwnHoursMade& made) {
+  return EachOwnMonth(u, c, running, 0, over, [&](int p, int m, const OwnHoursMade& made) {
     output[m - 1] += made.made;
     if (hoursRunning != nullptr) hoursRunning[p - 1] += made.running;
   });
@@ -1002,7 +1053,9 @@ bool OutputByMonth(const PrimärEnergiUnits& u, Integer c, bool running, double 
 }  // namespace
 
 bool PrimärEnergiUnits::FieldOutputByMonth(Integer c, double (&output)[12]) const {
-  return OutputByMonth(*this, c, false, output);
+  double over[2][12];
+  PlaneOverHorizonByMonth(over);
+  return OutputByMonth(*this, c, false, over, output);
 }
 
 Single PrimärEnergiUnits::FieldRunningShare(Integer c, Integer part) const {
@@ -1013,8 +1066,10 @@ Single PrimärEnergiUnits::FieldRunningShare(Integer c, Integer part) const {
   if (!(hours > 0.0) || BelowLowestTemp(*this, part, c)) return 0.0f;
   if (climateTables().SOLBELASTNING && FieldOutputInForce(*this)) {
     double running = 0.0;
-    if (EachOwnMonth(*this, c, true, part, [&](int, int, const OwnHoursMade& made) { running += made.running; }))
+    if (EachOwnMonth(*this, c, true, part, FieldOverHorizon.of,
+                     [&](int, int, const OwnHoursMade& made) { running += made.running; }))
       return static_cast<Single>(std::min(1.0, running / hours));
+    FieldOutputByClassInForce(*this);
     const Single share = PlaneSunAt(FieldRunning.byClass, part, run.Kv_DayPartTemp.at(part, c)) *
                          FieldRunning.fit[static_cast<std::size_t>(part - 1)];
     return std::clamp(share, 0.0f, 1.0f);
@@ -1036,7 +1091,7 @@ bool PrimärEnergiUnits::FieldMonthShares(Integer c, Single (&share)[12], const 
   double own[12];
   const bool known = field != nullptr && field->known;
   if (known) std::copy(std::begin(field->months), std::end(field->months), own);
-  if (known || OutputByMonth(*this, c, true, own)) {
+  if (known || OutputByMonth(*this, c, true, FieldOverHorizon.of, own)) {
     double given = 0.0, weighed = 0.0;
     for (int m = 0; m < 12; ++m) {
       given += share[m];
@@ -1053,6 +1108,7 @@ bool PrimärEnergiUnits::FieldMonthShares(Integer c, Single (&share)[12], const 
   // The class's hours' own temperature, as the field's hours are classed.
   const double T = h1 + h2 > 0.0 ? (h1 * T1 + h2 * T2) / (h1 + h2) : (T1 + T2) / 2.0;
   const int real = std::clamp(static_cast<int>(std::floor(2.0 * T + 0.5)), kClassMin, kClassMax);
+  FormFieldMonthOutput(*this);
   double given = 0.0, weighed = 0.0;
   double w[12];
   for (int m = 0; m < 12; ++m) {
@@ -1127,7 +1183,7 @@ Single ClassProduction::At(Integer classIndex, PrimärEnergiUnits::FieldOfClass*
     // hours spread their sun.
     double months[12];
     double hoursRunning[2] = {0.0, 0.0};
-    if (OutputByMonth(u, classIndex, running_, months, field != nullptr ? hoursRunning : nullptr)) {
+    if (OutputByMonth(u, classIndex, running_, u.FieldOverHorizon.of, months, field != nullptr ? hoursRunning : nullptr)) {
       if (field != nullptr) {
         field->known = true;
         std::copy(std::begin(months), std::end(months), field->months);
@@ -1145,6 +1201,7 @@ Single ClassProduction::At(Integer classIndex, PrimärEnergiUnits::FieldOfClass*
       const Single P = h > 0.0 ? static_cast<Single>(sum / h) - medium : 0.0f;
       return P >= 0.0f ? P : 0.0f;
     }
+    FieldOutputByClassInForce(u);
     Single S[2];
     for (int p = 1; p <= 2; ++p)
       S[p - 1] = Stands(p, classIndex) ? 0.0f
