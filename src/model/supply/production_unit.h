@@ -319,7 +319,8 @@ class PrimärEnergiUnits {
   };
   mutable OverHorizon FieldOverHorizon{};
   mutable std::array<Single, 12> FieldOutputFrom{};
-  mutable const FieldHoursOfYear* FieldOutputHours = nullptr;
+  // Held, so that the hours it was formed from cannot be freed and others made in their place.
+  mutable std::shared_ptr<const FieldHoursOfYear> FieldOutputHours;
   // A plane without a horizon weighs its surfaces' shares, all 1, alike in every class: the
   // weighing, and the tilt's angle, cosine and sine and the direction it was worked out for.
   mutable Single UnshadedAcross = 1.0f;

@@ -723,7 +723,7 @@ void FitFieldOutput(const PrimärEnergiUnits& u) {
 // A collector's field output formed for its figures as they stand.
 bool FieldOutputInForce(const PrimärEnergiUnits& u) {
   if (!IsCollectorField(u) || !u.PlaneSunSet || !u.PlaneHours) return false;
-  if (u.FieldOutputHours == u.PlaneHours.get() && u.FieldOutputFrom == FieldOutputFromOf(u)) return true;
+  if (u.FieldOutputHours == u.PlaneHours && u.FieldOutputFrom == FieldOutputFromOf(u)) return true;
   return u.SetFieldOutput();
 }
 
@@ -893,7 +893,7 @@ void FieldOutputByClassInForce(const PrimärEnergiUnits& u) {
 bool PrimärEnergiUnits::SetFieldOutput() const {
   if (!IsCollectorField(*this) || !PlaneSunSet || !PlaneHours) return false;
   const std::array<Single, 12> from = FieldOutputFromOf(*this);
-  if (FieldOutputHours == PlaneHours.get() && FieldOutputFrom == from) {
+  if (FieldOutputHours == PlaneHours && FieldOutputFrom == from) {
     FitFieldOutput(*this);
     return true;
   }
@@ -935,7 +935,7 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
     if (!monthDone[m - 1]) usableOfMonth(m);
   PlaneOverHorizonByMonth(FieldOverHorizon.of);
   FieldOutputFrom = from;
-  FieldOutputHours = PlaneHours.get();
+  FieldOutputHours = PlaneHours;
   FitFieldOutput(*this);
   return true;
 }
@@ -989,7 +989,7 @@ bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only
   // The run's classes are the air's own only where the envelope smooths none: a smoothed class
   // holds hours of other temperatures, whose sun the run carried.
   const bool ownHours = run.Kv_HeavinessRow == 0 && u.FieldOutputHours != nullptr &&
-                        u.FieldOutputHours == u.PlaneHours.get();
+                        u.FieldOutputHours == u.PlaneHours;
   if (ownHours) GroupFieldHours(u);
   for (int p = 1; p <= 2; ++p) {
     if (only != 0 && only != p) continue;
