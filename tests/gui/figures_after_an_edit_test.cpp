@@ -27,13 +27,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "app/menu_commands.h"
 #include "calc/activ_cool.h"
 #include "calc/diagram_pane.h"
+#include "calc/run_backup.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
@@ -52,6 +56,9 @@
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "runtime/date.h"
+#include "runtime/memory_file.h"
+#include "storage/project_file_writer.h"
+#include "support/file_bytes.h"
 #include "results/system_view_refresh.h"
 #include "results/window/result_window_links.h"
 #include "results/window/result_window_refresh.h"
@@ -119,6 +126,7 @@ class NewFigurePainted : public QObject {
     painted = Now();
     figuresFrame = frame_;
     atPainting = Figures(res_);
+    if (atFirstPainting) atFirstPainting();
     EndOnceBothPainted();
     return false;
   }
@@ -139,6 +147,8 @@ class NewFigurePainted : public QObject {
   // The frames the new figures and the new bars were painted in.
   int figuresFrame = -1, barsFrame = -1;
   std::map<int, QString> atPainting;
+  // Called as the first new figure is painted.
+  std::function<void()> atFirstPainting;
 
  private:
   void EndOnceBothPainted() {
@@ -190,6 +200,18 @@ class WindowManagerStandIn : public QObject {
   QEventLoop wait_;
 };
 
+// A user's click of the button: the press, after `atPress`, and the release, which clicks.
+void Click(QWidget* button, const std::function<void()>& atPress = {}) {
+  const QPointF centre = QRectF(button->rect()).center();
+  QMouseEvent press(QEvent::MouseButtonPress, centre, button->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, centre, button->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  if (atPress) atPress();
+  QApplication::sendEvent(button, &press);
+  QApplication::sendEvent(button, &release);
+}
+
 // Bar 1's year heating energy as its summary slot holds it, and as its memory row does.
 struct StoredHeat {
   Single summary;
@@ -209,6 +231,7 @@ class GuiFiguresAfterAnEdit : public test::ShippedOfficeWindowTest {
     InstallCalcShow();
   }
   void TearDown() override {
+    windowManager_.reset();
     if (Bygg_kon* w = Bygg_kon::Loaded()) delete w;
     delete ResultWindow();
     delete LoadedGrunden();
@@ -225,6 +248,23 @@ class GuiFiguresAfterAnEdit : public test::ShippedOfficeWindowTest {
     ShippedOfficeWindowTest::TearDown();
   }
 
+  // The main window as a user has it at an edit.
+  static Grunden* ShowMainWindow() {
+    // The client area of a main window of 1200 x 800 pixels, which the result window fills.
+    appState().MainClientWidth = 18000;
+    appState().MainClientHeight = 12000;
+    auto* main = new Grunden;
+    // Room for that client area beside the menus and the tool bar.
+    main->resize(1280, 960);
+    main->show();
+    // The choice in the welcome window was made long before the edit: it is no longer in front.
+    if (QWidget* welcome = WelcomeWindow()) {
+      auto* frame = qobject_cast<QMdiSubWindow*>(welcome->parentWidget());
+      delete (frame != nullptr ? static_cast<QWidget*>(frame) : welcome);
+    }
+    return main;
+  }
+
   // The window's refresh after a run, when the run started it.
   static void LetTheRefreshRun(QTimer* timer) {
     if (timer->isActive()) {
@@ -233,6 +273,21 @@ class GuiFiguresAfterAnEdit : public test::ShippedOfficeWindowTest {
     QApplication::processEvents();
   }
 
+  // The main window, active, and in it the result window with the first figures, after the
+  // refresh that follows its creation; its refresh timer, or nullptr without the window.
+  QTimer* ShowTheFirstFigures(QPointer<Res>& res) {
+    Grunden* main = ShowMainWindow();
+    windowManager_ = std::make_unique<WindowManagerStandIn>(main);
+    if (!windowManager_->Activate(main)) return nullptr;
+    res = LoadResultWindow();
+    if (res.isNull()) return nullptr;
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    auto* timer = res->findChild<QTimer*>(QStringLiteral("CalcTimer"));
+    if (timer != nullptr) LetTheRefreshRun(timer);
+    return timer;
+  }
+
+  std::unique_ptr<WindowManagerStandIn> windowManager_;
   const RunDriverLinks driver_ = runDriverLinks();
   const DiagramPaneSurfaces panes_ = diagramPaneSurfaces();
   const ResultWindowCommands commands_ = resultWindowCommands();
@@ -243,30 +298,10 @@ class GuiFiguresAfterAnEdit : public test::ShippedOfficeWindowTest {
 };
 
 TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
-  // The client area of a main window of 1200 x 800 pixels, which the result window fills.
-  appState().MainClientWidth = 18000;
-  appState().MainClientHeight = 12000;
-  auto* main = new Grunden;
-  // Room for that client area beside the menus and the tool bar.
-  main->resize(1280, 960);
-  main->show();
-  // The choice in the welcome window was made long before the edit: it is no longer in front.
-  if (QWidget* welcome = WelcomeWindow()) {
-    auto* frame = qobject_cast<QMdiSubWindow*>(welcome->parentWidget());
-    delete (frame != nullptr ? static_cast<QWidget*>(frame) : welcome);
-  }
-  WindowManagerStandIn windowManager(main);
-  ASSERT_TRUE(windowManager.Activate(main));
-  QPointer<Res> res = LoadResultWindow();
-  ASSERT_FALSE(res.isNull());
-  // The first figures, after the refresh that follows the window's creation.
-  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
-  auto* timer = res->findChild<QTimer*>(QStringLiteral("CalcTimer"));
+  QPointer<Res> res;
+  QTimer* timer = ShowTheFirstFigures(res);
   ASSERT_NE(timer, nullptr);
-  if (timer->isActive()) {
-    ASSERT_TRUE(test::WaitForSignal(timer, &QTimer::timeout));
-  }
-  QApplication::processEvents();
+  WindowManagerStandIn& windowManager = *windowManager_;
 
   std::vector<double> toPainted, toBars, okHandler, toRefreshed;
   // The figures each of the two U-values gives, known once each was set.
@@ -290,14 +325,7 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
     if (edit >= 2) waiter.FiguresThatChange(figuresOf[edit % 2]);
     QTimer::singleShot(test::kHangGuardMs, &waiter.loop, &QEventLoop::quit);
     // The user's click: the press (the clock starts with it) and the release, which clicks.
-    const QPointF centre = QRectF(summary->OK->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, summary->OK->mapToGlobal(centre), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, summary->OK->mapToGlobal(centre), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    waiter.StartClock();
-    QApplication::sendEvent(summary->OK, &press);
-    QApplication::sendEvent(summary->OK, &release);
+    Click(summary->OK, [&waiter] { waiter.StartClock(); });
     const double handler = waiter.Now();
     if (!waiter.BothPainted()) waiter.loop.exec();
     ASSERT_GE(waiter.painted, 0) << "edit " << edit << ": the new figures were never painted";
@@ -336,6 +364,60 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
   RecordProperty("ok_to_bars_painted_ms", static_cast<int>(median(toBars) + 0.5));
   // Between the OK and the new figures the window paints none of the figures the edit changes.
   EXPECT_EQ(oldFrames, 0) << "paintings of a changed figure with its value from before the OK";
+  EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
+}
+
+// The backup of the edit: the project as the OK stored it, before the run, written once the new
+// figures are painted; left waiting, it is written when the result window closes.
+TEST_F(GuiFiguresAfterAnEdit, TheEditsBackupIsWrittenAfterItsFiguresArePaintedAndHoldsTheProjectBeforeTheRun) {
+  QPointer<Res> res;
+  QTimer* timer = ShowTheFirstFigures(res);
+  ASSERT_NE(timer, nullptr);
+  WindowManagerStandIn& windowManager = *windowManager_;
+  const std::filesystem::path latest = RunBackupCopy(1);
+  // The project as a save would write it when the OK's first run starts: what the OK stored, and
+  // nothing the run changes.
+  std::string edited;
+  const auto showRunCount = runDriverLinks().ShowRunCount;
+  runDriverLinks().ShowRunCount = [&edited, showRunCount](Integer runCount) {
+    if (edited.empty()) edited = WrittenInMemory([](int fileNumber) { WriteProjectFields(fileNumber); });
+    if (showRunCount) showRunCount(runCount);
+  };
+
+  for (int edit = 0; edit < 2; ++edit) {
+    SCOPED_TRACE(edit);
+    ASSERT_TRUE(RunMenuCommand("MNUBuilding_kon"));
+    QPointer<Bygg_kon> summary = Bygg_kon::Loaded();
+    ASSERT_FALSE(summary.isNull());
+    ASSERT_TRUE(windowManager.Activate(summary));
+    QApplication::processEvents();
+    const Single u = edit == 0 ? 0.4f : 0.2f;
+    for (int d = 0; d <= 3; ++d) Work().Bvtt_Wall(d, 2) = u;
+    appState().Ps_InputTouched = true;
+    runTables().Ps_LastRunTime = Date(runTables().Ps_LastRunTime.Serial() - 10.0 / 86400.0);
+    const std::string before = test::ReadFile(latest);
+    edited.clear();
+    NewFigurePainted waiter(res, timer, Figures(res));
+    bool writtenAtPainting = true;
+    waiter.atFirstPainting = [&] { writtenAtPainting = test::ReadFile(latest) != before; };
+    QTimer::singleShot(test::kHangGuardMs, &waiter.loop, &QEventLoop::quit);
+    Click(summary->OK);
+    // The run is over and its backup formed: nothing of it is on disk yet.
+    EXPECT_EQ(test::ReadFile(latest), before);
+    EXPECT_FALSE(edited.empty()) << "no run";
+    EXPECT_NE(edited, before);
+    if (edit == 1) {
+      // The window closes with the backup still waiting.
+      delete res;
+      EXPECT_TRUE(test::ReadFile(latest) == edited) << "the waiting backup lost at the window's close";
+      break;
+    }
+    if (!waiter.BothPainted()) waiter.loop.exec();
+    ASSERT_GE(waiter.painted, 0) << "the new figures were never painted";
+    EXPECT_FALSE(writtenAtPainting) << "the backup was written before the new figures were painted";
+    QApplication::processEvents();
+    EXPECT_TRUE(test::ReadFile(latest) == edited) << "the backup does not hold the project as the run found it";
+  }
   EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
 }
 
