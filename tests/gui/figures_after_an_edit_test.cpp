@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -85,6 +86,12 @@ std::vector<double> BuiltBars(QtChartControl* chart) {
   return bars;
 }
 
+double ProcessorMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Ends a wait once a figure that differs from the ones before the OK and the chart's new bars are
 // painted, notes the end of the refresh and the frame of each painting on the way (a frame: the
 // window's repaint of what changed, at its update request), and counts the paintings of a changed
@@ -131,7 +138,12 @@ class NewFigurePainted : public QObject {
     return false;
   }
   double Now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
-  void StartClock() { clock_.start(); }
+  void StartClock() {
+    clock_.start();
+    processorAtPress_ = ProcessorMs();
+  }
+  // The process's processor time since the press, all its threads.
+  double ProcessorSincePress() const { return ProcessorMs() - processorAtPress_; }
   bool BothPainted() const { return painted >= 0 && barsPainted >= 0; }
   // The figures the edit changes: `after` holds them as the same edit left them before.
   void FiguresThatChange(const std::map<int, QString>& after) {
@@ -149,10 +161,14 @@ class NewFigurePainted : public QObject {
   std::map<int, QString> atPainting;
   // Called as the first new figure is painted.
   std::function<void()> atFirstPainting;
+  // The process's processor time from the press to both paintings, milliseconds.
+  double processorPainted = -1;
 
  private:
   void EndOnceBothPainted() {
-    if (BothPainted()) QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    if (!BothPainted()) return;
+    processorPainted = ProcessorMs() - processorAtPress_;
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   }
 
   QWidget* res_;
@@ -163,6 +179,7 @@ class NewFigurePainted : public QObject {
   std::set<int> changes_;
   QMetaObject::Connection connection_;
   QElapsedTimer clock_;
+  double processorAtPress_ = 0;
 };
 
 // What a window manager does for the test: a window it is asked to activate becomes active at the
@@ -303,7 +320,7 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
   ASSERT_NE(timer, nullptr);
   WindowManagerStandIn& windowManager = *windowManager_;
 
-  std::vector<double> toPainted, toBars, okHandler, toRefreshed;
+  std::vector<double> toPainted, toBars, okHandler, toRefreshed, processorToPainted, processorToEventsDone;
   // The figures each of the two U-values gives, known once each was set.
   std::map<int, QString> figuresOf[2];
   int oldFrames = 0;
@@ -335,6 +352,7 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
     EXPECT_EQ(Bv().Bv_Wall(0, 2), u);
     // The figures first painted are the run's: nothing changes them afterwards.
     QApplication::processEvents();
+    const double processorDone = waiter.ProcessorSincePress();
     EXPECT_NE(waiter.atPainting, before) << edit;
     EXPECT_EQ(waiter.atPainting, Figures(res)) << edit;
     figuresOf[edit % 2] = waiter.atPainting;
@@ -347,6 +365,8 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
     toRefreshed.push_back(waiter.refreshed);
     toPainted.push_back(waiter.painted);
     toBars.push_back(waiter.barsPainted);
+    processorToPainted.push_back(waiter.processorPainted);
+    processorToEventsDone.push_back(processorDone);
   }
   const auto median = [](std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -355,11 +375,13 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
   const auto over35 = std::count_if(toBars.begin(), toBars.end(), [](double ms) { return ms > 35.0; });
   std::printf("press of OK to the new figures painted: median %.1f ms (%.1f .. %.1f ms of %zu edits)\n"
               "  to the new bars painted: median %.1f ms (%.1f .. %.1f ms; %zu over 35 ms)\n"
-              "  the click itself (store, two runs) %.1f ms; the refresh done at %.1f ms\n",
+              "  the click itself (store, two runs) %.1f ms; the refresh done at %.1f ms\n"
+              "  processor time from the press to both painted: median %.1f ms; to the events after them done: %.1f ms\n",
               median(toPainted), *std::min_element(toPainted.begin(), toPainted.end()),
               *std::max_element(toPainted.begin(), toPainted.end()), toPainted.size(), median(toBars),
               *std::min_element(toBars.begin(), toBars.end()), *std::max_element(toBars.begin(), toBars.end()),
-              static_cast<std::size_t>(over35), median(okHandler), median(toRefreshed));
+              static_cast<std::size_t>(over35), median(okHandler), median(toRefreshed), median(processorToPainted),
+              median(processorToEventsDone));
   RecordProperty("ok_to_painted_ms", static_cast<int>(median(toPainted) + 0.5));
   RecordProperty("ok_to_bars_painted_ms", static_cast<int>(median(toBars) + 0.5));
   // Between the OK and the new figures the window paints none of the figures the edit changes.
