@@ -128,7 +128,7 @@ fs::path BackupFolder() {
 // A backup formed before its run: the project's bytes as they stood then, and where and under
 // what names they go.
 struct FormedBackup {
-  std::string bytes;
+  MemoryFileBytes bytes;
   fs::path folder;
   std::string datedName;
   CopyOrigin origin;
@@ -171,10 +171,7 @@ void WriteBackup(StorageState& st, const FormedBackup& formed) {
 
   RotateCopies(folder);
   st.Ps_BackupFile = latest.string();
-  const std::string& bytes = formed.bytes;
-  WriteSystemFile(st.Ps_BackupFile, [&bytes](int fileNumber) {
-    PutRawBytes(fileNumber, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-  });
+  WriteSystemFile(st.Ps_BackupFile, [&formed](int fileNumber) { PutRawBytes(fileNumber, formed.bytes.Bytes()); });
   copyOrigins[1] = formed.origin;
   ShowUndoMenu();
 

@@ -787,7 +787,7 @@ void HoldWritesInMemory(int fileNumber) {
   if (h.canWrite) heldWriter = {fileNumber, &h};
 }
 
-std::string WrittenInMemory(const std::function<void(int fileNumber)>& body) {
+MemoryFileBytes WrittenInMemory(const std::function<void(int fileNumber)>& body) {
   const int fileNumber = FreeFile();
   auto& slot = Table().Slot(fileNumber);
   slot = std::make_unique<FileHandle>();
@@ -795,17 +795,19 @@ std::string WrittenInMemory(const std::function<void(int fileNumber)>& body) {
   h.mode = OpenMode::Binary;
   h.canWrite = true;
   HoldWritesInMemory(fileNumber);
-  std::string bytes;
+  MemoryFileBytes bytes;
   try {
     body(fileNumber);
     if (h.heldAt != 0 || h.size != static_cast<std::int64_t>(h.heldLength)) Raise(Err::DiskFull);
-    bytes.assign(reinterpret_cast<const char*>(h.held.get()), h.heldLength);
+    bytes.size = h.heldLength;
+    bytes.data = std::move(h.held);
   } catch (...) {
     h.heldLength = 0;
     Close(fileNumber);
     throw;
   }
   h.heldLength = 0;
+  h.heldCapacity = 0;
   Close(fileNumber);
   return bytes;
 }

@@ -402,7 +402,9 @@ TEST_F(GuiFiguresAfterAnEdit, TheEditsBackupIsWrittenAfterItsFiguresArePaintedAn
   std::string edited;
   const auto showRunCount = runDriverLinks().ShowRunCount;
   runDriverLinks().ShowRunCount = [&edited, showRunCount](Integer runCount) {
-    if (edited.empty()) edited = WrittenInMemory([](int fileNumber) { WriteProjectFields(fileNumber); });
+    if (!edited.empty()) return;
+    const MemoryFileBytes now = WrittenInMemory([](int fileNumber) { WriteProjectFields(fileNumber); });
+    edited.assign(reinterpret_cast<const char*>(now.data.get()), now.size);
     if (showRunCount) showRunCount(runCount);
   };
 
