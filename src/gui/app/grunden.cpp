@@ -295,7 +295,8 @@ void Grunden::AdoptResultWindow() {
   sub->show();
 }
 
-Grunden::~Grunden() = default;
+// While its menus are whole: writing a waiting backup shows the undo item among them.
+Grunden::~Grunden() { WritePendingRunBackup(); }
 
 bool Grunden::QuitingFace() const { return quitingFace_->isChecked(); }
 
