@@ -10,6 +10,7 @@
 #include "app/menu_commands.h"
 #include "app/project_activation.h"
 #include "app/run_undo.h"
+#include "calc/run_backup.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "common/path_helpers.h"
@@ -373,6 +374,7 @@ namespace {
     MsgBox(error != nullptr ? error->Description() : std::string(e.what()), vbOKOnly | vbExclamation, kQuestionTitle);
   }
   s.quiting_face = false;
+  WritePendingRunBackup();
   programBackup().QuitSafe();
   EndProgram("exit");
 }

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/file_commands.h"
+#include "calc/run_backup.h"
 #include "common/app_state.h"
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
@@ -209,6 +210,8 @@ void Restore_OldRuns_Form_Load(FormAccess& form, RestoreWindowData& data) {
 
   form.Clear("AllBackupFiles_ListBox");
   data.Paths.clear();
+  // The last run's dated copy among them.
+  WritePendingRunBackup();
   std::vector<std::string> names = backups.ListBackups();
   names.erase(std::remove_if(names.begin(), names.end(),
                              [](const std::string& n) { return !RestoreListText(n).has_value(); }),

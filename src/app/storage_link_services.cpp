@@ -4,6 +4,7 @@
 
 #include "app/project_activation.h"
 #include "calc/air_flow_units.h"
+#include "calc/run_backup.h"
 #include "calc/run_driver.h"
 #include "calc/site_factors.h"
 #include "common/app_state.h"
@@ -154,6 +155,7 @@ int ReadProjectIntoScratch(const std::string& path, Project& scratch, ContextOwn
 void InstallStorageLinks(StorageLinks& links) {
   links.CloseStatusMessageLater = [] { CloseStatusMessageLater(); };
   links.Recalculate = [] { D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0); };
+  links.WritePendingBackup = &WritePendingRunBackup;
   // The reference flow is a typed flow text like the others, read the same way (an empty text
   // is 0, not a type error).
   links.FlowTextToInternal = [](const std::string& text, Integer sort, Single area, Single volume,

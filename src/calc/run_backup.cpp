@@ -1,6 +1,8 @@
 #include "calc/run_backup.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,7 +18,9 @@
 #include "common/program_context.h"
 #include "runtime/date.h"
 #include "runtime/file_lookup.h"
+#include "runtime/file_io.h"
 #include "runtime/format.h"
+#include "runtime/memory_file.h"
 #include "model/run/balance_tables.h"
 #include "model/input/pv_input.h"
 #include "model/run/run_tables.h"
@@ -116,15 +120,40 @@ fs::path CopyIn(const fs::path& folder, int copy) {
   }
 }
 
-void WriteBackup(StorageState& st) {
+fs::path BackupFolder() {
+  const std::string& area = programBackup().BackupFileArea;
+  return area.empty() ? DefaultBackupFileArea() : ToNativePath(area);
+}
+
+// A backup formed before its run: the project's bytes as they stood then, and where and under
+// what names they go.
+struct FormedBackup {
+  MemoryFileBytes bytes;
+  fs::path folder;
+  std::string datedName;
+  CopyOrigin origin;
+};
+// Formed and not yet on disk: written once the run's figures are painted, or before anything
+// reads the copies.
+std::optional<FormedBackup> pending;
+
+FormedBackup FormBackup(StorageState& st) {
   const Date moment = runBackupLinks().Now ? runBackupLinks().Now() : Now();
   // Looked up once: the standard folder is found through the user's environment.
-  const fs::path folder = RunBackupFolder();
+  FormedBackup formed{{}, BackupFolder(), DatedBackupName(moment), {}};
+  formed.origin = CopyOrigin{formed.folder, appState().Ps_AktuelProjectFile, Pv().Pv_ChangeTime};
+  st.Pl_BackupSave = 1;
+  // Formed without a target of its own, so that a formatted note stays beside the project
+  // rather than moving into the backup folder.
+  formed.bytes = WrittenInMemory([](int fileNumber) { WriteProjectFields(fileNumber); });
+  return formed;
+}
+
+// Makes room for a new copy 1: copy 3 goes, 2 becomes 3 and 1 becomes 2.
+void RotateCopies(const fs::path& folder) {
   const fs::path latest = CopyIn(folder, 1);
   const fs::path second = CopyIn(folder, 2);
   const fs::path third = CopyIn(folder, 3);
-  const fs::path dated = folder / DatedBackupName(moment);
-
   fs::create_directories(folder);
   // Each origin follows its file, so that a rotation a failure cut short leaves none behind.
   copyOrigins[3].reset();
@@ -133,13 +162,17 @@ void WriteBackup(StorageState& st) {
   std::swap(copyOrigins[3], copyOrigins[2]);
   MoveIfThere(latest, second);
   std::swap(copyOrigins[2], copyOrigins[1]);
+}
 
-  st.Pl_BackupSave = 1;
+void WriteBackup(StorageState& st, const FormedBackup& formed) {
+  const fs::path& folder = formed.folder;
+  const fs::path latest = CopyIn(folder, 1);
+  const fs::path dated = folder / formed.datedName;
+
+  RotateCopies(folder);
   st.Ps_BackupFile = latest.string();
-  // Written without a target of its own, so that a formatted note stays beside the project
-  // rather than moving into the backup folder.
-  WriteSystemFile(st.Ps_BackupFile, [](int fileNumber) { WriteProjectFields(fileNumber); });
-  copyOrigins[1] = CopyOrigin{folder, appState().Ps_AktuelProjectFile, Pv().Pv_ChangeTime};
+  WriteSystemFile(st.Ps_BackupFile, [&formed](int fileNumber) { PutRawBytes(fileNumber, formed.bytes.Bytes()); });
+  copyOrigins[1] = formed.origin;
   ShowUndoMenu();
 
   if (FreeBytes(folder) > kDatedCopyFreeBytes) {
@@ -151,14 +184,16 @@ void WriteBackup(StorageState& st) {
 }  // namespace
 
 fs::path RunBackupFolder() {
-  const std::string& area = programBackup().BackupFileArea;
-  return area.empty() ? DefaultBackupFileArea() : ToNativePath(area);
+  // Whoever looks into the folder finds the backup of the last run there.
+  WritePendingRunBackup();
+  return BackupFolder();
 }
 
 fs::path RunBackupCopy(int copy) { return CopyIn(RunBackupFolder(), copy); }
 
 bool RunBackupIsOfTheOpenProject(int copy) {
   if (copy < 1 || copy > 3) return false;
+  WritePendingRunBackup();
   const std::optional<CopyOrigin>& origin = copyOrigins[static_cast<std::size_t>(copy)];
   return origin && origin->folder == RunBackupFolder() && FileThere(RunBackupCopy(copy)) &&
          origin->project == appState().Ps_AktuelProjectFile;
@@ -188,17 +223,43 @@ bool RunBackupHoldsTheProjectAsItIs(int copy) {
   return same;
 }
 
+std::function<bool()>& RunBackupWriteLater() {
+  static std::function<bool()> later;
+  return later;
+}
+
+void WritePendingRunBackup() {
+  if (!pending) return;
+  const FormedBackup formed = std::move(*pending);
+  pending.reset();
+  // A backup is a convenience: whatever stops it, the program goes on without a word.
+  try {
+    WriteBackup(storageState(), formed);
+  } catch (...) {
+  }
+}
+
 void BackupRun() {
   // A side run works on a copy: the open project's backups are not its to write.
   if (BackupsSuppressed() || InSideRun()) return;
+  // The copies rotate in the order of their runs.
+  WritePendingRunBackup();
   StorageState& st = storageState();
   st.Pl_BackupSave = 0;
-  // A backup is a convenience: whatever stops it, the run goes on without a word.
   try {
-    WriteBackup(st);
+    pending = FormBackup(st);
   } catch (...) {
+    pending.reset();
+    // Copy 1 stays the state before the newest run: without one, it moves on all the same.
+    try {
+      RotateCopies(BackupFolder());
+    } catch (...) {
+    }
   }
   st.Pl_BackupSave = 0;
+  if (!pending) return;
+  const std::function<bool()>& later = RunBackupWriteLater();
+  if (!later || !later()) WritePendingRunBackup();
 }
 
 void BackupAndRecalculate(const Variant& first, const Variant& second, bool show, Primärenergi*& heatSupply,

@@ -2,6 +2,7 @@
 // Backups of the inputs before a run that does not follow the previous one at once: a rotation
 // of three backup files and a dated copy in the backup folder.
 #include <filesystem>
+#include <functional>
 
 #include "runtime/types.h"
 #include "runtime/variant.h"
@@ -15,8 +16,15 @@ std::filesystem::path RunBackupFolder();
 // The rotating copy `copy` (1 the newest, 2, 3) in that folder.
 std::filesystem::path RunBackupCopy(int copy);
 
-// Writes the backup (nothing while backups are suppressed); any failure ends it silently.
+// Forms the backup of the project as it stands (nothing while backups are suppressed) and has it
+// written: later when RunBackupWriteLater takes it, else at once. Any failure ends it silently.
 void BackupRun();
+// Writes a backup formed and not yet written, if there is one; any failure ends it silently. The
+// copies' readers here call it first; whoever else reads the folder, and the program's end, too.
+void WritePendingRunBackup();
+// Set by the windows: asked after a backup was formed, true when it has WritePendingRunBackup
+// called once the events now waiting (the run's figures painted) are done.
+std::function<bool()>& RunBackupWriteLater();
 // True when copy `copy` was written in this session from the project now open (the same project
 // file, whatever was edited since): a copy of another project, or one an earlier session left,
 // holds nothing of it to go back to.

@@ -1,4 +1,5 @@
 #include "runtime/file_io.h"
+#include "runtime/memory_file.h"
 
 #include <algorithm>
 #include <array>
@@ -180,6 +181,8 @@ constexpr std::size_t kHeldStart = std::size_t{1} << 20;
 // Writes the held bytes where they belong; false when the file took them not all.
 bool FlushHeld(FileHandle& h) {
   if (h.heldLength == 0) return true;
+  // A file in memory alone has nowhere to put what it holds.
+  if (!h.fp) return false;
   h.needSeek = true;
   h.lastWasRead = false;
   const bool ok = std::fseek(h.fp, static_cast<long>(h.heldAt), SEEK_SET) == 0 &&
@@ -782,6 +785,31 @@ void HoldWritesInMemory(int fileNumber) {
   FileHandle& h = BinaryHandle(fileNumber);
   h.holdWrites = true;
   if (h.canWrite) heldWriter = {fileNumber, &h};
+}
+
+MemoryFileBytes WrittenInMemory(const std::function<void(int fileNumber)>& body) {
+  const int fileNumber = FreeFile();
+  auto& slot = Table().Slot(fileNumber);
+  slot = std::make_unique<FileHandle>();
+  FileHandle& h = *slot;
+  h.mode = OpenMode::Binary;
+  h.canWrite = true;
+  HoldWritesInMemory(fileNumber);
+  MemoryFileBytes bytes;
+  try {
+    body(fileNumber);
+    if (h.heldAt != 0 || h.size != static_cast<std::int64_t>(h.heldLength)) Raise(Err::DiskFull);
+    bytes.size = h.heldLength;
+    bytes.data = std::move(h.held);
+  } catch (...) {
+    h.heldLength = 0;
+    Close(fileNumber);
+    throw;
+  }
+  h.heldLength = 0;
+  h.heldCapacity = 0;
+  Close(fileNumber);
+  return bytes;
 }
 
 void PutRawBytes(int fileNumber, std::span<const std::uint8_t> bytes) {

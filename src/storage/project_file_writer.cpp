@@ -200,6 +200,7 @@ void WriteProjectFields(int fileNumber, const std::string& target) {
 }
 
 bool WriteProjectFile() {
+  if (const auto& write = storageLinks().WritePendingBackup) write();
   StorageState& st = storageState();
   const std::string target = st.Pl_BackupSave != 0    ? st.Ps_BackupFile
                              : st.Pv_SaveElsewhere == 1 ? st.Ps_SaveElsewhereFile

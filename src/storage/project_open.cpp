@@ -28,6 +28,7 @@
 #include "storage/project_copy.h"
 #include "storage/project_file_reader.h"
 #include "storage/project_save.h"
+#include "storage/storage_links.h"
 #include "storage/template_file.h"
 
 namespace qn7 {
@@ -206,6 +207,7 @@ class SavedStateKeeper {
 }  // namespace
 
 Integer OpenProjectFile(const std::string& Path, Integer Mode) {
+  if (const auto& write = storageLinks().WritePendingBackup) write();
   StorageState& st = storageState();
   if (!StartLoad()) return 1;
   const SavedStateKeeper keeper;

@@ -45,6 +45,9 @@ struct StorageLinks {
   // Closes the start window if it is still loaded (the batch-list commands do so first). While
   // empty nothing happens.
   std::function<void()> CloseStartForm;
+  // Writes the run's backup that waits to be written, before a project is opened over the open
+  // one or saved. While empty nothing happens.
+  std::function<void()> WritePendingBackup;
 };
 
 StorageLinks& storageLinks();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "common/app_state.h"
 #include "runtime/date.h"
 #include "runtime/file_io.h"
+#include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "model/input/bs_input.h"
 #include "model/input/bv_input.h"
@@ -224,6 +226,55 @@ TEST_F(RunBackupTest, TheMainWindowsUndoMenuIsShown) {
   forms.Open("Grunden").Add("MnuBackUp_1", "Menu").visible = false;
   BackupRun();
   EXPECT_TRUE(forms.Find("Grunden")->Visible("MnuBackUp_1"));
+}
+
+// The windows have the files written once the run's figures are painted: what the copy holds is
+// still the project as it stood at the backup, before the run changed anything, and whatever
+// reads the copies first finds it on disk.
+TEST_F(RunBackupTest, ABackupLeftForLaterHoldsTheProjectBeforeTheRunAndIsOnDiskForEachReader) {
+  int asked = 0;
+  RunBackupWriteLater() = [&asked] {
+    ++asked;
+    return true;
+  };
+  const StorageLinks saved = storageLinks();
+  storageLinks().WritePendingBackup = &WritePendingRunBackup;
+  struct Reader {
+    const char* name;
+    std::function<void()> read;
+  };
+  const std::vector<Reader> readers = {
+      {"the next run's backup", [] { BackupRun(); }},
+      {"the copy's path", [] { RunBackupCopy(2); }},
+      {"the folder", [] { RunBackupFolder(); }},
+      {"whose project a copy is", [] { RunBackupIsOfTheOpenProject(3); }},
+      {"whether a copy holds the project", [] { RunBackupHoldsTheProjectAsItIs(1); }},
+      {"a save", [] { WriteProjectFile(); }},
+      {"the program's end", [] { WritePendingRunBackup(); }},
+  };
+  for (std::size_t k = 0; k < readers.size(); ++k) {
+    SCOPED_TRACE(readers[k].name);
+    Bv().Bv_Totalyta = 100.0f + static_cast<Single>(k);
+    const std::string before = ProjectBytes();
+    now = now + TimeSerial(0, 0, 10);
+    const int askedBefore = asked;
+    BackupRun();
+    EXPECT_EQ(asked, askedBefore + 1);
+    EXPECT_FALSE(Holds(area / "QN7_BackUp.qn7", before)) << "written before the run";
+    // What the run would change.
+    Bv().Bv_Totalyta = 999.0f;
+    readers[k].read();
+    EXPECT_TRUE(Holds(area / "QN7_BackUp.qn7", before));
+    EXPECT_TRUE(fs::exists(area / ("QN7_" + Format(now, "yyyymmdd-hhnnss") + "&office.qnb")));
+    // Asked once more, nothing is written again (the next run's own backup first).
+    WritePendingRunBackup();
+    fs::remove(area / "QN7_BackUp.qn7");
+    WritePendingRunBackup();
+    EXPECT_FALSE(fs::exists(area / "QN7_BackUp.qn7"));
+  }
+  storageLinks() = saved;
+  RunBackupWriteLater() = nullptr;
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 TEST_F(RunBackupTest, RecalculationClearsTheCarriedTablesThenRunsWithTheSameArguments) {

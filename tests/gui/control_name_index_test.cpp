@@ -54,15 +54,18 @@ class GuiControlNameIndex : public ::testing::Test {
     inner = NamedControl(new QWidget(&window), "Inner");
     inner->setProperty("Form", true);
     NamedControl(new QLabel(inner), "Label1");
+    // A name beyond ASCII, found in any case as the case-insensitive comparison finds it.
+    NamedControl(new QLabel(&window), "Ändra_ÅR");
     unnamed = new QLabel(panelB);
   }
 
   // Every probe, through the index and through the walk; `step` names the change before it.
   void ExpectTheWalksAnswers(const std::string& step) {
     for (const char* name : {"Label1", "label1", "LABEL1", "Panel", "Text1", "text1", "cmdOK", "mnuFile", "MNUFILE",
-                             "Timer1", "Other", "Inner", "Absent", "qt_hidden"}) {
+                             "Timer1", "Other", "Inner", "Absent", "qt_hidden", "panel", "Ändra_ÅR", "ändra_år",
+                             "ÄNDRA_ÅR", "andra_ar"}) {
       for (const int index : {kNoIndex, 0, 1, 5}) {
-        const QString n = QString::fromLatin1(name);
+        const QString n = QString::fromUtf8(name);
         QObject* walked = WalkForControl(&window, n, index, &AcceptedAsFormAccessDoes);
         // Twice: the second answer comes from what the first one kept.
         EXPECT_EQ(FindControlByName(&window, n, index, &AcceptedAsFormAccessDoes), walked) << step << ": " << name << "(" << index << ")";

@@ -27,13 +27,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "app/menu_commands.h"
 #include "calc/activ_cool.h"
 #include "calc/diagram_pane.h"
+#include "calc/run_backup.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
@@ -52,6 +57,9 @@
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "runtime/date.h"
+#include "runtime/memory_file.h"
+#include "storage/project_file_writer.h"
+#include "support/file_bytes.h"
 #include "results/system_view_refresh.h"
 #include "results/window/result_window_links.h"
 #include "results/window/result_window_refresh.h"
@@ -76,6 +84,12 @@ std::vector<double> BuiltBars(QtChartControl* chart) {
       for (const QBarSet* set : barSeries->barSets())
         for (qsizetype i = 0; i < set->count(); ++i) bars.push_back(set->at(i));
   return bars;
+}
+
+double ProcessorMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // Ends a wait once a figure that differs from the ones before the OK and the chart's new bars are
@@ -119,11 +133,17 @@ class NewFigurePainted : public QObject {
     painted = Now();
     figuresFrame = frame_;
     atPainting = Figures(res_);
+    if (atFirstPainting) atFirstPainting();
     EndOnceBothPainted();
     return false;
   }
   double Now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
-  void StartClock() { clock_.start(); }
+  void StartClock() {
+    clock_.start();
+    processorAtPress_ = ProcessorMs();
+  }
+  // The process's processor time since the press, all its threads.
+  double ProcessorSincePress() const { return ProcessorMs() - processorAtPress_; }
   bool BothPainted() const { return painted >= 0 && barsPainted >= 0; }
   // The figures the edit changes: `after` holds them as the same edit left them before.
   void FiguresThatChange(const std::map<int, QString>& after) {
@@ -139,10 +159,16 @@ class NewFigurePainted : public QObject {
   // The frames the new figures and the new bars were painted in.
   int figuresFrame = -1, barsFrame = -1;
   std::map<int, QString> atPainting;
+  // Called as the first new figure is painted.
+  std::function<void()> atFirstPainting;
+  // The process's processor time from the press to both paintings, milliseconds.
+  double processorPainted = -1;
 
  private:
   void EndOnceBothPainted() {
-    if (BothPainted()) QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    if (!BothPainted()) return;
+    processorPainted = ProcessorMs() - processorAtPress_;
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   }
 
   QWidget* res_;
@@ -153,6 +179,7 @@ class NewFigurePainted : public QObject {
   std::set<int> changes_;
   QMetaObject::Connection connection_;
   QElapsedTimer clock_;
+  double processorAtPress_ = 0;
 };
 
 // What a window manager does for the test: a window it is asked to activate becomes active at the
@@ -190,6 +217,18 @@ class WindowManagerStandIn : public QObject {
   QEventLoop wait_;
 };
 
+// A user's click of the button: the press, after `atPress`, and the release, which clicks.
+void Click(QWidget* button, const std::function<void()>& atPress = {}) {
+  const QPointF centre = QRectF(button->rect()).center();
+  QMouseEvent press(QEvent::MouseButtonPress, centre, button->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, centre, button->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  if (atPress) atPress();
+  QApplication::sendEvent(button, &press);
+  QApplication::sendEvent(button, &release);
+}
+
 // Bar 1's year heating energy as its summary slot holds it, and as its memory row does.
 struct StoredHeat {
   Single summary;
@@ -209,6 +248,7 @@ class GuiFiguresAfterAnEdit : public test::ShippedOfficeWindowTest {
     InstallCalcShow();
   }
   void TearDown() override {
+    windowManager_.reset();
     if (Bygg_kon* w = Bygg_kon::Loaded()) delete w;
     delete ResultWindow();
     delete LoadedGrunden();
@@ -225,6 +265,23 @@ class GuiFiguresAfterAnEdit : public test::ShippedOfficeWindowTest {
     ShippedOfficeWindowTest::TearDown();
   }
 
+  // The main window as a user has it at an edit.
+  static Grunden* ShowMainWindow() {
+    // The client area of a main window of 1200 x 800 pixels, which the result window fills.
+    appState().MainClientWidth = 18000;
+    appState().MainClientHeight = 12000;
+    auto* main = new Grunden;
+    // Room for that client area beside the menus and the tool bar.
+    main->resize(1280, 960);
+    main->show();
+    // The choice in the welcome window was made long before the edit: it is no longer in front.
+    if (QWidget* welcome = WelcomeWindow()) {
+      auto* frame = qobject_cast<QMdiSubWindow*>(welcome->parentWidget());
+      delete (frame != nullptr ? static_cast<QWidget*>(frame) : welcome);
+    }
+    return main;
+  }
+
   // The window's refresh after a run, when the run started it.
   static void LetTheRefreshRun(QTimer* timer) {
     if (timer->isActive()) {
@@ -233,6 +290,21 @@ class GuiFiguresAfterAnEdit : public test::ShippedOfficeWindowTest {
     QApplication::processEvents();
   }
 
+  // The main window, active, and in it the result window with the first figures, after the
+  // refresh that follows its creation; its refresh timer, or nullptr without the window.
+  QTimer* ShowTheFirstFigures(QPointer<Res>& res) {
+    Grunden* main = ShowMainWindow();
+    windowManager_ = std::make_unique<WindowManagerStandIn>(main);
+    if (!windowManager_->Activate(main)) return nullptr;
+    res = LoadResultWindow();
+    if (res.isNull()) return nullptr;
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    auto* timer = res->findChild<QTimer*>(QStringLiteral("CalcTimer"));
+    if (timer != nullptr) LetTheRefreshRun(timer);
+    return timer;
+  }
+
+  std::unique_ptr<WindowManagerStandIn> windowManager_;
   const RunDriverLinks driver_ = runDriverLinks();
   const DiagramPaneSurfaces panes_ = diagramPaneSurfaces();
   const ResultWindowCommands commands_ = resultWindowCommands();
@@ -243,32 +315,12 @@ class GuiFiguresAfterAnEdit : public test::ShippedOfficeWindowTest {
 };
 
 TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
-  // The client area of a main window of 1200 x 800 pixels, which the result window fills.
-  appState().MainClientWidth = 18000;
-  appState().MainClientHeight = 12000;
-  auto* main = new Grunden;
-  // Room for that client area beside the menus and the tool bar.
-  main->resize(1280, 960);
-  main->show();
-  // The choice in the welcome window was made long before the edit: it is no longer in front.
-  if (QWidget* welcome = WelcomeWindow()) {
-    auto* frame = qobject_cast<QMdiSubWindow*>(welcome->parentWidget());
-    delete (frame != nullptr ? static_cast<QWidget*>(frame) : welcome);
-  }
-  WindowManagerStandIn windowManager(main);
-  ASSERT_TRUE(windowManager.Activate(main));
-  QPointer<Res> res = LoadResultWindow();
-  ASSERT_FALSE(res.isNull());
-  // The first figures, after the refresh that follows the window's creation.
-  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
-  auto* timer = res->findChild<QTimer*>(QStringLiteral("CalcTimer"));
+  QPointer<Res> res;
+  QTimer* timer = ShowTheFirstFigures(res);
   ASSERT_NE(timer, nullptr);
-  if (timer->isActive()) {
-    ASSERT_TRUE(test::WaitForSignal(timer, &QTimer::timeout));
-  }
-  QApplication::processEvents();
+  WindowManagerStandIn& windowManager = *windowManager_;
 
-  std::vector<double> toPainted, toBars, okHandler, toRefreshed;
+  std::vector<double> toPainted, toBars, okHandler, toRefreshed, processorToPainted, processorToEventsDone;
   // The figures each of the two U-values gives, known once each was set.
   std::map<int, QString> figuresOf[2];
   int oldFrames = 0;
@@ -290,14 +342,7 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
     if (edit >= 2) waiter.FiguresThatChange(figuresOf[edit % 2]);
     QTimer::singleShot(test::kHangGuardMs, &waiter.loop, &QEventLoop::quit);
     // The user's click: the press (the clock starts with it) and the release, which clicks.
-    const QPointF centre = QRectF(summary->OK->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, summary->OK->mapToGlobal(centre), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, summary->OK->mapToGlobal(centre), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    waiter.StartClock();
-    QApplication::sendEvent(summary->OK, &press);
-    QApplication::sendEvent(summary->OK, &release);
+    Click(summary->OK, [&waiter] { waiter.StartClock(); });
     const double handler = waiter.Now();
     if (!waiter.BothPainted()) waiter.loop.exec();
     ASSERT_GE(waiter.painted, 0) << "edit " << edit << ": the new figures were never painted";
@@ -307,6 +352,7 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
     EXPECT_EQ(Bv().Bv_Wall(0, 2), u);
     // The figures first painted are the run's: nothing changes them afterwards.
     QApplication::processEvents();
+    const double processorDone = waiter.ProcessorSincePress();
     EXPECT_NE(waiter.atPainting, before) << edit;
     EXPECT_EQ(waiter.atPainting, Figures(res)) << edit;
     figuresOf[edit % 2] = waiter.atPainting;
@@ -319,6 +365,8 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
     toRefreshed.push_back(waiter.refreshed);
     toPainted.push_back(waiter.painted);
     toBars.push_back(waiter.barsPainted);
+    processorToPainted.push_back(waiter.processorPainted);
+    processorToEventsDone.push_back(processorDone);
   }
   const auto median = [](std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -327,15 +375,73 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
   const auto over35 = std::count_if(toBars.begin(), toBars.end(), [](double ms) { return ms > 35.0; });
   std::printf("press of OK to the new figures painted: median %.1f ms (%.1f .. %.1f ms of %zu edits)\n"
               "  to the new bars painted: median %.1f ms (%.1f .. %.1f ms; %zu over 35 ms)\n"
-              "  the click itself (store, two runs) %.1f ms; the refresh done at %.1f ms\n",
+              "  the click itself (store, two runs) %.1f ms; the refresh done at %.1f ms\n"
+              "  processor time from the press to both painted: median %.1f ms; to the events after them done: %.1f ms\n",
               median(toPainted), *std::min_element(toPainted.begin(), toPainted.end()),
               *std::max_element(toPainted.begin(), toPainted.end()), toPainted.size(), median(toBars),
               *std::min_element(toBars.begin(), toBars.end()), *std::max_element(toBars.begin(), toBars.end()),
-              static_cast<std::size_t>(over35), median(okHandler), median(toRefreshed));
+              static_cast<std::size_t>(over35), median(okHandler), median(toRefreshed), median(processorToPainted),
+              median(processorToEventsDone));
   RecordProperty("ok_to_painted_ms", static_cast<int>(median(toPainted) + 0.5));
   RecordProperty("ok_to_bars_painted_ms", static_cast<int>(median(toBars) + 0.5));
   // Between the OK and the new figures the window paints none of the figures the edit changes.
   EXPECT_EQ(oldFrames, 0) << "paintings of a changed figure with its value from before the OK";
+  EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
+}
+
+// The backup of the edit: the project as the OK stored it, before the run, written once the new
+// figures are painted; left waiting, it is written when the result window closes.
+TEST_F(GuiFiguresAfterAnEdit, TheEditsBackupIsWrittenAfterItsFiguresArePaintedAndHoldsTheProjectBeforeTheRun) {
+  QPointer<Res> res;
+  QTimer* timer = ShowTheFirstFigures(res);
+  ASSERT_NE(timer, nullptr);
+  WindowManagerStandIn& windowManager = *windowManager_;
+  const std::filesystem::path latest = RunBackupCopy(1);
+  // The project as a save would write it when the OK's first run starts: what the OK stored, and
+  // nothing the run changes.
+  std::string edited;
+  const auto showRunCount = runDriverLinks().ShowRunCount;
+  runDriverLinks().ShowRunCount = [&edited, showRunCount](Integer runCount) {
+    if (!edited.empty()) return;
+    const MemoryFileBytes now = WrittenInMemory([](int fileNumber) { WriteProjectFields(fileNumber); });
+    edited.assign(reinterpret_cast<const char*>(now.data.get()), now.size);
+    if (showRunCount) showRunCount(runCount);
+  };
+
+  for (int edit = 0; edit < 2; ++edit) {
+    SCOPED_TRACE(edit);
+    ASSERT_TRUE(RunMenuCommand("MNUBuilding_kon"));
+    QPointer<Bygg_kon> summary = Bygg_kon::Loaded();
+    ASSERT_FALSE(summary.isNull());
+    ASSERT_TRUE(windowManager.Activate(summary));
+    QApplication::processEvents();
+    const Single u = edit == 0 ? 0.4f : 0.2f;
+    for (int d = 0; d <= 3; ++d) Work().Bvtt_Wall(d, 2) = u;
+    appState().Ps_InputTouched = true;
+    runTables().Ps_LastRunTime = Date(runTables().Ps_LastRunTime.Serial() - 10.0 / 86400.0);
+    const std::string before = test::ReadFile(latest);
+    edited.clear();
+    NewFigurePainted waiter(res, timer, Figures(res));
+    bool writtenAtPainting = true;
+    waiter.atFirstPainting = [&] { writtenAtPainting = test::ReadFile(latest) != before; };
+    QTimer::singleShot(test::kHangGuardMs, &waiter.loop, &QEventLoop::quit);
+    Click(summary->OK);
+    // The run is over and its backup formed: nothing of it is on disk yet.
+    EXPECT_EQ(test::ReadFile(latest), before);
+    EXPECT_FALSE(edited.empty()) << "no run";
+    EXPECT_NE(edited, before);
+    if (edit == 1) {
+      // The window closes with the backup still waiting.
+      delete res;
+      EXPECT_TRUE(test::ReadFile(latest) == edited) << "the waiting backup lost at the window's close";
+      break;
+    }
+    if (!waiter.BothPainted()) waiter.loop.exec();
+    ASSERT_GE(waiter.painted, 0) << "the new figures were never painted";
+    EXPECT_FALSE(writtenAtPainting) << "the backup was written before the new figures were painted";
+    QApplication::processEvents();
+    EXPECT_TRUE(test::ReadFile(latest) == edited) << "the backup does not hold the project as the run found it";
+  }
   EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
 }
 

@@ -12,6 +12,7 @@
 
 #include "runtime/date.h"
 #include "runtime/locale_signs.h"
+#include "runtime/memory_file.h"
 #include "runtime/runtime_error.h"
 #include "runtime/runtime_file_fixture.h"
 
@@ -218,6 +219,38 @@ TEST_F(RuntimeFileBinary, HeldWritesReachTheFileAtTheirPlacesAtCloseOrBeforeAGet
   EXPECT_EQ(c, 'C');
   Close(1);
   EXPECT_EQ(test::ReadFile(At("held.bin")), std::string("AxCYZ56789\0\0!", 13));
+}
+
+// A file in memory gives back what was written, a value put back over earlier ones among it; a
+// write past its end, which it has no file for, raises 61, a read 75 (it is for writing), and the
+// number is free again either way. The expected bytes are written out by hand.
+TEST_F(RuntimeFileBinary, AFileInMemoryGivesItsBytesAndRefusesWhatItCannotHold) {
+  const MemoryFileBytes bytes = WrittenInMemory([](int fn) {
+    Put(fn, Long{0x44434241});  // "ABCD"
+    Seek(fn, 2);
+    Put(fn, Byte{'x'});  // over "B"
+    Seek(fn, 5);
+    Put(fn, Integer{0x5a59});  // "YZ" at the end
+  });
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data.get()), bytes.size), "AxCDYZ");
+  EXPECT_EQ(ErrorNumberOf([] {
+              WrittenInMemory([](int fn) {
+                Put(fn, Byte{'a'});
+                Seek(fn, 9);
+                Put(fn, Byte{'b'});
+              });
+            }),
+            61);
+  EXPECT_EQ(ErrorNumberOf([] {
+              WrittenInMemory([](int fn) {
+                Put(fn, Integer{1});
+                Seek(fn, 1);
+                Byte b = 0;
+                Get(fn, b);
+              });
+            }),
+            75);
+  EXPECT_EQ(FreeFile(), 1);
 }
 
 // Values go to the file their number names now: two files holding their writes side by side,

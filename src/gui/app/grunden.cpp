@@ -21,6 +21,7 @@
 
 #include "app/fatal_error_end.h"
 #include "app/menu_commands.h"
+#include "calc/run_backup.h"
 #include "common/app_state.h"
 #include "common/program_end.h"
 #include "gui/common/form_ref.h"
@@ -294,7 +295,8 @@ void Grunden::AdoptResultWindow() {
   sub->show();
 }
 
-Grunden::~Grunden() = default;
+// While its menus are whole: writing a waiting backup shows the undo item among them.
+Grunden::~Grunden() { WritePendingRunBackup(); }
 
 bool Grunden::QuitingFace() const { return quitingFace_->isChecked(); }
 
@@ -625,9 +627,11 @@ void Grunden::closeEvent(QCloseEvent* event) {
   if (appState().RunModeValue == kModeWindowWaits) {
     UnloadStartForm();
     // The program ends as it stands; the running flag goes, as on any other end chosen by the user.
+    WritePendingRunBackup();
     programBackup().QuitSafe();
     End_Program_Execute();
   }
+  WritePendingRunBackup();
   programBackup().QuitSafe();
   if (QuitingFace()) RunMenuCommand("MNUEdit_exit");
   StorePlacement(true);

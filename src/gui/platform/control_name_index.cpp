@@ -18,6 +18,20 @@ namespace {
 // The key that every name the case-insensitive comparison calls equal shares: each code point
 // folded as that comparison folds it.
 QString FoldedName(const QString& name) {
+  // The designs' names are plain ASCII: folded as that comparison folds them, A-Z to a-z, without
+  // the round trip through code points, and shared as they are when they hold no capital.
+  bool ascii = true, capital = false;
+  for (const QChar ch : name) {
+    ascii = ascii && ch.unicode() < 0x80;
+    capital = capital || (ch >= u'A' && ch <= u'Z');
+  }
+  if (ascii) {
+    if (!capital) return name;
+    QString lower(name.size(), Qt::Uninitialized);
+    QChar* out = lower.data();
+    for (const QChar ch : name) *out++ = ch >= u'A' && ch <= u'Z' ? QChar(ch.unicode() + (u'a' - u'A')) : ch;
+    return lower;
+  }
   QString key;
   key.reserve(name.size());
   for (const char32_t c : name.toUcs4()) {

@@ -134,6 +134,8 @@ QtChartControl::~QtChartControl() = default;
 
 QChart* QtChartControl::chart() {
   EnsureBuilt();
+  // The caller may change what the layout rests on.
+  fitted_ = false;
   return view_->chart();
 }
 
@@ -161,6 +163,9 @@ void QtChartControl::Changed() {
 
 void QtChartControl::EnsureBuilt() const {
   if (dirty_) Build();
+  // Laid out once for a chart and a size: the rebuild queued after a frame that built the chart
+  // first would only lay it out again.
+  if (fitted_ && fittedSize_ == size()) return;
   FitChart(size());
 }
 
@@ -295,6 +300,8 @@ void StepCategoryNames(QChart* chart) {
 
 // A hidden window gets its resize events only when shown; the chart is laid out here instead.
 void QtChartControl::FitChart(const QSize& size) const {
+  fitted_ = true;
+  fittedSize_ = size;
   QChart* chart = view_->chart();
   QLegend* legend = chart->legend();
   // Each size starts from the legend's own font: a wider chart may have room for it again.
@@ -319,6 +326,7 @@ void QtChartControl::FitChart(const QSize& size) const {
 
 void QtChartControl::Build() const {
   dirty_ = false;
+  fitted_ = false;
   // A new chart each time: the old one's axes would leave their drawing in the scene until the
   // event loop deletes it, and a picture taken before then would show both.
   QChart* old = view_->chart();

@@ -119,6 +119,9 @@ class QtChartControl : public QWidget, public ChartControl {
   RecordingChart state_;
   QChartView* view_ = nullptr;
   mutable bool dirty_ = true;
+  // The size the chart was last laid out at, since it was built.
+  mutable bool fitted_ = false;
+  mutable QSize fittedSize_;
   bool rebuildPosted_ = false;
   // The window whose next frame builds the changed chart first, watched until that frame.
   QPointer<QWidget> frameWindow_;

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "calc/diagram_pane.h"
+#include "calc/run_backup.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "common/program_end.h"
@@ -122,12 +123,19 @@ Res::Res(QWidget* parent) : QWidget(parent), form_(std::make_unique<QtFormAccess
   Dispatch(this, -1);  // the window's load
 }
 
-Res::~Res() = default;
+// A backup still waiting reaches the disk with the window that was to write it.
+Res::~Res() { WritePendingRunBackup(); }
 
 namespace {
 // Posted by RefreshAfterRun: the refresh the calculation timer holds, now.
 const QEvent::Type kRefreshNow = static_cast<QEvent::Type>(QEvent::registerEventType());
+// Posted by WriteBackupAfterPaint.
+const QEvent::Type kWriteBackup = static_cast<QEvent::Type>(QEvent::registerEventType());
 }  // namespace
+
+void Res::WriteBackupAfterPaint() {
+  QCoreApplication::postEvent(this, new QEvent(kWriteBackup), Qt::LowEventPriority);
+}
 
 void Res::RefreshAfterRun() {
   auto* timer = findChild<QTimer*>(QStringLiteral("CalcTimer"));
@@ -142,6 +150,10 @@ void Res::RefreshAfterRun() {
 }
 
 bool Res::event(QEvent* event) {
+  if (event->type() == kWriteBackup) {
+    WritePendingRunBackup();
+    return true;
+  }
   if (event->type() != kRefreshNow) return QWidget::event(event);
   auto* timer = findChild<QTimer*>(QStringLiteral("CalcTimer"));
   if (timer == nullptr || !timer->isActive()) return true;
@@ -397,6 +409,14 @@ void InstallResultWindowLinks() {
              o->property("Index").toInt() == index;
     });
     return found != nullptr ? &static_cast<CanvasWidget*>(found)->canvas() : nullptr;
+  };
+  // The backup of the project before a run is formed then; its files wait until the run's new
+  // figures are on the screen.
+  RunBackupWriteLater() = [] {
+    auto* res = qobject_cast<Res*>(ResultWindow());
+    if (res == nullptr) return false;
+    res->WriteBackupAfterPaint();
+    return true;
   };
   runDriverLinks().SetCalcTimer = [](bool enabled) {
     if (QWidget* res = ResultWindow()) {

@@ -30,6 +30,9 @@ class Res : public QWidget {
   // the paintings the run's handler asked for and of the closed windows' deletion, and paints
   // the new figures at once.
   void RefreshAfterRun();
+  // The run's backup written once the events waiting now are done: after the refresh, its
+  // paintings and the closed windows' deletion.
+  void WriteBackupAfterPaint();
 
   Q_INVOKABLE void Form_Activate();
   Q_INVOKABLE void RenameMyForm();
