@@ -163,9 +163,9 @@ void QtChartControl::Changed() {
 
 void QtChartControl::EnsureBuilt() const {
   if (dirty_) Build();
-  // Laid out once for a chart and a size: the rebuild queued after a frame that built the chart
-  // first would only lay it out again.
-  if (fitted_ && fittedSize_ == size()) return;
+  // Laid out once for a chart, a size and a screen's resolution (its fonts' measures follow it):
+  // the rebuild queued after a frame that built the chart first would only lay it out again.
+  if (fitted_ && fittedSize_ == size() && fittedDpi_ == logicalDpiY()) return;
   FitChart(size());
 }
 
@@ -302,6 +302,7 @@ void StepCategoryNames(QChart* chart) {
 void QtChartControl::FitChart(const QSize& size) const {
   fitted_ = true;
   fittedSize_ = size;
+  fittedDpi_ = logicalDpiY();
   QChart* chart = view_->chart();
   QLegend* legend = chart->legend();
   // Each size starts from the legend's own font: a wider chart may have room for it again.

@@ -119,9 +119,10 @@ class QtChartControl : public QWidget, public ChartControl {
   RecordingChart state_;
   QChartView* view_ = nullptr;
   mutable bool dirty_ = true;
-  // The size the chart was last laid out at, since it was built.
+  // The size and resolution the chart was last laid out at, since it was built.
   mutable bool fitted_ = false;
   mutable QSize fittedSize_;
+  mutable int fittedDpi_ = 0;
   bool rebuildPosted_ = false;
   // The window whose next frame builds the changed chart first, watched until that frame.
   QPointer<QWidget> frameWindow_;
