@@ -20,7 +20,7 @@
 namespace qn7 {
 namespace {
 
-constexpr Long kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kYellow = 0x00FFFF;
+constexpr Long kTableRed = 0x0000FF, kTableGreen = 0x00FF00, kTableBlue = 0xFF0000, kTableYellow = 0x00FFFF;
 
 // A 2000 m² building whose radiators gave 25 W/m² by day, 20 by night (25 at most) and
 // 120 kWh/m² a year, and whose persons gave 4 W/m² and 30 kWh/m².
@@ -128,20 +128,20 @@ TEST_F(ResultsTablePrintTest, TheTableShowsTheWholeBuildingOrEachSquareMetre) {
 TEST_F(ResultsTablePrintTest, EachGroupLiesOnItsBandDrawnBeforeItsRows) {
   popt().ResPer_m2 = 1;
   PrintResultsTable(false);
-  ExpectBands(FilledBoxes(kRed), {{6.2, 8.85}, {16.35, 19}});
-  ExpectBands(FilledBoxes(kGreen), {{8.95, 12.6}, {19.1, 22.75}});
-  ExpectBands(FilledBoxes(kBlue), {{12.7, 14.85}, {22.85, 25}});
-  ExpectBands(FilledBoxes(kYellow), {{14.95, 15.8}, {25.1, 26}});
+  ExpectBands(FilledBoxes(kTableRed), {{6.2, 8.85}, {16.35, 19}});
+  ExpectBands(FilledBoxes(kTableGreen), {{8.95, 12.6}, {19.1, 22.75}});
+  ExpectBands(FilledBoxes(kTableBlue), {{12.7, 14.85}, {22.85, 25}});
+  ExpectBands(FilledBoxes(kTableYellow), {{14.95, 15.8}, {25.1, 26}});
   // The heating band before the radiators' row, the electricity band after it.
-  EXPECT_LT(IndexesOfBand(kRed)[0], IndexOfText("Radiatorer"));
-  EXPECT_GT(IndexesOfBand(kGreen)[0], IndexOfText("Radiatorer"));
+  EXPECT_LT(IndexesOfBand(kTableRed)[0], IndexOfText("Radiatorer"));
+  EXPECT_GT(IndexesOfBand(kTableGreen)[0], IndexOfText("Radiatorer"));
   // A narrower printable area ends the bands a millimetre inside the frame, whose right line
   // stands 0.05 cm inside the area: 18 - 0.05 - 0.1 = 17.85.
   printer_->KillDoc();
   popt().prints().Max_X = 18;
   PrintResultsTable(false);
-  ASSERT_EQ(FilledBoxes(kRed).size(), 2u);
-  EXPECT_NEAR(FilledBoxes(kRed)[0].right, 17.85, 1e-3);
+  ASSERT_EQ(FilledBoxes(kTableRed).size(), 2u);
+  EXPECT_NEAR(FilledBoxes(kTableRed)[0].right, 17.85, 1e-3);
 }
 
 TEST_F(ResultsTablePrintTest, ThePowerHeadingNotesAConfirmedDesignPower) {
@@ -186,7 +186,7 @@ TEST_F(ResultsTablePrintTest, TheResultPageShowsTheCalculationOrAStoredSetInTheC
     EXPECT_EQ(Label(17.5), std::vector<std::string>{"Personer"});
     EXPECT_EQ(Label(18.5), std::vector<std::string>{"Sol"});
   }
-  ExpectBands(FilledBoxes(kYellow), {{14.95, 16.2}, {25.6, 26.8}});
+  ExpectBands(FilledBoxes(kTableYellow), {{14.95, 16.2}, {25.6, 26.8}});
   // A set beyond the store is told, and the page keeps what was drawn.
   printer_->KillDoc();
   PrintResultPage(false, 0, 1, 26);

@@ -107,15 +107,15 @@ class VValIWhole : public test::CoherentOffice {
   VValIDialog dialog_{form_, host_};
 };
 
-using Texts = std::array<std::string, 6>;
+using SixTexts = std::array<std::string, 6>;
 using Temps = std::array<Single, 6>;
 
 TEST_F(VValIWhole, EditsOnBothUserDaysReachTheProjectAndTheNextOpeningShowsThem) {
   Open();
   // The opening's handlers ran before the stored texts were written: these stay.
-  EXPECT_EQ(Shown(), (Texts{"20", "18", "26", "28", "24", "25"}));
-  EXPECT_EQ(Remembered(1), (Texts{"20", "18", "26", "28", "24", "25"}));
-  EXPECT_EQ(Remembered(2), (Texts{"20", "18", "26", "28", "24", "25"}));
+  EXPECT_EQ(Shown(), (SixTexts{"20", "18", "26", "28", "24", "25"}));
+  EXPECT_EQ(Remembered(1), (SixTexts{"20", "18", "26", "28", "24", "25"}));
+  EXPECT_EQ(Remembered(2), (SixTexts{"20", "18", "26", "28", "24", "25"}));
   EXPECT_EQ(dialog_.iMemory_CoolOn[1], 1);
   EXPECT_EQ(dialog_.iMemory_CoolOn[2], 1);
   EXPECT_NE(form_.Value(ControlId("Setpoint_on", 0)), 0.0);
@@ -137,10 +137,10 @@ TEST_F(VValIWhole, EditsOnBothUserDaysReachTheProjectAndTheNextOpeningShowsThem)
 
   // The split on: user day 2 becomes user day 1 as shown.
   SplitWithTheMouse(true);
-  EXPECT_EQ(Remembered(2), (Texts{"21", "18", "27", "29", "24", "25"}));
+  EXPECT_EQ(Remembered(2), (SixTexts{"21", "18", "27", "29", "24", "25"}));
   Page(1);
   EXPECT_EQ(dialog_.WeekType, 2);
-  EXPECT_EQ(Shown(), (Texts{"21", "18", "27", "29", "24", "25"}));
+  EXPECT_EQ(Shown(), (SixTexts{"21", "18", "27", "29", "24", "25"}));
   // Page 2: another lowest temperature and an exhaust-air system, which has no cooling.
   Type(0, "19");
   PressType(4);
@@ -149,7 +149,7 @@ TEST_F(VValIWhole, EditsOnBothUserDaysReachTheProjectAndTheNextOpeningShowsThem)
   EXPECT_EQ(ClimateWork().Bvt_Systemval[2], 4);
   EXPECT_EQ(ClimateWork().Bvt_Systemval[1], 1);
   Page(0);
-  EXPECT_EQ(Shown(), (Texts{"21", "18", "27", "29", "24", "25"}));
+  EXPECT_EQ(Shown(), (SixTexts{"21", "18", "27", "29", "24", "25"}));
   EXPECT_NE(form_.Value(ControlId("SYSTEMVAL", 1)), 0.0);
   EXPECT_NE(form_.Value(ControlId("Setpoint_on", 0)), 0.0);
 
@@ -182,7 +182,7 @@ TEST_F(VValIWhole, EditsOnBothUserDaysReachTheProjectAndTheNextOpeningShowsThem)
   Open();
   EXPECT_EQ(form_.Value("workholi"), 1.0);
   EXPECT_EQ(form_.Text(ControlId("komcool", 0)), "12.5");  // kW again, as designed
-  EXPECT_EQ(Shown(), (Texts{"21", "18", "27", "29", "24", "25"}));
+  EXPECT_EQ(Shown(), (SixTexts{"21", "18", "27", "29", "24", "25"}));
   Page(1);
   EXPECT_EQ(Box(0), "19");
   EXPECT_EQ(Box(10), "18");

@@ -23,7 +23,7 @@
 namespace qn7 {
 namespace {
 
-constexpr double kTwipsPerCm = 1440 / 2.54;
+constexpr double kReportTwipsPerCm = 1440 / 2.54;
 
 struct PrintedPicture {
   double x, y, w, h;
@@ -52,7 +52,7 @@ class AnalysisReport : public test::StateTest {
   static std::vector<std::pair<std::string, double>> Texts(const CanvasPage& page) {
     std::vector<std::pair<std::string, double>> texts;
     for (const CanvasOp& op : page.ops) {
-      if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back({t->text, t->at.y / kTwipsPerCm});
+      if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back({t->text, t->at.y / kReportTwipsPerCm});
     }
     return texts;
   }

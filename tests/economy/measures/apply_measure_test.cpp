@@ -41,7 +41,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum Building : Integer { Office = 1, Dwelling = 2, School = 3 };
+enum MeasuredBuilding : Integer { Office = 1, Dwelling = 2, School = 3 };
 
 class ApplyMeasures : public test::StateTest {
  protected:

@@ -69,7 +69,7 @@ std::string LocalityFileBytes(const LocalityFileData& data) {
   return out;
 }
 
-std::string Bytes(std::initializer_list<int> values) {
+std::string PostBytes(std::initializer_list<int> values) {
   std::string s;
   for (int v : values) s.push_back(static_cast<char>(v));
   return s;
@@ -108,11 +108,11 @@ using LocalitiesFile = LocalityTest;
 
 TEST_F(LocalitiesFile, ReadsAHandMadeRecordWithKnownBytes) {
   // One county "Skåne Län", one locality "Åmål", one record; names lowered by the offset 32.
-  const std::string file = Bytes({1, 0, 9, 0}) + Bytes({'S' - 32, 'k' - 32, 0xE5 - 32, 'n' - 32, 'e' - 32, 0,
+  const std::string file = PostBytes({1, 0, 9, 0}) + PostBytes({'S' - 32, 'k' - 32, 0xE5 - 32, 'n' - 32, 'e' - 32, 0,
                                                         'L' - 32, 0xE4 - 32, 'n' - 32}) +
-                           Bytes({1, 0, 4, 0, 0xC5 - 32, 'm' - 32, 0xE5 - 32, 'l' - 32}) + Bytes({1, 0, 0, 0}) +
-                           Bytes({1, 0, 1, 0}) + FloatBytes(59.05f) + FloatBytes(12.7f) +
-                           Bytes({0xB6, 0x02, 0x01, 0x00});  // 66230
+                           PostBytes({1, 0, 4, 0, 0xC5 - 32, 'm' - 32, 0xE5 - 32, 'l' - 32}) + PostBytes({1, 0, 0, 0}) +
+                           PostBytes({1, 0, 1, 0}) + FloatBytes(59.05f) + FloatBytes(12.7f) +
+                           PostBytes({0xB6, 0x02, 0x01, 0x00});  // 66230
   WriteFile(folder_ / "hand.bin", file);
   PostNr_Class t(folder_.path().string(), "hand.bin");
   EXPECT_EQ(t.LanLength, 1);
@@ -164,17 +164,17 @@ TEST_F(LocalitiesFile, AFileThatCannotBeReadWholeLeavesTheTablesAsTheyWere) {
   PostNr_Class t(folder_.path().string(), "as.bin");
   ASSERT_EQ(t.Antal, 1);
 
-  std::string tooManyCounties = Bytes({26, 0});
-  for (int i = 0; i < 26; ++i) tooManyCounties += Bytes({1, 0, 'A' - 32});
-  tooManyCounties += Bytes({0, 0, 0, 0, 0, 0});
+  std::string tooManyCounties = PostBytes({26, 0});
+  for (int i = 0; i < 26; ++i) tooManyCounties += PostBytes({1, 0, 'A' - 32});
+  tooManyCounties += PostBytes({0, 0, 0, 0, 0, 0});
   const std::vector<std::pair<const char*, std::string>> bad = {
       {"26 counties", tooManyCounties},
-      {"2001 localities", Bytes({0, 0, 0xD1, 0x07})},
-      {"20001 records", Bytes({0, 0, 0, 0, 0x21, 0x4E, 0, 0})},
+      {"2001 localities", PostBytes({0, 0, 0xD1, 0x07})},
+      {"20001 records", PostBytes({0, 0, 0, 0, 0x21, 0x4E, 0, 0})},
       {"cut in a record", goodBytes.substr(0, goodBytes.size() - 1)},
       {"cut in a name", goodBytes.substr(0, 5)},
-      {"a code beyond 8 bits", Bytes({1, 0, 1, 0, 0xE0, 0, 0, 0, 0, 0, 0})},
-      {"negative count", Bytes({0xFF, 0xFF})},
+      {"a code beyond 8 bits", PostBytes({1, 0, 1, 0, 0xE0, 0, 0, 0, 0, 0, 0})},
+      {"negative count", PostBytes({0xFF, 0xFF})},
       {"empty file", ""},
   };
   for (const auto& [what, bytes] : bad) {
@@ -192,7 +192,7 @@ TEST_F(LocalitiesFile, AFileThatCannotBeReadWholeLeavesTheTablesAsTheyWere) {
   EXPECT_EQ(none.AskCount(), 287);
 
   // A file of empty counts is whole.
-  WriteFile(folder_ / "as.bin", Bytes({0, 0, 0, 0, 0, 0, 0, 0}));
+  WriteFile(folder_ / "as.bin", PostBytes({0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_TRUE(t.GetList());
   EXPECT_EQ(t.Antal, 0);
 }

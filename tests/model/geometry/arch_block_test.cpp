@@ -31,7 +31,7 @@ std::string ResultRecordBytes(const ScratchFolder& folder, GraphResultClass& rec
 }
 
 // The value sections of a new document, from "UserRights" to the end tag.
-Bytes& NewDocumentValueSections(Bytes& b) {
+ArchBytes& NewDocumentValueSections(ArchBytes& b) {
   b.TagI32("UserRights", 1).TagI32("Classic", 0).TagI32("ClimateRights", 1).TagI32("LockMall", 0);
   for (const char* tag : {"HvacTypeRights", "HvacTempMaxRights", "HvacTempMinRights", "HvacTempSetRights",
                           "HvacTempF1Rights", "HvacTempF2Rights", "GraphicRights"}) {
@@ -47,12 +47,12 @@ Bytes& NewDocumentValueSections(Bytes& b) {
 }
 
 // A hand-made construction record (tagged items in an order of its own).
-Bytes& ConstructRecord(Bytes& b, std::string_view number, std::string_view name, float uval) {
+ArchBytes& ConstructRecord(ArchBytes& b, std::string_view number, std::string_view name, float uval) {
   b.Text(number).Text("ConstructData").I16(40);
   return b.TagF32("UVal", uval).TagText("Name", name).TagI16("MenuType", 1).TagI16("LeakageRef", 0).Text("CDEnd");
 }
 
-Bytes& BodyRecord(Bytes& b, std::string_view name, float xo, float xl) {
+ArchBytes& BodyRecord(ArchBytes& b, std::string_view name, float xo, float xl) {
   b.Text("1").Text("Cube filer 1").I16(500);
   b.TagText("Name", name).TagF32("XL", xl).TagF32("Xo", xo);
   return b.Text("BPEnd1");
@@ -64,7 +64,7 @@ TEST_F(ArchBlockWrite, NewDocumentGivesKnownBytesAndReadsBackEmpty) {
   GraphResultClass freshResult;
   const std::string resultBytes = ResultRecordBytes(folder_, freshResult);
 
-  Bytes expected;
+  ArchBytes expected;
   expected.Text("A1").Text("").I32(0).I16(250).I16(0).Text("").Raw(EmptyPasswordBytes()).Text("").Text("").Text("");
   expected.Text("Multi-Steps,Description").I16(0).I16(11);
   for (int i = 0; i < 12; ++i) expected.Text("");
@@ -107,7 +107,7 @@ TEST_F(ArchBlockWrite, AHoleInAListIsRefusedBeforeAnyByteIsWritten) {
 using ArchBlockRead = ArchTest;
 
 TEST_F(ArchBlockRead, SectionsInAnyOrderUnknownTagsAndDataBehindTheBlock) {
-  Bytes b;
+  ArchBytes b;
   b.Header("A1", EmptyPasswordBytes());
   b.TagF32("Lot_Width", 55.5f);
   b.Text("Multi-Steps,Description").I16(3).I16(4).Text("tre").Text("fyra");
@@ -169,14 +169,14 @@ TEST_F(ArchBlockRead, SectionsInAnyOrderUnknownTagsAndDataBehindTheBlock) {
 
   // Written again, the combination values go out as they came in, behind the sub-texts.
   const std::string written = WriteBlockBytes(doc);
-  Bytes tail;
+  ArchBytes tail;
   tail.TagText("SubDescript", "").Text("Multi-Steps,CombiData").I16(1).I16(2).I16(11).I16(22).Text("EndQN7ArchFile");
   ASSERT_GE(written.size(), tail.size());
   EXPECT_EQ(written.substr(written.size() - tail.size()), tail.str());
 }
 
 TEST_F(ArchBlockRead, ABlockThatEndsWithTheFileBetweenSectionsIsRead) {
-  Bytes b;
+  ArchBytes b;
   b.Header("A1", EmptyPasswordBytes());
   b.TagF32("Lot_GridDraw", 0.5f);
   b.Text("CubeList").I16(1);
@@ -196,7 +196,7 @@ TEST_F(ArchBlockRead, ABlockThatEndsWithTheFileBetweenSectionsIsRead) {
 }
 
 TEST_F(ArchBlockRead, MoreTagsThanTheBoundStopTheReading) {
-  Bytes b;
+  ArchBytes b;
   b.Header("A1", EmptyPasswordBytes(), /*sectionLimit=*/-99);  // bound 1: two tags at most
   b.TagF32("Lot_Width", 1.0f).TagF32("Lot_Length", 2.0f).TagF32("Lot_Grid", 3.0f).Text("EndQN7ArchFile");
   QN7ArchFile& doc = Doc();
@@ -212,7 +212,7 @@ TEST_F(ArchBlockRead, AnotherIdentityIsReportedAndTheDocumentStays) {
   doc.CubeNr = 2;
   doc.Cube(1).Name = "A";
   doc.Cube(2).Name = "B";
-  Bytes b;
+  ArchBytes b;
   b.Header("A2", EmptyPasswordBytes());
   b.Text("EndQN7ArchFile");
   EXPECT_EQ(ReadBlockBytes(doc, b.str()), 1);
@@ -243,43 +243,43 @@ TEST_F(ArchBlockRead, ADamagedSectionFailsAndLeavesDocumentAndResultsAsTheyWere)
 
   const std::vector<DamageCase> cases = {
       {"description index beyond 11",
-       Bytes().Text("Multi-Steps,Description").I16(11).I16(12).Text("a").Text("b").str(), 9},
-      {"list longer than the list", Bytes().Text("CubeList").I16(1000).str(), 9},
+       ArchBytes().Text("Multi-Steps,Description").I16(11).I16(12).Text("a").Text("b").str(), 9},
+      {"list longer than the list", ArchBytes().Text("CubeList").I16(1000).str(), 9},
       // A count below 0 was taken, and the writer then refused every save of the project.
-      {"cube list of fewer than no records", Bytes().Text("CubeList").I16(-16384).str(), 9},
-      {"leakage list of fewer than no records", Bytes().Text("LeakageList").I16(-1).str(), 9},
-      {"combination position 0", Bytes().Text("Multi-Steps,CombiData").I16(0).I16(1).I16(5).str(), 9},
+      {"cube list of fewer than no records", ArchBytes().Text("CubeList").I16(-16384).str(), 9},
+      {"leakage list of fewer than no records", ArchBytes().Text("LeakageList").I16(-1).str(), 9},
+      {"combination position 0", ArchBytes().Text("Multi-Steps,CombiData").I16(0).I16(1).I16(5).str(), 9},
       {"record number that is no number", [] {
-         Bytes b;
+         ArchBytes b;
          b.Text("ConstructList").I16(1);
          return ConstructRecord(b, "x7", "n", 1.0f).str();
        }(), 13},
-      {"value cut by the end of the file", Bytes().Text("Lot_Length").Raw(std::string("\x01\x02", 2)).str(), 62},
+      {"value cut by the end of the file", ArchBytes().Text("Lot_Length").Raw(std::string("\x01\x02", 2)).str(), 62},
       {"tag cut by the end of the file", std::string("Lot_Len"), 62},
       // Each record's reader refuses a tag it does not know rather than run on with a box, and the
       // block refuses a text where a tag stands that is no tag at all.
       {"construction with a tag it does not know", [] {
-         Bytes b;
+         ArchBytes b;
          b.Text("ConstructList").I16(1).Text("1").Text("ConstructData").I16(40).Text("Okänd").TagF32("UVal", 1.0f);
          return b.Text("CDEnd").str();
        }(), 380},
       {"leakage record with a tag it does not know", [] {
-         Bytes b;
+         ArchBytes b;
          b.Text("LeakageList").I16(1).Text("1").Text("ConstructData").I16(40).Text("Data3").Text("LDEnd");
          return b.str();
        }(), 380},
       {"body with a tag it does not know",
-       Bytes().Text("CubeList").I16(1).Text("1").Text("Cube filer 1").I16(500).Text("Colour").Text("BPEnd1").str(), 380},
+       ArchBytes().Text("CubeList").I16(1).Text("1").Text("Cube filer 1").I16(500).Text("Colour").Text("BPEnd1").str(), 380},
       {"facade data with a tag it does not know", [] {
-         Bytes b;
+         ArchBytes b;
          b.Text("FasadeDataList").I16(1).Text("1").Text("FasadeData").I16(778).Text("Colour").Text("FDEnd");
          return b.str();
        }(), 380},
-      {"block tag inverted", Bytes().Raw(InvertedTag("Lot_Length")).F32(5.0f).str(), 380},
+      {"block tag inverted", ArchBytes().Raw(InvertedTag("Lot_Length")).F32(5.0f).str(), 380},
       {"revised-results tag inverted",
-       Bytes().Text("Verification").Raw(InvertedTag("WallArea")).F32(5.0f).Text("GPCverEnd").str(), 380},
+       ArchBytes().Text("Verification").Raw(InvertedTag("WallArea")).F32(5.0f).Text("GPCverEnd").str(), 380},
       {"list cut inside a record", [] {
-         Bytes b;
+         ArchBytes b;
          b.Text("LeakageList").I16(2).Text("1").Text("ConstructData").I16(40).TagF32("Data1", 1.0f).Text("LDEnd");
          return b.str();
        }(), 62},
@@ -296,7 +296,7 @@ TEST_F(ArchBlockRead, ADamagedSectionFailsAndLeavesDocumentAndResultsAsTheyWere)
     auto heldResult = std::make_shared<GraphResultClass>();
     Graph_Menu().Rev = heldResult;
 
-    Bytes b;
+    ArchBytes b;
     b.Header("A1", EmptyPasswordBytes()).Text("Verification").Raw(storedResult).TagF32("Lot_Width", 1.0f);
     b.Raw(c.section);
     try {
@@ -319,7 +319,7 @@ TEST_F(ArchBlockRead, ADamagedSectionFailsAndLeavesDocumentAndResultsAsTheyWere)
 TEST_F(ArchBlockRead, VerificationReplacesTheEditorsResultsOnlyWhenTheBlockIsGood) {
   GraphResultClass stored;
   stored.WallArea = 321.0f;
-  Bytes b;
+  ArchBytes b;
   b.Header("A1", EmptyPasswordBytes()).Text("Verification").Raw(ResultRecordBytes(folder_, stored));
   b.Text("EndQN7ArchFile");
   EXPECT_EQ(ReadBlockBytes(Doc(), b.str()), 0);
@@ -365,7 +365,7 @@ TEST_F(ArchBlockRead, OlderDateTextsAreTakenAndAnUnknownOneKeepsTheDate) {
     SCOPED_TRACE(c.text);
     QN7ArchFile doc;
     doc.SubDate = DateSerial(1950, 1, 1);
-    Bytes b;
+    ArchBytes b;
     b.Header("A1", EmptyPasswordBytes()).TagText("SubDate", c.text).Text("EndQN7ArchFile");
     EXPECT_EQ(ReadBlockBytes(doc, b.str()), 0);
     EXPECT_EQ(Year(doc.SubDate), c.year);
@@ -389,8 +389,8 @@ std::string StoredPasswordBytes(std::string_view cp1252) {
 }
 
 // Where a written block holds its password: behind identity, template name, kundnr, section
-// limit, edit rights and owner as a file read with Bytes::Header leaves them.
-std::size_t PasswordOffset() { return Bytes().Text("A1").Text("Mall").I32(42).I16(250).I16(0).Text("Ägare").size(); }
+// limit, edit rights and owner as a file read with ArchBytes::Header leaves them.
+std::size_t PasswordOffset() { return ArchBytes().Text("A1").Text("Mall").I32(42).I16(250).I16(0).Text("Ägare").size(); }
 
 TEST_F(ArchBlockPassword, AStoredPasswordIsReadAndWrittenBackInTheFixedScrambling) {
   // "abc" by hand: fill 0x7F - 7 = 0x78 everywhere but the three places that take a, b and c.
@@ -400,7 +400,7 @@ TEST_F(ArchBlockPassword, AStoredPasswordIsReadAndWrittenBackInTheFixedScramblin
   expected[11] = '\x5B';  // "b" - 7
   ASSERT_EQ(StoredPasswordBytes("abc"), expected);
 
-  Bytes b;
+  ArchBytes b;
   b.Header("A1", expected).Text("EndQN7ArchFile");
   QN7ArchFile& doc = Doc();
   ASSERT_EQ(ReadBlockBytes(doc, b.str()), 0);
@@ -427,7 +427,7 @@ TEST_F(ArchBlockPassword, PasswordsOfUpTo22CharactersSurviveAReadAndAWrite) {
     SCOPED_TRACE(c.text);
     ResetAll();
     const std::string stored = StoredPasswordBytes(c.cp1252);
-    Bytes b;
+    ArchBytes b;
     b.Header("A1", stored).Text("EndQN7ArchFile");
     ASSERT_EQ(ReadBlockBytes(Doc(), b.str()), 0);
     EXPECT_EQ(Doc().Password(), c.text);
@@ -526,7 +526,7 @@ void BuildMultiBodyDocument(QN7ArchFile& doc) {
 }
 
 TEST_F(ArchBlockDrawing, AMultiBodyDrawingRoundTripsByteForByte) {
-  Bytes held;
+  ArchBytes held;
   held.Header("A1", StoredPasswordBytes("Hemligt123")).Text("EndQN7ArchFile");
   ASSERT_EQ(ReadBlockBytes(Doc(), held.str()), 0);
   // The read leaves fresh unnumbered records at the first places; the drawing brings its own.

@@ -65,41 +65,41 @@ inline std::string FirstDifference(const std::string& a, const std::string& b) {
 }
 
 // Hand-made stored bytes: coded texts, little-endian numbers.
-class Bytes {
+class ArchBytes {
  public:
-  Bytes& Text(std::string_view text) {
+  ArchBytes& Text(std::string_view text) {
     bytes_ += EncodeCodedString(text);
     return *this;
   }
-  Bytes& I16(int v) {
+  ArchBytes& I16(int v) {
     const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(v));
     bytes_.push_back(static_cast<char>(u & 0xFF));
     bytes_.push_back(static_cast<char>(u >> 8));
     return *this;
   }
-  Bytes& I32(long v) {
+  ArchBytes& I32(long v) {
     const auto u = static_cast<std::uint32_t>(static_cast<std::int32_t>(v));
     for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
     return *this;
   }
-  Bytes& F32(float v) {
+  ArchBytes& F32(float v) {
     std::uint32_t u = 0;
     std::memcpy(&u, &v, 4);
     for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
     return *this;
   }
-  Bytes& Raw(std::string_view raw) {
+  ArchBytes& Raw(std::string_view raw) {
     bytes_ += raw;
     return *this;
   }
   // Tagged values.
-  Bytes& TagI16(std::string_view tag, int v) { return Text(tag).I16(v); }
-  Bytes& TagI32(std::string_view tag, long v) { return Text(tag).I32(v); }
-  Bytes& TagF32(std::string_view tag, float v) { return Text(tag).F32(v); }
-  Bytes& TagText(std::string_view tag, std::string_view v) { return Text(tag).Text(v); }
+  ArchBytes& TagI16(std::string_view tag, int v) { return Text(tag).I16(v); }
+  ArchBytes& TagI32(std::string_view tag, long v) { return Text(tag).I32(v); }
+  ArchBytes& TagF32(std::string_view tag, float v) { return Text(tag).F32(v); }
+  ArchBytes& TagText(std::string_view tag, std::string_view v) { return Text(tag).Text(v); }
   // A block header: identity, template name, kundnr, section limit, edit rights, owner, the 22
   // password bytes (as given) and the three further owners.
-  Bytes& Header(std::string_view identity, std::string_view passwordBytes, int sectionLimit = 250) {
+  ArchBytes& Header(std::string_view identity, std::string_view passwordBytes, int sectionLimit = 250) {
     Text(identity).Text("Mall").I32(42).I16(sectionLimit).I16(0).Text("Ägare");
     std::string pw(passwordBytes);
     pw.resize(22, '\x78');

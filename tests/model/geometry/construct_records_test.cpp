@@ -141,7 +141,7 @@ TEST_F(ConstructRecords, StoredRecordHasTheKnownLayout) {
   c.Name = "V";
   const auto path = folder_ / "c.bin";
   WithBinaryFile(path, [&](int fn) { c.FileWork(fn, "save"); });
-  Bytes expected;
+  ArchBytes expected;
   expected.Text("3").Text("ConstructData").I16(40).TagText("Name", "V").TagI16("LeakageRef", 0);
   expected.TagF32("GlasPart", 0.0f).TagF32("SolarFactor", 0.67f).TagI16("InternalShades", 0);
   expected.TagF32("solarParDir1", 1.0f).TagF32("solarParDir2", 0.0f).TagF32("solarParDiff1", 1.0f);
@@ -152,7 +152,7 @@ TEST_F(ConstructRecords, StoredRecordHasTheKnownLayout) {
 }
 
 TEST_F(ConstructRecords, ARecordCutBeforeItsEndKeepsTheDefaultsOfTheRest) {
-  Bytes b;
+  ArchBytes b;
   b.Text("5").Text("ConstructData").I16(40).TagF32("UVal", 0.25f).TagText("Name", "Kort");
   const auto path = folder_ / "c.bin";
   WriteFile(path, b.str());
@@ -168,7 +168,7 @@ TEST_F(ConstructRecords, ARecordCutBeforeItsEndKeepsTheDefaultsOfTheRest) {
 // A tag the record does not know is damage: the read raises, so that the file it stands in is
 // refused, rather than run on with a box.
 TEST_F(ConstructRecords, AnUnknownTagRaises) {
-  Bytes b;
+  ArchBytes b;
   b.Text("5").Text("ConstructData").I16(40).Text("Okänd").TagF32("UVal", 0.25f).Text("CDEnd");
   const auto path = folder_ / "c.bin";
   WriteFile(path, b.str());

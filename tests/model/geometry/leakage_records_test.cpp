@@ -77,7 +77,7 @@ TEST_F(LeakageRecords, StoredRecordHasTheKnownLayoutAndReadsBack) {
   r.Data2 = 0.07f;
   const auto path = folder_ / "l.bin";
   WithBinaryFile(path, [&](int fn) { r.FileWork(fn, "Save"); });
-  Bytes expected;
+  ArchBytes expected;
   expected.Text("4").Text("ConstructData").I16(40).TagText("Name", "Tät stomme").TagF32("Data1", 0.05f);
   expected.TagF32("Data2", 0.07f).Text("LDEnd");
   EXPECT_EQ(ReadFile(path), expected.str());
@@ -94,7 +94,7 @@ TEST_F(LeakageRecords, StoredRecordHasTheKnownLayoutAndReadsBack) {
 // A tag the record does not know is damage: the read raises, so that the file it stands in is
 // refused, rather than run on with a box.
 TEST_F(LeakageRecords, AnUnknownTagRaises) {
-  Bytes b;
+  ArchBytes b;
   b.Text("1").Text("ConstructData").I16(40).Text("Data3").TagF32("Data1", 0.3f).Text("LDEnd");
   const auto path = folder_ / "l.bin";
   WriteFile(path, b.str());

@@ -15,7 +15,7 @@
 namespace qn7 {
 namespace {
 
-const Long kGrey = MakeColour(223, 223, 223);
+const Long kLineGrey = MakeColour(223, 223, 223);
 const Long kBlue = MakeColour(0, 0, 255);
 
 class FluidPowerDiagram : public test::StateTest {
@@ -38,7 +38,7 @@ class FluidPowerDiagram : public test::StateTest {
     std::vector<double> xs;
     for (const CanvasOp& op : canvas_.Ops()) {
       const auto* line = std::get_if<LineOp>(&op);
-      if (line && line->pen.colour == kGrey && line->from.x == line->to.x) xs.push_back(canvas_.FromTwipsX(line->from.x));
+      if (line && line->pen.colour == kLineGrey && line->from.x == line->to.x) xs.push_back(canvas_.FromTwipsX(line->from.x));
     }
     return xs;
   }

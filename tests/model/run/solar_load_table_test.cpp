@@ -19,7 +19,7 @@ constexpr int kDirect = 1, kDiffuse = 2;
 constexpr int kSouth = 1, kEast = 2, kWest = 3, kNorth = 4, kHorizontal = 5;
 constexpr int kSummer = 1, kWinter = 2;
 
-using Row = std::array<int, 10>;
+using SolarRow = std::array<int, 10>;
 
 class SolarLoad : public ::testing::Test {
  protected:
@@ -30,14 +30,14 @@ class SolarLoad : public ::testing::Test {
   }
   void TearDown() override { ResetAllState(); }
 
-  Row RowOf(int kind, int direction, int season, int storageClass) const {
-    Row r{};
+  SolarRow RowOf(int kind, int direction, int season, int storageClass) const {
+    SolarRow r{};
     for (int b = 0; b < 10; ++b) r[b] = table_->at(kind, direction, season, storageClass, b);
     return r;
   }
   // The first latitude band from which the row stays at 100, or -1.
   int FullFrom(int kind, int direction, int season, int storageClass) const {
-    const Row r = RowOf(kind, direction, season, storageClass);
+    const SolarRow r = RowOf(kind, direction, season, storageClass);
     int from = -1;
     for (int b = 9; b >= 0 && r[b] == 100; --b) from = b;
     return from;
@@ -49,7 +49,7 @@ class SolarLoad : public ::testing::Test {
 TEST_F(SolarLoad, TellingRowsHoldTheirValues) {
   struct Case {
     int kind, direction, season, storageClass;
-    Row values;
+    SolarRow values;
   };
   const Case cases[] = {
       {kDirect, kSouth, kSummer, 0, {97, 97, 97, 97, 96, 96, 95, 95, 94, 93}},
@@ -86,7 +86,7 @@ TEST_F(SolarLoad, BuiltInRowsKeepTheirStatedProperties) {
   for (int d = kSouth; d <= kHorizontal; ++d) {
     for (int s = 1; s <= 2; ++s) {
       for (int c = 0; c <= 3; ++c) {
-        const Row direct = RowOf(kDirect, d, s, c), diffuse = RowOf(kDiffuse, d, s, c);
+        const SolarRow direct = RowOf(kDirect, d, s, c), diffuse = RowOf(kDiffuse, d, s, c);
         const std::string where = std::to_string(d) + "/" + std::to_string(s) + "/" + std::to_string(c);
         for (int b = 0; b < 10; ++b) {
           EXPECT_GE(direct[b], 0) << where;

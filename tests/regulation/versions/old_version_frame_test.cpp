@@ -25,7 +25,7 @@
 namespace qn7 {
 namespace {
 
-constexpr std::int32_t kRed = 0x0000FF, kGreen = 0x008000, kBlack = 0;
+constexpr std::int32_t kFrameRed = 0x0000FF, kFrameGreen = 0x008000, kFrameBlack = 0;
 
 std::unique_ptr<BBRVersionData> CreateOldVersion(Integer version) {
   switch (version) {
@@ -103,7 +103,7 @@ TEST_F(OldVersionFrame, FillsTheRowsNamesAndMarksAndEqualityPasses) {
   EXPECT_EQ(Caption("BBR_Demand", 2), "0.400");
   EXPECT_EQ(Caption("BBR_Simulated", 2), "0.400");
   for (int row = 0; row <= 2; ++row) {
-    EXPECT_EQ(ValueColour(row), kGreen) << row;
+    EXPECT_EQ(ValueColour(row), kFrameGreen) << row;
     EXPECT_EQ(res.BackColor(ControlId("BBR_Demand", row)), 0xC0FFC0) << row;
   }
   EXPECT_EQ(res.BackColor("BBR_Frame"), 0x80FF80);
@@ -119,9 +119,9 @@ TEST_F(OldVersionFrame, OneFailedRowTurnsTheWholeFrameRed) {
   Fill();
   EXPECT_FALSE(res.Visible("BBR_ElCheck"));
   EXPECT_TRUE(res.Visible("BBR_StorCheck"));
-  EXPECT_EQ(ValueColour(0), kGreen);
-  EXPECT_EQ(ValueColour(1), kRed);
-  EXPECT_EQ(ValueColour(2), kGreen);
+  EXPECT_EQ(ValueColour(0), kFrameGreen);
+  EXPECT_EQ(ValueColour(1), kFrameRed);
+  EXPECT_EQ(ValueColour(2), kFrameGreen);
   EXPECT_EQ(res.BackColor("BBR_Frame"), 0xB0B0FF);
   EXPECT_EQ(res.BackColor("BBR_StorCheck"), 0xB0B0FF);
   EXPECT_EQ(res.BackColor("BBR_ElCheck"), 0xB0B0FF);
@@ -137,8 +137,8 @@ TEST_F(OldVersionFrame, NoRequirementIsTextInVersion16AndANumberInVersion22) {
   Fill();
   EXPECT_EQ(Caption("BBR_Demand", 0), "9999.0");
   EXPECT_EQ(Caption("BBR_Demand", 1), "9999.0");
-  EXPECT_EQ(ValueColour(0), kGreen);
-  EXPECT_EQ(ValueColour(1), kGreen);
+  EXPECT_EQ(ValueColour(0), kFrameGreen);
+  EXPECT_EQ(ValueColour(1), kFrameGreen);
   EXPECT_EQ(res.BackColor("BBR_Frame"), 0x80FF80);
 
   Use(16);
@@ -150,8 +150,8 @@ TEST_F(OldVersionFrame, NoRequirementIsTextInVersion16AndANumberInVersion22) {
   EXPECT_EQ(Caption("BBR_Version"), "SVERIGE BBR 16(2010)");
   EXPECT_EQ(Caption("BBR_Byggnad"), "Bostad");
   EXPECT_EQ(Caption("BBR_ZON"), "I");
-  EXPECT_EQ(ValueColour(0), kGreen);
-  EXPECT_EQ(ValueColour(1), kGreen);
+  EXPECT_EQ(ValueColour(0), kFrameGreen);
+  EXPECT_EQ(ValueColour(1), kFrameGreen);
   // The building's power is shown even without a requirement, never a value left from before.
   MyPrimEnergy()->MaxPower_Electric.at(0) = 4.0f;
   Fill();
@@ -162,13 +162,13 @@ TEST_F(OldVersionFrame, ACaseTheTablesLackGetsNoVerdict) {
   check().SpecifikEnergi_Max = -2105.0f;
   Fill();
   EXPECT_EQ(Caption("BBR_Demand", 0), "-2105.0");
-  EXPECT_EQ(ValueColour(0), kBlack);
+  EXPECT_EQ(ValueColour(0), kFrameBlack);
   EXPECT_EQ(res.BackColor("BBR_Frame"), 0x80FF80);
 
   MyPrimEnergy()->MaxPower_Electric.at(0) = 0.0f;
   res::BBR_Demand_MouseMove(res, 0);
   EXPECT_EQ(HelpText(), "Max specifik energi\rfår vara -2105.0 kWh / m²");
-  EXPECT_EQ(HelpColour(), kGreen);
+  EXPECT_EQ(HelpColour(), kFrameGreen);
 }
 
 TEST_F(OldVersionFrame, FiguresFollowTheRegionalDecimalSign) {
@@ -187,8 +187,8 @@ TEST_F(OldVersionFrame, TheRequirementPopUpJudgesWhatTheFrameShows) {
   res.LookOf("BBRShowHelp").left = 600;
   res::BBR_Demand_MouseMove(res, 0);
   EXPECT_EQ(HelpText(), "Max specifik energi\rfår vara 110.0 kWh / m²\rUPPFYLLER BBR KRAV!");
-  EXPECT_EQ(HelpColour(), kGreen);
-  EXPECT_EQ(res.BackColor("BBR_ShowHelp_Text"), kGreen);
+  EXPECT_EQ(HelpColour(), kFrameGreen);
+  EXPECT_EQ(res.BackColor("BBR_ShowHelp_Text"), kFrameGreen);
   EXPECT_EQ(res.LookOf("BBR_ShowHelp_Text").foreColor, 0xFFFFFF);
   EXPECT_EQ(res.LookOf("BBR_ShowHelp_Text").alignment, kAlignLeft);
   EXPECT_EQ(res.LookOf("BBRShowHelp").left, 0);
@@ -197,13 +197,13 @@ TEST_F(OldVersionFrame, TheRequirementPopUpJudgesWhatTheFrameShows) {
   MyPrimEnergy()->MaxPower_Electric.at(0) = 6.0f;
   res::BBR_Demand_MouseMove(res, 1);
   EXPECT_EQ(HelpText(), "Max installerad effekt\rfår vara 5.50kW\rUPPFYLLER EJ BBR KRAV!");
-  EXPECT_EQ(HelpColour(), kRed);
-  EXPECT_EQ(res.BackColor("BBR_ShowHelp_Text"), kRed);
+  EXPECT_EQ(HelpColour(), kFrameRed);
+  EXPECT_EQ(res.BackColor("BBR_ShowHelp_Text"), kFrameRed);
   EXPECT_EQ(res.LookOf("BBRShowHelp").top, 1230);
 
   res::BBR_Demand_MouseMove(res, 2);
   EXPECT_EQ(HelpText(), "Byggnadens medel uvärde\rfår vara max 0.4 W/m²,°C\rUPPFYLLER BBR KRAV!");
-  EXPECT_EQ(HelpColour(), kGreen);
+  EXPECT_EQ(HelpColour(), kFrameGreen);
   check().UM_Max = 0.39f;
   res::BBR_Demand_MouseMove(res, 2);
   EXPECT_EQ(HelpText(), "Byggnadens medel uvärde\rfår vara max 0.4 W/m²,°C\rUPPFYLLER EJ BBR KRAV!");
@@ -218,10 +218,10 @@ TEST_F(OldVersionFrame, TheValuePopUpPutsTheBuildingsFigureIntoWords) {
   MyPrimEnergy()->MaxPower_Electric.at(0) = 6.0f;
   res::BBR_Simulated_MouseMove(res, 1);
   EXPECT_EQ(HelpText(), "Max effektbehov är 6.00kW\rUPPFYLLER EJ BBR KRAV!");
-  EXPECT_EQ(HelpColour(), kRed);
+  EXPECT_EQ(HelpColour(), kFrameRed);
   res::BBR_Simulated_MouseMove(res, 2);
   EXPECT_EQ(HelpText(), "Byggnadens\rmedel uvärde = 0.400 W/m²,°C\rUPPFYLLER BBR KRAV!");
-  EXPECT_EQ(HelpColour(), kGreen);
+  EXPECT_EQ(HelpColour(), kFrameGreen);
   check().SpecifikEnergi_ÄrVärde = 110.5f;
   res::BBR_Simulated_MouseMove(res, 0);
   EXPECT_EQ(HelpText(), "Specifik energi = 110.50 kWh / m²\rUPPFYLLER EJ BBR KRAV!");
@@ -241,10 +241,10 @@ TEST_F(OldVersionFrame, ARowBeyondTheFrameOnlyResetsThePopUp) {
   const double top = res.LookOf("BBRShowHelp").top;
   res::BBR_Demand_MouseMove(res, 3);
   EXPECT_EQ(HelpText(), text);
-  EXPECT_EQ(HelpColour(), kGreen);
+  EXPECT_EQ(HelpColour(), kFrameGreen);
   EXPECT_EQ(res.LookOf("BBRShowHelp").top, top);
   res::BBR_Simulated_MouseMove(res, 5);
-  EXPECT_EQ(HelpColour(), kGreen);
+  EXPECT_EQ(HelpColour(), kFrameGreen);
   EXPECT_TRUE(res.Visible("BBRShowHelp"));
 }
 

@@ -13,7 +13,7 @@
 namespace qn7 {
 namespace {
 
-constexpr double kTwipsPerCm = 1440.0 / 2.54;
+constexpr double kPageTwipsPerCm = 1440.0 / 2.54;
 
 // The filled boxes of a chart, centimetres from its corner.
 std::vector<CanvasRect> Bars(const RecordingCanvas& c) {
@@ -21,13 +21,13 @@ std::vector<CanvasRect> Bars(const RecordingCanvas& c) {
   for (const CanvasOp& op : c.Ops())
     if (const auto* r = std::get_if<RectOp>(&op))
       if (r->brush.style == fill_style::Solid)
-        out.push_back({r->rect.left / kTwipsPerCm, r->rect.top / kTwipsPerCm, r->rect.right / kTwipsPerCm,
-                       r->rect.bottom / kTwipsPerCm});
+        out.push_back({r->rect.left / kPageTwipsPerCm, r->rect.top / kPageTwipsPerCm, r->rect.right / kPageTwipsPerCm,
+                       r->rect.bottom / kPageTwipsPerCm});
   return out;
 }
 
 std::vector<CanvasRect> ChartOf(const std::array<std::string, 13>& texts, Integer kind) {
-  RecordingCanvas c(kMonthChartWidthCm * kTwipsPerCm, kMonthChartHeightCm * kTwipsPerCm);
+  RecordingCanvas c(kMonthChartWidthCm * kPageTwipsPerCm, kMonthChartHeightCm * kPageTwipsPerCm);
   DrawMonthOperationChart(c, texts, kind);
   EXPECT_EQ(c.ScaleMode(), scale_mode::Twips);  // put back
   return Bars(c);
