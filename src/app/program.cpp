@@ -8,6 +8,7 @@
 #include "app/version_check.h"
 #include "app/window_language_links.h"
 
+#include "calc/run_backup.h"
 #include "calc/solarcells/solar_cell_calc.h"
 #include "calc/year_component_results.h"
 #include "common/app_state.h"
@@ -112,6 +113,11 @@ void EndMainProgram() {
   delete mainProgram;
   mainProgram = nullptr;
   mainScope.reset();
+}
+
+void CloseMainProgram() {
+  WritePendingRunBackup();
+  EndMainProgram();
 }
 
 void resetProgramSettings() { CurrentSettingsState().settings.reset(); }

@@ -52,6 +52,8 @@ Program& program();
 // settings (the user's names after the language object), application state.
 Program& StartMainProgram();
 void EndMainProgram();
+// The program's last step however it ended: the last run's backup on disk, then the program ended.
+void CloseMainProgram();
 
 // A fresh settings object in place of the current program's one.
 void resetProgramSettings();

@@ -259,8 +259,15 @@ void BackupRun() {
   st.Pl_BackupSave = 0;
   if (!pending) return;
   const std::function<bool()>& later = RunBackupWriteLater();
-  if (!later || !later()) WritePendingRunBackup();
+  // Nothing escapes to the run: a backup that cannot be left for later is written now.
+  try {
+    if (later && later()) return;
+  } catch (...) {
+  }
+  WritePendingRunBackup();
 }
+
+void DropPendingRunBackupForTests() { pending.reset(); }
 
 void BackupAndRecalculate(const Variant& first, const Variant& second, bool show, Primärenergi*& heatSupply,
                           Integer aggregate, Integer last) {

@@ -18,6 +18,9 @@ std::filesystem::path RunBackupCopy(int copy);
 
 // Forms the backup of the project as it stands (nothing while backups are suppressed) and has it
 // written: later when RunBackupWriteLater takes it, else at once. Any failure ends it silently.
+// A backup left for later waits in memory through its run and the paint of its figures, so that
+// the run's road to the screen holds no file work: a crash in that time leaves the copies one
+// backup older.
 void BackupRun();
 // Writes a backup formed and not yet written, if there is one; any failure ends it silently. The
 // copies' readers here call it first; whoever else reads the folder, and the program's end, too.
@@ -25,6 +28,8 @@ void WritePendingRunBackup();
 // Set by the windows: asked after a backup was formed, true when it has WritePendingRunBackup
 // called once the events now waiting (the run's figures painted) are done.
 std::function<bool()>& RunBackupWriteLater();
+// For tests: forgets a backup still waiting, so that none reaches the next test's files.
+void DropPendingRunBackupForTests();
 // True when copy `copy` was written in this session from the project now open (the same project
 // file, whatever was edited since): a copy of another project, or one an earlier session left,
 // holds nothing of it to go back to.

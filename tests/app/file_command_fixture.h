@@ -4,12 +4,15 @@
 // of the test's own holds the work file, the run backups and the running flag, and the program
 // folder receives QN7.INI. Runs are recorded with their operation name and summary switch.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/project_fixture.h"
+#include "calc/run_backup.h"
 #include "model/loads/shema_grupp.h"
 #include "platform/system_values.h"
+#include "runtime/date.h"
 #include "settings/adress.h"
 #include "settings/run_backups.h"
 #include "settings/settings_links.h"
@@ -54,11 +57,14 @@ class FileCommandFixture : public ProjectFixture {
     };
     for (const auto& [n, text] : shipped) texts.SetStrings(n, text);
 
+    savedLater = RunBackupWriteLater();
     runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer summary) {
       runs.push_back(appState().CurrentOperation + " " + std::to_string(summary));
     };
   }
   void TearDown() override {
+    DropPendingRunBackupForTests();
+    RunBackupWriteLater() = savedLater;
     settingsLinks().MarkProjectUnchanged = nullptr;
     // The program's own links, installed once a process, for the tests after these.
     projectOpenLinks() = programOpenLinks;
@@ -107,8 +113,24 @@ class FileCommandFixture : public ProjectFixture {
     s.Pv_SavedChangeTime = 261217110000.0;
   }
 
+  // A run's backup left waiting, as the windows leave it until the run's figures are painted, at
+  // 10 March 2024, 08:00:05: what the ordinary writer made of the project as the run started.
+  std::string BackupLeftWaiting(Single area) {
+    runBackupLinks().Now = [] { return DateSerial(2024, 3, 10) + TimeSerial(8, 0, 5); };
+    runBackupLinks().DiskFreeBytes = [](const std::string&) { return 1e12; };
+    RunBackupWriteLater() = [] { return true; };
+    Bv().Bv_Totalyta = area;
+    const std::string scratch = Path("at-the-run.bin");
+    // A fresh drawing's first save changes a value it stores: the second is the run's project.
+    for (int save = 1; save <= 2; ++save) WriteSystemFile(scratch, [](int fn) { WriteProjectFields(fn); });
+    BackupRun();
+    Bv().Bv_Totalyta = area + 1000.0f;  // what the run would change
+    return ReadFile(scratch);
+  }
+
   std::vector<std::string> runs;  // "<operation> <summary switch>"
   ProjectOpenLinks programOpenLinks;
+  std::function<bool()> savedLater;
 };
 
 }  // namespace qn7::test

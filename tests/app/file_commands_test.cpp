@@ -462,6 +462,16 @@ TEST_F(FileCommands, ExitWithoutChangesWritesTheSettingsAndRemovesTheRunningFlag
   EXPECT_FALSE(appState().quiting_face);
 }
 
+// The program ends at the exit: a backup still waiting for the paint is written first.
+TEST_F(FileCommands, ExitWritesTheBackupLeftWaiting) {
+  const std::string before = BackupLeftWaiting(130.0f);
+  appState().quiting_face = true;
+  EXPECT_THROW(MNUEXIT_Click(), ProgramEndRequest);
+  const fs::path area = folder / "appdata" / "QN7";
+  EXPECT_TRUE(test::ReadFile(area / "QN7_BackUp.qn7") == before);
+  EXPECT_TRUE(test::ReadFile(area / "QN7_20240310-080005&EjLagrad.qnb") == before);
+}
+
 TEST_F(FileCommands, TheExitQuestionAndItsAnswers) {
   OpenProjectWithUnsavedEdit();
   const std::string own = appState().Ps_AktuelProjectFile;

@@ -149,6 +149,15 @@ TEST_F(RestoreOldRuns, ListsTheRunDriversBackupsNewestFirstAndSkipsWhatIsNoBacku
             "\"<MinimumFreeStorage>1000</>\"\r\n");
 }
 
+// The window lists the last run's dated copy even while its backup still waits for the paint.
+TEST_F(RestoreOldRuns, TheListShowsTheDatedCopyOfABackupLeftWaiting) {
+  appState().Ps_AktuelProjectFile = Path("Villa.qn7");
+  RunBackupWriteLater() = [] { return true; };
+  RunAt(DateSerial(2020, 11, 17) + TimeSerial(15, 30, 12), 100.0f, "Energiproduktion");
+  Restore_OldRuns_Form_Load(*form, data);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"17/11 2020 - 15:30:12 - Fil : Villa - Åtgärd : Energiproduktion"}));
+}
+
 // Twelve runs of one session after an earlier session's backup: the newest ten dated backups
 // stay, and the window says how many are kept. A name the program did not stamp is no copy of
 // its own to count or delete. After an interrupted session the earlier backup may be all that is

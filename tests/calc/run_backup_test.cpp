@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "settings/storage_state.h"
 #include "storage/project_file_fields.h"
 #include "storage/project_file_writer.h"
+#include "storage/project_open.h"
 #include "storage/storage_links.h"
 #include "storage/system_file_io.h"
 #include "support/file_bytes.h"
@@ -58,11 +60,17 @@ class RunBackupTest : public test::StateTest {
     runBackupLinks().DiskFreeBytes = [this](const std::string&) { return freeBytes; };
     appState().Ps_AktuelProjectFile = (folder / "office.qn7").string();
     area = folder / "appdata" / "QN7";
+    savedLinks = storageLinks();
+    savedLater = RunBackupWriteLater();
     // A fresh drawing's first save changes a value it stores: from the second on, every save of
     // the same project gives the same bytes.
     ProjectBytes();
   }
   void TearDown() override {
+    // Restored whatever a test's expectations left: the next test starts without a waiting backup.
+    DropPendingRunBackupForTests();
+    RunBackupWriteLater() = savedLater;
+    storageLinks() = savedLinks;
     runBackupLinks() = RunBackupLinks{};
     resetProgramBackup();
     resetStorageState();
@@ -88,9 +96,20 @@ class RunBackupTest : public test::StateTest {
     return names;
   }
 
+  // Leaves the next backup waiting for later, as the windows do.
+  void LeaveBackupsForLater() {
+    RunBackupWriteLater() = [this] {
+      ++asked;
+      return true;
+    };
+  }
+
   test::ScratchFolder folder;
   ScriptedMessageBoxes boxes;
   fs::path area;
+  StorageLinks savedLinks;
+  std::function<bool()> savedLater;
+  int asked = 0;
   Date now = DateSerial(2024, 3, 10) + TimeSerial(8, 0, 5);
   double freeBytes = 5e9;
 };
@@ -232,13 +251,10 @@ TEST_F(RunBackupTest, TheMainWindowsUndoMenuIsShown) {
 // still the project as it stood at the backup, before the run changed anything, and whatever
 // reads the copies first finds it on disk.
 TEST_F(RunBackupTest, ABackupLeftForLaterHoldsTheProjectBeforeTheRunAndIsOnDiskForEachReader) {
-  int asked = 0;
-  RunBackupWriteLater() = [&asked] {
-    ++asked;
-    return true;
-  };
-  const StorageLinks saved = storageLinks();
+  LeaveBackupsForLater();
   storageLinks().WritePendingBackup = &WritePendingRunBackup;
+  const std::string other = (folder / "other.qn7").string();
+  WriteSystemFile(other, [](int fn) { WriteProjectFields(fn); });
   struct Reader {
     const char* name;
     std::function<void()> read;
@@ -250,7 +266,7 @@ TEST_F(RunBackupTest, ABackupLeftForLaterHoldsTheProjectBeforeTheRunAndIsOnDiskF
       {"whose project a copy is", [] { RunBackupIsOfTheOpenProject(3); }},
       {"whether a copy holds the project", [] { RunBackupHoldsTheProjectAsItIs(1); }},
       {"a save", [] { WriteProjectFile(); }},
-      {"the program's end", [] { WritePendingRunBackup(); }},
+      {"an open", [&other] { OpenProjectFile(other, 0); }},
   };
   for (std::size_t k = 0; k < readers.size(); ++k) {
     SCOPED_TRACE(readers[k].name);
@@ -272,8 +288,31 @@ TEST_F(RunBackupTest, ABackupLeftForLaterHoldsTheProjectBeforeTheRunAndIsOnDiskF
     WritePendingRunBackup();
     EXPECT_FALSE(fs::exists(area / "QN7_BackUp.qn7"));
   }
-  storageLinks() = saved;
-  RunBackupWriteLater() = nullptr;
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+// However the program ends, its last step puts the last run's backup on disk.
+TEST_F(RunBackupTest, TheProgramsEndWritesABackupLeftForLater) {
+  LeaveBackupsForLater();
+  Bv().Bv_Totalyta = 123.0f;
+  const std::string before = ProjectBytes();
+  BackupRun();
+  ASSERT_EQ(asked, 1);
+  Bv().Bv_Totalyta = 999.0f;
+  CloseMainProgram();
+  StartMainProgram();
+  EXPECT_TRUE(Holds(area / "QN7_BackUp.qn7", before));
+  EXPECT_TRUE(Holds(area / "QN7_20240310-080005&office.qnb", before));
+}
+
+// A window that cannot take the backup for later (its event not posted) has it written at once,
+// and the run goes on.
+TEST_F(RunBackupTest, ABackupThatCannotBeLeftForLaterIsWrittenAtOnce) {
+  RunBackupWriteLater() = []() -> bool { throw std::runtime_error("not posted"); };
+  Bv().Bv_Totalyta = 321.0f;
+  const std::string before = ProjectBytes();
+  EXPECT_NO_THROW(BackupRun());
+  EXPECT_TRUE(Holds(area / "QN7_BackUp.qn7", before));
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 

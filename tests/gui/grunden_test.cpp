@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "app/main_menu_commands.h"
 #include "app/main_window_rules.h"
 #include "app/menu_commands.h"
+#include "calc/run_backup.h"
 #include "common/app_state.h"
 #include "common/program_end.h"
 #include "gui/app/main_window_ref.h"
@@ -36,11 +38,21 @@
 #include "gui/platform/screen_fit.h"
 #include "gui/platform/window_registry.h"
 #include "platform/message_box.h"
+#include "model/input/bv_input.h"
+#include "model/loads/shema_grupp.h"
+#include "runtime/date.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/main_menu_tree.h"
 #include "settings/program_settings.h"
+#include "settings/run_backups.h"
+#include "settings/settings_part.h"
 #include "settings/settings_startup.h"
+#include "storage/project_file_fields.h"
+#include "storage/project_file_writer.h"
+#include "storage/system_file_io.h"
+#include "support/file_bytes.h"
+#include "support/project_record_stubs.h"
 #include "support/scratch_folder.h"
 #include "support/scratch_system_folders.h"
 #include "support/state_fixture.h"
@@ -79,6 +91,15 @@ class GuiGrunden : public test::StateTest {
                              "MNUSpecialeSign", "MNUFile_ide", "MNUHelp_debug", "MNUTypicalBuilding"})
       RegisterMenuCommand(name, nullptr);
     StateTest::TearDown();
+  }
+  // A close that may end the program, in the event loop that the end leaves: the loop's code.
+  int CloseInTheEventLoop() {
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(test::kHangGuardMs);
+    QCoreApplication::postEvent(window.get(), new QCloseEvent);
+    return QCoreApplication::exec();
   }
   std::vector<WalkedItem> Items() const {
     std::vector<WalkedItem> items;
@@ -297,17 +318,75 @@ TEST_F(GuiGrunden, ClosingWhileTheModeWindowWaitsEndsAtOnceWithoutSettings) {
   int exits = 0;
   RegisterMenuCommand("MNUEdit_exit", [&] { ++exits; });
   window->SetQuitingFace(true);
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-  guard.start(test::kHangGuardMs);
-  QCoreApplication::postEvent(window.get(), new QCloseEvent);
-  EXPECT_EQ(QCoreApplication::exec(), 0);
-  guard.stop();
+  EXPECT_EQ(CloseInTheEventLoop(), 0);
   EXPECT_EQ(exits, 0);
   EXPECT_FALSE(std::filesystem::exists(scratch.path() / "QN7.INI"));
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
   RegisterMenuCommand("MNUEdit_exit", nullptr);
+}
+
+// A run's backup left waiting for the paint of its figures, as the result window leaves it, in a
+// backup area of the test's own at 10 March 2024, 08:00:05.
+class GuiGrundenBackup : public GuiGrunden {
+ protected:
+  void SetUp() override {
+    GuiGrunden::SetUp();
+    popt().SetGS(MakePart<ShemaGrupp>());
+    test::StubProjectFileRecords();
+    popt().IniFileFolder = folders.scratch().path().string();
+    runBackupLinks().Now = [] { return DateSerial(2024, 3, 10) + TimeSerial(8, 0, 5); };
+    runBackupLinks().DiskFreeBytes = [](const std::string&) { return 1e12; };
+    savedLater = RunBackupWriteLater();
+    RunBackupWriteLater() = [] { return true; };
+  }
+  void TearDown() override {
+    DropPendingRunBackupForTests();
+    RunBackupWriteLater() = savedLater;
+    runBackupLinks() = RunBackupLinks{};
+    project_file::projectFileRecords() = project_file::ConnectedProjectFileRecords();
+    GuiGrunden::TearDown();
+  }
+  // What the ordinary writer made of the project as the run started.
+  std::string BackupLeftWaiting() {
+    Bv().Bv_Totalyta = 140.0f;
+    const std::filesystem::path scratch = folders.scratch().path() / "at-the-run.bin";
+    // A fresh drawing's first save changes a value it stores: the second is the run's project.
+    for (int save = 1; save <= 2; ++save) WriteSystemFile(scratch.string(), [](int fn) { WriteProjectFields(fn); });
+    BackupRun();
+    Bv().Bv_Totalyta = 999.0f;  // what the run would change
+    return test::ReadFile(scratch);
+  }
+  // Whether copy 1 and the dated copy both hold these bytes.
+  bool CopiesHold(const std::string& bytes) const {
+    const std::filesystem::path area = folders.AppData() / "QN7";
+    return test::ReadFile(area / "QN7_BackUp.qn7") == bytes &&
+           test::ReadFile(area / "QN7_20240310-080005&EjLagrad.qnb") == bytes;
+  }
+
+  test::ScratchSystemFolders folders;
+  std::function<bool()> savedLater;
+};
+
+TEST_F(GuiGrundenBackup, ClosingTheMainWindowWritesTheBackupLeftWaiting) {
+  appState().RunModeValue = 1;
+  const std::string before = BackupLeftWaiting();
+  QCloseEvent close;
+  QCoreApplication::sendEvent(window.get(), &close);
+  EXPECT_TRUE(close.isAccepted());
+  EXPECT_TRUE(CopiesHold(before));
+}
+
+TEST_F(GuiGrundenBackup, ClosingWhileTheModeWindowWaitsWritesTheBackupLeftWaiting) {
+  appState().RunModeValue = 900;
+  const std::string before = BackupLeftWaiting();
+  EXPECT_EQ(CloseInTheEventLoop(), 0);
+  EXPECT_TRUE(CopiesHold(before));
+}
+
+TEST_F(GuiGrundenBackup, TheMainWindowGoingWritesTheBackupLeftWaiting) {
+  const std::string before = BackupLeftWaiting();
+  window.reset();
+  EXPECT_TRUE(CopiesHold(before));
 }
 
 TEST_F(GuiGrunden, AStoredSizeLargerThanTheScreenIsLoweredBeforeThePlacement) {

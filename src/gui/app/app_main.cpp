@@ -9,7 +9,6 @@
 #include "app/main_menu_commands.h"
 #include "app/program.h"
 #include "app/second_start.h"
-#include "calc/run_backup.h"
 #include "common/program_end.h"
 #include "runtime/locale_signs.h"
 #include "gui/app/curt.h"
@@ -218,9 +217,7 @@ int RunProgram(QApplication& app) {
   } catch (const ProgramEndRequest&) {
     // Ended before or between event loops: nothing more to close.
   }
-  // However the program ended, the last run's backup is on disk.
-  WritePendingRunBackup();
-  EndMainProgram();
+  CloseMainProgram();
   return code;
 }
 
