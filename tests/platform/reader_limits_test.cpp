@@ -259,7 +259,9 @@ TEST_F(ReaderLimits, TheBatchFindsItsSheetBeforeReadingTheOthers) {
   ResetAllState();
   const nlohmann::json record = nlohmann::json::parse(out.str());
   EXPECT_EQ(record["error"], "The workbook has no sheet \"Input data\"") << record.dump();
-  EXPECT_LT(peak, 40.0);
+  // The sanitizer's quarantine and red zones add their own to the peak, never the 655 MB of the
+  // other sheet's namings.
+  EXPECT_LT(peak, test::kPeaksAreTheWorks ? 40.0 : 200.0);
 }
 
 // The English quick report on a template of one 64 MiB text (on one of 500 MiB it once took
