@@ -624,14 +624,14 @@ bool Grunden::eventFilter(QObject* watched, QEvent* event) {
 
 void Grunden::closeEvent(QCloseEvent* event) {
   settingsStartupState().DialogAnswered = 1;
+  // Whichever way the window ends the program, the last run's backup is on disk first.
+  WritePendingRunBackup();
   if (appState().RunModeValue == kModeWindowWaits) {
     UnloadStartForm();
     // The program ends as it stands; the running flag goes, as on any other end chosen by the user.
-    WritePendingRunBackup();
     programBackup().QuitSafe();
     End_Program_Execute();
   }
-  WritePendingRunBackup();
   programBackup().QuitSafe();
   if (QuitingFace()) RunMenuCommand("MNUEdit_exit");
   StorePlacement(true);
