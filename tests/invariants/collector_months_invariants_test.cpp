@@ -16,6 +16,7 @@
 #include "model/input/bv_input.h"
 #include "invariants/hourly_year.h"
 #include "invariants/project_corpus.h"
+#include "model/project_input.h"
 #include "model/climate/climate_class.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
@@ -23,6 +24,7 @@
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "runtime/variant.h"
+#include "support/run_dump_writer.h"
 
 namespace qn7 {
 namespace {
@@ -154,6 +156,14 @@ TEST_P(CollectorMonths, FollowTheHoursOfTheFieldAndNoMonthBooksMoreThanItsHoursM
   }
 }
 
+// The outdoor temperature corrected, by 0 degC: the classes stay the climate's.
+void CorrectTheOutdoorTemperature() {
+  for (int u = 1; u <= 2; ++u) {
+    Bv().Bv_SpecialInairI.at(u, 4) = 1;
+    Bv().Bv_SpecialInairV.at(u, 12) = 0.0f;
+  }
+}
+
 // The flats with a collector where the outdoor temperature is corrected (here by 0 degC, the
 // classes staying the climate's), started and made; the climate's hourly year.
 std::optional<HourlyYear> FlatsWithCorrectedTemperature() {
@@ -163,10 +173,7 @@ std::optional<HourlyYear> FlatsWithCorrectedTemperature() {
   if (project == ProjectCorpus().end()) return std::nullopt;
   test::StartCorpusProgram();
   if (!project->make()) return std::nullopt;
-  for (int u = 1; u <= 2; ++u) {
-    Bv().Bv_SpecialInairI.at(u, 4) = 1;
-    Bv().Bv_SpecialInairV.at(u, 12) = 0.0f;
-  }
+  CorrectTheOutdoorTemperature();
   return test::YearOfTheClimate(project->hourlyYear);
 }
 
@@ -203,6 +210,82 @@ TEST(CollectorPump, RunsTheHoursItsFieldGivesHeatInWhereTheRunReadsTheFieldByIts
   // Half as much loss again leaves the field fewer hours above it, well beyond the run's margin.
   ASSERT_LT(next.running, 0.9 * first.running);
   EXPECT_NEAR(next.booked, next.pumped, 0.03 * next.pumped) << "the pump, kWh over " << next.running << " h";
+  ResetAllState();
+}
+
+// Each figure the field's tables are made of, as a user changes it between two runs.
+struct FieldChange {
+  const char* what;
+  void (*change)(PrimärEnergiUnits&);
+};
+constexpr FieldChange kArea{"area", [](PrimärEnergiUnits& u) { u.SolarArea *= 1.5f; }};
+constexpr FieldChange kDirect{"direct efficiency", [](PrimärEnergiUnits& u) { u.SolarEfficiencyDirect *= 0.8f; }};
+constexpr FieldChange kDiffuse{"diffuse efficiency", [](PrimärEnergiUnits& u) { u.SolarEfficiencyDiffuse *= 0.8f; }};
+constexpr FieldChange kLoss{"loss to the air", [](PrimärEnergiUnits& u) { u.SolarUValue *= 1.5f; }};
+constexpr FieldChange kMedium{"medium's temperature", [](PrimärEnergiUnits& u) { u.SolarMediaTemp += 10.0f; }};
+constexpr FieldChange kTilt{"tilt", [](PrimärEnergiUnits& u) { u.SolarInClin += 20; }};
+constexpr FieldChange kDirection{"direction", [](PrimärEnergiUnits& u) { u.SolarDirection += 45; }};
+constexpr FieldChange kGround{"ground", [](PrimärEnergiUnits&) { projectInput().Kv_MarkReflektion += 0.3f; }};
+constexpr FieldChange kClimate{"climate", [](PrimärEnergiUnits&) {
+                                  constexpr Integer kKirunaTestYear = 111;
+                                  EXPECT_TRUE(test::OnTestYearSite(kKirunaTestYear));
+                                }};
+constexpr FieldChange kHorizon{"horizon", [](PrimärEnergiUnits& u) { u.UseHorisont = u.UseHorisont > 0 ? 0 : 2; }};
+
+// The roads by which a run reads the field's kept tables, each with the changes of what the
+// tables it reads are made of: a light building's classes are the air's own and read the field's
+// hours grouped by class and month (made of the year's hours alone); a heavy building's read the
+// usable sun of each month (the hours and the absorbing areas); where the outdoor temperature is
+// corrected the run reads the output by class and, for the months, by month and class (the hours
+// and every figure of the field); behind a hill each hour's output takes the horizon's shares.
+struct FieldRoad {
+  const char* project;
+  bool corrected;
+  std::vector<FieldChange> changes;
+};
+const FieldRoad kFieldRoads[] = {
+    {"FlatsWithACollectorAtHaparanda", false, {kClimate, kTilt, kDirection}},
+    {"FlatsHeavyWithACollector", false, {kArea, kDirect, kDiffuse, kTilt, kGround}},
+    {"FlatsCollectorThenDistrictHeating", true, {kArea, kDirect, kDiffuse, kLoss, kMedium, kTilt}},
+    {"FlatsCollectorBehindAHill", true, {kHorizon, kLoss}},
+    {"FlatsCollectorBehindAHill", false, {kHorizon}},
+};
+
+// The figures the run of the road's project shows after `change` and, with `before`, those of a
+// run before it, in the same program.
+std::string FiguresOfTheRoad(const FieldRoad& road, const FieldChange& change, std::string* before = nullptr) {
+  const auto project = std::find_if(ProjectCorpus().begin(), ProjectCorpus().end(),
+                                    [&road](const test::CorpusProject& p) { return p.name == road.project; });
+  EXPECT_NE(project, ProjectCorpus().end()) << road.project;
+  if (project == ProjectCorpus().end()) return {};
+  test::StartCorpusProgram();
+  EXPECT_TRUE(project->make()) << road.project;
+  if (road.corrected) CorrectTheOutdoorTemperature();
+  const auto figures = [] {
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    EXPECT_FALSE(runTables().Ps_RunErrorMet);
+    return test::WithoutRunStars(test::RunFiguresDump([] { return std::vector<std::string>{}; }));
+  };
+  if (before != nullptr) *before = figures();
+  change.change(MyPrimEnergy()->Unit(CollectorUnits().front()));
+  return figures();
+}
+
+// A run after a change of a figure the field's tables are made of, on each road that reads them,
+// shows what the changed project's first run shows: the tables the first run formed are formed
+// anew, none is read as it was.
+TEST(CollectorKeptTables, AreFormedAnewForAChangeOfAnythingTheyAreMadeOf) {
+  ScriptedMessageBoxes boxes;
+  for (const FieldRoad& road : kFieldRoads) {
+    for (const FieldChange& change : road.changes) {
+      SCOPED_TRACE(std::string(road.project) + (road.corrected ? " corrected, " : ", ") + change.what);
+      std::string before;
+      const std::string kept = FiguresOfTheRoad(road, change, &before);
+      // A change that moved no figure would hold nothing.
+      ASSERT_TRUE(kept != before);
+      EXPECT_EQ(test::FirstDumpDifference(kept, FiguresOfTheRoad(road, change)), "none");
+    }
+  }
   ResetAllState();
 }
 

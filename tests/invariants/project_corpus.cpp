@@ -331,17 +331,6 @@ constexpr Integer kMalmoTestYearSite = 147;
 // Kiruna: a test year made 1.25 degrees north of its reference station, Jokkmokk.
 constexpr Integer kKirunaTestYearSite = 111;
 
-// The test-year site as the site window commits it.
-bool OnTestYearSite(Integer site) {
-  ProjectInput& in = projectInput();
-  in.SVEBY16_Generation = 0;
-  in.SVEBY16_GenerationPlace = "\\Sveby16\\";
-  in.SVEBY16 = site;
-  in.SVEBY16_SiteName = MyClimate().D().SiteName(site, 0);
-  const ClimateClass* before = &MyClimate();
-  LoadClimateFile(0);
-  return &MyClimate() != before;
-}
 
 void Add(std::vector<CorpusProject>& corpus, std::string name, std::function<bool()> make, bool hourly) {
   corpus.push_back({std::move(name), std::move(make), hourly});
@@ -906,6 +895,17 @@ std::vector<CorpusProject> MakeCorpus() {
 const std::vector<CorpusProject>& ProjectCorpus() {
   static const std::vector<CorpusProject> corpus = MakeCorpus();
   return corpus;
+}
+
+bool OnTestYearSite(Integer site) {
+  ProjectInput& in = projectInput();
+  in.SVEBY16_Generation = 0;
+  in.SVEBY16_GenerationPlace = "\\Sveby16\\";
+  in.SVEBY16 = site;
+  in.SVEBY16_SiteName = MyClimate().D().SiteName(site, 0);
+  const ClimateClass* before = &MyClimate();
+  LoadClimateFile(0);
+  return &MyClimate() != before;
 }
 
 void StartCorpusProgram() {

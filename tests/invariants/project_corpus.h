@@ -31,6 +31,10 @@ const std::vector<CorpusProject>& ProjectCorpus();
 // caller's to script.
 void StartCorpusProgram();
 
+// The open project on test-year site `site` as the site window commits it; false when its climate
+// did not load.
+bool OnTestYearSite(Integer site);
+
 // A unit of catalogue heater `heater` put at `place` of the open project's heat supply as the
 // supply window's "Lägg till" and OK leave it: its heater's standard values and fuel.
 PrimärEnergiUnits& AddUnitAsTheSupplyWindowDoes(Integer heater, Integer place);

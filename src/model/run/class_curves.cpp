@@ -15,8 +15,10 @@ namespace qn7 {
 
 Single InterpolateBetweenLimits(Single x, Single yLow, Single yHigh) {
   const RunTables& st = runTables();
-  const Single xLow = st.Kv_Temp20Percent[1];
-  const Single xHigh = st.Kv_Temp80Percent[1];
+  return InterpolateBetweenLimits(x, yLow, yHigh, st.Kv_Temp20Percent[1], st.Kv_Temp80Percent[1]);
+}
+
+Single InterpolateBetweenLimits(Single x, Single yLow, Single yHigh, Single xLow, Single xHigh) {
   if (x > xHigh || static_cast<double>(std::abs(xLow - xHigh)) < 0.1) return yHigh;
   if (x < xLow) return yLow;
   return (x - xLow) * (yHigh - yLow) / (xHigh - xLow) + yLow;

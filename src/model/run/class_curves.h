@@ -15,6 +15,8 @@ class Language;
 // Kv_Temp20Percent and Kv_Temp80Percent): above the upper one, or with the two closer than 0.1,
 // yHigh; below the lower one yLow; the line in between. All in Singles.
 Single InterpolateBetweenLimits(Single x, Single yLow, Single yHigh);
+// The same between the temperatures xLow and xHigh given.
+Single InterpolateBetweenLimits(Single x, Single yLow, Single yHigh, Single xLow, Single xHigh);
 
 // The supply-air trend of a per-class curve: the value of the class below, continued by the mean
 // of the last two class steps, but not below the class's lower bound (taken by MaxSingle, the

@@ -276,7 +276,6 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source) {
   FieldOutput = s.FieldOutput;
   FieldMonthOutput = s.FieldMonthOutput;
   FieldMonthOutputOf = s.FieldMonthOutputOf;
-  FieldMonthOutputFrom = s.FieldMonthOutputFrom;
   FieldUsable = s.FieldUsable;
   FieldClassHours = s.FieldClassHours;
   FieldClassStart = s.FieldClassStart;
@@ -285,12 +284,10 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source) {
   FieldOutputFit = s.FieldOutputFit;
   FieldRunning = s.FieldRunning;
   FieldByClassOf = s.FieldByClassOf;
-  FieldByClassFrom = s.FieldByClassFrom;
   FieldFitClasses = s.FieldFitClasses;
   FieldFitDue = s.FieldFitDue;
   FieldOverHorizon = s.FieldOverHorizon;
-  FieldOutputFrom = s.FieldOutputFrom;
-  FieldOutputHours = s.FieldOutputHours;
+  FieldOutputOf = s.FieldOutputOf;
   DirectionWork = s.DirectionWork;
   ReadMax = s.ReadMax;
   DPSt = s.DPSt;

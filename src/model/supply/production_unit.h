@@ -34,6 +34,39 @@ inline constexpr double kSolarCellSystemShare = 0.79;
 class Canvas;
 // The hours of the year on a field's plane, shared by the copies of a unit (solar_collector.cpp).
 struct FieldHoursOfYear;
+
+// A table kept with what it was formed from: For forms it anew from `now` when that differs (and
+// says so). Its forming reads only what it is handed, so the key holds all the table is made of.
+template <class From>
+struct TableKeptFor {
+  std::optional<From> from;
+  template <class Form>
+  bool For(const From& now, Form&& form) {
+    if (from && *from == now) return false;
+    form(now);
+    from = now;
+    return true;
+  }
+};
+
+// A collector field's output by the hours is formed from the plane's hours (held, so that hours
+// made anew where freed ones stood are never taken for them) and its figures: its absorbing areas
+// of direct and diffuse sun and its losing area, W/K, its medium's temperature; behind a horizon,
+// its shares of each kind of sun in cold and in warm weather and the temperatures between which
+// they change; and the efficiencies, which weigh the plane's sun over the horizontal's.
+struct FieldFigures {
+  Single direct = 0.0f, diffuse = 0.0f, loss = 0.0f, medium = 0.0f;
+  bool shaded = false;
+  Single directCold = 1.0f, directWarm = 1.0f, diffuseCold = 1.0f, diffuseWarm = 1.0f, cold = 0.0f, warm = 0.0f;
+  Single efficiencyDirect = 0.0f, efficiencyDiffuse = 0.0f;
+  bool operator==(const FieldFigures&) const = default;
+};
+struct FieldFormedFrom {
+  std::shared_ptr<const FieldHoursOfYear> hours;
+  FieldFigures figures;
+  bool operator==(const FieldFormedFrom&) const = default;
+};
+
 class PrimEnergyData;
 class Primärenergi;
 class SystemDialog;
@@ -270,14 +303,11 @@ class PrimärEnergiUnits {
   // A collector's field output, W, as the mean of the outputs of the hours of the year in each
   // day part 1..2 and class (each hour's absorbed sun less its loss to the air at that hour's
   // temperature, when positive), and of both parts by month 1..12 and class; the factors that
-  // bring what the run's classes read of the first over their hours to the part's year. Formed
-  // from PlaneHours for the unit's field, again when the field's figures change (FieldOutputFrom);
-  // the months when first read, for the hours and figures FieldMonthOutputOf and
-  // FieldMonthOutputFrom hold.
+  // bring what the run's classes read of the first over their hours to the part's year. The
+  // months formed when first read.
   mutable std::array<Single, 2 * 201> FieldOutput{};
   mutable std::array<Single, 12 * 201> FieldMonthOutput{};
-  mutable std::shared_ptr<const FieldHoursOfYear> FieldMonthOutputOf;
-  mutable std::array<Single, 12> FieldMonthOutputFrom{};
+  mutable TableKeptFor<FieldFormedFrom> FieldMonthOutputOf;
   // What a field makes of a day part's and month's sun when each hour loses x times the hours'
   // mean sun (x = 0, 0.05, .. 10): the mean over those hours of max(0, sun / mean - x), by day
   // part 1..2 and month 1..12 (index (12 (part - 1) + month - 1) x 201 + x / 0.05).
@@ -285,11 +315,10 @@ class PrimärEnergiUnits {
   // The field's hours (their places in PlaneHours) grouped by day part, month and class: group
   // (12 (part - 1) + month - 1) x 201 + class - kClassMin runs from FieldClassStart[group] to the
   // next group's start. A class's month is made of its own hours where it has some: the month's
-  // spread of sun mixes sunny cold hours with dull mild ones. Grouped when first read, for the
-  // hours FieldClassHoursOf holds.
+  // spread of sun mixes sunny cold hours with dull mild ones. Grouped when first read.
   mutable std::vector<std::int32_t> FieldClassHours;
   mutable std::array<std::int32_t, 24 * 201 + 1> FieldClassStart{};
-  mutable std::shared_ptr<const FieldHoursOfYear> FieldClassHoursOf;
+  mutable TableKeptFor<std::shared_ptr<const FieldHoursOfYear>> FieldClassHoursOf;
   mutable std::array<Single, 2> FieldOutputOfPart{};
   mutable std::array<Single, 2> FieldOutputFit{1.0f, 1.0f};
   // The share of the hours in which the field gives heat (its output above 0), the hours its
@@ -304,12 +333,10 @@ class PrimärEnergiUnits {
   };
   mutable RunningHours FieldRunning{};
   // The tables by class above and their factors are formed when a class first reads them (only a
-  // run that carried no sun of its classes' own hours does): for the hours and figures
-  // FieldByClassOf and FieldByClassFrom hold, the factors for the run's classes as they stood at
-  // the last fit (day part 1..2 x class: the hours, then the day part's temperature), due again
-  // after each fit.
-  mutable std::shared_ptr<const FieldHoursOfYear> FieldByClassOf;
-  mutable std::array<Single, 12> FieldByClassFrom{};
+  // run that carried no sun of its classes' own hours does), the factors for the run's classes as
+  // they stood at the last fit (day part 1..2 x class: the hours, then the day part's
+  // temperature), due again after each fit.
+  mutable TableKeptFor<FieldFormedFrom> FieldByClassOf;
   mutable std::array<Single, 4 * 201> FieldFitClasses{};
   mutable bool FieldFitDue = false;
   // PlaneOverHorizon of every day part and month (of[part - 1][month - 1]) as the field output was
@@ -318,9 +345,9 @@ class PrimärEnergiUnits {
     double of[2][12] = {};
   };
   mutable OverHorizon FieldOverHorizon{};
-  mutable std::array<Single, 12> FieldOutputFrom{};
-  // Held, so that the hours it was formed from cannot be freed and others made in their place.
-  mutable std::shared_ptr<const FieldHoursOfYear> FieldOutputHours;
+  // What the field output in force, FieldUsable, FieldRunning.byLoss and FieldOverHorizon, was
+  // formed from; the tables formed when first read are formed from the same.
+  mutable TableKeptFor<FieldFormedFrom> FieldOutputOf;
   // A plane without a horizon weighs its surfaces' shares, all 1, alike in every class: the
   // weighing, and the tilt's angle, cosine and sine and the direction it was worked out for.
   mutable Single UnshadedAcross = 1.0f;

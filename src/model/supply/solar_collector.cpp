@@ -667,26 +667,24 @@ bool IsCollectorField(const PrimärEnergiUnits& u) {
   return u.Heater_TypeNr == kFieldCollectorType && u.Heater_Nr != kFieldCellsHeater;
 }
 
-// What a field's output by the hours is formed from: its absorbing and losing areas, W/K, its
-// medium's temperature, its horizon's share of the plane's direct and diffuse sun in cold and in
-// warm weather, the temperatures the horizon's year periods change between, and its efficiencies,
-// which weigh the plane's sun over the horizontal's (FieldOverHorizon).
-std::array<Single, 12> FieldOutputFromOf(const PrimärEnergiUnits& u) {
-  const bool shaded = HorizonOf(u) != nullptr;
-  const RunTables& run = runTables();
-  auto share = [&](Integer kind, Single T) { return shaded ? u.HorizonShareOfPlane(kind, T) : 1.0f; };
-  return {u.SolarEfficiencyDirect * u.SolarArea,
-          u.SolarEfficiencyDiffuse * u.SolarArea,
-          u.SolarArea * u.SolarUValue,
-          u.SolarMediaTemp,
-          share(1, -FLT_MAX),
-          share(1, FLT_MAX),
-          share(2, -FLT_MAX),
-          share(2, FLT_MAX),
-          shaded ? run.Kv_Temp20Percent[1] : 0.0f,
-          shaded ? run.Kv_Temp80Percent[1] : 0.0f,
-          u.SolarEfficiencyDirect,
-          u.SolarEfficiencyDiffuse};
+// What the field's output by the hours is formed from, as the unit stands; the horizon's year
+// periods change between the temperatures below which 20 % and 80 % of the hours lie.
+FieldFigures FieldFiguresOf(const PrimärEnergiUnits& u) {
+  FieldFigures f{.direct = u.SolarEfficiencyDirect * u.SolarArea,
+                 .diffuse = u.SolarEfficiencyDiffuse * u.SolarArea,
+                 .loss = u.SolarArea * u.SolarUValue,
+                 .medium = u.SolarMediaTemp,
+                 .efficiencyDirect = u.SolarEfficiencyDirect,
+                 .efficiencyDiffuse = u.SolarEfficiencyDiffuse};
+  if (HorizonOf(u) == nullptr) return f;
+  f.shaded = true;
+  f.directCold = u.HorizonShareOfPlane(1, -FLT_MAX);
+  f.directWarm = u.HorizonShareOfPlane(1, FLT_MAX);
+  f.diffuseCold = u.HorizonShareOfPlane(2, -FLT_MAX);
+  f.diffuseWarm = u.HorizonShareOfPlane(2, FLT_MAX);
+  f.cold = runTables().Kv_Temp20Percent[1];
+  f.warm = runTables().Kv_Temp80Percent[1];
+  return f;
 }
 
 // The field's output the run's classes read in day part 1..2 at their temperatures, over their
@@ -723,7 +721,7 @@ void FitFieldOutput(const PrimärEnergiUnits& u) {
 // A collector's field output formed for its figures as they stand.
 bool FieldOutputInForce(const PrimärEnergiUnits& u) {
   if (!IsCollectorField(u) || !u.PlaneSunSet || !u.PlaneHours) return false;
-  if (u.FieldOutputHours == u.PlaneHours && u.FieldOutputFrom == FieldOutputFromOf(u)) return true;
+  if (u.FieldOutputOf.from == FieldFormedFrom{u.PlaneHours, FieldFiguresOf(u)}) return true;
   return u.SetFieldOutput();
 }
 
@@ -772,82 +770,77 @@ void UsableOfMonthPart(const float* sun, std::size_t n, double total, Single* us
   }
 }
 
-// A field's output in one hour, W, for what its output is formed from (FieldOutputFromOf): the
-// hour's absorbed sun, the horizon's share of each kind taken where the plane sees one, less its
-// loss to the air at the hour's temperature.
-double HourOutput(const std::array<Single, 12>& from, bool shaded, const FieldHoursOfYear::Hour& hour) {
-  const double Ab = from[0], Ad = from[1], UA = from[2], Tm = from[3];
+// A field's output in one hour, W: the hour's absorbed sun, the horizon's share of each kind taken
+// where the plane sees one, less its loss to the air at the hour's temperature.
+double HourOutput(const FieldFigures& f, const FieldHoursOfYear::Hour& hour) {
+  const double Ab = f.direct, Ad = f.diffuse, UA = f.loss, Tm = f.medium;
   const Single T = hour.temperature;
-  if (shaded) {
-    const double fB = InterpolateBetweenLimits(T, from[4], from[5]);
-    const double fD = InterpolateBetweenLimits(T, from[6], from[7]);
+  if (f.shaded) {
+    const double fB = InterpolateBetweenLimits(T, f.directCold, f.directWarm, f.cold, f.warm);
+    const double fD = InterpolateBetweenLimits(T, f.diffuseCold, f.diffuseWarm, f.cold, f.warm);
     return Ab * hour.beam * fB + Ad * hour.sky * fD - UA * (Tm - T);
   }
   return Ab * hour.beam + Ad * hour.sky - UA * (Tm - T);
 }
 
 // The field output's month and class means (FieldMonthOutput), formed with it, by the hours of
-// its year: only a class whose run carried no sun reads them.
+// its year: only a class whose run carried no sun reads them. Needs the field output in force.
 void FormFieldMonthOutput(const PrimärEnergiUnits& u) {
-  if (u.FieldMonthOutputOf == u.PlaneHours && u.FieldMonthOutputFrom == u.FieldOutputFrom) return;
-  const bool shaded = HorizonOf(u) != nullptr;
-  std::array<double, 12 * kFieldClasses> monthOutput{}, monthHours{};
-  for (const FieldHoursOfYear::Hour& hour : u.PlaneHours->hours) {
-    const double output = HourOutput(u.FieldOutputFrom, shaded, hour);
-    const std::size_t inMonth = static_cast<std::size_t>((hour.month - 1) * kFieldClasses + hour.outdoorClass - kClassMin);
-    monthOutput[inMonth] += output > 0.0 ? output : 0.0;
-    monthHours[inMonth] += 1.0;
-  }
-  // A month without hours of a class gives it the month's mean output.
-  for (int m = 0; m < 12; ++m) {
-    const std::size_t base = static_cast<std::size_t>(m * kFieldClasses);
-    double output = 0.0, hours = 0.0;
-    for (int i = 0; i < kFieldClasses; ++i) {
-      output += monthOutput[base + static_cast<std::size_t>(i)];
-      hours += monthHours[base + static_cast<std::size_t>(i)];
+  u.FieldMonthOutputOf.For(*u.FieldOutputOf.from, [&u](const FieldFormedFrom& from) {
+    std::array<double, 12 * kFieldClasses> monthOutput{}, monthHours{};
+    for (const FieldHoursOfYear::Hour& hour : from.hours->hours) {
+      const double output = HourOutput(from.figures, hour);
+      const std::size_t inMonth = static_cast<std::size_t>((hour.month - 1) * kFieldClasses + hour.outdoorClass - kClassMin);
+      monthOutput[inMonth] += output > 0.0 ? output : 0.0;
+      monthHours[inMonth] += 1.0;
     }
-    const double mean = hours > 0.0 ? output / hours : 0.0;
-    for (int i = 0; i < kFieldClasses; ++i) {
-      const std::size_t at = base + static_cast<std::size_t>(i);
-      u.FieldMonthOutput[at] = static_cast<Single>(monthHours[at] > 0.0 ? monthOutput[at] / monthHours[at] : mean);
+    // A month without hours of a class gives it the month's mean output.
+    for (int m = 0; m < 12; ++m) {
+      const std::size_t base = static_cast<std::size_t>(m * kFieldClasses);
+      double output = 0.0, hours = 0.0;
+      for (int i = 0; i < kFieldClasses; ++i) {
+        output += monthOutput[base + static_cast<std::size_t>(i)];
+        hours += monthHours[base + static_cast<std::size_t>(i)];
+      }
+      const double mean = hours > 0.0 ? output / hours : 0.0;
+      for (int i = 0; i < kFieldClasses; ++i) {
+        const std::size_t at = base + static_cast<std::size_t>(i);
+        u.FieldMonthOutput[at] = static_cast<Single>(monthHours[at] > 0.0 ? monthOutput[at] / monthHours[at] : mean);
+      }
     }
-  }
-  u.FieldMonthOutputOf = u.PlaneHours;
-  u.FieldMonthOutputFrom = u.FieldOutputFrom;
+  });
 }
 
 // The field's hours grouped by day part, month and class (FieldClassHours) for its plane's hours
 // as they stand: only a building whose classes are the air's own reads them.
 void GroupFieldHours(const PrimärEnergiUnits& u) {
-  if (u.FieldClassHoursOf == u.PlaneHours) return;
-  const std::vector<FieldHoursOfYear::Hour>& year = u.PlaneHours->hours;
-  // The hours counted into their groups, then laid out group by group.
-  u.FieldClassStart.fill(0);
-  const auto groupOf = [](const FieldHoursOfYear::Hour& hour) {
-    return static_cast<std::size_t>((12 * (hour.part - 1) + hour.month - 1) * kFieldClasses + hour.outdoorClass - kClassMin);
-  };
-  for (const FieldHoursOfYear::Hour& hour : year) ++u.FieldClassStart[groupOf(hour) + 1];
-  for (std::size_t g = 1; g < u.FieldClassStart.size(); ++g) u.FieldClassStart[g] += u.FieldClassStart[g - 1];
-  u.FieldClassHours.resize(year.size());
-  std::array<std::int32_t, 24 * kFieldClasses> next{};
-  std::copy_n(u.FieldClassStart.begin(), next.size(), next.begin());
-  for (std::size_t h = 0; h < year.size(); ++h)
-    u.FieldClassHours[static_cast<std::size_t>(next[groupOf(year[h])]++)] = static_cast<std::int32_t>(h);
-  u.FieldClassHoursOf = u.PlaneHours;
+  u.FieldClassHoursOf.For(u.PlaneHours, [&u](const std::shared_ptr<const FieldHoursOfYear>& hours) {
+    const std::vector<FieldHoursOfYear::Hour>& year = hours->hours;
+    // The hours counted into their groups, then laid out group by group.
+    u.FieldClassStart.fill(0);
+    const auto groupOf = [](const FieldHoursOfYear::Hour& hour) {
+      return static_cast<std::size_t>((12 * (hour.part - 1) + hour.month - 1) * kFieldClasses + hour.outdoorClass - kClassMin);
+    };
+    for (const FieldHoursOfYear::Hour& hour : year) ++u.FieldClassStart[groupOf(hour) + 1];
+    for (std::size_t g = 1; g < u.FieldClassStart.size(); ++g) u.FieldClassStart[g] += u.FieldClassStart[g - 1];
+    u.FieldClassHours.resize(year.size());
+    std::array<std::int32_t, 24 * kFieldClasses> next{};
+    std::copy_n(u.FieldClassStart.begin(), next.size(), next.begin());
+    for (std::size_t h = 0; h < year.size(); ++h)
+      u.FieldClassHours[static_cast<std::size_t>(next[groupOf(year[h])]++)] = static_cast<std::int32_t>(h);
+  });
 }
 
 // The field output's means by day part and class (FieldOutput, FieldRunning.byClass) by the hours
 // of its year, formed with it, and their factors for the run's classes at the last fit: only a
 // run that carried no sun of its classes' own hours reads them. Needs the field output in force.
 void FieldOutputByClassInForce(const PrimärEnergiUnits& u) {
-  const bool formed = u.FieldByClassOf == u.PlaneHours && u.FieldByClassFrom == u.FieldOutputFrom;
-  if (!formed) {
-    const bool shaded = HorizonOf(u) != nullptr;
+  const bool formed = u.FieldByClassOf.For(*u.FieldOutputOf.from, [&u](const FieldFormedFrom& from) {
     // Wh and hours with output by day part and class; the hours the plane's hours counted.
     std::array<double, 2 * kFieldClasses> partOutput{}, partRunning{};
-    const std::array<double, 2 * kFieldClasses>& partHours = u.PlaneHours->classHours;
-    for (const FieldHoursOfYear::Hour& hour : u.PlaneHours->hours) {
-      const double output = HourOutput(u.FieldOutputFrom, shaded, hour);
+    const std::array<double, 2 * kFieldClasses>& partHours = from.hours->classHours;
+    for (const FieldHoursOfYear::Hour& hour : from.hours->hours) {
+      const double output = HourOutput(from.figures, hour);
       const std::size_t inPart = static_cast<std::size_t>((hour.part - 1) * kFieldClasses + hour.outdoorClass - kClassMin);
       partOutput[inPart] += output > 0.0 ? output : 0.0;
       if (output > 0.0) partRunning[inPart] += 1.0;
@@ -876,10 +869,8 @@ void FieldOutputByClassInForce(const PrimärEnergiUnits& u) {
     };
     byClass(partOutput, u.FieldOutput, u.FieldOutputOfPart);
     byClass(partRunning, u.FieldRunning.byClass, u.FieldRunning.ofPart);
-    u.FieldByClassOf = u.PlaneHours;
-    u.FieldByClassFrom = u.FieldOutputFrom;
-  }
-  if (formed && !u.FieldFitDue) return;
+  });
+  if (!formed && !u.FieldFitDue) return;
   FitToClasses(u.FieldOutput, u.FieldOutputOfPart, u.FieldFitClasses, u.FieldOutputFit);
   FitToClasses(u.FieldRunning.byClass, u.FieldRunning.ofPart, u.FieldFitClasses, u.FieldRunning.fit);
   u.FieldFitDue = false;
@@ -892,50 +883,46 @@ void FieldOutputByClassInForce(const PrimärEnergiUnits& u) {
 // dull hours to nothing and leave a warm summer class its dull hours' share.
 bool PrimärEnergiUnits::SetFieldOutput() const {
   if (!IsCollectorField(*this) || !PlaneSunSet || !PlaneHours) return false;
-  const std::array<Single, 12> from = FieldOutputFromOf(*this);
-  if (FieldOutputHours == PlaneHours && FieldOutputFrom == from) {
-    FitFieldOutput(*this);
-    return true;
-  }
-  const double Ab = from[0], Ad = from[1];
-  // Each month's absorbed sun by day part, its hours in order, for the month's usable shares
-  // below, which are worked out as the next month's hours begin. Each part's count and sum held
-  // apart: an hour of one part does not wait on the sum of the other's.
-  std::array<float, 31 * 24> sun[2] = {};
-  std::size_t inDay = 0, inNight = 0;
-  double dayTotal = 0.0, nightTotal = 0.0;
-  bool monthDone[12] = {};
-  const auto usableOfMonth = [&](int m) {
-    const auto row = [m](int part) { return static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps); };
-    UsableOfMonthPart(sun[0].data(), inDay, dayTotal, &FieldUsable[row(1)], &FieldRunning.byLoss[row(1)]);
-    UsableOfMonthPart(sun[1].data(), inNight, nightTotal, &FieldUsable[row(2)], &FieldRunning.byLoss[row(2)]);
-    inDay = inNight = 0;
-    dayTotal = nightTotal = 0.0;
-    monthDone[m - 1] = true;
-  };
-  int month = 0;
-  for (const FieldHoursOfYear::Hour& hour : PlaneHours->hours) {
-    if (hour.month != month) {
-      if (month != 0) usableOfMonth(month);
-      month = hour.month;
-    }
-    const float absorbed = static_cast<float>(Ab * hour.beam + Ad * hour.sky);
-    if (hour.part == 1) {
-      if (inDay < sun[0].size()) {
-        sun[0][inDay++] = absorbed;
-        dayTotal += absorbed;
+  FieldOutputOf.For({PlaneHours, FieldFiguresOf(*this)}, [this](const FieldFormedFrom& from) {
+    const double Ab = from.figures.direct, Ad = from.figures.diffuse;
+    // Each month's absorbed sun by day part, its hours in order, for the month's usable shares
+    // below, which are worked out as the next month's hours begin. Each part's count and sum held
+    // apart: an hour of one part does not wait on the sum of the other's.
+    std::array<float, 31 * 24> sun[2] = {};
+    std::size_t inDay = 0, inNight = 0;
+    double dayTotal = 0.0, nightTotal = 0.0;
+    bool monthDone[12] = {};
+    const auto usableOfMonth = [&](int m) {
+      const auto row = [m](int part) { return static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps); };
+      UsableOfMonthPart(sun[0].data(), inDay, dayTotal, &FieldUsable[row(1)], &FieldRunning.byLoss[row(1)]);
+      UsableOfMonthPart(sun[1].data(), inNight, nightTotal, &FieldUsable[row(2)], &FieldRunning.byLoss[row(2)]);
+      inDay = inNight = 0;
+      dayTotal = nightTotal = 0.0;
+      monthDone[m - 1] = true;
+    };
+    int month = 0;
+    for (const FieldHoursOfYear::Hour& hour : from.hours->hours) {
+      if (hour.month != month) {
+        if (month != 0) usableOfMonth(month);
+        month = hour.month;
       }
-    } else if (inNight < sun[1].size()) {
-      sun[1][inNight++] = absorbed;
-      nightTotal += absorbed;
+      const float absorbed = static_cast<float>(Ab * hour.beam + Ad * hour.sky);
+      if (hour.part == 1) {
+        if (inDay < sun[0].size()) {
+          sun[0][inDay++] = absorbed;
+          dayTotal += absorbed;
+        }
+      } else if (inNight < sun[1].size()) {
+        sun[1][inNight++] = absorbed;
+        nightTotal += absorbed;
+      }
     }
-  }
-  if (month != 0) usableOfMonth(month);
-  for (int m = 1; m <= 12; ++m)
-    if (!monthDone[m - 1]) usableOfMonth(m);
-  PlaneOverHorizonByMonth(FieldOverHorizon.of);
-  FieldOutputFrom = from;
-  FieldOutputHours = PlaneHours;
+    if (month != 0) usableOfMonth(month);
+    for (int m = 1; m <= 12; ++m)
+      if (!monthDone[m - 1]) usableOfMonth(m);
+    // Made of the months' sums of the same hours and of the efficiencies.
+    PlaneOverHorizonByMonth(FieldOverHorizon.of);
+  });
   FitFieldOutput(*this);
   return true;
 }
@@ -988,8 +975,7 @@ bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only
   const ShadingFactor* shading = HorizonOf(u);
   // The run's classes are the air's own only where the envelope smooths none: a smoothed class
   // holds hours of other temperatures, whose sun the run carried.
-  const bool ownHours = run.Kv_HeavinessRow == 0 && u.FieldOutputHours != nullptr &&
-                        u.FieldOutputHours == u.PlaneHours;
+  const bool ownHours = run.Kv_HeavinessRow == 0 && u.FieldOutputOf.from && u.FieldOutputOf.from->hours == u.PlaneHours;
   if (ownHours) GroupFieldHours(u);
   for (int p = 1; p <= 2; ++p) {
     if (only != 0 && only != p) continue;
@@ -1006,7 +992,7 @@ bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only
       const std::size_t g = static_cast<std::size_t>((12 * (p - 1) + m - 1) * kFieldClasses + c - kClassMin);
       const std::int32_t first = u.FieldClassStart[g], last = u.FieldClassStart[g + 1];
       if (ownHours && first < last) {
-        const std::vector<FieldHoursOfYear::Hour>& year = u.FieldOutputHours->hours;
+        const std::vector<FieldHoursOfYear::Hour>& year = u.PlaneHours->hours;
         const double Ab = static_cast<double>(u.SolarEfficiencyDirect) * u.SolarArea * fB;
         const double Ad = static_cast<double>(u.SolarEfficiencyDiffuse) * u.SolarArea * fD;
         double made = 0.0, giving = 0.0;
