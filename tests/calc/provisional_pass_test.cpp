@@ -3,7 +3,8 @@
 // it and again with every pass booking all, as a pass no other follows does; the two must leave
 // the same results to the bit. The heat supplies are chosen where the first pass's answers reach
 // the last: limited heat pumps, whose maxima the second user day carries over, and a collector
-// whose store's surplus the sums hand on.
+// whose store's surplus the sums hand on to the units after it: the next pass's start clears or
+// puts back that too, so such a pass books none of it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -44,9 +45,14 @@ class ProvisionalPassBookings : public test::RunDriverFixture,
     RunDriverFixture::SetUp();
     mainFlowCalcHook() = [this](Primärenergi* heatSupply) {
       bool& provisional = runTables().Pl_ProvisionalPass;
+      const bool unbooked = provisional && !bookEveryPass_;
       if (provisional) ++provisionalPasses_;
       if (bookEveryPass_) provisional = false;
       BalanceUserDay(heatSupply);
+      // User day 1's pass starts from empty tables: what an unbooked pass leaves in them it booked.
+      if (unbooked && runTables().USERDAY_I == 1)
+        for (Integer u = 1; u <= heatSupply->UnitNr; ++u)
+          if (heatSupply->Energy(0, 0, 1, u) != 0.0f) ++bookedProvisionalPasses_;
     };
   }
 
@@ -68,7 +74,6 @@ class ProvisionalPassBookings : public test::RunDriverFixture,
     supply.UnitNr = static_cast<Integer>(supply.UnitNr + 1);
     supply.SetUnit(supply.UnitNr, own);
     supply.NrOfUnits = supply.UnitNr;
-    ASSERT_TRUE(supply.SumEnergyReadsBookings());
   }
 
   // The dump of the second of two runs, with the boxes of that run.
@@ -81,6 +86,7 @@ class ProvisionalPassBookings : public test::RunDriverFixture,
 
   bool bookEveryPass_ = false;
   int provisionalPasses_ = 0;
+  int bookedProvisionalPasses_ = 0;
 };
 
 TEST_P(ProvisionalPassBookings, LeaveEveryResultAsBookingEveryPassDoes) {
@@ -97,6 +103,7 @@ TEST_P(ProvisionalPassBookings, LeaveEveryResultAsBookingEveryPassDoes) {
   ASSERT_FALSE(runTables().Ps_RunErrorMet);
   // Without a pass that another follows the case would prove nothing.
   ASSERT_GT(provisionalPasses_, 0);
+  EXPECT_EQ(bookedProvisionalPasses_, 0);
   const std::string booked = dumpOfSecondRun(true);
   EXPECT_TRUE(asRun == booked) << test::FirstDumpDifference(asRun, booked);
 }
