@@ -26,7 +26,7 @@
 namespace qn7 {
 namespace {
 
-enum class ProvisionalSupply { AsShipped, LimitedHeatPumps, CollectorWithStore };
+enum class ProvisionalSupply { AsShipped, LimitedHeatPumps, CollectorWithStore, CollectorWithStoreInTwoZones };
 
 struct ProvisionalCase {
   const char* file;
@@ -34,7 +34,8 @@ struct ProvisionalCase {
 };
 
 void PrintTo(const ProvisionalCase& c, std::ostream* os) {
-  static const char* const kinds[] = {"as shipped", "limited heat pumps", "collector with store"};
+  static const char* const kinds[] = {"as shipped", "limited heat pumps", "collector with store",
+                                      "collector with store in two heating zones"};
   *os << c.file << ", " << kinds[static_cast<int>(c.supply)];
 }
 
@@ -76,6 +77,19 @@ class ProvisionalPassBookings : public test::RunDriverFixture,
     supply.NrOfUnits = supply.UnitNr;
   }
 
+  // Two heating zones of half of every use, both units serving both: the store's surplus is handed
+  // on by the zones' own hot water.
+  static void SplitIntoTwoHeatingZones() {
+    Primärenergi& supply = *MyPrimEnergy();
+    supply.UseZone = 1;
+    supply.ZoneNrOf = 2;
+    for (Integer c = 1; c <= 3; ++c)
+      for (Integer z = 1; z <= 2; ++z) {
+        supply.ZoneSize(z, c) = 0.5f;
+        for (Integer u = 1; u <= supply.UnitNr; ++u) supply.ZoneCrossValue(z, c, u) = 1;
+      }
+  }
+
   // The dump of the second of two runs, with the boxes of that run.
   std::string DumpOfSecondRun() {
     Run();
@@ -96,7 +110,9 @@ TEST_P(ProvisionalPassBookings, LeaveEveryResultAsBookingEveryPassDoes) {
     bookEveryPass_ = bookEveryPass;
     EXPECT_TRUE(LoadTypeBuilding(k.file));
     if (k.supply == ProvisionalSupply::LimitedHeatPumps) test::GiveSupplyUnits(*MyPrimEnergy(), 3);
-    if (k.supply == ProvisionalSupply::CollectorWithStore) PutCollectorFirst();
+    if (k.supply == ProvisionalSupply::CollectorWithStore || k.supply == ProvisionalSupply::CollectorWithStoreInTwoZones)
+      PutCollectorFirst();
+    if (k.supply == ProvisionalSupply::CollectorWithStoreInTwoZones) SplitIntoTwoHeatingZones();
     return DumpOfSecondRun();
   };
   const std::string asRun = dumpOfSecondRun(false);
@@ -113,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ProvisionalCase{"Kontor.QN7", ProvisionalSupply::AsShipped},
                       ProvisionalCase{"Kontor.QN7", ProvisionalSupply::LimitedHeatPumps},
                       ProvisionalCase{"Kontor.QN7", ProvisionalSupply::CollectorWithStore},
+                      ProvisionalCase{"Kontor.QN7", ProvisionalSupply::CollectorWithStoreInTwoZones},
                       ProvisionalCase{"Skola.QN7", ProvisionalSupply::LimitedHeatPumps},
                       ProvisionalCase{"Skola.QN7", ProvisionalSupply::CollectorWithStore}));
 
