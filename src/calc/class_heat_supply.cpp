@@ -196,9 +196,10 @@ void ClassHeatToSupply(BalanceWork& w) {
     w.SupplyWeekShareRead = true;
   }
   // A pass that another follows books no energies: the next pass's start clears them (user day 1)
-  // or puts back user day 1's (user day 2). The units still answer, for the maxima, limits and
+  // or puts back user day 1's (user day 2), and with them what the sums made of them, a
+  // collector's store's surplus handed on too. The units still answer, for the maxima, limits and
   // uncovered heat that stand over the passes.
-  const bool book = !rt.Pl_ProvisionalPass || supply.SumEnergyReadsBookings();
+  const bool book = !rt.Pl_ProvisionalPass;
   supply.AddEnergy(demand, energy, c, w.UnmetHeat, rt.Pv_SolarProdSum, w.HeatSupplyOut2, w.HeatSupplyOut3,
                    w.HeatSupplyOut4, w.SupplyWeekShare, book);
   // The supply leaves in the demand what no unit covered, as it does with the balance's own table.

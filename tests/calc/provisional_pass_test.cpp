@@ -3,7 +3,8 @@
 // it and again with every pass booking all, as a pass no other follows does; the two must leave
 // the same results to the bit. The heat supplies are chosen where the first pass's answers reach
 // the last: limited heat pumps, whose maxima the second user day carries over, and a collector
-// whose store's surplus the sums hand on.
+// whose store's surplus the sums hand on to the units after it: the next pass's start clears or
+// puts back that too, so such a pass books none of it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,7 +26,7 @@
 namespace qn7 {
 namespace {
 
-enum class ProvisionalSupply { AsShipped, LimitedHeatPumps, CollectorWithStore };
+enum class ProvisionalSupply { AsShipped, LimitedHeatPumps, CollectorWithStore, CollectorWithStoreInTwoZones };
 
 struct ProvisionalCase {
   const char* file;
@@ -33,7 +34,8 @@ struct ProvisionalCase {
 };
 
 void PrintTo(const ProvisionalCase& c, std::ostream* os) {
-  static const char* const kinds[] = {"as shipped", "limited heat pumps", "collector with store"};
+  static const char* const kinds[] = {"as shipped", "limited heat pumps", "collector with store",
+                                      "collector with store in two heating zones"};
   *os << c.file << ", " << kinds[static_cast<int>(c.supply)];
 }
 
@@ -44,9 +46,14 @@ class ProvisionalPassBookings : public test::RunDriverFixture,
     RunDriverFixture::SetUp();
     mainFlowCalcHook() = [this](Primärenergi* heatSupply) {
       bool& provisional = runTables().Pl_ProvisionalPass;
+      const bool unbooked = provisional && !bookEveryPass_;
       if (provisional) ++provisionalPasses_;
       if (bookEveryPass_) provisional = false;
       BalanceUserDay(heatSupply);
+      // User day 1's pass starts from empty tables: what an unbooked pass leaves in them it booked.
+      if (unbooked && runTables().USERDAY_I == 1)
+        for (Integer u = 1; u <= heatSupply->UnitNr; ++u)
+          if (heatSupply->Energy(0, 0, 1, u) != 0.0f) ++bookedProvisionalPasses_;
     };
   }
 
@@ -68,7 +75,19 @@ class ProvisionalPassBookings : public test::RunDriverFixture,
     supply.UnitNr = static_cast<Integer>(supply.UnitNr + 1);
     supply.SetUnit(supply.UnitNr, own);
     supply.NrOfUnits = supply.UnitNr;
-    ASSERT_TRUE(supply.SumEnergyReadsBookings());
+  }
+
+  // Two heating zones of half of every use, both units serving both: the store's surplus is handed
+  // on by the zones' own hot water.
+  static void SplitIntoTwoHeatingZones() {
+    Primärenergi& supply = *MyPrimEnergy();
+    supply.UseZone = 1;
+    supply.ZoneNrOf = 2;
+    for (Integer c = 1; c <= 3; ++c)
+      for (Integer z = 1; z <= 2; ++z) {
+        supply.ZoneSize(z, c) = 0.5f;
+        for (Integer u = 1; u <= supply.UnitNr; ++u) supply.ZoneCrossValue(z, c, u) = 1;
+      }
   }
 
   // The dump of the second of two runs, with the boxes of that run.
@@ -81,6 +100,7 @@ class ProvisionalPassBookings : public test::RunDriverFixture,
 
   bool bookEveryPass_ = false;
   int provisionalPasses_ = 0;
+  int bookedProvisionalPasses_ = 0;
 };
 
 TEST_P(ProvisionalPassBookings, LeaveEveryResultAsBookingEveryPassDoes) {
@@ -90,13 +110,16 @@ TEST_P(ProvisionalPassBookings, LeaveEveryResultAsBookingEveryPassDoes) {
     bookEveryPass_ = bookEveryPass;
     EXPECT_TRUE(LoadTypeBuilding(k.file));
     if (k.supply == ProvisionalSupply::LimitedHeatPumps) test::GiveSupplyUnits(*MyPrimEnergy(), 3);
-    if (k.supply == ProvisionalSupply::CollectorWithStore) PutCollectorFirst();
+    if (k.supply == ProvisionalSupply::CollectorWithStore || k.supply == ProvisionalSupply::CollectorWithStoreInTwoZones)
+      PutCollectorFirst();
+    if (k.supply == ProvisionalSupply::CollectorWithStoreInTwoZones) SplitIntoTwoHeatingZones();
     return DumpOfSecondRun();
   };
   const std::string asRun = dumpOfSecondRun(false);
   ASSERT_FALSE(runTables().Ps_RunErrorMet);
   // Without a pass that another follows the case would prove nothing.
   ASSERT_GT(provisionalPasses_, 0);
+  EXPECT_EQ(bookedProvisionalPasses_, 0);
   const std::string booked = dumpOfSecondRun(true);
   EXPECT_TRUE(asRun == booked) << test::FirstDumpDifference(asRun, booked);
 }
@@ -106,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ProvisionalCase{"Kontor.QN7", ProvisionalSupply::AsShipped},
                       ProvisionalCase{"Kontor.QN7", ProvisionalSupply::LimitedHeatPumps},
                       ProvisionalCase{"Kontor.QN7", ProvisionalSupply::CollectorWithStore},
+                      ProvisionalCase{"Kontor.QN7", ProvisionalSupply::CollectorWithStoreInTwoZones},
                       ProvisionalCase{"Skola.QN7", ProvisionalSupply::LimitedHeatPumps},
                       ProvisionalCase{"Skola.QN7", ProvisionalSupply::CollectorWithStore}));
 

@@ -43,10 +43,15 @@ bool TallyUnitEnergy(Integer unit, Integer userDay, Integer effektTyp, TariffEne
     }
     const Single day = power[0];
     const Single night = power[1];
+    const Single dayTime = rt.Kv_EffectiveHours.at(1, c);
+    const Single nightTime = rt.Kv_EffectiveHours.at(2, c);
+    // A class the climate does not reach adds a finite power x 0 hours, nothing, to every sum
+    // (most of the classes).
+    if (dayTime == 0.0f && nightTime == 0.0f && std::isfinite(day) && std::isfinite(night)) continue;
     // Only what the climate reaches is billed: a part of day without hours of the class has no
     // power, and a day's mean needs both parts of a day at the class's temperature.
-    const bool dayHours = rt.Kv_EffectiveHours.at(1, c) > 0.0f;
-    const bool nightHours = rt.Kv_EffectiveHours.at(2, c) > 0.0f;
+    const bool dayHours = dayTime > 0.0f;
+    const bool nightHours = nightTime > 0.0f;
     if (dayHours || nightHours) {
       const Single dailyMean = static_cast<Single>((static_cast<double>(night) * 14.0 + day * 10.0) / 24.0);
       const Single dayPart = !nightHours ? day : !dayHours ? night : day > night ? day : night;

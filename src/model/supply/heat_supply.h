@@ -227,9 +227,6 @@ class Primärenergi {
                      Single Spare2, Single Spare3, Single Spare4, Single Fact, bool Book = true);
   void AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& Spare, Integer T, Single& Remaining, Single& Extra,
                       Single Spare2, Single Spare3, Single Spare4, Single Fact, bool Book = true);
-  // True when a unit's answer to a class reaches a later pass through what SumEnergy does with the
-  // bookings: a solar collector whose store keeps a surplus for the units after it.
-  bool SumEnergyReadsBookings() const;
   // Books M as kind Kind of unit Unit for class T, with the hours of the day and night part.
   void AddEnergyPerIndex(Integer Unit, Integer Kind, const DemandMatrix& M, const FixedTable<Single, DayPart>& Time,
                          Integer T);

@@ -332,13 +332,6 @@ void Primärenergi::AddEnergy(DemandMatrix& Demand, DemandMatrix& Spare, Integer
     AddEnergy_org(Demand, Spare, T, Remaining, Extra, Spare2, Spare3, Spare4, Fact, Book);
 }
 
-bool Primärenergi::SumEnergyReadsBookings() const {
-  const Integer n = std::min<Integer>(UnitNr, kMaxUnits);
-  for (Integer u = 1; u <= n; ++u)
-    if (HasUnit(u) && Unit(u).Heater_TypeNr == kAccSolarCollectorType && Unit(u).SolarOptimation == 1.0f) return true;
-  return false;
-}
-
 void Primärenergi::AddEnergy_org(DemandMatrix& Demand, DemandMatrix& /*Spare*/, Integer T, Single& Remaining,
                                  Single& /*Extra*/, Single, Single, Single, Single Fact, bool Book) {
   ClassWeights w;

@@ -2,6 +2,7 @@
 // of the billed power, the monthly energy fee by season, and a week split into two user days.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -88,6 +89,32 @@ TEST_F(TariffCalcTest, APartOfDayTheClimateNeverReachesBillsNoPower) {
     tariff.Calc(kUnit, 1);
     EXPECT_NEAR(tariff.MaxEffekt_Resultat, billed, 1e-3) << typ;
     EXPECT_NEAR(tariff.EnergiYear_Resultat, 86000.0f, 0.05f) << typ;
+  }
+}
+
+// A class -5 the climate never reaches (no hours in either part) where the table holds 500 kW by
+// day and by night: 500 kW x 0 h adds nothing, so the year stays 80000 kWh and the billed power
+// class 0's 28.333 or 40 kW. An infinite power there is no number of hours x power: the year is no
+// number either, rather than a figure that hides it.
+TEST_F(TariffCalcTest, AClassTheClimateNeverReachesAddsNothingOfWhatItHolds) {
+  Bought(40.0f, 20.0f);
+  constexpr Integer kBoughtQuantity = 3;
+  constexpr Integer kUnreached = -5;
+  RunTables& rt = runTables();
+  for (const Single held : {500.0f, std::numeric_limits<Single>::infinity()}) {
+    rt.UnitHeatDetail(1, 1, kBoughtQuantity, kUnit, kUnreached) = held;
+    rt.UnitHeatDetail(2, 2, kBoughtQuantity, kUnit, kUnreached) = held;
+    for (const auto& [typ, billed] : {std::pair{0, 28.3333f}, std::pair{1, 40.0f}}) {
+      tariff.EffektberäkningsTyp = typ;
+      tariff.Calc(kUnit, 1);
+      if (std::isfinite(held)) {
+        EXPECT_NEAR(tariff.MaxEffekt_Resultat, billed, 1e-3) << typ;
+        EXPECT_NEAR(tariff.EnergiYear_Resultat, 80000.0f, 0.01f) << typ;
+        EXPECT_NEAR(tariff.MånadsEnergi(1), 40000.0f, 0.01f) << typ;
+      } else {
+        EXPECT_TRUE(std::isnan(tariff.EnergiYear_Resultat)) << typ;
+      }
+    }
   }
 }
 

@@ -699,24 +699,6 @@ TEST_F(SupplyEnergyTest, AnUnbookedOfferGivesWhatIsLeftAndBooksNoUncoveredHeat) 
   EXPECT_FLOAT_EQ(supply.UncoveredHeatPower(1), 4.0f);       // 1.5 + 0.5 + 2
 }
 
-// Only a collector whose store's surplus covers the units after it makes the sums read the
-// bookings of a class.
-TEST_F(SupplyEnergyTest, OnlyACollectorWithAStoreMakesTheSumsReadTheBookings) {
-  struct Case {
-    Integer type;
-    Single optimation;
-    bool reads;
-  };
-  for (const Case& c : {Case{3, 1.0f, true}, Case{3, 0.0f, false}, Case{1, 1.0f, false}, Case{2, 1.0f, false}}) {
-    supply.UnitNr = 0;
-    AddBoiler(0.8f);
-    AddBoiler(1.0f);
-    supply.Unit(2).Heater_TypeNr = c.type;
-    supply.Unit(2).SolarOptimation = c.optimation;
-    EXPECT_EQ(supply.SumEnergyReadsBookings(), c.reads) << "type " << c.type << ", " << c.optimation;
-  }
-}
-
 TEST_F(SupplyEnergyTest, ClearEnergyStartsARunAfresh) {
   PrimärEnergiUnits& unit = AddBoiler(1.0f, 1, 4.0f);
   Add(AccDemand(3, 1, 2, 1, 1, 0));
