@@ -36,7 +36,8 @@ class Canvas;
 struct FieldHoursOfYear;
 
 // A table kept with what it was formed from: For forms it anew from `now` when that differs (and
-// says so). Its forming reads only what it is handed, so the key holds all the table is made of.
+// says so). Its forming reads only what it is handed and what that alone determines, so the key
+// holds all the table is made of.
 template <class From>
 struct TableKeptFor {
   std::optional<From> from;

@@ -920,7 +920,8 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
     if (month != 0) usableOfMonth(month);
     for (int m = 1; m <= 12; ++m)
       if (!monthDone[m - 1]) usableOfMonth(m);
-    // Made of the months' sums of the same hours and of the efficiencies.
+    // Made of the efficiencies and the months' sums of the same hours, which SetPlaneSun takes from
+    // them when it sets PlaneHours.
     PlaneOverHorizonByMonth(FieldOverHorizon.of);
   });
   FitFieldOutput(*this);
