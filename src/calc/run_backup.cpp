@@ -1,6 +1,7 @@
 #include "calc/run_backup.h"
 
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <filesystem>
@@ -206,20 +207,18 @@ bool RunBackupHoldsTheProjectAsItIs(int copy) {
   if (copyStamp == stamp) return true;
   // An edit put back, or an OK that stored what was there, moves the stamp alone: the project is
   // written as the copy was, under the copy's stamp, so that only what it holds can differ.
-  const fs::path copyFile = RunBackupCopy(copy);
-  const fs::path now = TempPathBeside(copyFile);
   const double kept = stamp;
   bool same = false;
   stamp = copyStamp;
   try {
-    WriteSystemFile(now.string(), [](int fileNumber) { WriteProjectFields(fileNumber); });
-    same = BackupFileBytes(now) == BackupFileBytes(copyFile);
+    // Formed as the copy itself was, in memory.
+    const MemoryFileBytes now = WrittenInMemory([](int fileNumber) { WriteProjectFields(fileNumber); });
+    const std::string copyBytes = BackupFileBytes(RunBackupCopy(copy));
+    same = copyBytes.size() == now.size && (now.size == 0 || std::memcmp(copyBytes.data(), now.data.get(), now.size) == 0);
   } catch (...) {
     // Not compared: taken as different, so the undo goes on as it would.
   }
   stamp = kept;
-  std::error_code ec;
-  fs::remove(now, ec);
   return same;
 }
 
