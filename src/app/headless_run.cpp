@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <fstream>
 #include <functional>
@@ -59,6 +60,8 @@
 #include "settings/settings_state.h"
 #include "settings/start_file.h"
 #include "settings/storage_state.h"
+#include "app/storage_link_services.h"
+#include "model/project.h"
 #include "storage/batch_list_file.h"
 #include "storage/project_open.h"
 
@@ -849,32 +852,123 @@ json RecordOf(const ProjectWork& w) {
   }
 }
 
-// The jobs first, first + step, ... in turn, a few cases at a time run on a side-run worker, each
-// record handed to `emit` in the jobs' order.
+// The projects looked at together for their sites. Their records wait as lines (some 10 kB each)
+// in a file of no name, which the system removes when it is closed or the process ends; where
+// none can be made, in memory, for a span a sixteenth as long.
+constexpr std::size_t kGroupedAtATime = 8192;
+
+// Lines put in any order and taken back in the order of their places.
+class HeldLines {
+ public:
+  HeldLines() : file_(std::tmpfile()) {}
+  ~HeldLines() {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+  HeldLines(const HeldLines&) = delete;
+  HeldLines& operator=(const HeldLines&) = delete;
+
+  std::size_t Span() const { return file_ != nullptr ? kGroupedAtATime : kGroupedAtATime / 16; }
+  // Forgets what was held and makes room for `count` lines.
+  void Reset(std::size_t count) {
+    at_.assign(count, Place{});
+    memory_.assign(file_ != nullptr ? 0 : count, std::string());
+    end_ = 0;
+    if (file_ != nullptr) std::rewind(file_);
+  }
+  void Put(std::size_t k, const std::string& line) {
+    if (file_ != nullptr && std::fseek(file_, static_cast<long>(end_), SEEK_SET) == 0 &&
+        std::fwrite(line.data(), 1, line.size(), file_) == line.size()) {
+      at_[k] = {end_, line.size(), true};
+      end_ += line.size();
+      return;
+    }
+    // A disk without room: the line waits in memory.
+    if (memory_.size() < at_.size()) memory_.resize(at_.size());
+    memory_[k] = line;
+  }
+  // False where the line could not be read back.
+  bool Take(std::size_t k, std::string& line) {
+    if (!at_[k].inFile) {
+      if (k >= memory_.size()) return false;
+      line = std::move(memory_[k]);
+      return true;
+    }
+    line.resize(at_[k].size);
+    return std::fseek(file_, static_cast<long>(at_[k].from), SEEK_SET) == 0 &&
+           std::fread(line.data(), 1, line.size(), file_) == line.size();
+  }
+
+ private:
+  struct Place {
+    std::size_t from = 0;
+    std::size_t size = 0;
+    bool inFile = false;
+  };
+  std::FILE* file_;
+  std::vector<Place> at_;
+  std::vector<std::string> memory_;
+  std::size_t end_ = 0;
+};
+
+// The jobs first, first + step, ... run a few cases at a time on a side-run worker, each record
+// made a line by `line` and handed to `emit` in the jobs' order. Without a workbook's columns
+// (which read over one project opened for them all) the projects of a span of the list run
+// grouped by the climate their load takes, so that a list in any order loads each site's
+// climate about once a span, as a list by site does; a project's figures are its file's alone.
 void RunJobs(std::vector<ProjectWork>& jobs, std::size_t first, std::size_t step, const MemoryWorksheet* sheet,
-             const TypeBuildingStart& types, const std::function<void(const json&)>& emit) {
+             const TypeBuildingStart& types, const std::function<std::string(const json&)>& line,
+             const std::function<void(const std::string&)>& emit) {
   OpenBase base;
+  std::vector<std::size_t> span;
+  HeldLines lines;
   std::vector<ProjectWork*> work;
+  std::vector<std::size_t> workAt;
   const auto runWork = [&] {
     std::vector<SideCase*> cases;
     for (ProjectWork* w : work)
       if (w->run) cases.push_back(w->run.get());
     RunSideCases(cases, 1);
     std::vector<std::unique_ptr<SideCase>> done;
-    for (ProjectWork* w : work) {
-      emit(RecordOf(*w));
+    for (std::size_t k = 0; k < work.size(); ++k) {
+      ProjectWork* w = work[k];
+      lines.Put(workAt[k], line(RecordOf(*w)));
       w->openMessages.clear();
       if (w->run) done.push_back(std::move(w->run));
     }
     ReleaseSideCases(done, 1);
     work.clear();
+    workAt.clear();
   };
-  for (std::size_t i = first; i < jobs.size(); i += step) {
-    Prepare(jobs[i], sheet, base, types);
-    work.push_back(&jobs[i]);
-    if (work.size() == kCasesAtATime) runWork();
+  Project scratch;
+  std::string held;
+  std::vector<std::string> keys;
+  std::vector<std::size_t> order;
+  for (std::size_t from = first; from < jobs.size(); from += lines.Span() * step) {
+    span.clear();
+    for (std::size_t i = from; i < jobs.size() && span.size() < lines.Span(); i += step) span.push_back(i);
+    lines.Reset(span.size());
+    order.resize(span.size());
+    for (std::size_t k = 0; k < span.size(); ++k) order[k] = k;
+    if (sheet == nullptr && span.size() > 1) {
+      keys.assign(span.size(), std::string());
+      for (std::size_t k = 0; k < span.size(); ++k) {
+        const ProjectWork& w = jobs[span[k]];
+        if (w.error.empty() && !w.project.empty()) keys[k] = ClimateKeyOfProjectFile(w.project, scratch);
+      }
+      std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    }
+    for (const std::size_t k : order) {
+      Prepare(jobs[span[k]], sheet, base, types);
+      work.push_back(&jobs[span[k]]);
+      workAt.push_back(k);
+      if (work.size() == kCasesAtATime) runWork();
+    }
+    runWork();
+    for (std::size_t k = 0; k < span.size(); ++k) {
+      if (!lines.Take(k, held)) held = line(FailureRecord(jobs[span[k]], Text(kFileUnreadableText) + jobs[span[k]].project));
+      emit(held);
+    }
   }
-  runWork();
 }
 
 HeadlessRunOptions ParseArguments(const std::vector<std::string>& args, HeadlessUsageError& error) {
@@ -998,13 +1092,14 @@ int Run(const std::vector<std::string>& args, const fs::path& defaultData, std::
   if (o.csv) out << CsvHeader() << '\n';
 
   bool allRan = true;
-  const auto emit = [&](const json& record) {
+  const auto lineOf = [&](const json& record) {
     if (!record["ok"].get<bool>()) allRan = false;
-    Write(out, record, o.csv);
+    return o.csv ? CsvRow(record) : Dumped(record);
   };
+  const auto emit = [&](const std::string& l) { out << l << '\n'; };
   const unsigned processes = static_cast<unsigned>(std::min<std::size_t>(o.jobs, jobs.size()));
   if (processes <= 1) {
-    RunJobs(jobs, 0, 1, sheet, types, emit);
+    RunJobs(jobs, 0, 1, sheet, types, lineOf, emit);
     return allRan ? 0 : 1;
   }
   // Each process reads and runs every processes-th job; the records are put back in order here,
@@ -1013,12 +1108,12 @@ int Run(const std::vector<std::string>& args, const fs::path& defaultData, std::
   out.flush();
   ChildProcesses children;
   const bool started = children.Start(processes, [&](unsigned k, const ChildProcesses::Write& write) {
-    RunJobs(jobs, k, processes, sheet, types, [&](const json& record) {
-      write((record["ok"].get<bool>() ? "1" : "0") + Dumped(record));
-    });
+    RunJobs(
+        jobs, k, processes, sheet, types,
+        [&](const json& record) { return (record["ok"].get<bool>() ? "1" : "0") + Dumped(record); }, write);
   });
   if (!started) {
-    RunJobs(jobs, 0, 1, sheet, types, emit);
+    RunJobs(jobs, 0, 1, sheet, types, lineOf, emit);
     return allRan ? 0 : 1;
   }
   std::string line;
@@ -1034,7 +1129,7 @@ int Run(const std::vector<std::string>& args, const fs::path& defaultData, std::
       }
     } else {
       // A process that ended before its record (killed, or out of memory) fails the job.
-      emit(FailureRecord(jobs[i], Text(kFileUnreadableText) + jobs[i].project));
+      emit(lineOf(FailureRecord(jobs[i], Text(kFileUnreadableText) + jobs[i].project)));
     }
   }
   out.flush();

@@ -390,6 +390,12 @@ void ClimateIdentity(Io& io) {
     io(site);
     if (head) head->siteNumber = site, head->siteNumberRead = true;
     reading::TakeSiteNumber(site, io.Version());
+    if (head) {
+      head->testYearSite = in.SVEBY16;
+      head->testYearSiteName = in.SVEBY16_SiteName;
+      head->generation = in.SVEBY16_Generation;
+      if (head->stopAtClimate) throw ClimateIdentityNoted{};
+    }
   } else {
     const SiteOfFile site = SiteToWrite();
     io.Const(std::to_string(site.number));

@@ -16,7 +16,17 @@ struct ProjectFileHead {
   bool siteTextsRead = false;
   Integer siteNumber = 0;
   bool siteNumberRead = false;
+  // The test-year site the file names, its name and data set, as the climate load reads them.
+  Integer testYearSite = 0;
+  std::string testYearSiteName;
+  Integer generation = 0;
+  // True: the read ends with ClimateIdentityNoted once the climate identity is noted, so that a
+  // look at a file's site costs only the fields before it.
+  bool stopAtClimate = false;
 };
+
+// Thrown by a read that notes its head with stopAtClimate once the climate identity is noted.
+struct ClimateIdentityNoted {};
 
 // Where the project reader notes the head of the file it reads; nullptr (the rule) notes nothing.
 ProjectFileHead*& projectFileHeadNote();

@@ -26,6 +26,27 @@ done < "$work/stock/stock.list" > "$work/alone.jsonl"
 python3 "$source/scripts/stock-records-check" --expect-ok --list "$work/stock/stock.list" \
   "$work/alone.jsonl" "$work/parallel.jsonl"
 
+# The list in another order through one process and through two, which run the projects of a
+# site together: each record stands where the list names its project and equals its run alone.
+python3 - "$work/stock/stock.list" "$work/shuffled.list" <<'PY'
+import random, sys
+paths = open(sys.argv[1], encoding="utf-8").read().splitlines()
+random.Random(7).shuffle(paths)
+open(sys.argv[2], "w", encoding="utf-8").write("".join(p + "\n" for p in paths))
+PY
+"$run" --data "$build/data" --list "$work/shuffled.list" > "$work/shuffled.jsonl"
+"$run" --data "$build/data" --jobs 2 --list "$work/shuffled.list" > "$work/shuffled-jobs.jsonl"
+for records in "$work/shuffled.jsonl" "$work/shuffled-jobs.jsonl"; do
+  python3 "$source/scripts/stock-records-check" --expect-ok --list "$work/shuffled.list" "$work/alone.jsonl" "$records"
+  python3 - "$work/shuffled.list" "$records" <<'PY'
+import json, os, sys
+listed = [os.path.realpath(p) for p in open(sys.argv[1], encoding="utf-8").read().splitlines()]
+written = [os.path.realpath(json.loads(line)["file"]) for line in open(sys.argv[2], encoding="utf-8")]
+if written != listed:
+    sys.exit("the records of %s are not in the list's order" % sys.argv[2])
+PY
+done
+
 # A stock varies its buildings: its figures are not those of a few buildings repeated.
 python3 - "$work/parallel.jsonl" <<'PY'
 import json, sys
