@@ -71,7 +71,6 @@ TotalAnalysClass::TotalAnalysClass()
     : åtgärd_(kSlots),
       processSimulationText_(kSlots),
       subTypAntal_(kSlots),
-      subTypNamn_(static_cast<std::size_t>(kSlots) * kSlots),
       brukstidsTid_(kLifeClasses),
       brukstidsFärg_(kLifeClasses),
       entry_(static_cast<std::size_t>(kEntryValues) * kEntries),
@@ -82,7 +81,6 @@ TotalAnalysClass::TotalAnalysClass()
       platsIndex_(kEntries),
       totalAnalysOrdning_(kEntries),
       carrier_(static_cast<std::size_t>(kCarrierValues) * kCarriers * kEntries),
-      memory_(static_cast<std::size_t>(kEntries + 1) * kParts * kParts, "0"),
       memoryCounter_(kParts * kParts),
       åtgärdsArea_(3 * kEntries),
       gruppStatus_(3 * kGroups),
@@ -266,7 +264,7 @@ Single& TotalAnalysClass::ManuellEnergi(int part, int i, int m) {
 
 std::string& TotalAnalysClass::ÅtgärdsSubTypNamn(int type, int sub) {
   if (type < 0 || type >= kSlots || sub < 0 || sub >= kSlots) Raise(Err::SubscriptOutOfRange);
-  return subTypNamn_[static_cast<std::size_t>(type * kSlots + sub)];
+  return subTypNamn_(static_cast<std::size_t>(type * kSlots + sub));
 }
 
 Single& TotalAnalysClass::Entry(EntryValue v, int i) {
@@ -283,7 +281,7 @@ std::string& TotalAnalysClass::memory(int i, int z, int a) {
   if (i < kFirstMemoryEntry || i >= kEntries || z < 0 || z >= kParts || a < 0 || a >= kParts) {
     Raise(Err::SubscriptOutOfRange);
   }
-  return memory_[static_cast<std::size_t>(((i - kFirstMemoryEntry) * kParts + z) * kParts + a)];
+  return memory_(static_cast<std::size_t>(((i - kFirstMemoryEntry) * kParts + z) * kParts + a));
 }
 
 Single& TotalAnalysClass::ÅtgärdsArea(int kind, int i) {

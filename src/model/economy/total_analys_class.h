@@ -13,6 +13,7 @@
 #include "runtime/types.h"
 #include "model/economy/district_heating_tariff.h"
 #include "model/economy/total_analys_atgard_class.h"
+#include "model/supply/copied_on_write_table.h"
 
 namespace qn7 {
 
@@ -266,13 +267,27 @@ class TotalAnalysClass {
   }
   friend void FileAnalysis(TotalAnalysClass& a, bool reading, int fileNumber);
 
+  // Tables of tens of thousands of texts, few of them ever written: copies of the analysis (one
+  // with every project read or copied) share them until one writes.
+  template <std::size_t kCount, const char* kFirst>
+  struct Texts {
+    std::vector<std::string> cells = std::vector<std::string>(kCount, kFirst);
+    std::string& operator()(std::size_t i) { return cells[i]; }
+    const std::string& operator()(std::size_t i) const { return cells[i]; }
+    bool operator==(const Texts&) const = default;
+  };
+  static constexpr char kNoText[] = "";
+  static constexpr char kZeroText[] = "0";
+  using SubTypeNames = Texts<static_cast<std::size_t>(kSlots) * kSlots, kNoText>;
+  using MemoryTexts = Texts<static_cast<std::size_t>(kEntries + 1) * kParts * kParts, kZeroText>;
+
   std::shared_ptr<Taxesystem_Class> värmeTaxa_;
   std::shared_ptr<Taxesystem_Class> elTaxa_;
   std::shared_ptr<Taxesystem_Class> kylaTaxa_;
   std::vector<std::optional<TotalAnalysÅtgärdClass>> åtgärd_;
   std::vector<std::string> processSimulationText_;
   std::vector<Integer> subTypAntal_;
-  std::vector<std::string> subTypNamn_;
+  CopiedOnWriteTable<SubTypeNames> subTypNamn_;
   std::vector<Single> brukstidsTid_;
   std::vector<Long> brukstidsFärg_;
   std::vector<Single> entry_;
@@ -282,7 +297,7 @@ class TotalAnalysClass {
   std::vector<Integer> platsIndex_;
   std::vector<Integer> totalAnalysOrdning_;
   std::vector<Single> carrier_;
-  std::vector<std::string> memory_;
+  CopiedOnWriteTable<MemoryTexts> memory_;
   std::vector<Integer> memoryCounter_;
   std::vector<Single> åtgärdsArea_;
   std::vector<std::string> gruppStatus_;
