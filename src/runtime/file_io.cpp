@@ -45,8 +45,9 @@ struct FileHandle {
   bool lastWasRead = false;
   bool eof = false;  // Binary: the last Get could not read its whole value
 
-  // Input: the whole file, read at Open.
+  // Input, and Binary open for reading alone: the whole file, read at Open.
   std::string data;
+  bool binaryInMemory = false;
   std::size_t readPos = 0;
 
   // Output.
@@ -174,6 +175,9 @@ void SeekStdio(FileHandle& h) {
   if (std::fseek(h.fp, static_cast<long>(h.pos), SEEK_SET) != 0) Raise(Err::DeviceIoError);
   h.needSeek = false;
 }
+
+// The largest file open for reading alone that is read whole at its Open.
+constexpr std::int64_t kBinaryReadWhole = std::int64_t{64} << 20;
 
 // Room for a whole project file, so that the bytes held are seldom copied to a larger block.
 constexpr std::size_t kHeldStart = std::size_t{1} << 20;
@@ -561,6 +565,18 @@ void Open(std::string_view path, OpenMode mode, int fileNumber, OpenAccess acces
         fp = OpenStdio(target, "rb");
         if (!fp) RaiseNumber(ErrorForOpen(errno, target));
         h->canRead = true;
+        // A file only read is read whole, as Input is: its values are then taken from memory
+        // (a project file is some thirty thousand of them). A very large one is read as it goes.
+        const std::int64_t size = StdioSize(fp);
+        if (size <= kBinaryReadWhole) {
+          h->data.resize(static_cast<std::size_t>(size));
+          const bool whole = std::fread(h->data.data(), 1, h->data.size(), fp) == h->data.size();
+          std::fclose(fp);
+          if (!whole) Raise(Err::DeviceIoError);
+          h->binaryInMemory = true;
+          h->size = size;
+          break;
+        }
       } else {
         fp = OpenStdio(target, "r+b");
         int err = errno;
@@ -713,6 +729,16 @@ std::size_t GetBytes(int fileNumber, std::uint8_t* bytes, std::size_t count) {
   FileHandle& h = BinaryHandle(fileNumber);
   if (!h.canRead) Raise(Err::PathFileAccessError);
   if (count == 0) return 0;
+  if (h.binaryInMemory) {
+    const std::size_t size = h.data.size();
+    const std::size_t from = h.pos < 0 ? size : static_cast<std::size_t>(std::min<std::int64_t>(h.pos, static_cast<std::int64_t>(size)));
+    const std::size_t got = std::min(count, size - from);
+    if (got != 0) std::memcpy(bytes, h.data.data() + from, got);
+    if (got < count) std::memset(bytes + got, 0, count - got);
+    h.eof = got < count;
+    h.pos += static_cast<std::int64_t>(count);
+    return got;
+  }
   FlushHeldOrRaise(h);
   if (h.needSeek || !h.lastWasRead) SeekStdio(h);
   h.lastWasRead = true;
