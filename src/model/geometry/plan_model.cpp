@@ -15,13 +15,24 @@
 
 namespace qn7 {
 
+namespace {
+
+// The edges of a plan never written: shared by every such plan, so that a fresh or reset plan
+// costs no 4 MB of zeros; held here for good, so that no plan writes it.
+const std::shared_ptr<BoundedArray<Single>>& NoEdges() {
+  static const std::shared_ptr<BoundedArray<Single>> edges = std::make_shared<BoundedArray<Single>>(0, 256, 0, 999, 1, 4);
+  return edges;
+}
+
+}  // namespace
+
 PlanModel::PlanModel()
     : StreckX(0, 999, 1, 4),
       PunktX(0, 1999, 1, 2),
       PstrecknrX(0, 256, 0, 256),
       polynom_(static_cast<std::size_t>(kPolyHigh - kPolyLow + 1)),
       levelResults_(1000),
-      pStreckX_(std::make_shared<BoundedArray<Single>>(0, 256, 0, 999, 1, 4)) {
+      pStreckX_(NoEdges()) {
   punkt_[Slot(0)] = std::make_shared<PointClass>(this);
   streck_[Slot(0)] = std::make_shared<LineClass>(this);
   fasade_[Slot(0)] = std::make_shared<qn7::Fasade>(this);
@@ -212,7 +223,7 @@ void PlanModel::reset() {
 
   PstreckCount.fill(0);
   PstrecknrX.Fill(0);
-  PStreckXToWrite().Fill(0);
+  pStreckX_ = NoEdges();
 
   for (Long i = 0; i <= lStreckNr && i <= 999; ++i)
     for (Long j = 1; j <= 4; ++j) StreckX(i, j) = 0;
