@@ -67,11 +67,7 @@ std::string DatedBackupName(Date moment) {
 }
 
 // What each rotating copy was written from, known only for the copies this session wrote.
-struct CopyOrigin {
-  fs::path folder;
-  std::string project;
-  double changeTime = 0;
-};
+using CopyOrigin = RunBackupOrigin;
 std::array<std::optional<CopyOrigin>, 4> copyOrigins;  // 1..3
 
 bool FileThere(const fs::path& path) {
@@ -126,17 +122,11 @@ fs::path BackupFolder() {
   return area.empty() ? DefaultBackupFileArea() : ToNativePath(area);
 }
 
-// A backup formed before its run: the project's bytes as they stood then, and where and under
-// what names they go.
-struct FormedBackup {
-  MemoryFileBytes bytes;
-  fs::path folder;
-  std::string datedName;
-  CopyOrigin origin;
-};
+using FormedBackup = WaitingRunBackup;
+
 // Formed and not yet on disk: written once the run's figures are painted, or before anything
 // reads the copies.
-std::optional<FormedBackup> pending;
+std::optional<FormedBackup>& Pending() { return programBackup().WaitingBackup; }
 
 FormedBackup FormBackup(StorageState& st) {
   const Date moment = runBackupLinks().Now ? runBackupLinks().Now() : Now();
@@ -228,9 +218,9 @@ std::function<bool()>& RunBackupWriteLater() {
 }
 
 void WritePendingRunBackup() {
-  if (!pending) return;
-  const FormedBackup formed = std::move(*pending);
-  pending.reset();
+  if (!Pending()) return;
+  const FormedBackup formed = std::move(*Pending());
+  Pending().reset();
   // A backup is a convenience: whatever stops it, the program goes on without a word.
   try {
     WriteBackup(storageState(), formed);
@@ -246,9 +236,9 @@ void BackupRun() {
   StorageState& st = storageState();
   st.Pl_BackupSave = 0;
   try {
-    pending = FormBackup(st);
+    Pending() = FormBackup(st);
   } catch (...) {
-    pending.reset();
+    Pending().reset();
     // Copy 1 stays the state before the newest run: without one, it moves on all the same.
     try {
       RotateCopies(BackupFolder());
@@ -256,7 +246,7 @@ void BackupRun() {
     }
   }
   st.Pl_BackupSave = 0;
-  if (!pending) return;
+  if (!Pending()) return;
   const std::function<bool()>& later = RunBackupWriteLater();
   // Nothing escapes to the run: a backup that cannot be left for later is written now.
   try {
@@ -265,8 +255,6 @@ void BackupRun() {
   }
   WritePendingRunBackup();
 }
-
-void DropPendingRunBackupForTests() { pending.reset(); }
 
 void BackupAndRecalculate(const Variant& first, const Variant& second, bool show, Primärenergi*& heatSupply,
                           Integer aggregate, Integer last) {

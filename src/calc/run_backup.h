@@ -28,8 +28,6 @@ void WritePendingRunBackup();
 // Set by the windows: asked after a backup was formed, true when it has WritePendingRunBackup
 // called once the events now waiting (the run's figures painted) are done.
 std::function<bool()>& RunBackupWriteLater();
-// For tests: forgets a backup still waiting, so that none reaches the next test's files.
-void DropPendingRunBackupForTests();
 // True when copy `copy` was written in this session from the project now open (the same project
 // file, whatever was edited since): a copy of another project, or one an earlier session left,
 // holds nothing of it to go back to.

@@ -245,12 +245,12 @@ Single CutDecimals(Single x, int decimals, CutRule rule) {
   Single scale = 1.0f;  // every power of ten up to 10^10 is exact in a Single
   for (int i = 0; i < decimals; ++i) scale *= 10.0f;
   if (!std::isfinite(x * scale)) Raise(Err::Overflow);
-  // The run cuts every class's flows: the text below costs a hundred instructions a value. Where
-  // the Singles lie closer than a quarter of 10^-decimals, at most one point of the grid reads
-  // back to x, and the shortest decimal of x is that point when one does (x is kept), else lies
-  // between the same two grid points as x (the whole part of x scaled). x times 10^6 or less is
-  // exact in a double, and a double quotient rounded to a Single is the Single nearest the exact
-  // quotient, as the text reads.
+  // The run cuts every class's flows, so the text below is the slow road, taken only where this
+  // one cannot decide. Where the Singles lie closer than a quarter of 10^-decimals, at most one
+  // point of the grid reads back to x, and the shortest decimal of x is that point when one does
+  // (x is kept), else lies between the same two grid points as x (the whole part of x scaled).
+  // x times 10^6 or less is exact in a double, and a double quotient rounded to a Single is the
+  // Single nearest the exact quotient, as the text reads.
   if (decimals <= 6 && std::fabs(x) * kCutScales[decimals] < 0x1p21) {
     const double scaleD = kCutScales[decimals];
     const double y = static_cast<double>(x) * scaleD;

@@ -13,10 +13,12 @@
 // readers find a tag anywhere in a line, so quoted and unquoted lines read alike.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/date.h"
+#include "runtime/memory_file.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -66,6 +68,23 @@ RunBackupLinks& runBackupLinks();
 // measures-analysis window): the link's flag when one is installed, else the settings state's.
 bool& BackupsSuppressed();
 
+// Where a run's backup copy came from: the folder it was written to, the project file open then
+// and that project's edit stamp.
+struct RunBackupOrigin {
+  std::filesystem::path folder;
+  std::string project;
+  double changeTime = 0;
+};
+
+// A run's backup formed before its run and not yet on disk (calc/run_backup.h writes it): the
+// project's bytes as they stood then, and where and under what names they go.
+struct WaitingRunBackup {
+  MemoryFileBytes bytes;
+  std::filesystem::path folder;
+  std::string datedName;
+  RunBackupOrigin origin;
+};
+
 class ProgramBackup_Class {
  public:
   // ---- Members -----------------------------------------------------------------------------
@@ -85,6 +104,8 @@ class ProgramBackup_Class {
   std::string FileNameOfBackup;                 // Latest_Backup.qn7 in the area (SaveBackup)
   std::string LastAction_Aux_1;                 // comma-separated input actions (SetAux_One)
   std::vector<std::string> WrittenHere;         // bare names of the dated backups this session wrote
+  // Formed and not yet written: it goes with the program, as the program's end writes it first.
+  std::optional<WaitingRunBackup> WaitingBackup;
 
   // ---- Operations --------------------------------------------------------------------------
   // Removes the running flag (a normal end).

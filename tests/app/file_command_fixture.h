@@ -63,7 +63,6 @@ class FileCommandFixture : public ProjectFixture {
     };
   }
   void TearDown() override {
-    DropPendingRunBackupForTests();
     RunBackupWriteLater() = savedLater;
     settingsLinks().MarkProjectUnchanged = nullptr;
     // The program's own links, installed once a process, for the tests after these.

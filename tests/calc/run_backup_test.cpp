@@ -67,8 +67,7 @@ class RunBackupTest : public test::StateTest {
     ProjectBytes();
   }
   void TearDown() override {
-    // Restored whatever a test's expectations left: the next test starts without a waiting backup.
-    DropPendingRunBackupForTests();
+    // Restored whatever a test's expectations left; a backup still waiting goes with the program.
     RunBackupWriteLater() = savedLater;
     storageLinks() = savedLinks;
     runBackupLinks() = RunBackupLinks{};
@@ -303,6 +302,19 @@ TEST_F(RunBackupTest, TheProgramsEndWritesABackupLeftForLater) {
   StartMainProgram();
   EXPECT_TRUE(Holds(area / "QN7_BackUp.qn7", before));
   EXPECT_TRUE(Holds(area / "QN7_20240310-080005&office.qnb", before));
+}
+
+// A backup left waiting is the program's: a program made afresh, as every test makes one, has none
+// to write, so nothing of the one before reaches its folders.
+TEST_F(RunBackupTest, ABackupLeftForLaterGoesWithItsProgram) {
+  LeaveBackupsForLater();
+  BackupRun();
+  ASSERT_EQ(asked, 1);
+  EndMainProgram();
+  StartMainProgram();
+  WritePendingRunBackup();
+  EXPECT_FALSE(fs::exists(area / "QN7_BackUp.qn7"));
+  EXPECT_TRUE(AreaEntries().empty());
 }
 
 // A window that cannot take the backup for later (its event not posted) has it written at once,

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calc/run_driver.h"
+#include "calc/season_blend.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_normals.h"
 #include "model/climate/climate_year_generator.h"
@@ -84,6 +85,14 @@ class SolarCellCalc : public test::StateTest {
     return supply;
   }
 
+  // The building's lighting at `w` W/m2 in both seasons and day parts, as a run leaves it in the
+  // year's results, taken by the cells' consumers as the run's end takes it.
+  void Lighting(Single w) {
+    for (const int season : {season_blend::kSummer, season_blend::kWinter})
+      for (int dayPart = 1; dayPart <= 2; ++dayPart) YearResult().User(1, season)->SetEne(dayPart, w);
+    calc().InternalUser.FillRoomTypeLoads();
+  }
+
   // Lighting 2 kW on the property and fans 1 kW in every hour (1000 m2 at 2 and 1 W/m2).
   void LightingAndFanDemand() {
     Bv().Bv_Totalyta = 1000.0f;
@@ -91,7 +100,7 @@ class SolarCellCalc : public test::StateTest {
       for (int p = 1; p <= 2; ++p)
         for (int c = kClassMin; c <= kClassMax; ++c) runTables().Lv_FanPowerTable.at(u, p, c) = 1.0f;
     calc().InternalUser.ClearUnAware();
-    for (auto& row : calc().InternalUser.RoomTypeLoads()) row[6] = row[7] = 2.0f;
+    Lighting(2.0f);
     calc().SetEnergiDemand();
   }
 
@@ -258,7 +267,7 @@ TEST_F(SolarCellCalc, EveryHourOfTheDemandShowsItsDayAndTheSumsOnlyWhereADistrib
   EXPECT_FLOAT_EQ(calc().EnergiDemand(2, 6, 15, 12, 2), 1.6f);
   // Lighting at 4 W/m2: the demand worked out again is 4 kW in every hour, and no hour shows the
   // sums of the distribution before.
-  for (auto& row : calc().InternalUser.RoomTypeLoads()) row[6] = row[7] = 4.0f;
+  Lighting(4.0f);
   calc().SetEnergiDemand();
   EXPECT_EQ(calc().EnergiDemand(0, 6, 15, 12, 2), 4.0f);
   EXPECT_EQ(calc().EnergiDemand(0, 1, 1, 3, 2), 4.0f);
@@ -590,7 +599,7 @@ TEST_F(SolarCellCalc, ARunAgainKeepsItsFiguresAndTakesEveryChangeOfProductionAnd
   EXPECT_NEAR(calc().EnergiDemand(2, 6, 16, 12, 10), 0.632f, 1e-6);
   EXPECT_EQ(calc().EnergiDemand(2, 6, 16, 12, 2), 0.0f);
   // The demand changes (4 kW of lighting): the same production covers the same share of it.
-  for (auto& row : calc().InternalUser.RoomTypeLoads()) row[6] = row[7] = 4.0f;
+  Lighting(4.0f);
   s.Solceller_UseForLight_B = 1;
   s.Solceller_UseForFan = 0;
   calc().SetEnergiDemand();
@@ -982,7 +991,7 @@ TEST_F(SolarCellCalc, ADemandWorkedOutAgainHoldsNothingOfTheOneBefore) {
   for (const Step& k : {Step{2.0f, true, 6, 15}, Step{4.0f, false, 3, 1}, Step{1.0f, false, 9, 9}}) {
     supply.Unit(1).FuelNr = k.electric ? kElectricityFuel : 1;
     LightingAndFanDemand();
-    for (auto& row : calc().InternalUser.RoomTypeLoads()) row[6] = row[7] = k.lighting;
+    Lighting(k.lighting);
     calc().SetEnergiDemand();
     for (int m = 1; m <= 12; ++m)
       for (int d = 1; d <= 31; ++d) climate_.At(2, m, d, 12) = m == k.sunMonth && d == k.sunDay ? 100.0f : 0.0f;

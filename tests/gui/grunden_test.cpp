@@ -340,7 +340,6 @@ class GuiGrundenBackup : public GuiGrunden {
     RunBackupWriteLater() = [] { return true; };
   }
   void TearDown() override {
-    DropPendingRunBackupForTests();
     RunBackupWriteLater() = savedLater;
     runBackupLinks() = RunBackupLinks{};
     project_file::projectFileRecords() = project_file::ConnectedProjectFileRecords();

@@ -144,8 +144,6 @@ class InternalUser_Class {
   static constexpr int kRows = 4;      // 0 summer day, 1 summer night, 2 winter day, 3 winter night
   static constexpr int kColumns = 16;  // 6/7 lighting, 10/11 machines, 12/13 extra (user day 1/2)
 
-  // The building's loads, W/m2, as the run left them (FillRoomTypeLoads).
-  std::array<std::array<Single, kColumns>, kRows>& RoomTypeLoads() { return run_.roomTypeLoads; }
   // Lighting and machines of the run's internal loads and the extra users' mean power.
   void FillRoomTypeLoads();
   // The run's fan powers, every class below / above the run's range and every class without

@@ -124,7 +124,7 @@ void ReadTempStatisticsFile(const std::string& path, TempStatistics& into,
   std::ifstream in(file, std::ios::binary);
   if (!in) throw RuntimeError(Err::PathFileAccessError, path);
   std::ostringstream read;
-  read << in.rdbuf();  // in blocks: taken a character at a time, the bytes alone cost millions of instructions
+  read << in.rdbuf();  // in blocks: a read a character at a time is slow for a file of this size
   std::string all = std::move(read).str();
   if (const auto found = keptStatistics().FindRecent(
           [&](const KeptStatistics& k) { return k.bytes == all && SameStatistics(k.before, into); })) {

@@ -80,8 +80,8 @@ class FixedTable {
   static constexpr Long UBound(int dimension = 1) { return kHi[static_cast<std::size_t>(dimension - 1)]; }
   // Whether the indexes lie inside the bounds.
   QN7_HOT static constexpr bool Contains(std::array<Long, kRank> i) {
-    // Unrolled, so that the bounds are constants in the code: a loop over them costs a table of
-    // rank 4 or more some seventy instructions per access.
+    // Unrolled, so that the bounds are constants in the code rather than a loop's reads of them
+    // at every access of a table of rank 4 or more.
 #pragma GCC unroll 8
     for (std::size_t r = 0; r < kRank; ++r)
       if (i[r] < kLo[r] || i[r] > kHi[r]) return false;
