@@ -289,9 +289,9 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
     ResultText(8, r) = GetRough(EnergiResult(a, 0, N));
     ResultText(9, r) = GetRough(EnergiResult(a, 0, 0) - EnergiResult(a, 0, N));
     ResultText(10, r) = ResultF2(DriftKostnad(a, 0, N) / 1000.0f);
-    // The package's saving: the base's running cost less the cost with every measure, on screen
-    // as on the page (the last step's own saving is its row's).
-    ResultText(11, r) = ResultF2((DriftKostnad(a, 0, 0) - DriftKostnad(a, 0, N)) / 1000.0f);
+    // The package's saving: its steps' savings summed, the measures' own running costs taken off
+    // as in every step's saving and the package's rate beside it, on screen as on the page.
+    ResultText(11, r) = ResultF2(BesparingTot(a, 0, N) / 1000.0f);
     ResultText(12, r) = "-";
     ResultText(13, r) = ResultRate(IntRäntaTot(a, N), "0.00");
     MainLast += 2;

@@ -41,6 +41,9 @@ const char* const kPanelTitles[kMeasurePanelTypes] = {
     "Tätning av byggnad", "Dörrar"};
 
 constexpr const char* kUValueUnit = "[W/m²·°C]";
+constexpr Integer kNoFileNamedText = 9694;  // "No file is given."
+constexpr Integer kNoSuchFileText = 9695;   // "The file \"%1\" does not exist."
+
 // The share boxes as the panel labels them.
 constexpr const char* kPanelFacadeNames[4] = {"Söder", "Öster", "Väster", "Norr"};
 
@@ -342,6 +345,11 @@ void MeasurePanels::Hideit(Integer step, Integer index) {
 bool MeasurePanels::ChooseSubtype(Integer index, Integer position) {
   if (index < 0 || index >= kMeasurePanelTypes) return false;
   MeasurePanel& p = Panel(index);
+  // The user's choice of another way to state a wall, roof or slab measure: the first box means
+  // something else now, so the figure of the old way is not read in the new unit.
+  const Integer type = static_cast<Integer>(index + 1);
+  const bool restate = screen_.inputReady && index == screen_.selIndex && (type == 2 || type == 4 || type == 5) &&
+                       position != p.subtypes.index && position >= 0;
   p.subtypes.index = position;
   if (index == screen_.selIndex) editor_.ChooseSubtype(position);
   p.subtypeNr = std::to_string(position + 1);
@@ -354,6 +362,10 @@ bool MeasurePanels::ChooseSubtype(Integer index, Integer position) {
     editor_.SetName(TypeAndSubtype(TypeText(screen_.selIndex), sub));
   }
   SetÅtgärdadArea(M());
+  if (restate) {
+    M().Data(1, EnvelopeStartValue(type, static_cast<Integer>(position + 1)));
+    refused_.erase(RefusalKey(index, 1));
+  }
   if (!BuildPanel(index)) return false;
   EndStep(index);
   return true;
@@ -424,7 +436,8 @@ bool MeasurePanels::BuildPanel(Integer index) {
                                        "Ange mm mineralull(0.037) som adderas till " + w};
       static const char* const units[5] = {"[-]", kUValueUnit, kUValueUnit, "[%]", "[mm]"};
       row(1).caption = {true, captions[s - 1]};
-      row(1).value = {true, Shown(1)};
+      // A figure not given yet shows as not set, for the user to give.
+      row(1).value = {true, m.Data(1).empty() ? std::string() : Shown(1)};
       row(1).unit = {true, units[s - 1]};
       if (type == 2) {
         row(2).caption = {true, "Minskning av luftläckage i byggnaden pga åtgärden"};
@@ -695,6 +708,7 @@ bool MeasurePanels::Ok() {
     // A box never typed in holds what the measure was given, for a new one zeros: a window of
     // U-value 0 and solar factor 0 is refused as the window's own input refuses it.
     if (refusal.empty()) refusal = ShownRowRefusal(index).value_or(std::string());
+    if (refusal.empty()) refusal = FileRefusal(index).value_or(std::string());
   }
   if (!refusal.empty()) {
     MsgBox(refusal, vbOKOnly);
@@ -736,6 +750,24 @@ std::optional<std::string> MeasurePanels::ShownRowRefusal(Integer index) {
     if (!check.ok) return check.message;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> MeasurePanels::FileRefusal(Integer index) {
+  const Integer type = static_cast<Integer>(index + 1);
+  const Integer subtype = static_cast<Integer>(Panel(index).subtypes.index + 1);
+  // The analysis reads the file at every run; a name of none would be priced and printed as a
+  // measure that never changed the building.
+  const bool readsFile = (type == 6 && subtype == 1) || (type == 8 && (subtype == 1 || subtype == 2 || subtype == 4));
+  if (!readsFile) return std::nullopt;
+  const std::string path = M().Data(1);
+  const int row = type == 6 ? 0 : 1;
+  const std::string name = MeasureEditorTextShown(Panel(index).rows[static_cast<std::size_t>(row)].caption.text);
+  bool blank = true;
+  for (const char c : path)
+    if (c != ' ' && c != '\t') blank = false;
+  if (blank) return name + ":\n" + popt().Language().Strings(kNoFileNamedText);
+  if (FileExists(path)) return std::nullopt;
+  return name + ":\n" + Replace(popt().Language().Strings(kNoSuchFileText), "%1", path);
 }
 
 bool MeasurePanels::SetDataText(Integer index, int n, std::string_view text) {

@@ -202,6 +202,9 @@ class MeasurePanels {
   std::optional<MeasureField> RowField(Integer index, int n);
   // The first shown box of the panel whose text its field refuses, with the refusal.
   std::optional<std::string> ShownRowRefusal(Integer index);
+  // The stored system a climate-system or heating measure of the panel shown reads: none named,
+  // or a name of no file, is refused.
+  std::optional<std::string> FileRefusal(Integer index);
   // A share box's text into the box and, when in range, the measure's share; false after the
   // message. `box` numbers it for the refusals: 21..24 the facades, 25 the roof, 26 the ground.
   bool TakeShare(Integer index, int box, std::string_view text, PanelItem& item, Single& share, const char* name);

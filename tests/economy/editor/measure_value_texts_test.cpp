@@ -123,17 +123,30 @@ TEST_F(MeasureValueTextsTest, TheBuildingsCurrentValuesFillTheirPanel) {
   for (std::size_t i = 0; i < bv.Bv_LossisFactor.size(); ++i) bv.Bv_LossisFactor[i] = static_cast<Single>(i);
   bv.Bv_LossisChoice2 = 1;
   bv.Bv_LossisChoice3 = 0;
+  bv.Bv_Roof[2] = 0.5f;
+  bv.Bv_Base[2] = 0.25f;
+  for (int d = 0; d < 4; ++d) bv.Bv_Wall(d, 2) = d == 3 ? 0.3f : 0.2f;
   struct Row {
     Integer type, subtype;
     std::vector<std::pair<int, std::string>> boxes;
   };
   const Row rows[] = {
       {3, 1, {{1, N("3.5")}, {2, "2"}, {3, N("0.7")}}},
-      {4, 1, {{1, N("0.5")}}},
-      {4, 3, {}},  // a new U-value is typed, not taken
+      // A wall, roof or slab as it is, in the unit each way of stating the measure asks for: a
+      // ratio of new to old of 1, the part's own U-value, 0 % better, 0 mm of wool added; no
+      // layer leaves it as it is, so none is offered.
+      {4, 1, {{1, "1"}}},
+      {4, 2, {}},
+      {4, 3, {{1, N("0.5")}}},
+      {4, 4, {{1, "0"}}},
+      {4, 5, {{1, "0"}}},
+      {5, 1, {{1, "1"}}},
+      {5, 3, {{1, N("0.25")}}},
+      {2, 1, {{1, "1"}}},
+      {2, 3, {}},  // walls of 0.2 and 0.3: no one U-value is theirs
+      {2, 4, {{1, "0"}}},
       {16, 2, {{1, N("0.6")}, {2, N("1.2")}}},
       {16, 1, {}},
-      {2, 1, {}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.type) + "/" + std::to_string(r.subtype));
