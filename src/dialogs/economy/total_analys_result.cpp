@@ -211,6 +211,10 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
                                    ResultF2(BesparingTot(a, 0, o) / 1000.0f) + ":" + std::to_string(o) + ")";
     ResultText(12, r) = ResultRate(IntRänta(a, o), "0.00");
     ResultText(13, r) = ResultRate(IntRäntaTot(a, o), "0.0");
+    // The page's rate columns are narrow: a step free and in a package of free steps says so once,
+    // over both.
+    if (page && ResultText(12, r) == ResultText(13, r) && ResultText(12, r) == popt().Language().Strings(kNoInvestmentText))
+      ResultText(13, r).clear();
   }
   if (page) Page.comment0Width = Comments[1].empty() ? 16575 : 8055;
 

@@ -90,6 +90,25 @@ FixedTable<Single, Bounds<0, 12>> EntryMonths(TotalAnalysClass& a, bool heat, In
   return months;
 }
 
+// What the building's own solar cells are worth to entry `i`: its electricity priced as it would
+// be bought without them, month by month where the tariff prices months, less as it is bought
+// (`bought`, the entry's priced electricity). The cells' months are what the building's own uses,
+// electric cooling and electric units take before them.
+Single SolarCellsWorth(TotalAnalysClass& a, Integer i, Single bought) {
+  const Single cells = EnergiResult(a, kCarrierSolarCells, i);
+  if (cells == 0.0f) return 0.0f;
+  const Single energy = EnergiResult(a, kCarrierEl, i) + cells;
+  if (a.PrisElVal == 1 || a.PrisElTaxeUseSystem != 1) return a.PrisEl * energy - bought;
+  FixedTable<Single, Bounds<0, 12>> months{};
+  if (i >= 0 && i < TotalAnalysClass::kEntries) {
+    for (Integer m = 1; m <= 12; ++m)
+      months(m) = a.EnergiMånad(kCarrierBuildingEl, m, i) + a.EnergiMånad(kCarrierCoolElectric, m, i) +
+                  a.EnergiMånad(kCarrierElFuel3, m, i);
+  }
+  const Single power = a.EffektResult(kCarrierEl, i) + a.EffektResult(kCarrierSolarCells, i);
+  return a.PrisElTaxeSystem().CostOf(power, energy, months) - bought;
+}
+
 }  // namespace
 
 Single GetPrice(TotalAnalysClass& a, const std::string& EnergyType, Single POwer, Single Energy, Integer Unit, Integer,
@@ -249,6 +268,7 @@ void PriceEntry(TotalAnalysClass& a, Integer i, Integer r, Single Cost, Integer 
   running(13, "El", 0);
   running(14, "El", 0);
   DriftKostnad(a, 15, i) = EnergiResult(a, 15, i);
+  DriftKostnad(a, kCarrierSolarCells, i) = SolarCellsWorth(a, i, DriftKostnad(a, kCarrierEl, i));
 
   for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
     EnergiBesparing(a, c, i) = i >= 1 ? EnergiResult(a, c, r) - EnergiResult(a, c, i) : 0.0f;
@@ -269,6 +289,9 @@ void PriceEntry(TotalAnalysClass& a, Integer i, Integer r, Single Cost, Integer 
   saving(13, "El", 0, 0.0f);
   saving(14, "El", 0, 0.0f);
   Besparing(a, 15, i) = EnergiBesparing(a, 15, i);
+  // More worth of the cells is the saving: the electricity they spare the building.
+  Besparing(a, kCarrierSolarCells, i) =
+      i >= 1 ? DriftKostnad(a, kCarrierSolarCells, i) - DriftKostnad(a, kCarrierSolarCells, r) : 0.0f;
   KostnadTot(a, i) = 0.0f;
   if (i == 0) {
     kostnad(a, 0) = 0.0f;
