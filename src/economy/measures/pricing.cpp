@@ -166,8 +166,9 @@ namespace {
 void ManualChangeOfParts(TotalAnalysClass& a, int carrier, Integer i, Single before, Single after) {
   if (before == after) return;
   if (carrier == kCarrierHeat) {
-    // The change is shared by the fuels in proportion to what each buys.
-    constexpr int kFuels[] = {kCarrierHeatFuel12, kCarrierElFuel3, kCarrierOtherFuel, kCarrierFuel15};
+    // The change is shared by the heat's own fuels in proportion to what each buys; the electric
+    // units' electricity is electricity bought, which a saving of heat bought leaves as it is.
+    constexpr int kFuels[] = {kCarrierHeatFuel12, kCarrierOtherFuel, kCarrierFuel15};
     double bought = 0.0;
     for (int c : kFuels) bought += EnergiResult(a, c, i);
     if (bought <= 0.0) return;
