@@ -345,11 +345,6 @@ void MeasurePanels::Hideit(Integer step, Integer index) {
 bool MeasurePanels::ChooseSubtype(Integer index, Integer position) {
   if (index < 0 || index >= kMeasurePanelTypes) return false;
   MeasurePanel& p = Panel(index);
-  // The user's choice of another way to state a wall, roof or slab measure: the first box means
-  // something else now, so the figure of the old way is not read in the new unit.
-  const Integer type = static_cast<Integer>(index + 1);
-  const bool restate = screen_.inputReady && index == screen_.selIndex && (type == 2 || type == 4 || type == 5) &&
-                       position != p.subtypes.index && position >= 0;
   p.subtypes.index = position;
   if (index == screen_.selIndex) editor_.ChooseSubtype(position);
   p.subtypeNr = std::to_string(position + 1);
@@ -362,13 +357,22 @@ bool MeasurePanels::ChooseSubtype(Integer index, Integer position) {
     editor_.SetName(TypeAndSubtype(TypeText(screen_.selIndex), sub));
   }
   SetÅtgärdadArea(M());
-  if (restate) {
-    M().Data(1, EnvelopeStartValue(type, static_cast<Integer>(position + 1)));
-    refused_.erase(RefusalKey(index, 1));
-  }
   if (!BuildPanel(index)) return false;
   EndStep(index);
   return true;
+}
+
+bool MeasurePanels::PickSubtype(Integer index, Integer position) {
+  if (index < 0 || index >= kMeasurePanelTypes) return false;
+  // Another way to state a wall, roof or slab measure: its first box means something else now, so
+  // the figure of the old way is not read in the new unit.
+  const Integer type = static_cast<Integer>(index + 1);
+  if (screen_.inputReady && index == screen_.selIndex && (type == 2 || type == 4 || type == 5) && position >= 0 &&
+      position != Panel(index).subtypes.index) {
+    M().Data(1, EnvelopeStartValue(type, static_cast<Integer>(position + 1)));
+    refused_.erase(RefusalKey(index, 1));
+  }
+  return ChooseSubtype(index, position);
 }
 
 void MeasurePanels::EndStep(Integer index) {

@@ -137,6 +137,9 @@ class MeasurePanels {
   // The subtype list of panel element `index` chosen at `position` (−1 none): the panel is
   // rebuilt from the measure. False after the message for a subtype its type does not know.
   bool ChooseSubtype(Integer index, Integer position);
+  // The user's choice in the subtype list: as ChooseSubtype, a wall, roof or slab panel's first
+  // box given the value of the new subtype's unit that leaves the part as it is.
+  bool PickSubtype(Integer index, Integer position);
 
   // One row of a panel: value box `step` with caption row `row` (−1 the same row, 0 leaves the
   // captions as they are).

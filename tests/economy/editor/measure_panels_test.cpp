@@ -924,16 +924,25 @@ TEST_F(MeasurePanelsTest, ANewEnvelopeMeasureOpensAsThePartIsAndSavesNothingAtOk
   const Step steps[] = {{2, N("0.12")}, {1, ""}, {3, "0"}, {4, "0"}, {0, "1"}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.position);
-    ASSERT_TRUE(panels.ChooseSubtype(3, step.position));
+    ASSERT_TRUE(panels.PickSubtype(3, step.position));
     EXPECT_EQ(panels.Panel(3).rows[1].value.text, step.shown);
     EXPECT_EQ(NumValueH(editor.Working().Data(1)), NumValueH(step.shown));
   }
   // The layer's U-value not given is refused at OK, naming its box.
-  ASSERT_TRUE(panels.ChooseSubtype(3, 1));
+  ASSERT_TRUE(panels.PickSubtype(3, 1));
   shown.Clear();
   EXPECT_FALSE(panels.Ok());
   ASSERT_EQ(shown.Prompts().size(), 1u);
   EXPECT_EQ(shown.Prompts()[0].rfind("Ange U-värde för material som adderas till tak:\n", 0), 0u) << shown.Prompts()[0];
+  // A measure's own figure stays while the user looks at another type and comes back.
+  Measure(4, 1, {{1, "0,5"}});
+  MeasureEditor edited(a, 1);
+  MeasurePanels ep(edited, false, false);
+  ASSERT_TRUE(ep.ChooseType(3));
+  ASSERT_TRUE(ep.ChooseType(1));
+  ASSERT_TRUE(ep.ChooseType(3));
+  EXPECT_DOUBLE_EQ(NumValueH(edited.Working().Data(1)), 0.5);
+  EXPECT_EQ(ep.Panel(3).rows[1].value.text, N("0.5"));
 }
 
 // A climate-system or heating measure that names a stored system reads the file at every run of
