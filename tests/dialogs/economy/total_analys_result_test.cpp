@@ -112,7 +112,7 @@ TEST_F(ResultTables, StepRowsListTheGroupAndTheSummaryNamesTheIncludedMeasures) 
   EXPECT_EQ(t.Cell(5, 4), "15000");
   EXPECT_EQ(t.Cell(9, 4), "15000");
   EXPECT_EQ(t.Cell(1, 4), "60.0");
-  // The package saves 45 000 - 37 500 kr a year, not the last step's 2 500.
+  // The package saves its steps' 5 000 + 2 500 kr a year, not the last step's 2 500.
   EXPECT_EQ(t.Cell(11, 4), "7.50");
   EXPECT_EQ(t.Cell(13, 4), "9.87");
   // Measure 4 was placed but its group partner 2 was taken.
@@ -309,13 +309,14 @@ TEST_F(ResultTables, ThePackageLineSavesWhatItsStepsSaveWithTheirRunningCosts) {
   }
 }
 
-TEST_F(ResultTables, ThePageShowsTheStepSavingAloneAndTheSummaryAsCostDifference) {
+TEST_F(ResultTables, ThePageShowsTheStepSavingAloneAndTheSummaryAsThePackagesSaving) {
   TotalAnalysClass a;
   FourMeasures(a);
   Tables t;
   t.Build(a, Tables::Variant::Page);
   EXPECT_EQ(t.Cell(11, 1), "5.00");
-  // 45 000 - 37 500 kr = 7.5 kkr; the package's rate as on screen.
+  // 5 000 + 2 500 kr = 7.5 kkr (the running costs falling from 45 000 to 37 500 kr alike); the
+  // package's rate as on screen.
   EXPECT_EQ(t.Cell(11, 4), "7.50");
   EXPECT_EQ(t.Cell(13, 4), "9.87");
 }
