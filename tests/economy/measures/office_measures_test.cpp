@@ -583,65 +583,75 @@ TEST_F(OfficeAnalysis, TheWorkbookHasAColumnOfItsOwnForEveryStep) {
   }
 }
 
-// The office package at flat prices, every measure taken: each step's saving in the workbook's cost
-// sheet as openpyxl reads it back (the district heat, the electricity for heating, for the
-// chillers and for other uses saved, the district cooling bought less, and the solar cells' worth
-// gained), less the measure's running cost, is the saving the result window shows for the step,
-// to its 0.01 kkr. The solar cells' step saves none of the carriers bought; its cells are worth
-// their yield of the energy sheet at the electricity's price.
+// Each start file's renovation package at flat prices, every measure taken: each step's saving in
+// the workbook's cost sheet as openpyxl reads it back (the district heat, the electricity for
+// heating, for the chillers and for other uses saved, the district cooling bought less, and the
+// solar cells' worth gained), less the measure's running cost, is the saving the result window
+// shows for the step, to its 0.01 kkr. The solar cells' step saves none of the carriers bought;
+// its cells are worth their yield of the energy sheet at the electricity's price.
 TEST_F(OfficeAnalysis, TheWorkbooksCostSheetSavesWhatTheWindowShowsForEveryStep) {
-  test::StartedProgram program{"Kontor.QN7"};
-  ASSERT_TRUE(program.loaded());
-  ScriptedMessageBoxes shown;
-  TotalAnalysClass a;
-  OfficePackage(a);
-  a.UseAllMeasure = 1;
-  a.PrisVärmeVal = 0;
-  a.PrisVärmeTaxeUseSystem = 0;
-  a.PrisElTaxeUseSystem = 0;
-  a.PrisKylaTaxeUseSystem = 0;
-  ASSERT_TRUE(AutoAnalys(a, false, 0));
-  const Integer steps = a.AntalImplementeringar;
-  ASSERT_GE(steps, 2);
-  Total_Export_Class exporter;
-  Workbook book;
-  exporter.EXCEL(0, 0, a, &book);
-  test::ScratchFolder folder;
-  const fs::path file = folder.path() / "analys.xlsx";
-  SaveWorkbookAsXlsx(book, file);
-  const test::OpenpyxlBook read = test::ReadWithOpenpyxl(file);
-  ASSERT_TRUE(read.read) << read.why;
-  const auto number = [&](const char* sheet, int row, Integer column) {
-    const std::string ref = std::string(1, static_cast<char>('A' + column - 1)) + std::to_string(row);
-    const test::OpenpyxlCell* c = read.At(sheet, ref);
-    EXPECT_TRUE(c != nullptr && c->number) << sheet << "!" << ref;
-    return c != nullptr && c->number ? c->value : -1.0e9;
+  struct Case {
+    const char* file;
+    void (*package)(TotalAnalysClass&);
   };
-  const char* const cost = "Kostnad lönsam.ord";
-  const char* const energy = "Lönsamhetsordning";
-  TotalAnalysResultTables t;
-  t.Build(a, TotalAnalysResultTables::Variant::Window);
-  bool cellsSeen = false;
-  for (Integer p = 1; p <= steps; ++p) {
-    const Integer m = a.ValdÅtgärd(p);
-    SCOPED_TRACE(a.Åtgärd(m).Namn);
-    const Integer column = 4 + p, before = column - 1;  // column D is the building before any measure
-    double carriers = 0.0;
-    for (const int row : {6, 8, 10, 12}) carriers += number(cost, row, column);
-    carriers += number(cost, 16, before) - number(cost, 16, column);
-    const double cells = number(cost, 20, column) - number(cost, 20, before);
-    const std::string shown = t.Cell(11, static_cast<int>(p));
-    const double window = 1000.0 * std::stod(shown.substr(0, shown.find(' ')));
-    EXPECT_NEAR(carriers + cells - NormDriftKostnad(a.Åtgärd(m)), window, 5.5) << shown;
-    if (a.Åtgärd(m).Namn == "Solceller") {
-      cellsSeen = true;
-      EXPECT_NEAR(carriers, 0.0, 1.0);
-      const double yield = number(energy, 20, column) - number(energy, 20, before);
-      ASSERT_GT(yield, 1000.0);
-      EXPECT_NEAR(cells, a.PrisEl * yield, 1.0);
+  for (const Case& c : {Case{"Kontor.QN7", Set_Kontor_Ombyggnad}, Case{"Skola.QN7", Set_Skola_Ombyggnad},
+                        Case{"Hyresfast.QN7", Set_Flerbostadshus_Ombyggnad}}) {
+    SCOPED_TRACE(c.file);
+    test::StartedProgram program{c.file};
+    ASSERT_TRUE(program.loaded());
+    ScriptedMessageBoxes shown;
+    TotalAnalysClass a;
+    a.SetCatalogueAndDefaults();
+    c.package(a);
+    a.UseAllMeasure = 1;
+    a.PrisVärmeVal = 0;
+    a.PrisVärmeTaxeUseSystem = 0;
+    a.PrisElTaxeUseSystem = 0;
+    a.PrisKylaTaxeUseSystem = 0;
+    ASSERT_TRUE(AutoAnalys(a, false, 0));
+    const Integer steps = a.AntalImplementeringar;
+    ASSERT_GE(steps, 2);
+    Total_Export_Class exporter;
+    Workbook book;
+    exporter.EXCEL(0, 0, a, &book);
+    test::ScratchFolder folder;
+    const fs::path file = folder.path() / "analys.xlsx";
+    SaveWorkbookAsXlsx(book, file);
+    const test::OpenpyxlBook read = test::ReadWithOpenpyxl(file);
+    ASSERT_TRUE(read.read) << read.why;
+    const auto number = [&](const char* sheet, int row, Integer column) {
+      const std::string ref = std::string(1, static_cast<char>('A' + column - 1)) + std::to_string(row);
+      const test::OpenpyxlCell* cell = read.At(sheet, ref);
+      EXPECT_TRUE(cell != nullptr && cell->number) << sheet << "!" << ref;
+      return cell != nullptr && cell->number ? cell->value : -1.0e9;
+    };
+    const char* const cost = "Kostnad lönsam.ord";
+    const char* const energy = "Lönsamhetsordning";
+    TotalAnalysResultTables t;
+    t.Build(a, TotalAnalysResultTables::Variant::Window);
+    bool cellsSeen = false;
+    for (Integer p = 1; p <= steps; ++p) {
+      const Integer m = a.ValdÅtgärd(p);
+      SCOPED_TRACE(a.Åtgärd(m).Namn);
+      const Integer column = 4 + p, before = column - 1;  // column D is the building before any measure
+      double carriers = 0.0;
+      for (const int row : {6, 8, 10, 12}) carriers += number(cost, row, column);
+      carriers += number(cost, 16, before) - number(cost, 16, column);
+      const double cells = number(cost, 20, column) - number(cost, 20, before);
+      const std::string window = t.Cell(11, static_cast<int>(p));
+      EXPECT_NEAR(carriers + cells - NormDriftKostnad(a.Åtgärd(m)), 1000.0 * std::stod(window.substr(0, window.find(' '))),
+                  5.5)
+          << window;
+      if (a.Åtgärd(m).Namn == "Solceller") {
+        cellsSeen = true;
+        EXPECT_NEAR(carriers, 0.0, 1.0);
+        const double yield = number(energy, 20, column) - number(energy, 20, before);
+        ASSERT_GT(yield, 1000.0);
+        EXPECT_NEAR(cells, a.PrisEl * yield, 1.0);
+      }
     }
+    EXPECT_TRUE(cellsSeen);
   }
-  EXPECT_TRUE(cellsSeen);
 }
 
 // The office package, every measure taken whatever its rate: each step books what two ordinary
