@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "economy/measures/analysis_files.h"
@@ -876,6 +877,22 @@ TEST_F(MeasurePanelsTest, AMeasureThatWouldTakeAPartsUValueToZeroIsRefusedAndThe
       EXPECT_EQ(a.Åtgärd(1).Data(1), "0,5");
     }
   }
+  // In English the message names the box in English.
+  ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
+  for (const auto& [subtype, text, box] : {std::tuple{Integer{1}, "0", "Enter the ratio of the new U-value to the old one:\n"},
+                                           std::tuple{Integer{4}, "100", "Enter the improvement of the U-value:\n"}}) {
+    SCOPED_TRACE(text);
+    MeasureEditor editor(a, 1);
+    MeasurePanels panels(editor, false, false);
+    ASSERT_TRUE(panels.ChooseType(3));
+    ASSERT_TRUE(panels.ChooseSubtype(3, static_cast<Integer>(subtype - 1)));
+    shown.Clear();
+    EXPECT_FALSE(panels.SetDataText(3, 1, text));
+    ASSERT_EQ(shown.Prompts().size(), 1u);
+    const std::string message = shown.Prompts()[0];
+    EXPECT_EQ(message.rfind(box, 0), 0u) << message;
+  }
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
   ASSERT_TRUE(SaveAnalysis(a, 0, path));
   EXPECT_EQ(test::ReadFile(path), before);
 }
@@ -975,6 +992,7 @@ TEST_F(MeasurePanelsTest, AStoredSystemThatIsNoFileIsRefusedAtOk) {
       ASSERT_TRUE(panels.ChooseType(index));
       ASSERT_TRUE(panels.ChooseSubtype(index, static_cast<Integer>(c.subtype - 1)));
       const std::string box = MeasureEditorTextShown(c.caption);
+      EXPECT_EQ(box.rfind(english ? "Enter the file of a stored " : "Ange fil till lagrat ", 0), 0u) << box;
       for (const std::string& path : {std::string(), missing}) {
         SCOPED_TRACE(path);
         panels.SetFileText(index, path);
