@@ -228,7 +228,11 @@ std::string MeasurePanels::TypeText(Integer position) const {
   return types[static_cast<std::size_t>(position)];
 }
 
-std::string MeasurePanels::Shown(Integer k) { return Num(M().Data(k)); }
+// A figure not given yet shows as not set, for the user to give.
+std::string MeasurePanels::Shown(Integer k) {
+  const std::string stored = M().Data(k);
+  return stored.empty() ? std::string() : Num(stored);
+}
 
 Integer MeasurePanels::StoredIndex(const std::string& text) {
   // A stored position: the leading number (point only), halves to even; beyond any list is no
@@ -364,13 +368,24 @@ bool MeasurePanels::ChooseSubtype(Integer index, Integer position) {
 
 bool MeasurePanels::PickSubtype(Integer index, Integer position) {
   if (index < 0 || index >= kMeasurePanelTypes) return false;
-  // Another way to state a wall, roof or slab measure: its first box means something else now, so
-  // the figure of the old way is not read in the new unit.
+  // Another way to state the measure: the boxes whose unit the subtype sets mean something else
+  // now, so the figures of the old way are not read in the new unit. Each gets the value of its
+  // new unit that changes nothing, or none where no value does (a new load, a layer added).
   const Integer type = static_cast<Integer>(index + 1);
-  if (screen_.inputReady && index == screen_.selIndex && (type == 2 || type == 4 || type == 5) && position >= 0 &&
+  int restated = 0;
+  if (type == 2 || type == 4 || type == 5 || type == 11) restated = 1;
+  if (type == 16) restated = 2;
+  if (type == 7 || type == 9 || type == 15) restated = 8;
+  if (restated > 0 && screen_.inputReady && index == screen_.selIndex && position >= 0 &&
       position != Panel(index).subtypes.index) {
-    M().Data(1, EnvelopeStartValue(type, static_cast<Integer>(position + 1)));
-    refused_.erase(RefusalKey(index, 1));
+    const std::vector<PanelFill> start = CurrentBuildingValues(type, static_cast<Integer>(position + 1));
+    for (int k = 1; k <= restated; ++k) {
+      std::string value;
+      for (const PanelFill& f : start)
+        if (f.box == k) value = f.text;
+      M().Data(static_cast<Integer>(k), value);
+      refused_.erase(RefusalKey(index, k));
+    }
   }
   return ChooseSubtype(index, position);
 }
@@ -440,8 +455,7 @@ bool MeasurePanels::BuildPanel(Integer index) {
                                        "Ange mm mineralull(0.037) som adderas till " + w};
       static const char* const units[5] = {"[-]", kUValueUnit, kUValueUnit, "[%]", "[mm]"};
       row(1).caption = {true, captions[s - 1]};
-      // A figure not given yet shows as not set, for the user to give.
-      row(1).value = {true, m.Data(1).empty() ? std::string() : Shown(1)};
+      row(1).value = {true, Shown(1)};
       row(1).unit = {true, units[s - 1]};
       if (type == 2) {
         row(2).caption = {true, "Minskning av luftläckage i byggnaden pga åtgärden"};

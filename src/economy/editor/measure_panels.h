@@ -137,8 +137,8 @@ class MeasurePanels {
   // The subtype list of panel element `index` chosen at `position` (−1 none): the panel is
   // rebuilt from the measure. False after the message for a subtype its type does not know.
   bool ChooseSubtype(Integer index, Integer position);
-  // The user's choice in the subtype list: as ChooseSubtype, a wall, roof or slab panel's first
-  // box given the value of the new subtype's unit that leaves the part as it is.
+  // The user's choice in the subtype list: as ChooseSubtype, the boxes whose unit the subtype
+  // sets given the value of the new unit that changes nothing, or none where no value does.
   bool PickSubtype(Integer index, Integer position);
 
   // One row of a panel: value box `step` with caption row `row` (−1 the same row, 0 leaves the

@@ -150,9 +150,24 @@ std::vector<PanelFill> CurrentBuildingValues(Integer type, Integer subtype) {
     for (int k = 0; k < 8; ++k) fill.push_back({k + 9, CStr(bv.Bv_LossisFactor.at(static_cast<std::size_t>(kRelative[k])))});
     fill.push_back({kFillCheck1, CStr(static_cast<double>(bv.Bv_LossisChoice2))});  // day and night apart
     fill.push_back({kFillCheck2, CStr(static_cast<double>(bv.Bv_LossisChoice3))});  // weekday and holiday apart
-  } else if (type == 16 && subtype == 2) {
-    fill.push_back({1, CStr(bv.Bv_Leaking)});
-    fill.push_back({2, CStr(bv.Bv_Leaking2)});
+  } else if (type == 16) {
+    // The leakage as it is: a factor 1, no reduction, the building's own leakages where new ones
+    // are asked, 0 % tighter.
+    if (subtype == 1) fill.push_back({1, "1"});
+    if (subtype == 2 || subtype == 4) fill.push_back({1, "0"});
+    if (subtype == 3) {
+      fill.push_back({1, CStr(bv.Bv_Leaking)});
+      fill.push_back({2, CStr(bv.Bv_Leaking2)});
+    }
+  } else if (type == 7 || type == 9 || type == 15) {
+    // The loads as they are in each of the eight boxes: a factor 1, nothing removed, 0 % less; a
+    // new load the user gives.
+    const char* start = subtype == 1 ? "1" : subtype == 3 || subtype == 4 ? "0" : nullptr;
+    for (int k = 1; start != nullptr && k <= 8; ++k) fill.push_back({k, start});
+  } else if (type == 11) {
+    // The hot water as it is: a ratio 1, no reduction, 0 % less; a new use the user gives.
+    if (subtype == 1) fill.push_back({1, "1"});
+    if (subtype == 2 || subtype == 4) fill.push_back({1, "0"});
   }
   return fill;
 }

@@ -28,8 +28,9 @@ std::array<std::string, 4> DoorUValueTexts(const std::array<std::string, 4>& doo
 std::string EnvelopeStartValue(Integer type, Integer subtype);
 
 // "Sätt in aktuella data": the building's current values for the panel of `type` at `subtype`,
-// as (value box 1..16, text); check box 1 and 2 of the losses panel as boxes 101 and 102.
-// Empty where the panel takes nothing from the building.
+// as (value box 1..16, text); check box 1 and 2 of the losses panel as boxes 101 and 102. A box
+// stating a change gets the value of its unit that changes nothing (a factor 1, 0 %, nothing
+// removed). Empty where the panel takes nothing from the building.
 struct PanelFill {
   int box = 0;
   std::string text;

@@ -21,6 +21,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/ps_input.h"
+#include "model/loads/qvv_class.h"
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
@@ -898,11 +899,12 @@ TEST_F(MeasurePanelsTest, AMeasureThatWouldTakeAPartsUValueToZeroIsRefusedAndThe
 }
 
 // A new wall, roof or slab measure opens with the part as it is: OK at once stores a ratio of new
-// to old U-value of 1, which leaves the part's U-value, and with it its heat loss, as it was.
+// to old U-value of 1, which leaves the part's U-value, and with it its heat loss, as it was; a
+// new lighting, appliance, person-heat, hot-water or sealing measure a factor 1 likewise.
 // Another way of stating it chosen, the box holds a value of that way's unit, never the old
 // figure read anew: the roof's U-value where a new U-value is asked, 0 % improvement, 0 mm of
 // wool, and a layer's U-value left for the user to give.
-TEST_F(MeasurePanelsTest, ANewEnvelopeMeasureOpensAsThePartIsAndSavesNothingAtOkUnchanged) {
+TEST_F(MeasurePanelsTest, ANewMeasureOpensAsTheBuildingIsAndChangesNothingAtOkUnchanged) {
   ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
   BvInput& bv = Bv();
   bv.Bv_Roof[2] = 0.12f;
@@ -930,6 +932,32 @@ TEST_F(MeasurePanelsTest, ANewEnvelopeMeasureOpensAsThePartIsAndSavesNothingAtOk
     EXPECT_EQ(bv.Bv_Roof[2], roof);
     EXPECT_EQ(bv.Bv_Base[2], slab);
   }
+  // The loads, the hot water and the leakage alike: a new measure of each at OK unchanged leaves
+  // the building's loads in every day part and season, its hot water and its leakage as they were.
+  for (const Integer type : {Integer{7}, Integer{9}, Integer{15}, Integer{11}, Integer{16}}) {
+    SCOPED_TRACE(type);
+    const Integer number = static_cast<Integer>(a.AntalÅtgärder + 1);
+    const LvInput loads = Lv();
+    const Single hotWater[2] = {QVV().Ene(1), QVV().Ene(2)};
+    const Single leakage[2] = {bv.Bv_Leaking, bv.Bv_Leaking2};
+    MeasureEditor editor(a, number);
+    MeasurePanels panels(editor, false, true);
+    ASSERT_TRUE(panels.ChooseType(static_cast<Integer>(type - 1)));
+    EXPECT_EQ(panels.Panel(type - 1).rows[1].value.text, "1");
+    shown.Clear();
+    ASSERT_TRUE(panels.Ok());
+    EXPECT_EQ(shown.MsgBoxCount(), 0u);
+    ASSERT_TRUE(SetTotalAnalysFaktorer(a, number));
+    for (int K = 1; K <= 3; ++K)
+      for (int d = 1; d <= 2; ++d)
+        for (int p = 1; p <= 2; ++p)
+          for (int z = 1; z <= 2; ++z)
+            EXPECT_EQ(Lv().Lv_Load.at(d, K, p, z, 1), loads.Lv_Load.at(d, K, p, z, 1)) << K << d << p << z;
+    EXPECT_EQ(QVV().Ene(1), hotWater[0]);
+    EXPECT_EQ(QVV().Ene(2), hotWater[1]);
+    EXPECT_EQ(bv.Bv_Leaking, leakage[0]);
+    EXPECT_EQ(bv.Bv_Leaking2, leakage[1]);
+  }
   // The roof's subtypes in turn, as the user chooses them in the list.
   MeasureEditor editor(a, static_cast<Integer>(a.AntalÅtgärder + 1));
   MeasurePanels panels(editor, false, true);
@@ -951,6 +979,19 @@ TEST_F(MeasurePanelsTest, ANewEnvelopeMeasureOpensAsThePartIsAndSavesNothingAtOk
   EXPECT_FALSE(panels.Ok());
   ASSERT_EQ(shown.Prompts().size(), 1u);
   EXPECT_EQ(shown.Prompts()[0].rfind("Ange U-värde för material som adderas till tak:\n", 0), 0u) << shown.Prompts()[0];
+  // The lighting's eight boxes follow its subtype alike: a new load left for the user to give,
+  // and refused at OK until given; 0 % less.
+  MeasureEditor lighting(a, static_cast<Integer>(a.AntalÅtgärder + 1));
+  MeasurePanels lp(lighting, false, true);
+  ASSERT_TRUE(lp.ChooseType(6));
+  ASSERT_TRUE(lp.PickSubtype(6, 1));
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(lighting.Working().Data(k), "") << k;
+  EXPECT_EQ(lp.Panel(6).rows[1].value.text, "");
+  shown.Clear();
+  EXPECT_FALSE(lp.Ok());
+  EXPECT_EQ(shown.Prompts().size(), 1u);
+  ASSERT_TRUE(lp.PickSubtype(6, 3));
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(lighting.Working().Data(k), "0") << k;
   // A measure's own figure stays while the user looks at another type and comes back.
   Measure(4, 1, {{1, "0,5"}});
   MeasureEditor edited(a, 1);

@@ -145,8 +145,24 @@ TEST_F(MeasureValueTextsTest, TheBuildingsCurrentValuesFillTheirPanel) {
       {2, 1, {{1, "1"}}},
       {2, 3, {}},  // walls of 0.2 and 0.3: no one U-value is theirs
       {2, 4, {{1, "0"}}},
-      {16, 2, {{1, N("0.6")}, {2, N("1.2")}}},
-      {16, 1, {}},
+      // The leakage as it is: the building's two leakages where new ones are asked (subtype 3),
+      // a factor 1, a reduction of 0 changes an hour, 0 % tighter. (The leakage given as the
+      // reduction of subtype 2 took it all away.)
+      {16, 3, {{1, N("0.6")}, {2, N("1.2")}}},
+      {16, 1, {{1, "1"}}},
+      {16, 2, {{1, "0"}}},
+      {16, 4, {{1, "0"}}},
+      // Lighting, appliances and person heat in all eight boxes: a factor 1, nothing removed, 0 %
+      // less; a new load is the user's to give.
+      {7, 1, {{1, "1"}, {2, "1"}, {3, "1"}, {4, "1"}, {5, "1"}, {6, "1"}, {7, "1"}, {8, "1"}}},
+      {9, 3, {{1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}, {8, "0"}}},
+      {15, 4, {{1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}, {8, "0"}}},
+      {7, 2, {}},
+      // Hot water: a ratio 1, no reduction, 0 % less; a new use the user gives.
+      {11, 1, {{1, "1"}}},
+      {11, 2, {{1, "0"}}},
+      {11, 3, {}},
+      {11, 4, {{1, "0"}}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.type) + "/" + std::to_string(r.subtype));
