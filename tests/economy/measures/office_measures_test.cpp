@@ -588,15 +588,19 @@ TEST_F(OfficeAnalysis, TheWorkbookHasAColumnOfItsOwnForEveryStep) {
 // heating, for the chillers and for other uses saved, the district cooling bought less, and the
 // solar cells' worth gained), less the measure's running cost, is the saving the result window
 // shows for the step, to its 0.01 kkr. The solar cells' step saves none of the carriers bought;
-// its cells are worth their yield of the energy sheet at the electricity's price.
+// its cells are worth their yield of the energy sheet at the electricity's price. Under the
+// analysis's own tariffs, which price each carrier's fees apart, the cells' step still gains in the
+// sheet what the window shows.
 TEST_F(OfficeAnalysis, TheWorkbooksCostSheetSavesWhatTheWindowShowsForEveryStep) {
   struct Case {
     const char* file;
     void (*package)(TotalAnalysClass&);
+    bool flat;
   };
-  for (const Case& c : {Case{"Kontor.QN7", Set_Kontor_Ombyggnad}, Case{"Skola.QN7", Set_Skola_Ombyggnad},
-                        Case{"Hyresfast.QN7", Set_Flerbostadshus_Ombyggnad}}) {
-    SCOPED_TRACE(c.file);
+  for (const Case& c : {Case{"Kontor.QN7", Set_Kontor_Ombyggnad, true}, Case{"Skola.QN7", Set_Skola_Ombyggnad, true},
+                        Case{"Hyresfast.QN7", Set_Flerbostadshus_Ombyggnad, true},
+                        Case{"Kontor.QN7", Set_Kontor_Ombyggnad, false}}) {
+    SCOPED_TRACE(std::string(c.file) + (c.flat ? " at flat prices" : " under the tariffs"));
     test::StartedProgram program{c.file};
     ASSERT_TRUE(program.loaded());
     ScriptedMessageBoxes shown;
@@ -604,10 +608,12 @@ TEST_F(OfficeAnalysis, TheWorkbooksCostSheetSavesWhatTheWindowShowsForEveryStep)
     a.SetCatalogueAndDefaults();
     c.package(a);
     a.UseAllMeasure = 1;
-    a.PrisVärmeVal = 0;
-    a.PrisVärmeTaxeUseSystem = 0;
-    a.PrisElTaxeUseSystem = 0;
-    a.PrisKylaTaxeUseSystem = 0;
+    if (c.flat) {
+      a.PrisVärmeVal = 0;
+      a.PrisVärmeTaxeUseSystem = 0;
+      a.PrisElTaxeUseSystem = 0;
+      a.PrisKylaTaxeUseSystem = 0;
+    }
     ASSERT_TRUE(AutoAnalys(a, false, 0));
     const Integer steps = a.AntalImplementeringar;
     ASSERT_GE(steps, 2);
@@ -639,15 +645,15 @@ TEST_F(OfficeAnalysis, TheWorkbooksCostSheetSavesWhatTheWindowShowsForEveryStep)
       carriers += number(cost, 16, before) - number(cost, 16, column);
       const double cells = number(cost, 20, column) - number(cost, 20, before);
       const std::string window = t.Cell(11, static_cast<int>(p));
-      EXPECT_NEAR(carriers + cells - NormDriftKostnad(a.Åtgärd(m)), 1000.0 * std::stod(window.substr(0, window.find(' '))),
-                  5.5)
-          << window;
+      const double shown = 1000.0 * std::stod(window.substr(0, window.find(' ')));
+      if (c.flat) EXPECT_NEAR(carriers + cells - NormDriftKostnad(a.Åtgärd(m)), shown, 5.5) << window;
       if (a.Åtgärd(m).Namn == "Solceller") {
         cellsSeen = true;
         EXPECT_NEAR(carriers, 0.0, 1.0);
+        EXPECT_NEAR(cells - NormDriftKostnad(a.Åtgärd(m)), shown, 5.5) << window;
         const double yield = number(energy, 20, column) - number(energy, 20, before);
         ASSERT_GT(yield, 1000.0);
-        EXPECT_NEAR(cells, a.PrisEl * yield, 1.0);
+        if (c.flat) EXPECT_NEAR(cells, a.PrisEl * yield, 1.0);
       }
     }
     EXPECT_TRUE(cellsSeen);
