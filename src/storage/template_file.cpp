@@ -61,9 +61,6 @@ constexpr Single kSiteTextVersion = 200201.0f;     // from here site texts, day 
 constexpr Single kSiteMarker = 9999.0f;
 // "Kan ej tolka detta som en mallfil!" in the interface's language, before the file's path.
 constexpr Integer kUnreadableTemplateText = 9824;
-// The regulation versions a template may name.
-constexpr Integer kFirstRegulationVersion = 15;
-constexpr Integer kLastRegulationVersion = 33;
 // BBR_Class::Byggnads_Index: 0 one-family house, 1 multi-dwelling building, 2 premises.
 constexpr Integer kOneFamilyHouse = 0;
 constexpr Integer kMultiDwellingBuilding = 1;
