@@ -69,6 +69,9 @@ constexpr Integer kLastCategory = kPremises;
 // Bv_Byggnad_Typ(0), the building-type window's list.
 constexpr Integer kDwellingType = 2;  // "Bostad"
 constexpr Integer kHouseType = 7;     // "Villa"
+// A template holds one user day, written from and read into the first, the one every run
+// calculates.
+constexpr Integer kTemplateUserDay = 1;
 
 std::string Text(Integer number) { return popt().Language().Strings(number); }
 
@@ -562,14 +565,14 @@ const std::vector<project_file::ExtensionRecord>& TemplateExtensionRecords() {
   static const std::vector<project_file::ExtensionRecord> records{{
       .key = "Bv_KomcoolMax",
       .needed = [] { return true; },
-      .write = [](int fn) { Put(fn, Bv().Bv_KomcoolMax.at(runTables().USERDAY_I)); },
+      .write = [](int fn) { Put(fn, Bv().Bv_KomcoolMax.at(kTemplateUserDay)); },
       .read =
           [](int fn, Long length) {
             if (length < 4) return false;
             Single limit = 0.0f;
             Get(fn, limit);
             if (!std::isfinite(limit)) return false;
-            Bv().Bv_KomcoolMax.at(runTables().USERDAY_I) = limit;
+            Bv().Bv_KomcoolMax.at(kTemplateUserDay) = limit;
             return true;
           },
       .absent = [] {},
@@ -610,7 +613,7 @@ const std::vector<project_file::ExtensionRecord>& TemplateExtensionRecords() {
 }  // namespace
 
 Integer ReadTemplateBody(int fileNumber, Single version, TemplateProgramValues& program) {
-  const int u = runTables().USERDAY_I;
+  const int u = kTemplateUserDay;
   TemplateReader io{{fileNumber}, version, program};
   Single endMarker = 0.0f;
   try {
@@ -668,9 +671,11 @@ bool SaveTemplateFile() {
     return true;
   }
   StorageState& st = storageState();
-  const int u = runTables().USERDAY_I;
   try {
-    WriteSystemFile(appState().Ps_AktuelProjectFile, [u](int fileNumber) {
+    WriteSystemFile(appState().Ps_AktuelProjectFile, [](int fileNumber) {
+      // The first user day, whichever the last read, run or window left current: one project,
+      // one template.
+      constexpr int u = kTemplateUserDay;
       TemplateWriter io{{fileNumber}};
       PutCodedString(fileNumber, kTemplateHeader);
       ProjectArchFile().Fileing(fileNumber, "Save", kArchVersion);
@@ -724,13 +729,14 @@ bool LoadTemplateFile() {
 
   TemplateProgramValues program;
   program.schedules = MakePart<ShemaGrupp>();
-  const Integer day = runTables().USERDAY_I;
+  const Integer day = kTemplateUserDay;
   Single version = 0.0f;
   bool climateFailed = false;
   std::string refusal;
   // Over the start's project, as a project file is read: what the template does not hold (the
   // other user day, the heat supply, the regulation, the test-year choice) is the start's, never
-  // the project's open before. Its values go into the user day that was current.
+  // the project's open before. Its values go into its own user day whichever was current, so
+  // that the run calculates them whatever ran before.
   const bool read = OnStartProjectCopy([&] {
     runTables().USERDAY_I = day;
     popt().GS().tilldela_NyShemagrupp(*program.schedules);
