@@ -47,6 +47,7 @@
 #include "storage/project_save.h"
 #include "storage/storage_links.h"
 #include "storage/system_file_io.h"
+#include "storage/type_buildings.h"
 
 namespace qn7 {
 
@@ -62,13 +63,9 @@ constexpr Single kSiteMarker = 9999.0f;
 // "Kan ej tolka detta som en mallfil!" in the interface's language, before the file's path.
 constexpr Integer kUnreadableTemplateText = 9824;
 // BBR_Class::Byggnads_Index: 0 one-family house, 1 multi-dwelling building, 2 premises.
-constexpr Integer kOneFamilyHouse = 0;
 constexpr Integer kMultiDwellingBuilding = 1;
 constexpr Integer kPremises = 2;
 constexpr Integer kLastCategory = kPremises;
-// Bv_Byggnad_Typ(0), the building-type window's list.
-constexpr Integer kDwellingType = 2;  // "Bostad"
-constexpr Integer kHouseType = 7;     // "Villa"
 // A template holds one user day, written from and read into the first, the one every run
 // calculates.
 constexpr Integer kTemplateUserDay = 1;
@@ -549,18 +546,18 @@ void TakeTheTemplatesTestYear(ProjectInput& in) {
   }
 }
 
-// The regulation category of a building of the building-type window's kind.
-Integer CategoryOfBuildingType(Integer type) {
-  if (type == kDwellingType) return kMultiDwellingBuilding;
-  if (type == kHouseType) return kOneFamilyHouse;
-  return kPremises;
+// The regulation category of the building a template holds: its hot water tells dwellings from
+// premises (the building type is the project's, which the template does not hold), and
+// dwellings are checked as a multi-dwelling building.
+Integer CategoryOfTheTemplatesBuilding() {
+  return IsDwellingHotWaterUse(QVV()) ? kMultiDwellingBuilding : kPremises;
 }
 
 // What a template holds after its last marker, in a section laid out as a project file's
 // extension section: the cooling power limit of its user day (Max kyleffekt) and the regulation
 // version and building category it is checked by, for which its segments have no place. A
 // template without the limit leaves the limit the start's; one without the regulation is checked
-// by the program's start version and the category of its building type.
+// by the version the shipped buildings are built to and the category of the building it holds.
 const std::vector<project_file::ExtensionRecord>& TemplateExtensionRecords() {
   static const std::vector<project_file::ExtensionRecord> records{{
       .key = "Bv_KomcoolMax",
@@ -602,8 +599,8 @@ const std::vector<project_file::ExtensionRecord>& TemplateExtensionRecords() {
       .absent =
           [] {
             BBR_Class& check = RegulationCheck();
-            check.Version = check.StartVersion;
-            check.Byggnads_Index = CategoryOfBuildingType(Bv().Bv_Byggnad_Typ.at(0));
+            check.Version = kTypeBuildingRegulationVersion;
+            check.Byggnads_Index = CategoryOfTheTemplatesBuilding();
             SelectVersion(check);
           },
   }};

@@ -154,6 +154,41 @@ TEST_F(TemplateRoads, AProjectFileUnderATemplatesNameIsRefusedByName) {
   EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"T9824\n" + named.string()});
 }
 
+// The flats saved as a template by an older writer, without the record of the regulation it is
+// checked by, opened after the office (premises): checked as the multi-dwelling building it holds
+// (its hot water is a dwelling's), on version 29, which the shipped files are on, and so with the
+// figures of the same template with the record. (Before, premises on the start version 28.)
+TEST_F(TemplateRoads, AnOlderTemplateOfTheFlatsIsCheckedAsAMultiDwellingBuildingOnTheCurrentVersion) {
+  ASSERT_TRUE(program_.loaded());
+  const fs::path flats = folder_.path() / "Hyresfast.QN7";
+  const fs::path office = folder_.path() / "Kontor.QN7";
+  for (const fs::path& f : {flats, office}) fs::copy_file(fs::path(QN7_BUILD_DATA_DIR) / f.filename(), f);
+  ASSERT_TRUE(Open(flats));
+  RunAndCheck();
+  const fs::path tmpl = folder_.path() / "Hyresfast.mal", older = folder_.path() / "Hyresfast utan BBR.mal";
+  appState().Ps_AktuelProjectFile = tmpl.string();
+  ASSERT_TRUE(SaveTemplateFile());
+  // The regulation's record ends the file: its key (11 codes and the end code, 24 bytes), its
+  // length (4), the version and the category (2 each); the section's byte count loses as much.
+  const std::string whole = test::ReadFile(tmpl);
+  constexpr std::size_t kRecord = 32, kSectionCountFromEnd = 76 - 4;
+  std::string cut = whole.substr(0, whole.size() - kRecord);
+  cut.replace(whole.size() - kSectionCountFromEnd, 4, std::string("\x24\0\0\0", 4));
+  test::WriteFile(older, cut);
+
+  ASSERT_TRUE(Open(tmpl));
+  const Checked full = RunAndCheck();
+  EXPECT_EQ(full.category, 1);
+  ASSERT_TRUE(Open(office));
+  EXPECT_EQ(RunAndCheck().category, 2);
+  ASSERT_TRUE(Open(older));
+  const Checked opened = RunAndCheck();
+  EXPECT_EQ(opened.version, 29);
+  EXPECT_EQ(opened.category, 1);
+  EXPECT_EQ(opened, full);
+  EXPECT_TRUE(boxes_.Prompts().empty()) << testing::PrintToString(boxes_.Prompts());
+}
+
 // The plain load-and-save window's save writes the format its name asks for, which its load reads
 // the file by: a template under a template's name, a project file under a project's, each read
 // back by the load with the figures it was saved with. (Before, the save wrote a project file

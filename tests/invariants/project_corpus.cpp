@@ -835,6 +835,35 @@ std::vector<CorpusProject> MakeCorpus() {
         return storageState().Pl_LoadAborted == 0 && Lv().Lv_MinTillatenTemp(1, 2) == 20.0f;
       },
       false);
+  // The flats as a template of an older writer, without the record of its regulation, opened
+  // after the school: checked as the multi-dwelling building it holds, on the shipped files'
+  // version 29, not as premises on 28.
+  Add(c, "OlderFlatsTemplateWithoutItsRegulationOpenedAfterTheSchool",
+      [] {
+        if (!Open(Shipped(kTypes[2].start))) return false;
+        const fs::path path = CorpusRoot() / "Hyresfast utan BBR.mal";
+        appState().Ps_AktuelProjectFile = path.string();
+        if (!SaveTemplateFile()) return false;
+        // The section after the closing marker: the cooling limit's record (36 bytes with the
+        // section's head of 8) and the regulation's (32).
+        const std::uintmax_t size = fs::file_size(path);
+        std::string bytes(size, '\0');
+        {
+          std::ifstream in(path, std::ios::binary);
+          in.read(bytes.data(), static_cast<std::streamsize>(size));
+        }
+        bytes.resize(size - 76);
+        {
+          std::ofstream out(path, std::ios::binary | std::ios::trunc);
+          out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        if (!Open(Shipped(kTypes[1].start))) return false;
+        storageState().Ps_QuietLoad = 1;
+        OpenFileByPath(path.string(), 0, 1);
+        return storageState().Pl_LoadAborted == 0 && RegulationCheck().Version == 29 &&
+               RegulationCheck().Byggnads_Index == kDwellingBuilding;
+      },
+      false);
   // The school with a maximum cooling power typed in the climate-control window, 5 in both user
   // days: the record beside the field list holds it.
   Add(c, "SchoolWithATypedMaximumCoolingPower",

@@ -554,9 +554,11 @@ TEST_F(TemplateFileTest, TheCoolingPowerLimitComesBackWithTheTemplate) {
 
 // A template opens on the regulation version and building category it was saved with, whatever
 // the project it is read over was checked by. A template without them (an older writer's) takes
-// the program's start version, 28, and the category of its building type: "Bostad" (2) a
-// multi-dwelling building (1), "Villa" (7) a one-family house (0), any other premises (2). A
-// version or category no check knows refuses the template and changes nothing.
+// the version the shipped buildings are built to, 29, and the category of the building it holds:
+// its hot water of a dwelling's kind (0) a multi-dwelling building (1), any other premises (2),
+// whatever the building type of the project it is read over ("Villa" 7, "Bostad" 2). (Before,
+// version 28 and the other project's building type: the flats as premises.) A version or
+// category no check knows refuses the template and changes nothing.
 TEST_F(TemplateFileTest, TheRegulationComesBackWithTheTemplate) {
   struct Saved {
     Integer version, category;
@@ -574,23 +576,28 @@ TEST_F(TemplateFileTest, TheRegulationComesBackWithTheTemplate) {
     EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
   }
   const std::string saved = Bytes();
-  const std::string older = saved.substr(0, saved.size() - kRegulationRecordBytes);
-  std::string olderCounted = older;
-  // The section's byte count without the regulation's record: 36.
-  const std::size_t count = saved.size() - kSectionBytes + 4;
-  olderCounted.replace(count, 4, std::string("\x24\0\0\0", 4));
   struct Older {
-    Integer type, category;
+    Integer hotWater, projectType, category;
   };
-  for (const Older o : {Older{2, 1}, Older{7, 0}, Older{1, 2}, Older{3, 2}, Older{0, 2}}) {
-    SCOPED_TRACE(o.type);
-    test::WriteFile(path_, olderCounted);
-    Bv().Bv_Byggnad_Typ.at(0) = o.type;
+  for (const Older o : {Older{0, 7, 1}, Older{0, 1, 1}, Older{1, 2, 2}, Older{2, 2, 2}, Older{1, 7, 2}}) {
+    SCOPED_TRACE(testing::Message() << "hot water " << o.hotWater << ", project type " << o.projectType);
+    QVV().QVV_Type = o.hotWater;
+    RegulationCheck().Version = 22;
+    ASSERT_TRUE(Save());
+    const std::string written = Bytes();
+    std::string older = written.substr(0, written.size() - kRegulationRecordBytes);
+    // The section's byte count without the regulation's record: 36.
+    older.replace(written.size() - kSectionBytes + 4, 4, std::string("\x24\0\0\0", 4));
+    test::WriteFile(path_, older);
+    QVV().QVV_Type = o.hotWater == 0 ? 1 : 0;
+    Bv().Bv_Byggnad_Typ.at(0) = o.projectType;
     RegulationCheck().Version = 31;
-    RegulationCheck().Byggnads_Index = o.category == 0 ? 1 : 0;
+    RegulationCheck().Byggnads_Index = 0;
     ASSERT_TRUE(LoadIntoDay1());
-    EXPECT_EQ(RegulationCheck().Version, 28);
+    EXPECT_EQ(QVV().QVV_Type, o.hotWater);
+    EXPECT_EQ(RegulationCheck().Version, 29);
     EXPECT_EQ(RegulationCheck().Byggnads_Index, o.category);
+    EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
   }
   // The version's two bytes, then the category's, end the file.
   for (const auto& [at, value] : {std::pair{saved.size() - 4, Integer{34}}, std::pair{saved.size() - 4, Integer{14}},
