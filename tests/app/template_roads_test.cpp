@@ -306,7 +306,7 @@ void Prepare(Before before, const fs::path& another) {
 // So a kelvin saves at most (223.73 + 1440 + 80) x 3650 h + (223.73 + 72 + 80) x 5110 h =
 // 8,284 kWh, 13.81 kWh/m². It saves at least the transmission of the winter nights, when the
 // losses (some 6 kW at 0 °C) far exceed the night's gains and the heating runs: December to
-// February, 90 x 14 h = 1260 h x 223.73 W/K = 282 kWh, 0.47 kWh/m².
+// February, 90 x 14 h = 1260 h x 223.73 W/K = 281.9 kWh, 0.47 kWh/m².
 TEST_F(TemplateRoads, ATemplateIsTheBuildingItHoldsByEveryRoadWhateverRanBefore) {
   ASSERT_TRUE(program_.loaded());
   const fs::path school = folder_.path() / "Skola.QN7";
@@ -347,7 +347,7 @@ TEST_F(TemplateRoads, ATemplateIsTheBuildingItHoldsByEveryRoadWhateverRanBefore)
   };
   const Checked warm = fileFigures(tmpl), cool = fileFigures(cooler);
   const double saved = (static_cast<double>(warm.heat) - cool.heat) * atemp;
-  EXPECT_GE(saved, 282.0) << warm.heat << " " << cool.heat;
+  EXPECT_GE(saved, 281.9) << warm.heat << " " << cool.heat;
   EXPECT_LE(saved, 8284.0) << warm.heat << " " << cool.heat;
   EXPECT_LT(cool.number, warm.number);
 
