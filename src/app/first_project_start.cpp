@@ -179,7 +179,8 @@ void LoadCommandLineProjectAndActivate(const FirstProjectPlan& plan, const std::
     s.Ps_ProjectFileTitle = GetFileNamePart(plan.CommandLineProject);
     s.Ps_SaveFile = plan.CommandLineProject;
     step = 104;
-    LoadCurrentProject(-1);
+    // A template named there opens as a template, as Öppna opens it.
+    LoadInTheFormatOfItsName(-1);
     if (storageState().Pl_LoadAborted == 0) {
       title = s.Ps_ProjectFileTitle;
       RunTimesAs(kCommandLineOperation, counts.AfterCommandLineProject);

@@ -41,7 +41,8 @@ bool ManualSave(const ManualFileMemory& place) {
   s.Ps_ProjectFileTitle = GetFileNamePart(place.FileName);
   s.Ps_SaveFile = place.FileName;
   s.NewProjectTitle = place.FileName;
-  if (!Lp_Save_exp()) {
+  // In the format its name asks for, which the manual load reads it by.
+  if (!SaveInTheFormatOfItsName()) {
     before.Restore();
     return false;
   }

@@ -78,7 +78,6 @@ struct BBR_Class::BoughtHeat {
 };
 
 void BBR_Class::Calc() {
-  constexpr Integer kLastRegulationVersion = 33;
   // Judge by the object of the chosen version: a version set without choosing its object (a new
   // check reads 26 beside the 28 object) would otherwise be judged by another version's tables,
   // or fail on a member only the chosen version has.

@@ -27,7 +27,6 @@
 #include "storage/old_project_file.h"
 #include "storage/project_copy.h"
 #include "storage/project_file_reader.h"
-#include "storage/project_save.h"
 #include "storage/storage_links.h"
 #include "storage/template_file.h"
 
@@ -279,6 +278,8 @@ Integer OpenProjectFile(const std::string& Path, Integer Mode) {
     return 1;
   }
 }
+
+bool IsTemplateName(const std::string& path) { return UCase(Right(path, 3)) != "QN7"; }
 
 void LoadInTheFormatOfItsName(Integer Mode) {
   if (IsTemplateName(appState().Ps_AktuelProjectFile)) {

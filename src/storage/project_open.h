@@ -57,6 +57,10 @@ Integer OpenFileByPath(const std::string& Path, Integer ShowChecks, Integer Mode
 // back when Pl_LoadAborted is -1.
 Integer LoadCurrentProject(Integer Mode);
 
+// A name that does not end in "QN7" (in any letter case) names a template: every open and every
+// save reads and writes that format for it, by this test alone.
+bool IsTemplateName(const std::string& path);
+
 // Loads Ps_AktuelProjectFile as its name makes it (IsTemplateName): a template or a project
 // file, the latter with Mode.
 void LoadInTheFormatOfItsName(Integer Mode);

@@ -146,8 +146,6 @@ bool Lp_Save_exp() {
   return true;
 }
 
-bool IsTemplateName(const std::string& path) { return UCase(Right(path, 3)) != "QN7"; }
-
 bool SaveInTheFormatOfItsName() {
   return IsTemplateName(appState().Ps_AktuelProjectFile) ? SaveTemplateFile() : Lp_Save_exp();
 }

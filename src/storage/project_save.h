@@ -12,11 +12,9 @@ bool Lp_Save_exp();
 // Writes the current project as a template under the name just chosen in the save dialog
 // (Ps_AktuelProjectFile); true when the file was written (the project is then marked saved).
 bool SaveTemplateFile();
-// A name that does not end in "QN7" (in any letter case) names a template: the open and save
-// commands read and write that format for it.
-bool IsTemplateName(const std::string& path);
-// Saves under Ps_AktuelProjectFile in the format its name asks for, so that saving a template
-// to its own name keeps it a template; true when the file was written.
+// Saves under Ps_AktuelProjectFile in the format its name asks for (IsTemplateName of
+// storage/project_open.h), so that saving a template to its own name keeps it a template; true
+// when the file was written.
 bool SaveInTheFormatOfItsName();
 
 struct ProjectSaveHooks {

@@ -47,6 +47,7 @@
 #include "storage/project_save.h"
 #include "storage/storage_links.h"
 #include "storage/system_file_io.h"
+#include "storage/type_buildings.h"
 
 namespace qn7 {
 
@@ -61,17 +62,13 @@ constexpr Single kSiteTextVersion = 200201.0f;     // from here site texts, day 
 constexpr Single kSiteMarker = 9999.0f;
 // "Kan ej tolka detta som en mallfil!" in the interface's language, before the file's path.
 constexpr Integer kUnreadableTemplateText = 9824;
-// The regulation versions a template may name.
-constexpr Integer kFirstRegulationVersion = 15;
-constexpr Integer kLastRegulationVersion = 33;
 // BBR_Class::Byggnads_Index: 0 one-family house, 1 multi-dwelling building, 2 premises.
-constexpr Integer kOneFamilyHouse = 0;
 constexpr Integer kMultiDwellingBuilding = 1;
 constexpr Integer kPremises = 2;
 constexpr Integer kLastCategory = kPremises;
-// Bv_Byggnad_Typ(0), the building-type window's list.
-constexpr Integer kDwellingType = 2;  // "Bostad"
-constexpr Integer kHouseType = 7;     // "Villa"
+// A template holds one user day, written from and read into the first, the one every run
+// calculates.
+constexpr Integer kTemplateUserDay = 1;
 
 std::string Text(Integer number) { return popt().Language().Strings(number); }
 
@@ -549,30 +546,30 @@ void TakeTheTemplatesTestYear(ProjectInput& in) {
   }
 }
 
-// The regulation category of a building of the building-type window's kind.
-Integer CategoryOfBuildingType(Integer type) {
-  if (type == kDwellingType) return kMultiDwellingBuilding;
-  if (type == kHouseType) return kOneFamilyHouse;
-  return kPremises;
+// The regulation category of the building a template holds: its hot water tells dwellings from
+// premises (the building type is the project's, which the template does not hold), and
+// dwellings are checked as a multi-dwelling building.
+Integer CategoryOfTheTemplatesBuilding() {
+  return IsDwellingHotWaterUse(QVV()) ? kMultiDwellingBuilding : kPremises;
 }
 
 // What a template holds after its last marker, in a section laid out as a project file's
 // extension section: the cooling power limit of its user day (Max kyleffekt) and the regulation
 // version and building category it is checked by, for which its segments have no place. A
 // template without the limit leaves the limit the start's; one without the regulation is checked
-// by the program's start version and the category of its building type.
+// by the version the shipped buildings are built to and the category of the building it holds.
 const std::vector<project_file::ExtensionRecord>& TemplateExtensionRecords() {
   static const std::vector<project_file::ExtensionRecord> records{{
       .key = "Bv_KomcoolMax",
       .needed = [] { return true; },
-      .write = [](int fn) { Put(fn, Bv().Bv_KomcoolMax.at(runTables().USERDAY_I)); },
+      .write = [](int fn) { Put(fn, Bv().Bv_KomcoolMax.at(kTemplateUserDay)); },
       .read =
           [](int fn, Long length) {
             if (length < 4) return false;
             Single limit = 0.0f;
             Get(fn, limit);
             if (!std::isfinite(limit)) return false;
-            Bv().Bv_KomcoolMax.at(runTables().USERDAY_I) = limit;
+            Bv().Bv_KomcoolMax.at(kTemplateUserDay) = limit;
             return true;
           },
       .absent = [] {},
@@ -602,8 +599,8 @@ const std::vector<project_file::ExtensionRecord>& TemplateExtensionRecords() {
       .absent =
           [] {
             BBR_Class& check = RegulationCheck();
-            check.Version = check.StartVersion;
-            check.Byggnads_Index = CategoryOfBuildingType(Bv().Bv_Byggnad_Typ.at(0));
+            check.Version = kTypeBuildingRegulationVersion;
+            check.Byggnads_Index = CategoryOfTheTemplatesBuilding();
             SelectVersion(check);
           },
   }};
@@ -613,7 +610,7 @@ const std::vector<project_file::ExtensionRecord>& TemplateExtensionRecords() {
 }  // namespace
 
 Integer ReadTemplateBody(int fileNumber, Single version, TemplateProgramValues& program) {
-  const int u = runTables().USERDAY_I;
+  const int u = kTemplateUserDay;
   TemplateReader io{{fileNumber}, version, program};
   Single endMarker = 0.0f;
   try {
@@ -671,9 +668,11 @@ bool SaveTemplateFile() {
     return true;
   }
   StorageState& st = storageState();
-  const int u = runTables().USERDAY_I;
   try {
-    WriteSystemFile(appState().Ps_AktuelProjectFile, [u](int fileNumber) {
+    WriteSystemFile(appState().Ps_AktuelProjectFile, [](int fileNumber) {
+      // The first user day, whichever the last read, run or window left current: one project,
+      // one template.
+      constexpr int u = kTemplateUserDay;
       TemplateWriter io{{fileNumber}};
       PutCodedString(fileNumber, kTemplateHeader);
       ProjectArchFile().Fileing(fileNumber, "Save", kArchVersion);
@@ -727,13 +726,14 @@ bool LoadTemplateFile() {
 
   TemplateProgramValues program;
   program.schedules = MakePart<ShemaGrupp>();
-  const Integer day = runTables().USERDAY_I;
+  const Integer day = kTemplateUserDay;
   Single version = 0.0f;
   bool climateFailed = false;
   std::string refusal;
   // Over the start's project, as a project file is read: what the template does not hold (the
   // other user day, the heat supply, the regulation, the test-year choice) is the start's, never
-  // the project's open before. Its values go into the user day that was current.
+  // the project's open before. Its values go into its own user day whichever was current, so
+  // that the run calculates them whatever ran before.
   const bool read = OnStartProjectCopy([&] {
     runTables().USERDAY_I = day;
     popt().GS().tilldela_NyShemagrupp(*program.schedules);

@@ -44,10 +44,13 @@
 #include "support/start_panel_project.h"
 #include "economy/batch/multirun_input_sheet.h"
 #include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "platform/xlsx_workbook.h"
 #include "runtime/file_io.h"
 #include "storage/batch_list_file.h"
+#include "storage/project_open.h"
+#include "storage/project_save.h"
 #include "storage/system_file_io.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
@@ -660,6 +663,70 @@ TEST_F(HeadlessRunProjects, ATemplateGivesWhatOppnaShowsForIt) {
     }
     EXPECT_GT(compared, 200u);
     ResetAllState();
+  }
+}
+
+// The school saved as a template and a copy of it a kelvin cooler (its lowest allowed indoor
+// temperature 20 °C by day and night instead of 21), each also saved as a project file from the
+// program that opened it: qn7-run gives each template the figures of its project file, alone, after
+// the office in one list, and side by side, and the two differ. (Before, qn7-run read a template
+// into the second user day the start left current and calculated the first: both 37.6, where the
+// project files give 47.0 and 40.4.) How much a kelvin saves, by hand: TemplateRoads.
+TEST_F(HeadlessRunProjects, ATemplateGivesTheFiguresOfItsProjectFileAloneAfterAnotherAndSideBySide) {
+  const fs::path tmpl = scratch_.path() / "Skola.mal", cooler = scratch_.path() / "Skola 20.mal";
+  const fs::path tmplFile = scratch_.path() / "Skola från mall.QN7", coolerFile = scratch_.path() / "Skola 20.QN7";
+  {
+    test::StartedProgram program("Skola.QN7");
+    ASSERT_TRUE(program.loaded());
+    appState().Ps_AktuelProjectFile = tmpl.string();
+    ASSERT_TRUE(SaveTemplateFile());
+    const auto open = [](const fs::path& file) {
+      storageState().Ps_QuietLoad = 1;
+      OpenFileByPath(file.string(), 0, 0);
+      return storageState().Pl_LoadAborted == 0;
+    };
+    ASSERT_TRUE(open(tmpl));
+    appState().Ps_AktuelProjectFile = tmplFile.string();
+    ASSERT_TRUE(Lp_Save_exp());
+    ASSERT_TRUE(open(tmpl));
+    ASSERT_EQ(Lv().Lv_MinTillatenTemp(1, 1), 21.0f);
+    Lv().Lv_MinTillatenTemp(1, 1) = Lv().Lv_MinTillatenTemp(1, 2) = 20.0f;
+    appState().Ps_AktuelProjectFile = cooler.string();
+    ASSERT_TRUE(SaveTemplateFile());
+    ASSERT_TRUE(open(cooler));
+    appState().Ps_AktuelProjectFile = coolerFile.string();
+    ASSERT_TRUE(Lp_Save_exp());
+  }
+  ResetAllState();
+  const auto figures = [](const nlohmann::json& r) {
+    EXPECT_EQ(r["ok"], true) << r.dump();
+    return std::vector<double>{r["primary_energy_number"].get<double>(), r["primary_energy_limit"].get<double>(),
+                               r["specific_energy"].get<double>(),
+                               r["regulation"]["account_kwh_per_m2"]["heat"].get<double>(),
+                               r["regulation"]["version"].get<double>(),
+                               r["regulation"]["building_category"].get<double>()};
+  };
+  std::vector<nlohmann::json> files;
+  ASSERT_EQ(Run({tmplFile.string(), coolerFile.string()}, files), 0) << output_;
+  ASSERT_EQ(files.size(), 2u);
+  const std::vector<double> warm = figures(files[0]), cool = figures(files[1]);
+  EXPECT_LT(cool[3], warm[3]);
+  EXPECT_LT(cool[0], warm[0]);
+
+  const std::string office = (fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7").string();
+  const std::string list = office + "\n" + tmpl.string() + "\n" + office + "\n" + cooler.string() + "\n";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{tmpl.string()}, std::vector<std::string>{cooler.string()},
+        std::vector<std::string>{"--list", "-"}, std::vector<std::string>{"--jobs", "3", "--list", "-"}}) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    ResetAllState();
+    std::vector<nlohmann::json> records;
+    ASSERT_EQ(Run(args, records, list), 0) << output_;
+    for (const nlohmann::json& r : records) {
+      const std::string file = r["file"].get<std::string>();
+      if (file == office) continue;
+      EXPECT_EQ(figures(r), file == tmpl.string() ? warm : cool) << file;
+    }
   }
 }
 

@@ -548,7 +548,7 @@ TEST_F(GuiTotalAnalysResult, ThePagesAndTheReportPrintedInEnglishHoldNoSwedishWo
 // A measure's name longer than its column ends at the column's edge on the printed page, clear of
 // the cost beside it; the report's pages carry "page n (N)" as the print selection's do. Both
 // languages, read back word by word.
-TEST_F(GuiTotalAnalysResult, ALongNameEndsAtItsColumnAndTheReportsPagesAreNumbered) {
+TEST_F(GuiTotalAnalysResult, ALongNameWrapsInItsColumnAndTheReportsPagesAreNumbered) {
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
     LoadLanguage(language);
@@ -561,15 +561,33 @@ TEST_F(GuiTotalAnalysResult, ALongNameEndsAtItsColumnAndTheReportsPagesAreNumber
     ASSERT_TRUE(fs::exists(page));
     const test::PdfLayout printed = test::ReadPdfLayout(page);
     EXPECT_EQ(test::OverlappingWords(printed), std::vector<std::string>{});
-    // The table's row has the name's start, its end cut with an ellipsis (the diagram's label
-    // beside its line keeps the whole name).
-    const std::string text = PdfText(page);
+    // The table's row has the name's start beside the step's figures and the rest of the name on
+    // the lines under it, in its own column: the whole name, no word cut, no ellipsis.
+    const std::string text = test::PdfTextOf(page, 0, 0, true);
+    EXPECT_EQ(text.find("\u2026"), std::string::npos) << text;
     const std::string row = std::string(language[0] == 's' ? "Åtgärd nr 1 " : "Measure no. 1 ") + "Tak billig med";
     const std::size_t at = text.find(row);
     ASSERT_NE(at, std::string::npos) << text;
-    const std::string line = text.substr(at, text.find('\n', at) - at);
-    EXPECT_TRUE(line.ends_with("\u2026")) << line;
-    EXPECT_EQ(line.find("tre lager"), std::string::npos) << line;
+    const std::size_t end = text.find('\n', at), start = text.rfind('\n', at) + 1;
+    const std::string line = text.substr(at, end - at);
+    EXPECT_NE(line.find(" 1.00 "), std::string::npos) << line;  // the step's 1000 kr beside its name
+    // The lines under it, as far as the next step's, hold the name's other words at its start.
+    const std::size_t next = text.find(language[0] == 's' ? "Åtgärd nr 2" : "Measure no. 2", end);
+    ASSERT_NE(next, std::string::npos) << text;
+    std::string name = text.substr(at, text.find("  ", at) - at);
+    std::size_t from = end + 1;
+    while (from < next) {
+      const std::size_t to = text.find('\n', from);
+      const std::string below = text.substr(from, to - from);
+      if (below.size() > at - start) {
+        const std::string words = below.substr(at - start, below.find("  ", at - start) - (at - start));
+        if (!words.empty() && words[0] != ' ') name += " " + words;
+      }
+      from = to + 1;
+    }
+    EXPECT_EQ(name, std::string(language[0] == 's' ? "Åtgärd nr 1 " : "Measure no. 1 ") +
+                        "Tak billig med tilläggsisolering av hela vindsbjälklaget i tre lager")
+        << text;
     Pictures(page, std::string("totalanalys_long_name_") + language);
     TotalAnalysResultat::Unload();
     const fs::path report = PrintWholeReport(std::string("report_numbered_") + language + ".pdf");
@@ -579,6 +597,38 @@ TEST_F(GuiTotalAnalysResult, ALongNameEndsAtItsColumnAndTheReportsPagesAreNumber
     EXPECT_EQ(test::MisnumberedPages(pages, static_cast<int>(pages.pages.size())), std::vector<std::string>{});
     EXPECT_EQ(test::OverlappingWords(pages), std::vector<std::string>{});
     Pictures(report, std::string("totalanalys_report_numbered_") + language);
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(boxes.Prompts().empty());
+}
+
+// A step that costs nothing, in a package of such steps, says "no investment" once on the printed
+// page, over its two narrow rate columns, as pdftotext reads it in both languages: no two texts
+// printed over each other.
+TEST_F(GuiTotalAnalysResult, AFreeStepSaysNoInvestmentOnceOnThePrintedPage) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    ProjectTotalAnalys().Åtgärd(1).kostnad = 0.0f;
+    TotalAnalysResultat* r = RunFromTheMeasuresWindow();
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(Work().AntalImplementeringar, 2);
+    r->SSTab->setCurrentIndex(0);
+    const fs::path page = Pdf(std::string("free_step_") + language + ".pdf");
+    r->Print->click();
+    ASSERT_TRUE(fs::exists(page));
+    EXPECT_EQ(test::OverlappingWords(test::ReadPdfLayout(page)), std::vector<std::string>{});
+    const std::string text = test::PdfTextOf(page, 0, 0, true);
+    const std::string words = language[0] == 's' ? "ingen investering" : "no investment";
+    const std::size_t at = text.find(language[0] == 's' ? "Åtgärd nr 1 " : "Measure no. 1 ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    const std::size_t first = line.find(words);
+    ASSERT_NE(first, std::string::npos) << line;
+    EXPECT_EQ(line.find(words, first + 1), std::string::npos) << line;
+    EXPECT_EQ(text.find(words + words.substr(0, 4)), std::string::npos) << text;
+    TotalAnalysResultat::Unload();
     delete TotalAnalys::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -1031,6 +1081,12 @@ TEST_F(GuiTotalAnalysResult, ThePrintedPageShowsThePackagesInternalRate) {
     ASSERT_NE(at, std::string::npos) << text;
     const std::string row = text.substr(at, text.find('\n', at) - at);
     EXPECT_TRUE(row.ends_with(" " + rate)) << row << " against " << rate;
+    // Its saving is the window's: the package's, which is the saving so far of the last step.
+    const std::vector<std::string> savings = ListLines(r->CList[11]);
+    ASSERT_GE(savings.size(), 5u);
+    const std::string soFar = savings[2].substr(savings[2].find('(') + 1, savings[2].find(':') - savings[2].find('(') - 1);
+    EXPECT_EQ(savings[4], soFar);
+    EXPECT_NE(row.find(" " + soFar + " "), std::string::npos) << row << " against " << soFar;
     TotalAnalysResultat::Unload();
     delete TotalAnalys::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -25,6 +25,7 @@
 #include "model/economy/total_analys_class.h"
 #include "economy/measures/energy_results.h"
 #include "economy/measures/analysis_results.h"
+#include "economy/measures/pricing.h"
 #include "calc/power_duration_series.h"
 #include "calc/run_driver.h"
 #include "dialogs/supply/solar_cell_production.h"
@@ -1077,6 +1078,36 @@ void ProgramInvariants::HoldOnTheTypedLosses() {
   ASSERT_TRUE(RunCurrentProject().ran);
 }
 
+// The measures analysis's heat and electricity of the project, as its window's columns show them,
+// are the carriers bought that its workbook lists apart: the heat the district heat, the other fuel
+// and fuel 15; the electricity that of the electric units, the chillers and the building's own
+// uses less its solar cells' yield. So they stay after the standard list's manual heat saving of
+// 10 MWh a year ("Byte av värmesystem"), which takes nothing off the electricity.
+void ExpectTheAnalysisColumnsAreTheirWorkbookRows() {
+  auto analysis = std::make_unique<TotalAnalysClass>();
+  TotalAnalysClass& a = *analysis;
+  a.SetCatalogueAndDefaults();
+  SetEnergiResultat(a, 1, 0);
+  const Single electricity = analysis::EnergiResult(a, kCarrierEl, 1);
+  const auto expectParts = [&](const char* when) {
+    using analysis::EnergiResult;
+    const double heat = EnergiResult(a, kCarrierHeat, 1), el = EnergiResult(a, kCarrierEl, 1);
+    EXPECT_NEAR(EnergiResult(a, kCarrierHeatFuel12, 1) + EnergiResult(a, kCarrierOtherFuel, 1) +
+                    EnergiResult(a, kCarrierFuel15, 1),
+                heat, 1e-4 * heat + 0.01)
+        << when << ": the heat bought and its fuels";
+    EXPECT_NEAR(EnergiResult(a, kCarrierElFuel3, 1) + EnergiResult(a, kCarrierCoolElectric, 1) +
+                    EnergiResult(a, kCarrierBuildingEl, 1) - EnergiResult(a, kCarrierSolarCells, 1),
+                el, 1e-4 * std::fabs(el) + 0.01)
+        << when << ": the electricity bought and its uses";
+  };
+  expectParts("the project as it is");
+  ASSERT_EQ(a.Åtgärd(5).typ, 1);
+  SetManuellÅtgärd(a, 1, 5);
+  expectParts("after 10 MWh of heat saved by hand");
+  EXPECT_EQ(analysis::EnergiResult(a, kCarrierEl, 1), electricity) << "the electricity after a saving of heat";
+}
+
 void ProgramInvariants::HoldBeyondTheMonths() {
   {
     SCOPED_TRACE("the units deliver the need");
@@ -1115,6 +1146,7 @@ void ProgramInvariants::HoldBeyondTheMonths() {
     ExpectTheMonthTableShowsTheResults();
     ExpectTheCellsFigureIsOneFigure();
     ExpectTheStateWindowsHeatIsTheUserDays();
+    ExpectTheAnalysisColumnsAreTheirWorkbookRows();
   }
   {
     SCOPED_TRACE("the climate system's typed losses");

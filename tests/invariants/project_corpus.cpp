@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -797,6 +799,67 @@ std::vector<CorpusProject> MakeCorpus() {
         if (!SaveTemplateFile() || !Open(Shipped(kTypes[1].start))) return false;
         storageState().Ps_QuietLoad = 1;
         OpenFileByPath(path, 0, 1);
+        return storageState().Pl_LoadAborted == 0 && RegulationCheck().Version == 29 &&
+               RegulationCheck().Byggnads_Index == kDwellingBuilding;
+      },
+      false);
+  // The school saved as a template and opened after File > New, which leaves the new project's
+  // second user day the current one: the template's values in its own first user day, which the
+  // run calculates, not in the day the new project left current.
+  Add(c, "SchoolAsATemplateOpenedAfterANewProject",
+      [] {
+        if (!Open(Shipped(kTypes[1].start))) return false;
+        const std::string path = (CorpusRoot() / "Skola.mal").string();
+        appState().Ps_AktuelProjectFile = path;
+        FormAccess* window = nullptr;
+        if (!SaveTemplateFile() || !NewProject(window, 1) || runTables().USERDAY_I != 2) return false;
+        storageState().Ps_QuietLoad = 1;
+        OpenFileByPath(path, 0, 1);
+        return storageState().Pl_LoadAborted == 0 && Lv().Lv_MinTillatenTemp(1, 1) == 21.0f;
+      },
+      false);
+  // That template with its lowest allowed temperature 20 °C by day and night, saved as a
+  // template again and opened after the office ran.
+  Add(c, "SchoolTemplateAtTwentyDegreesOpenedAfterTheOfficeRan",
+      [] {
+        if (!Open(Shipped(kTypes[1].start))) return false;
+        const std::string path = (CorpusRoot() / "Skola 20.mal").string();
+        appState().Ps_AktuelProjectFile = path;
+        if (!SaveTemplateFile()) return false;
+        storageState().Ps_QuietLoad = 1;
+        OpenFileByPath(path, 0, 1);
+        Lv().Lv_MinTillatenTemp(1, 1) = Lv().Lv_MinTillatenTemp(1, 2) = 20.0f;
+        if (!SaveTemplateFile() || !Open(Shipped(kTypes[0].start))) return false;
+        D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+        OpenFileByPath(path, 0, 1);
+        return storageState().Pl_LoadAborted == 0 && Lv().Lv_MinTillatenTemp(1, 2) == 20.0f;
+      },
+      false);
+  // The flats as a template of an older writer, without the record of its regulation, opened
+  // after the school: checked as the multi-dwelling building it holds, on the shipped files'
+  // version 29, not as premises on 28.
+  Add(c, "OlderFlatsTemplateWithoutItsRegulationOpenedAfterTheSchool",
+      [] {
+        if (!Open(Shipped(kTypes[2].start))) return false;
+        const fs::path path = CorpusRoot() / "Hyresfast utan BBR.mal";
+        appState().Ps_AktuelProjectFile = path.string();
+        if (!SaveTemplateFile()) return false;
+        // The section after the closing marker: the cooling limit's record (36 bytes with the
+        // section's head of 8) and the regulation's (32).
+        const std::uintmax_t size = fs::file_size(path);
+        std::string bytes(size, '\0');
+        {
+          std::ifstream in(path, std::ios::binary);
+          in.read(bytes.data(), static_cast<std::streamsize>(size));
+        }
+        bytes.resize(size - 76);
+        {
+          std::ofstream out(path, std::ios::binary | std::ios::trunc);
+          out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        if (!Open(Shipped(kTypes[1].start))) return false;
+        storageState().Ps_QuietLoad = 1;
+        OpenFileByPath(path.string(), 0, 1);
         return storageState().Pl_LoadAborted == 0 && RegulationCheck().Version == 29 &&
                RegulationCheck().Byggnads_Index == kDwellingBuilding;
       },

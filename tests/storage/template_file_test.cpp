@@ -79,7 +79,8 @@ class TemplateFileTest : public ::testing::Test {
     ResetAllState();
   }
 
-  // A project whose user days differ in every value a template takes from the current day.
+  // A project whose user days differ in every value a template takes from its day: the second,
+  // the current one, holds f = 1, the first, which a template holds, f = 2.
   static void FillProject() {
     auto& bv = Bv();
     auto& bl = Bl();
@@ -93,17 +94,18 @@ class TemplateFileTest : public ::testing::Test {
     bv.Bv_Totalyta = 1000.0f;
     Omgivning().ByggnadsVinkel = 30.0f;
     for (int u = 1; u <= 2; ++u) {
-      const float f = static_cast<float>(u);
+      const int n = 3 - u;
+      const float f = static_cast<float>(n);
       lv.Lv_MinTillatenTemp(u, 1) = 10.0f * f + 9.0f, lv.Lv_MinTillatenTemp(u, 2) = 10.0f * f + 8.0f;
       lv.Lv_MaxTillatenTemp(u, 1) = 10.0f * f + 16.0f, lv.Lv_MaxTillatenTemp(u, 2) = 10.0f * f + 17.0f;
-      bv.Bv_Systemval.at(u) = static_cast<Integer>(u);
-      bv.Bv_NightFan.at(u) = static_cast<Integer>(u + 5);
+      bv.Bv_Systemval.at(u) = static_cast<Integer>(n);
+      bv.Bv_NightFan.at(u) = static_cast<Integer>(n + 5);
       bv.Bv_CoolingDimTemp.at(u) = 20.0f + 3.0f * f;
       lv.Lv_BörTemp(u, 1) = 18.0f + 3.0f * f, lv.Lv_BörTemp(u, 2) = 19.0f + 3.0f * f;
-      bl.Bl_ACnight.at(u) = static_cast<Integer>(u + 1);
+      bl.Bl_ACnight.at(u) = static_cast<Integer>(n + 1);
       bv.Bv_MaxCoolingPower.at(u) = 25.0f * f + 5.0f;
-      bl.Bl_DetaljFan.at(u).text = u == 2 ? "abc" : "xyz";
-      bl.Bl_DetaljFan.at(u).nr = static_cast<Integer>(40 + u);
+      bl.Bl_DetaljFan.at(u).text = n == 2 ? "abc" : "xyz";
+      bl.Bl_DetaljFan.at(u).nr = static_cast<Integer>(40 + n);
       for (int k = 1; k <= 5; ++k) lv.Lv_extrem(u, 0, k) = f * 100.0f + static_cast<float>(k);
     }
     for (int k = 0; k <= 5; ++k) bv.Bv_FlowSort.at(k) = static_cast<Integer>(k == 4 ? 1 : 10 + k);
@@ -153,7 +155,7 @@ class TemplateFileTest : public ::testing::Test {
   // The refusal of a file that is no template: the text in the interface's language and the path.
   std::string Unreadable() const { return "T9824\n" + path_; }
   std::string Bytes() const { return test::ReadFile(path_); }
-  // Loads with user day 1 current, as a template made on day 2 is loaded into another project.
+  // Loads with user day 1 current.
   bool LoadIntoDay1() {
     runTables().USERDAY_I = 1;
     return LoadTemplateFile();
@@ -164,11 +166,14 @@ class TemplateFileTest : public ::testing::Test {
   ScriptedMessageBoxes boxes_;
 };
 
-// The body field by field, read by hand: user day 2's values in every user-day field; after the
-// closing marker the section of what the body has no place for, the cooling power limit.
-TEST_F(TemplateFileTest, BodyHoldsTheCurrentUserDayFieldByField) {
-  Bv().Bv_KomcoolMax.at(1) = 7.0f;
-  Bv().Bv_KomcoolMax.at(2) = 35.0f;
+// The body field by field, read by hand: user day 1's values in every user-day field, with user
+// day 2 current (before, the current day's: a template of the day the last read, run or window
+// left current); after the closing marker the section of what the body has no place for, the
+// cooling power limit.
+TEST_F(TemplateFileTest, BodyHoldsTheFirstUserDayFieldByField) {
+  ASSERT_EQ(runTables().USERDAY_I, 2);
+  Bv().Bv_KomcoolMax.at(2) = 7.0f;
+  Bv().Bv_KomcoolMax.at(1) = 35.0f;
   RegulationCheck().Version = 29;
   RegulationCheck().Byggnads_Index = 2;
   ASSERT_TRUE(Save());
@@ -189,7 +194,7 @@ TEST_F(TemplateFileTest, BodyHoldsTheCurrentUserDayFieldByField) {
   EXPECT_EQ(c.S(), 10.0f);
   c.Skip(12);  // roof 0..3
   c.Skip(20 + 20 + 4);                  // base, floor, moving temperature
-  EXPECT_EQ(c.S(), 29.0f);              // Lv_MinTillatenTemp(2, 1)
+  EXPECT_EQ(c.S(), 29.0f);              // Lv_MinTillatenTemp(1, 1)
   EXPECT_EQ(c.S(), 28.0f);
   EXPECT_EQ(c.S(), 36.0f);
   EXPECT_EQ(c.S(), 37.0f);
@@ -272,60 +277,73 @@ TEST_F(TemplateFileTest, BodyHoldsTheCurrentUserDayFieldByField) {
   EXPECT_EQ(c.pos(), c.size());
 }
 
-TEST_F(TemplateFileTest, LoadPutsTheValuesIntoTheCurrentUserDay) {
+// Loaded with either user day current, the template's day goes into user day 1, the one a run
+// calculates, and user day 2 keeps what it held. (Before, it went into the current day: after a
+// new project, which leaves day 2 current, the run calculated the day before the template.)
+TEST_F(TemplateFileTest, LoadPutsTheValuesIntoTheFirstUserDay) {
   auto& lv = Lv();
   lv.Ll_Max_rumstyper = 2.0f;
   Ps().Ps_Typename.at(2) = "Kök";
-  lv.Lv_Load.at(2, 3, 2, 1, 2) = 8.25f;
+  lv.Lv_Load.at(1, 3, 2, 1, 2) = 8.25f;
   Bv().Bv_Antal_ExtraEl = 1;
   Bv().Bv_ExtraEl.at(0).Beskriv = "Pump";
-  Shema* s = popt().GS().LShema(2, 1, 2, 2);
+  Shema* s = popt().GS().LShema(1, 1, 2, 2);
   ASSERT_NE(s, nullptr);
   s->Namn = "Kvällsbelysning";
   ASSERT_TRUE(Save());
   EXPECT_FALSE(appState().Pl_InputChanged);
 
-  // What a day-1 project holds before it takes the template.
-  lv.Lv_MinTillatenTemp(1, 1) = 0.0f;
-  Bv().Bv_NightFan.at(1) = 0;
-  Bl().Bl_DetaljFan.at(1).text = "xyz";
-  popt().Partdesk(3) = 0;
-  lv.Lv_extrem(2, 0, 1) = -1.0f;
-  appState().Pl_InputChanged = true;
-  ASSERT_TRUE(LoadIntoDay1());
+  const std::string saved = Bytes();
+  for (const Integer current : {1, 2}) {
+    SCOPED_TRACE(current);
+    test::WriteFile(path_, saved);
+    boxes_.Clear();
+    // What the project holds before it takes the template.
+    Lv().Lv_MinTillatenTemp(1, 1) = 0.0f;
+    Bv().Bv_NightFan.at(1) = 0;
+    Bl().Bl_DetaljFan.at(1).text = "qrs";
+    popt().Partdesk(3) = 0;
+    Lv().Lv_extrem(2, 0, 1) = -1.0f;
+    Lv().Lv_MinTillatenTemp(2, 1) = -2.0f;
+    appState().Pl_InputChanged = true;
+    runTables().USERDAY_I = current;
+    ASSERT_TRUE(LoadTemplateFile());
+    EXPECT_EQ(runTables().USERDAY_I, 1);
 
-  const LvInput& lv1 = Lv();  // the project read in, which took the open one's place
-  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
-  EXPECT_EQ(lv1.Lv_MinTillatenTemp(1, 1), 29.0f);
-  EXPECT_EQ(lv1.Lv_MaxTillatenTemp(1, 2), 37.0f);
-  EXPECT_EQ(Bv().Bv_Systemval.at(1), 2);
-  EXPECT_EQ(Bv().Bv_NightFan.at(1), 7);
-  EXPECT_EQ(Bv().Bv_CoolingDimTemp.at(1), 26.0f);
-  EXPECT_EQ(lv1.Lv_BörTemp(1, 2), 25.0f);
-  EXPECT_EQ(lv1.Lv_CoolSetTemp(1, 1), 24.0f);  // follows the cooling set temperature read
-  EXPECT_EQ(Bl().Bl_DetaljFan.at(1).text, "abc");
-  EXPECT_EQ(Bl().Bl_DetaljFan.at(1).nr, 42);
-  EXPECT_EQ(Bl().Bl_ACnight.at(1), 3);
-  EXPECT_EQ(Bv().Bv_MaxCoolingPower.at(1), 55.0f);
-  EXPECT_EQ(lv1.Lv_extrem(1, 0, 5), 205.0f);
-  EXPECT_EQ(lv1.Lv_extrem(2, 0, 1), -1.0f);  // user day 2 untouched
-  EXPECT_EQ(lv1.Lv_Load.at(1, 3, 2, 1, 2), 8.25f);
-  EXPECT_EQ(Ps().Ps_Typename.at(2), "Kök");
-  EXPECT_EQ(Bv().Bv_ExtraEl.at(0).Beskriv, "Pump");
-  EXPECT_EQ(QVV().ford, 40.0f);
-  EXPECT_EQ(QVV().Eff(1), 7.5f);
-  EXPECT_EQ(Bv().EffDim.Fixed, 0);
-  ASSERT_NE(popt().GS().LShema(1, 1, 2, 2), nullptr);
-  EXPECT_EQ(popt().GS().LShema(1, 1, 2, 2)->Namn, "Kvällsbelysning");
-  EXPECT_EQ(popt().Partdesk(3), 1);
-  EXPECT_EQ(projectInput().Kv_ProjectSiteNr, 12);  // the short number stops at 6; the text has it
-  EXPECT_EQ(projectInput().Kv_ProjectSiteText.at(3), "Lund");
-  EXPECT_EQ(storageState().Ps_LoadedFilePath, path_);
-  EXPECT_EQ(Bl().BL_GraphmenuStarted, 1);
-  EXPECT_EQ(Pv().Pv_ChangeTime, 70102090503.0);
-  EXPECT_EQ(appState().Pv_SavedChangeTime, 70102090503.0);
-  EXPECT_FALSE(appState().Pl_InputChanged);
-  EXPECT_EQ(storageState().Pl_LoadAborted, 0);
+    const LvInput& lv1 = Lv();  // the project read in, which took the open one's place
+    EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+    EXPECT_EQ(lv1.Lv_MinTillatenTemp(1, 1), 29.0f);
+    EXPECT_EQ(lv1.Lv_MaxTillatenTemp(1, 2), 37.0f);
+    EXPECT_EQ(Bv().Bv_Systemval.at(1), 2);
+    EXPECT_EQ(Bv().Bv_NightFan.at(1), 7);
+    EXPECT_EQ(Bv().Bv_CoolingDimTemp.at(1), 26.0f);
+    EXPECT_EQ(lv1.Lv_BörTemp(1, 2), 25.0f);
+    EXPECT_EQ(lv1.Lv_CoolSetTemp(1, 1), 24.0f);  // follows the cooling set temperature read
+    EXPECT_EQ(Bl().Bl_DetaljFan.at(1).text, "abc");
+    EXPECT_EQ(Bl().Bl_DetaljFan.at(1).nr, 42);
+    EXPECT_EQ(Bl().Bl_ACnight.at(1), 3);
+    EXPECT_EQ(Bv().Bv_MaxCoolingPower.at(1), 55.0f);
+    EXPECT_EQ(lv1.Lv_extrem(1, 0, 5), 205.0f);
+    EXPECT_EQ(lv1.Lv_extrem(2, 0, 1), -1.0f);  // user day 2 untouched
+    EXPECT_EQ(lv1.Lv_MinTillatenTemp(2, 1), -2.0f);
+    EXPECT_EQ(lv1.Lv_Load.at(1, 3, 2, 1, 2), 8.25f);
+    EXPECT_EQ(Ps().Ps_Typename.at(2), "Kök");
+    EXPECT_EQ(Bv().Bv_ExtraEl.at(0).Beskriv, "Pump");
+    EXPECT_EQ(QVV().ford, 40.0f);
+    EXPECT_EQ(QVV().Eff(1), 7.5f);
+    EXPECT_EQ(Bv().EffDim.Fixed, 0);
+    ASSERT_NE(popt().GS().LShema(1, 1, 2, 2), nullptr);
+    EXPECT_EQ(popt().GS().LShema(1, 1, 2, 2)->Namn, "Kvällsbelysning");
+    EXPECT_EQ(popt().Partdesk(3), 1);
+    EXPECT_EQ(projectInput().Kv_ProjectSiteNr, 12);  // the short number stops at 6; the text has it
+    EXPECT_EQ(projectInput().Kv_ProjectSiteText.at(3), "Lund");
+    EXPECT_EQ(storageState().Ps_LoadedFilePath, path_);
+    EXPECT_EQ(Bl().BL_GraphmenuStarted, 1);
+    EXPECT_EQ(Pv().Pv_ChangeTime, 70102090503.0);
+    EXPECT_EQ(appState().Pv_SavedChangeTime, 70102090503.0);
+    EXPECT_FALSE(appState().Pl_InputChanged);
+    EXPECT_EQ(storageState().Pl_LoadAborted, 0);
+  }
 }
 
 // A template of one room type whose loads are 3.0 W/m² (energy simultaneity 0.8, power 0.6),
@@ -333,7 +351,7 @@ TEST_F(TemplateFileTest, LoadPutsTheValuesIntoTheCurrentUserDay) {
 // project saved from it opens (a file's user day 2 of one zone takes user day 1's loads), and
 // the loads the project held before are gone.
 TEST_F(TemplateFileTest, InOneZoneBothUserDaysTakeTheTemplatesRoomLoads) {
-  // Sets the loads of both user days; the template takes those of user day 2.
+  // Sets the loads of both user days; the template takes those of user day 1.
   const auto loads = [](Single load, Single energy, Single power) {
     auto& lv = Lv();
     lv.Ll_Max_rumstyper = 1.0f;
@@ -365,9 +383,9 @@ TEST_F(TemplateFileTest, InOneZoneBothUserDaysTakeTheTemplatesRoomLoads) {
 // project saved from the template keeps 1.48753 and 0.35, not the texts of the project before.
 TEST_F(TemplateFileTest, TheDaysFlowTextsAreTheTemplatesFlows) {
   auto& bv = Bv();
-  bv.Bv_SupplyAirFlow_Max.at(2) = 1.48753f;
-  bv.Bv_MinFlow(2, 0) = 0.2f;
-  bv.Bv_HygienFlow(2, 1) = 0.35f, bv.Bv_HygienFlow(2, 2) = 0.1f;
+  bv.Bv_SupplyAirFlow_Max.at(1) = 1.48753f;
+  bv.Bv_MinFlow(1, 0) = 0.2f;
+  bv.Bv_HygienFlow(1, 1) = 0.35f, bv.Bv_HygienFlow(1, 2) = 0.1f;
   ASSERT_TRUE(Save());
   for (int k = 0; k <= 12; ++k) bv.Bv_FlowExcData(1, k) = "9", bv.Bv_FlowExcSort(1, k) = 3;
   ASSERT_TRUE(LoadIntoDay1());
@@ -428,8 +446,8 @@ TEST_F(TemplateFileTest, LoadMendsEmptyValues) {
        [] { return Bv().Bv_Roof.at(2) == 1.0f; }, "T1261"},
       {"night cooling of system 3",
        [] {
-         Bv().Bv_Systemval.at(2) = 3;
-         Bl().Bl_ForcedNightCool.at(2) = 1.0f;
+         Bv().Bv_Systemval.at(1) = 3;
+         Bl().Bl_ForcedNightCool.at(1) = 1.0f;
        },
        [] { return Bl().Bl_ForcedNightCool.at(1) == 0.0f; }, nullptr},
   };
@@ -498,14 +516,14 @@ TEST_F(TemplateFileTest, TemplateCutAnywhereIsReportedAndChangesNothing) {
   }
 }
 
-// The cooling power limit (Max kyleffekt) of the user day the template was made on comes back
-// into the user day it is loaded into; saved again from there the template ends in the same
+// The cooling power limit (Max kyleffekt) of the first user day, which the template holds, comes
+// back into the first user day; saved again from there the template ends in the same
 // section. A template without the limit (an older writer's) leaves the limit of the project the
 // load is made over (here, without a start project kept, the open one); a limit that is no
 // number refuses the template and changes nothing.
 TEST_F(TemplateFileTest, TheCoolingPowerLimitComesBackWithTheTemplate) {
-  Bv().Bv_KomcoolMax.at(1) = 7.0f;
-  Bv().Bv_KomcoolMax.at(2) = 35.0f;
+  Bv().Bv_KomcoolMax.at(2) = 7.0f;
+  Bv().Bv_KomcoolMax.at(1) = 35.0f;
   ASSERT_TRUE(Save());
   const std::string saved = Bytes();
   Bv().Bv_KomcoolMax.at(1) = 0.0f;
@@ -536,9 +554,11 @@ TEST_F(TemplateFileTest, TheCoolingPowerLimitComesBackWithTheTemplate) {
 
 // A template opens on the regulation version and building category it was saved with, whatever
 // the project it is read over was checked by. A template without them (an older writer's) takes
-// the program's start version, 28, and the category of its building type: "Bostad" (2) a
-// multi-dwelling building (1), "Villa" (7) a one-family house (0), any other premises (2). A
-// version or category no check knows refuses the template and changes nothing.
+// the version the shipped buildings are built to, 29, and the category of the building it holds:
+// its hot water of a dwelling's kind (0) a multi-dwelling building (1), any other premises (2),
+// whatever the building type of the project it is read over ("Villa" 7, "Bostad" 2). (Before,
+// version 28 and the other project's building type: the flats as premises.) A version or
+// category no check knows refuses the template and changes nothing.
 TEST_F(TemplateFileTest, TheRegulationComesBackWithTheTemplate) {
   struct Saved {
     Integer version, category;
@@ -556,23 +576,28 @@ TEST_F(TemplateFileTest, TheRegulationComesBackWithTheTemplate) {
     EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
   }
   const std::string saved = Bytes();
-  const std::string older = saved.substr(0, saved.size() - kRegulationRecordBytes);
-  std::string olderCounted = older;
-  // The section's byte count without the regulation's record: 36.
-  const std::size_t count = saved.size() - kSectionBytes + 4;
-  olderCounted.replace(count, 4, std::string("\x24\0\0\0", 4));
   struct Older {
-    Integer type, category;
+    Integer hotWater, projectType, category;
   };
-  for (const Older o : {Older{2, 1}, Older{7, 0}, Older{1, 2}, Older{3, 2}, Older{0, 2}}) {
-    SCOPED_TRACE(o.type);
-    test::WriteFile(path_, olderCounted);
-    Bv().Bv_Byggnad_Typ.at(0) = o.type;
+  for (const Older o : {Older{0, 7, 1}, Older{0, 1, 1}, Older{1, 2, 2}, Older{2, 2, 2}, Older{1, 7, 2}}) {
+    SCOPED_TRACE(testing::Message() << "hot water " << o.hotWater << ", project type " << o.projectType);
+    QVV().QVV_Type = o.hotWater;
+    RegulationCheck().Version = 22;
+    ASSERT_TRUE(Save());
+    const std::string written = Bytes();
+    std::string older = written.substr(0, written.size() - kRegulationRecordBytes);
+    // The section's byte count without the regulation's record: 36.
+    older.replace(written.size() - kSectionBytes + 4, 4, std::string("\x24\0\0\0", 4));
+    test::WriteFile(path_, older);
+    QVV().QVV_Type = o.hotWater == 0 ? 1 : 0;
+    Bv().Bv_Byggnad_Typ.at(0) = o.projectType;
     RegulationCheck().Version = 31;
-    RegulationCheck().Byggnads_Index = o.category == 0 ? 1 : 0;
+    RegulationCheck().Byggnads_Index = 0;
     ASSERT_TRUE(LoadIntoDay1());
-    EXPECT_EQ(RegulationCheck().Version, 28);
+    EXPECT_EQ(QVV().QVV_Type, o.hotWater);
+    EXPECT_EQ(RegulationCheck().Version, 29);
     EXPECT_EQ(RegulationCheck().Byggnads_Index, o.category);
+    EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
   }
   // The version's two bytes, then the category's, end the file.
   for (const auto& [at, value] : {std::pair{saved.size() - 4, Integer{34}}, std::pair{saved.size() - 4, Integer{14}},
@@ -780,7 +805,7 @@ TEST_F(TemplateFileTest, ClimateOfAnotherSiteIsLoaded) {
 // A fractional room-type count: the room types and their schedules up to its whole part, both ways.
 TEST_F(TemplateFileTest, FractionalRoomCountReadsBackItsSchedules) {
   Lv().Ll_Max_rumstyper = 1.5f;
-  Shema* s = popt().GS().LShema(2, 3, 1, 1);
+  Shema* s = popt().GS().LShema(1, 3, 1, 1);
   ASSERT_NE(s, nullptr);
   s->Namn = "Apparater";
   ASSERT_TRUE(Save());
@@ -796,7 +821,7 @@ TEST_F(TemplateFileTest, SavingOverALongerTemplateReadsBackTheNewOne) {
   ASSERT_TRUE(Save());
   const std::size_t longer = Bytes().size();
   Lv().Ll_Max_rumstyper = 0.0f;
-  Lv().Lv_MinTillatenTemp(2, 1) = 21.5f;
+  Lv().Lv_MinTillatenTemp(1, 1) = 21.5f;
   ASSERT_TRUE(Save());
   EXPECT_LT(Bytes().size(), longer);
   ASSERT_TRUE(LoadIntoDay1());

@@ -211,6 +211,10 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
                                    ResultF2(BesparingTot(a, 0, o) / 1000.0f) + ":" + std::to_string(o) + ")";
     ResultText(12, r) = ResultRate(IntRänta(a, o), "0.00");
     ResultText(13, r) = ResultRate(IntRäntaTot(a, o), "0.0");
+    // The page's rate columns are narrow: a step free and in a package of free steps says so once,
+    // over both.
+    if (page && ResultText(12, r) == ResultText(13, r) && ResultText(12, r) == popt().Language().Strings(kNoInvestmentText))
+      ResultText(13, r).clear();
   }
   if (page) Page.comment0Width = Comments[1].empty() ? 16575 : 8055;
 
@@ -289,9 +293,9 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
     ResultText(8, r) = GetRough(EnergiResult(a, 0, N));
     ResultText(9, r) = GetRough(EnergiResult(a, 0, 0) - EnergiResult(a, 0, N));
     ResultText(10, r) = ResultF2(DriftKostnad(a, 0, N) / 1000.0f);
-    // The package's saving: the base's running cost less the cost with every measure, on screen
-    // as on the page (the last step's own saving is its row's).
-    ResultText(11, r) = ResultF2((DriftKostnad(a, 0, 0) - DriftKostnad(a, 0, N)) / 1000.0f);
+    // The package's saving: its steps' savings summed, the measures' own running costs taken off
+    // as in every step's saving and the package's rate beside it, on screen as on the page.
+    ResultText(11, r) = ResultF2(BesparingTot(a, 0, N) / 1000.0f);
     ResultText(12, r) = "-";
     ResultText(13, r) = ResultRate(IntRäntaTot(a, N), "0.00");
     MainLast += 2;

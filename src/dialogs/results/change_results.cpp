@@ -1,8 +1,5 @@
 #include "dialogs/results/change_results.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "common/app_state.h"
 #include "model/input/bv_input.h"
 #include "model/results/fysikal_class.h"
@@ -81,9 +78,7 @@ bool ChangeResultsSaveAs(const std::string& file, const std::string& fileTitle) 
   kept.s.Ps_ProjectFileTitle = fileTitle;
   kept.s.Ps_ProjectFileName = file;
   kept.s.Ps_AktuelProjectFile = file;
-  std::string tail = file.size() >= 3 ? file.substr(file.size() - 3) : file;
-  std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  return tail == "QN7" ? Lp_Save_exp() : SaveTemplateFile();
+  return SaveInTheFormatOfItsName();
 }
 
 }  // namespace qn7

@@ -41,6 +41,9 @@ const char* const kPanelTitles[kMeasurePanelTypes] = {
     "Tätning av byggnad", "Dörrar"};
 
 constexpr const char* kUValueUnit = "[W/m²·°C]";
+constexpr Integer kNoFileNamedText = 9694;  // "No file is given."
+constexpr Integer kNoSuchFileText = 9695;   // "The file \"%1\" does not exist."
+
 // The share boxes as the panel labels them.
 constexpr const char* kPanelFacadeNames[4] = {"Söder", "Öster", "Väster", "Norr"};
 
@@ -225,7 +228,11 @@ std::string MeasurePanels::TypeText(Integer position) const {
   return types[static_cast<std::size_t>(position)];
 }
 
-std::string MeasurePanels::Shown(Integer k) { return Num(M().Data(k)); }
+// A figure not given yet shows as not set, for the user to give.
+std::string MeasurePanels::Shown(Integer k) {
+  const std::string stored = M().Data(k);
+  return stored.empty() ? std::string() : Num(stored);
+}
 
 Integer MeasurePanels::StoredIndex(const std::string& text) {
   // A stored position: the leading number (point only), halves to even; beyond any list is no
@@ -357,6 +364,30 @@ bool MeasurePanels::ChooseSubtype(Integer index, Integer position) {
   if (!BuildPanel(index)) return false;
   EndStep(index);
   return true;
+}
+
+bool MeasurePanels::PickSubtype(Integer index, Integer position) {
+  if (index < 0 || index >= kMeasurePanelTypes) return false;
+  // Another way to state the measure: the boxes whose unit the subtype sets mean something else
+  // now, so the figures of the old way are not read in the new unit. Each gets the value of its
+  // new unit that changes nothing, or none where no value does (a new load, a layer added).
+  const Integer type = static_cast<Integer>(index + 1);
+  int restated = 0;
+  if (type == 2 || type == 4 || type == 5 || type == 11) restated = 1;
+  if (type == 16) restated = 2;
+  if (type == 7 || type == 9 || type == 15) restated = 8;
+  if (restated > 0 && screen_.inputReady && index == screen_.selIndex && position >= 0 &&
+      position != Panel(index).subtypes.index) {
+    const std::vector<PanelFill> start = CurrentBuildingValues(type, static_cast<Integer>(position + 1));
+    for (int k = 1; k <= restated; ++k) {
+      std::string value;
+      for (const PanelFill& f : start)
+        if (f.box == k) value = f.text;
+      M().Data(static_cast<Integer>(k), value);
+      refused_.erase(RefusalKey(index, k));
+    }
+  }
+  return ChooseSubtype(index, position);
 }
 
 void MeasurePanels::EndStep(Integer index) {
@@ -695,6 +726,7 @@ bool MeasurePanels::Ok() {
     // A box never typed in holds what the measure was given, for a new one zeros: a window of
     // U-value 0 and solar factor 0 is refused as the window's own input refuses it.
     if (refusal.empty()) refusal = ShownRowRefusal(index).value_or(std::string());
+    if (refusal.empty()) refusal = FileRefusal(index).value_or(std::string());
   }
   if (!refusal.empty()) {
     MsgBox(refusal, vbOKOnly);
@@ -736,6 +768,24 @@ std::optional<std::string> MeasurePanels::ShownRowRefusal(Integer index) {
     if (!check.ok) return check.message;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> MeasurePanels::FileRefusal(Integer index) {
+  const Integer type = static_cast<Integer>(index + 1);
+  const Integer subtype = static_cast<Integer>(Panel(index).subtypes.index + 1);
+  // The analysis reads the file at every run; a name of none would be priced and printed as a
+  // measure that never changed the building.
+  const bool readsFile = (type == 6 && subtype == 1) || (type == 8 && (subtype == 1 || subtype == 2 || subtype == 4));
+  if (!readsFile) return std::nullopt;
+  const std::string path = M().Data(1);
+  const int row = type == 6 ? 0 : 1;
+  const std::string name = MeasureEditorTextShown(Panel(index).rows[static_cast<std::size_t>(row)].caption.text);
+  bool blank = true;
+  for (const char c : path)
+    if (c != ' ' && c != '\t') blank = false;
+  if (blank) return name + ":\n" + popt().Language().Strings(kNoFileNamedText);
+  if (FileExists(path)) return std::nullopt;
+  return name + ":\n" + Replace(popt().Language().Strings(kNoSuchFileText), "%1", path);
 }
 
 bool MeasurePanels::SetDataText(Integer index, int n, std::string_view text) {

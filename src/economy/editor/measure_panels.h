@@ -137,6 +137,9 @@ class MeasurePanels {
   // The subtype list of panel element `index` chosen at `position` (−1 none): the panel is
   // rebuilt from the measure. False after the message for a subtype its type does not know.
   bool ChooseSubtype(Integer index, Integer position);
+  // The user's choice in the subtype list: as ChooseSubtype, the boxes whose unit the subtype
+  // sets given the value of the new unit that changes nothing, or none where no value does.
+  bool PickSubtype(Integer index, Integer position);
 
   // One row of a panel: value box `step` with caption row `row` (−1 the same row, 0 leaves the
   // captions as they are).
@@ -202,6 +205,9 @@ class MeasurePanels {
   std::optional<MeasureField> RowField(Integer index, int n);
   // The first shown box of the panel whose text its field refuses, with the refusal.
   std::optional<std::string> ShownRowRefusal(Integer index);
+  // The stored system a climate-system or heating measure of the panel shown reads: none named,
+  // or a name of no file, is refused.
+  std::optional<std::string> FileRefusal(Integer index);
   // A share box's text into the box and, when in range, the measure's share; false after the
   // message. `box` numbers it for the refusals: 21..24 the facades, 25 the roof, 26 the ground.
   bool TakeShare(Integer index, int box, std::string_view text, PanelItem& item, Single& share, const char* name);

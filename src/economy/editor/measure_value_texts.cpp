@@ -105,15 +105,31 @@ std::array<std::string, 4> DoorUValueTexts(const std::array<std::string, 4>& doo
   return texts;
 }
 
+std::string EnvelopeStartValue(Integer type, Integer subtype) {
+  const BvInput& bv = Bv();
+  Single U = type == 2 ? bv.Bv_Wall(0, 2) : type == 4 ? bv.Bv_Roof[2] : type == 5 ? bv.Bv_Base[2] : 0.0f;
+  // One new U-value for every facade the measure covers is the walls' own only where they share one.
+  if (type == 2) {
+    for (int d = 1; d <= 3; ++d)
+      if (bv.Bv_Wall(d, 2) != U) U = 0.0f;
+  }
+  switch (subtype) {
+    case 1: return "1";  // new over old
+    case 3: return U == 0.0f ? std::string() : CStr(U);  // the part's own U-value
+    case 4: return "0";  // no improvement
+    case 5: return "0";  // no wool added
+    default: return "";  // any layer added lowers the U-value: the user says which
+  }
+}
+
 std::vector<PanelFill> CurrentBuildingValues(Integer type, Integer subtype) {
   const BvInput& bv = Bv();
   std::vector<PanelFill> fill;
   if (type == 3 && subtype == 1) {
     for (int k = 1; k <= 3; ++k) fill.push_back({k, CStr(bv.Bv_Window(0, k))});
-  } else if (type == 4 && subtype == 1) {
-    fill.push_back({1, CStr(bv.Bv_Roof[2])});
-  } else if (type == 5 && subtype == 1) {
-    fill.push_back({1, CStr(bv.Bv_Base[2])});
+  } else if (type == 2 || type == 4 || type == 5) {
+    const std::string start = EnvelopeStartValue(type, subtype);
+    if (!start.empty()) fill.push_back({1, start});
   } else if (type == 12) {
     // The protection of the slot the building's solar-protection dialog works on: winter and
     // summer factors for direct and diffuse light, then the two switching temperatures.
@@ -134,9 +150,24 @@ std::vector<PanelFill> CurrentBuildingValues(Integer type, Integer subtype) {
     for (int k = 0; k < 8; ++k) fill.push_back({k + 9, CStr(bv.Bv_LossisFactor.at(static_cast<std::size_t>(kRelative[k])))});
     fill.push_back({kFillCheck1, CStr(static_cast<double>(bv.Bv_LossisChoice2))});  // day and night apart
     fill.push_back({kFillCheck2, CStr(static_cast<double>(bv.Bv_LossisChoice3))});  // weekday and holiday apart
-  } else if (type == 16 && subtype == 2) {
-    fill.push_back({1, CStr(bv.Bv_Leaking)});
-    fill.push_back({2, CStr(bv.Bv_Leaking2)});
+  } else if (type == 16) {
+    // The leakage as it is: a factor 1, no reduction, the building's own leakages where new ones
+    // are asked, 0 % tighter.
+    if (subtype == 1) fill.push_back({1, "1"});
+    if (subtype == 2 || subtype == 4) fill.push_back({1, "0"});
+    if (subtype == 3) {
+      fill.push_back({1, CStr(bv.Bv_Leaking)});
+      fill.push_back({2, CStr(bv.Bv_Leaking2)});
+    }
+  } else if (type == 7 || type == 9 || type == 15) {
+    // The loads as they are in each of the eight boxes: a factor 1, nothing removed, 0 % less; a
+    // new load the user gives.
+    const char* start = subtype == 1 ? "1" : subtype == 3 || subtype == 4 ? "0" : nullptr;
+    for (int k = 1; start != nullptr && k <= 8; ++k) fill.push_back({k, start});
+  } else if (type == 11) {
+    // The hot water as it is: a ratio 1, no reduction, 0 % less; a new use the user gives.
+    if (subtype == 1) fill.push_back({1, "1"});
+    if (subtype == 2 || subtype == 4) fill.push_back({1, "0"});
   }
   return fill;
 }

@@ -16,10 +16,10 @@ static_assert(static_cast<int>(RangedField::MeasureAnyNumber) - static_cast<int>
 
 MeasureField WallRoofSlabField(Integer subtype) {
   switch (subtype) {
-    case 1: return MeasureField::Ratio;
+    case 1: return MeasureField::UFactor;
     case 2: return MeasureField::AddedUValue;
     case 3: return MeasureField::UValue;
-    case 4: return MeasureField::Percent;
+    case 4: return MeasureField::UImprovement;
     case 5: return MeasureField::WoolThickness;
     default: return MeasureField::AnyNumber;
   }

@@ -45,6 +45,8 @@ enum class MeasureField {
   MediaTemperature,   // °C
   CollectorUValue,    // W/°C per m²
   ThermalMass,        // Wh/°C
+  UFactor,            // "[-]": a part's new U-value over its old; 0 would be a part that lets no heat through
+  UImprovement,       // a part's U-value lowered by a percentage; 100 would be no heat through it at all
   AnyNumber,          // a row no panel shows: a finite number of a sensible size
   Count
 };

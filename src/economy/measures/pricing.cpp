@@ -90,6 +90,25 @@ FixedTable<Single, Bounds<0, 12>> EntryMonths(TotalAnalysClass& a, bool heat, In
   return months;
 }
 
+// What the building's own solar cells are worth to entry `i`: its electricity priced as it would
+// be bought without them, month by month where the tariff prices months, less as it is bought
+// (`bought`, the entry's priced electricity). The cells' months are what the building's own uses,
+// electric cooling and electric units take before them.
+Single SolarCellsWorth(TotalAnalysClass& a, Integer i, Single bought) {
+  const Single cells = EnergiResult(a, kCarrierSolarCells, i);
+  if (cells == 0.0f) return 0.0f;
+  const Single energy = EnergiResult(a, kCarrierEl, i) + cells;
+  if (a.PrisElVal == 1 || a.PrisElTaxeUseSystem != 1) return a.PrisEl * energy - bought;
+  FixedTable<Single, Bounds<0, 12>> months{};
+  if (i >= 0 && i < TotalAnalysClass::kEntries) {
+    for (Integer m = 1; m <= 12; ++m)
+      months(m) = a.EnergiMånad(kCarrierBuildingEl, m, i) + a.EnergiMånad(kCarrierCoolElectric, m, i) +
+                  a.EnergiMånad(kCarrierElFuel3, m, i);
+  }
+  const Single power = a.EffektResult(kCarrierEl, i) + a.EffektResult(kCarrierSolarCells, i);
+  return a.PrisElTaxeSystem().CostOf(power, energy, months) - bought;
+}
+
 }  // namespace
 
 Single GetPrice(TotalAnalysClass& a, const std::string& EnergyType, Single POwer, Single Energy, Integer Unit, Integer,
@@ -147,8 +166,9 @@ namespace {
 void ManualChangeOfParts(TotalAnalysClass& a, int carrier, Integer i, Single before, Single after) {
   if (before == after) return;
   if (carrier == kCarrierHeat) {
-    // The change is shared by the fuels in proportion to what each buys.
-    constexpr int kFuels[] = {kCarrierHeatFuel12, kCarrierElFuel3, kCarrierOtherFuel, kCarrierFuel15};
+    // The change is shared by the heat's own fuels in proportion to what each buys; the electric
+    // units' electricity is electricity bought, which a saving of heat bought leaves as it is.
+    constexpr int kFuels[] = {kCarrierHeatFuel12, kCarrierOtherFuel, kCarrierFuel15};
     double bought = 0.0;
     for (int c : kFuels) bought += EnergiResult(a, c, i);
     if (bought <= 0.0) return;
@@ -249,6 +269,7 @@ void PriceEntry(TotalAnalysClass& a, Integer i, Integer r, Single Cost, Integer 
   running(13, "El", 0);
   running(14, "El", 0);
   DriftKostnad(a, 15, i) = EnergiResult(a, 15, i);
+  DriftKostnad(a, kCarrierSolarCells, i) = SolarCellsWorth(a, i, DriftKostnad(a, kCarrierEl, i));
 
   for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
     EnergiBesparing(a, c, i) = i >= 1 ? EnergiResult(a, c, r) - EnergiResult(a, c, i) : 0.0f;
@@ -269,6 +290,9 @@ void PriceEntry(TotalAnalysClass& a, Integer i, Integer r, Single Cost, Integer 
   saving(13, "El", 0, 0.0f);
   saving(14, "El", 0, 0.0f);
   Besparing(a, 15, i) = EnergiBesparing(a, 15, i);
+  // More worth of the cells is the saving: the electricity they spare the building.
+  Besparing(a, kCarrierSolarCells, i) =
+      i >= 1 ? DriftKostnad(a, kCarrierSolarCells, i) - DriftKostnad(a, kCarrierSolarCells, r) : 0.0f;
   KostnadTot(a, i) = 0.0f;
   if (i == 0) {
     kostnad(a, 0) = 0.0f;

@@ -987,7 +987,7 @@ void MeasureEditorWindow::TypAvÅtgärdList_Click(int position) {
 }
 
 void MeasureEditorWindow::SubTypeCombo_Click(int index, int position) {
-  panels_->ChooseSubtype(static_cast<Integer>(index), static_cast<Integer>(position));
+  panels_->PickSubtype(static_cast<Integer>(index), static_cast<Integer>(position));
   Render();
 }
 

@@ -259,6 +259,60 @@ void PlaceAt(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(LayoutPixels(left, p), LayoutPixels(top, p), LayoutPixels(width, p), LayoutPixels(height, p));
 }
 
+// The page's texts print at this size (a little smaller than the 9 pt of its lists, so that a row's
+// letters keep clear of the next row's), and a name wraps within its column less this margin.
+constexpr double kPagePrintedFontFactor = 0.9;
+constexpr double kPageTextColumn = 3600, kPageTextMargin = 90;
+
+// `text` in lines no wider than `room` twips as the page prints them: at spaces, a word wider
+// than a line alone at its letters.
+std::vector<std::string> WrappedPageText(const std::string& text, double room, double pointSize) {
+  RecordingCanvas measure(kPageTextColumn, 240);
+  measure.SetScaleMode(scale_mode::Twips);
+  measure.SetFontSize(kPagePrintedFontFactor * pointSize);
+  const auto fits = [&](const QString& line) { return measure.TextWidth(line.toStdString()) <= room; };
+  std::vector<std::string> lines;
+  QString line;
+  for (const QString& word : QString::fromStdString(text).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (fits(longer)) {
+      line = longer;
+      continue;
+    }
+    if (!line.isEmpty()) lines.push_back(line.toStdString());
+    line = word;
+    while (line.size() > 1 && !fits(line)) {
+      int cut = static_cast<int>(line.size()) - 1;
+      while (cut > 1 && !fits(line.left(cut))) --cut;
+      lines.push_back(line.left(cut).toStdString());
+      line = line.mid(cut);
+    }
+  }
+  if (!line.isEmpty() || lines.empty()) lines.push_back(line.toStdString());
+  return lines;
+}
+
+// The page's lists of columns first..last, each table row as many 240-twip lines as the text of
+// its first column takes wrapped, the figures on its first line.
+std::vector<std::vector<std::string>> WrappedPageRows(const TotalAnalysResultTables& tables, int first, int last,
+                                                      int count, double pointSize) {
+  std::vector<std::vector<std::string>> lists(static_cast<std::size_t>(last - first + 1));
+  for (int r = 0; r < count; ++r) {
+    const std::vector<std::string> lines =
+        WrappedPageText(tables.Cell(first, r), kPageTextColumn - kPageTextMargin, pointSize);
+    for (int c = first; c <= last; ++c) {
+      std::vector<std::string>& list = lists[static_cast<std::size_t>(c - first)];
+      if (c == first) {
+        list.insert(list.end(), lines.begin(), lines.end());
+      } else {
+        list.push_back(tables.Cell(c, r));
+        list.insert(list.end(), lines.size() - 1, std::string());
+      }
+    }
+  }
+  return lists;
+}
+
 // Columns of the page's tables across its 16575 twips: the text column wide, the figures even.
 void PlacePageColumns(QWidget* page, int first, int last, double top, std::array<QListWidget*, Tables::kColumns>& lists,
                       std::array<QLabel*, 16>& groups, std::array<QLabel*, Tables::kColumns>& subs, int& groupIndex,
@@ -318,14 +372,21 @@ TotalAnalysResultatPrint::TotalAnalysResultatPrint(TotalAnalysClass& analysis) :
   // The tables first: the page makes room for every row they hold (12 steps' rows and 3 measures
   // left out fit the sheet as designed; more lengthen it, and the printout scales it to the paper).
   const bool built = tables_.BuildShowingErrors(analysis_, Tables::Variant::Page);
-  const int stepRows = built ? std::max(12, static_cast<int>(tables_.MainLast) + 1) : 12;
-  const int leftOutRows = built ? std::max(3, static_cast<int>(tables_.SecondCount)) : 3;
+  // A long name wraps onto the lines under it, the row's figures beside its first line.
+  const double pointSize = 9.0;
+  const std::vector<std::vector<std::string>> mainRows =
+      built ? WrappedPageRows(tables_, 0, 13, tables_.MainLast + 1, pointSize) : std::vector<std::vector<std::string>>();
+  const std::vector<std::vector<std::string>> leftOutRowsShown =
+      built ? WrappedPageRows(tables_, 14, Tables::kColumns - 1, tables_.SecondCount, pointSize)
+            : std::vector<std::vector<std::string>>();
+  const int stepRows = built ? std::max(12, static_cast<int>(mainRows.front().size())) : 12;
+  const int leftOutRows = built ? std::max(3, static_cast<int>(leftOutRowsShown.front().size())) : 3;
   moreSteps_ = (stepRows - 12) * 240.0;
   moreLeftOut_ = (leftOutRows - 3) * 240.0;
   setFixedSize(LayoutPixels(17475, this), LayoutPixels(11790 + moreSteps_ + moreLeftOut_, this));
   // 9 pt in the 240-twip rows of the tables: readable once the sheet is fitted to the paper.
   QFont small = font();
-  small.setPointSizeF(9.0);
+  small.setPointSizeF(pointSize);
   setFont(small);
   QLabel* title = MakeLabel(this, "Label2", ByLanguage("Resultat av totalanalys", "Result of the total analysis"));
   QFont bold = small;
@@ -350,9 +411,8 @@ TotalAnalysResultatPrint::TotalAnalysResultatPrint(TotalAnalysClass& analysis) :
     // Every row of the page's tables at once: the page does not scroll.
     for (int c = 0; c < Tables::kColumns; ++c) {
       const bool main = c <= 13;
-      std::vector<std::string> rows;
-      const int count = main ? tables_.MainLast + 1 : tables_.SecondCount;
-      for (int r = 0; r < count; ++r) rows.push_back(tables_.Cell(c, r));
+      const std::vector<std::string>& rows =
+          main ? mainRows[static_cast<std::size_t>(c)] : leftOutRowsShown[static_cast<std::size_t>(c - 14)];
       QListWidget* list = CList[static_cast<std::size_t>(c)];
       FillResultList(list, rows);
       // Each row takes its 240 twips on paper, not the screen's line height.
@@ -409,18 +469,27 @@ Picture ResultPagePicture(TotalAnalysResultatPrint& page) {
     const QPoint p = w->mapTo(&page, inside);
     return QPointF(LayoutTwips(p.x(), &page), LayoutTwips(p.y(), &page));
   };
-  // room: the twips the text may take before the next column; 0 for no limit.
-  const auto text = [&](QWidget* w, QPoint inside, const QString& t, const QFont& f, double room = 0) {
+  // room: the twips the text may take before the next column; 0 for no limit. fit: the twips of a
+  // figure's column, where `inside` is its left edge; 0 for a text placed as it is.
+  const auto text = [&](QWidget* w, QPoint inside, const QString& t, const QFont& f, double room = 0, double fit = 0) {
     if (t.isEmpty()) return;
     const QPointF p = at(w, inside);
     // A little smaller than on screen, so that a row's letters keep clear of the next row's.
-    sheet.SetFontSize(0.9 * (f.pointSizeF() > 0 ? f.pointSizeF() : 9));
+    const double size = kPagePrintedFontFactor * (f.pointSizeF() > 0 ? f.pointSizeF() : 9);
+    sheet.SetFontSize(size);
     sheet.SetFontBold(f.bold());
     sheet.SetForeColor(kColourBlack);
     sheet.SetCurrentX(p.x());
     sheet.SetCurrentY(p.y());
     std::string shown = t.toStdString();
-    // A long measure name ends in an ellipsis at its column's edge, clear of the cost beside it.
+    // Words in a figure's column (a rate that is none) that are wider than it print smaller, clear
+    // of the columns beside.
+    if (fit > 0) {
+      const double inside = fit - 60;
+      if (sheet.TextWidth(shown) > inside) sheet.SetFontSize(std::max(4.0, size * inside / sheet.TextWidth(shown)));
+      sheet.SetCurrentX(p.x() + (fit - sheet.TextWidth(shown)) / 2);
+    }
+    // A name wider than its column despite its wrapping ends in an ellipsis at the column's edge.
     if (room > 0 && sheet.TextWidth(shown) > room) {
       QString cut = t;
       while (cut.size() > 1 && sheet.TextWidth((cut + QStringLiteral("\u2026")).toStdString()) > room) cut.chop(1);
@@ -441,14 +510,25 @@ Picture ResultPagePicture(TotalAnalysResultatPrint& page) {
     // the measures' texts from the left.
     const int index = list->property("Index").toInt();
     const bool figures = list->objectName() == QLatin1String("CList") && index != 0 && index != 14;
+    // The column beside, whose empty row a figure's words may take too.
+    QListWidget* next = figures && index + 1 <= 13 ? page.CList[static_cast<std::size_t>(index + 1)] : nullptr;
     for (int i = 0; i < list->count(); ++i) {
       const QRect r = list->visualItemRect(list->item(i));
       if (r.top() >= list->viewport()->height()) break;
       const QString row = list->item(i)->text();
       QPoint from = r.topLeft();
-      if (figures) from.rx() = std::max(0, (list->viewport()->width() - list->fontMetrics().horizontalAdvance(row)) / 2);
+      double fit = 0;
+      if (figures) {
+        int width = list->viewport()->width();
+        // One text for a row's two rates (a free step's "no investment") stands over both.
+        if (next != nullptr && i < next->count() && next->item(i)->text().isEmpty() &&
+            list->fontMetrics().horizontalAdvance(row) > width)
+          width += next->viewport()->width();
+        from.rx() = 0;
+        fit = LayoutTwips(width, &page);
+      }
       const double room = figures ? 0 : std::max(1.0, LayoutTwips(list->viewport()->width() - from.x(), &page) - 30);
-      text(list->viewport(), from, row, list->font(), room);
+      text(list->viewport(), from, row, list->font(), room, fit);
     }
   }
   // The sheet's frame, and its header: the title on the left, the project's name, the day of the

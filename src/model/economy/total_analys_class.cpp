@@ -12,6 +12,7 @@
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "model/project.h"
+#include "settings/form_translation.h"
 #include "settings/binary_primitives.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -199,22 +200,28 @@ void TotalAnalysClass::SetStandard() {
   struct Row {
     Integer typ;
     const char* namn;
+    const char* english;  // the name an analysis made while the program speaks English gets
     std::vector<std::pair<Integer, std::string>> data;
     Integer brukstid, underTyp, kombination;
     Single kostnad;
   };
   const Row rows[] = {
-      {2, "Tilläggsisolering fasader", {{1, Format(0.20, "0.00")}}, 1, 2, 1, 50.0f},
-      {3, "Byte av fönster", {{1, Format(0.45, "0.00")}, {2, "1"}, {3, "80"}}, 1, 1, 1, 40.0f},
-      {1, "Spara på varmvatten", {{1, "10"}, {2, "0"}, {3, "0"}, {5, "0"}, {6, "0"}, {7, "0"}}, 1, 1, 0, 30.0f},
-      {6, "Sänkning av luftflöde till 0,3 l/sm2", {{1, Format(0.30, "0.00")}}, 2, 3, 0, 100.0f},
-      {1, "Byte av värmesystem", {{1, "10"}, {2, "0"}, {3, "0"}, {5, "1"}, {6, "1"}, {7, "1"}}, 3, 1, 0, 80.0f},
+      {2, "Tilläggsisolering fasader", "Added facade insulation", {{1, Format(0.20, "0.00")}}, 1, 2, 1, 50.0f},
+      {3, "Byte av fönster", "Change of windows", {{1, Format(0.45, "0.00")}, {2, "1"}, {3, "80"}}, 1, 1, 1, 40.0f},
+      {1, "Spara på varmvatten", "Hot water saved", {{1, "10"}, {2, "0"}, {3, "0"}, {5, "0"}, {6, "0"}, {7, "0"}}, 1, 1,
+       0, 30.0f},
+      {6, "Sänkning av luftflöde till 0,3 l/sm2", "Air flow lowered to 0.3 l/s,m2", {{1, Format(0.30, "0.00")}}, 2, 3, 0,
+       100.0f},
+      {1, "Byte av värmesystem", "Change of the heating system", {{1, "10"}, {2, "0"}, {3, "0"}, {5, "1"}, {6, "1"}, {7, "1"}},
+       3, 1, 0, 80.0f},
   };
+  const bool english = IsEnglishLanguage();
+  if (english) Gruppnamn(2, 1) = "Facade & window change";
   for (int m = 1; m <= 5; ++m) {
     const Row& r = rows[m - 1];
     TotalAnalysÅtgärdClass& measure = RawSlot(m);
     measure.typ = r.typ;
-    measure.Namn = r.namn;
+    measure.Namn = english ? r.english : r.namn;
     for (const auto& [n, text] : r.data) measure.Data(n, text);
     measure.Brukstid = r.brukstid;
     measure.UnderTyp = r.underTyp;

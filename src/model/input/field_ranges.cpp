@@ -317,6 +317,9 @@ constexpr Row kRows[] = {
     {RangedField::MeasureMediaTemperature, {0.0, 100.0, true, true, "°C", 0}},
     {RangedField::MeasureCollectorUValue, {0.0, 100.0, true, true, "W/°C,m²", 0}},
     {RangedField::MeasureThermalMass, {0.0, 1.0e9, true, true, "Wh/°C", 0}},
+    // A part the measure covers is there: like the construction's own U-value, it never reaches 0.
+    {RangedField::MeasureUFactor, {0.0, 10.0, false, true, "", 0}},
+    {RangedField::MeasureUImprovement, {0.0, 100.0, true, false, "%", 0}},
     // A row no panel shows: a finite number of a sensible size.
     {RangedField::MeasureAnyNumber, {-1.0e9, 1.0e9, true, true, "", 0}},
     {RangedField::MeasureLifeClass, {1.0, 100.0, true, true, "", 0}},

@@ -260,6 +260,8 @@ enum class RangedField {
   MeasureMediaTemperature,
   MeasureCollectorUValue,
   MeasureThermalMass,
+  MeasureUFactor,
+  MeasureUImprovement,
   MeasureAnyNumber,
   MeasureLifeClass,          // a life-time class of the analysis, years
   // ---- the district-heating tariffs: their windows, their files and the project's record

@@ -29,9 +29,11 @@ Single HotWaterDesignPowerOfKind(const QVV_Class& use, bool dwelling) {
   return dayWh > 0.0 ? static_cast<Single>(dayWh * share) : 0.0f;
 }
 
+bool IsDwellingHotWaterUse(const QVV_Class& use) { return use.QVV_Type == kDwellingHotWaterType; }
+
 bool SizeUntouchedHotWaterPower(QVV_Class& use) {
   Single old;
-  if (use.QVV_Type == kDwellingHotWaterType)
+  if (IsDwellingHotWaterUse(use))
     old = kOldDwellingDefaultPower;
   else if (use.QVV_Type == kPremisesHotWaterType)
     old = kOldPremisesDefaultPower;
@@ -40,7 +42,7 @@ bool SizeUntouchedHotWaterPower(QVV_Class& use) {
   for (int n = 0; n <= 2; ++n)
     if (use.Eff(n) != old) return false;
   // The old power went with the hot water's kind, and so does the busiest hour's share.
-  const Single power = HotWaterDesignPowerOfKind(use, use.QVV_Type == kDwellingHotWaterType);
+  const Single power = HotWaterDesignPowerOfKind(use, IsDwellingHotWaterUse(use));
   for (int n = 0; n <= 2; ++n) use.SetEff(n, power);
   return true;
 }

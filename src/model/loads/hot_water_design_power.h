@@ -15,6 +15,9 @@ Single HotWaterDesignPower(const QVV_Class& use);
 // The same for a dwelling's or premises' use, whatever the regulation category.
 Single HotWaterDesignPowerOfKind(const QVV_Class& use, bool dwelling);
 
+// Whether the use record is of a dwelling's hot water (its kind 0, as a new dwelling starts with).
+bool IsDwellingHotWaterUse(const QVV_Class& use);
+
 // A project saved before new projects were sized holds the fixed power every new project then
 // started with (129 W/m² in premises, 109.35 in a dwelling, in all three day parts): that power
 // is sized as a new project's is, by the kind of hot-water use. Any other power is the user's and stays. True when it sized.

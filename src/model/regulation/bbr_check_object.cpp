@@ -21,8 +21,6 @@ namespace {
 constexpr const char* kNoFuelName = "INGET BRÄNSLE";
 constexpr std::array<Integer, 23> kFuelGroup = {0, 1, 2, 3, 4, 5, 6, 6, 6, 6, 4, 4, 4, 4, 1, 5, 5, 5, 5, 5, 5, 5, 4};
 
-constexpr Integer kFirstVersionInText = 15;
-constexpr Integer kLastVersionInText = 33;
 constexpr Integer kVersionWhenNoneInText = 24;
 
 std::string InvalidFuelText(Integer n) { return "Bränsle " + CStr(n) + " är ej giltligt!"; }
@@ -40,7 +38,7 @@ Single EnteredShare(Single entered, const FysikalClass& part) {
 }  // namespace
 
 Integer BBR_Class::Get_BBR_VersionfromText(const std::string& text) {
-  for (Integer v = kFirstVersionInText; v <= kLastVersionInText; ++v)
+  for (Integer v = kFirstRegulationVersion; v <= kLastRegulationVersion; ++v)
     if (text.find(" " + CStr(v) + " ") != std::string::npos) return v;
   return kVersionWhenNoneInText;
 }

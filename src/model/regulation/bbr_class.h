@@ -17,6 +17,11 @@ namespace qn7 {
 
 class PrimEnergyDataFuel;
 
+// The regulation versions the program knows, 15 to 33: those a check can be set to, a stored
+// check may name and a version's text is searched for.
+inline constexpr Integer kFirstRegulationVersion = 15;
+inline constexpr Integer kLastRegulationVersion = 33;
+
 // The version objects a check owns, one per class slot, created on first choice. A copy of the
 // check gets copies of them, so that a copied project shares nothing with the original.
 class BBRVersionSlots {

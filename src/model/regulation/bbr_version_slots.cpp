@@ -13,7 +13,6 @@ namespace qn7 {
 namespace {
 
 constexpr Integer kDefaultVersion = 28;
-constexpr Integer kLastVersion = 33;
 
 // The slot and the class version that serve regulation version `v` (v <= 33).
 int SlotOf(Integer v) {
@@ -50,7 +49,7 @@ bool SeedOwnWeights(PE_Faktorer_Class& own, Integer version) {
   const auto create = regulationVersionLinks().Create;
   if (create == nullptr) return false;
   const Integer weighing =
-      version >= kFirstWeighingVersion && version <= kLastVersion ? version : kFirstWeighingVersion;
+      version >= kFirstWeighingVersion && version <= kLastRegulationVersion ? version : kFirstWeighingVersion;
   std::array<Single, kLastRegulationCarrier + 1> weights{};
   try {
     const std::unique_ptr<BBRVersionData> standard = create(ClassVersionOf(SlotOf(weighing)));
@@ -65,7 +64,7 @@ bool SeedOwnWeights(PE_Faktorer_Class& own, Integer version) {
 }
 
 BBRVersionData* BBR_Class::VersionObject(Integer version) {
-  if (version > kLastVersion) return nullptr;
+  if (version > kLastRegulationVersion) return nullptr;
   const int slot = SlotOf(version);
   std::unique_ptr<BBRVersionData>& object = versions_.objects[slot];
   if (!object) {
@@ -78,7 +77,7 @@ BBRVersionData* BBR_Class::VersionObject(Integer version) {
 }
 
 void BBR_Class::SetVersion(Integer VersionsNummer) {
-  if (VersionsNummer > kLastVersion) {
+  if (VersionsNummer > kLastRegulationVersion) {
     MsgBox("Cant use version : " + CStr(VersionsNummer));
   } else if (VersionObject(VersionsNummer) != nullptr) {
     versions_.active = SlotOf(VersionsNummer);

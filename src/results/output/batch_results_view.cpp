@@ -132,7 +132,7 @@ void ReadFirstZoneProject() {
   // leaves the names, the recent list and the results as they were.
   const std::string previous = s.Ps_AktuelProjectFile;
   s.Ps_AktuelProjectFile = path;
-  LoadCurrentProject(1);
+  LoadInTheFormatOfItsName(1);
   if (storageState().Pl_LoadAborted != 0) {
     s.Ps_AktuelProjectFile = previous;
     return;

@@ -112,7 +112,7 @@ TEST_F(ResultTables, StepRowsListTheGroupAndTheSummaryNamesTheIncludedMeasures) 
   EXPECT_EQ(t.Cell(5, 4), "15000");
   EXPECT_EQ(t.Cell(9, 4), "15000");
   EXPECT_EQ(t.Cell(1, 4), "60.0");
-  // The package saves 45 000 - 37 500 kr a year, not the last step's 2 500.
+  // The package saves its steps' 5 000 + 2 500 kr a year, not the last step's 2 500.
   EXPECT_EQ(t.Cell(11, 4), "7.50");
   EXPECT_EQ(t.Cell(13, 4), "9.87");
   // Measure 4 was placed but its group partner 2 was taken.
@@ -292,13 +292,31 @@ TEST_F(ResultTables, ThePageMarksGroupsWithFootnotesAndPlacesItsLists) {
   }
 }
 
-TEST_F(ResultTables, ThePageShowsTheStepSavingAloneAndTheSummaryAsCostDifference) {
+// The measures' own running costs are part of every step's saving and of the package's: the
+// energy costs fall by 45 000 - 35 500 = 9 500 kr a year, but the two steps' savings, each net of
+// its measure's 1 000 kr a year of upkeep, are 5 000 + 2 500 = 7 500 kr, the saving beside the
+// package's rate on screen and on the page.
+TEST_F(ResultTables, ThePackageLineSavesWhatItsStepsSaveWithTheirRunningCosts) {
+  TotalAnalysClass a;
+  FourMeasures(a);
+  DriftKostnad(a, 0, 2) = 35500.0f;
+  for (const Tables::Variant variant : {Tables::Variant::Window, Tables::Variant::Page}) {
+    Tables t;
+    t.Build(a, variant);
+    EXPECT_EQ(t.Cell(11, 4), "7.50");
+    EXPECT_EQ(t.Cell(10, 4), "35.50");
+    EXPECT_EQ(t.Cell(13, 4), "9.87");
+  }
+}
+
+TEST_F(ResultTables, ThePageShowsTheStepSavingAloneAndTheSummaryAsThePackagesSaving) {
   TotalAnalysClass a;
   FourMeasures(a);
   Tables t;
   t.Build(a, Tables::Variant::Page);
   EXPECT_EQ(t.Cell(11, 1), "5.00");
-  // 45 000 - 37 500 kr = 7.5 kkr; the package's rate as on screen.
+  // 5 000 + 2 500 kr = 7.5 kkr (the running costs falling from 45 000 to 37 500 kr alike); the
+  // package's rate as on screen.
   EXPECT_EQ(t.Cell(11, 4), "7.50");
   EXPECT_EQ(t.Cell(13, 4), "9.87");
 }
@@ -358,7 +376,30 @@ TEST_F(ResultCharts, TheBarOfTheCaseWithoutMeasuresReachesItsEnergyOnTheAxis) {
 // A real analysis of the office type building on a steady climate: every hour at 0 degC, the
 // rooms at 21 degC, no gains and no air system, so the heat is the conductance times 21 K
 // times 8760 h.
-class ResultTablesAfterARun : public test::SteadyClimateCases {};
+class ResultTablesAfterARun : public test::SteadyClimateCases {
+ protected:
+  // The roof of the steady case with the two roof measures as the project's analysis, each with
+  // `upkeep` kr a year of running cost; the roof's U A.
+  double TwoRoofMeasuresOnTheRoof(Single upkeep) {
+    Prepare(test::SteadyCase{"Roof", 0.0f, 21.0f, 0.0f, 0, 0.0f, 0.0f, 1.0f});
+    settingsStartupState().Ps_TempFolder = folder_.path().string();
+    TotalAnalysClass project;
+    test::TwoRoofMeasures(project);
+    for (int m = 1; m <= 2; ++m) {
+      project.Åtgärd(m).DriftKostnad = upkeep;
+      project.Åtgärd(m).DriftKostnadSort = 0;
+    }
+    ProjectTotalAnalys().CopyOf(project);
+    return static_cast<double>(Bv().Bv_Roof[2]) * Bv().Bv_Roof[0];
+  }
+  // The session's run of the project's analysis, which takes both measures.
+  static void RunBothSteps(TotalAnalysSession& s) {
+    s.Load();
+    NullProgress progress;
+    ASSERT_EQ(s.Run(false, true, false, progress), TotalAnalysSession::RunEnd::Done);
+    ASSERT_EQ(s.Work().AntalImplementeringar, 2);
+  }
+};
 
 // The internal rate r at which a yearly saving S over n years pays an investment I, by halving.
 double InternalRate(double I, double S, double n) {
@@ -374,20 +415,12 @@ double InternalRate(double I, double S, double n) {
 double Number(const std::string& text) { return std::stod(text); }
 
 TEST_F(ResultTablesAfterARun, RowsFollowTheRoofsConductance) {
-  Prepare(test::SteadyCase{"Roof", 0.0f, 21.0f, 0.0f, 0, 0.0f, 0.0f, 1.0f});
-  settingsStartupState().Ps_TempFolder = folder_.path().string();
   ScriptedMessageBoxes boxes;
-  TotalAnalysClass project;
-  test::TwoRoofMeasures(project);
-  ProjectTotalAnalys().CopyOf(project);
-  const double UA = static_cast<double>(Bv().Bv_Roof[2]) * Bv().Bv_Roof[0];
+  const double UA = TwoRoofMeasuresOnTheRoof(0.0f);
   ASSERT_GT(UA, 0.0);
   TotalAnalysSession s;
-  s.Load();
-  NullProgress progress;
-  ASSERT_EQ(s.Run(false, true, false, progress), TotalAnalysSession::RunEnd::Done);
+  ASSERT_NO_FATAL_FAILURE(RunBothSteps(s));
   TotalAnalysClass& w = s.Work();
-  ASSERT_EQ(w.AntalImplementeringar, 2);
   Tables t;
   t.Build(w, Tables::Variant::Window);
   const double halfRoof = 0.5 * UA * 21.0 * 8760.0 / 1000.0;  // kWh a year
@@ -406,6 +439,31 @@ TEST_F(ResultTablesAfterARun, RowsFollowTheRoofsConductance) {
   EXPECT_EQ(t.Cell(1, 4), "4.00");
   EXPECT_NEAR(Number(t.Cell(5, 4)), 1.5 * halfRoof, 0.01 * 1.5 * halfRoof + 10);
   EXPECT_EQ(t.SecondCount, 0);
+}
+
+// With 100 kr a year of upkeep on each roof measure the package saves the heat of three quarters
+// of the roof at 0.5 kr/kWh less 200 kr a year: the window's saving so far at the last step and
+// the package line alike, on screen and on the page.
+TEST_F(ResultTablesAfterARun, ThePackageLineTakesTheMeasuresRunningCostsOff) {
+  ScriptedMessageBoxes boxes;
+  const double UA = TwoRoofMeasuresOnTheRoof(100.0f);
+  TotalAnalysSession s;
+  ASSERT_NO_FATAL_FAILURE(RunBothSteps(s));
+  TotalAnalysClass& w = s.Work();
+  const double halfRoof = 0.5 * UA * 21.0 * 8760.0 / 1000.0;  // kWh a year
+  const double package = 0.5 * 1.5 * halfRoof - 200.0;        // kr a year
+  for (const Tables::Variant variant : {Tables::Variant::Window, Tables::Variant::Page}) {
+    Tables t;
+    t.Build(w, variant);
+    EXPECT_NEAR(Number(t.Cell(11, 4)), package / 1000.0, 0.01 * package / 1000.0 + 0.01);
+    if (variant == Tables::Variant::Window) {
+      // "step (so far:2)": the so-far figure is the package's.
+      const std::string last = t.Cell(11, 2);
+      const std::size_t open = last.find('(');
+      ASSERT_NE(open, std::string::npos) << last;
+      EXPECT_EQ(last.substr(open + 1, last.find(':') - open - 1), t.Cell(11, 4)) << last;
+    }
+  }
 }
 
 }  // namespace

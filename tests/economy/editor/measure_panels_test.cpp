@@ -4,25 +4,35 @@
 // value. Captions and units are the texts of the panels' tables, values worked by hand.
 #include "economy/editor/measure_panels.h"
 #include "economy/editor/measure_scopes.h"
+#include "economy/editor/measure_editor_english.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "economy/measures/analysis_files.h"
 #include "economy/measures/cost_groups.h"
+#include "economy/measures/measure_apply.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/ps_input.h"
+#include "model/loads/qvv_class.h"
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 #include "support/source_tree_language.h"
 #include "support/started_program.h"
+#include "support/two_roof_measures.h"
 
 namespace qn7 {
 namespace {
@@ -516,16 +526,22 @@ TEST_F(MeasurePanelsTest, SharesListsAndTheBuildingsValuesStoreAsTyped) {
   EXPECT_FLOAT_EQ(editor.Working().ROOF, 0.75f);
   EXPECT_EQ(shown.MsgBoxCount(), 2u);
 
-  // The roof's current U-value for subtype 1; nothing for subtype 3.
+  // The roof as it is: a ratio of new to old U-value of 1 for subtype 1, the roof's own U-value
+  // where a new U-value is asked (subtype 3); no layer added leaves it as it is (subtype 2).
   Measure(4, 1, {});
   MeasureEditor roof(a, 1);
   MeasurePanels rp(roof, false, false);
   ASSERT_TRUE(rp.ChooseType(3));
   ASSERT_TRUE(rp.CanInsertCurrentValues(3));
   rp.InsertCurrentValues(3);
+  EXPECT_EQ(rp.Panel(3).rows[1].value.text, "1");
+  EXPECT_DOUBLE_EQ(NumValueH(roof.Working().Data(1)), 1.0);
+  ASSERT_TRUE(rp.ChooseSubtype(3, 2));
+  ASSERT_TRUE(rp.CanInsertCurrentValues(3));
+  rp.InsertCurrentValues(3);
   EXPECT_EQ(rp.Panel(3).rows[1].value.text, N("0.25"));
   EXPECT_DOUBLE_EQ(NumValueH(roof.Working().Data(1)), 0.25);
-  ASSERT_TRUE(rp.ChooseSubtype(3, 2));
+  ASSERT_TRUE(rp.ChooseSubtype(3, 1));
   EXPECT_FALSE(rp.CanInsertCurrentValues(3));
 
   // Each manual unit list keeps its row's unit, the third too.
@@ -690,6 +706,21 @@ TEST_F(MeasurePanelsTest, EachRowRefusesAFigureOutsideWhatItsUnitHoldsAndTakesOn
       {2, 4, {}, 1, "Ange förbättring av U-värde", {"-1", "101"}, "30", 30.0},
       {2, 5, {}, 1, "Ange mm mineralull(0.037) som adderas till fasaden", {"-10", "1e30"}, "100", 100.0},
       {2, 1, {}, 2, "Minskning av luftläckage i byggnaden pga åtgärden", {"-5", "120"}, "20", 20.0},
+      // a wall, roof or slab that is there keeps a U-value above 0, as the construction window
+      // has it: no ratio of new to old of 0, no improvement of 100 %, no new U-value or added
+      // layer of U 0 (a ratio of 0,001 and 99,9 % are parts that let little through, taken)
+      {2, 1, {}, 1, "Ange förhållande mellan nytt U-värde och gammalt", {"0", "-0,5", "10,5"}, "0,001", 0.001},
+      {4, 1, {}, 1, "Ange förhållande mellan nytt U-värde och gammalt", {"0", "-1"}, "0,5", 0.5},
+      {5, 1, {}, 1, "Ange förhållande mellan nytt U-värde och gammalt", {"0", "0,0"}, "1", 1.0},
+      {2, 4, {}, 1, "Ange förbättring av U-värde", {"100", "100,0", "-0,1"}, "99,9", 99.9},
+      {4, 4, {}, 1, "Ange förbättring av U-värde", {"100", "150"}, "0", 0.0},
+      {5, 4, {}, 1, "Ange förbättring av U-värde", {"100"}, "50", 50.0},
+      {4, 3, {}, 1, "Ange nytt U-värde för tak", {"0", "-0,1"}, "0,1", 0.1},
+      {5, 3, {}, 1, "Ange nytt U-värde för bottenplatta", {"0"}, "0,2", 0.2},
+      {4, 2, {}, 1, "Ange U-värde för material som adderas till tak", {"0"}, "0,3", 0.3},
+      {5, 2, {}, 1, "Ange U-värde för material som adderas till bottenplatta", {"0"}, "0,3", 0.3},
+      {4, 5, {}, 1, "Ange mm mineralull(0.037) som adderas till taket", {"-1"}, "0", 0.0},
+      {5, 5, {}, 1, "Ange mm mineralull(0.037) som adderas till bottenplattan", {"-1"}, "200", 200.0},
       {3, 1, {}, 1, "Solfaktor", {"1,1", "-0,2"}, "0.45", 0.45},
       {3, 1, {}, 2, "U-värde", {"0", "-1", "10,5"}, "1,1", 1.1},
       {3, 1, {}, 3, "Glasandel", {"100,5"}, "80", 80.0},
@@ -797,6 +828,233 @@ TEST_F(MeasurePanelsTest, ANewWindowMeasureStartsFromTheBuildingAndAWindowOfZero
   EXPECT_FALSE(panels.Ok());
   ASSERT_EQ(shown.Prompts().size(), 1u);
   EXPECT_EQ(a.AntalÅtgärder, before);
+}
+
+// A measure that would leave a wall, roof or slab at U 0 is refused at OK whichever way it is
+// stated, with the box, its range and unit, and the analysis on disk and in memory stay as they
+// were, byte for byte.
+TEST_F(MeasurePanelsTest, AMeasureThatWouldTakeAPartsUValueToZeroIsRefusedAndTheFileStaysAsItWas) {
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
+  test::ScratchFolder folder;
+  const std::string path = (folder.path() / "analys.tot").string();
+  test::TwoRoofMeasures(a);
+  ASSERT_TRUE(SaveAnalysis(a, 0, path));
+  const std::string before = test::ReadFile(path);
+  ASSERT_FALSE(before.empty());
+  struct Case {
+    Integer type, subtype;
+    const char* text;
+    const char* message;  // the refusal's start: the box and its range
+  };
+  const Case cases[] = {
+      {2, 1, "0", "Ange förhållande mellan nytt U-värde och gammalt:\n"},
+      {4, 1, "0", "Ange förhållande mellan nytt U-värde och gammalt:\n"},
+      {5, 1, "0", "Ange förhållande mellan nytt U-värde och gammalt:\n"},
+      {2, 4, "100", "Ange förbättring av U-värde:\n"},
+      {4, 4, "100", "Ange förbättring av U-värde:\n"},
+      {5, 4, "100", "Ange förbättring av U-värde:\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.subtype) + " " + c.text);
+    for (const Integer number : {Integer{1}, Integer{3}}) {  // a measure edited, a new one
+      SCOPED_TRACE(number);
+      MeasureEditor editor(a, number);
+      MeasurePanels panels(editor, false, number == 3);
+      const Integer index = static_cast<Integer>(c.type - 1);
+      ASSERT_TRUE(panels.ChooseType(index));
+      ASSERT_TRUE(panels.ChooseSubtype(index, static_cast<Integer>(c.subtype - 1)));
+      shown.Clear();
+      EXPECT_FALSE(panels.SetDataText(index, 1, c.text));
+      shown.Clear();
+      EXPECT_FALSE(panels.Ok());
+      ASSERT_EQ(shown.Prompts().size(), 1u);
+      const std::string message = shown.Prompts()[0];
+      EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+      EXPECT_NE(message.find(c.subtype == 1 ? "10" : "100"), std::string::npos) << message;
+      if (c.subtype == 4) EXPECT_NE(message.find('%'), std::string::npos) << message;
+      EXPECT_EQ(a.AntalÅtgärder, 2);
+      EXPECT_EQ(a.Åtgärd(1).typ, 4);
+      EXPECT_EQ(a.Åtgärd(1).UnderTyp, 1);
+      EXPECT_EQ(a.Åtgärd(1).Data(1), "0,5");
+    }
+  }
+  // In English the message names the box in English.
+  ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
+  for (const auto& [subtype, text, box] : {std::tuple{Integer{1}, "0", "Enter the ratio of the new U-value to the old one:\n"},
+                                           std::tuple{Integer{4}, "100", "Enter the improvement of the U-value:\n"}}) {
+    SCOPED_TRACE(text);
+    MeasureEditor editor(a, 1);
+    MeasurePanels panels(editor, false, false);
+    ASSERT_TRUE(panels.ChooseType(3));
+    ASSERT_TRUE(panels.ChooseSubtype(3, static_cast<Integer>(subtype - 1)));
+    shown.Clear();
+    EXPECT_FALSE(panels.SetDataText(3, 1, text));
+    ASSERT_EQ(shown.Prompts().size(), 1u);
+    const std::string message = shown.Prompts()[0];
+    EXPECT_EQ(message.rfind(box, 0), 0u) << message;
+  }
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
+  ASSERT_TRUE(SaveAnalysis(a, 0, path));
+  EXPECT_EQ(test::ReadFile(path), before);
+}
+
+// A new wall, roof or slab measure opens with the part as it is: OK at once stores a ratio of new
+// to old U-value of 1, which leaves the part's U-value, and with it its heat loss, as it was; a
+// new lighting, appliance, person-heat, hot-water or sealing measure a factor 1 likewise.
+// Another way of stating it chosen, the box holds a value of that way's unit, never the old
+// figure read anew: the roof's U-value where a new U-value is asked, 0 % improvement, 0 mm of
+// wool, and a layer's U-value left for the user to give.
+TEST_F(MeasurePanelsTest, ANewMeasureOpensAsTheBuildingIsAndChangesNothingAtOkUnchanged) {
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
+  BvInput& bv = Bv();
+  bv.Bv_Roof[2] = 0.12f;
+  bv.Bv_Base[2] = 0.25f;
+  for (const Integer type : {Integer{2}, Integer{4}, Integer{5}}) {
+    SCOPED_TRACE(type);
+    const Integer index = static_cast<Integer>(type - 1);
+    const Integer number = static_cast<Integer>(a.AntalÅtgärder + 1);
+    const Single walls[4] = {bv.Bv_Wall(0, 2), bv.Bv_Wall(1, 2), bv.Bv_Wall(2, 2), bv.Bv_Wall(3, 2)};
+    const Single roof = bv.Bv_Roof[2], slab = bv.Bv_Base[2];
+    MeasureEditor editor(a, number);
+    ASSERT_TRUE(editor.IsNew());
+    MeasurePanels panels(editor, false, true);
+    ASSERT_TRUE(panels.ChooseType(index));
+    EXPECT_EQ(panels.Panel(index).subtypes.index, 0);
+    EXPECT_EQ(panels.Panel(index).rows[1].value.text, "1");
+    shown.Clear();
+    ASSERT_TRUE(panels.Ok());
+    EXPECT_EQ(shown.MsgBoxCount(), 0u);
+    ASSERT_EQ(a.AntalÅtgärder, number);
+    EXPECT_EQ(a.Åtgärd(number).typ, type);
+    EXPECT_DOUBLE_EQ(NumValueH(a.Åtgärd(number).Data(1)), 1.0);
+    ASSERT_TRUE(SetTotalAnalysFaktorer(a, number));
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(bv.Bv_Wall(d, 2), walls[d]) << d;
+    EXPECT_EQ(bv.Bv_Roof[2], roof);
+    EXPECT_EQ(bv.Bv_Base[2], slab);
+  }
+  // The loads, the hot water and the leakage alike: a new measure of each at OK unchanged leaves
+  // the building's loads in every day part and season, its hot water and its leakage as they were.
+  for (const Integer type : {Integer{7}, Integer{9}, Integer{15}, Integer{11}, Integer{16}}) {
+    SCOPED_TRACE(type);
+    const Integer number = static_cast<Integer>(a.AntalÅtgärder + 1);
+    const LvInput loads = Lv();
+    const Single hotWater[2] = {QVV().Ene(1), QVV().Ene(2)};
+    const Single leakage[2] = {bv.Bv_Leaking, bv.Bv_Leaking2};
+    MeasureEditor editor(a, number);
+    MeasurePanels panels(editor, false, true);
+    ASSERT_TRUE(panels.ChooseType(static_cast<Integer>(type - 1)));
+    EXPECT_EQ(panels.Panel(type - 1).rows[1].value.text, "1");
+    shown.Clear();
+    ASSERT_TRUE(panels.Ok());
+    EXPECT_EQ(shown.MsgBoxCount(), 0u);
+    ASSERT_TRUE(SetTotalAnalysFaktorer(a, number));
+    for (int K = 1; K <= 3; ++K)
+      for (int d = 1; d <= 2; ++d)
+        for (int p = 1; p <= 2; ++p)
+          for (int z = 1; z <= 2; ++z)
+            EXPECT_EQ(Lv().Lv_Load.at(d, K, p, z, 1), loads.Lv_Load.at(d, K, p, z, 1)) << K << d << p << z;
+    EXPECT_EQ(QVV().Ene(1), hotWater[0]);
+    EXPECT_EQ(QVV().Ene(2), hotWater[1]);
+    EXPECT_EQ(bv.Bv_Leaking, leakage[0]);
+    EXPECT_EQ(bv.Bv_Leaking2, leakage[1]);
+  }
+  // The roof's subtypes in turn, as the user chooses them in the list.
+  MeasureEditor editor(a, static_cast<Integer>(a.AntalÅtgärder + 1));
+  MeasurePanels panels(editor, false, true);
+  ASSERT_TRUE(panels.ChooseType(3));
+  struct Step {
+    Integer position;
+    std::string shown;
+  };
+  const Step steps[] = {{2, N("0.12")}, {1, ""}, {3, "0"}, {4, "0"}, {0, "1"}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.position);
+    ASSERT_TRUE(panels.PickSubtype(3, step.position));
+    EXPECT_EQ(panels.Panel(3).rows[1].value.text, step.shown);
+    EXPECT_EQ(NumValueH(editor.Working().Data(1)), NumValueH(step.shown));
+  }
+  // The layer's U-value not given is refused at OK, naming its box.
+  ASSERT_TRUE(panels.PickSubtype(3, 1));
+  shown.Clear();
+  EXPECT_FALSE(panels.Ok());
+  ASSERT_EQ(shown.Prompts().size(), 1u);
+  EXPECT_EQ(shown.Prompts()[0].rfind("Ange U-värde för material som adderas till tak:\n", 0), 0u) << shown.Prompts()[0];
+  // The lighting's eight boxes follow its subtype alike: a new load left for the user to give,
+  // and refused at OK until given; 0 % less.
+  MeasureEditor lighting(a, static_cast<Integer>(a.AntalÅtgärder + 1));
+  MeasurePanels lp(lighting, false, true);
+  ASSERT_TRUE(lp.ChooseType(6));
+  ASSERT_TRUE(lp.PickSubtype(6, 1));
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(lighting.Working().Data(k), "") << k;
+  EXPECT_EQ(lp.Panel(6).rows[1].value.text, "");
+  shown.Clear();
+  EXPECT_FALSE(lp.Ok());
+  EXPECT_EQ(shown.Prompts().size(), 1u);
+  ASSERT_TRUE(lp.PickSubtype(6, 3));
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(lighting.Working().Data(k), "0") << k;
+  // A measure's own figure stays while the user looks at another type and comes back.
+  Measure(4, 1, {{1, "0,5"}});
+  MeasureEditor edited(a, 1);
+  MeasurePanels ep(edited, false, false);
+  ASSERT_TRUE(ep.ChooseType(3));
+  ASSERT_TRUE(ep.ChooseType(1));
+  ASSERT_TRUE(ep.ChooseType(3));
+  EXPECT_DOUBLE_EQ(NumValueH(edited.Working().Data(1)), 0.5);
+  EXPECT_EQ(ep.Panel(3).rows[1].value.text, N("0.5"));
+}
+
+// A climate-system or heating measure that names a stored system reads the file at every run of
+// the analysis: none named, or a name of no file, is refused at OK with a message naming the box
+// and the file, and nothing is stored; a file that is there is taken.
+TEST_F(MeasurePanelsTest, AStoredSystemThatIsNoFileIsRefusedAtOk) {
+  test::ScratchFolder folder;
+  const std::string there = (folder.path() / "system.qns").string();
+  { std::ofstream(there) << "x"; }
+  const std::string missing = (folder.path() / "saknas.qns").string();
+  struct Case {
+    Integer type, subtype;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {8, 1, "Ange fil till lagrat uppvärmningssystem"},
+      {8, 2, "Ange fil till lagrat uppvärmningssystemsdel"},
+      {8, 4, "Ange fil till lagrat uppvärmningssystemsdel"},
+      {6, 1, "Ange fil till lagrat ventilationssystem"},
+  };
+  for (const char* language : {"svenska", "english"}) {
+    ASSERT_EQ(test::LoadSourceTreeLanguage(language), 2);
+    const bool english = language[0] == 'e';
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(c.type) + "/" + std::to_string(c.subtype));
+      const Integer before = a.AntalÅtgärder;
+      const Integer index = static_cast<Integer>(c.type - 1);
+      MeasureEditor editor(a, before + 1);
+      MeasurePanels panels(editor, false, true);
+      ASSERT_TRUE(panels.ChooseType(index));
+      ASSERT_TRUE(panels.ChooseSubtype(index, static_cast<Integer>(c.subtype - 1)));
+      const std::string box = MeasureEditorTextShown(c.caption);
+      EXPECT_EQ(box.rfind(english ? "Enter the file of a stored " : "Ange fil till lagrat ", 0), 0u) << box;
+      for (const std::string& path : {std::string(), missing}) {
+        SCOPED_TRACE(path);
+        panels.SetFileText(index, path);
+        shown.Clear();
+        EXPECT_FALSE(panels.Ok());
+        ASSERT_EQ(shown.Prompts().size(), 1u);
+        const std::string expected =
+            path.empty() ? (english ? "No file is given." : "Ingen fil är angiven.")
+                         : (english ? "The file \"" + missing + "\" does not exist." : "Filen \"" + missing + "\" finns inte.");
+        EXPECT_EQ(shown.Prompts()[0], box + ":\n" + expected);
+        EXPECT_EQ(a.AntalÅtgärder, before);
+      }
+      panels.SetFileText(index, there);
+      shown.Clear();
+      EXPECT_TRUE(panels.Ok());
+      EXPECT_EQ(shown.MsgBoxCount(), 0u);
+      ASSERT_EQ(a.AntalÅtgärder, before + 1);
+      EXPECT_EQ(a.Åtgärd(before + 1).Data(1), there);
+    }
+  }
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
 }
 
 // The solar measures' horizon row names a horizon file: a text kept as chosen, "ingen" when

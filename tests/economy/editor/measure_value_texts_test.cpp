@@ -123,17 +123,46 @@ TEST_F(MeasureValueTextsTest, TheBuildingsCurrentValuesFillTheirPanel) {
   for (std::size_t i = 0; i < bv.Bv_LossisFactor.size(); ++i) bv.Bv_LossisFactor[i] = static_cast<Single>(i);
   bv.Bv_LossisChoice2 = 1;
   bv.Bv_LossisChoice3 = 0;
+  bv.Bv_Roof[2] = 0.5f;
+  bv.Bv_Base[2] = 0.25f;
+  for (int d = 0; d < 4; ++d) bv.Bv_Wall(d, 2) = d == 3 ? 0.3f : 0.2f;
   struct Row {
     Integer type, subtype;
     std::vector<std::pair<int, std::string>> boxes;
   };
   const Row rows[] = {
       {3, 1, {{1, N("3.5")}, {2, "2"}, {3, N("0.7")}}},
-      {4, 1, {{1, N("0.5")}}},
-      {4, 3, {}},  // a new U-value is typed, not taken
-      {16, 2, {{1, N("0.6")}, {2, N("1.2")}}},
-      {16, 1, {}},
-      {2, 1, {}},
+      // A wall, roof or slab as it is, in the unit each way of stating the measure asks for: a
+      // ratio of new to old of 1, the part's own U-value, 0 % better, 0 mm of wool added; no
+      // layer leaves it as it is, so none is offered.
+      {4, 1, {{1, "1"}}},
+      {4, 2, {}},
+      {4, 3, {{1, N("0.5")}}},
+      {4, 4, {{1, "0"}}},
+      {4, 5, {{1, "0"}}},
+      {5, 1, {{1, "1"}}},
+      {5, 3, {{1, N("0.25")}}},
+      {2, 1, {{1, "1"}}},
+      {2, 3, {}},  // walls of 0.2 and 0.3: no one U-value is theirs
+      {2, 4, {{1, "0"}}},
+      // The leakage as it is: the building's two leakages where new ones are asked (subtype 3),
+      // a factor 1, a reduction of 0 changes an hour, 0 % tighter. (The leakage given as the
+      // reduction of subtype 2 took it all away.)
+      {16, 3, {{1, N("0.6")}, {2, N("1.2")}}},
+      {16, 1, {{1, "1"}}},
+      {16, 2, {{1, "0"}}},
+      {16, 4, {{1, "0"}}},
+      // Lighting, appliances and person heat in all eight boxes: a factor 1, nothing removed, 0 %
+      // less; a new load is the user's to give.
+      {7, 1, {{1, "1"}, {2, "1"}, {3, "1"}, {4, "1"}, {5, "1"}, {6, "1"}, {7, "1"}, {8, "1"}}},
+      {9, 3, {{1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}, {8, "0"}}},
+      {15, 4, {{1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}, {8, "0"}}},
+      {7, 2, {}},
+      // Hot water: a ratio 1, no reduction, 0 % less; a new use the user gives.
+      {11, 1, {{1, "1"}}},
+      {11, 2, {{1, "0"}}},
+      {11, 3, {}},
+      {11, 4, {{1, "0"}}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.type) + "/" + std::to_string(r.subtype));

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "calc/run_driver.h"
+#include "dialogs/economy/total_analys_result.h"
+#include "economy/measures/cost_groups.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/auto_analysis.h"
 #include "economy/measures/energy_results.h"
@@ -35,6 +37,8 @@
 #include "runtime/variant.h"
 #include "settings/settings_startup.h"
 #include "support/measure_rows.h"
+#include "support/openpyxl_cells.h"
+#include "support/scratch_folder.h"
 #include "support/started_program.h"
 
 namespace qn7 {
@@ -576,6 +580,83 @@ TEST_F(OfficeAnalysis, TheWorkbookHasAColumnOfItsOwnForEveryStep) {
     EXPECT_EQ(names.count(name), 0u);
     EXPECT_NE(sheet.Formula(Total_Export_Class::kOutcomeRow, column).ToString().find(" - "), std::string::npos);
     EXPECT_LT(column, 5 + steps + 2);  // the package takes all but one
+  }
+}
+
+// Each start file's renovation package at flat prices, every measure taken: each step's saving in
+// the workbook's cost sheet as openpyxl reads it back (the district heat, the electricity for
+// heating, for the chillers and for other uses saved, the district cooling bought less, and the
+// solar cells' worth gained), less the measure's running cost, is the saving the result window
+// shows for the step, to its 0.01 kkr. The solar cells' step saves none of the carriers bought;
+// its cells are worth their yield of the energy sheet at the electricity's price. Under the
+// analysis's own tariffs, which price each carrier's fees apart, the cells' step still gains in the
+// sheet what the window shows.
+TEST_F(OfficeAnalysis, TheWorkbooksCostSheetSavesWhatTheWindowShowsForEveryStep) {
+  struct Case {
+    const char* file;
+    void (*package)(TotalAnalysClass&);
+    bool flat;
+  };
+  for (const Case& c : {Case{"Kontor.QN7", Set_Kontor_Ombyggnad, true}, Case{"Skola.QN7", Set_Skola_Ombyggnad, true},
+                        Case{"Hyresfast.QN7", Set_Flerbostadshus_Ombyggnad, true},
+                        Case{"Kontor.QN7", Set_Kontor_Ombyggnad, false}}) {
+    SCOPED_TRACE(std::string(c.file) + (c.flat ? " at flat prices" : " under the tariffs"));
+    test::StartedProgram program{c.file};
+    ASSERT_TRUE(program.loaded());
+    ScriptedMessageBoxes shown;
+    TotalAnalysClass a;
+    a.SetCatalogueAndDefaults();
+    c.package(a);
+    a.UseAllMeasure = 1;
+    if (c.flat) {
+      a.PrisVärmeVal = 0;
+      a.PrisVärmeTaxeUseSystem = 0;
+      a.PrisElTaxeUseSystem = 0;
+      a.PrisKylaTaxeUseSystem = 0;
+    }
+    ASSERT_TRUE(AutoAnalys(a, false, 0));
+    const Integer steps = a.AntalImplementeringar;
+    ASSERT_GE(steps, 2);
+    Total_Export_Class exporter;
+    Workbook book;
+    exporter.EXCEL(0, 0, a, &book);
+    test::ScratchFolder folder;
+    const fs::path file = folder.path() / "analys.xlsx";
+    SaveWorkbookAsXlsx(book, file);
+    const test::OpenpyxlBook read = test::ReadWithOpenpyxl(file);
+    ASSERT_TRUE(read.read) << read.why;
+    const auto number = [&](const char* sheet, int row, Integer column) {
+      const std::string ref = std::string(1, static_cast<char>('A' + column - 1)) + std::to_string(row);
+      const test::OpenpyxlCell* cell = read.At(sheet, ref);
+      EXPECT_TRUE(cell != nullptr && cell->number) << sheet << "!" << ref;
+      return cell != nullptr && cell->number ? cell->value : -1.0e9;
+    };
+    const char* const cost = "Kostnad lönsam.ord";
+    const char* const energy = "Lönsamhetsordning";
+    TotalAnalysResultTables t;
+    t.Build(a, TotalAnalysResultTables::Variant::Window);
+    bool cellsSeen = false;
+    for (Integer p = 1; p <= steps; ++p) {
+      const Integer m = a.ValdÅtgärd(p);
+      SCOPED_TRACE(a.Åtgärd(m).Namn);
+      const Integer column = 4 + p, before = column - 1;  // column D is the building before any measure
+      double carriers = 0.0;
+      for (const int row : {6, 8, 10, 12}) carriers += number(cost, row, column);
+      carriers += number(cost, 16, before) - number(cost, 16, column);
+      const double cells = number(cost, 20, column) - number(cost, 20, before);
+      const std::string window = t.Cell(11, static_cast<int>(p));
+      const double shown = 1000.0 * std::stod(window.substr(0, window.find(' ')));
+      if (c.flat) EXPECT_NEAR(carriers + cells - NormDriftKostnad(a.Åtgärd(m)), shown, 5.5) << window;
+      if (a.Åtgärd(m).Namn == "Solceller") {
+        cellsSeen = true;
+        EXPECT_NEAR(carriers, 0.0, 1.0);
+        EXPECT_NEAR(cells - NormDriftKostnad(a.Åtgärd(m)), shown, 5.5) << window;
+        const double yield = number(energy, 20, column) - number(energy, 20, before);
+        ASSERT_GT(yield, 1000.0);
+        if (c.flat) EXPECT_NEAR(cells, a.PrisEl * yield, 1.0);
+      }
+    }
+    EXPECT_TRUE(cellsSeen);
   }
 }
 

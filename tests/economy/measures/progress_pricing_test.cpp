@@ -372,6 +372,46 @@ TEST_F(AnalysisPricing, ManualMeasuresChangeTheEntrysEnergyAndNeverBelowZero) {
   }
 }
 
+// A manual saving of heat is a saving of the heat bought: the district heat, the other fuel and
+// fuel 15 that make it up fall with it in proportion, the electricity a heat pump buys stays
+// where it is, in the electricity bought. Heat 200 + 50 + 14.1 = 264.1 kWh beside 5000 kWh of the
+// pump's electricity and 3000 of the building's own: half of it saved leaves 100, 25 and 7.05;
+// 10 MWh saved leaves none, and 8000 kWh of electricity in every case.
+TEST_F(AnalysisPricing, AManualHeatSavingLowersTheHeatsOwnFuelsAndLeavesTheElectricity) {
+  TotalAnalysÅtgärdClass& m = a.Åtgärd(1);
+  m.typ = 1;
+  struct Case {
+    const char* kind;
+    const char* amount;
+    Single heat, districtHeat, otherFuel, fuel15;
+  };
+  for (const Case& c : {Case{"0", "50", 132.05f, 100.0f, 25.0f, 7.05f}, Case{"1", "10", 0.0f, 0.0f, 0.0f, 0.0f}}) {
+    SCOPED_TRACE(c.kind);
+    m.Data(5, c.kind);
+    m.Data(1, c.amount);
+    m.Data(6, "0");
+    m.Data(2, "0");
+    EnergiResult(a, kCarrierHeat, 4) = 264.1f;
+    EnergiResult(a, kCarrierHeatFuel12, 4) = 200.0f;
+    EnergiResult(a, kCarrierOtherFuel, 4) = 50.0f;
+    EnergiResult(a, kCarrierFuel15, 4) = 14.1f;
+    EnergiResult(a, kCarrierEl, 4) = 8000.0f;
+    EnergiResult(a, kCarrierElFuel3, 4) = 5000.0f;
+    EnergiResult(a, kCarrierBuildingEl, 4) = 3000.0f;
+    SetManuellÅtgärd(a, 4, 1);
+    EXPECT_NEAR(EnergiResult(a, kCarrierHeat, 4), c.heat, 1e-3);
+    EXPECT_NEAR(EnergiResult(a, kCarrierHeatFuel12, 4), c.districtHeat, 1e-3);
+    EXPECT_NEAR(EnergiResult(a, kCarrierOtherFuel, 4), c.otherFuel, 1e-3);
+    EXPECT_NEAR(EnergiResult(a, kCarrierFuel15, 4), c.fuel15, 1e-3);
+    EXPECT_NEAR(EnergiResult(a, kCarrierHeatFuel12, 4) + EnergiResult(a, kCarrierOtherFuel, 4) +
+                    EnergiResult(a, kCarrierFuel15, 4),
+                EnergiResult(a, kCarrierHeat, 4), 1e-3);
+    EXPECT_EQ(EnergiResult(a, kCarrierEl, 4), 8000.0f);
+    EXPECT_EQ(EnergiResult(a, kCarrierElFuel3, 4), 5000.0f);
+    EXPECT_EQ(EnergiResult(a, kCarrierBuildingEl, 4), 3000.0f);
+  }
+}
+
 TEST_F(AnalysisPricing, CasesWithoutAProperInvestmentGetTheReservedValues) {
   // Reference entry 0 buys 10000 kWh heat and 4000 kWh electricity; entry 1 saves 2000 and 1000.
   EnergiResult(a, 2, 0) = 10000.0f;

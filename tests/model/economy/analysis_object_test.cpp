@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "model/economy/total_analys_class.h"
+#include <string>
+#include <vector>
+
+#include "settings/program_settings.h"
 #include "support/error_number.h"
 
 namespace qn7 {
@@ -119,6 +123,37 @@ TEST(AnalysisCatalogue, TheStandardListReplacesALongerOneWithNewMeasures) {
   EXPECT_EQ(a.Åtgärd(1).Namn, "Tilläggsisolering fasader");
   EXPECT_EQ(a.Åtgärd(1).Andel, 1.0f);  // a new object, not the old one changed
   EXPECT_EQ(a.typ, 0);
+}
+
+// An analysis made while the program speaks English names its standard measures, and the group
+// two of them share, in English; in Swedish in Swedish.
+TEST(AnalysisCatalogue, TheStandardListIsNamedInTheLanguageInUse) {
+  const std::string language = popt().Language().LanguageName;
+  struct Case {
+    const char* language;
+    std::vector<std::string> names;
+    const char* group;
+  };
+  const Case cases[] = {
+      {"svenska",
+       {"Tilläggsisolering fasader", "Byte av fönster", "Spara på varmvatten", "Sänkning av luftflöde till 0,3 l/sm2",
+        "Byte av värmesystem"},
+       "Fasad & fönsterbyte"},
+      {"english",
+       {"Added facade insulation", "Change of windows", "Hot water saved", "Air flow lowered to 0.3 l/s,m2",
+        "Change of the heating system"},
+       "Facade & window change"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    popt().Language().LanguageName = c.language;
+    TotalAnalysClass a;
+    a.SetCatalogueAndDefaults();
+    ASSERT_EQ(a.AntalÅtgärder, 5);
+    for (int m = 1; m <= 5; ++m) EXPECT_EQ(a.Åtgärd(m).Namn, c.names[static_cast<std::size_t>(m - 1)]) << m;
+    EXPECT_EQ(a.Gruppnamn(2, 1), c.group);
+  }
+  popt().Language().LanguageName = language;
 }
 
 }  // namespace
