@@ -318,6 +318,54 @@ void ManualSavings(TotalAnalysClass& a, std::initializer_list<const char*> mwh) 
   }
 }
 
+// A measure in percent takes its share of what the steps before it left, on the office and the
+// school alike. With E the heat the building buys before any measure (entry 0):
+//   5 MWh, then 10 %:   the second saves 0.1 x (E - 5000) = 0.1 E - 500 (not 0.1 E, a tenth
+//                       of heat the first had already taken);
+//   10 %, then 5 MWh:   the second saves 5,000 kWh of the 0.9 E left;
+//   10 %, then 20 %:    the second saves 0.2 x 0.9 E = 0.18 E.
+// The first is placed first ("first"), the second last.
+TEST(ManualMeasuresInPercent, TakeTheirShareOfWhatTheStepsBeforeLeft) {
+  struct Case {
+    const char* what;
+    const char* firstAmount;
+    const char* firstKind;  // "1" MWh, "0" percent
+    const char* secondAmount;
+    const char* secondKind;
+    double secondSavesOfE;  // the second step's saving = share x E + kWh
+    double secondSavesKwh;
+  };
+  const Case cases[] = {
+      {"MWh then percent", "5", "1", "10", "0", 0.1, -500.0},
+      {"percent then MWh", "10", "0", "5", "1", 0.0, 5000.0},
+      {"percent then percent", "10", "0", "20", "0", 0.18, 0.0},
+  };
+  for (const char* file : {"Skola.QN7", "Kontor.QN7"}) {
+    test::StartedProgram program{file};
+    ASSERT_TRUE(program.loaded());
+    settingsStartupState().Ps_TempFolder = fs::temp_directory_path().string();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(file) + ": " + c.what);
+      TotalAnalysClass a;
+      ManualSavings(a, {c.firstAmount, c.secondAmount});
+      a.PrisVärmeVal = 0;
+      a.UseAllMeasure = 1;
+      a.Åtgärd(1).Data(5, c.firstKind);
+      a.Åtgärd(2).Data(5, c.secondKind);
+      a.Åtgärd(1).prioritet = 1.0f;  // "first"
+      a.Åtgärd(2).prioritet = 2.0f;  // "last"
+      ASSERT_TRUE(AutoAnalys(a, false, 0));
+      ASSERT_EQ(a.AntalImplementeringar, 2);
+      ASSERT_EQ(a.ValdÅtgärd(1), 1);
+      ASSERT_EQ(a.ValdÅtgärd(2), 2);
+      const double E = EnergiResult(a, kCarrierHeat, 0);
+      ASSERT_GT(E, 6000.0);  // more than 5 MWh is left after 10 %
+      const double expected = c.secondSavesOfE * E + c.secondSavesKwh;
+      EXPECT_NEAR(EnergiBesparing(a, kCarrierHeat, 2), expected, 0.05);
+    }
+  }
+}
+
 // A measure's own running cost is part of what the package saves, in the window's summary and in
 // the report alike. 1 MWh and 2 MWh of heat at 1 kr/kWh, the second with 500 kr a year of its own
 // running: the package saves 1000 + 2000 - 500 = 2500 kr a year (the carriers alone: 3000).
