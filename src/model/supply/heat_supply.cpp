@@ -112,6 +112,7 @@ void Primärenergi::CopyFrom(const Primärenergi& o, bool largeTables) {
   UncoveredHeatDemand = o.UncoveredHeatDemand;
   UncoveredHeatEnergy = o.UncoveredHeatEnergy;
   UncoveredHeatPower = o.UncoveredHeatPower;
+  BoughtElectricPowerByClass = o.BoughtElectricPowerByClass;
   uncoveredKept_ = o.uncoveredKept_;
   zoneWaterBooked_ = o.zoneWaterBooked_;
   ZeroMatrix = o.ZeroMatrix;
