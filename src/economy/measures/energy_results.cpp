@@ -73,18 +73,8 @@ double MonthOf(std::initializer_list<ResultPart> parts, Integer m) {
   return sum;
 }
 
-// The powers a tariff bills of electricity, each the largest hour's of what is bought together,
-// W/m² but for the heat side's (kW).
-struct BilledElectricity {
-  double building = 0.0;  // lighting, appliances, fans and extra electricity
-  double chillers = 0.0;  // the chillers' share of the record's total at its hour
-  double bought = 0.0;    // the building's, the chillers' where electricity drives them, and the heat side's
-  Single heatSide = 0.0f; // the electric units' and the backup's
-};
+}  // namespace
 
-// The building's parts at their day part's peak (a schedule's largest hour, not its mean), the
-// chillers at the classes they draw in, and the heat side's electricity of the same class: the
-// heat pump at the cold classes where it runs, never at the chillers' summer hour.
 BilledElectricity BilledElectricityPowers(bool electricCooling, Single area) {
   BilledElectricity b;
   ResultatClass& r = YearResult();
@@ -118,8 +108,6 @@ BilledElectricity BilledElectricityPowers(bool electricCooling, Single area) {
   }
   return b;
 }
-
-}  // namespace
 
 CarrierMonths RunCarrierMonths(Single area, double unitScale) {
   CarrierMonths months{};
