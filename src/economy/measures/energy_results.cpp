@@ -123,6 +123,8 @@ CarrierMonths RunCarrierMonths(Single area, double unitScale) {
       const PrimärEnergiUnits* unit = Unit(u);
       if (unit && unit->FuelNr == 3) units += ToKwh(*unit, supply->EnergyMonth_CAL(0, 0, 3, u, m)) * unitScale;
     }
+    // Heat no unit delivered, bought as direct electricity in the months it falls short.
+    if (supply) units += static_cast<double>(supply->UncoveredHeatInMonth(m)) * unitScale;
     months[kCarrierBuildingEl][m] = building;
     months[kCarrierCoolMachEl][m] = coolMach;
     months[kCarrierElFuel3][m] = units;

@@ -124,6 +124,9 @@ class Primärenergi {
   // electricity for direct heating: a real installation has that backup.
   FixedTable<Single, PartOfDay, Consumer> UncoveredHeatEnergy{};
   FixedTable<Single, PartOfDay> UncoveredHeatPower{};
+  // That heat by month (kWh, months 1..12 weighted as the energy tables' months): the months the
+  // backup buys it in, which a seasonal tariff prices.
+  FixedTable<Single, Bounds<1, 12>> UncoveredHeatMonth{};
   // The electricity the heat side buys in each class and day part (kW): the electric units' fuel
   // and the uncovered heat's direct electricity of the same hour, the larger of the user days';
   // what the building's own electricity adds to, hour by hour, for the power a tariff bills.
@@ -298,6 +301,9 @@ class Primärenergi {
   Single ElectricHeatingPower() const { return MaxPower_Electric.at(0) + UncoveredHeatPower.at(0); }
   // The heat no unit delivered over the run, kWh (0 when the units covered it all).
   Single UncoveredHeat() const { return UncoveredHeatEnergy.at(0, 0); }
+  // Its share of month m (1..12), kWh: the year in the months it was booked in, evenly when none
+  // was, as a unit's months are read.
+  Single UncoveredHeatInMonth(Integer m) const;
   // Exchanges the units in places A and B (1..NrOfUnits, A not B); nothing else moves.
   void SwitchUnit(Integer A, Integer B);
   // Clears the solar-cell consumer settings but export and yearly accumulation.
@@ -360,6 +366,7 @@ class Primärenergi {
     FixedTable<Single, PartOfDay, Consumer> energy{};
     FixedTable<Single, PartOfDay> power{};
     FixedTable<Single, PartOfDay, TempClass> electricByClass{};
+    FixedTable<Single, Bounds<1, 12>> month{};
     FixedTable<Single, MonthOfYear, UnitPlace> solarSurplus{};
     FixedTable<Single, MonthOfYear, ZoneNumber, UnitPlace> zoneWater{};
     // Whether zoneWater holds what was kept; else what was kept was all zero.

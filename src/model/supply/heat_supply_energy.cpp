@@ -188,6 +188,8 @@ void Primärenergi::BookUncovered(const DemandMatrix& left, const ClassWeights& 
       const Single v = AccUncovered(left(p, c));
       UncoveredHeatEnergy(p, c) += v * w.time(p);
       power += v;
+      if (v != 0.0f)
+        for (int m = 1; m <= 12; ++m) UncoveredHeatMonth(m) += v * w.month(p, m) * w.kindShare(c, m);
     }
     // A class-part without hours never happens: what it leaves is no power the backup needs.
     if (!(w.time(p) > 0.0f)) continue;
@@ -455,10 +457,12 @@ void Primärenergi::ClearEnergy() {
   UncoveredHeatEnergy.Fill(0.0f);
   UncoveredHeatPower.Fill(0.0f);
   BoughtElectricPowerByClass.Fill(0.0f);
+  UncoveredHeatMonth.Fill(0.0f);
   uncoveredKept_.demand.Fill(0.0f);
   uncoveredKept_.energy.Fill(0.0f);
   uncoveredKept_.power.Fill(0.0f);
   uncoveredKept_.electricByClass.Fill(0.0f);
+  uncoveredKept_.month.Fill(0.0f);
   uncoveredKept_.solarSurplus.Fill(0.0f);
   uncoveredKept_.zoneWaterBooked = false;
   ClearZoneWater();
@@ -512,6 +516,7 @@ void Primärenergi::SetEnergy(const Primärenergi& Other) {
   UncoveredHeatEnergy = Other.UncoveredHeatEnergy;
   UncoveredHeatPower = Other.UncoveredHeatPower;
   BoughtElectricPowerByClass = Other.BoughtElectricPowerByClass;
+  UncoveredHeatMonth = Other.UncoveredHeatMonth;
   for (Integer u = 0; u <= kMaxUnits; ++u)
     for (Integer k = 1; k <= 3; ++k)
       for (Integer c = 0; c <= 3; ++c)
@@ -528,6 +533,7 @@ void Primärenergi::AddArea(const Primärenergi& Other, Single Factor) {
     for (Integer T = kClassMin; T <= kClassMax; ++T)
       BoughtElectricPowerByClass.at(p, T) += Factor * Other.BoughtElectricPowerByClass.at(p, T);
   }
+  for (int m = 1; m <= 12; ++m) UncoveredHeatMonth(m) += Factor * Other.UncoveredHeatMonth(m);
   for (Integer u = 0; u <= kMaxUnits; ++u)
     for (Integer k = 1; k <= 3; ++k)
       for (Integer c = 0; c <= 3; ++c)
@@ -544,6 +550,7 @@ void Primärenergi::KeepUserDayOneSums() {
   uncoveredKept_.energy = UncoveredHeatEnergy;
   uncoveredKept_.power = UncoveredHeatPower;
   uncoveredKept_.electricByClass = BoughtElectricPowerByClass;
+  uncoveredKept_.month = UncoveredHeatMonth;
   uncoveredKept_.solarSurplus = SolarSurplusEnergy;
   uncoveredKept_.zoneWaterBooked = zoneWaterBooked_;
   if (zoneWaterBooked_) uncoveredKept_.zoneWater = ZoneWaterMonth;
@@ -554,6 +561,7 @@ void Primärenergi::RestoreUserDayOneSums() {
   UncoveredHeatEnergy = uncoveredKept_.energy;
   UncoveredHeatPower = uncoveredKept_.power;
   BoughtElectricPowerByClass = uncoveredKept_.electricByClass;
+  UncoveredHeatMonth = uncoveredKept_.month;
   SolarSurplusEnergy = uncoveredKept_.solarSurplus;
   if (uncoveredKept_.zoneWaterBooked) {
     ZoneWaterMonth = uncoveredKept_.zoneWater;

@@ -12,6 +12,7 @@
 #include "calc/run_driver.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/energy_results.h"
+#include "economy/measures/pricing.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
@@ -98,6 +99,52 @@ TEST(BilledElectricityPower, IsTheLargestHourOfWhatTheBuildingBuysTogether) {
       EXPECT_LT(billed, RecordTotalPeak() + static_cast<double>(pump.MaxPower_Tot.at(0, 0)));
     }
   }
+}
+
+// The heat a heat pump leaves to its direct-electric backup falls short in the cold months and is
+// priced there: under the standard seasonal tariff (0.734 kr/kWh in December to February, 0.394
+// in spring and autumn, 0.141 in June to August; fixed and power fees alike in both cases) the
+// shortfall S of the school with the shipped air-to-water pump adds sum over months of S(m) x the
+// month's price to the electricity's cost, never less than S x 0.394, where the building's own
+// month profile gave it about 0.38. Its months hold the year's shortfall and none of it in summer,
+// and the electricity's months the year's electricity.
+TEST(BilledElectricityPower, TheShortfallIsPricedInTheMonthsItFallsIn) {
+  settingsStartupState().Ps_TempFolder = std::filesystem::temp_directory_path().string();
+  test::StartedProgram program{"Skola.QN7"};
+  ASSERT_TRUE(program.loaded());
+  PutInAHeatPump();
+  for (int k = 0; k < 2; ++k) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  const Primärenergi& supply = *MyPrimEnergy();
+  const double S = supply.UncoveredHeat();
+  ASSERT_GT(S, 100.0);
+  double months = 0.0, priced = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    const double share = supply.UncoveredHeatInMonth(m);
+    months += share;
+    const double price = (m == 12 || m <= 2) ? 0.734 : (m >= 6 && m <= 8) ? 0.141 : 0.394;
+    priced += share * price;
+    if (m >= 6 && m <= 8) EXPECT_LT(share, 1e-3) << m;  // no more than rounding
+  }
+  EXPECT_NEAR(months, S, 1e-4 * S);
+  EXPECT_GE(priced, 0.394 * S);
+
+  TotalAnalysClass a;
+  a.PrisElTaxeUseSystem = 1;
+  SetEnergiResultat(a, 0, 0);
+  // The electricity's months hold all it buys over the year, the shortfall with the rest.
+  double year = 0.0;
+  for (int m = 1; m <= 12; ++m) year += a.EnergiMånad(kCarrierEl, m, 0);
+  EXPECT_NEAR(year, EnergiResult(a, kCarrierEl, 0), 1e-4 * year);
+  // Entry 1: the same case without its shortfall, in the year and in its months.
+  EnergiResult(a, kCarrierEl, 1) = EnergiResult(a, kCarrierEl, 0) - static_cast<Single>(S);
+  a.EffektResult(kCarrierEl, 1) = a.EffektResult(kCarrierEl, 0);
+  for (int m = 1; m <= 12; ++m)
+    a.EnergiMånad(kCarrierEl, m, 1) = a.EnergiMånad(kCarrierEl, m, 0) - supply.UncoveredHeatInMonth(m);
+  const auto cost = [&](Integer entry) {
+    return GetPrice(a, "El", a.EffektResult(kCarrierEl, entry), EnergiResult(a, kCarrierEl, entry), 0, 0, 0, 0, 0.0f,
+                    entry, kCarrierEl);
+  };
+  EXPECT_NEAR(cost(0) - cost(1), priced, 1e-3 * priced);
 }
 
 }  // namespace billed_electricity
