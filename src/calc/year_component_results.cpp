@@ -275,7 +275,8 @@ double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope) 
   return LargestHour(parts, dayPart, scope, ClassesOfScope(scope, dayPart));
 }
 
-double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope, const ScopeClasses& in) {
+double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope, const ScopeClasses& in,
+                   const double* byClass) {
   const BalanceTables& bt = balanceTables();
   const int count = in.count;
   const std::array<int, kClassCount>& classes = in.classes;
@@ -303,6 +304,7 @@ double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope, 
   for (int i = 0; i < count; ++i)
     for (int u = scope.firstDay; u <= scope.lastDay; ++u) {
       double hour = constant;
+      if (byClass != nullptr) hour += byClass[classes[static_cast<std::size_t>(i)] - kClassMin];
       for (int j = 0; j < kinds; ++j)
         hour += scale[j] * ColumnPower(bt, u, scaled[j], dayPart, classes[static_cast<std::size_t>(i)]);
       if (std::fabs(hour) > std::fabs(largest)) largest = hour;

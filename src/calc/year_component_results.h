@@ -45,7 +45,10 @@ struct ScopeClasses {
   double peak[6] = {};
 };
 ScopeClasses ClassesOfScope(const HourScope& scope, int dayPart);
-double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope, const ScopeClasses& classes);
+// With `byClass`, a power of each class (index class - kClassMin, the parts' measure) added to
+// every hour of the class.
+double LargestHour(const HourParts& parts, int dayPart, const HourScope& scope, const ScopeClasses& classes,
+                   const double* byClass = nullptr);
 // The cooling coil's and the water-borne cooling's (or the chillers' electricity of each) part;
 // over `classes` when given, the scope's classes in the day part.
 double LargestCoolingHour(int dayPart, const HourScope& scope, double coil, double water,

@@ -518,6 +518,50 @@ void ExpectTotalPeaksLieBetweenTheirParts() {
   EXPECT_TRUE(misses.lines.empty()) << "total peaks against their parts' peaks:" << misses.Text();
 }
 
+// The electricity power the analysis bills is one hour's purchase: never below the record's total
+// electricity (where electricity drives the chillers), the building's own parts at their day
+// part's peak, or those parts with any one electric heat unit's or the backup's peak (each draws
+// at some hour of a day part, the building's parts then at no less than their smaller day part's
+// peak); never above every part's peak added, hours apart. With no electric heat unit and no
+// backup it is the record's total (or the building's parts without electric chillers). The
+// electricity's months hold its year, the backup's heat with the rest.
+void ExpectTheBilledElectricityIsOneHoursPurchase() {
+  TotalAnalysClass a;
+  SetEnergiResultat(a, 0, 0);
+  ResultatClass& r = YearResult();
+  const double kw = static_cast<double>(Bv().Bv_Totalyta) / 1000.0;
+  const bool electricCooling = ElectricCooling();
+  double building[3] = {};
+  for (int p = 1; p <= 2; ++p)
+    building[p] = (static_cast<double>(r.LightPart().MaxEff(p)) + r.FanPart().MaxEff(p) + r.AuxPart().MaxEff(p) +
+                   r.ExtraEl().MaxEff(p)) * kw;
+  const double buildingPeak = std::max(building[1], building[2]);
+  const double total = static_cast<double>(r.ElTotal().MaxEff(0)) * kw;
+  const Primärenergi& supply = *MyPrimEnergy();
+  double largestUnit = 0.0, units = 0.0;
+  for (Integer u = 1; u <= supply.UnitNr; ++u) {
+    if (!supply.HasUnit(u) || supply.Unit(u).FuelNr != 3) continue;
+    largestUnit = std::max<double>(largestUnit, GetEff(u, 3));
+    units += GetEff(u, 3);
+  }
+  const double backup = supply.UncoveredHeatPower.at(0);
+  const double billed = a.EffektResult(kCarrierEl, 0);
+  const double tolerance = 1e-4 * (total + units + backup) + 1e-3;
+  EXPECT_NEAR(a.EffektResult(kCarrierBuildingEl, 0), buildingPeak, 1e-4 * buildingPeak + 1e-4)
+      << "billed power of the building's own parts (kW)";
+  const double lowest = std::min(building[1], building[2]);
+  const double below = std::max({electricCooling ? total : buildingPeak, lowest + largestUnit, lowest + backup});
+  EXPECT_GE(billed, below - tolerance) << "billed electricity power (kW) below one hour's purchase";
+  const double chillers = electricCooling ? std::max(0.0, total - std::min(building[1], building[2])) : 0.0;
+  EXPECT_LE(billed, buildingPeak + chillers + units + backup + tolerance) << "billed electricity power (kW) above its parts' peaks added";
+  if (units == 0.0 && backup == 0.0)
+    EXPECT_NEAR(billed, electricCooling ? total : buildingPeak, tolerance) << "billed electricity power (kW) without electric heat";
+  double months = 0.0;
+  for (int m = 1; m <= 12; ++m) months += a.EnergiMånad(kCarrierEl, m, 0);
+  const double year = analysis::EnergiResult(a, kCarrierEl, 0);
+  EXPECT_NEAR(months, year, 1e-4 * std::fabs(year) + 0.05) << "the electricity's months (kWh) against its year";
+}
+
 // The run's heating and cooling peaks against each class's own need worked out again from the
 // class's balance temperature, outdoor temperature and loss factor, (balance - outdoor) x loss
 // factor, over the classes the climate has hours of: the heating peak is the largest need, the
@@ -1118,6 +1162,7 @@ void ProgramInvariants::HoldBeyondTheMonths() {
     ExpectPeaksComeFromClassesWithHours();
     ExpectTheDurationPeakIsOneHoursParts();
     ExpectTotalPeaksLieBetweenTheirParts();
+    ExpectTheBilledElectricityIsOneHoursPurchase();
   }
   {
     SCOPED_TRACE("a unit's production and limit shared over the heating zones");

@@ -29,6 +29,7 @@ struct PartFigures {
   double heatFuel12 = 0, heatElectric = 0, heatFuel15 = 0, heatOther = 0;
   double heatFuel12P = 0, heatElectricP = 0, heatFuel15P = 0, heatOtherP = 0;
   double building = 0, buildingP = 0;  // lighting, auxiliary, extra and fan electricity
+  double boughtElP = 0;                // all electricity bought, at its largest hour
   double coolMach = 0, coolMachP = 0;  // the cooling machines' electricity
   double cool = 0, coolP = 0;          // cooling bought
   double solar = 0, solarP = 0;
@@ -61,7 +62,6 @@ PartFigures ReadPart(Single area) {
           break;
         case 3:
           f.heatElectric += e;
-          f.heatElectricP += p;
           break;
         case 15:
           f.heatFuel15 += e;
@@ -78,16 +78,22 @@ PartFigures ReadPart(Single area) {
           break;
       }
     }
+    // Heat no unit delivered is bought as direct electricity, as a single building buys it; its
+    // power is in the part's billed electricity below.
+    f.heatElectric += static_cast<double>(supply->UncoveredHeat()) * scale;
   }
   f.building = (static_cast<double>(PartYear(ResultPart::LightPart)) + PartYear(ResultPart::AuxPart) +
                 PartYear(ResultPart::ExtraEl) + PartYear(ResultPart::FanPart)) * perM2;
-  f.buildingP = (static_cast<double>(PartPeak(ResultPart::LightPart)) + PartPeak(ResultPart::AuxPart) +
-                 PartPeak(ResultPart::ExtraEl) + PartPeak(ResultPart::FanPart)) * perM2;
   f.coolMach = (static_cast<double>(PartYear(ResultPart::CoolMachWaterEl)) + PartYear(ResultPart::CoolMachEl)) * perM2;
-  f.coolMachP = (static_cast<double>(PartPeak(ResultPart::CoolMachWaterEl)) + PartPeak(ResultPart::CoolMachEl)) * perM2;
   f.solar = static_cast<double>(PartYear(ResultPart::SolCellPart)) * perM2;
   f.solarP = static_cast<double>(PartPeak(ResultPart::SolCellPart)) * perM2;
   f.electricCooling = ElectricCooling();
+  // The powers billed, as a single building's: the largest hour of what the part buys together.
+  const BilledElectricity billed = BilledElectricityPowers(f.electricCooling, own);
+  f.buildingP = billed.building * perM2;
+  f.coolMachP = billed.chillers * perM2;
+  f.boughtElP = billed.bought * perM2;
+  f.heatElectricP = static_cast<double>(billed.heatSide) * scale;
   if (!f.electricCooling) {
     f.cool = static_cast<double>(PartYear(ResultPart::CoolTotal)) * perM2;
     f.coolP = static_cast<double>(PartPeak(ResultPart::CoolTotal)) * perM2;
@@ -193,7 +199,7 @@ void SetComposedEnergiResultat(TotalAnalysClass& a, const ComposedLayout& layout
       for (std::size_t c = 0; c < f.months.size(); ++c)
         for (std::size_t m = 1; m <= 12; ++m) total.months[c][m] += w * f.months[c][m];
       if (t == 1) areaSum += area;
-      zElP += f.buildingP + (f.electricCooling ? f.coolMachP : 0.0) + f.heatElectricP;
+      zElP += f.boughtElP;
       zHeatP += f.heatFuel12P + f.heatOtherP + f.heatFuel15P;
       zCoolP += f.coolP;
       zCoolMachP += f.coolMachP;

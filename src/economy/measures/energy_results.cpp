@@ -3,6 +3,7 @@
 #include "economy/measures/energy_results.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <initializer_list>
 #include <iterator>
@@ -11,6 +12,8 @@
 #include "calc/case_months.h"
 #include "calc/cooling_classification.h"
 #include "calc/mean_u_value.h"
+#include "calc/year_component_results.h"
+#include "model/run/class_tables.h"
 #include "economy/measures/analysis_results.h"
 #include "model/economy/tariff_cost.h"
 #include "model/economy/total_analys_atgard_class.h"
@@ -72,6 +75,40 @@ double MonthOf(std::initializer_list<ResultPart> parts, Integer m) {
 
 }  // namespace
 
+BilledElectricity BilledElectricityPowers(bool electricCooling, Single area) {
+  BilledElectricity b;
+  ResultatClass& r = YearResult();
+  const Primärenergi* supply = MyPrimEnergy();
+  const HourScope scope = YearScope();
+  // The heat side's kW of each class in the record's measure, W/m².
+  const double perArea = area > 0.0f ? 1000.0 / static_cast<double>(area) : 0.0;
+  std::array<double, kClassCount> heatSide;
+  for (int p = 1; p <= 2; ++p) {
+    const double building = BuildingElectricityPower(r, p);
+    const double chillers = ChillerElectricityOfTotal(r, p);
+    b.building = std::max(b.building, building);
+    b.chillers = std::max(b.chillers, chillers);
+    double heatPeak = 0.0;
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+      const double kw = supply != nullptr ? static_cast<double>(supply->BoughtElectricPowerByClass.at(p, c)) : 0.0;
+      heatSide[static_cast<std::size_t>(c - kClassMin)] = kw * perArea;
+      heatPeak = std::max(heatPeak, kw);
+    }
+    b.heatSide = std::max(b.heatSide, static_cast<Single>(heatPeak));
+    HourParts parts;
+    if (electricCooling && chillers != 0.0) {
+      parts.takesCool[0] = parts.takesCool[1] = true;
+      parts.cool[0] = r.CoolMachEl().MaxEff(p);
+      parts.cool[1] = r.CoolMachWaterEl().MaxEff(p);
+    }
+    const ScopeClasses classes = ClassesOfScope(scope, p);
+    const double hour = classes.count > 0 ? LargestHour(parts, p, scope, classes, heatSide.data())
+                                          : (electricCooling ? chillers : 0.0) + heatPeak * perArea;
+    b.bought = std::max(b.bought, building + hour);
+  }
+  return b;
+}
+
 CarrierMonths RunCarrierMonths(Single area, double unitScale) {
   CarrierMonths months{};
   const bool electricCooling = ElectricCooling();
@@ -86,6 +123,8 @@ CarrierMonths RunCarrierMonths(Single area, double unitScale) {
       const PrimärEnergiUnits* unit = Unit(u);
       if (unit && unit->FuelNr == 3) units += ToKwh(*unit, supply->EnergyMonth_CAL(0, 0, 3, u, m)) * unitScale;
     }
+    // Heat no unit delivered, bought as direct electricity in the months it falls short.
+    if (supply) units += static_cast<double>(supply->UncoveredHeatInMonth(m)) * unitScale;
     months[kCarrierBuildingEl][m] = building;
     months[kCarrierCoolMachEl][m] = coolMach;
     months[kCarrierElFuel3][m] = units;
@@ -129,35 +168,19 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {
   const Single A = Bv().Bv_Totalyta;
   double el = static_cast<double>(Year(ResultPart::LightPart)) + Year(ResultPart::AuxPart) + Year(ResultPart::ExtraEl) +
               Year(ResultPart::FanPart);
-  // Each power billed is the largest hour's of its parts together, as the record's totals hold
-  // them: the building's parts hold one power through a day part, the chillers' the hour that
-  // draws most of both.
-  ResultatClass& r = YearResult();
-  double elP = 0.0, coolElP = 0.0, bothP = 0.0;
-  for (int p = 1; p <= 2; ++p) {
-    const double building = static_cast<double>(r.LightPart().Eff(p)) + r.AuxPart().Eff(p) + r.ExtraEl().Eff(p) +
-                            r.FanPart().Eff(p);
-    const double chillers = ChillerElectricityOfTotal(r, p);
-    elP = std::max(elP, building);
-    coolElP = std::max(coolElP, chillers);
-    bothP = std::max(bothP, building + chillers);
-  }
+  const BilledElectricity billed = BilledElectricityPowers(electricCooling, A);
   analysis::EnergiResult(a, kCarrierBuildingEl, i) = Scaled(el, A);
-  a.EffektResult(kCarrierBuildingEl, i) = Scaled(elP, A);
+  a.EffektResult(kCarrierBuildingEl, i) = Scaled(billed.building, A);
   const double coolEl = static_cast<double>(Year(ResultPart::CoolMachWaterEl)) + Year(ResultPart::CoolMachEl);
-  if (electricCooling) {
-    el += coolEl;
-    elP = bothP;
-  }
+  const double coolElP = billed.chillers;
+  if (electricCooling) el += coolEl;
   // The building's own solar cells, old or put up by a measure, lower what it buys in every case
   // alike, so a case is not credited with cells the building had before it, and a package keeps
   // those it took.
   el -= Year(ResultPart::SolCellPart);
-  elP -= Peak(ResultPart::SolCellPart);
   Single E1 = Scaled(el, A);
-  Single P1 = Scaled(elP, A);
 
-  Single H = 0, El = 0, F15 = 0, Hp = 0, Elp = 0, F15p = 0, Op = 0;
+  Single H = 0, El = 0, F15 = 0, Hp = 0, F15p = 0, Op = 0;
   // Whole kWh, rounded at every addition; a Long holds what a building can buy.
   Long O = 0;
   Integer N = 0;
@@ -176,7 +199,6 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {
           break;
         case 3:
           El += GetEne(u, 3);
-          Elp += GetEff(u, 3);
           break;
         case 15:
           F15 += GetEne(u, 3);
@@ -198,17 +220,16 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {
     // Heat no unit delivered is bought as direct electricity, as the run's costs buy it: an
     // undersized unit is no saving.
     El += supply->UncoveredHeat();
-    Elp += supply->UncoveredHeatPower.at(0);
   }
   analysis::EnergiResult(a, kCarrierEl, i) = E1 + El;
-  a.EffektResult(kCarrierEl, i) = P1 + Elp;
+  a.EffektResult(kCarrierEl, i) = Scaled(billed.bought, A);
   // Fuel 15 is bought heat as every fuel but electricity is, kept apart besides.
   analysis::EnergiResult(a, kCarrierHeat, i) = static_cast<Single>(O) + H + F15;
   a.EffektResult(kCarrierHeat, i) = Hp + Op + F15p;
   analysis::EnergiResult(a, kCarrierHeatFuel12, i) = H;
   a.EffektResult(kCarrierHeatFuel12, i) = Hp;
   analysis::EnergiResult(a, kCarrierElFuel3, i) = El;
-  a.EffektResult(kCarrierElFuel3, i) = Elp;
+  a.EffektResult(kCarrierElFuel3, i) = billed.heatSide;
   analysis::EnergiResult(a, kCarrierOtherFuel, i) = static_cast<Single>(O);
   a.EffektResult(kCarrierOtherFuel, i) = Op;
   const Single fuel = X == -1.0f ? -999.0f : static_cast<Single>(N);

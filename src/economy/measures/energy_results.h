@@ -39,6 +39,19 @@ Single GetEne(Integer HeatingUnit, Integer Index);
 // Power figure of unit u: its own largest bought power over the run, converted as its energy.
 Single GetEff(Integer HeatingUnit, Integer Index);
 
+// The powers a tariff bills of the current run's electricity, each the largest hour's of what is
+// bought together: the building's parts at their day part's peak (a schedule's largest hour, not
+// its mean), the chillers at the classes they draw in, and the electric heat units with the
+// direct-electric backup at the same class, so that a heat pump's cold hour is never added to
+// the chillers' summer one. W/m² of floor but for the heat side's (kW); `area` the run's floor.
+struct BilledElectricity {
+  double building = 0.0;  // lighting, appliances, fans and extra electricity
+  double chillers = 0.0;  // the chillers' share of the record's total electricity at its hour
+  double bought = 0.0;    // the building's, the chillers' where electricity drives them, the heat side's
+  Single heatSide = 0.0f; // the electric units' and the backup's, kW
+};
+BilledElectricity BilledElectricityPowers(bool electricCooling, Single area);
+
 // Fills carriers 1..3, 5 and 11..19 of entry i, energies and powers, from the current run; m is
 // the measure of the case (0 none). The electricity bought is net of what the building's own
 // solar cells produce, whichever measure the case has.

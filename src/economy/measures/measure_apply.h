@@ -139,9 +139,9 @@ struct PackagePosition {
   Single cost = 0.0f, saving = 0.0f, life = 0.0f;
 };
 // The rate (percent) at which the positions' savings, each over its own life, are worth their
-// investments together: searched from 0 up when the package repays itself undiscounted, else
-// from just above -100 %; kNeverRepaysRate where no rate repays it, -9999 with nothing saved or
-// no life, 99999 with nothing to pay back. The one rule for the rate of the steps so far,
+// investments together, whatever the sign of the savings' sum: searched from 0 up when the
+// package repays itself undiscounted, else from just above -100 %; kNeverRepaysRate where no
+// rate repays it, -9999 with nothing saved or no life, 99999 with nothing to pay back. The one rule for the rate of the steps so far,
 // wherever it is shown.
 Single PackageRate(std::span<const PackagePosition> positions);
 // What a measure of `cost` saves a year per invested krona (`saving` may be energy): 999999 for

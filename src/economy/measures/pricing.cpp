@@ -229,6 +229,13 @@ void PriceEntry(TotalAnalysClass& a, Integer i, Integer r, Single Cost, Integer 
   a.MVA = 0.0f;
   a.MEA = 0.0f;
   EnergiResult(a, 4, i) = 0.0f;
+  // Manual measures taken into the package at an earlier step than this entry's, step by step,
+  // and then the entry's own: a measure in percent takes its share of what those before it left.
+  for (Integer step = 1; step < i; ++step) {
+    for (Integer j = 1; j <= a.AntalÅtgärder; ++j) {
+      if (a.TotalAnalysOrdning(j) == step && a.Åtgärd(j).typ == 1) SetManuellÅtgärd(a, i, j);
+    }
+  }
   if (m > 0) {
     TotalAnalysÅtgärdClass& measure = a.Åtgärd(m);
     const Integer g = measure.KombinationsIndex;
@@ -239,11 +246,6 @@ void PriceEntry(TotalAnalysClass& a, Integer i, Integer r, Single Cost, Integer 
     } else if (measure.typ == 1) {
       SetManuellÅtgärd(a, i, m);
     }
-  }
-  // Manual measures taken into the package at an earlier step than this entry's.
-  for (Integer j = 1; j <= a.AntalÅtgärder; ++j) {
-    const Integer step = a.TotalAnalysOrdning(j);
-    if (step >= 1 && step < i && a.Åtgärd(j).typ == 1) SetManuellÅtgärd(a, i, j);
   }
   for (Integer j = 1; j < i; ++j) {
     const Integer slot = a.ValdÅtgärd(j);

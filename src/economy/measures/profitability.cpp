@@ -65,12 +65,21 @@ Single PackageRate(std::span<const PackagePosition> positions) {
     }
     longest = std::max<double>(longest, p.life);
   }
-  if (S <= 0.0f) return -9999.0f;
-  const Single L = SingleQuotient(SL, S);
-  const Single X = SingleQuotient(I, S);
-  if (L < 0.001f) return -9999.0f;
-  if (std::fabs(X) < 0.001f) return kNoInvestmentRate;
-  if (Q == 1.0f) return 0.0f;
+  if (S > 0.0f) {
+    const Single L = SingleQuotient(SL, S);
+    const Single X = SingleQuotient(I, S);
+    if (L < 0.001f) return -9999.0f;
+    if (std::fabs(X) < 0.001f) return kNoInvestmentRate;
+    if (Q == 1.0f) return 0.0f;
+  } else {
+    // Savings that sum to nothing or less still repay where those that gain outlast those that
+    // lose: the rate comes from the flows as they fall. Nothing saved, or nothing that lasts, has
+    // no rate.
+    const bool saves = std::any_of(positions.begin(), positions.end(), [](const PackagePosition& p) {
+      return p.saving != 0.0f && p.life != 0.0f;
+    });
+    if (!saves || longest < 0.001) return -9999.0f;
+  }
   // The rate at which the savings, each over its own life, are worth the investment, found to
   // 1e-7 points as a measure's own rate is, so that a package and its measures meet a limit alike.
   const auto balance = [&](double r) {

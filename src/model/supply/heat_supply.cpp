@@ -112,6 +112,8 @@ void Primärenergi::CopyFrom(const Primärenergi& o, bool largeTables) {
   UncoveredHeatDemand = o.UncoveredHeatDemand;
   UncoveredHeatEnergy = o.UncoveredHeatEnergy;
   UncoveredHeatPower = o.UncoveredHeatPower;
+  BoughtElectricPowerByClass = o.BoughtElectricPowerByClass;
+  UncoveredHeatMonth = o.UncoveredHeatMonth;
   uncoveredKept_ = o.uncoveredKept_;
   zoneWaterBooked_ = o.zoneWaterBooked_;
   ZeroMatrix = o.ZeroMatrix;
@@ -223,6 +225,14 @@ Single Primärenergi::EnergyMonth_CAL(Integer part, Integer consumer, Integer ki
   if (kind == 4) result *= Unit(unit).Price.Value(0);
   if (kind == 5) result *= Unit(unit).FuelCO2;
   return result;
+}
+
+Single Primärenergi::UncoveredHeatInMonth(Integer m) const {
+  const Single year = UncoveredHeat();
+  double sum = 0.0;
+  for (Integer k = 1; k <= 12; ++k) sum += UncoveredHeatMonth.at(k);
+  if (!(std::abs(sum) > 1e-10)) return year / 12.0f;
+  return static_cast<Single>(static_cast<double>(year) * UncoveredHeatMonth.at(m) / sum);
 }
 
 // ---- Day-time control patterns --------------------------------------------------------------

@@ -124,6 +124,13 @@ class Primärenergi {
   // electricity for direct heating: a real installation has that backup.
   FixedTable<Single, PartOfDay, Consumer> UncoveredHeatEnergy{};
   FixedTable<Single, PartOfDay> UncoveredHeatPower{};
+  // That heat by month (kWh, months 1..12 weighted as the energy tables' months): the months the
+  // backup buys it in, which a seasonal tariff prices.
+  FixedTable<Single, Bounds<1, 12>> UncoveredHeatMonth{};
+  // The electricity the heat side buys in each class and day part (kW): the electric units' fuel
+  // and the uncovered heat's direct electricity of the same hour, the larger of the user days';
+  // what the building's own electricity adds to, hour by hour, for the power a tariff bills.
+  FixedTable<Single, PartOfDay, TempClass> BoughtElectricPowerByClass{};
   // The zero matrix the zone accumulation starts its work matrices from.
   DemandMatrix ZeroMatrix{};
   FixedTable<Single, PartOfDay> SolarCellEnergy{};
@@ -294,6 +301,9 @@ class Primärenergi {
   Single ElectricHeatingPower() const { return MaxPower_Electric.at(0) + UncoveredHeatPower.at(0); }
   // The heat no unit delivered over the run, kWh (0 when the units covered it all).
   Single UncoveredHeat() const { return UncoveredHeatEnergy.at(0, 0); }
+  // Its share of month m (1..12), kWh: the year in the months it was booked in, evenly when none
+  // was, as a unit's months are read.
+  Single UncoveredHeatInMonth(Integer m) const;
   // Exchanges the units in places A and B (1..NrOfUnits, A not B); nothing else moves.
   void SwitchUnit(Integer A, Integer B);
   // Clears the solar-cell consumer settings but export and yearly accumulation.
@@ -338,13 +348,25 @@ class Primärenergi {
   // Books the hot water delivered in zone z by unit u, by month.
   void BookZoneWater(Integer z, Integer u, const DemandMatrix& delivered, const ClassWeights& w);
   // Books what the units left of the class's demand as uncovered heat and power.
-  void BookUncovered(const DemandMatrix& left, const ClassWeights& w);
+  // The fuel power (kW) of the electric units a class was offered to, by day part 1..2.
+  struct ElectricUnitsPower {
+    Single power[3] = {};
+    void Add(const PrimärEnergiUnits& unit, Integer T) {
+      if (unit.FuelNr != 3) return;
+      for (int p = 1; p <= 2; ++p) power[p] += unit.DayPower.at(3, p, 0, T);
+    }
+  };
+  // Books what the units left of the class's demand as uncovered heat and power, and the class's
+  // bought electricity: the backup's and the electric units'.
+  void BookUncovered(const DemandMatrix& left, const ClassWeights& w, Integer T, const ElectricUnitsPower& units);
   Integer* SolcellerProdSetting(Integer i);
 
   struct UncoveredHeatTables {
     FixedTable<Single, PartOfDay, Consumer> demand{};
     FixedTable<Single, PartOfDay, Consumer> energy{};
     FixedTable<Single, PartOfDay> power{};
+    FixedTable<Single, PartOfDay, TempClass> electricByClass{};
+    FixedTable<Single, Bounds<1, 12>> month{};
     FixedTable<Single, MonthOfYear, UnitPlace> solarSurplus{};
     FixedTable<Single, MonthOfYear, ZoneNumber, UnitPlace> zoneWater{};
     // Whether zoneWater holds what was kept; else what was kept was all zero.

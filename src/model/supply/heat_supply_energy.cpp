@@ -180,18 +180,25 @@ const Primärenergi::ClassWeights& Primärenergi::MonthsOfUnit(const PrimärEner
   return own;
 }
 
-void Primärenergi::BookUncovered(const DemandMatrix& left, const ClassWeights& w) {
+void Primärenergi::BookUncovered(const DemandMatrix& left, const ClassWeights& w, Integer T,
+                                 const ElectricUnitsPower& units) {
   for (int p = 1; p <= 2; ++p) {
     Single power = 0.0f;
     for (int c = 1; c <= 3; ++c) {
       const Single v = AccUncovered(left(p, c));
       UncoveredHeatEnergy(p, c) += v * w.time(p);
       power += v;
+      if (v != 0.0f)
+        for (int m = 1; m <= 12; ++m) UncoveredHeatMonth(m) += v * w.month(p, m) * w.kindShare(c, m);
     }
     // A class-part without hours never happens: what it leaves is no power the backup needs.
     if (!(w.time(p) > 0.0f)) continue;
     if (power > UncoveredHeatPower(p)) UncoveredHeatPower(p) = power;
     if (power > UncoveredHeatPower(0)) UncoveredHeatPower(0) = power;
+    // The electric units the class was offered to buy their fuel in the same hour as the backup.
+    const Single electric = power + units.power[p];
+    Single& booked = BoughtElectricPowerByClass.at(p, T);
+    if (electric > booked) booked = electric;
   }
 }
 
@@ -336,6 +343,7 @@ void Primärenergi::AddEnergy_org(DemandMatrix& Demand, DemandMatrix& /*Spare*/,
                                  Single& /*Extra*/, Single, Single, Single, Single Fact, bool Book) {
   ClassWeights w;
   StartClass(T, Fact, w, Book);
+  ElectricUnitsPower electricUnits;
 
   // A failing unit calculation reaches the caller: ending the class quietly would leave the later
   // units unserved and the demand uncounted.
@@ -347,6 +355,7 @@ void Primärenergi::AddEnergy_org(DemandMatrix& Demand, DemandMatrix& /*Spare*/,
       continue;
     }
     OfferToUnit(u, unit, T, Demand, w, Book);
+    electricUnits.Add(unit, T);
     if (!(AccSumOf(Demand) > 0.0f)) break;
   }
 
@@ -355,7 +364,7 @@ void Primärenergi::AddEnergy_org(DemandMatrix& Demand, DemandMatrix& /*Spare*/,
   if (!Book) return;
   for (int p = 1; p <= 2; ++p)
     for (int c = 1; c <= 3; ++c) UncoveredHeatDemand(p, c) += Demand(p, c);
-  BookUncovered(Demand, w);
+  BookUncovered(Demand, w, T, electricUnits);
 }
 
 void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/, Integer T, Single& Remaining,
@@ -364,6 +373,7 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
   StartClass(T, Fact, w, Book);
 
   const Integer zones = std::clamp<Integer>(ZoneNrOf, 0, kMaxZones);
+  ElectricUnitsPower electricUnits;
   // Each zone's demand as the units before the current one left it. The units are visited in
   // priority order, each for every zone, so that a unit with a production of its own (a
   // collector) sees every zone's need before it gives any of it away.
@@ -422,6 +432,7 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
       unit.RestorePeaks(peaks);
       unit.RecordClassPowers(T, zonePowers.offered, zonePowers.given, zonePowers.fuel);
     }
+    if (together || zonePowers.zones > 0) electricUnits.Add(unit, T);
     unit.CollectorProductionShare = 1.0f;
   }
 
@@ -436,7 +447,7 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
     left += AccSumOf(carried[z]);
   }
   Remaining = left > 0.0f ? left : 0.0f;
-  if (Book) BookUncovered(uncovered, w);
+  if (Book) BookUncovered(uncovered, w, T, electricUnits);
 }
 
 void Primärenergi::ClearEnergy() {
@@ -445,9 +456,13 @@ void Primärenergi::ClearEnergy() {
   UncoveredHeatDemand.Fill(0.0f);
   UncoveredHeatEnergy.Fill(0.0f);
   UncoveredHeatPower.Fill(0.0f);
+  BoughtElectricPowerByClass.Fill(0.0f);
+  UncoveredHeatMonth.Fill(0.0f);
   uncoveredKept_.demand.Fill(0.0f);
   uncoveredKept_.energy.Fill(0.0f);
   uncoveredKept_.power.Fill(0.0f);
+  uncoveredKept_.electricByClass.Fill(0.0f);
+  uncoveredKept_.month.Fill(0.0f);
   uncoveredKept_.solarSurplus.Fill(0.0f);
   uncoveredKept_.zoneWaterBooked = false;
   ClearZoneWater();
@@ -500,6 +515,8 @@ void Primärenergi::SetEnergy(const Primärenergi& Other) {
   NrOfUnits = 0;
   UncoveredHeatEnergy = Other.UncoveredHeatEnergy;
   UncoveredHeatPower = Other.UncoveredHeatPower;
+  BoughtElectricPowerByClass = Other.BoughtElectricPowerByClass;
+  UncoveredHeatMonth = Other.UncoveredHeatMonth;
   for (Integer u = 0; u <= kMaxUnits; ++u)
     for (Integer k = 1; k <= 3; ++k)
       for (Integer c = 0; c <= 3; ++c)
@@ -513,7 +530,10 @@ void Primärenergi::AddArea(const Primärenergi& Other, Single Factor) {
   for (Integer p = 0; p <= 2; ++p) {
     for (Integer c = 0; c <= 3; ++c) UncoveredHeatEnergy(p, c) += Factor * Other.UncoveredHeatEnergy(p, c);
     UncoveredHeatPower(p) += Factor * Other.UncoveredHeatPower(p);
+    for (Integer T = kClassMin; T <= kClassMax; ++T)
+      BoughtElectricPowerByClass.at(p, T) += Factor * Other.BoughtElectricPowerByClass.at(p, T);
   }
+  for (int m = 1; m <= 12; ++m) UncoveredHeatMonth(m) += Factor * Other.UncoveredHeatMonth(m);
   for (Integer u = 0; u <= kMaxUnits; ++u)
     for (Integer k = 1; k <= 3; ++k)
       for (Integer c = 0; c <= 3; ++c)
@@ -529,6 +549,8 @@ void Primärenergi::KeepUserDayOneSums() {
   uncoveredKept_.demand = UncoveredHeatDemand;
   uncoveredKept_.energy = UncoveredHeatEnergy;
   uncoveredKept_.power = UncoveredHeatPower;
+  uncoveredKept_.electricByClass = BoughtElectricPowerByClass;
+  uncoveredKept_.month = UncoveredHeatMonth;
   uncoveredKept_.solarSurplus = SolarSurplusEnergy;
   uncoveredKept_.zoneWaterBooked = zoneWaterBooked_;
   if (zoneWaterBooked_) uncoveredKept_.zoneWater = ZoneWaterMonth;
@@ -538,6 +560,8 @@ void Primärenergi::RestoreUserDayOneSums() {
   UncoveredHeatDemand = uncoveredKept_.demand;
   UncoveredHeatEnergy = uncoveredKept_.energy;
   UncoveredHeatPower = uncoveredKept_.power;
+  BoughtElectricPowerByClass = uncoveredKept_.electricByClass;
+  UncoveredHeatMonth = uncoveredKept_.month;
   SolarSurplusEnergy = uncoveredKept_.solarSurplus;
   if (uncoveredKept_.zoneWaterBooked) {
     ZoneWaterMonth = uncoveredKept_.zoneWater;

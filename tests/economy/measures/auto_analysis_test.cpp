@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "calc/run_backup.h"
 #include "common/app_state.h"
@@ -316,6 +317,116 @@ void ManualSavings(TotalAnalysClass& a, std::initializer_list<const char*> mwh) 
     measure.KostnadSort = 0;
     measure.Brukstid = 1;
   }
+}
+
+// A measure in percent takes its share of what the steps before it left, on the office and the
+// school alike. With E the heat the building buys before any measure (entry 0):
+//   5 MWh, then 10 %:   the second saves 0.1 x (E - 5000) = 0.1 E - 500 (not 0.1 E, a tenth
+//                       of heat the first had already taken);
+//   10 %, then 5 MWh:   the second saves 5,000 kWh of the 0.9 E left;
+//   10 %, then 20 %:    the second saves 0.2 x 0.9 E = 0.18 E.
+// The first is placed first ("first"), the second last.
+TEST(ManualMeasuresInPercent, TakeTheirShareOfWhatTheStepsBeforeLeft) {
+  struct Case {
+    const char* what;
+    const char* firstAmount;
+    const char* firstKind;  // "1" MWh, "0" percent
+    const char* secondAmount;
+    const char* secondKind;
+    double secondSavesOfE;  // the second step's saving = share x E + kWh
+    double secondSavesKwh;
+  };
+  const Case cases[] = {
+      {"MWh then percent", "5", "1", "10", "0", 0.1, -500.0},
+      {"percent then MWh", "10", "0", "5", "1", 0.0, 5000.0},
+      {"percent then percent", "10", "0", "20", "0", 0.18, 0.0},
+  };
+  for (const char* file : {"Skola.QN7", "Kontor.QN7"}) {
+    test::StartedProgram program{file};
+    ASSERT_TRUE(program.loaded());
+    settingsStartupState().Ps_TempFolder = fs::temp_directory_path().string();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(file) + ": " + c.what);
+      TotalAnalysClass a;
+      ManualSavings(a, {c.firstAmount, c.secondAmount});
+      a.PrisVärmeVal = 0;
+      a.UseAllMeasure = 1;
+      a.Åtgärd(1).Data(5, c.firstKind);
+      a.Åtgärd(2).Data(5, c.secondKind);
+      a.Åtgärd(1).prioritet = 1.0f;  // "first"
+      a.Åtgärd(2).prioritet = 2.0f;  // "last"
+      ASSERT_TRUE(AutoAnalys(a, false, 0));
+      ASSERT_EQ(a.AntalImplementeringar, 2);
+      ASSERT_EQ(a.ValdÅtgärd(1), 1);
+      ASSERT_EQ(a.ValdÅtgärd(2), 2);
+      const double E = EnergiResult(a, kCarrierHeat, 0);
+      ASSERT_GT(E, 6000.0);  // more than 5 MWh is left after 10 %
+      const double expected = c.secondSavesOfE * E + c.secondSavesKwh;
+      EXPECT_NEAR(EnergiBesparing(a, kCarrierHeat, 2), expected, 0.05);
+    }
+  }
+}
+
+// The present value at rate r of yearly flows over their lives less their investments, each year
+// discounted on its own: what a consultant's bisection weighs, not the code's own sum.
+struct Flow {
+  double cost, saving, life;
+};
+double PresentValue(double r, const std::vector<Flow>& flows) {
+  double worth = 0.0;
+  for (const Flow& f : flows) {
+    worth -= f.cost;
+    for (int t = 1; t <= static_cast<int>(f.life); ++t) worth += f.saving / std::pow(1.0 + r, t);
+  }
+  return worth;
+}
+
+// A package whose yearly savings sum below 0 and that still repays, on the catalogue flats: a
+// tighter envelope (6 MWh of heat a year for 40 years, 60,000 kr), a heat pump (9 MWh for 30
+// years, 100,000 kr) and a demand-controlled ventilation that loses 16 MWh a year for 15 years
+// (12,000 kr), heat at 1 kr/kWh. The savings sum to 6000 + 9000 - 16000 = -1000 kr a year, yet
+// undiscounted they bring 240,000 + 270,000 - 240,000 = 270,000 kr for 172,000: the package's
+// rate is 1.7218 % (bisected by hand on the flows above), not "no rate".
+TEST(PackageRateOfTheAnalysis, APackageWhoseSavingsSumBelowZeroIsRatedByItsFlows) {
+  test::StartedProgram program{"TypicalBuildings/Bostad/Hyresfastighet.qn7"};
+  ASSERT_TRUE(program.loaded());
+  settingsStartupState().Ps_TempFolder = fs::temp_directory_path().string();
+  ScriptedMessageBoxes shown;
+  TotalAnalysClass a;
+  ManualSavings(a, {"6", "9", "-16"});
+  a.PrisVärmeVal = 0;
+  a.UseAllMeasure = 1;
+  const Single costs[] = {60000.0f, 100000.0f, 12000.0f};
+  const Single lives[] = {40.0f, 30.0f, 15.0f};
+  for (Integer m = 1; m <= 3; ++m) {
+    a.Åtgärd(m).kostnad = costs[m - 1];
+    a.BrukstidsTid(m) = lives[m - 1];
+    a.Åtgärd(m).Brukstid = m;
+  }
+  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  ASSERT_EQ(a.AntalImplementeringar, 3);
+  std::vector<Flow> flows;
+  double sum = 0.0;
+  for (Integer v = 1; v <= 3; ++v) {
+    const Integer m = a.ValdÅtgärd(v);
+    ASSERT_GE(m, 1);
+    // Each step saves what its MWh are worth, whichever steps came before.
+    const double mwh[] = {6.0, 9.0, -16.0};
+    EXPECT_NEAR(Besparing(a, 0, v), 1000.0 * mwh[m - 1], 0.5);
+    EXPECT_EQ(kostnad(a, v), costs[m - 1]);
+    EXPECT_EQ(Brukstid(a, v), lives[m - 1]);
+    flows.push_back({kostnad(a, v), Besparing(a, 0, v), Brukstid(a, v)});
+    sum += Besparing(a, 0, v);
+  }
+  ASSERT_LT(sum, 0.0);
+  // The consultant's bisection of the analysis's own flows: repaid undiscounted, lost at 100 %.
+  double lo = 0.0, hi = 1.0;
+  ASSERT_GT(PresentValue(lo, flows), 0.0);
+  ASSERT_LT(PresentValue(hi, flows), 0.0);
+  for (int k = 0; k < 100; ++k) (PresentValue(0.5 * (lo + hi), flows) > 0.0 ? lo : hi) = 0.5 * (lo + hi);
+  const double bisected = 50.0 * (lo + hi);
+  EXPECT_NEAR(bisected, 1.7218, 5e-4);
+  EXPECT_NEAR(IntRäntaTot(a, 3), bisected, 1e-3);
 }
 
 // A measure's own running cost is part of what the package saves, in the window's summary and in

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,7 @@ void Roof(TotalAnalysClass& a) {
 struct OwnFigures {
   Single area = 0;
   Single el[2]{}, heat[2]{}, cool[2]{};
+  Single elPower[2]{};  // the billed electricity power, kW
 };
 
 OwnFigures OwnRun(const std::string& file) {
@@ -74,6 +76,7 @@ OwnFigures OwnRun(const std::string& file) {
     f.el[e] = EnergiResult(a, kCarrierEl, e);
     f.heat[e] = EnergiResult(a, kCarrierHeat, e);
     f.cool[e] = EnergiResult(a, kCarrierCool, e);
+    f.elPower[e] = a.EffektResult(kCarrierEl, e);
   }
   return f;
 }
@@ -144,7 +147,9 @@ class ComposedBuildingTest : public ::testing::Test {
 
 // Office and school as two area zones of 400 and 600 m² (of 1000), and as two time zones of
 // five and two days a week, each at its own floor area: the case's electricity, heat and bought
-// cooling are the parts' own (from separate runs) × area / own area, summed, and × days / 7.
+// cooling are the parts' own (from separate runs) × area / own area, summed, and × days / 7. The
+// electricity power billed is the parts' own largest hours × area / own area added over the area
+// zones, and the larger of the time zones' (each at its own floor area).
 TEST_F(ComposedBuildingTest, EachCaseIsThePartsOwnFiguresByAreaAndTime) {
   ScriptedMessageBoxes shown;
   const OwnFigures o = OwnRun(office.string());
@@ -185,6 +190,8 @@ TEST_F(ComposedBuildingTest, EachCaseIsThePartsOwnFiguresByAreaAndTime) {
       EXPECT_NEAR(EnergiResult(a, kCarrierEl, e), el, 1e-5 * el);
       EXPECT_NEAR(EnergiResult(a, kCarrierHeat, e), heat, 1e-5 * heat);
       EXPECT_NEAR(EnergiResult(a, kCarrierCool, e), cool, 1e-5 * cool + 1e-3);
+      const double power = r.byArea ? r.wo * o.elPower[e] + r.ws * s.elPower[e] : std::max(o.elPower[e], s.elPower[e]);
+      EXPECT_NEAR(a.EffektResult(kCarrierEl, e), power, 1e-5 * power);
       EXPECT_FLOAT_EQ(EnergiResult(a, kCarrierTotal, e), EnergiResult(a, kCarrierEl, e) +
                                                             EnergiResult(a, kCarrierHeat, e) +
                                                             EnergiResult(a, kCarrierCool, e));

@@ -202,6 +202,11 @@ TEST(PackageRate, CalculateRentAccTvIsExactToAThousandthOfAPoint) {
       {"90 %", {{100, 90, 30}}, 1, 90.0},
       {"700 PVF(r, 40) = 26000, just above 0", {{26000, 700, 40}}, 1, 0.36652},
       {"500 PVF(r, 15) - 10 PVF(r, 30) = 6000, a losing position", {{5000, 500, 15}, {1000, -10, 30}}, 2, 2.45655},
+      // Savings that sum below 0 and are not repaid undiscounted (13500 against 16000 kr): the
+      // root below 0, each side valued at the end of year 40 to stay within the numbers.
+      {"300 PVF(r, 40) + 500 PVF(r, 30) - 900 PVF(r, 15) = 16000", {{10000, 300, 40}, {6000, 500, 30}, {0, -900, 15}},
+       3, -0.61660},
+      {"100 PVF(r, 40) - 150 PVF(r, 15) = 3500", {{3000, 100, 40}, {500, -150, 15}}, 2, -1.94844},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -237,6 +242,13 @@ TEST(PackageRate, CalculateRentAccTvMarkers) {
   TA lifeless;
   Fill(lifeless, {{1000, 100, 0}});
   EXPECT_EQ(CalculateRent_Acc_TV(lifeless, 1), -9999);  // no life time
+  // Savings that sum below 0 with no life, and a package whose gain lasts shorter than its loss:
+  // -150 kr a year for 40 years against 100 for 15 is lost at every rate.
+  Fill(lifeless, {{1000, 100, 0}, {1000, -200, 0}});
+  EXPECT_EQ(CalculateRent_Acc_TV(lifeless, 2), -9999);
+  TA losing;
+  Fill(losing, {{3000, -150, 40}, {500, 100, 15}});
+  EXPECT_EQ(CalculateRent_Acc_TV(losing, 2), kNeverRepaysRate);
 }
 
 // The present value of `saving` a year, each year discounted on its own, less nothing: the sum
@@ -287,6 +299,11 @@ TEST(PackageRate, TheWindowAndTheAnalysisRateTheStepsSoFarByOneRule) {
       {"not repaid undiscounted", {{1000, 100, 15}, {2000, 30, 40}}, -0.75115},
       {"a loss outlasting the saving", {{6000, 900, 8}, {0, -150, 25}}, kNeverRepaysRate},
       {"one measure", {{1000, 100, 20}}, 7.75469},
+      // Yearly savings that sum to nothing or less, a loser outlived by two that gain (a tighter
+      // envelope, a heat pump and a ventilation that costs more than it saves): 600 + 900 - 1600
+      // = -100 kr a year, yet 24000 + 27000 - 24000 = 27000 kr undiscounted against 20000.
+      {"savings summing below 0", {{10000, 600, 40}, {8000, 900, 30}, {2000, -1600, 15}}, 1.13996},
+      {"savings summing to 0", {{10000, 600, 40}, {8000, 900, 30}, {2000, -1500, 15}}, 1.40754},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
