@@ -29,6 +29,8 @@
 #include "calc/run_driver.h"
 #include "dialogs/supply/solar_cell_production.h"
 #include "model/regulation/bbr_class.h"
+#include "model/regulation/feby12_class.h"
+#include "calc/mean_u_value.h"
 #include "model/economy/tariff_cost.h"
 #include "invariants/hourly_year.h"
 #include "invariants/project_corpus.h"
@@ -1419,6 +1421,53 @@ TEST(ElectricHeating, IsWhatAllTheElectricHeatersCanGiveTogether) {
   EXPECT_EQ(six.limit, boiler.limit);
   EXPECT_GT(six.number, six.limit);
   EXPECT_FALSE(six.pass);
+}
+
+// The passive-house criteria of the catalogue flats with their automatic values. Heated by a
+// pellet or an oil boiler, neither electrically nor mixed, they buy their fuel: the bought energy
+// is the boiler's heat over its efficiency 0.85, per m2, above the criteria's 50 + 5 (zone 3, over
+// 400 m2). The heat-loss figure by hand: U x A of the walls, roof and slab; the leakage the heat
+// balance uses, 0.2 air changes of 1620 m3 without driving force (90 l/s), x 1.01 x 1.293; the
+// exhaust air of 0.5 l/s m2 over 600 m2, which leaves at the rooms' temperature with no heat
+// recovered, x 1.01 x 1.293: 276.60 + 117.53 + 391.78 = 785.91 W/K, at the site's design
+// temperature -10.6: 31.6 x 785.91 / 600 = 41.39 W/m2.
+TEST(Feby12OfTheCatalogueFlats, BuyTheirFuelAndLoseTheHeatOfTheirEnvelopeAirAndVentilation) {
+  constexpr double kAirHeatPerLitre = 1.01 * 1.293;
+  for (const char* name : {"FlatsCataloguePelletBoiler", "FlatsCatalogueOilBoiler"}) {
+    SCOPED_TRACE(name);
+    ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(MakeAndRunCorpusProject(name));
+    const Primärenergi& supply = *MyPrimEnergy();
+    const BvInput& bv = Bv();
+    ASSERT_EQ(bv.Bv_Totalyta, 600.0f);
+    ASSERT_FLOAT_EQ(supply.Unit(1).Efficiency, 0.85f);
+    const double fuel = supply.Energy(0, 0, 2, 1) / 0.85 / 600.0;  // kWh/m2
+    // The criteria as a new project's are, every value automatic but the site's zone 3 and its
+    // 12-day design temperature -10.6 degC, entered as the site table gives them: the process
+    // reads the site table once, from the data folder of the first test that asks.
+    FEBY12_PAM_Class criteria;
+    criteria.Style = "Passivhus";
+    criteria.Klimatzon(3);
+    criteria.DVUT_12(-10.6f);
+    criteria.SetSumEnergy();
+    EXPECT_GT(fuel, 100.0);
+    EXPECT_NEAR(criteria.E_sum_, fuel, 1e-4 * fuel) << "bought energy, kWh/m2";
+    EXPECT_EQ(criteria.Krav_MaxElFörbrukning(), 55.0f);
+    EXPECT_EQ(Judge(criteria.E_sum_, criteria.Krav_MaxElFörbrukning()), Verdict::NotMet);
+
+    ASSERT_EQ(bv.Bv_Leakfakt, 0.0f);
+    double envelope = bv.Bv_Roof.at(0) + bv.Bv_Base.at(0);
+    for (int d = 0; d <= 3; ++d) envelope += bv.Bv_Wall(d, 0);
+    EXPECT_NEAR(envelope * CalcMeanUValue(), 276.60, 0.01);
+    const double leakage = bv.Bv_VOLYM * bv.Bv_Leaking / 3.6 * kAirHeatPerLitre;
+    EXPECT_NEAR(leakage, 117.53, 0.01);
+    EXPECT_NEAR(criteria.QLäck_Energy(), leakage, 1e-4 * leakage) << "leakage, W/K";
+    const double ventilation = 0.5 * 600.0 * kAirHeatPerLitre;
+    EXPECT_NEAR(criteria.Qvent(), ventilation, 1e-4 * ventilation) << "ventilation, W/K";
+    EXPECT_NEAR(criteria.HT(), 785.91, 0.02);
+    EXPECT_NEAR(criteria.VFTdvut(), 31.6 * 785.91 / 600.0, 0.01) << "heat-loss figure, W/m2";
+    ResetAllState();
+  }
 }
 
 // The catalogue flats with direct electric radiators and supply air and district-heated hot

@@ -329,7 +329,9 @@ void Feby12CriteriaDialog::SkrivKrav(FormAccess& form, Canvas& chart) {
 
   const double el = form.Value("El_värmd");
   const double mixed = form.Value("Blandade");
-  const bool shown[4] = {el == 1 || mixed == 1, mixed == 1, el == 0, mixed == 1};
+  // The rows the sum is made of: a building heated by neither electricity nor a mix sums every
+  // fuel it buys for heat, district heating and other fuels.
+  const bool shown[4] = {el == 1 || mixed == 1, mixed == 1 || el == 0, el == 0, mixed == 1};
   for (Integer i = 0; i < 4; ++i) {
     form.SetVisible(ControlId("Names", i), shown[i]);
     form.SetVisible(ControlId("ET", i), shown[i]);

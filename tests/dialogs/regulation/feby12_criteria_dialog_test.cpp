@@ -80,14 +80,15 @@ class Feby12CriteriaDialogTest : public test::StateTest {
       c->E_fjv(40.0f);
     }
   }
-  // A run at -20 °C by day and -22 °C at night: supply air and heat recovery.
+  // A run whose coldest classes are -20 °C by day and -22 °C at night: supply air and heat
+  // recovery.
   static void SetRun() {
     RunTables& t = runTables();
-    t.Kv_LowestClass.at(1) = -40;
-    t.Kv_LowestClass.at(2) = -44;
-    t.Kv_LowestTemp.at(1) = -20.0f;
-    t.Kv_LowestTemp.at(2) = -22.0f;
     BalanceTables& b = balanceTables();
+    b.Kv_LowestUsedClass.at(1) = -40;
+    b.Kv_LowestUsedClass.at(2) = -44;
+    t.Kv_LowestUsedTemp.at(1) = -20.0f;
+    t.Kv_LowestUsedTemp.at(2) = -22.0f;
     b.Lv_SupplyAirFlow.at(1, 1, -40) = 0.5f;
     b.Lv_SupplyAirFlow.at(1, 2, -44) = 0.35f;
     b.Lv_SupplyAirFlow.at(2, 1, -40) = 0.2f;
@@ -192,7 +193,7 @@ TEST_F(Feby12CriteriaDialogTest, EnergyRowsShownByTheKindOfHeating) {
     double el, mixed;
     bool shown[4];
   };
-  for (const Case& c : {Case{1, 0, {true, false, false, false}}, Case{0, 0, {false, false, true, false}},
+  for (const Case& c : {Case{1, 0, {true, false, false, false}}, Case{0, 0, {false, true, true, false}},
                         Case{0, 1, {true, true, true, true}}, Case{1, 1, {true, true, false, true}}}) {
     form->SetValue("El_värmd", c.el);
     form->SetValue("Blandade", c.mixed);
