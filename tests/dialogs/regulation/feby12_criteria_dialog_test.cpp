@@ -141,6 +141,23 @@ TEST_F(Feby12CriteriaDialogTest, RequirementLinesAndChartOfTheFixtureRun) {
   EXPECT_EQ(chart.Page(), first);
 }
 
+// Without a ventilation flow in the run (none made yet here) the heat-loss figure holds no
+// ventilation and says so: 41 x (400 x 0.2 + 400 x 0.5 x 0.07 x 1.01 x 1.293) / 200 = 20.15.
+TEST_F(Feby12CriteriaDialogTest, AHeatLossFigureWithoutAVentilationFlowSaysSo) {
+  BalanceTables& b = balanceTables();
+  for (Integer w = 1; w <= 2; ++w)
+    for (Integer p = 1; p <= 2; ++p) b.Lv_SupplyAirFlow.at(w, p, b.Kv_LowestUsedClass.at(p)) = 0.0f;
+  Load(Feby12Style::MiniEnergihus);
+  EXPECT_EQ(Line(2), "Byggnadens värmeförlusttal är 20.15 (ventilationsflöde 0 l/s i beräkningen)");
+  popt().Language().LanguageName = "english";
+  dialog->SkrivKrav(*form, chart);
+  EXPECT_EQ(Line(2), "The building's heat-loss figure is 20.15 (ventilation flow 0 l/s in the calculation)");
+  // A typed flow is the user's own: no word.
+  dialog->Copy().VentilationsFlöde(0.0f);
+  dialog->SkrivKrav(*form, chart);
+  EXPECT_EQ(Line(2), "The building's heat-loss figure is 20.15");
+}
+
 TEST_F(Feby12CriteriaDialogTest, EqualityMeetsAndAMarkerGetsADashAndNoBar) {
   Feby12Data().Minienergihus.E_fjv(78.0f);
   Load(Feby12Style::MiniEnergihus);
