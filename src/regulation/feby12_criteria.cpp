@@ -8,9 +8,11 @@
 
 #include "calc/mean_u_value.h"
 #include "common/numeric_helpers.h"
+#include "common/physical_constants.h"
 #include "runtime/convert.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/hvac/leakage_heat_conductance.h"
 #include "model/regulation/feby12_class.h"
 #include "model/regulation/feby12_nollenergihus_class.h"
 #include "model/regulation/feby12_pam_class.h"
@@ -54,9 +56,17 @@ double WeeklyMean(PerPart c) {
   return (c(1, 2) * 14.0 + c(1, 1) * 10.0) / 24.0;
 }
 
+// The coldest class of day part p that the run worked out: the climate's coldest class may have
+// no hours of the year the run uses, and then holds no flow or temperature of it.
+Integer LowestRunClass(Integer p) { return balanceTables().Kv_LowestUsedClass.at(p); }
+
 // The run's supply-air flow of user day w and day part p at the day part's lowest class, l/(s m²).
-double AirFlowAtLowest(Integer w, Integer p) {
-  return balanceTables().Lv_SupplyAirFlow.at(w, p, runTables().Kv_LowestClass.at(p));
+double AirFlowAtLowest(Integer w, Integer p) { return balanceTables().Lv_SupplyAirFlow.at(w, p, LowestRunClass(p)); }
+
+// The leakage the heat balance uses for user day w and day part p at the outdoor temperature
+// given, l/s: its conductance over the air's heat per litre it is reckoned with.
+double BalanceLeakageFlow(Integer w, Integer p, Single outdoor) {
+  return LeakageHeatConductance(Bv(), w, p, kIndoorTemp, outdoor) / kAirHeatCapacity * 1000.0;
 }
 
 }  // namespace
@@ -141,8 +151,7 @@ Variant FEBY12_PAM_Class::Efficiency(Integer WeekPeriod, Integer DayPeriod, Sing
 }
 
 Single FEBY12_PAM_Class::EPart(Integer WeekPeriod, Integer DayPeriod) {
-  const RunTables& t = runTables();
-  return CSng(Efficiency(WeekPeriod, DayPeriod, t.Kv_LowestTemp.at(DayPeriod), t.Kv_LowestClass.at(DayPeriod)));
+  return CSng(Efficiency(WeekPeriod, DayPeriod, runTables().Kv_LowestUsedTemp.at(DayPeriod), LowestRunClass(DayPeriod)));
 }
 
 Single FEBY12_PAM_Class::PCDQ(Integer WeekPeriod, Integer DayPeriod) {
@@ -156,6 +165,26 @@ Single FEBY12_PAM_Class::Qvent() {
 }
 
 // ---- Passive and mini-energy house: heat loss and requirements --------------------------------
+
+Single FEBY12_PAM_Class::QLäck() {
+  if (LäckageFlöde_Auto == 1) {
+    // Without a design temperature the leakage without driving force.
+    const Single dvut = DVUT_12();
+    const Single outdoor = IsFeby12Marker(dvut) ? static_cast<Single>(kIndoorTemp) : dvut;
+    return static_cast<Single>(WeeklyMean([&](Integer w, Integer p) { return BalanceLeakageFlow(w, p, outdoor); }));
+  }
+  const double e = Koefficient_E;
+  const double f = Koefficient_F;
+  const double d = OBalans_LäckageFlöde;
+  const double q50 = LäckageFlöde();
+  const double a = Aomslut();
+  if (e == 0.0) return kFeby12NoValue;
+  if (d == 0.0) return static_cast<Single>(a * q50 * e);
+  if (q50 == 0.0) return kFeby12NoValue;
+  const double l = (d / q50) * a * (f / e) + 1.0;
+  if (l == 0.0) return kFeby12NoValue;
+  return static_cast<Single>(a * q50 * e / (l * l));
+}
 
 Single FEBY12_PAM_Class::HT() {
   const double envelope = static_cast<double>(Aomslut()) * UM();
@@ -227,7 +256,8 @@ void FEBY12_PAM_Class::SetSumEnergy() {
   } else if (Blandade == 1) {
     E_sum_ = static_cast<Single>(0.8 * E_fjv() + 2.5 * E_el() + E_ö() + 0.4 * E_kyla());
   } else {
-    E_sum_ = E_fjv();
+    // Heated by neither electricity nor a mix: every fuel the building buys for its heat.
+    E_sum_ = E_fjv() + E_ö();
   }
 }
 

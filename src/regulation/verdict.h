@@ -24,7 +24,10 @@ inline Verdict Judge(Single value, Single limit) {
 
 // A building is electrically heated when its installed electric power for heating is above
 // 10 W per m² Atemp, in every version; without a floor area there is nothing per m² to judge.
-inline constexpr Single kElectricHeatingPerArea = 0.01f;  // kW per m² Atemp
+// The power is a sum of the units' ratings and draws in single precision: a figure within a
+// hundred-thousandth of the limit is the limit itself (10.0 W/m² is not above 10), so that a
+// float step of a draw at its rating never makes a building electrically heated.
+inline constexpr Single kElectricHeatingPerArea = 0.01f * (1.0f + 1e-5f);  // kW per m² Atemp
 
 inline Single ElectricHeatingPerArea(Single powerKw, Single atemp) {
   return atemp > 0.0f ? powerKw / atemp : 0.0f;

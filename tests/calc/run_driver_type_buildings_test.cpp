@@ -351,12 +351,15 @@ TEST_P(OfficeOnAHeatPump, HeatThePumpLeavesIsBoughtAsDirectElectricity) {
   ASSERT_EQ(primary > check.SpecifikEnergi_Max, k.red) << primary << " against " << check.SpecifikEnergi_Max;
   EXPECT_EQ(check.Energi_Ok, !k.red);
 
-  // The backup adds the largest uncovered demand to the pump's electric power.
-  const double pumpElectric = supply.MaxPower_Electric.at(0);
+  // The pump's installed electric power is its compressor: the catalogue's 8 kW of heat, or the
+  // typed heat, at the heating factor 3 (8 / 3 = 2.67 kW, 60 / 3 = 20 kW), however little of it
+  // the office draws; the backup adds the largest uncovered demand to it.
+  const double compressor = (k.power > 0.0f ? k.power : 8.0) / 3.0;
+  EXPECT_LE(supply.Unit(1).MaxPower_Electric.at(0), compressor * (1.0 + 1e-5));
   if (covers) {
-    EXPECT_FLOAT_EQ(check.Effekt_ÄrVärde, pumpElectric);
+    EXPECT_NEAR(check.Effekt_ÄrVärde, compressor, 1e-5 * compressor);
   } else {
-    EXPECT_GT(check.Effekt_ÄrVärde, pumpElectric + 1.0);
+    EXPECT_GT(check.Effekt_ÄrVärde, compressor + 1.0);
   }
   RecordProperty("PrimaryEnergyNumber", std::to_string(check.Byggnadens_primärenergital));
   RecordProperty("UncoveredHeat", std::to_string(short_));

@@ -820,7 +820,7 @@ TEST_F(GuiResultWindowInMain, TheRegulationFrameCoversNoRowAndShowsOneSetOfFigur
     const double power = std::stod(figures[1][1]);
     if (k.pump) {
       EXPECT_GT(power, 1.0);
-      EXPECT_NEAR(power, supply.MaxPower_Electric.at(0) + supply.UncoveredHeatPower.at(0), 0.051);
+      EXPECT_NEAR(power, supply.ElectricHeatingPower(), 0.051);
     } else {
       EXPECT_EQ(figures[1][1], "0.0");
     }

@@ -30,6 +30,8 @@
 #include "calc/run_driver.h"
 #include "dialogs/supply/solar_cell_production.h"
 #include "model/regulation/bbr_class.h"
+#include "model/regulation/feby12_class.h"
+#include "calc/mean_u_value.h"
 #include "model/economy/tariff_cost.h"
 #include "invariants/hourly_year.h"
 #include "invariants/project_corpus.h"
@@ -1022,8 +1024,10 @@ HandHeat JudgedHeatByHand(BBR_Class& check) {
 }
 
 // Electrically heated is the installed electric power for heating above 10 W per m² Atemp, in
-// every version; the uncovered heat's power is there only where heat was left uncovered; and the
-// judged heat is the carrier-by-carrier sum.
+// every version (a figure a float step from 10 is 10); the installed power is what all the
+// electric heaters can give together, so at least the sum of their largest draws and the
+// uncovered heat's power; the uncovered heat's power is there only where heat was left
+// uncovered; and the judged heat is the carrier-by-carrier sum.
 void ExpectTheRegulationsOwnDefinitions() {
   BBR_Class& check = RegulationCheck();
   check.Calc();
@@ -1032,11 +1036,18 @@ void ExpectTheRegulationsOwnDefinitions() {
   if (check.Effekt_MaxInstallerad_Auto == 1) {
     EXPECT_EQ(check.Effekt_ÄrVärde, supply.ElectricHeatingPower()) << "the judged power is the supply's";
   }
-  if (check.ElUppvärmt_Auto == 1) {
-    const bool electric = static_cast<double>(check.Effekt_ÄrVärde) * 1000.0 / area > 10.0;
-    EXPECT_EQ(check.ElUppvärmt, electric ? 1 : 0)
+  const double perArea = static_cast<double>(check.Effekt_ÄrVärde) * 1000.0 / area;
+  if (check.ElUppvärmt_Auto == 1 && std::fabs(perArea - 10.0) > 1e-3) {
+    EXPECT_EQ(check.ElUppvärmt, perArea > 10.0 ? 1 : 0)
         << check.Effekt_ÄrVärde << " kW over " << area << " m2 Atemp, version " << check.Version;
   }
+  double draws = supply.UncoveredHeatPower.at(0);
+  for (Integer u = 1; u <= supply.UnitNr; ++u) {
+    const PrimärEnergiUnits& unit = supply.Unit(u);
+    if (unit.Fuel.nr == 3 && unit.Heater_TypeNr != kCollectorType) draws += unit.MaxPower_Electric.at(0);
+  }
+  EXPECT_GE(supply.ElectricHeatingPower(), draws * (1.0 - 1e-6))
+      << "installed electric power for heating (kW) against the electric heaters' largest draws together";
   if (supply.UncoveredHeat() == 0.0f) {
     EXPECT_EQ(supply.UncoveredHeatPower.at(0), 0.0f) << "uncovered power, kW, with no heat uncovered";
   }
@@ -1316,6 +1327,9 @@ struct CheckOfTheRun {
   double supplyCost = 0.0, unitsCost = 0.0, electricityPrice = 0.0;
   // The electricity the measures analysis prices for the case, kWh.
   double analysisElectricity = 0.0;
+  // The limit of the number, and each unit's largest electric draw of the run, kW.
+  Single limit = 0.0f;
+  std::vector<Single> draws;
 };
 CheckOfTheRun RunTheCorpusProject(const std::string& name) {
   CheckOfTheRun r;
@@ -1336,6 +1350,8 @@ CheckOfTheRun RunTheCorpusProject(const std::string& name) {
   r.supplyCost = HeatSupplyCost(supply, kAllHeatUses, 0);
   for (Integer u = 1; u <= supply.UnitNr; ++u) r.unitsCost += HeatSupplyCost(supply, kAllHeatUses, u);
   r.electricityPrice = popt().EnergyCostElectr;
+  r.limit = check.SpecifikEnergi_Max;
+  for (Integer u = 1; u <= supply.UnitNr; ++u) r.draws.push_back(supply.Unit(u).MaxPower_Electric.at(0));
   {
     auto analysis = std::make_unique<TotalAnalysClass>();
     analysis->SetCatalogueAndDefaults();
@@ -1425,6 +1441,110 @@ TEST(LimitedDistrictHeating, BuysItsShortfallAsElectricityAndJudgesItsPowerPerSq
   EXPECT_EQ(flats.uncoveredPower, 0.0f);
   EXPECT_EQ(flats.power, 0.0f);
   EXPECT_EQ(flats.electric, 0);
+}
+
+// The installed electric power for heating is what all the electric heaters can give together: a
+// limited heater's limit in electricity, a heat pump's compressor, an unlimited heater's largest
+// draw, on the catalogue office of 600 m2 Atemp (6 kW is 10 W/m2):
+// - the ground-source pump's compressor, 8 kW of heat at a heating factor of 3, 2.67 kW, and the
+//   unlimited electric boiler after it at its largest draw, some 3.5 kW: above 6 kW, where the
+//   larger alone is not;
+// - an electric boiler limited to 3.6 kW of heat at an efficiency of 0.98 and direct electricity
+//   limited to 3.6 kW: 3.6 / 0.98 + 3.6 = 7.2735 kW, 12.12 W/m2 (each alone 6);
+// - direct electricity for the supply air limited to 12 kW, however little of it the air takes
+//   (under 1 kW): 20 W/m2; the air-to-water pump with a 12 kW compressor: 20 W/m2;
+// - direct electricity limited to 6 kW, whose draw at its limit is a float step above it: 10.0
+//   W/m2, not above 10; limited to 6.006 kW: 10.01 W/m2, above.
+TEST(ElectricHeating, IsWhatAllTheElectricHeatersCanGiveTogether) {
+  constexpr std::size_t kNone = 0;
+  const struct {
+    const char* name;
+    double rated;             // kW, by hand
+    std::size_t drawingUnit;  // the unlimited unit whose largest draw adds to it (1-based)
+    Integer electric;
+  } cases[] = {{"OfficeCatalogueGroundHeatPumpThenElectricBoiler", 8.0 / 3.0, 2, 1},
+               {"OfficeCatalogueElectricBoilerAndDirectElectricAt6WattsEach", 3.6 / 0.98 + 3.6, kNone, 1},
+               {"OfficeCatalogueElectricAirHeaterLimitedTo20Watts", 12.0, kNone, 1},
+               {"OfficeCatalogueAirToWaterHeatPumpWithA12kWCompressor", 12.0, kNone, 1},
+               {"OfficeCatalogueDirectElectricAt10Watts", 6.0, kNone, 0},
+               {"OfficeCatalogueDirectElectricJustAbove10Watts", 6.006, kNone, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CheckOfTheRun r = RunTheCorpusProject(c.name);
+    ASSERT_GE(r.draws.size(), c.drawingUnit);
+    const double hand = c.rated + (c.drawingUnit == kNone ? 0.0 : r.draws[c.drawingUnit - 1]);
+    EXPECT_NEAR(r.power, hand, 1e-5 * hand) << "installed electric power for heating, kW";
+    EXPECT_EQ(r.electric, c.electric) << r.power * 1000.0f / 600.0f << " W/m2";
+    EXPECT_FLOAT_EQ(r.cooling, c.electric == 1 ? 1.0f : 1.875f);
+  }
+  // The pump and the boiler draw 2.67 and some 3.5 kW: the larger of them alone is under 6 kW.
+  const CheckOfTheRun both = RunTheCorpusProject("OfficeCatalogueGroundHeatPumpThenElectricBoiler");
+  ASSERT_EQ(both.draws.size(), 3u);
+  EXPECT_LT(std::max(both.draws[0], both.draws[1]), 6.0f);
+  EXPECT_GT(both.draws[1], 3.0f);
+  // The supply-air heater draws under 1 kW of its 12.
+  EXPECT_LT(RunTheCorpusProject("OfficeCatalogueElectricAirHeaterLimitedTo20Watts").draws.at(1), 1.0f);
+
+  // The verdict of the two heaters of 6 W/m2 by hand: electrically heated, the office is judged
+  // as the office on an electric boiler is, its cooling and property electricity weighed alike,
+  // so its number less its heat by the carriers is that office's; its heat, 3.6 kW of boiler and
+  // of direct electricity before the district heating, is electricity almost all, and the number
+  // is above the limit of an electrically heated office, which is the boiler office's.
+  const CheckOfTheRun boiler = RunTheCorpusProject("OfficeCatalogueOnAnElectricBoiler");
+  const CheckOfTheRun six = RunTheCorpusProject("OfficeCatalogueElectricBoilerAndDirectElectricAt6WattsEach");
+  ASSERT_EQ(boiler.electric, 1);
+  EXPECT_NEAR(six.number - six.hand.byCarrier, boiler.number - boiler.hand.byCarrier, 1e-3) << six.number;
+  EXPECT_NEAR(six.heat, six.hand.byCarrier, 1e-4 * six.hand.byCarrier + 1e-3);
+  EXPECT_EQ(six.limit, boiler.limit);
+  EXPECT_GT(six.number, six.limit);
+  EXPECT_FALSE(six.pass);
+}
+
+// The passive-house criteria of the catalogue flats with their automatic values. Heated by a
+// pellet or an oil boiler, neither electrically nor mixed, they buy their fuel: the bought energy
+// is the boiler's heat over its efficiency 0.85, per m2, above the criteria's 50 + 5 (zone 3, over
+// 400 m2). The heat-loss figure by hand: U x A of the walls, roof and slab; the leakage the heat
+// balance uses, 0.2 air changes of 1620 m3 without driving force (90 l/s), x 1.01 x 1.293; the
+// exhaust air of 0.5 l/s m2 over 600 m2, which leaves at the rooms' temperature with no heat
+// recovered, x 1.01 x 1.293: 276.60 + 117.53 + 391.78 = 785.91 W/K, at the site's design
+// temperature -10.6: 31.6 x 785.91 / 600 = 41.39 W/m2.
+TEST(Feby12OfTheCatalogueFlats, BuyTheirFuelAndLoseTheHeatOfTheirEnvelopeAirAndVentilation) {
+  constexpr double kAirHeatPerLitre = 1.01 * 1.293;
+  for (const char* name : {"FlatsCataloguePelletBoiler", "FlatsCatalogueOilBoiler"}) {
+    SCOPED_TRACE(name);
+    ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(MakeAndRunCorpusProject(name));
+    const Primärenergi& supply = *MyPrimEnergy();
+    const BvInput& bv = Bv();
+    ASSERT_EQ(bv.Bv_Totalyta, 600.0f);
+    ASSERT_FLOAT_EQ(supply.Unit(1).Efficiency, 0.85f);
+    const double fuel = supply.Energy(0, 0, 2, 1) / 0.85 / 600.0;  // kWh/m2
+    // The criteria as a new project's are, every value automatic but the site's zone 3 and its
+    // 12-day design temperature -10.6 degC, entered as the site table gives them: the process
+    // reads the site table once, from the data folder of the first test that asks.
+    FEBY12_PAM_Class criteria;
+    criteria.Style = "Passivhus";
+    criteria.Klimatzon(3);
+    criteria.DVUT_12(-10.6f);
+    criteria.SetSumEnergy();
+    EXPECT_GT(fuel, 100.0);
+    EXPECT_NEAR(criteria.E_sum_, fuel, 1e-4 * fuel) << "bought energy, kWh/m2";
+    EXPECT_EQ(criteria.Krav_MaxElFörbrukning(), 55.0f);
+    EXPECT_EQ(Judge(criteria.E_sum_, criteria.Krav_MaxElFörbrukning()), Verdict::NotMet);
+
+    ASSERT_EQ(bv.Bv_Leakfakt, 0.0f);
+    double envelope = bv.Bv_Roof.at(0) + bv.Bv_Base.at(0);
+    for (int d = 0; d <= 3; ++d) envelope += bv.Bv_Wall(d, 0);
+    EXPECT_NEAR(envelope * CalcMeanUValue(), 276.60, 0.01);
+    const double leakage = bv.Bv_VOLYM * bv.Bv_Leaking / 3.6 * kAirHeatPerLitre;
+    EXPECT_NEAR(leakage, 117.53, 0.01);
+    EXPECT_NEAR(criteria.QLäck_Energy(), leakage, 1e-4 * leakage) << "leakage, W/K";
+    const double ventilation = 0.5 * 600.0 * kAirHeatPerLitre;
+    EXPECT_NEAR(criteria.Qvent(), ventilation, 1e-4 * ventilation) << "ventilation, W/K";
+    EXPECT_NEAR(criteria.HT(), 785.91, 0.02);
+    EXPECT_NEAR(criteria.VFTdvut(), 31.6 * 785.91 / 600.0, 0.01) << "heat-loss figure, W/m2";
+    ResetAllState();
+  }
 }
 
 // The catalogue flats with direct electric radiators and supply air and district-heated hot

@@ -137,6 +137,8 @@ constexpr TypeBuilding kTypes[] = {{"Office", "Kontor.QN7", "TypicalBuildings/Ko
 constexpr Integer kGroundHeatPump = 1;
 constexpr Integer kDistrictHeating = 2;
 constexpr Integer kElectricBoiler = 3;
+constexpr Integer kOilBoiler = 4;
+constexpr Integer kPelletBoiler = 6;
 constexpr Integer kSolarCollector = 10;
 
 // The supply emptied and given catalogue units in this order of priority.
@@ -901,6 +903,80 @@ std::vector<CorpusProject> MakeCorpus() {
         return true;
       },
       false);
+  // The catalogue office's electric heaters together, as a consultant sizes them (600 m2 Atemp, so
+  // 6 kW is 10 W/m2): the catalogue's ground-source heat pump (8 kW of heat at a heating factor
+  // of 3, a compressor of 2.67 kW) before an electric boiler, both before the district heating;
+  // an electric boiler and direct electricity (radiators and supply air, as its use boxes are)
+  // each limited to 3.6 kW of heat (6 W/m2); direct electricity that heats the supply air alone,
+  // limited to 12 kW (20 W/m2); the catalogue's air-to-water heat pump limited to a 12 kW
+  // compressor; direct electricity limited to 6 kW and to 6.006 kW (10.0 and 10.01 W/m2) before
+  // the district heating.
+  constexpr Integer kAirToWaterHeatPump = 11;
+  const auto limitTo = [](PrimärEnergiUnits& unit, Single kw) {
+    // As the power page's "Max effekt" leaves it.
+    unit.TypeNr = 2;
+    unit.Limited = 1;
+    unit.LimitedPower = kw;
+  };
+  Add(c, "OfficeCatalogueGroundHeatPumpThenElectricBoiler",
+      [] {
+        if (!Open(Shipped(kTypes[0].catalogue))) return false;
+        AddUnitAsTheSupplyWindowDoes(kGroundHeatPump, 1);
+        AddUnitAsTheSupplyWindowDoes(kElectricBoiler, 2);
+        return MyPrimEnergy()->Unit(3).Heater_Nr == kDistrictHeating;
+      },
+      false);
+  Add(c, "OfficeCatalogueElectricBoilerAndDirectElectricAt6WattsEach",
+      [limitTo] {
+        if (!Open(Shipped(kTypes[0].catalogue))) return false;
+        limitTo(AddUnitAsTheSupplyWindowDoes(kElectricBoiler, 1), 3.6f);
+        PrimärEnergiUnits& direct = AddUnitAsTheSupplyWindowDoes(kDirectElectric, 2);
+        ServeOnly(direct, {true, true, false});
+        limitTo(direct, 3.6f);
+        return MyPrimEnergy()->Unit(3).Heater_Nr == kDistrictHeating;
+      },
+      false);
+  Add(c, "OfficeCatalogueElectricAirHeaterLimitedTo20Watts",
+      [limitTo] {
+        if (!Open(Shipped(kTypes[0].catalogue))) return false;
+        PrimärEnergiUnits& district = MyPrimEnergy()->Unit(1);
+        PrimärEnergiUnits& heater = AddUnitAsTheSupplyWindowDoes(kDirectElectric, 2);
+        ServeOnly(district, {true, false, true});
+        ServeOnly(heater, {false, true, false});
+        limitTo(heater, 12.0f);
+        return district.Heater_Nr == kDistrictHeating;
+      },
+      false);
+  Add(c, "OfficeCatalogueAirToWaterHeatPumpWithA12kWCompressor",
+      [limitTo] {
+        if (!Open(Shipped(kTypes[0].catalogue))) return false;
+        PrimärEnergiUnits& pump = AddUnitAsTheSupplyWindowDoes(kAirToWaterHeatPump, 1);
+        limitTo(pump, 12.0f);
+        pump.LimitedPowerType = 0;
+        return MyPrimEnergy()->Unit(2).Heater_Nr == kDistrictHeating;
+      },
+      false);
+  for (const auto& at : {std::pair{"OfficeCatalogueDirectElectricAt10Watts", 6.0f},
+                         std::pair{"OfficeCatalogueDirectElectricJustAbove10Watts", 6.006f}})
+    Add(c, at.first,
+        [limitTo, kw = at.second] {
+          if (!Open(Shipped(kTypes[0].catalogue))) return false;
+          PrimärEnergiUnits& direct = AddUnitAsTheSupplyWindowDoes(kDirectElectric, 1);
+          ServeOnly(direct, {true, true, false});
+          limitTo(direct, kw);
+          return MyPrimEnergy()->Unit(2).Heater_Nr == kDistrictHeating;
+        },
+        false);
+  // The catalogue flats heated all by a pellet or an oil boiler before their district heating.
+  for (const auto& boiler : {std::pair{"FlatsCataloguePelletBoiler", kPelletBoiler},
+                             std::pair{"FlatsCatalogueOilBoiler", kOilBoiler}})
+    Add(c, boiler.first,
+        [heater = boiler.second] {
+          if (!Open(Shipped(kTypes[2].catalogue))) return false;
+          AddUnitAsTheSupplyWindowDoes(heater, 1);
+          return MyPrimEnergy()->Unit(2).Heater_Nr == kDistrictHeating;
+        },
+        false);
   // The catalogue flats' radiators and supply air heated by direct electricity, the hot water by
   // the district heating: two carriers, one for the space heat and one for the hot water.
   Add(c, "FlatsCatalogueElectricSpaceHeatDistrictHotWater",

@@ -4,6 +4,8 @@
 // stay markers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runtime/convert.h"
 #include "runtime/variant.h"
 #include "model/input/bl_input.h"
@@ -44,16 +46,19 @@ class Feby12CriteriaTest : public test::StateTest {
     supply.SetEnergy(0, 0, 3, supply.UnitNr, bought);
   }
 
-  // The run of a building at -20 °C by day (class -40) and -22 °C at night (class -44): supply-air
-  // flow l/(s m²) and exhaust-air temperature after heat recovery chosen for efficiencies of
-  // 0.8 / 0.75 on user day 1 and 0.5 / 1 on user day 2.
+  // The run of a building whose coldest classes with hours are -20 °C by day (class -40) and
+  // -22 °C at night (class -44): supply-air flow l/(s m²) and exhaust-air temperature after heat
+  // recovery chosen for efficiencies of 0.8 / 0.75 on user day 1 and 0.5 / 1 on user day 2. The
+  // climate's coldest class, -25 °C, has no hours of the run's year: the run left nothing in it.
   static void SetRun() {
     RunTables& t = runTables();
-    t.Kv_LowestClass.at(1) = -40;
-    t.Kv_LowestClass.at(2) = -44;
-    t.Kv_LowestTemp.at(1) = -20.0f;
-    t.Kv_LowestTemp.at(2) = -22.0f;
     BalanceTables& b = balanceTables();
+    t.Kv_LowestClass.at(1) = t.Kv_LowestClass.at(2) = -50;
+    t.Kv_LowestTemp.at(1) = t.Kv_LowestTemp.at(2) = -25.0f;
+    b.Kv_LowestUsedClass.at(1) = -40;
+    b.Kv_LowestUsedClass.at(2) = -44;
+    t.Kv_LowestUsedTemp.at(1) = -20.0f;
+    t.Kv_LowestUsedTemp.at(2) = -22.0f;
     b.Lv_SupplyAirFlow.at(1, 1, -40) = 0.5f;
     b.Lv_SupplyAirFlow.at(1, 2, -44) = 0.35f;
     b.Lv_SupplyAirFlow.at(2, 1, -40) = 0.2f;
@@ -190,7 +195,25 @@ TEST_F(Feby12CriteriaTest, LeakageFlowWithAndWithoutUnbalancedFlow) {
   EXPECT_EQ(a.Aomslut(), 396.0f);  // 50 + 51 + 52 + 53 + 100 + 90
   EXPECT_FLOAT_EQ(a.LäckageFlöde(), 100.0f);  // 600 x 0.6 / 3.6
   EXPECT_EQ(a.AOMSLUT_, 0.0f);  // not stored
-  EXPECT_FLOAT_EQ(a.QLäck(), 396.0f * 100.0f * 0.07f);
+  // The automatic leakage is the heat balance's own, a flow of the whole building already: counted
+  // once, not over the envelope again (396 x 100 x 0.07 = 2772 l/s), and already natural leakage,
+  // which no shielding coefficient or unbalanced flow scales.
+  a.DVUT_12(-20.0f);
+  a.OBalans_LäckageFlöde = 10.0f;
+  EXPECT_NEAR(a.QLäck(), 100.0, 1e-3);
+  EXPECT_NEAR(a.QLäck_Energy(), 130.593, 1e-3);  // 100 x 1.01 x 1.293
+  // With a leakage of 0.6 an hour without driving force and 0.6 x 1.5 at 20 K (a factor
+  // 50 / sqrt(20) = 11.18 per root kelvin in the balance), at the design temperature -20 °C:
+  // 100 x (1 + 11.18034 x sqrt(41) / 100) = 171.589 l/s, on both user days alike.
+  bv.Bv_Leakfakt = static_cast<Single>(50.0 / std::sqrt(20.0));
+  EXPECT_NEAR(a.QLäck(), 171.589, 1e-2);
+  Bl().HVACDAY = 1;
+  EXPECT_NEAR(a.QLäck(), 171.589, 1e-2);
+  Bl().HVACDAY = 0;
+  // Typed, it is the 50 Pa figure through the coefficients as before.
+  a.LäckageFlöde(0.5f);
+  a.OBalans_LäckageFlöde = 0.0f;
+  EXPECT_FLOAT_EQ(a.QLäck(), 13.86f);  // 396 x 0.5 x 0.07
 }
 
 TEST_F(Feby12CriteriaTest, WeeklyMeansTakeUserDayTwoOnlyWithTwoUserDays) {
@@ -287,7 +310,9 @@ TEST_F(Feby12CriteriaTest, BoughtEnergyPerCarrierFromTheRunAndTheUnits) {
   EXPECT_FLOAT_EQ(f.E_el_, 19.5f);  // stored by the automatic reads
   f.Blandade = 0;
   f.SetSumEnergy();
-  EXPECT_FLOAT_EQ(f.E_sum_, 15.0f);  // neither electric nor mixed: district heating
+  // Neither electric nor mixed: every fuel bought for heat, the district heating and the oil and
+  // pellets, 15 + 24.9 + 5.
+  EXPECT_FLOAT_EQ(f.E_sum_, 44.9f);
   f.El_värmd = 1;
   f.SetSumEnergy();
   EXPECT_FLOAT_EQ(f.E_sum_, 19.5f);

@@ -53,7 +53,7 @@ class RegulationCalcTest : public test::StateTest {
     test::CatalogueFuel(2, "Fjärrvärme", -1, "1000");  // bought in MWh
     test::CatalogueFuel(3, "El", -1, "1");              // bought in kWh
     MyPrimEnergy()->UnitNr = 0;
-    MyPrimEnergy()->MaxPower_Electric.Fill(0.0f);
+    MyPrimEnergy()->InstalledElectricPower = 0.0f;
   }
 
   PrimärEnergiUnits& AddUnit(Integer heater, Integer fuelNr, const char* fuelName) {
@@ -345,7 +345,7 @@ TEST_F(RegulationCalcTest, SolarHeatComesOffTheElectricUnitsAndIsWeightedAndCorr
     cells.SolCellEnergy.at(1, 0) = 4000.0f;
     cells.SolCellEnergysVärme.at(1, 0) = 4000.0f;
     Hours(1, 0, 1000.0f);
-    MyPrimEnergy()->MaxPower_Electric.at(0) = 6.0f;
+    MyPrimEnergy()->InstalledElectricPower = 6.0f;
     check_.Primärenergifaktor_Ort = 1.5f;
     FakeRegulationVersion& v = Version(c.version);
     v.factors = {{"EL", 1.6f}, {"FJÄRRVÄRME", 0.9f}};
@@ -380,7 +380,7 @@ TEST_F(RegulationCalcTest, SolarHeatComesOffTheElectricUnitsAndIsWeightedAndCorr
 TEST_F(RegulationCalcTest, AutomaticRulesCountInTheSameCheck) {
   FakeRegulationVersion& v = Version(28);
   v.siteZone = 2;
-  MyPrimEnergy()->MaxPower_Electric.at(0) = 5.0f;
+  MyPrimEnergy()->InstalledElectricPower = 5.0f;
   Energy(YearResult().CoolMachEl(), 1000, 0);
   Bv().Bv_Totalyta = 40.0f;
   check_.Calc();

@@ -324,12 +324,23 @@ void Feby12CriteriaDialog::SkrivKrav(FormAccess& form, Canvas& chart) {
   const auto requirement = [](Single r) { return r < 0.0f ? std::string("-") : Feby12FigureText(r, nullptr); };
   form.SetCaption(ControlId("Label6", 0), CaptionByLanguage("Max värmeförlusttal är ", "The highest heat-loss figure is ") + requirement(R1));
   form.SetCaption(ControlId("Label6", 1), CaptionByLanguage("Max energiförbrukning är ", "The highest energy use is ") + requirement(R2));
-  form.SetCaption(ControlId("Label6", 2), CaptionByLanguage("Byggnadens värmeförlusttal är ", "The building's heat-loss figure is ") + Feby12FigureText(V1, "0.00"));
+  // The ventilation term comes from the run's flow at its coldest class: without a flow there (no
+  // run yet, or a building without mechanical ventilation) the figure holds no ventilation, and
+  // says so.
+  const bool noVentilation = copy_.VentilationsFlöde_Auto == 1 && !(copy_.VentilationsFlöde() > 0.0f) &&
+                             !IsFeby12Marker(V1) && std::isfinite(V1);
+  const std::string ventilationWord =
+      noVentilation ? CaptionByLanguage(" (ventilationsflöde 0 l/s i beräkningen)", " (ventilation flow 0 l/s in the calculation)")
+                    : std::string();
+  form.SetCaption(ControlId("Label6", 2), CaptionByLanguage("Byggnadens värmeförlusttal är ", "The building's heat-loss figure is ") +
+                                               Feby12FigureText(V1, "0.00") + ventilationWord);
   form.SetCaption(ControlId("Label6", 3), CaptionByLanguage("Byggnadens energiförbrukning är ", "The building's energy use is ") + Feby12FigureText(V2, "0.0"));
 
   const double el = form.Value("El_värmd");
   const double mixed = form.Value("Blandade");
-  const bool shown[4] = {el == 1 || mixed == 1, mixed == 1, el == 0, mixed == 1};
+  // The rows the sum is made of: a building heated by neither electricity nor a mix sums every
+  // fuel it buys for heat, district heating and other fuels.
+  const bool shown[4] = {el == 1 || mixed == 1, mixed == 1 || el == 0, el == 0, mixed == 1};
   for (Integer i = 0; i < 4; ++i) {
     form.SetVisible(ControlId("Names", i), shown[i]);
     form.SetVisible(ControlId("ET", i), shown[i]);

@@ -105,20 +105,6 @@ void FEBY12_PAM_Class::LäckageFlöde(Single value) {
   LäckageFlöde_Auto = 0;
 }
 
-Single FEBY12_PAM_Class::QLäck() {
-  const double e = Koefficient_E;
-  const double f = Koefficient_F;
-  const double d = OBalans_LäckageFlöde;
-  const double q50 = LäckageFlöde();
-  const double a = Aomslut();
-  if (e == 0.0) return kFeby12NoValue;
-  if (d == 0.0) return static_cast<Single>(a * q50 * e);
-  if (q50 == 0.0) return kFeby12NoValue;
-  const double l = (d / q50) * a * (f / e) + 1.0;
-  if (l == 0.0) return kFeby12NoValue;
-  return static_cast<Single>(a * q50 * e / (l * l));
-}
-
 Single FEBY12_PAM_Class::QLäck_Energy() {
   const Single q = QLäck();
   if (IsFeby12Marker(q)) return q;

@@ -95,12 +95,16 @@ class FEBY12_PAM_Class {
   Single E_kyla() const { return E_kyla_; }
   void E_kyla(Single value) { E_kyla_ = value; }
 
-  // Leakage air flow, l/s; -9999 without coefficient e, without leakage flow beside an
+  // Leakage air flow, l/s. Automatic, the leakage the heat balance itself uses at the design
+  // outdoor temperature (its air changes of the volume, already a flow of the whole building, so
+  // neither the envelope area nor the shielding coefficients scale it again). Typed, the 50 Pa
+  // figure through the coefficients; -9999 without coefficient e, without leakage flow beside an
   // unbalanced flow, or with a zero denominator.
   Single QLäck();
   // Heat-loss coefficient of the leakage air, W/K.
   Single QLäck_Energy();
-  // Heat-loss coefficient of the ventilation after heat recovery, W/K (weekly mean).
+  // Heat-loss coefficient of the ventilation after heat recovery, W/K (weekly mean), at the
+  // coldest class the run worked out (0 before a run).
   Single Qvent();
   // Total heat-loss coefficient, W/K; -9999 when the leakage flow cannot be given.
   Single HT();

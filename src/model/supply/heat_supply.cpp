@@ -122,6 +122,7 @@ void Primärenergi::CopyFrom(const Primärenergi& o, bool largeTables) {
   ElecticHeat = o.ElecticHeat;
   MaxPower_Electric = o.MaxPower_Electric;
   MaxPower_Tot = o.MaxPower_Tot;
+  InstalledElectricPower = o.InstalledElectricPower;
   MaxPower_Electric_Acc = o.MaxPower_Electric_Acc;
   Solarcell = o.Solarcell;
   Solceller_ProdToRad = o.Solceller_ProdToRad;

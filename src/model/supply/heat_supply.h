@@ -138,6 +138,8 @@ class Primärenergi {
   FixedTable<Single, PartOfDay, Consumer> ElecticHeat{};
   FixedTable<Single, PartOfDay> MaxPower_Electric{};
   FixedTable<Single, PartOfDay, Consumer> MaxPower_Tot{};
+  // The electric heaters' installed power together, kW: each unit's InstalledElectricPower.
+  Single InstalledElectricPower = 0.0f;
   FixedTable<Single, Bounds<0, 2>> MaxPower_Electric_Acc{};
   FixedTable<Single, Bounds<1, 2>> Solarcell{};
   // Row -2 solar collectors, -1 electricity-fuelled units, 0 all units, h the units of heater h;
@@ -293,12 +295,13 @@ class Primärenergi {
   // Energy per heater type (rows 1..25), electricity-fuelled units (-1), solar collectors (-2) and
   // all units (0); part 0 the sum of the day and night parts. Error 9 for a heater outside -2..25.
   void set_Combined();
-  // The largest electric power of a single electric unit, and the sum of their total maxima.
+  // The largest electric power of a single electric unit, the sum of their total maxima, and the
+  // electric heaters' installed power together.
   void Set_MaxElectricalPower();
-  // The installed electric power for heating (kW): the largest electric heater's (a collector's
-  // circulation pump is auxiliary electricity, not heating power), and the direct electric backup
-  // that covers the heat the units left.
-  Single ElectricHeatingPower() const { return MaxPower_Electric.at(0) + UncoveredHeatPower.at(0); }
+  // The installed electric power for heating and hot water (kW): what all the electric heaters
+  // can give together (a collector's circulation pump is auxiliary electricity, not heating
+  // power), and the direct electric backup that covers the heat the units left.
+  Single ElectricHeatingPower() const { return InstalledElectricPower + UncoveredHeatPower.at(0); }
   // The heat no unit delivered over the run, kWh (0 when the units covered it all).
   Single UncoveredHeat() const { return UncoveredHeatEnergy.at(0, 0); }
   // Its share of month m (1..12), kWh: the year in the months it was booked in, evenly when none

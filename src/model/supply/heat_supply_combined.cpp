@@ -45,9 +45,12 @@ void Primärenergi::set_Combined() {
 void Primärenergi::Set_MaxElectricalPower() {
   MaxPower_Electric.Fill(0.0f);
   MaxPower_Tot.Fill(0.0f);
+  // The regulation sums what every electric heater can give, not the largest of them.
+  InstalledElectricPower = 0.0f;
   for (Integer u = 1; u <= UnitNr; ++u) {
     const PrimärEnergiUnits& unit = Unit(u);
     if (unit.FuelNr != kCombinedElectricityFuel) continue;
+    InstalledElectricPower += unit.InstalledElectricPower();
     for (int p = 0; p <= 2; ++p) {
       // The largest single electric unit, but the sum of their total maxima.
       if (unit.MaxPower_Electric(p) > MaxPower_Electric(p)) MaxPower_Electric(p) = unit.MaxPower_Electric(p);

@@ -485,17 +485,7 @@ void Primärenergi::ClearEnergy() {
     unit.PowerMaxZero();
     if (unit.Heater_TypeNr == kAccHeatPumpType) {
       TakeTheLoadCopsUnits(unit);
-      switch (unit.LimitedPowerType) {
-        case 0:
-          unit.LimitedPowerTemp = unit.LimitedPower;
-          break;
-        case 1:
-          unit.LimitedPowerTemp = unit.LimitedPower / (unit.LimitedPowerTypeData + 1e-12f);
-          break;
-        default:
-          unit.LimitedPowerTemp = 0.0f;
-          break;
-      }
+      unit.LimitedPowerTemp = unit.CompressorPowerLimit();
     }
     unit.Right();
   }

@@ -95,6 +95,7 @@ void Primärenergi::Add_KVI_HEATGEN_456(Integer u, Integer T, const DemandMatrix
 void Primärenergi::MaxPower_Zero() {
   MaxPower_Electric.Fill(0.0f);
   MaxPower_Tot.Fill(0.0f);
+  InstalledElectricPower = 0.0f;
 }
 
 namespace {

@@ -696,6 +696,13 @@ class PrimärEnergiUnits {
   // A unit whose power bounds what it delivers in a class: a boiler with a power limit, and a
   // heat pump, whose compressor power always does (and whose COP goes by its whole load).
   bool HasPowerLimit() const;
+  // A heat pump's compressor power limit, kW, from LimitedPower and what it limits.
+  Single CompressorPowerLimit() const;
+  // The electric power this unit can give for heating and hot water, kW: an electric heater's
+  // rating where it has one (a heat pump's compressor limit, a limited boiler's or heater's limit
+  // in electricity), else, and never below, its largest draw in the run. A collector's pump heats
+  // nothing; a unit out of use or serving no use is no heating apparatus.
+  Single InstalledElectricPower() const;
   // The class's DayPower quantities 1..4 from the demand offered, the heat given and the fuel
   // bought, and the peaks (PowerMax, MaxPower_Tot, MaxPower_Electric) raised to them.
   void RecordClassPowers(Integer T, const DemandMatrix& offered, const DemandMatrix& given, const DemandMatrix& fuel);

@@ -302,6 +302,36 @@ bool PrimärEnergiUnits::HasPowerLimit() const {
   return Heater_TypeNr == 2 || ((Heater_TypeNr == 0 || Heater_TypeNr == 1) && Limited != 0);
 }
 
+Single PrimärEnergiUnits::CompressorPowerLimit() const {
+  switch (LimitedPowerType) {
+    case 0:
+      return LimitedPower;
+    case 1:
+      return LimitedPower / (LimitedPowerTypeData + 1e-12f);
+    default:
+      return 0.0f;
+  }
+}
+
+Single PrimärEnergiUnits::InstalledElectricPower() const {
+  const Single drawn = MaxPower_Electric.at(0);
+  const bool heatPump = Heater_TypeNr == 2;
+  if (Fuel.nr != 3 || !(heatPump || Heater_TypeNr == 0 || Heater_TypeNr == 1)) return drawn;
+  const Integer served[4] = {0, DoRad, DoVent, DoWater};
+  bool serves = false;
+  for (int k = 1; k <= 3; ++k) serves = serves || (served[k] != 0 && Prior(1, k) + Prior(2, k) + Prior(3, k) > 0);
+  if (Use == 0 || Connect == 0 || !serves) return drawn;
+  // A heat pump's compressor always bounds it; a boiler or heater only when its power is limited.
+  if (!heatPump && Limited == 0) return drawn;
+  const Single limit = heatPump ? CompressorPowerLimit() : LimitedPower;
+  if (!(limit > 0.0f && limit < kUnlimitedPower)) return drawn;
+  // The limit is in heat (a pump's in compressor heat units): what it buys is the limit over the
+  // unit's efficiency and energy per unit of fuel, as the run buys it.
+  Single divisor = Efficiency * Energy;
+  if (std::fabs(divisor) < kCalcSmallestDivisor) divisor = kCalcSmallestDivisor;
+  return MaxSingle(limit / divisor, drawn);
+}
+
 void PrimärEnergiUnits::CalcForTemp(Primärenergi* Owner, Integer T, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                                     DemandMatrix& FuelAmount, Single /*SpareValue*/, Single& SolarSurplus) {
   const bool served[4] = {false, DoRad != 0, DoVent != 0, DoWater != 0};

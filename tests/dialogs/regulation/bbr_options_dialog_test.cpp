@@ -196,7 +196,7 @@ TEST_F(BBROptionsDialogTest, TheFlagsFollowHeatSupplyAndFloorArea) {
   };
   for (const Case& c : {Case{1.0f, 100.0f, 0, 1}, Case{1.1f, 100.0f, 1, 1}, Case{1.0f, 50.0f, 1, 0},
                         Case{5.0f, 0.0f, 0, 0}}) {
-    MyPrimEnergy()->MaxPower_Electric.at(0) = c.power;
+    MyPrimEnergy()->InstalledElectricPower = c.power;
     Bv().Bv_Totalyta = c.area;
     RegulationCheck().Version = 22;
     RegulationCheck().ElUppvärmt_Auto = 1;
@@ -211,7 +211,7 @@ TEST_F(BBROptionsDialogTest, TheFlagsFollowHeatSupplyAndFloorArea) {
 
   // Unticking the automatic box brings back the project's flag, not the working copy's.
   RegulationCheck().ElUppvärmt = 0;
-  MyPrimEnergy()->MaxPower_Electric.at(0) = 10.0f;
+  MyPrimEnergy()->InstalledElectricPower = 10.0f;
   Bv().Bv_Totalyta = 100.0f;
   Load();
   EXPECT_EQ(dialog->WorkBBR.ElUppvärmt, 1);
@@ -241,7 +241,7 @@ TEST_F(BBROptionsDialogTest, AirFlowsPowerAndCoolingTakeTheOwnValueOnlyWhereTheU
   project.Luftflöde_DVUT_Auto = 0;
   project.Luftflöde_DVUT_Eget = 0.6f;
   project.Effekt_MaxInstallerad_Auto = 1;
-  MyPrimEnergy()->MaxPower_Electric.at(0) = 12.0f;
+  MyPrimEnergy()->InstalledElectricPower = 12.0f;
   Load();
   // A mean flow of the run: shown, not editable, and the own value stays.
   EXPECT_FALSE(form.Enabled("AirFlowVal"));

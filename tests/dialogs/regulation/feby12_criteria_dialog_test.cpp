@@ -80,14 +80,15 @@ class Feby12CriteriaDialogTest : public test::StateTest {
       c->E_fjv(40.0f);
     }
   }
-  // A run at -20 °C by day and -22 °C at night: supply air and heat recovery.
+  // A run whose coldest classes are -20 °C by day and -22 °C at night: supply air and heat
+  // recovery.
   static void SetRun() {
     RunTables& t = runTables();
-    t.Kv_LowestClass.at(1) = -40;
-    t.Kv_LowestClass.at(2) = -44;
-    t.Kv_LowestTemp.at(1) = -20.0f;
-    t.Kv_LowestTemp.at(2) = -22.0f;
     BalanceTables& b = balanceTables();
+    b.Kv_LowestUsedClass.at(1) = -40;
+    b.Kv_LowestUsedClass.at(2) = -44;
+    t.Kv_LowestUsedTemp.at(1) = -20.0f;
+    t.Kv_LowestUsedTemp.at(2) = -22.0f;
     b.Lv_SupplyAirFlow.at(1, 1, -40) = 0.5f;
     b.Lv_SupplyAirFlow.at(1, 2, -44) = 0.35f;
     b.Lv_SupplyAirFlow.at(2, 1, -40) = 0.2f;
@@ -138,6 +139,23 @@ TEST_F(Feby12CriteriaDialogTest, RequirementLinesAndChartOfTheFixtureRun) {
   const CanvasPage first = chart.Page();
   dialog->SkrivKrav(*form, chart);
   EXPECT_EQ(chart.Page(), first);
+}
+
+// Without a ventilation flow in the run (none made yet here) the heat-loss figure holds no
+// ventilation and says so: 41 x (400 x 0.2 + 400 x 0.5 x 0.07 x 1.01 x 1.293) / 200 = 20.15.
+TEST_F(Feby12CriteriaDialogTest, AHeatLossFigureWithoutAVentilationFlowSaysSo) {
+  BalanceTables& b = balanceTables();
+  for (Integer w = 1; w <= 2; ++w)
+    for (Integer p = 1; p <= 2; ++p) b.Lv_SupplyAirFlow.at(w, p, b.Kv_LowestUsedClass.at(p)) = 0.0f;
+  Load(Feby12Style::MiniEnergihus);
+  EXPECT_EQ(Line(2), "Byggnadens värmeförlusttal är 20.15 (ventilationsflöde 0 l/s i beräkningen)");
+  popt().Language().LanguageName = "english";
+  dialog->SkrivKrav(*form, chart);
+  EXPECT_EQ(Line(2), "The building's heat-loss figure is 20.15 (ventilation flow 0 l/s in the calculation)");
+  // A typed flow is the user's own: no word.
+  dialog->Copy().VentilationsFlöde(0.0f);
+  dialog->SkrivKrav(*form, chart);
+  EXPECT_EQ(Line(2), "The building's heat-loss figure is 20.15");
 }
 
 TEST_F(Feby12CriteriaDialogTest, EqualityMeetsAndAMarkerGetsADashAndNoBar) {
@@ -192,7 +210,7 @@ TEST_F(Feby12CriteriaDialogTest, EnergyRowsShownByTheKindOfHeating) {
     double el, mixed;
     bool shown[4];
   };
-  for (const Case& c : {Case{1, 0, {true, false, false, false}}, Case{0, 0, {false, false, true, false}},
+  for (const Case& c : {Case{1, 0, {true, false, false, false}}, Case{0, 0, {false, true, true, false}},
                         Case{0, 1, {true, true, true, true}}, Case{1, 1, {true, true, false, true}}}) {
     form->SetValue("El_värmd", c.el);
     form->SetValue("Blandade", c.mixed);

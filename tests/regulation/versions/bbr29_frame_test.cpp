@@ -73,7 +73,7 @@ class BBR29FrameTest : public test::StateTest {
     Bv().Bv_Roof[0] = 100.0f;
     Bv().Bv_Roof[2] = u;
   }
-  static void SetPower(Single kW) { MyPrimEnergy()->MaxPower_Electric(0) = kW; }
+  static void SetPower(Single kW) { MyPrimEnergy()->InstalledElectricPower = kW; }
 
   std::int32_t ValueColour(int row) const { return res_.LookOf(Simulated(row)).foreColor; }
   std::string Help() const { return res_.Caption("BBR_ShowHelp_Text"); }

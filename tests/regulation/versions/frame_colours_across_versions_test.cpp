@@ -45,7 +45,7 @@ class FrameColoursAcrossVersions : public test::StateTest, public ::testing::Wit
     // roof of 100 m²), against 70 kWh/m², 18.2 kW and 0.5 W/m²K.
     Bv().Bv_Roof[0] = 100.0f;
     Bv().Bv_Roof[2] = 0.3f;
-    MyPrimEnergy()->MaxPower_Electric(0) = 0.0f;
+    MyPrimEnergy()->InstalledElectricPower = 0.0f;
   }
   void TearDown() override {
     check_.reset();

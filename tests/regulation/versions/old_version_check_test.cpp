@@ -29,7 +29,7 @@ class OldVersionCheck : public test::StateTest {
     check.ElUppvärmt_Auto = 0;
     check.NormalStorlek_Auto = 0;
   }
-  static void SetElectricPower(Single kW) { MyPrimEnergy()->MaxPower_Electric.at(0) = kW; }
+  static void SetElectricPower(Single kW) { MyPrimEnergy()->InstalledElectricPower = kW; }
 
   BBR_Class check;
   BBR16 v16;

@@ -49,7 +49,7 @@ class OldVersionFrame : public test::StateTest {
     Bv().Bv_Totalyta = 1000.0f;
     Bv().Bv_Roof[0] = 100.0f;
     Bv().Bv_Roof[2] = 0.4f;
-    MyPrimEnergy()->MaxPower_Electric.at(0) = 3.0f;
+    MyPrimEnergy()->InstalledElectricPower = 3.0f;
     Use(22);
     check().zon = 2;
     check().Byggnads_Index = 1;
@@ -133,7 +133,7 @@ TEST_F(OldVersionFrame, NoRequirementIsTextInVersion16AndANumberInVersion22) {
   check().SpecifikEnergi_Max = 9999.0f;
   check().SpecifikEnergi_ÄrVärde = 20000.0f;
   check().Effekt_MaxInstallerad = 9999.0f;
-  MyPrimEnergy()->MaxPower_Electric.at(0) = 12000.0f;
+  MyPrimEnergy()->InstalledElectricPower = 12000.0f;
   Fill();
   EXPECT_EQ(Caption("BBR_Demand", 0), "9999.0");
   EXPECT_EQ(Caption("BBR_Demand", 1), "9999.0");
@@ -153,7 +153,7 @@ TEST_F(OldVersionFrame, NoRequirementIsTextInVersion16AndANumberInVersion22) {
   EXPECT_EQ(ValueColour(0), kFrameGreen);
   EXPECT_EQ(ValueColour(1), kFrameGreen);
   // The building's power is shown even without a requirement, never a value left from before.
-  MyPrimEnergy()->MaxPower_Electric.at(0) = 4.0f;
+  MyPrimEnergy()->InstalledElectricPower = 4.0f;
   Fill();
   EXPECT_EQ(Caption("BBR_Simulated", 1), "4.0");
 }
@@ -165,7 +165,7 @@ TEST_F(OldVersionFrame, ACaseTheTablesLackGetsNoVerdict) {
   EXPECT_EQ(ValueColour(0), kFrameBlack);
   EXPECT_EQ(res.BackColor("BBR_Frame"), 0x80FF80);
 
-  MyPrimEnergy()->MaxPower_Electric.at(0) = 0.0f;
+  MyPrimEnergy()->InstalledElectricPower = 0.0f;
   res::BBR_Demand_MouseMove(res, 0);
   EXPECT_EQ(HelpText(), "Max specifik energi\rfår vara -2105.0 kWh / m²");
   EXPECT_EQ(HelpColour(), kFrameGreen);
@@ -194,7 +194,7 @@ TEST_F(OldVersionFrame, TheRequirementPopUpJudgesWhatTheFrameShows) {
   EXPECT_EQ(res.LookOf("BBRShowHelp").left, 0);
   EXPECT_TRUE(res.Visible("BBRShowHelp"));
 
-  MyPrimEnergy()->MaxPower_Electric.at(0) = 6.0f;
+  MyPrimEnergy()->InstalledElectricPower = 6.0f;
   res::BBR_Demand_MouseMove(res, 1);
   EXPECT_EQ(HelpText(), "Max installerad effekt\rfår vara 5.50kW\rUPPFYLLER EJ BBR KRAV!");
   EXPECT_EQ(HelpColour(), kFrameRed);
@@ -212,10 +212,10 @@ TEST_F(OldVersionFrame, TheRequirementPopUpJudgesWhatTheFrameShows) {
 TEST_F(OldVersionFrame, TheValuePopUpPutsTheBuildingsFigureIntoWords) {
   res::BBR_Simulated_MouseMove(res, 0);
   EXPECT_EQ(HelpText(), "Specifik energi = 110.00 kWh / m²\rUPPFYLLER BBR KRAV!");
-  MyPrimEnergy()->MaxPower_Electric.at(0) = 0.0f;
+  MyPrimEnergy()->InstalledElectricPower = 0.0f;
   res::BBR_Simulated_MouseMove(res, 1);
   EXPECT_EQ(HelpText(), "Ingen installerad eleffekt\rför uppvärmning!\rUPPFYLLER BBR KRAV!");
-  MyPrimEnergy()->MaxPower_Electric.at(0) = 6.0f;
+  MyPrimEnergy()->InstalledElectricPower = 6.0f;
   res::BBR_Simulated_MouseMove(res, 1);
   EXPECT_EQ(HelpText(), "Max effektbehov är 6.00kW\rUPPFYLLER EJ BBR KRAV!");
   EXPECT_EQ(HelpColour(), kFrameRed);
@@ -235,7 +235,7 @@ TEST_F(OldVersionFrame, WithHelpBoxesOffThePopUpIsFilledButHidden) {
 }
 
 TEST_F(OldVersionFrame, ARowBeyondTheFrameOnlyResetsThePopUp) {
-  MyPrimEnergy()->MaxPower_Electric.at(0) = 6.0f;
+  MyPrimEnergy()->InstalledElectricPower = 6.0f;
   res::BBR_Demand_MouseMove(res, 1);
   const std::string text = HelpText();
   const double top = res.LookOf("BBRShowHelp").top;
