@@ -543,10 +543,9 @@ class KeptLoads {
   // A test year's load keeps some 2.1 MB as counted here (its hourly year's tables 1.7 MB, the
   // climate tables and the standard-site table the rest; 2.3 to 2.5 MB of a process's resident
   // memory): 15 of them in the bound. The bytes, not the count, bound what a stock's process
-  // keeps. A list by site finds its site's load among the last; a list at random finds one in
-  // only so many of its 310 sites, whatever the bound. One process over 6 667 projects at random:
-  // 184 MB and 118 projects a processor second (895 MB and 210 with every site's load kept); over
-  // 7 000 by site 183 MB and 226 a processor second (889 MB, 218).
+  // keeps. Projects of one site that follow one another find its load among the last, as
+  // qn7-run runs them (a list at random would find one in only so many of its 310 sites,
+  // whatever the bound: with every site's load kept a process of 6 667 took 895 MB).
   static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
 
   // The newest kept load made from the same, which is then the last to be dropped. The files'
