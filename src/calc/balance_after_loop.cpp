@@ -135,6 +135,7 @@ void AfterClassLoop(BalanceWork& w) {
         static_cast<Single>(rt.Lv_SupplyAirWork.at(0, k) / (static_cast<double>(rt.Lv_SupplyAirWork.at(1, k)) + kNoFlowHours));
 
   supply.SumEnergy();
+  supply.TellLoadBelowPowerWindow();
   supply.OkCalc = w.UnmetFlag != 1;
   if (w.UnmetFlag == 1) ReportUncoveredHeat();
 

@@ -1777,5 +1777,73 @@ TEST(CatalogueHeatPumpCopFollowingTheLoad, GivesTheHeatOfItsTemperaturesAndSaysS
   ResetAllState();
 }
 
+// Every catalogue heat pump in "COP follows the load" with one heating-circuit value typed by
+// the user, 5 K below the catalogue's (the window's top 65 -> 60, or the upper row 55 -> 50),
+// ahead of the building's district heating, on three buildings. Such values are temperatures, not
+// the powers the load's COP reads them as: the catalogue's exact four were recognised, a typed one
+// was not, and the pump gave 0 kWh without a word while district heating bought it all. Each
+// case gives heat, or the pump gives none and says so once, naming itself and the lowest limit
+// the loads stayed below. The units then deliver the need between them (energy in = energy out).
+TEST(HeatPumpCopFollowingTheLoad, GivesHeatOrSaysWhyForEveryCataloguePumpWithATypedCircuitValue) {
+  struct Typed {
+    const char* field;
+    Single PrimärEnergiUnits::*value;
+  };
+  const Typed typed[] = {{"HeatCircHighLimit", &PrimärEnergiUnits::HeatCircHighLimit},
+                         {"HeatCircHigh", &PrimärEnergiUnits::HeatCircHigh}};
+  const char* buildings[] = {"OfficeDistrictHeating", "FlatsDistrictHeating", "OfficeFromCatalogueOnStandardSite"};
+  ScriptedMessageBoxes quiet;
+  test::StartCorpusProgram();
+  // The catalogue's heat pumps: its heaters whose COP row is a heat pump's.
+  std::vector<Integer> pumps;
+  {
+    const PrimEnergyDataUnitBlock& heaters = HeatCatalogue().Heaters;
+    for (Integer h = heaters.IndexStart; h <= heaters.IndexStop; ++h) {
+      const Integer cop = CInt(static_cast<double>(heaters.Unit(h).HeatersCOP()));
+      if (cop == 3 || cop == 4 || cop == 6) pumps.push_back(h);
+    }
+  }
+  ASSERT_GE(pumps.size(), 3u);
+  int told = 0, heated = 0;
+  for (const Integer heater : pumps)
+    for (const char* building : buildings)
+      for (const Typed& t : typed) {
+        SCOPED_TRACE(std::string(building) + ", heater " + std::to_string(heater) + ", " + t.field + " - 5");
+        test::StartCorpusProgram();
+        ASSERT_TRUE(CorpusNamed(building).make());
+        popt().Language().SetStrings(9896, "<9896 %1 %2>");
+        PrimärEnergiUnits& pump = test::AddUnitAsTheSupplyWindowDoes(heater, 1);
+        ASSERT_EQ(pump.Heater_TypeNr, 2);
+        pump.EfficencyMode = 1;
+        pump.*t.value -= 5.0f;
+        const std::string name = pump.Name;
+        const std::string low = CStr(pump.HeatCircLowLimit);
+        const RunOutcome run = RunCurrentProject();
+        ASSERT_TRUE(run.ran) << testing::PrintToString(run.boxes);
+        const Primärenergi& supply = *MyPrimEnergy();
+        const double pumpHeat = supply.Energy(0, 0, 2, 1);
+        const std::vector<std::string> said{"<9896 " + name + " " + low + ">"};
+        const bool tells = std::find(run.boxes.begin(), run.boxes.end(), said[0]) != run.boxes.end();
+        if (pumpHeat > 0.0) {
+          ++heated;
+          EXPECT_FALSE(tells) << "the pump gave " << pumpHeat << " kWh";
+        } else {
+          ++told;
+          EXPECT_TRUE(tells) << "0 kWh in silence: " << testing::PrintToString(run.boxes);
+        }
+        // What the pump did not give the units after it delivered: the need is met.
+        double delivered = supply.UncoveredHeatEnergy.at(0, 0);
+        for (Integer b = 1; b <= supply.UnitNr; ++b) delivered += supply.Energy(0, 0, 2, b);
+        // The need as it was offered to the first unit, the pump.
+        const double need = supply.Energy(0, 0, 1, 1);
+        ASSERT_GT(need, 1000.0) << "kWh";
+        EXPECT_NEAR(delivered, need, 2e-4 * need) << "kWh";
+        // Told once: the next run says nothing again.
+        if (tells) EXPECT_TRUE(RunCurrentProject().boxes.empty());
+        ResetAllState();
+      }
+  EXPECT_GT(told + heated, 0);
+}
+
 }  // namespace
 }  // namespace qn7

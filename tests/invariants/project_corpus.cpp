@@ -661,6 +661,18 @@ std::vector<CorpusProject> MakeCorpus() {
         return true;
       },
       true);
+  // The same pump with one heating-circuit value of the user's, the upper row 5 K below the
+  // catalogue's (55 -> 50): still a temperature, read as kW by the load's COP.
+  Add(c, "OfficeHeatPumpCopFollowingTheLoadWithATypedCircuitValue",
+      [] {
+        if (!OnStandardSite(kTypes[0])) return false;
+        GiveSupply(Supply::HeatPumpThenDistrict);
+        PrimärEnergiUnits& pump = MyPrimEnergy()->Unit(1);
+        pump.EfficencyMode = 1;
+        pump.HeatCircHigh -= 5.0f;
+        return true;
+      },
+      true);
   // District heating limited to 6 kW in every hour, below the office's largest hour (about 8 kW),
   // an electric boiler after it.
   Add(c, "OfficeDistrictHeatingLimitedThenBoiler",
