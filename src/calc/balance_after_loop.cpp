@@ -8,6 +8,7 @@
 #include "calc/heat_production_diagram.h"
 #include "calc/month_means.h"
 #include "calc/run_driver.h"
+#include "common/app_state.h"
 #include "common/program_context.h"
 #include "model/economy/tariff_cost.h"
 #include "model/input/bv_input.h"
@@ -136,6 +137,9 @@ void AfterClassLoop(BalanceWork& w) {
 
   supply.SumEnergy();
   supply.TellLoadBelowPowerWindow();
+  // The result window shows the cells' row, deducted from the electricity total, while the
+  // project has cells; the flag is the run's, so a project without them shows none after one with.
+  if (!InSideRun()) appState().Bl_SolarCellUnit = supply.SolarcellExist() ? 1 : 0;
   supply.OkCalc = w.UnmetFlag != 1;
   if (w.UnmetFlag == 1) ReportUncoveredHeat();
 

@@ -581,6 +581,19 @@ std::vector<CorpusProject> MakeCorpus() {
         },
         true);
   }
+  // The office with south-facing solar cells at Luleå's test year: the cells' yield is netted out
+  // of the electricity total, and each list of the uses shows it.
+  Add(c, "OfficeSolarCellsAtLulea",
+      [] {
+        if (!OnStandardSite(kTypes[0])) return false;
+        Integer site = 0;
+        for (Integer n = 1; n <= 400 && site == 0; ++n)
+          if (MyClimate().D().SiteName(n, 0) == "Luleå") site = n;
+        if (site == 0 || !OnTestYearSite(site)) return false;
+        GiveSupply(Supply::SolarCells);
+        return true;
+      },
+      true);
   // A collector behind a hill on both horizons: the shares of the sky a calculation leaves (the
   // factors, their spread over the classes, the sky-view grid) read back as they were stored.
   Add(c, "FlatsCollectorBehindAHill",
