@@ -40,6 +40,8 @@
 #include "regulation/verdict.h"
 #include "regulation/versions/bbr29.h"
 #include "regulation/versions/bbr29_frame.h"
+#include "results/heatproduction/distribution_values.h"
+#include "results/month_value_to_show_class.h"
 #include "results/monthly/month_data.h"
 #include "results/status/climate_status.h"
 #include "settings/adress.h"
@@ -740,6 +742,42 @@ void ExpectTheMonthTableShowsTheResults() {
   MonthTableChoice() = {};
 }
 
+// One monthly series for each carrier: what the heat-production window's month values give
+// (a unit or all, a use or all, heat delivered or energy bought) is what the month data window's
+// supply rows give, month by month; the school's district heating stood 5 418.97 kWh in January
+// in one and 5 422.62 in the other (-16.64 to +11.69 a month) with their years equal. The months
+// add up to the year the supply delivered or bought (energy in = energy out).
+void ExpectEachCarriersMonthsAreOneSeries() {
+  const Primärenergi& supply = *MyPrimEnergy();
+  const Integer n = std::clamp<Integer>(supply.NrOfUnits, 0, 25);
+  if (n == 0) return;
+  const DistributionSource source = CurrentDistributionSource();
+  HeatDistribution window(DistributionRole::MainMenu);
+  MonthValueToShow_Class monthData;
+  for (Integer E = 0; E <= 1; ++E) {
+    const Integer kind = E == 0 ? 2 : 3;
+    for (Integer u = 0; u <= n; ++u)
+      for (Integer c = 0; c <= 3; ++c) {
+        window.GetValue(source, u, c, E, false, false);
+        double months = 0.0;
+        for (Integer m = 1; m <= 12; ++m) {
+          const double shown = window.values().at(0, 0, 0, 0, m);
+          const double data = monthData.EVal_Spec(u, c, kind, m, 0, 0);
+          months += shown;
+          EXPECT_NEAR(shown, data, 1e-5 * std::fabs(data) + 1e-3)
+              << "unit " << u << ", use " << c << ", " << (E == 0 ? "heat" : "bought") << ", month " << m
+              << ": the heat-production window against the month data";
+        }
+        // All units: every unit the run booked, whatever count the views list.
+        double year = 0.0;
+        for (Integer b = 1; b <= std::clamp<Integer>(supply.UnitNr, 0, 25); ++b)
+          if (u == 0 || b == u) year += supply.Energy(0, c, kind, b);
+        EXPECT_NEAR(months, year, 1e-4 * std::fabs(year) + 1e-2)
+            << "unit " << u << ", use " << c << ", " << (E == 0 ? "heat" : "bought") << ": the months against the year";
+      }
+  }
+}
+
 // The solar cells' electricity that the total electricity takes off: the solar-cell window shows
 // each unit's months as the month results hold them (Wh/m2), its months add up to the year, and
 // the regulation check's collected solar electricity (kWh/m2) is that year.
@@ -1113,6 +1151,7 @@ void ProgramInvariants::HoldBeyondTheMonths() {
   {
     SCOPED_TRACE("figures in two places");
     ExpectTheMonthTableShowsTheResults();
+    ExpectEachCarriersMonthsAreOneSeries();
     ExpectTheCellsFigureIsOneFigure();
     ExpectTheStateWindowsHeatIsTheUserDays();
   }
