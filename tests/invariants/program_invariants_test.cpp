@@ -717,6 +717,8 @@ void ExpectTheMonthTableShowsTheResults() {
   popt().StaplesPropESort = 1;  // kWh/m2
   popt().UseEnergyCost = 0;
   MonthTableChoice() = {};
+  // The corpus's program has no language files: the total's name as the English file gives it.
+  popt().Language().SetStrings(9898, "%1, net of solar cells %2");
   std::unique_ptr<MapFormLayout> form = MakeMonthForm(MonthWindowKind::Screen);
   MonthDataState state;
   ScriptedMessageBoxes boxes;
@@ -738,6 +740,27 @@ void ExpectTheMonthTableShowsTheResults() {
     double months = 0.0;
     for (int m = 1; m <= 12; ++m) months += shown(m);
     EXPECT_NEAR(months, shown(0), 12 * kShownStep + 1e-4 * year) << "the month table's " << r.name << " by month";
+  }
+  // The rows of a total add to it: the electricity uses' years (rows 5 to 10) less the cells'
+  // yield its name gives are the electricity total's year (row 11).
+  {
+    const auto year = [&](Integer row) { return test::CaptionNumber(form->Caption(ControlId(MonthRowArray(row), 0))); };
+    double uses = 0.0;
+    for (Integer row = 5; row <= 10; ++row) uses += year(row);
+    const std::string name = form->Caption(ControlId("Desc_E", 11));
+    const double cells = YearResult().SolCellPart().Ene(0) / 1000.0;
+    double deducted = 0.0;
+    if (cells != 0.0) {
+      // The name ends in the yield.
+      const std::size_t space = name.find_last_of(' ');
+      ASSERT_NE(space, std::string::npos) << name;
+      deducted = test::CaptionNumber(name.substr(space + 1));
+      EXPECT_NEAR(deducted, cells, kShownStep + 1e-4 * cells) << "the month table's cells in its total's name: " << name;
+    } else {
+      EXPECT_EQ(name.find_first_of("0123456789"), std::string::npos) << name;
+    }
+    EXPECT_NEAR(uses - deducted, year(11), 7 * kShownStep + 1e-4 * uses)
+        << "the month table's electricity rows less the cells against their total (" << name << ")";
   }
   MonthTableChoice() = {};
 }
