@@ -274,6 +274,13 @@ void WantShortResults(Expectations& e, std::size_t book, bool english) {
       e.cells.push_back({book, sheet, "A" + waterRow, {}, 'A', 0.0, 0.0, "unit " + std::to_string(u) + "'s name", name});
       want(("B" + heatingRow).c_str(), h, kHalf + 1e-5 * h, "a unit's bought energy for heating and ventilation");
       want(("B" + waterRow).c_str(), w, kHalf + 1e-5 * w, "a unit's bought energy for hot water");
+      // Its cost, thousands of kr: what it bought at its price (a collector's pump 64.72 kWh at
+      // 1.90 kr is 122.97 kr, 0.123 kkr).
+      const double price = unit.Price.Value(0);
+      const double hc = price * (supply.Energy(0, 1, 3, u) + supply.Energy(0, 2, 3, u)) / 1000.0;
+      const double wc = price * supply.Energy(0, 3, 3, u) / 1000.0;
+      want(("C" + heatingRow).c_str(), hc, 1e-4 + 1e-5 * hc, "a unit's cost for heating and ventilation");
+      want(("C" + waterRow).c_str(), wc, 1e-4 + 1e-5 * wc, "a unit's cost for hot water");
     }
   want("B13", heating, kHalf + 1e-5 * heating, "all units' bought energy for heating and ventilation");
   want("B19", hotWater, kHalf + 1e-5 * hotWater, "all units' bought energy for hot water");
