@@ -396,6 +396,12 @@ json EnergyByUse() {
     }
     uses[r.key] = json{{"energy_kwh_per_m2", Periods(KWhPerM2(f.Ene(1)), KWhPerM2(f.Ene(2)), KWhPerM2(f.Ene(0)))},
                        {"peak_w_per_m2", peak}};
+    // The electricity total is less the cells' yield: the uses above it less this are the total.
+    if (r.part == ResultPart::ElTotal) {
+      FysikalClass& cells = year.SolCellPart();
+      uses[r.key]["solar_cells_deducted_kwh_per_m2"] =
+          Periods(KWhPerM2(cells.Ene(1)), KWhPerM2(cells.Ene(2)), KWhPerM2(cells.Ene(0)));
+    }
   }
   return uses;
 }

@@ -8,6 +8,7 @@
 #include "calc/heat_production_diagram.h"
 #include "calc/month_means.h"
 #include "calc/run_driver.h"
+#include "common/app_state.h"
 #include "common/program_context.h"
 #include "model/economy/tariff_cost.h"
 #include "model/input/bv_input.h"
@@ -135,6 +136,10 @@ void AfterClassLoop(BalanceWork& w) {
         static_cast<Single>(rt.Lv_SupplyAirWork.at(0, k) / (static_cast<double>(rt.Lv_SupplyAirWork.at(1, k)) + kNoFlowHours));
 
   supply.SumEnergy();
+  supply.TellLoadBelowPowerWindow();
+  // The result window shows the cells' row, deducted from the electricity total, while the
+  // project has cells; the flag is the run's, so a project without them shows none after one with.
+  if (!InSideRun()) appState().Bl_SolarCellUnit = supply.SolarcellExist() ? 1 : 0;
   supply.OkCalc = w.UnmetFlag != 1;
   if (w.UnmetFlag == 1) ReportUncoveredHeat();
 

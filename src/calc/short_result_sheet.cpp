@@ -99,9 +99,10 @@ void WriteShortResultSheet(Worksheet& sheet, const ShortResultSummary& s, const 
   page.Headers(kHeatingHeaderRow, true);
   page.Put(kHotWaterHeaderRow, kColA, SheetLabel("Köpt energi till VV", "Bought energy for hot water"));
   page.Headers(kHotWaterHeaderRow, true);
-  // A unit row only for a unit the supply has; the all-units row always.
+  // A unit row only for a unit the supply has and the summary lists (a unit that buys nothing,
+  // solar cells say, has no row to show); the all-units row always.
   for (int i = 1; i <= kSheetAllUnitsRow; ++i) {
-    if (i < kSheetAllUnitsRow && unitCount < i) continue;
+    if (i < kSheetAllUnitsRow && (unitCount < i || s.UnitRows.at(i).Name.empty())) continue;
     const ShortResultUnitRow& r = s.UnitRows.at(i);
     page.UnitRow(kHeatingHeaderRow + i, r.Name, r.HeatingEnergy, r.HeatingCost, r.HeatingPower, r.HeatingFuelText);
     page.UnitRow(kHotWaterHeaderRow + i, r.Name, r.HotWaterEnergy, r.HotWaterCost, r.HotWaterPower,
@@ -131,6 +132,13 @@ void WriteShortResultSheet(Worksheet& sheet, const ShortResultSummary& s, const 
   page.Put(39, kColB, s.ElectricHeatingEnergy);
   page.Put(39, kColC, s.ElectricHeatingCost);
   page.Put(39, kColD, s.ElectricHeatingPower);
+  // The result window's electricity total is less the cells' yield: the electricity rows less
+  // the cells are that total.
+  if (s.SolarCells != 0.0f) {
+    page.Line(40, SheetLabel("Solceller (avgår)", "Solar cells (deducted)"), s.SolarCells);
+    page.Line(41, SheetLabel("TOTALT NETTO EFTER SOLCELLER", "TOTAL NET OF SOLAR CELLS"),
+              s.BuildingElectricity + s.TenantElectricity - s.SolarCells);
+  }
 
   sheet.SetColumnWidth(kColA, kColA, 30);
   sheet.SetColumnWidth(kColB, kColD, 10);
@@ -151,7 +159,8 @@ void ExportShortResultsToExcel(const std::string& unitText) {
     MemoryWorksheet& sheet = book.AddSheet(SheetLabel("Blad1", "Sheet1"));
     WriteShortResultSheet(sheet, summary, unitText, MyPrimEnergy()->UnitNr);
     if (popt().ExcelExportToClipboard == 1) {
-      clipboard().SetText(RangeAsText(sheet, ParseCellRange(kShortSummaryPage)));
+      clipboard().SetText(
+          RangeAsText(sheet, ParseCellRange(summary.SolarCells != 0.0f ? kShortSummaryPageWithCells : kShortSummaryPage)));
       return;
     }
     const std::filesystem::path file =

@@ -14,11 +14,13 @@ class Worksheet;
 // The unit the main window's command "Exportera kortfattad data" passes.
 inline constexpr const char* kShortSummaryUnitText = "kWh/år";
 
-// The page the clipboard mode copies: rows 1 to 39 of columns A to F.
+// The page the clipboard mode copies: rows 1 to 39 of columns A to F, to 41 with solar cells.
 inline constexpr const char* kShortSummaryPage = "A1:F39";
+inline constexpr const char* kShortSummaryPageWithCells = "A1:F41";
 
 // Writes the page on `sheet`: labels, figures, column widths, number formats, the wrapped header
-// row; the rows of units 1 to 3 only for as many units as the supply has (`unitCount`).
+// row; the rows of units 1 to 3 only for as many units as the supply has (`unitCount`); with the
+// cells' yield, the cells' row (deducted) and the electricity total net of it below the page.
 void WriteShortResultSheet(Worksheet& sheet, const ShortResultSummary& summary, const std::string& unitText,
                            Integer unitCount);
 

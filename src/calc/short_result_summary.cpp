@@ -89,14 +89,14 @@ ShortResultSummary GatherShortResultSummary() {
   s.HeatNeedTotal = Building(year.TotalHeat().Ene(0), area);
 
   // Every unit that produces heat and buys fuel for it gets a row, whichever uses it serves: a
-  // unit of the supply air or the hot water alone is one of all units too.
+  // unit of the supply air or the hot water alone is one of all units too, and so is a collector
+  // whose pump buys electricity (its heat is the solar heat below; the pump is no heater).
   Integer listed[kMaxUnits] = {};
   int listedCount = 0;
   for (Integer u = 1; u <= unitCount; ++u) {
     const Integer heater = supply.Unit(u).Heater_Nr;
     const auto all = [&](Integer kind) { return E(kRadiators, kind, u) + E(kVentilation, kind, u) + E(kHotWater, kind, u); };
-    if (all(kProduced) > 0.0f && all(kBought) > 0.0f && heater != kSummarySolarCellHeater && heater != kSummaryCollectorHeater)
-      listed[listedCount++] = u;
+    if (all(kProduced) > 0.0f && all(kBought) > 0.0f && heater != kSummarySolarCellHeater) listed[listedCount++] = u;
   }
 
   for (Integer u = 1; u <= unitCount; ++u) {
@@ -123,6 +123,7 @@ ShortResultSummary GatherShortResultSummary() {
   s.ExtraTenant = s.ExtraElectricity - s.ExtraBuilding;
   s.BuildingElectricity = Building(coolingLiquid + coolingAir + fans, area) + s.ExtraBuilding;
   s.TenantElectricity = Building(light + appliances, area) + s.ExtraTenant;
+  s.SolarCells = Building(year.SolCellPart().Ene(0), area);
 
   const bool merged = listedCount >= 4;
   FuelTotal fuels[kMaxUnits];
@@ -177,7 +178,7 @@ ShortResultSummary GatherShortResultSummary() {
       row.HotWaterPower += wP;
     }
 
-    if (unit.TypeNr == kElectricChoiceA || unit.TypeNr == kElectricChoiceB) {
+    if ((unit.TypeNr == kElectricChoiceA || unit.TypeNr == kElectricChoiceB) && unit.Heater_Nr != kSummaryCollectorHeater) {
       s.ElectricHeatingEnergy += E(kRadiators, kBought, u) + E(kVentilation, kBought, u) + E(kHotWater, kBought, u);
       s.ElectricHeatingCost += (E(kRadiators, kCost, u) + E(kVentilation, kCost, u) + E(kHotWater, kCost, u)) / 1000.0f;
       s.ElectricHeatingPower += hP + wP;

@@ -51,6 +51,9 @@ struct ShortResultSummary {
   Single ExtraTenant = 0.0f;
   Single BuildingElectricity = 0.0f;
   Single TenantElectricity = 0.0f;
+  // The solar cells' yield for the building's own use, which the result window's electricity
+  // total is less (0 without cells).
+  Single SolarCells = 0.0f;
   Single ElectricHeatingEnergy = 0.0f;
   Single ElectricHeatingCost = 0.0f;
   Single ElectricHeatingPower = 0.0f;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/input/bv_input.h"
+#include "model/results/electricity_net_of_cells.h"
 #include "model/results/run_results.h"
 #include "printing/form_sheet.h"
 #include "printing/print_cells.h"
@@ -92,8 +93,13 @@ void DrawResultsTable() {
   ResultsHeading(ResultsText(2572), 2573, 16.1, 0.45, 4);
   ResultsBlock(kResultsTableBands, 4, [&](int k) {
     double row = kResultsTablePowerRows[k] + kResultsTableEnergyStart;
-    PrintEnergyRow(result.Part(kResultsTableParts[static_cast<std::size_t>(k)].part), row, 0.45, 10, false, false,
-                   true);
+    const FysikalClass& q = result.Part(kResultsTableParts[static_cast<std::size_t>(k)].part);
+    // The electricity total is less the cells' yield, which has no row of its own here.
+    const bool total = kResultsTableParts[static_cast<std::size_t>(k)].part == ResultPart::ElTotal;
+    FysikalClass& cells = result.SolCellPart();
+    PrintEnergyRow(q, row, 0.45, 10, false, false, true,
+                   total ? ElectricityTotalNameNetOfCells(std::string(q.Namn()), cells.Ene(0), EnergyRowFigure(cells, 0))
+                         : std::string());
   });
 }
 
@@ -115,8 +121,15 @@ void DrawResultPage(Integer powerUnit, Integer energyUnit, Integer resultSet) {
   ResultsBlock(kResultPageBands, 4, [&](int k) {
     const PrintedResultPart& p = ResultPagePart(k);
     double row = kResultPagePowerRows[k] + kResultPageEnergyStart;
-    PrintUnitEnergyRow(result.Part(p.part), row, 0.45, 10, false, false, true, energyUnit, resultSet,
-                       p.storedColumn);
+    const FysikalClass& q = result.Part(p.part);
+    std::string name;
+    if (p.part == ResultPart::ElTotal) {
+      // The cells' yield the total is less, of the same result set: the window's cells row.
+      constexpr Integer kCellsRow = 40;
+      const double cells = UnitEnergyRowValue(result.SolCellPart(), resultSet, kCellsRow, 2);
+      name = ElectricityTotalNameNetOfCells(std::string(q.Namn()), cells, UnitEnergyRowFigure(cells, energyUnit));
+    }
+    PrintUnitEnergyRow(q, row, 0.45, 10, false, false, true, energyUnit, resultSet, p.storedColumn, name);
   });
 }
 

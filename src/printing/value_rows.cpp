@@ -27,7 +27,7 @@ void ValueRowCell(const std::string& text, double x, double y, double width, dou
 std::string RowClassText(bool first, bool last) { return RowText(first ? 369 : last ? 371 : 370); }
 
 void ResultRowCells(const FysikalClass& q, double& row, double h, double size, bool bold, bool italic, bool show,
-               const std::array<std::string, 3>& values, const std::string& unit) {
+               const std::array<std::string, 3>& values, const std::string& unit, const std::string& name = {}) {
   row = 0.5 * row + 6.3;
   const double y = row;
   static constexpr double kX[] = {8, 11, 14};
@@ -37,7 +37,7 @@ void ResultRowCells(const FysikalClass& q, double& row, double h, double size, b
     ValueRowCell("", 17, y, 2.6, h, size, bold, italic, 1);
     return;
   }
-  ValueRowCell(std::string(q.Namn()), 1.5, y, 6.4, h, size, bold, italic, 1);
+  ValueRowCell(name.empty() ? std::string(q.Namn()) : name, 1.5, y, 6.4, h, size, bold, italic, 1);
   for (int i = 0; i < 3; ++i) ValueRowCell(values[static_cast<size_t>(i)], kX[i], y, 2.9, h, size, bold, italic, 1);
   ValueRowCell(unit, 17, y, 2.6, h, size, bold, italic, 1);
 }
@@ -116,16 +116,18 @@ void PrintPowerRow(const FysikalClass& q, double& row, double h, double size, bo
   ResultRowCells(q, row, h, size, bold, italic, show, texts, whole ? "[kW]" : "[W/m²]");
 }
 
-void PrintEnergyRow(const FysikalClass& q, double& row, double h, double size, bool bold, bool italic, bool show) {
+std::string EnergyRowFigure(const FysikalClass& q, Integer period) {
+  double v = q.Ene(period);
+  v = printWholeBuilding() ? v * Bv().Bv_Totalyta / 1000000 : v / 1000;
+  return FormatDecimalsForPrint(Variant(v), Variant(Integer{3}));
+}
+
+void PrintEnergyRow(const FysikalClass& q, double& row, double h, double size, bool bold, bool italic, bool show,
+                    const std::string& name) {
   const bool whole = printWholeBuilding();
-  const double area = Bv().Bv_Totalyta;
   std::array<std::string, 3> texts;
-  for (int i = 0; i < 3; ++i) {
-    double v = q.Ene(kRowPeriods[i]);
-    v = whole ? v * area / 1000000 : v / 1000;
-    texts[static_cast<size_t>(i)] = FormatDecimalsForPrint(Variant(v), Variant(Integer{3}));
-  }
-  ResultRowCells(q, row, h, size, bold, italic, show, texts, whole ? "[MWh]" : "[kWh/m²," + YearWord() + "]");
+  for (int i = 0; i < 3; ++i) texts[static_cast<size_t>(i)] = EnergyRowFigure(q, kRowPeriods[i]);
+  ResultRowCells(q, row, h, size, bold, italic, show, texts, whole ? "[MWh]" : "[kWh/m²," + YearWord() + "]", name);
 }
 
 void PrintMaxPowerRow(const FysikalClass& q, double& row, double h, double size, bool bold, bool italic, bool show,
@@ -145,20 +147,24 @@ void PrintMaxPowerRow(const FysikalClass& q, double& row, double h, double size,
   ResultRowCells(q, row, h, size, bold, italic, show, texts, unit);
 }
 
+double UnitEnergyRowValue(const FysikalClass& q, Integer resultSet, Integer storedItem, int column) {
+  return resultSet < 1 ? static_cast<double>(q.Ene(kRowPeriods[column]))
+                       : ResultBars().GetStoredDataMem(storedItem, resultSet, static_cast<Integer>(column + 4)).ToDouble();
+}
+
+std::string UnitEnergyRowFigure(double v, double unitCode) {
+  return FormatSignificant(popt().ResDecimals, ToEnergyUnit(v, unitCode, Bv().Bv_Totalyta), 0, kFormatSignificantMode);
+}
+
 void PrintUnitEnergyRow(const FysikalClass& q, double& row, double h, double size, bool bold, bool italic, bool show,
-                        double unitCode, Integer resultSet, Integer storedItem) {
+                        double unitCode, Integer resultSet, Integer storedItem, const std::string& name) {
   const std::string unit = EnergyUnitText(unitCode);
   std::array<std::string, 3> texts;
   if (show) {
-    for (int i = 0; i < 3; ++i) {
-      const double v = resultSet < 1
-                           ? static_cast<double>(q.Ene(kRowPeriods[i]))
-                           : ResultBars().GetStoredDataMem(storedItem, resultSet, static_cast<Integer>(i + 4)).ToDouble();
-      const double shown = ToEnergyUnit(v, unitCode, Bv().Bv_Totalyta);
-      texts[static_cast<size_t>(i)] = FormatSignificant(popt().ResDecimals, shown, 0, kFormatSignificantMode);
-    }
+    for (int i = 0; i < 3; ++i)
+      texts[static_cast<size_t>(i)] = UnitEnergyRowFigure(UnitEnergyRowValue(q, resultSet, storedItem, i), unitCode);
   }
-  ResultRowCells(q, row, h, size, bold, italic, show, texts, unit);
+  ResultRowCells(q, row, h, size, bold, italic, show, texts, unit, name);
 }
 
 }  // namespace qn7

@@ -39,13 +39,21 @@ bool printWholeBuilding();
 // false prints the five cells empty.
 void PrintPowerRow(const FysikalClass& quantity, double& row, double cellHeight, double fontSize, bool bold,
                    bool italic, bool show);
+// `name` names the row where the record's own name does not say all (empty: the record's name).
 void PrintEnergyRow(const FysikalClass& quantity, double& row, double cellHeight, double fontSize, bool bold,
-                    bool italic, bool show);
+                    bool italic, bool show, const std::string& name = {});
+// The figure of `period` (0 the year, 1 day, 2 night) as PrintEnergyRow writes it.
+std::string EnergyRowFigure(const FysikalClass& quantity, Integer period);
 // Maximum power and energy in a chosen unit, from the record (resultSet below 1) or from stored
 // result set `resultSet`, quantity `storedItem`.
 void PrintMaxPowerRow(const FysikalClass& quantity, double& row, double cellHeight, double fontSize, bool bold,
                       bool italic, bool show, double unitCode, double resultSet, double storedItem);
 void PrintUnitEnergyRow(const FysikalClass& quantity, double& row, double cellHeight, double fontSize, bool bold,
-                        bool italic, bool show, double unitCode, Integer resultSet, Integer storedItem);
+                        bool italic, bool show, double unitCode, Integer resultSet, Integer storedItem,
+                        const std::string& name = {});
+// The energy of column `column` (0 day, 1 night, 2 the year) PrintUnitEnergyRow writes, and the
+// figure it writes for an energy `v`.
+double UnitEnergyRowValue(const FysikalClass& quantity, Integer resultSet, Integer storedItem, int column);
+std::string UnitEnergyRowFigure(double v, double unitCode);
 
 }  // namespace qn7

@@ -400,6 +400,10 @@ ProgramValues ProgramValuesOfTheRun() {
       periods(path + "/peak_w_per_m2", f.MaxEff(1), f.MaxEff(2), f.MaxEff(0));
     }
   }
+  // The electricity total is less the cells' yield, which it names.
+  const FysikalClass& cells = YearResult().SolCellPart();
+  periods("/energy_by_use/electricity_total/solar_cells_deducted_kwh_per_m2", kwh(cells.Ene(1)), kwh(cells.Ene(2)),
+          kwh(cells.Ene(0)));
   const std::pair<const char*, ResultPart> monthly[] = {
       {"heat_total", ResultPart::TotalHeat}, {"radiator_heat", ResultPart::HeatRad},
       {"heating_coil", ResultPart::HeatBatt}, {"hot_water", ResultPart::HotWater},

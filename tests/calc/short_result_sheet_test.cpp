@@ -93,6 +93,43 @@ class ShortSheet : public test::StateTest {
   ScopedLocaleSigns signs_{defaultLocaleSigns()};
 };
 
+// The electricity rows add up to their total (200 + 100 + 3000 + 800 + 100 + 300 = 4500 kWh);
+// the result window's total is less the cells' 500 kWh: below the page the cells stand as
+// deducted and the total net of them, 4500 - 500 = 4000, in Swedish and in English. Without cells
+// neither row is written. A listed place without a unit (a supply of three whose third buys
+// nothing) has no row: no nameless 0.
+TEST_F(ShortSheet, TheCellsStandDeductedBelowTheElectricityAndNoPlaceWithoutAUnitHasARow) {
+  struct Case {
+    const char* language;
+    const char* cells;
+    const char* net;
+  } cases[] = {{"svenska", "Solceller (avgår)", "TOTALT NETTO EFTER SOLCELLER"},
+               {"english", "Solar cells (deducted)", "TOTAL NET OF SOLAR CELLS"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    popt().Language().LanguageName = c.language;
+    ShortResultSummary s = Figures();
+    s.UnitRows.at(3) = ShortResultUnitRow{};
+    s.SolarCells = 500.0f;
+    MemoryWorksheet sheet("Blad1");
+    WriteShortResultSheet(sheet, s, "kWh/år", 3);
+    double rows = 0.0;
+    for (Long r = 29; r <= 34; ++r) rows += sheet.Formula(r, 2).ToDouble();
+    EXPECT_EQ(rows, 4500.0);
+    EXPECT_EQ(At(sheet, "B35"), "4500");
+    EXPECT_EQ(At(sheet, "A40"), c.cells);
+    EXPECT_EQ(At(sheet, "B40"), "500");
+    EXPECT_EQ(At(sheet, "A41"), c.net);
+    EXPECT_EQ(At(sheet, "B41"), "4000");
+    for (const char* cell : {"A12", "B12", "A18", "B18"}) EXPECT_EQ(At(sheet, cell), "") << cell;
+    EXPECT_NE(At(sheet, "A11"), "");
+    s.SolarCells = 0.0f;
+    MemoryWorksheet without("Blad1");
+    WriteShortResultSheet(without, s, "kWh/år", 3);
+    for (const char* cell : {"A40", "B40", "A41", "B41"}) EXPECT_EQ(At(without, cell), "") << cell;
+  }
+}
+
 TEST_F(ShortSheet, ThePageHoldsTheLabelsAndFiguresInTheirCells) {
   appState().Ps_AktuelProjectFile = "/home/anna/kontor.qn7";
   MemoryWorksheet sheet("Blad1");

@@ -173,7 +173,9 @@ TEST_F(ShortSummary, EachBuyingUnitGetsARowWithItsFuelCostAndLargerPartOfDayPowe
 }
 
 // A unit of one use (here the hot water) is one of all units: its row and its purchase count in
-// "all units", or the all-units row would leave out what it buys.
+// "all units", or the all-units row would leave out what it buys. So is a collector whose pump
+// buys electricity: its row names it with the pump's 1 kWh, and its heat is the solar heat (a
+// collector's row stood empty, with no name and 0, and its pump's electricity was nowhere).
 TEST_F(ShortSummary, OnlyUnitsThatProduceAndBuyGetRowsAndCollectorsCountAsSolar) {
   AddUnit("Solceller", kSolarCellHeater, kOrdinaryChoice, kElectricity);
   Year(1, 1, 500.0f, 500.0f);
@@ -190,13 +192,17 @@ TEST_F(ShortSummary, OnlyUnitsThatProduceAndBuyGetRowsAndCollectorsCountAsSolar)
   Year(5, 1, 40.0f, 0.0f);  // nothing produced for all uses: not counted
 
   const ShortResultSummary s = GatherShortResultSummary();
-  EXPECT_EQ(s.UnitRows.at(1).Name, "Enhet 3 Varmvattenberedare");
-  EXPECT_EQ(s.UnitRows.at(1).HotWaterEnergy, 900.0f);  // 900 kWh x 1 kWh per kWh
-  for (int r = 2; r <= 3; ++r) EXPECT_EQ(s.UnitRows.at(r).Name, "") << r;
+  EXPECT_EQ(s.UnitRows.at(1).Name, "Enhet 2 Solfångare");
+  EXPECT_EQ(s.UnitRows.at(1).HeatingEnergy, 1.0f);  // the pump's 1 kWh x 1 kWh per kWh
+  EXPECT_EQ(s.UnitRows.at(1).HotWaterEnergy, 0.0f);
+  EXPECT_EQ(s.UnitRows.at(1).HeatingFuelText, "1.000 kWh El");
+  EXPECT_EQ(s.UnitRows.at(2).Name, "Enhet 3 Varmvattenberedare");
+  EXPECT_EQ(s.UnitRows.at(2).HotWaterEnergy, 900.0f);  // 900 kWh x 1 kWh per kWh
+  EXPECT_EQ(s.UnitRows.at(3).Name, "");
   EXPECT_EQ(s.UnitRows.at(4).Name, "Alla enheter");
   EXPECT_EQ(s.UnitRows.at(4).HotWaterEnergy, 900.0f);
-  EXPECT_EQ(s.UnitRows.at(4).HeatingEnergy, 0.0f) << "heat without a purchase and the collectors' heat";
-  EXPECT_EQ(s.ElectricHeatingEnergy, 900.0f) << "the electric water heater's purchase";
+  EXPECT_EQ(s.UnitRows.at(4).HeatingEnergy, 1.0f) << "the pump's purchase; not heat without one, nor the sun's";
+  EXPECT_EQ(s.ElectricHeatingEnergy, 900.0f) << "the electric water heater's purchase; a pump is no heater";
   EXPECT_EQ(s.SolarHeatingVentilation, 150.0f);
   EXPECT_EQ(s.SolarHotWater, 30.0f);
   EXPECT_EQ(s.SolarTotal, 180.0f);
@@ -219,7 +225,7 @@ TEST_F(ShortSummary, FromFourListedUnitsOnRowThreeMergesTheRestWithItsFuelsTotal
   Year(1, 1, 1000.0f, 0.1f);
   AddUnit("Panna B", kBoiler, kOrdinaryChoice, kOil);
   Year(2, 1, 1000.0f, 0.2f);
-  AddUnit("Solfångare", kCollectorHeater, kOrdinaryChoice, kElectricity);  // counted in the name only
+  AddUnit("Solfångare", kCollectorHeater, kOrdinaryChoice, kElectricity);  // its pump buys 1 kWh
   Year(3, 1, 500.0f, 1.0f);
   PrimärEnergiUnits& pellets = AddUnit("Pelletspanna", kBoiler, kOrdinaryChoice, kPellets, 2000.0f);
   Year(4, 1, 9000.0f, 3.0f);
@@ -252,13 +258,14 @@ TEST_F(ShortSummary, FromFourListedUnitsOnRowThreeMergesTheRestWithItsFuelsTotal
   EXPECT_EQ(merged.FuelName, "");
   EXPECT_EQ(merged.SortName, "");
   EXPECT_EQ(merged.HeatingAmount, 0.0f);
-  EXPECT_FLOAT_EQ(merged.HeatingEnergy, 41700.0f);  // 4 t x 4800 + 1.5 m3 x 10000 + 0.75 m3 x 10000
+  // 1 kWh x 1 + 4 t x 4800 + 1.5 m3 x 10000 + 0.75 m3 x 10000
+  EXPECT_FLOAT_EQ(merged.HeatingEnergy, 41701.0f);
   EXPECT_FLOAT_EQ(merged.HeatingCost, 30.5f);       // (8000 + 15000 + 7500) kr / 1000
   EXPECT_EQ(merged.HeatingPower, 45.0f);            // 27 + 12 + 6
   EXPECT_FLOAT_EQ(merged.HotWaterEnergy, 2000.0f);
   EXPECT_EQ(merged.HotWaterPower, 3.0f);
   // One entry per fuel, in the order first met; a fuel without a hot-water purchase is left out.
-  EXPECT_EQ(merged.HeatingFuelText, "Totalt 4.000 ton Pellets och 2.250 m3 Eldningsolja");
+  EXPECT_EQ(merged.HeatingFuelText, "Totalt 1.000 kWh El och 4.000 ton Pellets och 2.250 m3 Eldningsolja");
   EXPECT_EQ(merged.HotWaterFuelText, "Totalt 0.200 m3 Eldningsolja");
 
   // The electric unit adds to the electric heating from the merged row.

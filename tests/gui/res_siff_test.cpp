@@ -18,6 +18,8 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <sstream>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -46,6 +48,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/std_lang_class.h"
+#include "support/solar_cell_unit.h"
 
 namespace qn7::gui {
 namespace res_siff_test {
@@ -264,6 +267,96 @@ TEST_F(GuiResSiff, ThePrintButtonPrintsTheResultsTableToThePdfPrinter) {
   const std::filesystem::path shots = std::filesystem::path(Shots().path().toStdString()) / "printing";
   EXPECT_EQ(test::RenderPdfPages(pdf, shots, "results_table").size(), 1u);
   delete w;
+  SetDefaultFontMetrics(nullptr);
+  SetFontListProvider(nullptr);
+  SetPrinterListProvider(nullptr);
+  SetPrinterFactory(nullptr);
+  SetCurrentPrinter(nullptr);
+}
+
+// The office with 50 m² of solar cells: the electricity total is less their yield, and the
+// results table lists the uses with no row for the cells. The window and the printed page read
+// back with pdftotext name the total as net of the cells with their yield, in Swedish and in
+// English, and the energy block's electricity rows less that yield are the printed total (each
+// figure within its rounding).
+TEST_F(GuiResSiff, TheElectricityTotalIsNamedNetOfTheCellsAndItsRowsAddUpToItOnThePrintedPage) {
+  test::AddSouthFacingSolarCells(*MyPrimEnergy());
+  MyPrimEnergy()->NrOfUnits = MyPrimEnergy()->UnitNr;
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  ResultatClass& r = YearResult();
+  const double cells = r.SolCellPart().Ene(0) / 1000.0;  // kWh/m²
+  ASSERT_GT(cells, 1.0);
+  InstallQtPrinting();
+  SetCurrentPrinter(std::make_unique<QtPrinter>());
+  CurrentPrinter().SelectDevice(PdfPrinterName());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    const std::string net = Text(9898).toStdString();
+    const std::string netWords = net.substr(net.find("%1") + 2, net.find("%2") - net.find("%1") - 2);
+    ASSERT_FALSE(netWords.empty());
+    popt().ResPer_m2 = 0;
+    const std::filesystem::path pdf = std::filesystem::path(dir.path().toStdString()) / (std::string(language) + ".pdf");
+    ScriptedDialogs dialogs;
+    ScopedCommonDialogs scope(dialogs);
+    dialogs.QueueSave(pdf);
+    ResSiff* w = OpenFromTestWindow();
+    ASSERT_NE(w, nullptr);
+    // The energy row of the total (22) names the deduction in the window too.
+    EXPECT_NE(w->besk[22]->text().toStdString().find(netWords), std::string::npos) << w->besk[22]->text().toStdString();
+    w->Command2->click();
+    const std::string text = test::RunTool("pdftotext -layout -enc UTF-8 '" + pdf.string() + "' - 2>&1");
+    // A line's numbers after its name, decimal commas read as points.
+    const auto numbers = [](const std::string& line) {
+      std::string t = line;
+      for (char& c : t)
+        if (c == ',') c = '.';
+      std::vector<double> out;
+      std::istringstream in(t);
+      std::string word;
+      while (in >> word) {
+        try {
+          std::size_t used = 0;
+          const double v = std::stod(word, &used);
+          if (used == word.size()) out.push_back(v);
+        } catch (const std::exception&) {
+        }
+      }
+      return out;
+    };
+    std::vector<std::string> lines;
+    {
+      std::istringstream in(text);
+      for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    // The last line a name begins (the energy block follows the power block).
+    const auto last = [&lines](const std::string& name) {
+      std::string found;
+      for (const std::string& line : lines)
+        if (const std::size_t at = line.find_first_not_of(' '); at != std::string::npos && line.compare(at, name.size(), name) == 0)
+          found = line;
+      return found;
+    };
+    double uses = 0.0;
+    for (const ResultPart part : {ResultPart::CoolMachWaterEl, ResultPart::CoolMachEl, ResultPart::LightPart,
+                                  ResultPart::AuxPart, ResultPart::FanPart, ResultPart::ExtraEl}) {
+      const std::string line = last(std::string(r.Part(part).Namn()));
+      const std::vector<double> n = numbers(line);
+      ASSERT_EQ(n.size(), 3u) << line;
+      uses += n[2];
+    }
+    const std::string totalLine = last(std::string(r.ElTotal().Namn()) + netWords);
+    ASSERT_FALSE(totalLine.empty()) << text;
+    const std::vector<double> n = numbers(totalLine);
+    // The cells' yield in the name, then day, night and the year.
+    ASSERT_EQ(n.size(), 4u) << totalLine;
+    EXPECT_NEAR(n[0], cells, 0.0005 + 1e-3 * cells);
+    EXPECT_NEAR(uses - n[0], n[3], 7 * 0.005 + 1e-3 * uses) << "the printed rows less the cells against the total";
+    EXPECT_NEAR(n[3], r.ElTotal().Ene(0) / 1000.0, 0.005 + 1e-3 * n[3]);
+    delete w;
+  }
   SetDefaultFontMetrics(nullptr);
   SetFontListProvider(nullptr);
   SetPrinterListProvider(nullptr);

@@ -43,6 +43,8 @@
 #include "regulation/verdict.h"
 #include "regulation/versions/bbr29.h"
 #include "regulation/versions/bbr29_frame.h"
+#include "results/heatproduction/distribution_values.h"
+#include "results/month_value_to_show_class.h"
 #include "results/monthly/month_data.h"
 #include "results/status/climate_status.h"
 #include "settings/adress.h"
@@ -762,6 +764,8 @@ void ExpectTheMonthTableShowsTheResults() {
   popt().StaplesPropESort = 1;  // kWh/m2
   popt().UseEnergyCost = 0;
   MonthTableChoice() = {};
+  // The corpus's program has no language files: the total's name as the English file gives it.
+  popt().Language().SetStrings(9898, "%1, net of solar cells %2");
   std::unique_ptr<MapFormLayout> form = MakeMonthForm(MonthWindowKind::Screen);
   MonthDataState state;
   ScriptedMessageBoxes boxes;
@@ -784,7 +788,64 @@ void ExpectTheMonthTableShowsTheResults() {
     for (int m = 1; m <= 12; ++m) months += shown(m);
     EXPECT_NEAR(months, shown(0), 12 * kShownStep + 1e-4 * year) << "the month table's " << r.name << " by month";
   }
+  // The rows of a total add to it: the electricity uses' years (rows 5 to 10) less the cells'
+  // yield its name gives are the electricity total's year (row 11).
+  {
+    const auto year = [&](Integer row) { return test::CaptionNumber(form->Caption(ControlId(MonthRowArray(row), 0))); };
+    double uses = 0.0;
+    for (Integer row = 5; row <= 10; ++row) uses += year(row);
+    const std::string name = form->Caption(ControlId("Desc_E", 11));
+    const double cells = YearResult().SolCellPart().Ene(0) / 1000.0;
+    double deducted = 0.0;
+    if (cells != 0.0) {
+      // The name ends in the yield.
+      const std::size_t space = name.find_last_of(' ');
+      ASSERT_NE(space, std::string::npos) << name;
+      deducted = test::CaptionNumber(name.substr(space + 1));
+      EXPECT_NEAR(deducted, cells, kShownStep + 1e-4 * cells) << "the month table's cells in its total's name: " << name;
+    } else {
+      EXPECT_EQ(name.find_first_of("0123456789"), std::string::npos) << name;
+    }
+    EXPECT_NEAR(uses - deducted, year(11), 7 * kShownStep + 1e-4 * uses)
+        << "the month table's electricity rows less the cells against their total (" << name << ")";
+  }
   MonthTableChoice() = {};
+}
+
+// One monthly series for each carrier: what the heat-production window's month values give
+// (a unit or all, a use or all, heat delivered or energy bought) is what the month data window's
+// supply rows give, month by month; the school's district heating stood 5 418.97 kWh in January
+// in one and 5 422.62 in the other (-16.64 to +11.69 a month) with their years equal. The months
+// add up to the year the supply delivered or bought (energy in = energy out).
+void ExpectEachCarriersMonthsAreOneSeries() {
+  const Primärenergi& supply = *MyPrimEnergy();
+  const Integer n = std::clamp<Integer>(supply.NrOfUnits, 0, 25);
+  if (n == 0) return;
+  const DistributionSource source = CurrentDistributionSource();
+  HeatDistribution window(DistributionRole::MainMenu);
+  MonthValueToShow_Class monthData;
+  for (Integer E = 0; E <= 1; ++E) {
+    const Integer kind = E == 0 ? 2 : 3;
+    for (Integer u = 0; u <= n; ++u)
+      for (Integer c = 0; c <= 3; ++c) {
+        window.GetValue(source, u, c, E, false, false);
+        double months = 0.0;
+        for (Integer m = 1; m <= 12; ++m) {
+          const double shown = window.values().at(0, 0, 0, 0, m);
+          const double data = monthData.EVal_Spec(u, c, kind, m, 0, 0);
+          months += shown;
+          EXPECT_NEAR(shown, data, 1e-5 * std::fabs(data) + 1e-3)
+              << "unit " << u << ", use " << c << ", " << (E == 0 ? "heat" : "bought") << ", month " << m
+              << ": the heat-production window against the month data";
+        }
+        // All units: every unit the run booked, whatever count the views list.
+        double year = 0.0;
+        for (Integer b = 1; b <= std::clamp<Integer>(supply.UnitNr, 0, 25); ++b)
+          if (u == 0 || b == u) year += supply.Energy(0, c, kind, b);
+        EXPECT_NEAR(months, year, 1e-4 * std::fabs(year) + 1e-2)
+            << "unit " << u << ", use " << c << ", " << (E == 0 ? "heat" : "bought") << ": the months against the year";
+      }
+  }
 }
 
 // The solar cells' electricity that the total electricity takes off: the solar-cell window shows
@@ -1200,6 +1261,7 @@ void ProgramInvariants::HoldBeyondTheMonths() {
   {
     SCOPED_TRACE("figures in two places");
     ExpectTheMonthTableShowsTheResults();
+    ExpectEachCarriersMonthsAreOneSeries();
     ExpectTheCellsFigureIsOneFigure();
     ExpectTheStateWindowsHeatIsTheUserDays();
     ExpectTheAnalysisColumnsAreTheirWorkbookRows();
@@ -1972,6 +2034,74 @@ TEST(CatalogueHeatPumpCopFollowingTheLoad, GivesTheHeatOfItsTemperaturesAndSaysS
   EXPECT_GT(pumpHeat(), 1000.0) << "kWh";
   EXPECT_GT(std::fabs(pumpSum(3) - electricityByTemperature), 1.0) << "the load's COP is not the temperature's";
   ResetAllState();
+}
+
+// Every catalogue heat pump in "COP follows the load" with one heating-circuit value typed by
+// the user, 5 K below the catalogue's (the window's top 65 -> 60, or the upper row 55 -> 50),
+// ahead of the building's district heating, on three buildings. Such values are temperatures, not
+// the powers the load's COP reads them as: the catalogue's exact four were recognised, a typed one
+// was not, and the pump gave 0 kWh without a word while district heating bought it all. Each
+// case gives heat, or the pump gives none and says so once, naming itself and the lowest limit
+// the loads stayed below. The units then deliver the need between them (energy in = energy out).
+TEST(HeatPumpCopFollowingTheLoad, GivesHeatOrSaysWhyForEveryCataloguePumpWithATypedCircuitValue) {
+  struct Typed {
+    const char* field;
+    Single PrimärEnergiUnits::*value;
+  };
+  const Typed typed[] = {{"HeatCircHighLimit", &PrimärEnergiUnits::HeatCircHighLimit},
+                         {"HeatCircHigh", &PrimärEnergiUnits::HeatCircHigh}};
+  const char* buildings[] = {"OfficeDistrictHeating", "FlatsDistrictHeating", "OfficeFromCatalogueOnStandardSite"};
+  ScriptedMessageBoxes quiet;
+  test::StartCorpusProgram();
+  // The catalogue's heat pumps: its heaters whose COP row is a heat pump's.
+  std::vector<Integer> pumps;
+  {
+    const PrimEnergyDataUnitBlock& heaters = HeatCatalogue().Heaters;
+    for (Integer h = heaters.IndexStart; h <= heaters.IndexStop; ++h) {
+      const Integer cop = CInt(static_cast<double>(heaters.Unit(h).HeatersCOP()));
+      if (cop == 3 || cop == 4 || cop == 6) pumps.push_back(h);
+    }
+  }
+  ASSERT_GE(pumps.size(), 3u);
+  int told = 0, heated = 0;
+  for (const Integer heater : pumps)
+    for (const char* building : buildings)
+      for (const Typed& t : typed) {
+        SCOPED_TRACE(std::string(building) + ", heater " + std::to_string(heater) + ", " + t.field + " - 5");
+        test::StartCorpusProgram();
+        ASSERT_TRUE(CorpusNamed(building).make());
+        popt().Language().SetStrings(9896, "<9896 %1 %2>");
+        PrimärEnergiUnits& pump = test::AddUnitAsTheSupplyWindowDoes(heater, 1);
+        ASSERT_EQ(pump.Heater_TypeNr, 2);
+        pump.EfficencyMode = 1;
+        pump.*t.value -= 5.0f;
+        const std::string name = pump.Name;
+        const std::string low = CStr(pump.HeatCircLowLimit);
+        const RunOutcome run = RunCurrentProject();
+        ASSERT_TRUE(run.ran) << testing::PrintToString(run.boxes);
+        const Primärenergi& supply = *MyPrimEnergy();
+        const double pumpHeat = supply.Energy(0, 0, 2, 1);
+        const std::vector<std::string> said{"<9896 " + name + " " + low + ">"};
+        const bool tells = std::find(run.boxes.begin(), run.boxes.end(), said[0]) != run.boxes.end();
+        if (pumpHeat > 0.0) {
+          ++heated;
+          EXPECT_FALSE(tells) << "the pump gave " << pumpHeat << " kWh";
+        } else {
+          ++told;
+          EXPECT_TRUE(tells) << "0 kWh in silence: " << testing::PrintToString(run.boxes);
+        }
+        // What the pump did not give the units after it delivered: the need is met.
+        double delivered = supply.UncoveredHeatEnergy.at(0, 0);
+        for (Integer b = 1; b <= supply.UnitNr; ++b) delivered += supply.Energy(0, 0, 2, b);
+        // The need as it was offered to the first unit, the pump.
+        const double need = supply.Energy(0, 0, 1, 1);
+        ASSERT_GT(need, 1000.0) << "kWh";
+        EXPECT_NEAR(delivered, need, 2e-4 * need) << "kWh";
+        // Told once: the next run says nothing again.
+        if (tells) EXPECT_TRUE(RunCurrentProject().boxes.empty());
+        ResetAllState();
+      }
+  EXPECT_GT(told + heated, 0);
 }
 
 }  // namespace

@@ -585,6 +585,19 @@ std::vector<CorpusProject> MakeCorpus() {
         },
         true);
   }
+  // The office with south-facing solar cells at Luleå's test year: the cells' yield is netted out
+  // of the electricity total, and each list of the uses shows it.
+  Add(c, "OfficeSolarCellsAtLulea",
+      [] {
+        if (!OnStandardSite(kTypes[0])) return false;
+        Integer site = 0;
+        for (Integer n = 1; n <= 400 && site == 0; ++n)
+          if (MyClimate().D().SiteName(n, 0) == "Luleå") site = n;
+        if (site == 0 || !OnTestYearSite(site)) return false;
+        GiveSupply(Supply::SolarCells);
+        return true;
+      },
+      true);
   // A collector behind a hill on both horizons: the shares of the sky a calculation leaves (the
   // factors, their spread over the classes, the sky-view grid) read back as they were stored.
   Add(c, "FlatsCollectorBehindAHill",
@@ -662,6 +675,18 @@ std::vector<CorpusProject> MakeCorpus() {
         if (!OnStandardSite(kTypes[0])) return false;
         GiveSupply(Supply::HeatPumpThenDistrict);
         MyPrimEnergy()->Unit(1).EfficencyMode = 1;
+        return true;
+      },
+      true);
+  // The same pump with one heating-circuit value of the user's, the upper row 5 K below the
+  // catalogue's (55 -> 50): still a temperature, read as kW by the load's COP.
+  Add(c, "OfficeHeatPumpCopFollowingTheLoadWithATypedCircuitValue",
+      [] {
+        if (!OnStandardSite(kTypes[0])) return false;
+        GiveSupply(Supply::HeatPumpThenDistrict);
+        PrimärEnergiUnits& pump = MyPrimEnergy()->Unit(1);
+        pump.EfficencyMode = 1;
+        pump.HeatCircHigh -= 5.0f;
         return true;
       },
       true);

@@ -38,6 +38,7 @@
 #include "platform/spreadsheet_xlsx.h"
 #include "results/export/excel_results_class.h"
 #include "results/window/result_window_controls.h"
+#include "results/window/result_window_refresh.h"
 #include "results/window/result_window_regulation.h"
 #include "results/window/result_window_rows.h"
 #include "runtime/locale_signs.h"
@@ -68,6 +69,21 @@ struct WantedCell {
   double value = 0.0;
   double halfStep = 0.0;
   std::string what;
+  // Set: the cell holds this text (a row's name), not a number.
+  std::string text;
+};
+
+// The rows of a total add to it, as a reader of the book adds them: the cells of `plus` less
+// those of `minus` (found by their labels in column A, figures in `column`) are the cell of
+// `total`, within the rows' rounding.
+struct WantedSum {
+  std::size_t book = 0;
+  std::string sheet;
+  std::vector<std::string> plus, minus;
+  std::string total;
+  char column = 'D';
+  double halfStep = 0.0;
+  std::string what;
 };
 
 // The books one group of projects writes and the figures they should hold, compared after one
@@ -76,6 +92,7 @@ struct Expectations {
   std::vector<std::filesystem::path> books;
   std::vector<std::string> bookOf;  // the project each book belongs to
   std::vector<WantedCell> cells;
+  std::vector<WantedSum> sums;
   // The energy distribution's class rows: per book, per loss path column, the year record by day
   // and night.
   struct DistributionColumn {
@@ -130,6 +147,31 @@ void ExpectTheTableShowsTheRecords(MapFormLayout& res) {
     }
     EXPECT_NEAR(shown[1] + shown[2], shown[0], 2 * kHalf + 1e-6 * std::fabs(shown[0]))
         << "the result window's " << r.name << ": day and night against the year";
+  }
+  // The rows of a total add to it: the electricity uses (rows 5 to 10) less the cells' yield
+  // (row 40, which stands among them as deducted) are the electricity total (row 11).
+  for (int p = 0; p < 3; ++p) {
+    const auto at = [&](Integer row) {
+      return test::CaptionNumber(res.Caption(ControlId(kLabels[static_cast<std::size_t>(p)], row)));
+    };
+    double uses = 0.0;
+    for (Integer row = 5; row <= 10; ++row) uses += at(row);
+    EXPECT_NEAR(uses - at(40), at(11), 7 * kHalf + 1e-6 * std::fabs(uses))
+        << "the result window's electricity rows less the cells against their total, part " << p;
+  }
+}
+
+// The rows of the electricity total in the records: the uses less the cells' yield.
+void ExpectTheElectricityRecordsAddUp() {
+  ResultatClass& year = YearResult();
+  for (int p = 0; p < 3; ++p) {
+    double uses = 0.0;
+    for (const ResultPart part : {ResultPart::CoolMachWaterEl, ResultPart::CoolMachEl, ResultPart::LightPart,
+                                  ResultPart::AuxPart, ResultPart::FanPart, ResultPart::ExtraEl})
+      uses += year.Part(part).Ene(p);
+    const double total = year.ElTotal().Ene(p);
+    EXPECT_NEAR(uses - year.SolCellPart().Ene(p), total, 1e-5 * std::fabs(uses) + 1e-3)
+        << "the electricity uses less the cells against the total, part " << p;
   }
 }
 
@@ -187,23 +229,59 @@ void WantShortResults(Expectations& e, std::size_t book, bool english) {
   want("B31", BuildingKWh(year.LightPart()) + BuildingKWh(year.AuxPart()), kHalf, "lighting and appliances");
   want("B32", BuildingKWh(year.FanPart()), kHalf, "fans");
   const double extra = BuildingKWh(year.ExtraEl());
-  want("B35",
-       BuildingKWh(year.CoolMachWaterEl()) + BuildingKWh(year.CoolMachEl()) + BuildingKWh(year.FanPart()) +
-           BuildingKWh(year.LightPart()) + BuildingKWh(year.AuxPart()) + extra,
-       kHalf, "electricity in all");
+  const double electricity = BuildingKWh(year.CoolMachWaterEl()) + BuildingKWh(year.CoolMachEl()) +
+                             BuildingKWh(year.FanPart()) + BuildingKWh(year.LightPart()) +
+                             BuildingKWh(year.AuxPart()) + extra;
+  want("B35", electricity, kHalf, "electricity in all");
+  // The electricity rows add up to their total; below the page the cells stand deducted and the
+  // total net of them is the result window's total (the record, kWh of the building).
+  e.sums.push_back({book, sheet, {}, {}, {}, 'B', 7 * (kHalf + 2e-6 * electricity), "the short results' electricity rows"});
+  for (Integer r = 29; r <= 34; ++r) e.sums.back().plus.push_back("B" + std::to_string(r));
+  e.sums.back().total = "B35";
+  if (year.SolCellPart().Ene(0) != 0.0f) {
+    want("B40", BuildingKWh(year.SolCellPart()), kHalf, "the solar cells deducted");
+    want("B41", BuildingKWh(year.ElTotal()), kHalf + 1e-5 * electricity, "electricity net of the cells");
+    e.cells.push_back({book, sheet, "A40", {}, 'A', 0.0, 0.0, "the cells' row", english ? "Solar cells (deducted)" : "Solceller (avgår)"});
+    e.sums.push_back({book, sheet, {"B35"}, {"B40"}, "B41", 'B', 3 * (kHalf + 2e-6 * electricity),
+                      "the short results' electricity less the cells"});
+  }
   const Primärenergi& supply = *MyPrimEnergy();
   double heating = 0.0, hotWater = 0.0, solar = 0.0;
+  // Every unit that delivers heat and buys for it has its row, in the supply's order, with its
+  // name and what it bought (a collector's pump buys electricity; solar cells buy nothing).
+  std::vector<Integer> listed;
   for (Integer u = 1; u <= supply.UnitNr; ++u) {
     const PrimärEnergiUnits& unit = supply.Unit(u);
-    if (IsCollector(unit)) {
-      solar += supply.Energy(0, 0, 2, u);
-      continue;
-    }
+    if (IsCollector(unit)) solar += supply.Energy(0, 0, 2, u);
     if (IsSolarCells(unit)) continue;
     const double fuelEnergy = HeatCatalogue().Fuels.Unit(unit.FuelNr).FuelsEnergy();
+    const double bought = supply.Energy(0, 1, 3, u) + supply.Energy(0, 2, 3, u) + supply.Energy(0, 3, 3, u);
+    if (supply.Energy(0, 1, 2, u) + supply.Energy(0, 2, 2, u) + supply.Energy(0, 3, 2, u) > 0.0 && bought > 0.0)
+      listed.push_back(u);
     heating += fuelEnergy * (supply.Energy(0, 1, 3, u) + supply.Energy(0, 2, 3, u));
     hotWater += fuelEnergy * supply.Energy(0, 3, 3, u);
   }
+  if (listed.size() <= 3)
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+      const Integer u = listed[i];
+      const PrimärEnergiUnits& unit = supply.Unit(u);
+      const double fuelEnergy = HeatCatalogue().Fuels.Unit(unit.FuelNr).FuelsEnergy();
+      const std::string name = std::string(english ? "Unit " : "Enhet ") + std::to_string(u) + " " + unit.Name;
+      const double h = fuelEnergy * (supply.Energy(0, 1, 3, u) + supply.Energy(0, 2, 3, u));
+      const double w = fuelEnergy * supply.Energy(0, 3, 3, u);
+      const std::string heatingRow = std::to_string(10 + i), waterRow = std::to_string(16 + i);
+      e.cells.push_back({book, sheet, "A" + heatingRow, {}, 'A', 0.0, 0.0, "unit " + std::to_string(u) + "'s name", name});
+      e.cells.push_back({book, sheet, "A" + waterRow, {}, 'A', 0.0, 0.0, "unit " + std::to_string(u) + "'s name", name});
+      want(("B" + heatingRow).c_str(), h, kHalf + 1e-5 * h, "a unit's bought energy for heating and ventilation");
+      want(("B" + waterRow).c_str(), w, kHalf + 1e-5 * w, "a unit's bought energy for hot water");
+      // Its cost, thousands of kr: what it bought at its price (a collector's pump 64.72 kWh at
+      // 1.90 kr is 122.97 kr, 0.123 kkr).
+      const double price = unit.Price.Value(0);
+      const double hc = price * (supply.Energy(0, 1, 3, u) + supply.Energy(0, 2, 3, u)) / 1000.0;
+      const double wc = price * supply.Energy(0, 3, 3, u) / 1000.0;
+      want(("C" + heatingRow).c_str(), hc, 1e-4 + 1e-5 * hc, "a unit's cost for heating and ventilation");
+      want(("C" + waterRow).c_str(), wc, 1e-4 + 1e-5 * wc, "a unit's cost for hot water");
+    }
   want("B13", heating, kHalf + 1e-5 * heating, "all units' bought energy for heating and ventilation");
   want("B19", hotWater, kHalf + 1e-5 * hotWater, "all units' bought energy for hot water");
   want("B24", solar, kHalf + 1e-5 * solar, "the collectors' heat");
@@ -225,7 +303,7 @@ void WantRunWorkbook(Expectations& e, std::size_t book, bool english, double tab
                       {{"Värme Totalt", "Total heat"}, ResultPart::TotalHeat},
                       {{"Belysningsel", "Lighting electricity"}, ResultPart::LightPart},
                       {{"FläktEl", "Fan electricity"}, ResultPart::FanPart},
-                      {{"Solcellsel", "Solar-cell electricity"}, ResultPart::SolCellPart},
+                      {{"Solcellsel (avgår)", "Solar-cell electricity (deducted)"}, ResultPart::SolCellPart},
                       {{"Total El", "Total electricity"}, ResultPart::ElTotal},
                       {{"Total Kyla", "Total cooling"}, ResultPart::CoolTotal},
                       {{"Solfångarvärme", "Solar-collector heat"}, ResultPart::PrimEnergy_SolarCollector}};
@@ -236,6 +314,20 @@ void WantRunWorkbook(Expectations& e, std::size_t book, bool english, double tab
                          value, 0.005 + 1e-6 * std::fabs(value),
                          std::string("the run workbook's ") + r.label[0] + (p == 0 ? "" : p == 1 ? " by day" : " by night")});
     }
+  // The electricity rows less the cells' deducted row are the total, read as a reader reads them.
+  const std::array<std::array<const char*, 2>, 6> uses = {{{"El kylmaskin vattenkrets", "Electricity, chiller water circuit"},
+                                                           {"El kylmaskin batteri", "Electricity, chiller coil"},
+                                                           {"Belysningsel", "Lighting electricity"},
+                                                           {"MaskinEl", "Appliance electricity"},
+                                                           {"FläktEl", "Fan electricity"},
+                                                           {"Extra El", "Extra electricity"}}};
+  for (const char column : {'B', 'C', 'D'}) {
+    WantedSum sum{book, "Energi", {}, {english ? "Solar-cell electricity (deducted)" : "Solcellsel (avgår)"},
+                  english ? "Total electricity" : "Total El", column, 8 * 0.005 + 1e-6 * KWhPerM2(year.ElTotal(), 0),
+                  std::string("the run workbook's electricity rows less the cells, column ") + column};
+    for (const auto& u : uses) sum.plus.push_back(u[static_cast<std::size_t>(l)]);
+    e.sums.push_back(sum);
+  }
   BBR_Class& check = RegulationCheck();
   const auto want = [&](std::array<const char*, 2> label, double value, double half, const char* what) {
     e.cells.push_back({book, "Spec", {}, label[static_cast<std::size_t>(l)], 'D', value, half + 1e-6 * std::fabs(value), what});
@@ -296,6 +388,19 @@ std::vector<double> RecordFigures() {
   return out;
 }
 
+// The result window's controls showing the latest run's energies in kWh/m² with one decimal.
+void ShowEnergiesOfTheLatestRun(MapFormLayout& res) {
+  popt().ResDecimals = 1;
+  popt().StaplesPropESort = 1;  // kWh/m2
+  popt().UseEnergyCost = 0;
+  popt().Precentation_Mode_G = 1;  // energies
+  res::AddResultWindowControls(res);
+  for (const char* label : {"Lockp", "Description"})
+    if (!res.HasControl(label)) res.Add(label, "Label");
+  // The latest run, not a stored bar chosen in the list.
+  res.SetVisible("SERIE", false);
+}
+
 // ---- The groups -------------------------------------------------------------------------------
 
 // The corpus in groups for CTest's shards: every fourth project in a group (a spread of kinds in
@@ -330,16 +435,8 @@ TEST_P(ShownFigures, AreOneFigureOnEveryProject) {
       ADD_FAILURE() << project.name << " did not run: " << testing::PrintToString(boxes.Prompts());
       continue;
     }
-    popt().ResDecimals = 1;
-    popt().StaplesPropESort = 1;  // kWh/m2
-    popt().UseEnergyCost = 0;
-    popt().Precentation_Mode_G = 1;  // energies
     MapFormLayout res{"Res"};
-    res::AddResultWindowControls(res);
-    for (const char* label : {"Lockp", "Description"})
-      if (!res.HasControl(label)) res.Add(label, "Label");
-    // The latest run, not a stored bar chosen in the list.
-    res.SetVisible("SERIE", false);
+    ShowEnergiesOfTheLatestRun(res);
     res::BBR_Calc(res);
     Dataval_Click(res, 0);
     {
@@ -349,6 +446,10 @@ TEST_P(ShownFigures, AreOneFigureOnEveryProject) {
     {
       SCOPED_TRACE("the regulation check");
       ExpectTheRegulationFigureIsOneFigure(res);
+    }
+    {
+      SCOPED_TRACE("the records' electricity");
+      ExpectTheElectricityRecordsAddUp();
     }
 
     const std::filesystem::path own = folder.path() / std::to_string(i);
@@ -407,11 +508,45 @@ TEST_P(ShownFigures, AreOneFigureOnEveryProject) {
     const test::OpenpyxlCell* cell = ref.empty() ? nullptr : book.At(w.sheet, ref);
     if (cell == nullptr) {
       ADD_FAILURE() << e.bookOf[w.book] << ": " << w.what << " is missing (" << w.sheet << "!" << (ref.empty() ? w.label : ref)
-                    << "), wanted " << w.value;
+                    << "), wanted " << (w.text.empty() ? std::to_string(w.value) : w.text);
+      continue;
+    }
+    if (!w.text.empty()) {
+      EXPECT_FALSE(cell->number) << e.bookOf[w.book] << ": " << w.what << " (" << ref << ")";
+      EXPECT_EQ(cell->text, w.text) << e.bookOf[w.book] << ": " << w.what << " (" << w.sheet << "!" << ref << ")";
       continue;
     }
     EXPECT_TRUE(cell->number) << e.bookOf[w.book] << ": " << w.what << " (" << ref << ") is the text \"" << cell->text << "\"";
     EXPECT_NEAR(cell->value, w.value, w.halfStep) << e.bookOf[w.book] << ": " << w.what << " (" << w.sheet << "!" << ref << ")";
+  }
+  for (const WantedSum& w : e.sums) {
+    const test::OpenpyxlBook& book = read[w.book];
+    if (!book.read) continue;
+    // A reference as it stands ("B35") or the row of a label in column A.
+    const auto valueOf = [&](const std::string& where, bool& found) {
+      std::string ref = where;
+      if (!(where.size() >= 2 && std::isupper(static_cast<unsigned char>(where[0])) &&
+            std::isdigit(static_cast<unsigned char>(where[1])))) {
+        ref.clear();
+        for (const auto& [at, cell] : book.cells)
+          if (at.rfind(w.sheet + "!A", 0) == 0 && !cell.number && cell.text == where)
+            ref = std::string(1, w.column) + at.substr(w.sheet.size() + 2);
+      }
+      const test::OpenpyxlCell* cell = ref.empty() ? nullptr : book.At(w.sheet, ref);
+      found = cell != nullptr && cell->number;
+      return found ? cell->value : 0.0;
+    };
+    bool found = true, all = true;
+    double rows = 0.0;
+    for (const std::string& p : w.plus) rows += valueOf(p, found), all = all && found;
+    for (const std::string& m : w.minus) rows -= valueOf(m, found), all = all && found;
+    const double total = valueOf(w.total, found);
+    all = all && found;
+    if (!all) {
+      ADD_FAILURE() << e.bookOf[w.book] << ": " << w.what << ": a row or the total is missing";
+      continue;
+    }
+    EXPECT_NEAR(rows, total, w.halfStep) << e.bookOf[w.book] << ": " << w.what;
   }
   for (const Expectations::DistributionColumn& d : e.distribution) {
     const test::OpenpyxlBook& book = read[d.book];
@@ -441,6 +576,52 @@ TEST_P(ShownFigures, AreOneFigureOnEveryProject) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CorpusGroups, ShownFigures, ::testing::Range<std::size_t>(0, kGroups));
+
+// The result window's electricity group lists the cells' yield as deducted, among the uses above
+// their total, whenever the project has cells: a Luleå office's lighting 23 + appliances 16 +
+// fans 8 + chillers 4 + extra 1 = 52 stood above a total of 48 kWh/m² with no row for the cells'
+// 3.65, which the window never showed. A project without cells run after one with them shows no
+// such row (the window's figures are the project's alone), in Swedish and in English.
+TEST(ElectricityRowsOfTheResultWindow, ShowTheCellsDeductedWhereverTheProjectHasThem) {
+  struct Case {
+    const char* project;
+    bool cells;
+  } cases[] = {{"OfficeSolarCellsAtLulea", true}, {"OfficeDistrictHeating", false}, {"OfficeSolarCells", true},
+               {"SchoolDistrictHeating", false}};
+  for (const char* language : {"svenska", "english"})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.project) + ", " + language);
+      test::StartCorpusProgram();
+      ScriptedMessageBoxes boxes;
+      const test::CorpusProject* project = nullptr;
+      for (const CorpusProject& p : ProjectCorpus())
+        if (p.name == c.project) project = &p;
+      ASSERT_NE(project, nullptr);
+      ASSERT_TRUE(project->make());
+      popt().Language().LanguageName = language;
+      const std::string deducted =
+          std::string(language) == "english" ? "Solar cells (deducted)" : "Solceller (avgår)";
+      popt().Language().SetStrings(9897, deducted);
+      D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+      ASSERT_FALSE(runTables().Ps_RunErrorMet) << testing::PrintToString(boxes.Prompts());
+      ASSERT_EQ(YearResult().SolCellPart().Ene(0) > 0.0f, c.cells);
+      MapFormLayout res{"Res"};
+      ShowEnergiesOfTheLatestRun(res);
+      SetDataTo_Screen_Click(res);
+      Dataval_Click(res, 0);
+      EXPECT_EQ(res.Visible(ControlId("Restot_E", 40)), c.cells);
+      if (!c.cells) continue;
+      EXPECT_EQ(res.Caption(ControlId("Desc_E", 40)), deducted);
+      // The year: the uses above less the deducted cells are the total, each shown to 0.1.
+      double uses = 0.0;
+      for (Integer row = 5; row <= 10; ++row) uses += test::CaptionNumber(res.Caption(ControlId("Restot_E", row)));
+      const double cells = test::CaptionNumber(res.Caption(ControlId("Restot_E", 40)));
+      EXPECT_NEAR(cells, KWhPerM2(YearResult().SolCellPart(), 0), 0.05 + 1e-6);
+      EXPECT_GT(cells, 0.5) << "kWh/m2";
+      EXPECT_NEAR(uses - cells, test::CaptionNumber(res.Caption(ControlId("Restot_E", 11))), 7 * 0.05);
+      ResetAllState();
+    }
+}
 
 }  // namespace
 }  // namespace qn7::shown_figures

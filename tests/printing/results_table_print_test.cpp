@@ -16,6 +16,7 @@
 #include "printing/results_table_print.h"
 #include "results/output/result_output_links.h"
 #include "settings/language_texts.h"
+#include "support/shipped_text_numbers.h"
 
 namespace qn7 {
 namespace {
@@ -235,6 +236,63 @@ TEST_F(ResultsTablePrintTest, TheResultSheetsAndTheResultWindowsButtonsPrintTheP
   EXPECT_TRUE(kw);
   EXPECT_TRUE(mwh);
   EXPECT_FALSE(unknown);
+}
+
+// The electricity rows of a Luleå office with solar cells, Wh/m²: chillers 3 000 + 1 000, lighting
+// 23 000, appliances 16 000, fans 8 000, extra 608 = 51 608; the cells gave 3 650 of it, so the
+// total is 47 958. The printout has no cells row: the total's name says it is net of the cells'
+// 3.650 kWh/m², so that the rows above less that are the total (51.608 - 3.650 = 47.958), in
+// Swedish and in English as the shipped language files word it. Without cells the name is the
+// total's own.
+TEST_F(ResultsTablePrintTest, TheElectricityTotalSaysItIsNetOfTheCellsSoItsRowsAddUpToIt) {
+  popt().ResPer_m2 = 0;
+  ResultatClass& year = YearResult();
+  const std::pair<ResultPart, Single> uses[] = {{ResultPart::CoolMachWaterEl, 3000}, {ResultPart::CoolMachEl, 1000},
+                                               {ResultPart::LightPart, 23000},      {ResultPart::AuxPart, 16000},
+                                               {ResultPart::FanPart, 8000},         {ResultPart::ExtraEl, 608}};
+  for (const auto& [part, energy] : uses) year.Part(part).SetEne(0, energy);
+  for (const char* file : {"svenska.cod", "english.cod"}) {
+    SCOPED_TRACE(file);
+    const std::string total = test::ShippedText(file, 1543);
+    const std::string net = test::ShippedText(file, 9898);
+    ASSERT_FALSE(total.empty());
+    ASSERT_NE(net.find("%1"), std::string::npos);
+    popt().Language().SetStrings(9898, net);
+    year.ElTotal().SetNamn(total);
+    for (const Single cells : {3650.0f, 0.0f}) {
+      year.SolCellPart().SetEne(0, cells);
+      year.ElTotal().SetEne(0, 51608.0f - cells);
+      printer_->KillDoc();
+      PrintResultsTable(false);
+      // The energy block's electricity rows: 5.5 to 10.5 and the total at 11.5, from row 20.3 on.
+      double rows = 0.0;
+      for (const double r : {5.5, 6.5, 7.5, 8.5, 9.5, 10.5}) {
+        ASSERT_TRUE(Value(20.3 + r, 14).has_value()) << r;
+        rows += *Value(20.3 + r, 14);
+      }
+      EXPECT_NEAR(rows, 51.608, 1e-9);
+      ASSERT_TRUE(Value(20.3 + 11.5, 14).has_value());
+      const double shownTotal = *Value(20.3 + 11.5, 14);
+      std::string name = total;
+      if (cells != 0.0f) {
+        std::string expected = net;
+        expected.replace(expected.find("%1"), 2, total);
+        expected.replace(expected.find("%2"), 2, "3.650");
+        name = expected;
+      }
+      EXPECT_EQ(Label(20.3 + 11.5), std::vector<std::string>{name});
+      // Each figure written with four significant digits (47.96): the sum within their half steps.
+      EXPECT_NEAR(rows - cells / 1000.0, shownTotal, 0.006) << "the rows less the cells against the total";
+      // The result page names its total alike, in its unit and rounding (kWh/m², two decimals).
+      popt().ResDecimals = 2;
+      printer_->KillDoc();
+      PrintResultPage(false, 0, 1, 0);
+      const std::vector<std::string> page = Label(21.3 + 11.5);
+      ASSERT_EQ(page.size(), 1u);
+      EXPECT_EQ(page[0].rfind(cells != 0.0f ? net.substr(0, net.find("%1")) + total : total, 0), 0u) << page[0];
+      EXPECT_EQ(page[0].find(" 3.65") != std::string::npos, cells != 0.0f) << page[0];
+    }
+  }
 }
 
 }  // namespace

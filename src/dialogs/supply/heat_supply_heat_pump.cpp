@@ -98,8 +98,16 @@ Single* HeatPumpField(PrimärEnergiUnits& u, int index) {
   }
 }
 
-// The range of box `index`; Count for a box without one.
-RangedField HeatPumpBoxRange(int index) {
+// The heating circuit's window (boxes 25 and 21) and the rows of the COP table (16 and 15): with
+// the COP following the load (input mode 1) they hold the load's total powers, kW, otherwise
+// the circuit's temperatures.
+bool HeatPumpBoxHoldsLoadPower(int index, Integer mode) {
+  return mode == 1 && (index == 15 || index == 16 || index == 21 || index == 25);
+}
+
+// The range of box `index` in input mode `mode`; Count for a box without one.
+RangedField HeatPumpBoxRange(int index, Integer mode) {
+  if (HeatPumpBoxHoldsLoadPower(index, mode)) return RangedField::SupplyPower;
   switch (index) {
     case 1:
     case 11:
@@ -151,7 +159,8 @@ void HeatSupplyDialog::Print_HPtext_UnoData(const PrimärEnergiUnits& unit, int 
   } else {
     return;
   }
-  if (!IsOldRole() && HeatPumpIsLimitBox(index)) SetLimitUnitLabel(index, "[°C]");
+  if (!IsOldRole() && HeatPumpIsLimitBox(index))
+    SetLimitUnitLabel(index, HeatPumpBoxHoldsLoadPower(index, unit.EfficencyMode) ? "[kW]" : "[°C]");
 }
 
 void HeatSupplyDialog::Print_HPtext_AllData(const PrimärEnergiUnits& unit) {
@@ -189,7 +198,8 @@ void HeatSupplyDialog::SetLimitUnitLabel(int index, const std::string& text) {
 void HeatSupplyDialog::HPtext_Change(int index) {
   bool typed = FocusName == "HPtext" && EditUnit != nullptr;
   // A refused text leaves the unit's value; the box is still marked as edited.
-  if (const RangedField field = HeatPumpBoxRange(index); typed && field != RangedField::Count) {
+  if (const RangedField field = HeatPumpBoxRange(index, EditUnit != nullptr ? EditUnit->EfficencyMode : 0);
+      typed && field != RangedField::Count) {
     double value = 0.0;
     if (!TypedNumber("HPtext", index, field, value)) {
       HeatPumpSetEdit(*this, ControlId("HPtext", index));
@@ -468,6 +478,9 @@ void HeatSupplyDialog::InputSelector_Check_MouseUp(int index) {
   const Integer mode = t && p ? 2 : (p ? 1 : 0);
   if (EditUnit) EditUnit->EfficencyMode = mode;
   if (!IsOldRole()) {
+    // The window's units follow the mode the boxes are now read in.
+    if (EditUnit)
+      for (const int i : {21, 25}) SetLimitUnitLabel(i, HeatPumpBoxHoldsLoadPower(i, mode) ? "[kW]" : "[°C]");
     f.SetCaption("YAxis_Heat", HeatPumpText(mode == 0 ? 5485 : 8000));
     f.SetVisible(ControlId("VPTest2", 0), mode == 0);
   } else {

@@ -7,6 +7,7 @@
 #include "dialogs/supply/heat_supply_dialog.h"
 #include "model/hvac/calculate_max_pff_class.h"
 #include "model/hvac/draw_line_of_max_power_class.h"
+#include "model/input/field_ranges.h"
 #include "model/supply/production_unit.h"
 #include "platform/canvas.h"
 #include "platform/form_access.h"
@@ -108,9 +109,12 @@ void HeatSupplyDialog::DescribePower() {
   f.SetCaption("ProdHeat", text);
   if (!oldRole) return;
 
-  // The unit text beside the limit converts between electric and heat power, from the boxes.
+  // The unit text beside the limit converts between electric and heat power, from the boxes. A
+  // heating factor the box's range refuses (0, say) the unit never took: the factor a run holds
+  // the compressor by is the unit's, so the electric power shown is the one the run uses.
   const Single p = PowerPageNumber(f, "LimetedPower");
-  Single h = PowerPageNumber(f, "LimetedPowerInputTypeData");
+  const FieldCheck typedCop = CheckFieldText(RangedField::HeatPumpPointCOP, f.Text("LimetedPowerInputTypeData"));
+  Single h = typedCop.ok ? static_cast<Single>(typedCop.value) : u.LimitedPowerTypeData;
   if (h < kPowerPageCopLowest) h = kPowerPageCopLowest;
   if (h > kPowerPageCopHighest) h = kPowerPageCopHighest;
   Single heatPower = p;
@@ -118,7 +122,7 @@ void HeatSupplyDialog::DescribePower() {
     heatPower = h * p;
     f.SetCaption("LimetedPowerSort", "[kW el] => Värme ca " + PowerPageF(heatPower) + "kW");
   } else {
-    f.SetCaption("LimetedPowerSort", "[kW värme] => El ca " + PowerPageF(p / h) + "kW");
+    f.SetCaption("LimetedPowerSort", "[kW värme] => El ca " + PowerPageF(HeatPumpCompressorLimit(1, p, h)) + "kW");
   }
   if (!sourceLimited) return;
   const Single v = PowerPageNumber(f, "LimetedSourcePowerValue_v");

@@ -93,6 +93,7 @@ void HpCopByPowerAdvanced(PrimärEnergiUnits& u, Integer p, Integer T, const Dem
   if (u.TPower < u.HeatCircLowLimit - 0.05f) {
     for (Integer k = 1; k <= 3; ++k) u.COPResAll(p, k) = 0.0f;
     u.HeatPumpPowerLimit(p) = kNoLimit;
+    if (u.TPower > 0.0f) u.LoadBelowPowerWindow = true;
     return;
   }
   if (u.TPower > u.HeatCircHighLimit + 0.05f) {
@@ -135,6 +136,7 @@ void HpCopByPower(PrimärEnergiUnits& u, Integer p, Integer T, const DemandMatri
   if (u.TPower < u.HeatCircLowLimit - 0.05f) {
     for (Integer k = 1; k <= 3; ++k) u.COPResAll(p, k) = 0.0f;
     u.HeatPumpPowerLimit(p) = kNoLimit;
+    if (u.TPower > 0.0f) u.LoadBelowPowerWindow = true;
     return;
   }
   if (u.TPower > u.HeatCircHighLimit + 0.05f) {

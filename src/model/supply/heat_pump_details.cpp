@@ -117,4 +117,15 @@ std::string HeatPumpPowerLimitCaption(bool heatAtHeatingFactor, Single heatingFa
   return Replace(texts.Strings(kHeatLimitText), "%1", CStr(heatingFactor));
 }
 
+Single HeatPumpCompressorLimit(Integer limitType, Single limit, Single heatingFactor) {
+  switch (limitType) {
+    case 0:
+      return limit;
+    case 1:
+      return limit / (heatingFactor + 1e-12f);
+    default:
+      return 0.0f;
+  }
+}
+
 }  // namespace qn7

@@ -292,6 +292,9 @@ class Primärenergi {
   // part and consumer sums.
   void SumEnergy();
   void SumEnergySum();
+  // End of a run: a heat pump whose COP follows the load and that gave nothing because every
+  // load lay below its heating-circuit window read as powers tells the user so, once.
+  void TellLoadBelowPowerWindow();
   // Energy per heater type (rows 1..25), electricity-fuelled units (-1), solar collectors (-2) and
   // all units (0); part 0 the sum of the day and night parts. Error 9 for a heater outside -2..25.
   void set_Combined();

@@ -89,11 +89,18 @@ struct ZonePowers {
 // once (a case of an analysis tells nothing).
 constexpr Integer kLoadCopWithoutPowersText = 9789;
 void TakeTheLoadCopsUnits(PrimärEnergiUnits& unit) {
+  unit.LoadBelowPowerWindow = false;
   unit.LoadCopWithoutPowers = unit.LoadModeHoldsCatalogueTemperatures(HeatCatalogue());
   if (!unit.LoadCopWithoutPowers || unit.LoadCopWithoutPowersTold || InSideRun()) return;
   unit.LoadCopWithoutPowersTold = true;
   MsgBox(Replace(popt().Language().Strings(kLoadCopWithoutPowersText), "%1", unit.Name), vbOKOnly + vbInformation);
 }
+
+// A pump whose COP follows the load and that gave no heat over the run while loads lay below its
+// heating-circuit window read as powers: its window and rows are no powers of the building's
+// loads (temperatures typed beside the catalogue's, 60 for its 65, are read as kW). It is told
+// once, naming the pump and the window's lowest power (a case of an analysis tells nothing).
+constexpr Integer kLoadBelowPowerWindowText = 9896;
 
 // A cell below 0 is rounding in the units' sharing, not heat given back.
 Single AccUncovered(Single v) { return v > 0.0f ? v : 0.0f; }
@@ -448,6 +455,20 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
   }
   Remaining = left > 0.0f ? left : 0.0f;
   if (Book) BookUncovered(uncovered, w, T, electricUnits);
+}
+
+void Primärenergi::TellLoadBelowPowerWindow() {
+  for (Integer u = 1; u <= std::clamp<Integer>(UnitNr, 0, kMaxUnits); ++u) {
+    if (!HasUnit(u)) continue;
+    PrimärEnergiUnits& unit = Unit(u);
+    if (unit.Heater_TypeNr != kAccHeatPumpType || unit.CopModeInUse() == 0 || !unit.LoadBelowPowerWindow) continue;
+    if (!(EnergyTable(0, 0, 1, u) > 0.0f) || EnergyTable(0, 0, 2, u) > 0.0f) continue;
+    if (unit.LoadBelowPowerWindowTold || InSideRun()) continue;
+    unit.LoadBelowPowerWindowTold = true;
+    const std::string text = Replace(Replace(popt().Language().Strings(kLoadBelowPowerWindowText), "%1", unit.Name),
+                                     "%2", CStr(unit.HeatCircLowLimit));
+    MsgBox(text, vbOKOnly + vbExclamation);
+  }
 }
 
 void Primärenergi::ClearEnergy() {

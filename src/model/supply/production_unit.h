@@ -377,6 +377,11 @@ class PrimärEnergiUnits {
   bool LoadCopWithoutPowers = false;
   // Whether the user has been told the pump has no powers for the load mode (once per unit).
   bool LoadCopWithoutPowersTold = false;
+  // Whether a class load of the run lay below the heating-circuit window read as powers (a COP
+  // of 0), set by the classes' COPs and cleared at a run's start. A pump that gave nothing over a
+  // run so says why (TellLoadBelowPowerWindow). Not stored.
+  bool LoadBelowPowerWindow = false;
+  bool LoadBelowPowerWindowTold = false;
   Integer CopModeInUse() const {
     return LoadCopWithoutPowers && EfficencyMode != 0 && EfficencyMode != 2 ? 0 : EfficencyMode;
   }
@@ -741,5 +746,10 @@ class PrimärEnergiUnits {
 // The caption of a heat pump's typed power limit, naming the power it limits: the compressor's,
 // or the heat at the heating factor given.
 std::string HeatPumpPowerLimitCaption(bool heatAtHeatingFactor, Single heatingFactor);
+
+// The compressor power a heat pump's typed limit holds it to, kW, as a run holds it: the limit
+// itself given as compressor power (LimitedPowerType 0), the heat power over the unit's heating
+// factor given as heat (1), none otherwise (0).
+Single HeatPumpCompressorLimit(Integer limitType, Single limit, Single heatingFactor);
 
 }  // namespace qn7

@@ -303,14 +303,7 @@ bool PrimärEnergiUnits::HasPowerLimit() const {
 }
 
 Single PrimärEnergiUnits::CompressorPowerLimit() const {
-  switch (LimitedPowerType) {
-    case 0:
-      return LimitedPower;
-    case 1:
-      return LimitedPower / (LimitedPowerTypeData + 1e-12f);
-    default:
-      return 0.0f;
-  }
+  return HeatPumpCompressorLimit(LimitedPowerType, LimitedPower, LimitedPowerTypeData);
 }
 
 Single PrimärEnergiUnits::InstalledElectricPower() const {

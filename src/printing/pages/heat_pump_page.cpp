@@ -289,6 +289,16 @@ void PrintPrimEnergyHeatPump::DrawData(const PrimärEnergiUnits& unit, Integer n
   set("BrineHighLimit", CStr(unit.BrineHighLimit));
   set("HeatCircLowLimit", CStr(unit.HeatCircLowLimit));
   set("OutdoorTempMax", CStr(unit.OutdoorTempMax));
+  // With a COP that follows the load the heating circuit's rows and window are powers, kW, as the
+  // window names them in that mode.
+  // A text the language lacks leaves the caption the page was drawn with.
+  const auto byMode = [&](const char* name, int index, Integer powerText, Integer temperatureText) {
+    const std::string text = HeatPumpText(unit.EfficencyMode != 0 ? powerText : temperatureText);
+    if (!text.empty()) set(name, text, index);
+  };
+  byMode("Label13", kNoIndex, 8000, 5485);
+  byMode("Label36", kNoIndex, 8001, 1058);
+  byMode("BrineLabel", 5, 8002, 1057);
 }
 
 void PrintPrimEnergyHeatPump::PrintData(const PrimärEnergiUnits& unit, Integer nr) {

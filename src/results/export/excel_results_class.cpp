@@ -811,15 +811,16 @@ Single CombinedValue(Integer i, Integer k, Integer p, Integer c) {
 }
 
 // The rows' names in the language shown: a later run's column is written beside them by its
-// place, never found by its name.
+// place, never found by its name. The electricity total is less the cells' yield, which stands
+// above it as deducted.
 constexpr std::array<std::array<const char*, 20>, 2> kEnergyRowNames{{
     {"Radiatorvärme", "Ventilationsvärme", "Varmvattenvärme", "Solfångarvärme", "Värme Totalt", "Återvunnen värme",
      "El kylmaskin vattenkrets", "El kylmaskin batteri", "Belysningsel", "MaskinEl", "FläktEl", "Extra El",
-     "Solcellsel", "Total El", "Kyla vattenkrets", "Kyla batteri", "Total Kyla", "Återvunnen Kyla",
+     "Solcellsel (avgår)", "Total El", "Kyla vattenkrets", "Kyla batteri", "Total Kyla", "Återvunnen Kyla",
      "Avgiven värme person", "Solvärme genom fönster"},
     {"Radiator heat", "Ventilation heat", "Hot-water heat", "Solar-collector heat", "Total heat", "Recovered heat",
      "Electricity, chiller water circuit", "Electricity, chiller coil", "Lighting electricity",
-     "Appliance electricity", "Fan electricity", "Extra electricity", "Solar-cell electricity", "Total electricity",
+     "Appliance electricity", "Fan electricity", "Extra electricity", "Solar-cell electricity (deducted)", "Total electricity",
      "Cooling, water circuit", "Cooling coil", "Total cooling", "Recovered cooling", "Heat given off by people",
      "Solar heat through windows"}}};
 // The result window's row of each item; -1 the collector, -2 the solar cells.

@@ -138,6 +138,50 @@ double HeatDistribution::GetEnergyFor_Std(const DistributionSource& s, Integer W
   return GetEnergyFor_Std_OneUnits_User(s, W, D, U, C, M, T, E);
 }
 
+void HeatDistribution::BookedMonth(const DistributionSource& s, Integer U, Integer C, Integer E, Integer m) {
+  const Integer N = std::clamp<Integer>(s.units, 0, 25);
+  const Integer kind = E == 0 ? 2 : 3;
+  DistributionValues& dv = values_;
+  // What the supply booked for part of day D of month m, consumer c (0 all), unit u (0 all: every
+  // unit the run booked, as the month data sums them, whatever count the views list).
+  const Integer booking = std::clamp<Integer>(s.supply->UnitNr, 0, 25);
+  const auto booked = [&](Integer D, Integer c, Integer u) {
+    if (u != 0) return static_cast<double>(s.supply->EnergyMonth_CAL(D, c, kind, u, m));
+    double all = 0.0;
+    for (Integer v = 1; v <= booking; ++v) all += static_cast<double>(s.supply->EnergyMonth_CAL(D, c, kind, v, m));
+    return all;
+  };
+  // Row (c, u) of part of day D made the booked energy, shared between the week's parts as the
+  // class figures share it (by the week's days where they give none).
+  const auto match = [&](int c, int u, Integer D, double target) {
+    double& workday = dv.at(c, u, D, 1, m);
+    double& weekend = dv.at(c, u, D, 2, m);
+    const double summed = workday + weekend;
+    if (summed > 0.0) {
+      workday *= target / summed;
+      weekend *= target / summed;
+    } else {
+      workday = target * s.workdayShare;
+      weekend = target * s.weekendShare;
+    }
+  };
+  for (Integer D = 1; D <= 2; ++D) {
+    if (U == 0 && C == 0) {
+      for (int c = 0; c <= 3; ++c)
+        for (int u = 0; u <= N; ++u) match(c, u, D, booked(D, c, u));
+    } else if (U == 0) {
+      match(0, 0, D, booked(D, C, 0));
+      for (int c = 1; c <= 3; ++c) match(c, 0, D, booked(D, c, 0));
+    } else {
+      // A chosen unit's figures stand on every unit row.
+      for (int c = 0; c <= 3; ++c) {
+        const double target = booked(D, c == 0 ? C : c, U);
+        for (int u = 0; u <= N; ++u) match(c, u, D, target);
+      }
+    }
+  }
+}
+
 void HeatDistribution::GetValue(const DistributionSource& s, Integer U, Integer C, Integer E, bool weekSplit,
                                 bool daySplit) {
   const bool separate = s.separateWeekParts;
@@ -195,6 +239,7 @@ void HeatDistribution::GetValue(const DistributionSource& s, Integer U, Integer 
           }
         }
       }
+      if (s.supply != nullptr) BookedMonth(s, U, C, E, m);
       for (int k = 0; k <= 3; ++k)
         for (int u = 0; u <= N; ++u) {
           dv.at(k, u, 1, 0, m) = dv.at(k, u, 1, 2, m) + dv.at(k, u, 1, 1, m);

@@ -94,6 +94,11 @@ class HeatDistribution {
   // Refills the values for unit U (0 all), consumer C (0 all) and energy type E (0 heat
   // delivered, 1 energy used), and the cells for the two split boxes.
   void GetValue(const DistributionSource& s, Integer U, Integer C, Integer E, bool weekSplit, bool daySplit);
+  // The months are the heat supply's own series, booked as it ran and scaled to its year (what
+  // the month data window and every other output reads): the class figures only share month m's
+  // part of day between the week's parts. Two series of one carrier differed by up to 17 kWh a
+  // month with their years equal.
+  void BookedMonth(const DistributionSource& s, Integer U, Integer C, Integer E, Integer m);
 
   // Energy (kWh) of month M, part of day D and class T; W the part of week (0 read as 1).
   double GetEnergyFor_Std_AllUnits(const DistributionSource& s, Integer W, Integer D, Integer N, Integer C,

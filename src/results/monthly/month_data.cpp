@@ -10,6 +10,7 @@
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/geometry/floor_area_units.h"
+#include "model/results/electricity_net_of_cells.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
@@ -579,6 +580,18 @@ void set_rad_month_ene(FormAccess& form, MonthDataState& state, Integer row, Int
       x = row == 11 ? value(11, m) - value(5, m) - value(6, m) : 0.0F;
     }
     write(row, m, x);
+  }
+  // The electricity total is less the cells' yield, which has no row here: its name says so with
+  // the year's yield, written as the figures are, so that the rows above less it are the total.
+  if (row == 11) {
+    const Single cells = YearResult().SolCellPart().Ene(day);
+    const Single shown = static_cast<Single>(ToEnergyUnit(cells, unit) * factor);
+    Integer decimals = s.ResDecimals;
+    if (decimals == 0 && shown != 0.0F && std::fabs(shown) < 100.0F) decimals = 1;
+    const std::string total = CaptionByLanguage(DesignCaption(11), EnglishOf(DesignCaption(11)));
+    form.SetCaption(ControlId("Desc_E", 11),
+                    ElectricityTotalNameNetOfCells(total, static_cast<double>(cells),
+                                                   FormatSignificant(decimals, shown, 0, kFormatSignificantMode)));
   }
 }
 

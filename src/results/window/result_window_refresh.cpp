@@ -8,6 +8,7 @@
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "model/input/pv_input.h"
+#include "model/results/electricity_net_of_cells.h"
 #include "model/results/result_bar_store.h"
 #include "model/results/run_results.h"
 #include "platform/form_access.h"
@@ -227,6 +228,9 @@ void EnergyTable(FormAccess& Res) {
   Place(layout, "ElEnergy_Label", o.A + 1935);
   for (Integer r = 5; r <= 10; ++r) PlaceRow(Res, r, static_cast<Integer>(o.A + 1860 + 300 * (r - 5)), true);
   PlaceRow(Res, 40, static_cast<Integer>(o.A + 3660), row40);
+  // The cells' yield stands among the electricity rows above their total, which is less it: the
+  // caption says so, so that the rows above less this one are the total.
+  if (row40) Res.SetCaption({"Desc_E", 40}, popt().Language().Strings(kSolarCellsDeductedText));
   PlaceRow(Res, 11, static_cast<Integer>(o.B + 3960), true);
   Place(layout, "CoolEnergy_Shape", o.B + 4240);
   Place(layout, "CoolEnergy_Label", o.B + 4320);

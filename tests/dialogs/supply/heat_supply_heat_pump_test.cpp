@@ -189,6 +189,31 @@ TEST_F(HeatSupplyHeatPump, NewerWindowLabelsTheLimitRowsInDegrees) {
   for (const int i : {0, 2, 21, 22, 24, 25}) EXPECT_EQ(form_.Caption(ControlId("Label21", i)), "[°C]") << i;
 }
 
+// With the COP following the load (only the power box ticked) the heating circuit's window and
+// the COP table's rows hold the load's powers: the window's boxes say kW, and a power above the
+// temperatures' range (150 kW > 120 °C) is taken; back to temperatures they say °C again and 150
+// is refused. The brine limits stay temperatures in every mode.
+TEST_F(HeatSupplyHeatPump, TheCircuitWindowsUnitsAndRangeFollowTheInputMode) {
+  Open(HeatSupplyRole::EnergiTillforsel_2);
+  struct Case {
+    bool temperature, power;
+    const char* window;
+    Single stored;  // what box 21 holds after 150 was typed, from 65
+  } cases[] = {{false, true, "[kW]", 150.0f}, {true, false, "[°C]", 65.0f}, {true, true, "[°C]", 65.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    Tick(0, c.temperature);
+    Tick(1, c.power);
+    for (const int i : {21, 25}) EXPECT_EQ(form_.Caption(ControlId("Label21", i)), c.window) << i;
+    Edit().HeatCircHighLimit = 65.0f;
+    dialog_->Print_HPtext_AllData(Edit());
+    for (const int i : {22, 24}) EXPECT_EQ(form_.Caption(ControlId("Label21", i)), "[°C]") << i;
+    for (const int i : {21, 25}) EXPECT_EQ(form_.Caption(ControlId("Label21", i)), c.window) << i;
+    Type(ControlId("HPtext", 21), "150");
+    EXPECT_EQ(Edit().HeatCircHighLimit, c.stored);
+  }
+}
+
 TEST_F(HeatSupplyHeatPump, OnlyTypedBoxesReachTheEditedUnitAndOnlyTheTypedBoxIsMarked) {
   for (const HeatSupplyRole role : {HeatSupplyRole::EnergiTillforsel, HeatSupplyRole::EnergiTillforsel_2}) {
     Open(role);

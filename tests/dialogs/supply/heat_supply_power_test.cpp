@@ -178,17 +178,22 @@ TEST_F(HeatSupplyPowerTest, AHeatPumpsLimitBoxNamesThePowerItLimits) {
 
 TEST_F(HeatSupplyPowerTest, TheOlderWindowConvertsTheTypedLimitAndWarnsOnTheSummerLabel) {
   HeatSupplyDialog& d = Open(HeatSupplyRole::EnergiTillforsel);
+  // The factor the unit holds, which a run divides the heat limit by. A heating factor the box
+  // refuses (its range is above 0 up to 20) the unit never takes: the electric power shown is the
+  // one the run holds the compressor to, 12 / 4, never 12 / 0.0001 = 120000 kW.
+  Edit().LimitedPowerTypeData = 4.0f;
   struct Case {
     bool compressorInput;
     const char* power;
     const char* cop;
     const char* sort;
   } cases[] = {
-      {true, "5", "3", "[kW el] => Värme ca 15.0kW"},         // 3 x 5
-      {false, "12", "3", "[kW värme] => El ca 4.0kW"},        // 12 / 3
-      {false, "12", "0", "[kW värme] => El ca 120000.0kW"},   // 12 / 0.0001
-      {false, "12", "-2", "[kW värme] => El ca 120000.0kW"},  // held at 0.0001
-      {false, "12", "20000", "[kW värme] => El ca 0.0kW"},    // held at 10000: 0.0012
+      {true, "5", "3", "[kW el] => Värme ca 15.0kW"},      // 3 x 5
+      {false, "12", "3", "[kW värme] => El ca 4.0kW"},     // 12 / 3
+      {false, "12", "0", "[kW värme] => El ca 3.0kW"},     // refused: 12 / 4
+      {false, "12", "-2", "[kW värme] => El ca 3.0kW"},    // refused: 12 / 4
+      {false, "12", "20000", "[kW värme] => El ca 3.0kW"}, // refused: 12 / 4
+      {false, "12", "6", "[kW värme] => El ca 2.0kW"},     // 12 / 6
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sort);

@@ -81,6 +81,27 @@ TEST_F(HeatPumpPage, TheValuesFollowTheUnit) {
   EXPECT_EQ(Caption("FuelEnergySort"), "[kWh/kWh el]");
 }
 
+// With a COP that follows the load the heating circuit's rows and window are the load's powers:
+// the page names the axis and the window's ends as powers (kW), as the window does in that mode,
+// and as temperatures again for a pump of temperature-dependent COPs.
+TEST_F(HeatPumpPage, TheCircuitsAxisAndWindowAreNamedByTheInputMode) {
+  ASSERT_FALSE(T(8000).empty());
+  ASSERT_FALSE(T(5485).empty());
+  struct Case {
+    Integer mode;
+    Integer axis, top, bottom;
+  } cases[] = {{1, 8000, 8001, 8002}, {0, 5485, 1058, 1057}, {2, 8000, 8001, 8002}, {0, 5485, 1058, 1057}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    PrimärEnergiUnits u = Pump();
+    u.EfficencyMode = c.mode;
+    page.DrawData(u, 1);
+    EXPECT_EQ(Caption("Label13"), T(c.axis));
+    if (!T(c.top).empty()) EXPECT_EQ(Caption("Label36"), T(c.top));
+    if (!T(c.bottom).empty()) EXPECT_EQ(Caption("BrineLabel", 5), T(c.bottom));
+  }
+}
+
 // A pump set up by the Swedish program keeps the catalogue's "El, nordisk elmix" for fuel 3; the
 // page names it as the shipped catalogue of the language printed does.
 TEST_F(HeatPumpPage, TheCataloguesFuelReadsInTheLanguagePrinted) {

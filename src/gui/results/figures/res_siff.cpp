@@ -31,6 +31,7 @@
 #include "gui/platform/window_registry.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
+#include "model/results/electricity_net_of_cells.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "platform/clipboard.h"
@@ -301,6 +302,21 @@ void ResSiff::FillValues() {
         powerLabels[k]->setText(Q(SiPrefixedFigure(NrOfDecimals, scaled(record.MaxEff(periods[k])))));
         energyLabels[k]->setText(Q(SiPrefixedFigure(NrOfDecimals, scaled(record.Ene(periods[k])))));
       }
+    }
+    // The electricity total is less the cells' yield, which has no row here: its energy row's
+    // name says so with the yield, written as the figures are, so that the rows less it are the total.
+    const FigureQuantity* total = nullptr;
+    for (const FigureQuantity& f : FigureQuantities())
+      if (f.part == ResultPart::ElTotal) total = &f;
+    if (total != nullptr) {
+      const Single cells = YearResult().SolCellPart().Ene(0);
+      const double shown = units.mode == 2 ? static_cast<double>(static_cast<Single>(cells * Bv().Bv_Totalyta))
+                                           : static_cast<double>(cells);
+      const std::string figure = autoPrefix ? SiPrefixedFigure(NrOfDecimals, shown)
+                                            : FormatSignificant(NrOfDecimals, shown, std::log10(units.energyScale),
+                                                                kFormatSignificantMode);
+      besk[static_cast<std::size_t>(total->energyRow)]->setText(Q(ElectricityTotalNameNetOfCells(
+          std::string(YearResult().ElTotal().sNamn()), static_cast<double>(cells), figure)));
     }
   } catch (const std::exception& e) {
     MsgBox(T(1307) + e.what(), vbInformation, "ResSiff-dataval");
