@@ -42,6 +42,10 @@
 #include "regulation/versions/bbr29_frame.h"
 #include "results/monthly/month_data.h"
 #include "results/status/climate_status.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/sveby16_data_class.h"
+#include "model/climate/sveby16_site_rows.h"
+#include "model/project_input.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -952,7 +956,8 @@ HandHeat JudgedHeatByHand(BBR_Class& check) {
     return weighted ? version.Viktningsfaktor(carrier) : version.Primärenergifaktor(carrier);
   };
   const Primärenergi& supply = *MyPrimEnergy();
-  const double fgeo = check.Primärenergifaktor_Ort;
+  // A factor not set divides nothing.
+  const double fgeo = check.Fgeo() > 0.0f ? check.Fgeo() : 1.0f;
   double corrected = 0.0, factored = 0.0, space = 0.0, all = 0.0;
   const auto add = [&](double f, double radiators, double air, double water) {
     corrected += f * ((radiators + air) / fgeo + water);
@@ -976,12 +981,36 @@ HandHeat JudgedHeatByHand(BBR_Class& check) {
   return h;
 }
 
+// The geographic factor of the project's place from the shipped site rows alone: a typed factor,
+// else the test-year site's (a site without one of its own takes the one the table names as the
+// nearest with one), else that of the place with a factor nearest the climate's position by
+// latitude plus longitude. 0 where no place is known.
+double PlaceFactorByHand(const BBR_Class& check) {
+  if (check.Primärenergifaktor_Ort != 1.0001f) return check.Primärenergifaktor_Ort;
+  const ClimateClass& climate = MyClimate();
+  if (const int site = projectInput().SVEBY16; site > 0) {
+    SVEBY16_DataClass& sites = MyClimate().D();
+    if (sites.PrimEnergyFaktor(site) != 999.0f) return sites.PrimEnergyFaktor(site);
+    const int near = static_cast<int>(std::lround(sites.NearPrimEnergyFaktorOrt(site)));
+    return near >= 1 ? sites.PrimEnergyFaktor(near) : 0.0;
+  }
+  if (climate.Latitude == 0.0f && climate.Longitude == 0.0f) return 0.0;
+  double best = 1e30, factor = 0.0;
+  for (const Sveby16SiteRow& row : Sveby16SiteRows()) {
+    if (row.NrOfFile != 1 || row.PrimEnergi == 999.0f) continue;
+    const double d = std::fabs(row.Latitud - climate.Latitude) + std::fabs(row.Longitud - climate.Longitude);
+    if (d < best) best = d, factor = row.PrimEnergi;
+  }
+  return factor;
+}
+
 // Electrically heated is the installed electric power for heating above 10 W per m² Atemp, in
-// every version; the uncovered heat's power is there only where heat was left uncovered; and the
-// judged heat is the carrier-by-carrier sum.
+// every version; the uncovered heat's power is there only where heat was left uncovered; a
+// project's geographic factor is its place's; and the judged heat is the carrier-by-carrier sum.
 void ExpectTheRegulationsOwnDefinitions() {
   BBR_Class& check = RegulationCheck();
   check.Calc();
+  EXPECT_FLOAT_EQ(check.Fgeo(), static_cast<Single>(PlaceFactorByHand(check))) << "the project's Fgeo is its place's";
   const Primärenergi& supply = *MyPrimEnergy();
   const double area = Bv().Bv_Totalyta;
   if (check.Effekt_MaxInstallerad_Auto == 1) {
@@ -995,7 +1024,7 @@ void ExpectTheRegulationsOwnDefinitions() {
   if (supply.UncoveredHeat() == 0.0f) {
     EXPECT_EQ(supply.UncoveredHeatPower.at(0), 0.0f) << "uncovered power, kW, with no heat uncovered";
   }
-  if (check.Version >= 25 && check.Värmeel_Solceller_ÄrVärde == 0.0f && check.Primärenergifaktor_Ort > 0.05f) {
+  if (check.Version >= 25 && check.Värmeel_Solceller_ÄrVärde == 0.0f) {
     const double hand = JudgedHeatByHand(check).byCarrier;
     EXPECT_NEAR(check.Värme_ÄrVärde_Korr, hand, 1e-4 * hand + 1e-3) << "the judged heat, kWh/m2, carrier by carrier";
   }
