@@ -865,15 +865,18 @@ std::vector<CorpusProject> MakeCorpus() {
       false);
   // The catalogue flats' radiators and supply air heated by direct electricity, the hot water by
   // the district heating: two carriers, one for the space heat and one for the hot water.
-  Add(c, "FlatsCatalogueElectricSpaceHeatDistrictHotWater",
-      [] {
-        if (!Open(Shipped(kTypes[2].catalogue))) return false;
-        ServeOnly(AddUnitAsTheSupplyWindowDoes(kDirectElectric, 1), {true, true, false});
-        // A geographic factor a user types: the catalogue's site has none of its own.
-        RegulationCheck().Primärenergifaktor_Ort = 1.5f;
-        return MyPrimEnergy()->Unit(2).Heater_Nr == kDistrictHeating;
-      },
-      false);
+  for (const bool cells : {false, true})
+    Add(c, cells ? "FlatsCatalogueElectricSpaceHeatDistrictHotWaterWithSolarCells"
+                 : "FlatsCatalogueElectricSpaceHeatDistrictHotWater",
+        [cells] {
+          if (!Open(Shipped(kTypes[2].catalogue))) return false;
+          ServeOnly(AddUnitAsTheSupplyWindowDoes(kDirectElectric, 1), {true, true, false});
+          // A geographic factor a user types, unlike the catalogue's place's.
+          RegulationCheck().Primärenergifaktor_Ort = 1.5f;
+          if (cells) MyPrimEnergy()->Unit(AddSouthFacingSolarCells(*MyPrimEnergy())).SolarArea = 100.0f;
+          return MyPrimEnergy()->Unit(2).Heater_Nr == kDistrictHeating;
+        },
+        false);
   // The catalogue's district heating limited to a share of the largest power it gives in a class
   // with hours of the unlimited run (the office at half and at 0.99 of it, the flats at it).
   const struct {
