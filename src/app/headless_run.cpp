@@ -481,9 +481,9 @@ json UncoveredHeat() {
 // solar-cell electricity as the check sums it.
 json RegulationAccount(const BBR_Class& c) {
   return json{{"heat", N(c.Värme_ÄrVärde)},
-              {"heat_radiators", N(c.Värme_Radiator_ÄrVärde)},
-              {"heat_ventilation", N(c.Värme_Ventilation_ÄrVärde)},
-              {"heat_hot_water", N(c.Värme_Varmvatten_ÄrVärde)},
+              {"heat_radiators", N(c.Värme_Radiator_Köpt_ÄrVärde)},
+              {"heat_ventilation", N(c.Värme_Ventilation_Köpt_ÄrVärde)},
+              {"heat_hot_water", N(c.Värme_Varmvatten_Köpt_ÄrVärde)},
               {"property_electricity", N(c.Fastighetsel_ÄrVärde)},
               {"property_electricity_fans", N(c.Fastighetsel_Fläktar_ÄrVärde)},
               {"cooling", N(c.Kylenergi_Köpt_ÄrVärde)},

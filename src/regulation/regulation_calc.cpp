@@ -150,10 +150,12 @@ void BBR_Class::Calc() {
   TakeRunElectricityAndCooling();
   TakeSolarCellElectricity(primaryEnergy);
 
-  if (!primaryEnergy)
+  if (!primaryEnergy) {
     SumSpecificEnergyUse();
-  else
+    if (Värmeel_Solceller_ÄrVärde > 0.0f) TakeCellsOffBoughtHeat(*V, weighted, fgeo, area, false);
+  } else {
     SumPrimaryEnergyNumber(*V, weighted, fgeo, area);
+  }
   SetShownCoolingFactor(*V, weighted);
 
   UM_Ärvärde = CalcMeanUValue();
@@ -241,6 +243,9 @@ void BBR_Class::WeighBoughtHeat(const BoughtHeat& b, bool weighted, Single fgeo)
   Värme_Ventilation_ÄrVärde = tot[2];
   Värme_Varmvatten_ÄrVärde = tot[3];
   Värme_ÄrVärde = tot[0];
+  Värme_Radiator_Köpt_ÄrVärde = tot[1];
+  Värme_Ventilation_Köpt_ÄrVärde = tot[2];
+  Värme_Varmvatten_Köpt_ÄrVärde = tot[3];
 
   Värme_ÄrVärde_Korr = SiteCorrected(judged[4], judged[3], fgeo);
 }
@@ -376,13 +381,13 @@ void BBR_Class::SumPrimaryEnergyNumber(BBRVersionData& V, bool weighted, Single 
   Brukarel_ÄrVärde = Brukarel_Belysning_ÄrVärde + Brukarel_Maskiner_ÄrVärde + Brukarel_Extra_ÄrVärde -
                      Brukarel_Solceller_ÄrVärde_Tot;
   Värme_FrånSolceller_ÄrVärde = Värmeel_Solceller_ÄrVärde;
-  if (Värmeel_Solceller_ÄrVärde > 0.0f) TakeCellsOffBoughtHeat(V, weighted, fgeo, A);
+  if (Värmeel_Solceller_ÄrVärde > 0.0f) TakeCellsOffBoughtHeat(V, weighted, fgeo, A, true);
   Byggnadens_primärenergital = Värme_ÄrVärde_Korr + Kylenergi_ÄrVärde_Korr + Fastighetsel_ÄrVärde_Korr;
   // The number the version judges is the one the frame and the sheets show.
   SpecifikEnergi_ÄrVärde = Byggnadens_primärenergital;
 }
 
-void BBR_Class::TakeCellsOffBoughtHeat(BBRVersionData& V, bool weighted, Single fgeo, Single A) {
+void BBR_Class::TakeCellsOffBoughtHeat(BBRVersionData& V, bool weighted, Single fgeo, Single A, bool judged) {
   // The solar-cell electricity for heating comes off the electric carriers in their order, the
   // direct electric backup last; what is left of a carrier's heat keeps its split into space heat
   // and hot water, which the geographic factor treats apart, and is weighted as the bought heat.
@@ -390,6 +395,7 @@ void BBR_Class::TakeCellsOffBoughtHeat(BBRVersionData& V, bool weighted, Single 
   Single heat = 0.0f;
   Single spaceWeighted = 0.0f;
   Single waterWeighted = 0.0f;
+  UseRow net{};
   EachBoughtCarrier(*MyPrimEnergy(), V, weighted, A, [&](const BoughtCarrier& c) {
     const Single space = c.use[4];
     const Single water = c.use[3];
@@ -405,7 +411,12 @@ void BBR_Class::TakeCellsOffBoughtHeat(BBRVersionData& V, bool weighted, Single 
     heat += e;
     spaceWeighted += factor * space * kept;
     waterWeighted += factor * water * kept;
+    for (int k = 1; k <= 3; ++k) net[k] += c.use[k] * kept;
   });
+  Värme_Radiator_Köpt_ÄrVärde = net[1];
+  Värme_Ventilation_Köpt_ÄrVärde = net[2];
+  Värme_Varmvatten_Köpt_ÄrVärde = net[3];
+  if (!judged) return;
   Värme_ÄrVärde = heat;
   Värme_ÄrVärde_Korr = SiteCorrected(spaceWeighted, waterWeighted, fgeo);
 }

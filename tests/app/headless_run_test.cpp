@@ -361,12 +361,12 @@ ProgramValues ProgramValuesOfTheRun() {
   }
   const std::pair<const char*, Single> account[] = {
       {"heat", c.Värme_ÄrVärde},
-      {"heat_radiators", c.Värme_Radiator_ÄrVärde},
-      {"heat_ventilation", c.Värme_Ventilation_ÄrVärde},
-      {"heat_hot_water", c.Värme_Varmvatten_ÄrVärde},
+      {"heat_radiators", c.Värme_Radiator_Köpt_ÄrVärde},
+      {"heat_ventilation", c.Värme_Ventilation_Köpt_ÄrVärde},
+      {"heat_hot_water", c.Värme_Varmvatten_Köpt_ÄrVärde},
       {"property_electricity", c.Fastighetsel_ÄrVärde},
       {"property_electricity_fans", c.Fastighetsel_Fläktar_ÄrVärde},
-      {"cooling", c.Kylenergi_ÄrVärde},
+      {"cooling", c.Kylenergi_Köpt_ÄrVärde},
       {"district_cooling", c.Fjärrkyla_ÄrVärde},
       {"user_electricity", c.Brukarel_ÄrVärde},
       {"solar_cells", c.Solceller_ÄrVärde}};
@@ -921,6 +921,22 @@ TEST_F(HeadlessRunProjects, EachProjectIsJudgedAtItsPlacesFactorAndItsAccountSum
     const double number = heat + 1.8 * a["property_electricity"].get<double>() + 1.8 * coolingWeight * compressor +
                           0.6 * a["district_cooling"].get<double>();
     EXPECT_NEAR(r["primary_energy_number"].get<double>(), number, 1e-4 * number);
+  }
+  // The flats' direct electricity partly from their own cells, here and in version 24, where the
+  // cells' heat comes off the specific energy use: the heat lines are net as the heat is, 100.34
+  // bought before the cells, every kWh of the cells' electricity for heating off the radiators.
+  for (const Integer version : {29, 24}) {
+    SCOPED_TRACE(version);
+    const nlohmann::json r = RecordOfSaved("FlatsCatalogueElectricSpaceHeatDistrictHotWaterWithSolarCells",
+                                           [&] { RegulationCheck().Version = version; });
+    ASSERT_TRUE(r.contains("ok") && r["ok"].get<bool>()) << r.dump();
+    const nlohmann::json& a = r["regulation"]["account_kwh_per_m2"];
+    const double heat = a["heat"].get<double>();
+    EXPECT_NEAR(a["heat_radiators"].get<double>() + a["heat_ventilation"].get<double>() +
+                    a["heat_hot_water"].get<double>(),
+                heat, 1e-4 * heat);
+    EXPECT_LT(heat, 100.34 - 0.5);
+    EXPECT_NEAR(a["heat_hot_water"].get<double>(), 30.0, 1e-3) << "the district heat's hot water keeps its whole";
   }
 }
 

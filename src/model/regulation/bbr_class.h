@@ -150,6 +150,11 @@ class BBR_Class {
   Single Värme_Radiator_ÄrVärde = 0.0f;
   Single Värme_Varmvatten_ÄrVärde = 0.0f;
   Single Värme_Ventilation_ÄrVärde = 0.0f;
+  // The bought heat of the radiators, the ventilation and the hot water net of the solar-cell
+  // electricity that heats, as the check counts it (the three above are before it).
+  Single Värme_Radiator_Köpt_ÄrVärde = 0.0f;
+  Single Värme_Ventilation_Köpt_ÄrVärde = 0.0f;
+  Single Värme_Varmvatten_Köpt_ÄrVärde = 0.0f;
   Integer Version = 26;
   Integer Version_Index = 0;
   Integer Version_Nr = 0;
@@ -344,7 +349,9 @@ class BBR_Class {
   void SumSpecificEnergyUse();
   // The versions from primary energy on: the weighted number, the cells' heat taken off.
   void SumPrimaryEnergyNumber(BBRVersionData& V, bool weighted, Single fgeo, Single area);
-  void TakeCellsOffBoughtHeat(BBRVersionData& V, bool weighted, Single fgeo, Single area);
+  // The cells' electricity for heating off the bought heat per use; with `judged`, off the heat
+  // the number counts too.
+  void TakeCellsOffBoughtHeat(BBRVersionData& V, bool weighted, Single fgeo, Single area, bool judged);
   // The cooling factor the sheets show.
   void SetShownCoolingFactor(BBRVersionData& V, bool weighted);
   // The solar-cell demand of consumers 1..12 in day part p (Calc's distribution step).
