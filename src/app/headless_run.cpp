@@ -486,15 +486,16 @@ json UncoveredHeat() {
               {"cost_kr", N(UncoveredHeatCost(*supply, kAllHeatUses))}};
 }
 
-// The regulation's account by carrier and use, kWh/m² Atemp a year.
+// The regulation's account by carrier and use, kWh/m² Atemp a year, each line net of the
+// solar-cell electricity as the check sums it.
 json RegulationAccount(const BBR_Class& c) {
   return json{{"heat", N(c.Värme_ÄrVärde)},
-              {"heat_radiators", N(c.Värme_Radiator_ÄrVärde)},
-              {"heat_ventilation", N(c.Värme_Ventilation_ÄrVärde)},
-              {"heat_hot_water", N(c.Värme_Varmvatten_ÄrVärde)},
+              {"heat_radiators", N(c.Värme_Radiator_Köpt_ÄrVärde)},
+              {"heat_ventilation", N(c.Värme_Ventilation_Köpt_ÄrVärde)},
+              {"heat_hot_water", N(c.Värme_Varmvatten_Köpt_ÄrVärde)},
               {"property_electricity", N(c.Fastighetsel_ÄrVärde)},
               {"property_electricity_fans", N(c.Fastighetsel_Fläktar_ÄrVärde)},
-              {"cooling", N(c.Kylenergi_ÄrVärde)},
+              {"cooling", N(c.Kylenergi_Köpt_ÄrVärde)},
               {"district_cooling", N(c.Fjärrkyla_ÄrVärde)},
               {"user_electricity", N(c.Brukarel_ÄrVärde)},
               {"solar_cells", N(c.Solceller_ÄrVärde)}};
@@ -565,7 +566,9 @@ json Figures(const ProjectWork& w) {
                               {"version_name", c.VersionsNamn()},
                               {"building_category", N(c.Byggnads_Index)},
                               {"building_category_name", c.ByggnadsNamnet()},
-                              {"geographic_factor", N(c.Primärenergifaktor_Ort)},
+                              // The factor judged by; null where the project's place is not known.
+                              {"geographic_factor", c.Fgeo() > 0.0f ? json(N(c.Fgeo()))
+                                                        : json(nullptr)},
                               {"electric_heating_power_kw", N(power)},
                               {"electric_heating_power_w_per_m2", N(ElectricHeatingPerArea(power, Bv().Bv_Totalyta) * 1000.0f)},
                               {"electrically_heated", c.ElUppvärmt == 1},

@@ -27,9 +27,10 @@ namespace qn7 {
 
 namespace {
 
-// 1.0001 in the geographic factor: take it from the climate site.
+// 1.0001 in the geographic factor: take it from the project's place.
 constexpr Single kFactorFromSite = 1.0001f;
-constexpr Single kNoSiteFactor = 999.0f;
+// The judged factor of a project whose place is not known.
+constexpr Single kFactorNotSet = 0.0f;
 constexpr Single kNoFactor = 999.0f;
 constexpr Single kNoCorrection = 9999.0f;
 constexpr Integer kSolarCollector = 10;
@@ -64,6 +65,57 @@ Single SiteCorrected(Single spaceHeat, Single hotWater, Single fgeo) {
   return fgeo > 0.05f ? spaceHeat / fgeo + hotWater : spaceHeat + hotWater;
 }
 
+// One carrier the building buys heat with: its bought energy per heat use, kWh per m², the
+// factors it is weighed by, and the heat a solar collector gives beside it.
+struct BoughtCarrier {
+  UseRow use{};
+  Integer group = 0;
+  Single pef = 0.0f;
+  Single weight = 0.0f;
+  bool electric = false;
+  Single sunHeat = 0.0f;
+};
+
+// Each carrier of the bought heat, in the one order every sum of it takes: the units but the solar
+// cells in their order, then the direct electric backup, efficiency 1, for the heat the units did
+// not deliver (a building whose production falls short is judged as its backup would run).
+template <class Each>
+void EachBoughtCarrier(const Primärenergi& supply, BBRVersionData& V, bool weighted, Single A, Each each) {
+  const auto perUse = [](UseRow& row) {
+    row[4] = row[1] + row[2];
+    row[0] = row[1] + row[2] + row[3];
+  };
+  for (Integer n = 1; n <= supply.UnitNr; ++n) {
+    const PrimärEnergiUnits& unit = supply.Unit(n);
+    if (unit.Heater_Nr == kSolarCells) continue;
+    BoughtCarrier c;
+    c.group = unit.Fuel.BBR_I();
+    // A collector's heat is the sun's; what it buys, its circulation pump's electricity, is
+    // bought as any unit's.
+    if (unit.Heater_Nr == kSolarCollector)
+      c.sunHeat = PerArea(supply.Energy(0, 2, 2, n) + supply.Energy(0, 3, 2, n) + supply.Energy(0, 1, 2, n), A);
+    const std::string carrier = BBR_Class::RegulationCarrier(unit.Fuel);
+    c.pef = V.Primärenergifaktor(carrier);
+    c.weight = weighted ? V.Viktningsfaktor(carrier) : 1.0f;
+    c.electric = unit.FuelNr == kElectricFuelNr;
+    const Single fe = FuelEnergy(unit);
+    for (Integer k = 1; k <= 3; ++k) c.use[k] = PerArea(supply.Energy(0, k, 3, n), A) * fe;
+    perUse(c.use);
+    each(c);
+  }
+  if (supply.UncoveredHeat() <= 0.0f) return;
+  Integer electricGroup = kElectricGroup;
+  const std::string electricity = BBR_Class::Get_FuelName(electricGroup);
+  BoughtCarrier c;
+  c.group = electricGroup;
+  c.pef = V.Primärenergifaktor(electricity);
+  c.weight = weighted ? V.Viktningsfaktor(electricity) : 1.0f;
+  c.electric = true;
+  for (Integer k = 1; k <= 3; ++k) c.use[k] = PerArea(supply.UncoveredHeatEnergy.at(0, k), A);
+  perUse(c.use);
+  each(c);
+}
+
 }  // namespace
 
 // What the bought heat of the run sums to: per heat use 0..4 (5 the solar collectors' heat) and
@@ -73,8 +125,6 @@ struct BBR_Class::BoughtHeat {
   std::array<Single, 6> tot{};
   std::array<Single, 5> pe{};
   std::array<Single, 5> w{};
-  Single uncoveredPef = 0.0f;
-  Single uncoveredWeight = 0.0f;
 };
 
 void BBR_Class::Calc() {
@@ -95,35 +145,38 @@ void BBR_Class::Calc() {
 
   const BoughtHeat bought = SumBoughtHeat(*V, weighted, area);
   WeighBoughtHeat(bought, weighted, fgeo);
-  const Single heatCorrection = Värme_ÄrVärde > 0.0f ? Värme_ÄrVärde_Korr / Värme_ÄrVärde : 1.0f;
 
   TakeRunElectricityAndCooling();
   TakeSolarCellElectricity(primaryEnergy);
 
-  if (!primaryEnergy)
+  if (!primaryEnergy) {
     SumSpecificEnergyUse();
-  else
-    SumPrimaryEnergyNumber(*V, weighted, bought, fgeo, heatCorrection, area);
+    if (Värmeel_Solceller_ÄrVärde > 0.0f) TakeCellsOffBoughtHeat(*V, weighted, fgeo, area, false);
+  } else {
+    SumPrimaryEnergyNumber(*V, weighted, fgeo, area);
+  }
   SetShownCoolingFactor(*V, weighted);
 
   UM_Ärvärde = CalcMeanUValue();
   V->Calc();
 }
 
+Single BBR_Class::Fgeo() const {
+  if (Primärenergifaktor_Ort != kFactorFromSite) return Primärenergifaktor_Ort;
+  return PlaceGeographicFactor().value_or(kFactorNotSet);
+}
+
 Single BBR_Class::SettleGeographicFactor() {
   if (Primärenergifaktor_Ort != kFactorFromSite) {
     Primärenergifaktor_Ort = LimitValue(0.5f, Primärenergifaktor_Ort, 2.0f);
-  } else if (const Integer site = projectInput().SVEBY16; site > 0) {
-    SVEBY16_DataClass& sites = MyClimate().D();
-    const Single f = sites.PrimEnergyFaktor(site);
-    if (f == kNoSiteFactor) {
-      const Integer near = CInt(sites.NearPrimEnergyFaktorOrt(site));
-      if (near >= 1) Primärenergifaktor_Ort = sites.PrimEnergyFaktor(near);
-    } else {
-      Primärenergifaktor_Ort = f;
-    }
+  } else if (projectInput().SVEBY16 > 0) {
+    // A test-year site's factor becomes the project's, as choosing the site makes it; a climate
+    // file's place is looked up by every check, so that the factor follows the climate in force.
+    if (const std::optional<Single> place = PlaceGeographicFactor()) Primärenergifaktor_Ort = *place;
   }
-  return Primärenergifaktor_Ort;
+  // Without a place the space heat is judged as it is, and the frame says the factor is not set.
+  const Single f = Fgeo();
+  return f == kFactorNotSet ? 1.0f : f;
 }
 
 void BBR_Class::SettleCategoryAndAirFlows(BBRVersionData& V) {
@@ -145,60 +198,20 @@ void BBR_Class::SettleCategoryAndAirFlows(BBRVersionData& V) {
 }
 
 BBR_Class::BoughtHeat BBR_Class::SumBoughtHeat(BBRVersionData& V, bool weighted, Single A) {
-  const Primärenergi& supply = *MyPrimEnergy();
   BoughtHeat b;
-  std::array<Single, 6>& tot = b.tot;
-  std::array<Single, 5>& pe = b.pe;
-  std::array<Single, 5>& w = b.w;
-  for (Integer n = 1; n <= supply.UnitNr; ++n) {
-    const PrimärEnergiUnits& unit = supply.Unit(n);
-    const Integer g = unit.Fuel.BBR_I();
-    UseRow row{};
-    Single pef = 0.0f;
-    Single weight = 0.0f;
-    // A collector's heat is the sun's; what it buys, its circulation pump's electricity, is
-    // bought as any unit's.
-    if (unit.Heater_Nr == kSolarCollector)
-      tot[5] += PerArea(supply.Energy(0, 2, 2, n) + supply.Energy(0, 3, 2, n) + supply.Energy(0, 1, 2, n), A);
-    if (unit.Heater_Nr != kSolarCells) {
-      const std::string carrier = RegulationCarrier(unit.Fuel);
-      pef = V.Primärenergifaktor(carrier);
-      weight = weighted ? V.Viktningsfaktor(carrier) : 1.0f;
-      const Single fe = FuelEnergy(unit);
-      for (Integer k = 1; k <= 3; ++k) row[k] = PerArea(supply.Energy(0, k, 3, n), A) * fe;
-      row[4] = row[1] + row[2];
-      row[0] = row[1] + row[2] + row[3];
-    }
-    for (int k = 0; k <= 4; ++k) tot[k] += row[k];
-    andelar_.at(0, g) += row[1] + row[2] + row[3];
+  EachBoughtCarrier(*MyPrimEnergy(), V, weighted, A, [&](const BoughtCarrier& c) {
+    b.tot[5] += c.sunHeat;
+    for (int k = 0; k <= 4; ++k) b.tot[k] += c.use[k];
+    andelar_.at(0, c.group) += c.use[0];
     for (int k = 1; k <= 4; ++k) {
-      andelar_.at(k, g) += row[k];
-      pe[k] += pef * row[k];
-      w[k] += weight * row[k];
+      andelar_.at(k, c.group) += c.use[k];
+      b.pe[k] += c.pef * c.use[k];
+      b.w[k] += c.weight * c.use[k];
     }
-  }
-  // Heat the units did not deliver is bought as electricity for direct heating, efficiency 1: a
-  // building whose production falls short is judged as its backup would run, never flattered.
-  Integer electricGroup = kElectricGroup;
-  const std::string electricity = Get_FuelName(electricGroup);
-  b.uncoveredPef = V.Primärenergifaktor(electricity);
-  b.uncoveredWeight = weighted ? V.Viktningsfaktor(electricity) : 1.0f;
-  if (supply.UncoveredHeat() > 0.0f) {
-    UseRow row{};
-    for (Integer k = 1; k <= 3; ++k) row[k] = PerArea(supply.UncoveredHeatEnergy.at(0, k), A);
-    row[4] = row[1] + row[2];
-    row[0] = row[1] + row[2] + row[3];
-    for (int k = 0; k <= 4; ++k) tot[k] += row[k];
-    andelar_.at(0, electricGroup) += row[0];
-    for (int k = 1; k <= 4; ++k) {
-      andelar_.at(k, electricGroup) += row[k];
-      pe[k] += b.uncoveredPef * row[k];
-      w[k] += b.uncoveredWeight * row[k];
-    }
-  }
-  Solfångare_ÄrVärde = tot[5];
-  pe[0] = pe[1] + pe[2] + pe[3];
-  w[0] = w[1] + w[2] + w[3];
+  });
+  Solfångare_ÄrVärde = b.tot[5];
+  b.pe[0] = b.pe[1] + b.pe[2] + b.pe[3];
+  b.w[0] = b.w[1] + b.w[2] + b.w[3];
   return b;
 }
 
@@ -229,6 +242,9 @@ void BBR_Class::WeighBoughtHeat(const BoughtHeat& b, bool weighted, Single fgeo)
   Värme_Ventilation_ÄrVärde = tot[2];
   Värme_Varmvatten_ÄrVärde = tot[3];
   Värme_ÄrVärde = tot[0];
+  Värme_Radiator_Köpt_ÄrVärde = tot[1];
+  Värme_Ventilation_Köpt_ÄrVärde = tot[2];
+  Värme_Varmvatten_Köpt_ÄrVärde = tot[3];
 
   Värme_ÄrVärde_Korr = SiteCorrected(judged[4], judged[3], fgeo);
 }
@@ -328,6 +344,8 @@ void BBR_Class::SumSpecificEnergyUse() {
                          Fastighetsel_Fläktar_ÄrVärde + Fastighetsel_Extra_ÄrVärde -
                          Fastighetsel_Solceller_ÄrVärde_Tot;
   Kylenergi_ÄrVärde = Fjärrkyla_ÄrVärde - Frikyla_ÄrVärde;
+  // The cells' electricity to the chillers comes off the property electricity, which holds them.
+  Kylenergi_Köpt_ÄrVärde = Kylenergi_ÄrVärde;
   Brukarel_ÄrVärde = Brukarel_Belysning_ÄrVärde + Brukarel_Maskiner_ÄrVärde + Brukarel_Extra_ÄrVärde -
                      Brukarel_Solceller_ÄrVärde_Tot;
   SpecifikEnergi_ÄrVärde = Kylenergi_ÄrVärde + Värme_ÄrVärde + Fastighetsel_ÄrVärde - Värmeel_Solceller_ÄrVärde;
@@ -338,8 +356,7 @@ void BBR_Class::SumSpecificEnergyUse() {
   Värme_ÄrVärde_Korr = Värme_ÄrVärde;
 }
 
-void BBR_Class::SumPrimaryEnergyNumber(BBRVersionData& V, bool weighted, const BoughtHeat& bought, Single fgeo,
-                                       Single heatCorrection, Single A) {
+void BBR_Class::SumPrimaryEnergyNumber(BBRVersionData& V, bool weighted, Single fgeo, Single A) {
   Fastighetsel_ÄrVärde = Fastighetsel_Maskiner_ÄrVärde + Fastighetsel_Belysning_ÄrVärde +
                          Fastighetsel_Fläktar_ÄrVärde + Fastighetsel_Extra_ÄrVärde -
                          Fastighetsel_Solceller_ÄrVärde_Tot;
@@ -347,6 +364,7 @@ void BBR_Class::SumPrimaryEnergyNumber(BBRVersionData& V, bool weighted, const B
   Fastighetsel_ÄrVärde_Korr = V.Primärenergifaktor("El") * Fastighetsel_ÄrVärde;
   // Compressor cooling counts as cooling.
   Kylenergi_ÄrVärde = Fjärrkyla_ÄrVärde - Frikyla_ÄrVärde + Kyla_Kylmask_Water_ÄrVärde + Kyla_Kylmask_Air_ÄrVärde;
+  Kylenergi_Köpt_ÄrVärde = Kylenergi_ÄrVärde - Kyla_Solceller_ÄrVärde;
   const auto f = [&](const char* name) { return weighted ? V.Viktningsfaktor(name) : V.Primärenergifaktor(name); };
   const Single fCool = f("Fjärrkyla");
   const Single fEl = f("El");
@@ -359,59 +377,45 @@ void BBR_Class::SumPrimaryEnergyNumber(BBRVersionData& V, bool weighted, const B
   } else {
     Primärenergifaktor_Kyla = coolingFactor;
   }
-  if (Värmeel_Solceller_ÄrVärde > 0.0f) {
-    Värme_ÄrVärde = Värme_ÄrVärde - Värmeel_Solceller_ÄrVärde;
-    Värme_ÄrVärde_Korr = Värme_ÄrVärde * heatCorrection;
-  }
   Brukarel_ÄrVärde = Brukarel_Belysning_ÄrVärde + Brukarel_Maskiner_ÄrVärde + Brukarel_Extra_ÄrVärde -
                      Brukarel_Solceller_ÄrVärde_Tot;
-  Byggnadens_primärenergital = Värme_ÄrVärde_Korr + Kylenergi_ÄrVärde_Korr + Fastighetsel_ÄrVärde_Korr;
   Värme_FrånSolceller_ÄrVärde = Värmeel_Solceller_ÄrVärde;
-  if (Värmeel_Solceller_ÄrVärde > 0.0f) {
-    TakeCellsOffBoughtHeat(V, weighted, bought, fgeo, A);
-    Byggnadens_primärenergital = Värme_ÄrVärde_Korr + Kylenergi_ÄrVärde_Korr + Fastighetsel_ÄrVärde_Korr;
-  }
+  if (Värmeel_Solceller_ÄrVärde > 0.0f) TakeCellsOffBoughtHeat(V, weighted, fgeo, A, true);
+  Byggnadens_primärenergital = Värme_ÄrVärde_Korr + Kylenergi_ÄrVärde_Korr + Fastighetsel_ÄrVärde_Korr;
   // The number the version judges is the one the frame and the sheets show.
   SpecifikEnergi_ÄrVärde = Byggnadens_primärenergital;
 }
 
-void BBR_Class::TakeCellsOffBoughtHeat(BBRVersionData& V, bool weighted, const BoughtHeat& bought, Single fgeo,
-                                       Single A) {
-  // The solar-cell electricity for heating comes off the electric units in their order; the
-  // heat left is weighted and corrected as the bought heat.
-  const Primärenergi& supply = *MyPrimEnergy();
+void BBR_Class::TakeCellsOffBoughtHeat(BBRVersionData& V, bool weighted, Single fgeo, Single A, bool judged) {
+  // The solar-cell electricity for heating comes off the electric carriers in their order, the
+  // direct electric backup last; what is left of a carrier's heat keeps its split into space heat
+  // and hot water, which the geographic factor treats apart, and is weighted as the bought heat.
   Single left = Värmeel_Solceller_ÄrVärde;
   Single heat = 0.0f;
   Single spaceWeighted = 0.0f;
   Single waterWeighted = 0.0f;
-  // What is left of a carrier's heat keeps its split into space heat and hot water, which the
-  // geographic factor treats apart.
-  const auto take = [&](Single space, Single water, Single factor, bool electric) {
+  UseRow net{};
+  EachBoughtCarrier(*MyPrimEnergy(), V, weighted, A, [&](const BoughtCarrier& c) {
+    const Single space = c.use[4];
+    const Single water = c.use[3];
     const Single total = space + water;
     Single e = total;
-    if (electric) {
+    if (c.electric) {
       const Single used = left > e ? e : left;
       e -= used;
       left -= used;
     }
     const Single kept = total > 0.0f ? e / total : 0.0f;
+    const Single factor = weighted ? c.weight : c.pef;
     heat += e;
     spaceWeighted += factor * space * kept;
     waterWeighted += factor * water * kept;
-  };
-  for (Integer n = 1; n <= supply.UnitNr; ++n) {
-    const PrimärEnergiUnits& unit = supply.Unit(n);
-    if (unit.Heater_Nr == kSolarCells) continue;
-    const std::string carrier = RegulationCarrier(unit.Fuel);
-    const Single factor = weighted ? V.Viktningsfaktor(carrier) : V.Primärenergifaktor(carrier);
-    const Single fe = FuelEnergy(unit);
-    take(PerArea(supply.Energy(0, 1, 3, n) + supply.Energy(0, 2, 3, n), A) * fe, PerArea(supply.Energy(0, 3, 3, n), A) * fe,
-         factor, unit.FuelNr == kElectricFuelNr);
-  }
-  // The direct electric backup comes last, so the cells' electricity left covers it too.
-  if (supply.UncoveredHeat() > 0.0f)
-    take(PerArea(supply.UncoveredHeatEnergy.at(0, 1) + supply.UncoveredHeatEnergy.at(0, 2), A),
-         PerArea(supply.UncoveredHeatEnergy.at(0, 3), A), weighted ? bought.uncoveredWeight : bought.uncoveredPef, true);
+    for (int k = 1; k <= 3; ++k) net[k] += c.use[k] * kept;
+  });
+  Värme_Radiator_Köpt_ÄrVärde = net[1];
+  Värme_Ventilation_Köpt_ÄrVärde = net[2];
+  Värme_Varmvatten_Köpt_ÄrVärde = net[3];
+  if (!judged) return;
   Värme_ÄrVärde = heat;
   Värme_ÄrVärde_Korr = SiteCorrected(spaceWeighted, waterWeighted, fgeo);
 }

@@ -25,6 +25,7 @@ constexpr TextPair kRegulationEnglish[] = {
      "An earlier version of this sheet is under Help, Program administration"},
     // Headings, column heads and rows.
     {"Primärenergital", "Primary energy number"},
+    {"ej angiven", "not set"},
     {"Byggnadens primärenergital", "The building's primary energy number"},
     {"Solfångare producerar", "Solar collectors produce"},
     {"Vikt.fakt.*", "Weighting factor*"},

@@ -97,7 +97,7 @@ void BBR_Zon_Class::ReSetZone() {
 
 void BBR_Zon_Class::SetZone(const BBR_Class& d) {
   TotalArea = Bv().Bv_Totalyta;
-  Primärenergifaktor_Ort = d.Primärenergifaktor_Ort;
+  Primärenergifaktor_Ort = d.Fgeo();
   Primärenergifaktor_Värme_PE_ = d.Primärenergifaktor_Värme_PE(0);
   Primärenergifaktor_Värme_TOT_ = d.Primärenergifaktor_Värme_TOT(0);
   Värme_Radiator_ÄrVärde = d.Värme_Radiator_ÄrVärde;

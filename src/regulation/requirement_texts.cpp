@@ -107,8 +107,13 @@ std::string BBR_Class::GrundVärdeText_Energi() {
          CStr(SpecifikEnergi_Max_UtanTillägg);
 }
 
+std::string BBR_Class::GeographicFactorText() const {
+  const Single f = Fgeo();
+  return f > 0.0f ? CStr(f) : RegulationText("ej angiven");
+}
+
 std::string BBR_Class::GrundVärdeText_Effekt() {
-  Single f = Primärenergifaktor_Ort;
+  Single f = Fgeo();
   if (f < 1.0f) f = 1.0f;
   const Integer k = CInt(Active(*this).Begräns_Flöde_Energi_Value_Byggnads_Kod);
   const std::string head = RegulationText("Hustypen ") + ShownCodeName(k);

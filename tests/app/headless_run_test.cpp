@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -164,6 +165,25 @@ class HeadlessRunProjects : public ::testing::Test {
     for (std::string line; std::getline(lines, line);) records.push_back(nlohmann::json::parse(line));
     return status;
   }
+  // The record of corpus project `made`, changed as `change` changes it and saved as a user saves
+  // it, of the saved file run as qn7-run runs it; null when it gave no record of its own.
+  nlohmann::json RecordOfSaved(const std::string& made, const std::function<void()>& change = {}) {
+    test::StartCorpusProgram();
+    ScriptedMessageBoxes boxes;
+    bool madeIt = false;
+    for (const test::CorpusProject& p : test::ProjectCorpus())
+      if (p.name == made) madeIt = p.make();
+    EXPECT_TRUE(madeIt) << made;
+    if (change) change();
+    const std::string path = (scratch_.path() / (made + ".qn7")).string();
+    appState().Ps_AktuelProjectFile = path;
+    EXPECT_TRUE(Lp_Save_exp()) << testing::PrintToString(boxes.Prompts());
+    ResetAllState();
+    std::vector<nlohmann::json> records;
+    EXPECT_EQ(Run({path}, records), 0);
+    return records.size() == 1 ? records[0] : nlohmann::json();
+  }
+
   test::ScratchFolder scratch_;
   std::string output_;  // the last run's records as written
 };
@@ -332,7 +352,7 @@ ProgramValues ProgramValuesOfTheRun() {
   c.Calc();
   v["/change_stamp"] = {false, 0.0f, Pv().Pv_ChangeTime};
   single("/site/latitude", MyClimate().Latitude);
-  single("/regulation/geographic_factor", c.Primärenergifaktor_Ort);
+  single("/regulation/geographic_factor", c.Fgeo());
   single("/regulation/electric_heating_power_kw", c.Effekt_ÄrVärde);
   single("/regulation/electric_heating_power_w_per_m2", c.Effekt_ÄrVärde / Bv().Bv_Totalyta * 1000.0f);
   const Single requirements[][2] = {{c.SpecifikEnergi_ÄrVärde, c.SpecifikEnergi_Max},
@@ -344,12 +364,12 @@ ProgramValues ProgramValuesOfTheRun() {
   }
   const std::pair<const char*, Single> account[] = {
       {"heat", c.Värme_ÄrVärde},
-      {"heat_radiators", c.Värme_Radiator_ÄrVärde},
-      {"heat_ventilation", c.Värme_Ventilation_ÄrVärde},
-      {"heat_hot_water", c.Värme_Varmvatten_ÄrVärde},
+      {"heat_radiators", c.Värme_Radiator_Köpt_ÄrVärde},
+      {"heat_ventilation", c.Värme_Ventilation_Köpt_ÄrVärde},
+      {"heat_hot_water", c.Värme_Varmvatten_Köpt_ÄrVärde},
       {"property_electricity", c.Fastighetsel_ÄrVärde},
       {"property_electricity_fans", c.Fastighetsel_Fläktar_ÄrVärde},
-      {"cooling", c.Kylenergi_ÄrVärde},
+      {"cooling", c.Kylenergi_Köpt_ÄrVärde},
       {"district_cooling", c.Fjärrkyla_ÄrVärde},
       {"user_electricity", c.Brukarel_ÄrVärde},
       {"solar_cells", c.Solceller_ÄrVärde}};
@@ -932,6 +952,86 @@ TEST_F(HeadlessRunProjects, APowerLimitedHeatPumpsRecordNamesThePowerItsLimitLim
   EXPECT_FALSE(typed.contains("compressor_kw"));
 }
 
+// A project is judged at its own place's geographic factor, a typed one winning: the start file
+// opened with Öppna at Göteborg's (the climate file it names, no test year), the catalogue office
+// made on Luleå's and Kiruna's climate files at theirs, the flats at the factor typed (the
+// regulation's table: Göteborg 0.9, Luleå 1.5, Kiruna 1.9). The record's account, net of the
+// solar cells on every line, sums carrier by carrier to the number, by version 29's weights:
+// district heat 0.7, electricity 1.8, district cooling 0.6, compressor cooling's electricity 1.875
+// times in a building not heated by electricity; space heat over the factor, hot water not.
+TEST_F(HeadlessRunProjects, EachProjectIsJudgedAtItsPlacesFactorAndItsAccountSumsToTheNumber) {
+  struct Case {
+    const char* made;
+    double fgeo;
+  };
+  for (const Case& c : {Case{"OfficeStartFileOpened", 0.9}, Case{"OfficeCatalogueAtLuleaOnItsClimateFile", 1.5},
+                        Case{"OfficeCatalogueWithSolarCellsAtKirunaOnItsClimateFile", 1.9},
+                        Case{"FlatsCatalogueElectricSpaceHeatDistrictHotWater", 1.5}}) {
+    SCOPED_TRACE(c.made);
+    const nlohmann::json r = RecordOfSaved(c.made);
+    ASSERT_TRUE(r.contains("ok") && r["ok"].get<bool>()) << r.dump();
+    const nlohmann::json& g = r["regulation"];
+    EXPECT_EQ(g["version"], 29);
+    EXPECT_NEAR(g["geographic_factor"].get<double>(), c.fgeo, 1e-6);
+    // Carrier by carrier from the record alone.
+    const std::map<std::string, double> weight = {{"Fjärrvärme", 0.7}, {"Direct electric heating", 1.8}, {"", 0.0}};
+    const double area = r["atemp"].get<double>();
+    double heat = 0.0;
+    for (const nlohmann::json& unit : r["energy_by_carrier"]) {
+      const auto w = weight.find(unit["unit"].get<std::string>());
+      ASSERT_NE(w, weight.end()) << unit.dump();
+      heat += w->second *
+              ((unit["bought_radiators"].get<double>() + unit["bought_ventilation"].get<double>()) / c.fgeo +
+               unit["bought_hot_water"].get<double>()) /
+              area;
+    }
+    EXPECT_EQ(r["uncovered_heat"]["energy_kwh"].get<double>(), 0.0);
+    const nlohmann::json& a = g["account_kwh_per_m2"];
+    const double compressor = a["cooling"].get<double>() - a["district_cooling"].get<double>();
+    const double coolingWeight = g["electrically_heated"].get<bool>() ? 1.0 : 1.875;
+    const double number = heat + 1.8 * a["property_electricity"].get<double>() + 1.8 * coolingWeight * compressor +
+                          0.6 * a["district_cooling"].get<double>();
+    EXPECT_NEAR(r["primary_energy_number"].get<double>(), number, 1e-4 * number);
+  }
+  // The flats' direct electricity partly from their own cells, here and in version 24, where the
+  // cells' heat comes off the specific energy use: the heat lines are net as the heat is, 100.34
+  // bought before the cells, every kWh of the cells' electricity for heating off the radiators.
+  for (const Integer version : {29, 24}) {
+    SCOPED_TRACE(version);
+    const nlohmann::json r = RecordOfSaved("FlatsCatalogueElectricSpaceHeatDistrictHotWaterWithSolarCells",
+                                           [&] { RegulationCheck().Version = version; });
+    ASSERT_TRUE(r.contains("ok") && r["ok"].get<bool>()) << r.dump();
+    const nlohmann::json& a = r["regulation"]["account_kwh_per_m2"];
+    const double heat = a["heat"].get<double>();
+    EXPECT_NEAR(a["heat_radiators"].get<double>() + a["heat_ventilation"].get<double>() +
+                    a["heat_hot_water"].get<double>(),
+                heat, 1e-4 * heat);
+    EXPECT_LT(heat, 100.34 - 0.5);
+    EXPECT_NEAR(a["heat_hot_water"].get<double>(), 30.0, 1e-3) << "the district heat's hot water keeps its whole";
+  }
+}
+
+// Every version judges the installed power the user typed: 12 kW over the catalogue office's
+// 600 m² is 20 W/m² Atemp, above the 10 that makes a building electrically heated, whatever its
+// district heating draws (nothing electric); 5 kW typed, 8.3 W/m², is not.
+TEST_F(HeadlessRunProjects, EveryVersionJudgesTheInstalledPowerTyped) {
+  for (const Integer version : {15, 16, 19, 20, 21, 22, 24, 26, 28, 29}) {
+    for (const Single typed : {12.0f, 5.0f}) {
+      SCOPED_TRACE(std::to_string(version) + ", " + std::to_string(typed) + " kW");
+      const nlohmann::json r = RecordOfSaved("OfficeCatalogueByVersion19WithTwelveKilowattsTyped", [&] {
+        RegulationCheck().Version = version;
+        RegulationCheck().Effekt_MaxInstallerad_Eget = typed;
+      });
+      ASSERT_TRUE(r.contains("regulation")) << r.dump();
+      const nlohmann::json& g = r["regulation"];
+      EXPECT_EQ(g["version"], version);
+      EXPECT_EQ(r["atemp"].get<double>(), 600.0);
+      EXPECT_EQ(g["electric_heating_power_kw"].get<double>(), typed);
+      EXPECT_EQ(g["electrically_heated"].get<bool>(), typed == 12.0f);
+    }
+  }
+}
+
 // A list that mixes the kinds of project which leave state of their own behind: the start files
 // (on Gothenburg's test year), the catalogue buildings (on the plain Gothenburg site), a project
 // on Malmö's test year, one with solar cells, a solar collector and one of two zones, each
@@ -976,20 +1076,8 @@ TEST_F(HeadlessRunProjects, TheRecordSaysTheElectricHeatingPerSquareMetreAndTheU
                         {"OfficeCatalogueDistrictHeatingAtHalfItsPeak", true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.made);
-    test::StartCorpusProgram();
-    ScriptedMessageBoxes boxes;
-    for (const test::CorpusProject& p : test::ProjectCorpus())
-      if (p.name == c.made) {
-        EXPECT_TRUE(p.make());
-      }
-    const std::string path = (scratch_.path() / (std::string(c.made) + ".qn7")).string();
-    appState().Ps_AktuelProjectFile = path;
-    ASSERT_TRUE(Lp_Save_exp()) << testing::PrintToString(boxes.Prompts());
-    ResetAllState();
-    std::vector<nlohmann::json> records;
-    ASSERT_EQ(Run({path}, records), 0);
-    ASSERT_EQ(records.size(), 1u);
-    const nlohmann::json& r = records[0];
+    const nlohmann::json r = RecordOfSaved(c.made);
+    ASSERT_TRUE(r.is_object());
     ASSERT_TRUE(r["ok"].get<bool>()) << r.dump();
     const nlohmann::json& reg = r["regulation"];
     const double kw = reg["electric_heating_power_kw"].get<double>();

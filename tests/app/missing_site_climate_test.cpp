@@ -142,8 +142,9 @@ TEST_F(MissingSiteClimate, TheRecordIsNotOkAndNamesTheClimateTheRunUsed) {
     EXPECT_EQ(other["site"]["climate_site_name"], "Göteborg");
     EXPECT_NEAR(other["site"]["latitude"].get<double>(), 57.71, 1e-4);
     EXPECT_EQ(other["messages"][0], "Kan inte hitta klimat med nr 37409");
-    // Göteborg's milder climate asks less of the heating than Lycksele's.
-    EXPECT_LT(other["primary_energy_number"].get<double>(), own["primary_energy_number"].get<double>());
+    // Göteborg's milder climate asks less of the heating than Lycksele's: the bought energy, which
+    // no geographic factor evens out as it does the primary-energy number.
+    EXPECT_LT(other["specific_energy"].get<double>(), own["specific_energy"].get<double>());
   }
 }
 

@@ -212,8 +212,9 @@ TEST_P(TypeBuildingFigures, SpecificEnergyAndPrimaryEnergyNumberAreBoughtHeatPlu
   ASSERT_EQ(check.ElUppvärmt, 0);
   ASSERT_EQ(supply.UnitNr, 1);
   ASSERT_EQ(supply.Unit(1).FuelNr, 2);  // district heating
-  const double fgeo = check.Primärenergifaktor_Ort;
-  ASSERT_GT(fgeo, 0.05);
+  // The start files name Göteborg's climate file: Göteborg's factor, 0.9, whatever they store.
+  const double fgeo = 0.9;
+  ASSERT_FLOAT_EQ(check.Fgeo(), 0.9f);
   const bool shares = check.Fastighetsel_Sort == 1;
   const double propertyOfTheCheck =
       kWh(year.FanPart()) +
@@ -333,7 +334,8 @@ TEST_P(OfficeOnAHeatPump, HeatThePumpLeavesIsBoughtAsDirectElectricity) {
   // and the backup's: the catalogue's pump alone (some 3 kW over 600 m2) is not.
   const bool electric = static_cast<double>(check.Effekt_ÄrVärde) * 1000.0 / area > 10.0;
   ASSERT_EQ(check.ElUppvärmt, electric ? 1 : 0) << check.Effekt_ÄrVärde << " kW";
-  const double fgeo = check.Primärenergifaktor_Ort;
+  // A typed factor, else the place's: the catalogue office's climate file is Göteborg's, 0.9.
+  const double fgeo = k.fgeo > 0.0f ? k.fgeo : 0.9;
   const auto kWh = [](FysikalClass& part) { return part.Ene(0) / 1000.0; };
   const bool shares = check.Fastighetsel_Sort == 1;
   const double property =

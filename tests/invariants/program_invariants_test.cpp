@@ -47,6 +47,10 @@
 #include "results/month_value_to_show_class.h"
 #include "results/monthly/month_data.h"
 #include "results/status/climate_status.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/sveby16_data_class.h"
+#include "model/climate/sveby16_site_rows.h"
+#include "model/project_input.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -250,6 +254,8 @@ void ExpectMonthsMakeTheYearAndNoEnergyIsNegative() {
 constexpr Integer kSolarCellType = 14;
 constexpr Integer kCollectorType = 3;
 constexpr Integer kSolarCellHeater = 14;
+// The catalogue's fuel number of electricity.
+constexpr Integer kElectricityFuel = 3;
 
 // kWh over the whole floor from a result record's Wh/m2.
 double KWh(const FysikalClass& r, int p = 0) { return r.Ene(p) * Bv().Bv_Totalyta / 1000.0; }
@@ -1048,8 +1054,10 @@ void ProgramInvariants::ExpectNoAuxiliaryElectricityInTheHeatingPower() {
 // The bought heat the check judges, worked carrier by carrier: each unit's space heat over the
 // geographic factor and its hot water as it is, times its carrier's factor (the weighting factor
 // from version 29, the primary-energy factor before), and the heat no unit delivered bought as
-// electricity alike; per m² Atemp. Beside it the same heat with one mean ratio of space heat to
-// all heat over every carrier, which is right only where one carrier serves every use.
+// electricity alike; per m² Atemp. The cells' electricity for heating comes off the electric
+// carriers first to last (the backup last), each keeping its split into space heat and hot water.
+// Beside it the same heat with one mean ratio of space heat to all heat over every carrier, which
+// is right only where one carrier serves every use.
 struct HandHeat {
   double byCarrier = 0.0, byMeanRatio = 0.0;
 };
@@ -1060,10 +1068,17 @@ HandHeat JudgedHeatByHand(BBR_Class& check) {
     return weighted ? version.Viktningsfaktor(carrier) : version.Primärenergifaktor(carrier);
   };
   const Primärenergi& supply = *MyPrimEnergy();
-  const double fgeo = check.Primärenergifaktor_Ort;
+  // A factor not set divides nothing.
+  const double fgeo = check.Fgeo() > 0.0f ? check.Fgeo() : 1.0f;
   double corrected = 0.0, factored = 0.0, space = 0.0, all = 0.0;
-  const auto add = [&](double f, double radiators, double air, double water) {
-    corrected += f * ((radiators + air) / fgeo + water);
+  const double area = Bv().Bv_Totalyta;
+  double cells = static_cast<double>(check.Värmeel_Solceller_ÄrVärde) * area;
+  const auto add = [&](double f, double radiators, double air, double water, bool electric = false) {
+    const double total = radiators + air + water;
+    const double used = electric ? std::min(cells, total) : 0.0;
+    cells -= used;
+    const double kept = total > 0.0 ? (total - used) / total : 0.0;
+    corrected += f * kept * ((radiators + air) / fgeo + water);
     factored += f * (radiators + air + water);
     space += radiators + air;
     all += radiators + air + water;
@@ -1073,25 +1088,49 @@ HandHeat JudgedHeatByHand(BBR_Class& check) {
     if (unit.Heater_Nr == kSolarCellHeater) continue;
     const double fe = HeatCatalogue().Fuels.Unit(unit.FuelNr).FuelsEnergy();
     add(factor(BBR_Class::RegulationCarrier(unit.Fuel)), fe * supply.Energy(0, 1, 3, u), fe * supply.Energy(0, 2, 3, u),
-        fe * supply.Energy(0, 3, 3, u));
+        fe * supply.Energy(0, 3, 3, u), unit.FuelNr == kElectricityFuel);
   }
   add(factor("El"), supply.UncoveredHeatEnergy.at(0, 1), supply.UncoveredHeatEnergy.at(0, 2),
-      supply.UncoveredHeatEnergy.at(0, 3));
-  const double area = Bv().Bv_Totalyta;
+      supply.UncoveredHeatEnergy.at(0, 3), true);
   HandHeat h;
   h.byCarrier = corrected / area;
   h.byMeanRatio = all > 0.0 ? (space / fgeo + (all - space)) / all * factored / area : 0.0;
   return h;
 }
 
+// The geographic factor of the project's place from the shipped site rows alone: a typed factor,
+// else the test-year site's (a site without one of its own takes the one the table names as the
+// nearest with one), else that of the place with a factor nearest the climate's position by
+// latitude plus longitude. 0 where no place is known.
+double PlaceFactorByHand(const BBR_Class& check) {
+  if (check.Primärenergifaktor_Ort != 1.0001f) return check.Primärenergifaktor_Ort;
+  const ClimateClass& climate = MyClimate();
+  if (const int site = projectInput().SVEBY16; site > 0) {
+    SVEBY16_DataClass& sites = MyClimate().D();
+    if (sites.PrimEnergyFaktor(site) != 999.0f) return sites.PrimEnergyFaktor(site);
+    const int near = static_cast<int>(std::lround(sites.NearPrimEnergyFaktorOrt(site)));
+    return near >= 1 ? sites.PrimEnergyFaktor(near) : 0.0;
+  }
+  if (climate.Latitude == 0.0f && climate.Longitude == 0.0f) return 0.0;
+  double best = 1e30, factor = 0.0;
+  for (const Sveby16SiteRow& row : Sveby16SiteRows()) {
+    if (row.NrOfFile != 1 || row.PrimEnergi == 999.0f) continue;
+    const double d = std::fabs(row.Latitud - climate.Latitude) + std::fabs(row.Longitud - climate.Longitude);
+    if (d < best) best = d, factor = row.PrimEnergi;
+  }
+  return factor;
+}
+
 // Electrically heated is the installed electric power for heating above 10 W per m² Atemp, in
 // every version (a figure a float step from 10 is 10); the installed power is what all the
 // electric heaters can give together, so at least the sum of their largest draws and the
 // uncovered heat's power; the uncovered heat's power is there only where heat was left
-// uncovered; and the judged heat is the carrier-by-carrier sum.
+// uncovered; a project's geographic factor is its place's; and the judged heat is the
+// carrier-by-carrier sum.
 void ExpectTheRegulationsOwnDefinitions() {
   BBR_Class& check = RegulationCheck();
   check.Calc();
+  EXPECT_FLOAT_EQ(check.Fgeo(), static_cast<Single>(PlaceFactorByHand(check))) << "the project's Fgeo is its place's";
   const Primärenergi& supply = *MyPrimEnergy();
   const double area = Bv().Bv_Totalyta;
   if (check.Effekt_MaxInstallerad_Auto == 1) {
@@ -1112,7 +1151,7 @@ void ExpectTheRegulationsOwnDefinitions() {
   if (supply.UncoveredHeat() == 0.0f) {
     EXPECT_EQ(supply.UncoveredHeatPower.at(0), 0.0f) << "uncovered power, kW, with no heat uncovered";
   }
-  if (check.Version >= 25 && check.Värmeel_Solceller_ÄrVärde == 0.0f && check.Primärenergifaktor_Ort > 0.05f) {
+  if (check.Version >= 25) {
     const double hand = JudgedHeatByHand(check).byCarrier;
     EXPECT_NEAR(check.Värme_ÄrVärde_Korr, hand, 1e-4 * hand + 1e-3) << "the judged heat, kWh/m2, carrier by carrier";
   }
@@ -1382,7 +1421,7 @@ TEST(CatalogueOfficeWithACollector, KeepsItsVerdictAndIsNoElectricallyHeatedBuil
 // What a corpus project gives the regulation check once run afresh.
 struct CheckOfTheRun {
   Single number = 0.0f, cooling = 0.0f, power = 0.0f, uncovered = 0.0f, uncoveredPower = 0.0f;
-  Single heat = 0.0f;
+  Single heat = 0.0f, cellsHeat = 0.0f;
   HandHeat hand;
   bool pass = false;
   Integer electric = -1;
@@ -1406,6 +1445,7 @@ CheckOfTheRun RunTheCorpusProject(const std::string& name) {
   r.uncovered = supply.UncoveredHeat();
   r.uncoveredPower = supply.UncoveredHeatPower.at(0);
   r.heat = check.Värme_ÄrVärde_Korr;
+  r.cellsHeat = check.Värmeel_Solceller_ÄrVärde;
   r.hand = JudgedHeatByHand(check);
   r.pass = check.Energi_Ok;
   r.electric = check.ElUppvärmt;
@@ -1622,6 +1662,18 @@ TEST(GeographicFactor, DividesEachCarriersOwnSpaceHeat) {
   EXPECT_NEAR(r.heat, r.hand.byCarrier, 1e-4 * r.hand.byCarrier + 1e-3);
   EXPECT_GT(std::abs(r.hand.byCarrier - r.hand.byMeanRatio), 1.0) << r.hand.byCarrier << " against " << r.hand.byMeanRatio;
   EXPECT_EQ(r.electric, 1) << r.power << " kW of direct electric heating over 600 m2";
+
+  // With solar cells whose electricity heats too: it comes off the direct electricity alone, the
+  // district heat's hot water keeps its whole weight, and the judged heat is still the sum carrier
+  // by carrier; a second road (one quotient of the heat before the cells) is off by as much.
+  const CheckOfTheRun cells = RunTheCorpusProject("FlatsCatalogueElectricSpaceHeatDistrictHotWaterWithSolarCells");
+  ASSERT_GT(cells.cellsHeat, 0.5f) << "kWh/m2 of the cells' electricity for heating";
+  EXPECT_NEAR(cells.heat, cells.hand.byCarrier, 1e-4 * cells.hand.byCarrier + 1e-3);
+  // The cells take 1.8 / 1.5 of their kWh off the electricity's weighted space heat, and nothing
+  // off the hot water: 105.40 less 1.2 x the cells' share.
+  EXPECT_NEAR(cells.heat, r.heat - 1.8 / 1.5 * cells.cellsHeat, 0.02 * cells.cellsHeat + 1e-2);
+  const double oneQuotient = (r.heat / 100.34) * (100.34 - cells.cellsHeat);
+  EXPECT_GT(std::abs(cells.heat - oneQuotient), 0.1 * cells.cellsHeat) << cells.heat << " against " << oneQuotient;
 }
 
 

@@ -1002,17 +1002,45 @@ std::vector<CorpusProject> MakeCorpus() {
           return MyPrimEnergy()->Unit(2).Heater_Nr == kDistrictHeating;
         },
         false);
-  // The catalogue flats' radiators and supply air heated by direct electricity, the hot water by
-  // the district heating: two carriers, one for the space heat and one for the hot water.
-  Add(c, "FlatsCatalogueElectricSpaceHeatDistrictHotWater",
+  // The catalogue office as the standard-building window makes it for a place without a test year:
+  // the catalogue's building on the place's climate file, Luleå's (geographic factor 1.5), and
+  // Kiruna's (1.9) with 100 m² of solar cells; and on its own climate judged by version 19 with an
+  // installed power of 12 kW typed, 20 W/m² Atemp, far above what its district heating draws.
+  Add(c, "OfficeCatalogueAtLuleaOnItsClimateFile", [] { return Open(Shipped(kTypes[0].catalogue)) && OnSite(37411); },
+      false);
+  Add(c, "OfficeCatalogueWithSolarCellsAtKirunaOnItsClimateFile",
       [] {
-        if (!Open(Shipped(kTypes[2].catalogue))) return false;
-        ServeOnly(AddUnitAsTheSupplyWindowDoes(kDirectElectric, 1), {true, true, false});
-        // A geographic factor a user types: the catalogue's site has none of its own.
-        RegulationCheck().Primärenergifaktor_Ort = 1.5f;
-        return MyPrimEnergy()->Unit(2).Heater_Nr == kDistrictHeating;
+        if (!Open(Shipped(kTypes[0].catalogue)) || !OnSite(37417)) return false;
+        Primärenergi& supply = *MyPrimEnergy();
+        supply.Unit(AddSouthFacingSolarCells(supply)).SolarArea = 100.0f;
+        return true;
       },
       false);
+  Add(c, "OfficeCatalogueByVersion19WithTwelveKilowattsTyped",
+      [] {
+        if (!Open(Shipped(kTypes[0].catalogue))) return false;
+        BBR_Class& check = RegulationCheck();
+        check.Version = 19;
+        check.ElUppvärmt_Auto = 1;
+        check.Effekt_MaxInstallerad_Auto = 0;
+        check.Effekt_MaxInstallerad_Eget = 12.0f;
+        return true;
+      },
+      false);
+  // The catalogue flats' radiators and supply air heated by direct electricity, the hot water by
+  // the district heating: two carriers, one for the space heat and one for the hot water.
+  for (const bool cells : {false, true})
+    Add(c, cells ? "FlatsCatalogueElectricSpaceHeatDistrictHotWaterWithSolarCells"
+                 : "FlatsCatalogueElectricSpaceHeatDistrictHotWater",
+        [cells] {
+          if (!Open(Shipped(kTypes[2].catalogue))) return false;
+          ServeOnly(AddUnitAsTheSupplyWindowDoes(kDirectElectric, 1), {true, true, false});
+          // A geographic factor a user types, unlike the catalogue's place's.
+          RegulationCheck().Primärenergifaktor_Ort = 1.5f;
+          if (cells) MyPrimEnergy()->Unit(AddSouthFacingSolarCells(*MyPrimEnergy())).SolarArea = 100.0f;
+          return MyPrimEnergy()->Unit(2).Heater_Nr == kDistrictHeating;
+        },
+        false);
   // The catalogue's district heating limited to a share of the largest power it gives in a class
   // with hours of the unlimited run (the office at half and at 0.99 of it, the flats at it).
   const struct {

@@ -137,7 +137,8 @@ void BBR_Krav_Dialog::Form_Load(FormAccess& form) {
   form.SetCaption(ControlId("Label6", 1), WithDecimalSign("\r1.6\r1.0\r1.0\r1.0\r1.0\r1.0"));
 
   // The area the check judged and the factor it used (the settings' own Atemp is never set).
-  const Single inputs[] = {Bv().Bv_Totalyta, check.Primärenergifaktor_Ort, check.GetLuftflöde(0),
+  const Single fgeo = check.Fgeo() > 0.0f ? check.Fgeo() : 1.0f;
+  const Single inputs[] = {Bv().Bv_Totalyta, fgeo, check.GetLuftflöde(0),
                            check.Luftflöde_DVUT_Eget};
   for (int i = 0; i < 4; ++i) {
     busy_ = true;

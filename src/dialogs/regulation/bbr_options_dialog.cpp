@@ -13,6 +13,7 @@
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_text_file.h"
 #include "model/results/run_results.h"
@@ -381,7 +382,7 @@ Integer BBR_Options_Dialog::Code(FormAccess& form) const {
 Integer BBR_Options_Dialog::Zone(FormAccess& form) const { return static_cast<Integer>(form.ListIndex("ZonCom") + 1); }
 
 Single BBR_Options_Dialog::Fgeo() const {
-  if (WorkBBR.Primärenergifaktor_Ort == kFactorFromSite) return SiteGeographicFactor(projectInput().SVEBY16);
+  if (WorkBBR.Primärenergifaktor_Ort == kFactorFromSite) return PlaceGeographicFactor().value_or(1.0f);
   return LimitValue(0.5f, WorkBBR.Primärenergifaktor_Ort, 2.0f);
 }
 
@@ -498,9 +499,10 @@ void BBR_Options_Dialog::MyCool_Change(FormAccess& form) {
 
 void BBR_Options_Dialog::Primärenergifaktor_Text_Change(FormAccess& form) {
   if (EditField != "Primärenergifaktor") return;
-  const Single v = Typed(form, "Primärenergifaktor_Text");
-  if (v > 0.7f && v < 1.9f) {
-    WorkBBR.Primärenergifaktor_Ort = v;
+  // The box takes what the OK's range check takes: the rule's factors, 0,8 to 1,9.
+  const FieldCheck typed = CheckFieldText(RangedField::GeographicFactor, form.Text("Primärenergifaktor_Text"));
+  if (typed.ok) {
+    WorkBBR.Primärenergifaktor_Ort = static_cast<Single>(typed.value);
     form.SetBackColor("Primärenergifaktor_Text", kWhite);
     if (DataReady) ShowRequirementLines(form);
   } else {

@@ -409,7 +409,7 @@ HeatingDetail ComputeHeatingDetail() {
   HeatingDetail d;
   BBR_Class& check = RegulationCheck();
   // The factor the check divided by, so that the detail adds up to the sheet's figure.
-  d.geoFactor = check.Primärenergifaktor_Ort;
+  d.geoFactor = check.Fgeo() > 0.0f ? check.Fgeo() : 1.0f;
   d.area = Bv().Bv_Totalyta;
   d.weighting = sheet29::kNotApplicable;
   const Primärenergi* supply = MyPrimEnergy();

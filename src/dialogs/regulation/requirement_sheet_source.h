@@ -126,7 +126,12 @@ RequirementSheetValues ReadRequirementSheetValues(Object& o) {
   v.BenVersion = QN7_SHEET_NUMBER(o, BenVersion);
   v.VersionsNamn = QN7_SHEET_TEXT(o, VersionsNamn);
   v.ByggnadsNamnet = QN7_SHEET_TEXT(o, ByggnadsNamnet);
-  v.Primärenergifaktor_Ort = QN7_SHEET_NUMBER(o, Primärenergifaktor_Ort);
+  // The factor the check judged by (a zone keeps only that one); none where no place is known.
+  if constexpr (requires { o.Fgeo(); }) {
+    if (o.Fgeo() > 0.0f) v.Primärenergifaktor_Ort = o.Fgeo();
+  } else {
+    v.Primärenergifaktor_Ort = QN7_SHEET_NUMBER(o, Primärenergifaktor_Ort);
+  }
   v.Primärenergifaktor_OrtKvot = QN7_SHEET_NUMBER(o, Primärenergifaktor_OrtKvot);
   v.Primärenergifaktor_Värme_PE = QN7_SHEET_NUMBER(o, Primärenergifaktor_Värme_PE);
   v.Primärenergifaktor_Värme_TOT = QN7_SHEET_NUMBER(o, Primärenergifaktor_Värme_TOT);

@@ -274,7 +274,7 @@ constexpr Row kRows[] = {
     {RangedField::PropertyElectricityShare, Percent(0)},
     {RangedField::RuleVersion, {0.0, 1000.0, true, true, "", 0}},
     // The rule's factors run from 0,8 to 1,9.
-    {RangedField::GeographicFactor, {0.7, 1.9, false, true, "", 0}},
+    {RangedField::GeographicFactor, {0.8, 1.9, true, true, "", 0}},
     {RangedField::HoursPerWeek, {0.0, 168.0, true, true, "h", 0}},
     {RangedField::RuleCoefficient, {0.0, 100.0, true, true, "", 0}},
     // A Double has no more digits to show.

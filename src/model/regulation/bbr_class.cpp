@@ -1,12 +1,15 @@
 // The regulation check's copy and its record in the project file.
 #include "model/regulation/bbr_class.h"
 
+#include <cmath>
+
 #include "common/program_context.h"
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_data_class.h"
+#include "model/climate/sveby16_site_rows.h"
 #include "model/project.h"
 #include "model/project_input.h"
 #include "model/regulation/pe_faktorer_class.h"
@@ -120,12 +123,35 @@ void SelectVersion(BBR_Class& check) {
   own.TAL(1) = ownElectricity;
 }
 
-Single SiteGeographicFactor(int site) {
-  SVEBY16_DataClass& sites = MyClimate().D();
+namespace {
+
+// Site `site`'s own factor, else that of the nearest site with one; none when no such site.
+std::optional<Single> FactorOfSite(const SVEBY16_DataClass& sites, int site) {
   const Single f = sites.PrimEnergyFaktor(site);
   if (f != kNoSiteFactor) return f;
   const Long n = CLng(sites.NearPrimEnergyFaktorOrt(site));
-  return n < 1 ? 1.0f : sites.PrimEnergyFaktor(static_cast<int>(n));
+  if (n < 1) return std::nullopt;
+  return sites.PrimEnergyFaktor(static_cast<int>(n));
+}
+
+}  // namespace
+
+Single SiteGeographicFactor(int site) { return FactorOfSite(MyClimate().D(), site).value_or(1.0f); }
+
+std::optional<Single> PlaceGeographicFactor() {
+  ClimateClass& climate = MyClimate();
+  if (const Integer site = projectInput().SVEBY16; site > 0) return FactorOfSite(climate.D(), site);
+  // A climate without a position (none loaded) names no place. The shipped rows, not the table
+  // the test years are looked up for: a climate file's project never needs that table.
+  if (climate.Latitude == 0.0f && climate.Longitude == 0.0f) return std::nullopt;
+  std::optional<Single> nearest;
+  float best = 0.0f;
+  for (const Sveby16SiteRow& row : Sveby16SiteRows()) {
+    if (row.NrOfFile < 1 || row.PrimEnergi == kNoSiteFactor) continue;
+    const float d = std::fabs(row.Latitud - climate.Latitude) + std::fabs(row.Longitud - climate.Longitude);
+    if (!nearest || d < best) nearest = row.PrimEnergi, best = d;
+  }
+  return nearest;
 }
 
 int BBR_Class::Use(int use) {

@@ -5,6 +5,7 @@
 // record in the project file; the calculation and the version objects live above the model.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/types.h"
@@ -71,7 +72,7 @@ class BBR_Class {
   Single ElUppvärmt_Effekt = 0.0f;
   Single Energi = 0.0f;
   bool Energi_Ok = false;
-  // 1.0001: the calculation takes the geographic factor from the climate site.
+  // 1.0001: the calculation takes the geographic factor from the project's place.
   Single Primärenergifaktor_Ort = 1.0001f;
   Single Viktningsfaktor_Ort = 0.0f;
   Single Primärenergifaktor_Kyla = 1.6f;
@@ -116,6 +117,8 @@ class BBR_Class {
   Single Frikyla_ÄrVärde = 0.0f;
   Integer Help = 0;
   Single Kylenergi_ÄrVärde = 0.0f;
+  // The cooling the number counts, net of the solar-cell electricity the check takes off it.
+  Single Kylenergi_Köpt_ÄrVärde = 0.0f;
   Single Kylenergi_ÄrVärde_Korr = 0.0f;
   Single Kylenergi_ÄrVärde_SubKorr = 0.0f;
   Single Kyla_Solceller_ÄrVärde = 0.0f;
@@ -152,6 +155,11 @@ class BBR_Class {
   Single Värme_Radiator_ÄrVärde = 0.0f;
   Single Värme_Varmvatten_ÄrVärde = 0.0f;
   Single Värme_Ventilation_ÄrVärde = 0.0f;
+  // The bought heat of the radiators, the ventilation and the hot water net of the solar-cell
+  // electricity that heats, as the check counts it (the three above are before it).
+  Single Värme_Radiator_Köpt_ÄrVärde = 0.0f;
+  Single Värme_Ventilation_Köpt_ÄrVärde = 0.0f;
+  Single Värme_Varmvatten_Köpt_ÄrVärde = 0.0f;
   Integer Version = 26;
   Integer Version_Index = 0;
   Integer Version_Nr = 0;
@@ -225,6 +233,11 @@ class BBR_Class {
   std::string TilläggsText_Energi_Area();
   std::string TilläggsText_Energi_Flöde();
   std::string GrundVärdeText_Effekt();
+  // The geographic factor in force: the entered one, else the project's place's; 0 when no place
+  // is known (the check then divides nothing, and says that the factor is not set).
+  Single Fgeo() const;
+  // The factor in force as the frames show it, or that it is not set.
+  std::string GeographicFactorText() const;
   std::string TilläggsText_Effekt_Area();
   std::string TilläggsText_Effekt_Flöde();
   std::string TilläggsText_Energi_1();
@@ -323,7 +336,8 @@ class BBR_Class {
   FixedTable<Single, Bounds<0, 4>, Bounds<0, 6>> andelarPart_{};
   // Calc's steps, in the order it takes them (regulation/regulation_calc.cpp).
   struct BoughtHeat;
-  // The geographic factor: the entered one within its range, or the climate site's.
+  // The geographic factor: the entered one within its range, or the project's place's; 1 (no
+  // correction) when neither is known.
   Single SettleGeographicFactor();
   // The version's automatic rules, the zone, the building's category code and the run's air flows.
   void SettleCategoryAndAirFlows(BBRVersionData& V);
@@ -339,9 +353,10 @@ class BBR_Class {
   // The versions before primary energy: the specific energy use.
   void SumSpecificEnergyUse();
   // The versions from primary energy on: the weighted number, the cells' heat taken off.
-  void SumPrimaryEnergyNumber(BBRVersionData& V, bool weighted, const BoughtHeat& bought, Single fgeo,
-                              Single heatCorrection, Single area);
-  void TakeCellsOffBoughtHeat(BBRVersionData& V, bool weighted, const BoughtHeat& bought, Single fgeo, Single area);
+  void SumPrimaryEnergyNumber(BBRVersionData& V, bool weighted, Single fgeo, Single area);
+  // The cells' electricity for heating off the bought heat per use; with `judged`, off the heat
+  // the number counts too.
+  void TakeCellsOffBoughtHeat(BBRVersionData& V, bool weighted, Single fgeo, Single area, bool judged);
   // The cooling factor the sheets show.
   void SetShownCoolingFactor(BBRVersionData& V, bool weighted);
   // The solar-cell demand of consumers 1..12 in day part p (Calc's distribution step).
@@ -385,6 +400,10 @@ BBR_Class& RegulationCheck();
 // or, for a site without one of its own, that of the nearest site that has one; 1.0 when no such
 // site is named.
 Single SiteGeographicFactor(int site);
+// The geographic adjustment factor of the project's own place: that of its test-year site, else
+// that of the standard site nearest the climate file's position (each, when it has none of its
+// own, the nearest site's with one); none when the program knows no such place.
+std::optional<Single> PlaceGeographicFactor();
 // Makes `check.Version` the version in force, keeping the user's own factor of electricity.
 void SelectVersion(BBR_Class& check);
 

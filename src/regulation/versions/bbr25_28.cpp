@@ -298,7 +298,7 @@ void BBR25_28::Calc() {
   const Integer code = m.Byggnads_Kod;
   const Integer zone = m.zon;
   const Single area = Bv().Bv_Totalyta;
-  fgeo_ = m.Primärenergifaktor_Ort;
+  fgeo_ = m.Fgeo();
 
   m.SpecifikEnergi_Max_UtanTillägg = GetMaxPrimärenergital(code);
   m.UM_Max = U_medel(code, zone);

@@ -159,7 +159,7 @@ void FillForm25_28(BBR_Class& c, FormAccess& w) {
   w.SetCaption("BBR_Version", c.VersionsNamn());
   w.SetVisible("BBR_StorCheck", c.NormalStorlek == 1);
   w.SetCaption("BBR_Byggnad", RegulationText(c.ByggnadsNamnet()));
-  w.SetCaption("BBR_ZON", CStr(c.Primärenergifaktor_Ort));
+  w.SetCaption("BBR_ZON", c.GeographicFactorText());
 
   bool someNotMet = false;
   for (Integer i = 0; i <= 2; ++i) {

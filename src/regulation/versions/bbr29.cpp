@@ -323,7 +323,7 @@ void BBR29::Calc() {
   BBR_Class& m = *Mother;
   const Single atemp = Bv().Bv_Totalyta;
 
-  fgeo_ = m.Primärenergifaktor_Ort;
+  fgeo_ = m.Fgeo();
   m.SpecifikEnergi_Max_UtanTillägg = GetMaxPrimärenergital(m.Byggnads_Kod);
   m.UM_Max = U_medel(m.Byggnads_Kod, m.zon);
   m.UM_Godkänd = m.UM_Ärvärde <= m.UM_Max;

@@ -190,7 +190,7 @@ void BBR29::FillForm(FormAccess& res) {
   res.SetVisible("BBR_ElCheck", false);
   res.SetVisible("BBR_StorCheck", m.NormalStorlek == 1);
   res.SetCaption("BBR_Byggnad", RegulationText(m.ByggnadsNamnet()));
-  res.SetCaption("BBR_ZON", CStr(m.Primärenergifaktor_Ort));
+  res.SetCaption("BBR_ZON", m.GeographicFactorText());
   bool failed = false;
 
   const ControlId energyDemand("BBR_Demand", 0), powerDemand("BBR_Demand", 1), uDemand("BBR_Demand", 2);

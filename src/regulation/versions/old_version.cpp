@@ -107,9 +107,11 @@ void OldBBRVersion::AutoRules() {
 }
 
 void OldBBRVersion::DecideElectricHeating(BBR_Class& owner) const {
-  // No floor area is the division's error in these versions.
-  const Single perArea = CSng(Divide(MyPrimEnergy()->ElectricHeatingPower(), Bv().Bv_Totalyta));
-  owner.ElUppvärmt = perArea > kElectricHeatingPerArea ? 1 : 0;
+  // The power judged, the one the user typed where one is typed, by the rule of every version. No
+  // floor area is the division's error in these versions.
+  const Single area = Bv().Bv_Totalyta;
+  if (area == 0.0f) RaiseDivisionError(owner.Effekt_ÄrVärde, true);
+  owner.ElUppvärmt = ElectricallyHeated(owner.Effekt_ÄrVärde, area) ? 1 : 0;
 }
 
 void OldBBRVersion::DecideZone(BBR_Class& owner) const { owner.Zon_Auto = 0; }

@@ -377,8 +377,10 @@ TEST_F(BBROptionsDialogTest, TheGeographicFactorIsTakenOnlyTypedAndInRange) {
     Single stored;
     std::int32_t color;
   };
-  for (const Case& c : {Case{"1,5", 1.5f, 0x00FFFFFF}, Case{"2", 1.5f, 0x000000FF}, Case{"0,75", 0.75f, 0x00FFFFFF},
-                        Case{"1,9", 0.75f, 0x000000FF}, Case{"0,7", 0.75f, 0x000000FF}}) {
+  // The rule's factors run from 0,8 to 1,9, both taken (Kiruna's is 1,9); 0,75 is refused.
+  for (const Case& c : {Case{"1,5", 1.5f, 0x00FFFFFF}, Case{"2", 1.5f, 0x000000FF}, Case{"0,75", 1.5f, 0x000000FF},
+                        Case{"0,8", 0.8f, 0x00FFFFFF}, Case{"1,9", 1.9f, 0x00FFFFFF}, Case{"0,7", 1.9f, 0x000000FF},
+                        Case{"1,95", 1.9f, 0x000000FF}}) {
     Type("Primärenergifaktor_Text", c.text);
     dialog->Primärenergifaktor_Text_Change(form);
     EXPECT_FLOAT_EQ(dialog->WorkBBR.Primärenergifaktor_Ort, c.stored) << c.text;

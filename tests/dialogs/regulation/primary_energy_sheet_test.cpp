@@ -218,7 +218,8 @@ TEST_F(PrimaryEnergySheet, MissingFactorsShowADash) {
   check.Viktningsfaktor_Kyla_Disp = 1.4f;  // shown only while the factor applies
   static_cast<WeightedVersion*>(check.VERSIONSDATA())->weightsByName.erase("EL");
   Fill();
-  EXPECT_EQ(Caption({"SheetText", 19}), "sammanvägt korrektion\rVikt.vägt = -\rFgeo = 1.00");
+  // A check without a place and without a typed factor has none set.
+  EXPECT_EQ(Caption({"SheetText", 19}), "sammanvägt korrektion\rVikt.vägt = -\rFgeo = -");
   EXPECT_EQ(Caption("VägtPE_Värme"), "-");
   EXPECT_EQ(Caption("VägtPE_Kyla"), "-");
   EXPECT_EQ(Caption("VägtPE_FastEl"), "-");

@@ -156,6 +156,11 @@ TEST_F(FieldRanges, TheCheckReadsStrictlyAndKeepsEachBound) {
       {RangedField::FloorArea, "", false, 0},
       {RangedField::FloorArea, "12 m2", false, 0},
       {RangedField::WallUValue, "0", true, 0},
+      // The rule's table of geographic factors, 0,8 (Skåne's coast) to 1,9 (Kiruna), both taken.
+      {RangedField::GeographicFactor, "0,75", false, 0},
+      {RangedField::GeographicFactor, "0,8", true, 0.8},
+      {RangedField::GeographicFactor, "1,9", true, 1.9},
+      {RangedField::GeographicFactor, "1,95", false, 0},
       {RangedField::WallUValue, "-0,0001", false, 0},
       {RangedField::WallUValue, "10", true, 10},
       {RangedField::WallUValue, "10,0001", false, 0},

@@ -122,25 +122,33 @@ TEST_F(OldVersionCheck, MarkersAndNoRequirementAreWrittenUnchanged) {
   EXPECT_EQ(check.Luftläckage_Max, 0.6f);
 }
 
-TEST_F(OldVersionCheck, ElectricHeatingIsDecidedPerSquareMetreInVersions16And19) {
+TEST_F(OldVersionCheck, ElectricHeatingIsDecidedPerSquareMetreOfTheJudgedPowerInVersions16And19) {
+  // The judged power (a typed one where the user typed it), never the supply's own draw, which is
+  // set far off each case here: 1.5 kW / 150 m² = 10 W/m² is not above 10; 1.6 kW is 10.7 W/m².
   Bv().Bv_Totalyta = 150.0f;
   check.ElUppvärmt_Auto = 1;
   check.Byggnads_Kod = 110;
   check.zon = 1;
-  SetElectricPower(1.5f);  // 0.01 kW/m²: not above the limit
-  check.ElUppvärmt = 1;
-  v16.Calc();
-  EXPECT_EQ(check.ElUppvärmt, 0);
-  SetElectricPower(1.6f);
-  v19.Calc();
-  EXPECT_EQ(check.ElUppvärmt, 1);
+  struct Case {
+    BBRVersionData* version;
+    Single judged, supply;
+    Integer heated;
+  };
+  for (const Case& c : {Case{&v16, 1.5f, 500.0f, 0}, Case{&v19, 1.6f, 0.0f, 1}, Case{&v16, 1.6f, 0.0f, 1},
+                        Case{&v19, 1.5f, 500.0f, 0}}) {
+    check.Effekt_ÄrVärde = c.judged;
+    SetElectricPower(c.supply);
+    check.ElUppvärmt = 1 - c.heated;
+    c.version->Calc();
+    EXPECT_EQ(check.ElUppvärmt, c.heated) << c.judged << " kW judged";
+  }
   // The code of this check was formed before: its limits are still those of 110.
   EXPECT_EQ(check.SpecifikEnergi_Max_UtanTillägg, 130.0f);
   // Switched off, the flag stays as it is.
   check.ElUppvärmt_Auto = 0;
-  SetElectricPower(0.0f);
+  check.Effekt_ÄrVärde = 0.0f;
   v16.Calc();
-  EXPECT_EQ(check.ElUppvärmt, 1);
+  EXPECT_EQ(check.ElUppvärmt, 0);
 }
 
 TEST_F(OldVersionCheck, Version22DecidesElectricHeatingPerSquareMetreOfTheJudgedPower) {
@@ -233,7 +241,7 @@ TEST_F(OldVersionCheck, FailuresReachTheCaller) {
   check.ElUppvärmt_Auto = 1;
   check.Byggnads_Kod = 110;
   check.zon = 1;
-  SetElectricPower(2.0f);
+  check.Effekt_ÄrVärde = 2.0f;
   EXPECT_EQ(test::ErrorNumberOf([&] { v16.Calc(); }), 11);
   // A power addition beyond the Single range.
   check.ElUppvärmt_Auto = 0;
