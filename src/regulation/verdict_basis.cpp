@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calc/mean_u_value.h"
 #include "model/input/bv_input.h"
 #include "model/input/field_ranges.h"
 #include "model/project_input.h"
@@ -56,6 +57,8 @@ std::optional<std::string> NoVerdictReason(const BBR_Class& check) {
                              check.Effekt_MaxInstallerad, check.UM_Ärvärde, check.UM_Max}) {
     if (!std::isfinite(figure)) return Text(kNoVerdictText) + "\n" + Text(kNotFiniteText);
   }
+  // A mean U no number holds is stored as no figure (-1), which an envelope without area is too.
+  if (check.UM_Ärvärde == kNoEnvelopeMeanU && !MeanUValueIsANumber()) return Text(kNoVerdictText) + "\n" + Text(kNotFiniteText);
   if (runTables().Ps_RunErrorMet) return Text(kNoVerdictText) + "\n" + Text(kRunFailedText);
   // Energy bought and a loss are never below zero: a figure there comes from an input no
   // building has.
