@@ -54,6 +54,7 @@
 #include "model/supply/production_unit.h"
 #include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
+#include "runtime/convert.h"
 #include "runtime/locale_signs.h"
 #include "settings/number_input.h"
 #include "settings/storage_state.h"
@@ -1078,6 +1079,62 @@ TEST_F(GuiEnergiTillforsel, AStoreAskedOnLeavingAUnitRefusesATiltThatIsNoNumber)
     ASSERT_FALSE(driver.TimedOut());
     EXPECT_EQ(MyPrimEnergy()->Unit(3).SolarInClin, tilt);
     EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+  }
+}
+
+// A collector added in the window and stored by OK: the tilt typed "abc" (refused) and back to
+// what it showed, the area typed 0 (refused) and back, gives the record a collector never typed
+// in gives, byte for byte, in both roles; before, the mended form stored its boxes as read back,
+// whose shown figures are not the unit's own, and the collector gave less than half the heat.
+TEST_F(GuiEnergiTillforsel, ACollectorsFormMendedByHandStoresWhatAnUntouchedOneStores) {
+  for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+    std::optional<std::string> untouched;
+    for (const bool mended : {false, true}) {
+      SCOPED_TRACE(std::string(item) + (mended ? ", mended" : ", untouched"));
+      AgainTheOfficeThreeUnits();
+      std::string tilt, area;
+      ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+        gui::QtFormAccess form(w);
+        Find<QPushButton>(w, "AddUnit")->click();
+        QApplication::sendPostedEvents();
+        form.SetListIndex(ControlId("SelectANewUnitTypelist"), kSolarCollector + 1);  // place = row + 1
+        form.SetText(ControlId("SelectANewUnitText"), "Solfångare");
+        Find<QPushButton>(w, "SelectANewUnitPicOk")->click();
+        QApplication::sendPostedEvents();
+        ASSERT_EQ(form.ListCount(ControlId("SelectSystem")), 4);
+        tilt = form.Text(ControlId("InclinationDegree"));
+        area = form.Text(ControlId("SolarArea"));
+        if (mended) {
+          for (const auto& [box, typed, shown] : {std::tuple{"InclinationDegree", "abc", tilt},
+                                                  std::tuple{"SolarArea", "0", area}}) {
+            w->SetFocus(box, kNoIndex);
+            form.SetText(ControlId(box), typed);
+            QApplication::sendPostedEvents();
+            form.SetText(ControlId(box), shown);
+            QApplication::sendPostedEvents();
+          }
+        }
+        boxes.QueueAnswers({vbYes, vbYes, vbYes});
+        Find<QPushButton>(w, "ok", 0)->click();
+      });
+      ASSERT_TRUE(ChooseMenuItem(item));
+      ASSERT_TRUE(driver.Acted());
+      ASSERT_FALSE(driver.TimedOut());
+      const Primärenergi& supply = *MyPrimEnergy();
+      ASSERT_EQ(supply.UnitNr, 4) << testing::PrintToString(boxes.Prompts());
+      const PrimärEnergiUnits* collector = nullptr;
+      for (Integer i = 1; i <= 4; ++i)
+        if (supply.Unit(i).Heater_Nr == kSolarCollector) collector = &supply.Unit(i);
+      ASSERT_NE(collector, nullptr);
+      EXPECT_FALSE(tilt.empty());
+      EXPECT_EQ(CStr(collector->SolarInClin), tilt);
+      if (!mended) {
+        untouched = collector->RecordBytes();
+        ASSERT_TRUE(untouched.has_value());
+      } else {
+        EXPECT_TRUE(collector->RecordBytes() == untouched);
+      }
+    }
   }
 }
 
