@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calc/mean_u_value.h"
+#include "model/climate/climate_loader.h"
 #include "model/input/bv_input.h"
 #include "model/input/field_ranges.h"
 #include "model/project_input.h"
@@ -51,6 +52,8 @@ std::string Impossible(Integer text, Single figure) {
 using namespace verdict_basis_detail;
 
 std::optional<std::string> NoVerdictReason(const BBR_Class& check) {
+  // Figures of another climate than the project's site are no figures of the project.
+  if (ClimateIsNotTheProjectsSite()) return Text(kNoVerdictText) + "\n" + OtherClimateLine1() + "\n" + OtherClimateLine2();
   const FieldCheck area = CheckFieldValue(RangedField::FloorArea, Bv().Bv_Totalyta);
   if (!area.ok) return Text(kNoVerdictText) + "\n" + area.message;
   for (const Single figure : {check.SpecifikEnergi_ÄrVärde, check.SpecifikEnergi_Max, check.Effekt_ÄrVärde,
