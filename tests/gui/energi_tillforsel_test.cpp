@@ -1167,8 +1167,12 @@ TEST_F(GuiEnergiTillforsel, TheFileMenuSavesAndLoadsTheSetOfUnitsAndCancelKeepsT
     QApplication::sendPostedEvents();
     ASSERT_EQ(form.ListCount(ControlId("SelectSystem")), 2);
     boxes.QueueAnswer(vbYes);  // replace the units by the file's
+    dialogs.Clear();
     dialogs.QueueOpen(first);
     menu("MNUFile_LoadUnits");
+    // One file dialog: the one that took the name.
+    EXPECT_EQ(dialogs.Records().size(), 1u);
+    EXPECT_EQ(dialogs.Pending(), 0u);
     ASSERT_EQ(form.ListCount(ControlId("SelectSystem")), 3) << testing::PrintToString(boxes.Prompts());
     EXPECT_EQ(form.List(ControlId("SelectSystem"), 0), "Bergvärme");
     EXPECT_EQ(form.List(ControlId("SelectSystem"), 2), "Solceller");
