@@ -9,6 +9,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "model/climate/climate_loader.h"
 #include "model/climate/temp_statistics_file.h"
 #include "model/economy/total_analys_class.h"
+#include "model/envelope/um_class.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
@@ -799,6 +801,31 @@ std::vector<CorpusProject> MakeCorpus() {
         OpenFileByPath(path, 0, 1);
         return storageState().Pl_LoadAborted == 0 && RegulationCheck().Version == 29 &&
                RegulationCheck().Byggnads_Index == kDwellingBuilding;
+      },
+      false);
+  // The flats with an envelope of finite figures whose mean U no Single holds: no wall, window,
+  // door or ground part, a roof of the least Single above 0 m² and four linear bridges of 0.5 W/K
+  // (2 W/K over 1.4e-45 m²). The mean U is no figure and the project saves and opens again.
+  Add(c, "FlatsWithAnEnvelopeOfNoMeanU",
+      [] {
+        if (!Open(Shipped(kTypes[2].start))) return false;
+        BvInput& bv = Bv();
+        for (int f = 0; f < 4; ++f) {
+          bv.Bv_Wall.at(f, 0) = 0.0f;
+          bv.Bv_Window.at(f, 0) = 0.0f;
+          bv.Bv_PortArea.at(f) = 0.0f;
+        }
+        bv.Bv_Roof.at(0) = std::numeric_limits<float>::denorm_min();
+        bv.Bv_Roof.at(3) = 0.0f;
+        bv.Bv_Base.at(0) = 0.0f;
+        UmClass& um = Um();
+        um.Exist = 0;
+        um.SetLength_Bridge_Nr(1);
+        um.SetLength_Bridge_Uvalue(1, 0.05f);
+        um.SetLength_Bridge_Length(1, 10);
+        um.SetLength_Bridge_Meas(1, kBridgeCountPerPart);
+        um.SetLength_Bridge_NumberPerDirection(2, 1, 4);
+        return true;
       },
       false);
   // The school with a maximum cooling power typed in the climate-control window, 5 in both user
