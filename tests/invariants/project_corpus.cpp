@@ -9,7 +9,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
-#include <limits>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -25,7 +24,6 @@
 #include "model/climate/climate_loader.h"
 #include "model/climate/temp_statistics_file.h"
 #include "model/economy/total_analys_class.h"
-#include "model/envelope/um_class.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
@@ -53,6 +51,7 @@
 #include "storage/project_save.h"
 #include "storage/vent_system_file.h"
 #include "support/envelope_heaviness.h"
+#include "support/envelope_of_no_mean_u.h"
 #include "support/solar_cell_unit.h"
 #include "support/start_panel_project.h"
 #include "support/supply_units.h"
@@ -803,28 +802,12 @@ std::vector<CorpusProject> MakeCorpus() {
                RegulationCheck().Byggnads_Index == kDwellingBuilding;
       },
       false);
-  // The flats with an envelope of finite figures whose mean U no Single holds: no wall, window,
-  // door or ground part, a roof of the least Single above 0 m² and four linear bridges of 0.5 W/K
-  // (2 W/K over 1.4e-45 m²). The mean U is no figure and the project saves and opens again.
+  // The flats with an envelope of finite figures whose mean U no Single holds (2 W/K of bridges
+  // over 1.4e-45 m²): the mean U is no figure and the project saves and opens again.
   Add(c, "FlatsWithAnEnvelopeOfNoMeanU",
       [] {
         if (!Open(Shipped(kTypes[2].start))) return false;
-        BvInput& bv = Bv();
-        for (int f = 0; f < 4; ++f) {
-          bv.Bv_Wall.at(f, 0) = 0.0f;
-          bv.Bv_Window.at(f, 0) = 0.0f;
-          bv.Bv_PortArea.at(f) = 0.0f;
-        }
-        bv.Bv_Roof.at(0) = std::numeric_limits<float>::denorm_min();
-        bv.Bv_Roof.at(3) = 0.0f;
-        bv.Bv_Base.at(0) = 0.0f;
-        UmClass& um = Um();
-        um.Exist = 0;
-        um.SetLength_Bridge_Nr(1);
-        um.SetLength_Bridge_Uvalue(1, 0.05f);
-        um.SetLength_Bridge_Length(1, 10);
-        um.SetLength_Bridge_Meas(1, kBridgeCountPerPart);
-        um.SetLength_Bridge_NumberPerDirection(2, 1, 4);
+        test::GiveAnEnvelopeOfNoMeanU(Bv(), Um());
         return true;
       },
       false);

@@ -12,7 +12,6 @@
 #include "calc/mean_u_value.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
-#include "model/envelope/um_class.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/supply/heat_supply.h"
@@ -23,6 +22,7 @@
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
 #include "storage/project_save.h"
+#include "support/envelope_of_no_mean_u.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/started_program.h"
@@ -42,28 +42,6 @@ bool Open(const fs::path& file) {
 void RunAndCheck() {
   for (int run = 0; run < 2; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 1);
   RegulationCheck().Calc();
-}
-
-// No wall, window, door or ground part, a roof of 1e-45 m² (the least Single above 0, a part
-// too small to count but for its area) and four linear bridges of 0.5 W/K on the east: UA 2 W/K
-// over 1.4e-45 m² is 1.4e45 W/m²K, beyond the largest Single (3.4e38). The run's losses are the
-// bridges' 2 W/K alone, finite figures.
-void GiveAnEnvelopeOfNoMeanU(BvInput& bv) {
-  for (int f = 0; f < 4; ++f) {
-    bv.Bv_Wall.at(f, 0) = 0.0f;
-    bv.Bv_Window.at(f, 0) = 0.0f;
-    bv.Bv_PortArea.at(f) = 0.0f;
-  }
-  bv.Bv_Roof.at(0) = std::numeric_limits<float>::denorm_min();
-  bv.Bv_Roof.at(3) = 0.0f;
-  bv.Bv_Base.at(0) = 0.0f;
-  UmClass& um = Um();
-  um.Exist = 0;
-  um.SetLength_Bridge_Nr(1);
-  um.SetLength_Bridge_Uvalue(1, 0.05f);
-  um.SetLength_Bridge_Length(1, 10);
-  um.SetLength_Bridge_Meas(1, kBridgeCountPerPart);
-  um.SetLength_Bridge_NumberPerDirection(2, 1, 4);
 }
 
 // One wall of 1 m² at U 3e38 W/m²K and a ground part of -0.5 m² at U 0, nothing else: the
@@ -99,7 +77,7 @@ TEST_F(NonFiniteFigureSave, AMeanUNoSingleHoldsIsNoFigureAndTheSaveOpensAgain) {
   popt().Language().SetStrings(9379, notFinite);
   const fs::path saved = folder_.path() / "sparad.QN7";
   appState().Ps_AktuelProjectFile = saved.string();
-  GiveAnEnvelopeOfNoMeanU(Bv());
+  test::GiveAnEnvelopeOfNoMeanU(Bv(), Um());
   for (const char* road : {"made", "saved and opened again"}) {
     SCOPED_TRACE(road);
     if (std::string(road) != "made") {
