@@ -1176,6 +1176,20 @@ TEST_F(GuiEnergiTillforsel, TheFileMenuSavesAndLoadsTheSetOfUnitsAndCancelKeepsT
     ASSERT_EQ(form.ListCount(ControlId("SelectSystem")), 3) << testing::PrintToString(boxes.Prompts());
     EXPECT_EQ(form.List(ControlId("SelectSystem"), 0), "Bergvärme");
     EXPECT_EQ(form.List(ControlId("SelectSystem"), 2), "Solceller");
+    // One unit saved and loaded back into its place: one dialog each.
+    const std::filesystem::path unitFile = folder_.path() / "enhet.huu";
+    dialogs.Clear();
+    dialogs.QueueSave(unitFile);
+    menu("MNUFile_SaveUnit");
+    EXPECT_EQ(dialogs.Records().size(), 1u);
+    ASSERT_TRUE(std::filesystem::exists(unitFile));
+    dialogs.Clear();
+    boxes.QueueAnswer(vbYes);  // replace the unit by the file's
+    dialogs.QueueOpen(unitFile);
+    menu("MNUFile_LoadUnit");
+    EXPECT_EQ(dialogs.Records().size(), 1u);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    ASSERT_EQ(form.ListCount(ControlId("SelectSystem")), 3);
     dialogs.QueueSave(second);
     menu("MNUFile_SaveUnits");
     std::ifstream a(first, std::ios::binary), b(second, std::ios::binary);
