@@ -53,6 +53,7 @@
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -62,6 +63,7 @@
 #include "settings/storage_state.h"
 #include "app/storage_link_services.h"
 #include "model/project.h"
+#include "settings/workbook_refusal_text.h"
 #include "storage/batch_list_file.h"
 #include "storage/project_open.h"
 
@@ -774,13 +776,15 @@ const MemoryWorksheet* ReadMultirunWorkbook(const std::string& path, std::option
         columns = MultirunColumns(*sheet);
         return sheet;
       } catch (const RuntimeError& e) {
-        failed.error = std::string("Sheet \"") + kMultirunInputSheet + "\" holds a case past column ZZ: " + e.Description();
+        failed.error = CaptionByLanguage("Bladet \"", "Sheet \"") + kMultirunInputSheet +
+                       CaptionByLanguage("\" har ett fall efter kolumn ZZ: ", "\" holds a case past column ZZ: ") +
+                       WorkbookRefusalText(e.Description());
       }
     } else {
-      failed.error = std::string("The workbook has no sheet \"") + kMultirunInputSheet + "\"";
+      failed.error = CaptionByLanguage("Arbetsboken har inget blad \"", "The workbook has no sheet \"") + kMultirunInputSheet + "\"";
     }
   } catch (const RuntimeError& e) {
-    failed.error = e.Description();
+    failed.error = WorkbookRefusalText(e.Description());
   } catch (const std::exception& e) {
     failed.error = e.what();
   }

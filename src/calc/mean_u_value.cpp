@@ -1,6 +1,7 @@
 #include "calc/mean_u_value.h"
 
 #include <cmath>
+#include <limits>
 
 #include "model/envelope/um_class.h"
 #include "model/input/bv_input.h"
@@ -23,7 +24,17 @@ MeanU MeanUOf(const EnvelopeParts& parts, bool roofLimitIncluded) {
     ua += p.pointUA + part + p.lengthUA + p.areaUA;
     area += p.gross;
   }
-  result.value = area == 0 ? -1.0f : static_cast<Single>(ua / area);
+  if (area == 0) {
+    result.value = -1.0f;
+    return result;
+  }
+  const double quotient = ua / area;
+  if (!(std::fabs(quotient) <= std::numeric_limits<Single>::max())) {
+    result.value = -1.0f;
+    result.noNumber = true;
+    return result;
+  }
+  result.value = static_cast<Single>(quotient);
   return result;
 }
 
@@ -57,6 +68,12 @@ Single CalcMeanUValue() {
   UmClass& um = Um();
   um.IntegratedCalc(1);
   return MeanUOf(ReadEnvelopeParts(Bv(), um)).value;
+}
+
+bool MeanUValueIsANumber() {
+  UmClass& um = Um();
+  um.IntegratedCalc(1);
+  return !MeanUOf(ReadEnvelopeParts(Bv(), um)).noNumber;
 }
 
 }  // namespace qn7

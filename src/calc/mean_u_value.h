@@ -23,10 +23,13 @@ struct EnvelopePart {
 using EnvelopeParts = std::array<EnvelopePart, 6>;
 
 struct MeanU {
-  Single value = 0;  // W/m²K; -1 when the envelope has no area
+  Single value = 0;  // W/m²K; -1 when the envelope has no area or no number
   // Windows, doors and area bridges of some part cover more than the part: its net opaque area
   // is negative (and counted so).
   bool overFilled = false;
+  // The envelope's conductance over its area is no number a Single holds (an infinity, NaN): no
+  // figure is made of it (value -1), so that none is stored that a saved file could not carry.
+  bool noNumber = false;
 };
 
 // A part of practically no area adds only its bridges: below 0.00001 m² (the roof and the ground
@@ -38,7 +41,11 @@ MeanU MeanUOf(const EnvelopeParts& parts, bool roofLimitIncluded = false);
 EnvelopeParts ReadEnvelopeParts(const BvInput& bv, const UmClass& um);
 
 // Um from the project's envelope data and the thermal-bridge groups of `Um()`, whose bridge sums
-// it refreshes first; -1 when the envelope has no area. Changes nothing but `Um()`.
+// it refreshes first; -1 when the envelope has no area or its figures give no number. Changes
+// nothing but `Um()`.
 Single CalcMeanUValue();
+// Whether the project's envelope gives a mean U that is a number (MeanU::noNumber false), its
+// bridge sums refreshed as CalcMeanUValue refreshes them.
+bool MeanUValueIsANumber();
 
 }  // namespace qn7

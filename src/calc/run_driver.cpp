@@ -149,6 +149,11 @@ void PrepareHeatSupplyUnits(Primärenergi* heatSupply) {
   RunTables& rt = runTables();
   rt.Ps_HorizonState = 0;
   if (heatSupply == nullptr) return;
+  // A unit the run does not reach in a class (the units before it covered the class's heat) keeps
+  // no powers of an earlier run there: the solar cells read the electric units' powers of every
+  // class they give electricity in, and a run must read only what it made.
+  for (Integer j = 1; j <= std::max(heatSupply->UnitNr, heatSupply->NrOfUnits); ++j)
+    if (heatSupply->HasUnit(j)) heatSupply->Unit(j).DayPower.Fill(0.0f);
   const bool collectorHorizonEdited = CollectorHorizonToRead().EditData == 1;
   for (Integer j = 1; j <= heatSupply->NrOfUnits; ++j) {
     if (!heatSupply->HasUnit(j)) continue;

@@ -883,6 +883,25 @@ class XlsxTempCopy {
   std::filesystem::path path_;
 };
 
+// Every value of an attribute "prefix:id" in the element and below: the ids of relations the part
+// names (a sheet's r:id among them). Any prefix counts, so no id is missed for its namespace's name.
+void XlsxNamedRelationIds(pugi::xml_node element, std::set<std::string>& ids) {
+  for (pugi::xml_node node = element; node;) {
+    for (pugi::xml_attribute a : node.attributes()) {
+      const std::string_view name = a.name();
+      if (name.size() > 3 && name.substr(name.size() - 3) == ":id") ids.insert(a.value());
+    }
+    // Depth first without recursion: a deep part cannot run the stack out.
+    if (pugi::xml_node child = node.first_child(); child) {
+      node = child;
+      continue;
+    }
+    while (node && node != element && !node.next_sibling()) node = node.parent();
+    if (!node || node == element) break;
+    node = node.next_sibling();
+  }
+}
+
 }  // namespace
 
 void WriteCellsIntoXlsx(const std::filesystem::path& source, const std::filesystem::path& target,
@@ -935,6 +954,9 @@ void WriteCellsIntoXlsx(const std::filesystem::path& source, const std::filesyst
     XlsxLoadPart(package, changed, relsPart, rels);
     std::set<std::string> ids;
     for (pugi::xml_node r : XlsxRoot(rels).children()) ids.insert(r.attribute("Id").value());
+    // An id the workbook names for a relation the file lacks is taken as well: the new sheet's
+    // relation under it would be that entry's too, and two sheets would name one part.
+    XlsxNamedRelationIds(XlsxRoot(*workbookXml), ids);
     std::string id;
     for (int n = 1; id.empty() || ids.count(id) != 0; ++n) id = "rId" + std::to_string(n);
     pugi::xml_node relation = XlsxRoot(rels).append_child((XlsxPrefixOf(XlsxRoot(rels)) + "Relationship").c_str());

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calc/mean_u_value.h"
+#include "model/climate/climate_loader.h"
 #include "model/input/bv_input.h"
 #include "model/input/field_ranges.h"
 #include "model/project_input.h"
@@ -50,12 +52,16 @@ std::string Impossible(Integer text, Single figure) {
 using namespace verdict_basis_detail;
 
 std::optional<std::string> NoVerdictReason(const BBR_Class& check) {
+  // Figures of another climate than the project's site are no figures of the project.
+  if (ClimateIsNotTheProjectsSite()) return Text(kNoVerdictText) + "\n" + OtherClimateLine1() + "\n" + OtherClimateLine2();
   const FieldCheck area = CheckFieldValue(RangedField::FloorArea, Bv().Bv_Totalyta);
   if (!area.ok) return Text(kNoVerdictText) + "\n" + area.message;
   for (const Single figure : {check.SpecifikEnergi_ÄrVärde, check.SpecifikEnergi_Max, check.Effekt_ÄrVärde,
                              check.Effekt_MaxInstallerad, check.UM_Ärvärde, check.UM_Max}) {
     if (!std::isfinite(figure)) return Text(kNoVerdictText) + "\n" + Text(kNotFiniteText);
   }
+  // A mean U no number holds is stored as no figure (-1), which an envelope without area is too.
+  if (check.UM_Ärvärde == kNoEnvelopeMeanU && !MeanUValueIsANumber()) return Text(kNoVerdictText) + "\n" + Text(kNotFiniteText);
   if (runTables().Ps_RunErrorMet) return Text(kNoVerdictText) + "\n" + Text(kRunFailedText);
   // Energy bought and a loss are never below zero: a figure there comes from an input no
   // building has.

@@ -781,12 +781,27 @@ void NonFiniteRead(int fileNumber) {
   if (fileNumber != 0 && fileNumber == FiniteOnlyFile()) throw NotFiniteRead();
 }
 
+// The file number whose Single and Double writes must be finite; 0 for none.
+int& FiniteWriteOnlyFile() {
+  static thread_local int file = 0;
+  return file;
+}
+
+void NonFiniteWrite(int fileNumber) {
+  if (fileNumber != 0 && fileNumber == FiniteWriteOnlyFile()) throw NotFiniteWrite();
+}
+
 }  // namespace file_detail
 
 FiniteReadsOnly::FiniteReadsOnly(int fileNumber) : previous_(file_detail::FiniteOnlyFile()) {
   file_detail::FiniteOnlyFile() = fileNumber;
 }
 FiniteReadsOnly::~FiniteReadsOnly() { file_detail::FiniteOnlyFile() = previous_; }
+
+FiniteWritesOnly::FiniteWritesOnly(int fileNumber) : previous_(file_detail::FiniteWriteOnlyFile()) {
+  file_detail::FiniteWriteOnlyFile() = fileNumber;
+}
+FiniteWritesOnly::~FiniteWritesOnly() { file_detail::FiniteWriteOnlyFile() = previous_; }
 
 void Put(int fileNumber, Date value) { Put(fileNumber, value.Serial()); }
 

@@ -111,6 +111,8 @@ void Decode(const std::uint8_t* in, Byte& v);
 void Decode(const std::uint8_t* in, bool& v);
 // A Single or Double read that is no number: raises 6 while the file reads finite values only.
 void NonFiniteRead(int fileNumber);
+// The same of a Single or Double put while the file writes finite values only.
+void NonFiniteWrite(int fileNumber);
 }  // namespace file_detail
 
 // Error 6 for a Single or Double read that is no number, of a type of its own: a reader can tell the
@@ -134,8 +136,30 @@ class FiniteReadsOnly {
   int previous_;
 };
 
+// Error 6 for a Single or Double put that is no number while FiniteWritesOnly holds for the file.
+class NotFiniteWrite : public RuntimeError {
+ public:
+  NotFiniteWrite() : RuntimeError(Err::Overflow) {}
+};
+
+// While one lives, a Single or Double that is no number put to `fileNumber` raises NotFiniteWrite
+// before its bytes are written: a writer whose reader (FiniteReadsOnly) would refuse the file
+// stops instead, and a file written whole only (WriteSystemFile) is left as it was. Scopes nest.
+class FiniteWritesOnly {
+ public:
+  explicit FiniteWritesOnly(int fileNumber);
+  ~FiniteWritesOnly();
+  FiniteWritesOnly(const FiniteWritesOnly&) = delete;
+  FiniteWritesOnly& operator=(const FiniteWritesOnly&) = delete;
+
+ private:
+  int previous_;
+};
+
 template <BinaryValue T>
 void Put(int fileNumber, T value) {
+  if constexpr (std::same_as<T, float> || std::same_as<T, double>)
+    if (!std::isfinite(value)) file_detail::NonFiniteWrite(fileNumber);
   std::uint8_t b[8];
   file_detail::Encode(value, b);
   file_detail::PutValueBytes<file_detail::WidthOf<T>()>(fileNumber, b);
@@ -197,6 +221,9 @@ void PutFilledBytes(int fileNumber, std::size_t count, Fill&& fill) {
 template <BinaryValue T>
 void Put(int fileNumber, std::span<const T> values) {
   constexpr std::size_t width = file_detail::WidthOf<T>();
+  if constexpr (std::same_as<T, float> || std::same_as<T, double>)
+    for (const T& v : values)
+      if (!std::isfinite(v)) file_detail::NonFiniteWrite(fileNumber);
   PutFilledBytes(fileNumber, values.size() * width, [values](std::uint8_t* out) noexcept {
     for (const T& v : values) {
       file_detail::Encode(v, out);

@@ -75,6 +75,7 @@ ProjectFileRecords& projectFileRecords() {
 namespace {
 
 constexpr Integer kWriteFailureTitle = 1727;
+constexpr Integer kNotFiniteSaveText = 9696;
 
 struct FieldWriter : FieldPuts {
   std::string target;
@@ -192,11 +193,18 @@ void WriteProjectFields(int fileNumber, const std::string& target) {
   storageState().Pv_FileVersion = project_file::kFormatVersion;
   const KeptUserDay2Flows kept;
   project_file::DeriveFlowsFromTexts(2);
-  HeldFields held(fileNumber);
-  FieldWriter io{{fileNumber}, target, &held};
-  io.Mark(project_file::kVersionMark);
-  project_file::AllFields(io);
-  held.Send();
+  // The reader refuses a file holding a Single or Double that is no number: such a file is not
+  // written, and the one on disk stays as it was.
+  const FiniteWritesOnly finite(fileNumber);
+  try {
+    HeldFields held(fileNumber);
+    FieldWriter io{{fileNumber}, target, &held};
+    io.Mark(project_file::kVersionMark);
+    project_file::AllFields(io);
+    held.Send();
+  } catch (const NotFiniteWrite&) {
+    throw RuntimeError(static_cast<int>(Err::Overflow), TitleText(kNotFiniteSaveText), "WriteProjectFields");
+  }
 }
 
 bool WriteProjectFile() {

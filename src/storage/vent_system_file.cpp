@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/put_get_typed_value.h"
@@ -104,6 +105,15 @@ struct FanScheduleCopies {
 // project's next save and open.
 void TypedFlowsFromTexts() {
   for (int u = 1; u <= 2; ++u) project_file::DeriveFlowsFromTexts(u);
+}
+
+// The refusal of a file that holds no system this reader takes, with the reason and the file.
+std::string NotReadText(const std::string& path) {
+  return std::string(kLoadFailed) + "\n" + path + "\n" +
+         CaptionByLanguage("Filen är inget klimathållningssystem i det format programmet skriver: den är skadad, "
+                           "eller skriven av en annan version eller av klimathållningsfönstrets bibliotek.",
+                           "The file holds no climate-control system in the format the program writes: it is "
+                           "damaged, or written by another version or by the climate-control window's library.");
 }
 
 bool ShowFailure(const char* text) {
@@ -233,15 +243,20 @@ bool ReadVentSystemFile(const std::string& path) {
   FanScheduleCopies schedules;
   bool whole = false;
   try {
+    // A field out of step would say only "Unsynk in file!": the refusal below says why, once.
+    ScriptedMessageBoxProvider unheard;
+    ThreadMessageBoxScope quiet(unheard);
     whole = ReadSystemFile(path, [&](int fileNumber) {
       return VentSystemFileIO(false, fileNumber, copy, schedules.Get(1), schedules.Get(2));
     });
   } catch (const std::exception& e) {
-    MsgBox(RefusedFileText(e, path, kLoadFailed), vbOKOnly);
+    MsgBox(RefusedFileText(e, path, NotReadText(path)), vbOKOnly);
     return false;
   }
-  // A field out of step has shown its own message.
-  if (!whole) return false;
+  if (!whole) {
+    MsgBox(NotReadText(path), vbOKOnly);
+    return false;
+  }
   projectInput() = std::move(copy);
   TypedFlowsFromTexts();
   // As the project's file gives the system back: the file carries no supply-air temperatures, so

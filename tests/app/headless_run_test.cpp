@@ -876,6 +876,38 @@ TEST_F(HeadlessRunProjects, AMultiRunWorkbookWithACasePastColumnZZGetsARecordOfW
   EXPECT_TRUE(test::ReadFile(book) == bytes);
 }
 
+// A workbook the reader refuses gets one record saying why in the language of the run: Swedish,
+// qn7-run's own, or English. The names the refusal gives (the file) stay as they are.
+TEST_F(HeadlessRunProjects, AWorkbookRefusalIsInTheLanguageOfTheRun) {
+  const fs::path book = scratch_.path() / "inte.xlsx";
+  test::WriteFile(book, "inget arkiv");
+  const fs::path noSheet = scratch_.path() / "utan.xlsx";
+  Workbook other;
+  other.AddSheet("Annat").SetFormula(1, 1, Variant(1.0));
+  SaveWorkbookAsXlsx(other, noSheet);
+  const struct {
+    const char* lang;
+    fs::path file;
+    std::string said;
+  } cases[] = {
+      {nullptr, book, "Filen är ingen läsbar Excel-arbetsbok (.xlsx): " + book.string() + " (inget zip-arkiv)"},
+      {"en", book, "The file is no readable Excel workbook (.xlsx): " + book.string() + " (not a zip archive)"},
+      {nullptr, noSheet, std::string("Arbetsboken har inget blad \"") + kMultirunInputSheet + "\""},
+      {"en", noSheet, std::string("The workbook has no sheet \"") + kMultirunInputSheet + "\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lang == nullptr ? "sv" : c.lang) + ", " + c.file.filename().string());
+    std::vector<std::string> args;
+    if (c.lang != nullptr) args = {"--lang", c.lang};
+    args.insert(args.end(), {"--batch", c.file.string(), (fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7").string()});
+    std::vector<nlohmann::json> records;
+    EXPECT_EQ(Run(args, records), 1);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_FALSE(records[0]["ok"].get<bool>());
+    EXPECT_EQ(records[0]["error"].get<std::string>(), c.said);
+  }
+}
+
 // A co-run's batch list as its window saves it: each cell's project file a case, calculated as
 // the file runs on its own; a cell without a file gets the window's message and the rest run.
 TEST_F(HeadlessRunProjects, ACoRunBatchListGivesARecordForEachCell) {

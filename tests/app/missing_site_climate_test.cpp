@@ -25,6 +25,7 @@
 #include "platform/message_box.h"
 #include "results/window/result_window_controls.h"
 #include "results/window/result_window_layout.h"
+#include "results/window/result_window_regulation.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -128,9 +129,13 @@ TEST_F(MissingSiteClimate, TheRecordIsNotOkAndNamesTheClimateTheRunUsed) {
   const struct {
     const char* lang;
     const char* error;
+    // The loader's message, in the language of the run.
+    const char* missing;
   } cases[] = {
-      {"sv", "Klimatet för 37409 Lycksele kunde inte läsas in\nResultaten gäller klimatet Göteborg"},
-      {"en", "The climate of 37409 Lycksele could not be loaded\nThe results are for the climate of Göteborg"},
+      {"sv", "Klimatet för 37409 Lycksele kunde inte läsas in\nResultaten gäller klimatet Göteborg",
+       "Kan inte hitta klimat med nr 37409"},
+      {"en", "The climate of 37409 Lycksele could not be loaded\nThe results are for the climate of Göteborg",
+       "Cannot find the climate of number 37409"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lang);
@@ -141,7 +146,7 @@ TEST_F(MissingSiteClimate, TheRecordIsNotOkAndNamesTheClimateTheRunUsed) {
     EXPECT_EQ(other["site"]["number"], 37405);
     EXPECT_EQ(other["site"]["climate_site_name"], "Göteborg");
     EXPECT_NEAR(other["site"]["latitude"].get<double>(), 57.71, 1e-4);
-    EXPECT_EQ(other["messages"][0], "Kan inte hitta klimat med nr 37409");
+    EXPECT_EQ(other["messages"][0], c.missing);
     // Göteborg's milder climate asks less of the heating than Lycksele's: the bought energy, which
     // no geographic factor evens out as it does the primary-energy number.
     EXPECT_LT(other["specific_energy"].get<double>(), own["specific_energy"].get<double>());
@@ -189,7 +194,8 @@ TEST_F(MissingSiteClimate, ASaveKeepsTheSiteAndTheMainWindowSaysWhoseFiguresItSh
     EXPECT_EQ(projectInput().Kv_ProjectSiteNr, 37409);
     EXPECT_EQ(MyClimate().SiteNr, 37405);
     ASSERT_FALSE(boxes.Prompts().empty());
-    EXPECT_EQ(boxes.Prompts()[0], "Kan inte hitta klimat med nr 37409");
+    // The program speaks English: so does the message.
+    EXPECT_EQ(boxes.Prompts()[0], "Cannot find the climate of number 37409");
     D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
 
     MapFormLayout res{"Res"};
@@ -198,6 +204,19 @@ TEST_F(MissingSiteClimate, ASaveKeepsTheSiteAndTheMainWindowSaysWhoseFiguresItSh
     res::Form_Resize(res);
     EXPECT_EQ(res.Caption("SiteShowLabel"),
               "The climate of 37409 Lycksele could not be loaded\rThe results are for the climate of Göteborg");
+    // Göteborg's figures are no verdict of the Lycksele project: no figure, no green or red, and
+    // the note stands in the frame's own help box.
+    res::BBR_Calc(res);
+    EXPECT_EQ(res.BackColor("BBR_Frame"), 0xC0C0C0);
+    for (int i = 0; i <= 2; ++i) {
+      EXPECT_EQ(res.Caption(ControlId("BBR_Simulated", i)), "-");
+      EXPECT_EQ(res.BackColor(ControlId("BBR_Simulated", i)), 0xC0C0C0);
+    }
+    EXPECT_TRUE(res.Visible("BBRShowHelp"));
+    EXPECT_NE(res.Caption("BBR_ShowHelp_Text")
+                  .find("The climate of 37409 Lycksele could not be loaded\nThe results are for the climate of Göteborg"),
+              std::string::npos)
+        << res.Caption("BBR_ShowHelp_Text");
 
     appState().Ps_AktuelProjectFile = saved.string();
     ASSERT_TRUE(WriteProjectFile());
@@ -212,6 +231,8 @@ TEST_F(MissingSiteClimate, ASaveKeepsTheSiteAndTheMainWindowSaysWhoseFiguresItSh
     EXPECT_FALSE(ClimateIsNotTheProjectsSite());
     res::Form_Resize(res);
     EXPECT_EQ(res.Caption("SiteShowLabel"), "Climate file\rStockholm");
+    res::BBR_Calc(res);
+    EXPECT_NE(res.BackColor("BBR_Frame"), 0xC0C0C0);
   }
   int status = -1;
   const nlohmann::json own = RunOne("sv", QN7_BUILD_DATA_DIR, lycksele_, status);

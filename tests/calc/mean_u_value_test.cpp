@@ -69,6 +69,27 @@ TEST_F(MeanUValue, NoEnvelopeAreaGivesMinusOneEvenWithBridges) {
   EXPECT_EQ(CalcMeanUValue(), -1.0f);
 }
 
+// Finite inputs whose quotient no Single holds give no figure: one wall of 1 m² at U 3e38 and a
+// ground part of -0.5 m² at U 0 make 3e38 W/K over 0.5 m², 6e38 > 3.4e38 (the largest Single);
+// over +0.5 m² more of ground (1.0 m² in all) they make 3e38, which it holds.
+TEST_F(MeanUValue, AQuotientNoSingleHoldsIsNoFigure) {
+  const struct {
+    float base;
+    float expected;
+    bool number;
+  } cases[] = {{-0.5f, -1.0f, false}, {0.0f, 3.0e38f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base);
+    Bv().Bv_Wall.at(0, 0) = 1.0f;
+    Bv().Bv_Wall.at(0, 2) = 3.0e38f;
+    Bv().Bv_Base.at(0) = c.base;
+    EnvelopeParts parts = ReadEnvelopeParts(Bv(), Um());
+    EXPECT_EQ(MeanUOf(parts).noNumber, !c.number);
+    EXPECT_FLOAT_EQ(CalcMeanUValue(), c.expected);
+    EXPECT_EQ(MeanUValueIsANumber(), c.number);
+  }
+}
+
 TEST_F(MeanUValue, BridgesOfADirectionWithoutAreaCountOnlyInTheNumerator) {
   SetSmallHouse(Bv());
   Bv().Bv_Wall.at(1, 0) = 0;  // east: no wall, its windows ignored with it

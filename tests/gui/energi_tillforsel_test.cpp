@@ -54,6 +54,7 @@
 #include "model/supply/production_unit.h"
 #include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
+#include "runtime/convert.h"
 #include "runtime/locale_signs.h"
 #include "settings/number_input.h"
 #include "settings/storage_state.h"
@@ -1081,6 +1082,62 @@ TEST_F(GuiEnergiTillforsel, AStoreAskedOnLeavingAUnitRefusesATiltThatIsNoNumber)
   }
 }
 
+// A collector added in the window and stored by OK: the tilt typed "abc" (refused) and back to
+// what it showed, the area typed 0 (refused) and back, gives the record a collector never typed
+// in gives, byte for byte, in both roles; before, the mended form stored its boxes as read back,
+// whose shown figures are not the unit's own, and the collector gave less than half the heat.
+TEST_F(GuiEnergiTillforsel, ACollectorsFormMendedByHandStoresWhatAnUntouchedOneStores) {
+  for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+    std::optional<std::string> untouched;
+    for (const bool mended : {false, true}) {
+      SCOPED_TRACE(std::string(item) + (mended ? ", mended" : ", untouched"));
+      AgainTheOfficeThreeUnits();
+      std::string tilt, area;
+      ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+        gui::QtFormAccess form(w);
+        Find<QPushButton>(w, "AddUnit")->click();
+        QApplication::sendPostedEvents();
+        form.SetListIndex(ControlId("SelectANewUnitTypelist"), kSolarCollector + 1);  // place = row + 1
+        form.SetText(ControlId("SelectANewUnitText"), "Solfångare");
+        Find<QPushButton>(w, "SelectANewUnitPicOk")->click();
+        QApplication::sendPostedEvents();
+        ASSERT_EQ(form.ListCount(ControlId("SelectSystem")), 4);
+        tilt = form.Text(ControlId("InclinationDegree"));
+        area = form.Text(ControlId("SolarArea"));
+        if (mended) {
+          for (const auto& [box, typed, shown] : {std::tuple{"InclinationDegree", "abc", tilt},
+                                                  std::tuple{"SolarArea", "0", area}}) {
+            w->SetFocus(box, kNoIndex);
+            form.SetText(ControlId(box), typed);
+            QApplication::sendPostedEvents();
+            form.SetText(ControlId(box), shown);
+            QApplication::sendPostedEvents();
+          }
+        }
+        boxes.QueueAnswers({vbYes, vbYes, vbYes});
+        Find<QPushButton>(w, "ok", 0)->click();
+      });
+      ASSERT_TRUE(ChooseMenuItem(item));
+      ASSERT_TRUE(driver.Acted());
+      ASSERT_FALSE(driver.TimedOut());
+      const Primärenergi& supply = *MyPrimEnergy();
+      ASSERT_EQ(supply.UnitNr, 4) << testing::PrintToString(boxes.Prompts());
+      const PrimärEnergiUnits* collector = nullptr;
+      for (Integer i = 1; i <= 4; ++i)
+        if (supply.Unit(i).Heater_Nr == kSolarCollector) collector = &supply.Unit(i);
+      ASSERT_NE(collector, nullptr);
+      EXPECT_FALSE(tilt.empty());
+      EXPECT_EQ(CStr(collector->SolarInClin), tilt);
+      if (!mended) {
+        untouched = collector->RecordBytes();
+        ASSERT_TRUE(untouched.has_value());
+      } else {
+        EXPECT_TRUE(collector->RecordBytes() == untouched);
+      }
+    }
+  }
+}
+
 // The file menu: a set saved, a unit removed, the set loaded back gives the three units again
 // and saves to the same bytes; Cancel afterwards leaves the project as it was.
 TEST_F(GuiEnergiTillforsel, TheFileMenuSavesAndLoadsTheSetOfUnitsAndCancelKeepsTheProject) {
@@ -1110,11 +1167,29 @@ TEST_F(GuiEnergiTillforsel, TheFileMenuSavesAndLoadsTheSetOfUnitsAndCancelKeepsT
     QApplication::sendPostedEvents();
     ASSERT_EQ(form.ListCount(ControlId("SelectSystem")), 2);
     boxes.QueueAnswer(vbYes);  // replace the units by the file's
+    dialogs.Clear();
     dialogs.QueueOpen(first);
     menu("MNUFile_LoadUnits");
+    // One file dialog: the one that took the name.
+    EXPECT_EQ(dialogs.Records().size(), 1u);
+    EXPECT_EQ(dialogs.Pending(), 0u);
     ASSERT_EQ(form.ListCount(ControlId("SelectSystem")), 3) << testing::PrintToString(boxes.Prompts());
     EXPECT_EQ(form.List(ControlId("SelectSystem"), 0), "Bergvärme");
     EXPECT_EQ(form.List(ControlId("SelectSystem"), 2), "Solceller");
+    // One unit saved and loaded back into its place: one dialog each.
+    const std::filesystem::path unitFile = folder_.path() / "enhet.huu";
+    dialogs.Clear();
+    dialogs.QueueSave(unitFile);
+    menu("MNUFile_SaveUnit");
+    EXPECT_EQ(dialogs.Records().size(), 1u);
+    ASSERT_TRUE(std::filesystem::exists(unitFile));
+    dialogs.Clear();
+    boxes.QueueAnswer(vbYes);  // replace the unit by the file's
+    dialogs.QueueOpen(unitFile);
+    menu("MNUFile_LoadUnit");
+    EXPECT_EQ(dialogs.Records().size(), 1u);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    ASSERT_EQ(form.ListCount(ControlId("SelectSystem")), 3);
     dialogs.QueueSave(second);
     menu("MNUFile_SaveUnits");
     std::ifstream a(first, std::ios::binary), b(second, std::ios::binary);

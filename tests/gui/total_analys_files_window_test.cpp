@@ -177,6 +177,8 @@ TEST_F(GuiTotalAnalysFiles, TheComposedBuildingsListIsChosenShownAndKeptWhenTheB
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
+// The analysis itself unchanged, the window closes without asking whether to save it; with a
+// measure deleted first, it asks.
 TEST_F(GuiTotalAnalysFiles, PuttingTheChosenMeasureIntoTheProjectChangesItAndClosesAfterTheQuestion) {
   const Single roofU = Bv().Bv_Roof[2];
   ASSERT_GT(roofU, 0.0f);
@@ -189,13 +191,28 @@ TEST_F(GuiTotalAnalysFiles, PuttingTheChosenMeasureIntoTheProjectChangesItAndClo
   EXPECT_EQ(Bv().Bv_Roof[2], roofU);
   w->MeasureList->setCurrentRow(0);
   QPointer<TotalAnalys> window = w;
-  boxes.QueueAnswer(vbNo);
+  boxes.Clear();
   w->GoTox->click();
   ASSERT_TRUE(Gone(window));
-  EXPECT_EQ(boxes.Records().back().prompt, "Vill du spara värden?");
+  for (const std::string& p : boxes.Prompts()) EXPECT_NE(p, "Vill du spara värden?");
   // The roof at half its U-value; the project changed and calculated.
   EXPECT_FLOAT_EQ(Bv().Bv_Roof[2], 0.5f * roofU);
   EXPECT_GT(Pv().Pv_ChangeTime, 0);
+
+  // A measure deleted in the window is a change of the analysis: the question comes.
+  w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  const Integer measures = w->My_TotalAnalysVärde().AntalÅtgärder;
+  ASSERT_GE(measures, 2);
+  w->MeasureList->setCurrentRow(static_cast<int>(measures) - 1);
+  boxes.QueueAnswer(vbYes);
+  w->Delete->click();
+  w->MeasureList->setCurrentRow(0);
+  window = w;
+  boxes.QueueAnswer(vbNo);
+  w->GoTox->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(boxes.Prompts().back(), "Vill du spara värden?");
 }
 
 }  // namespace

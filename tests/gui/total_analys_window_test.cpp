@@ -231,6 +231,43 @@ TEST_F(GuiTotalAnalys, EscapeAsksAsTheCloseBoxDoesAndNeverLeavesTheProgramWithou
   QObject::disconnect(counting);
 }
 
+// With nothing changed there is nothing to save: Escape and the close box close the window
+// without a question and the project stays unchanged. A limit typed in the options, or one that
+// does not read, is a change: they ask.
+TEST_F(GuiTotalAnalys, ClosingWithNothingChangedAsksNothing) {
+  const struct {
+    const char* what;
+    const char* limit;  // typed into the first limit, its box ticked; none: not opened
+    bool asks;
+  } cases[] = {{"nothing", nullptr, false}, {"a limit typed", "7", true}, {"a limit of no number", "fem", true}};
+  for (const bool escape : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(escape ? "Escape, " : "close box, ") + c.what);
+      boxes.Clear();
+      TotalAnalys* w = OpenFromTheMenu();
+      ASSERT_NE(w, nullptr);
+      if (c.limit != nullptr) {
+        if (!w->LowestRentAct[0]->isChecked()) w->LowestRentAct[0]->click();
+        w->LowestRent[0]->setText(c.limit);
+      }
+      QPointer<TotalAnalys> window = w;
+      if (c.asks) boxes.QueueAnswer(vbNo);
+      if (escape) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w, &key);
+      } else {
+        w->close();
+      }
+      ASSERT_TRUE(Gone(window));
+      EXPECT_TRUE(main_->isVisible());
+      EXPECT_EQ(boxes.MsgBoxCount(), c.asks ? 1u : 0u) << testing::PrintToString(boxes.Prompts());
+      if (c.asks && boxes.MsgBoxCount() > 0) EXPECT_EQ(boxes.Prompts().back(), "Vill du spara värden?");
+      EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, 3);
+      EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+    }
+  }
+}
+
 TEST_F(GuiTotalAnalys, ARefusedLimitKeepsTheOptionsOpenAndTheAnalysisUnchanged) {
   TotalAnalys* w = OpenFromTheMenu();
   ASSERT_NE(w, nullptr);

@@ -1967,40 +1967,50 @@ TEST_P(ProjectRecords, AreTheProjectsOwnAfterASaveAndAfterAnyOtherProject) {
   }
 }
 
-// The catalogue office given solar cells, a ground heat pump and a collector one at a time, each
-// first in the list (as the supply window's "Lägg till" puts it by default) or last, with a run
-// after each, in every order: the last run's records, and those of a run after it, are the
-// records of the saved file opened again in a program started afresh. What a run keeps for the
-// next (the cells' demand rows among it) is the same whichever units came before.
+// The catalogue office given solar cells, a heat pump (ground or air-to-water) and a collector
+// of 20 m² one at a time, each first in the list (as the supply window's "Lägg till" puts it by
+// default) or last, with a run after each, in every order, the cells' electricity exported or
+// not: the last run's records, and those of a run after it, are the records of the saved file
+// opened again in a program started afresh. What a run keeps for the next (the cells' demand
+// rows among it) is the same whichever units came before; without export the cells count only
+// what the building uses, so the demand they meet is part of every figure.
 TEST(UnitsAddedOneAtATime, GiveTheFiguresOfTheSavedFileInEveryOrder) {
-  constexpr Integer kSolarCells = 14, kGroundHeatPump = 1, kSolarCollector = 10;
+  constexpr Integer kSolarCells = 14, kGroundHeatPump = 1, kAirToWaterHeatPump = 11, kSolarCollector = 10;
   test::ScratchFolder folder;
   const std::filesystem::path saved = folder.path() / "office.qn7";
-  for (const bool first : {true, false}) {
-    std::array<Integer, 3> order = {kGroundHeatPump, kSolarCollector, kSolarCells};
-    do {
-      std::string when = first ? "each first:" : "each last:";
-      for (const Integer h : order) when += " " + std::to_string(h);
-      SCOPED_TRACE(when);
-      ScriptedMessageBoxes boxes;
-      test::StartCorpusProgram();
-      ASSERT_TRUE(OpenQuietly(std::filesystem::path(QN7_BUILD_DATA_DIR) / "TypicalBuildings" / "Kontor" / "Typkontor.qn7"));
-      ASSERT_TRUE(RunCurrentProject().ran);
-      for (const Integer h : order) {
-        test::AddUnitAsTheSupplyWindowDoes(h, first ? 1 : MyPrimEnergy()->UnitNr + 1);
-        ASSERT_TRUE(RunCurrentProject().ran) << testing::PrintToString(boxes.Prompts());
+  for (const Integer pump : {kGroundHeatPump, kAirToWaterHeatPump}) {
+    for (const bool exported : {true, false}) {
+      for (const bool first : {true, false}) {
+        std::array<Integer, 3> order = {pump, kSolarCollector, kSolarCells};
+        std::sort(order.begin(), order.end());
+        do {
+          std::string when = std::string(exported ? "exported, " : "not exported, ") + (first ? "each first:" : "each last:");
+          for (const Integer h : order) when += " " + std::to_string(h);
+          SCOPED_TRACE(when);
+          ScriptedMessageBoxes boxes;
+          test::StartCorpusProgram();
+          ASSERT_TRUE(OpenQuietly(std::filesystem::path(QN7_BUILD_DATA_DIR) / "TypicalBuildings" / "Kontor" / "Typkontor.qn7"));
+          ASSERT_TRUE(RunCurrentProject().ran);
+          for (const Integer h : order) {
+            PrimärEnergiUnits& unit = test::AddUnitAsTheSupplyWindowDoes(h, first ? 1 : MyPrimEnergy()->UnitNr + 1);
+            if (h == kSolarCells) unit.Solceller_Export = unit.Solceller_YearAcumulate = exported ? 1 : 0;
+            if (h == kSolarCollector) unit.SolarArea = 20.0f;
+            ASSERT_TRUE(RunCurrentProject().ran) << testing::PrintToString(boxes.Prompts());
+          }
+          ASSERT_EQ(MyPrimEnergy()->Solceller_Export(), exported ? 1 : 0);
+          const ResultFigures added = RecordOfTheRun();
+          ASSERT_TRUE(RunCurrentProject().ran);
+          ExpectTheSameRecord(added, RecordOfTheRun(), "run again");
+          appState().Ps_AktuelProjectFile = saved.string();
+          ASSERT_TRUE(Lp_Save_exp()) << testing::PrintToString(boxes.Prompts());
+          test::StartCorpusProgram();
+          ASSERT_TRUE(OpenQuietly(saved));
+          ASSERT_TRUE(RunCurrentProject().ran);
+          ExpectTheSameRecord(RecordOfTheRun(), added, "against the saved file opened again");
+          ResetAllState();
+        } while (std::next_permutation(order.begin(), order.end()));
       }
-      const ResultFigures added = RecordOfTheRun();
-      ASSERT_TRUE(RunCurrentProject().ran);
-      ExpectTheSameRecord(added, RecordOfTheRun(), "run again");
-      appState().Ps_AktuelProjectFile = saved.string();
-      ASSERT_TRUE(Lp_Save_exp()) << testing::PrintToString(boxes.Prompts());
-      test::StartCorpusProgram();
-      ASSERT_TRUE(OpenQuietly(saved));
-      ASSERT_TRUE(RunCurrentProject().ran);
-      ExpectTheSameRecord(RecordOfTheRun(), added, "against the saved file opened again");
-      ResetAllState();
-    } while (std::next_permutation(order.begin(), order.end()));
+    }
   }
 }
 

@@ -53,6 +53,7 @@
 #include "storage/project_save.h"
 #include "storage/vent_system_file.h"
 #include "support/envelope_heaviness.h"
+#include "support/envelope_of_no_mean_u.h"
 #include "support/solar_cell_unit.h"
 #include "support/start_panel_project.h"
 #include "support/supply_units.h"
@@ -889,6 +890,15 @@ std::vector<CorpusProject> MakeCorpus() {
         OpenFileByPath(path.string(), 0, 1);
         return storageState().Pl_LoadAborted == 0 && RegulationCheck().Version == 29 &&
                RegulationCheck().Byggnads_Index == kDwellingBuilding;
+      },
+      false);
+  // The flats with an envelope of finite figures whose mean U no Single holds (2 W/K of bridges
+  // over 1.4e-45 m²): the mean U is no figure and the project saves and opens again.
+  Add(c, "FlatsWithAnEnvelopeOfNoMeanU",
+      [] {
+        if (!Open(Shipped(kTypes[2].start))) return false;
+        test::GiveAnEnvelopeOfNoMeanU(Bv(), Um());
+        return true;
       },
       false);
   // The school with a maximum cooling power typed in the climate-control window, 5 in both user

@@ -36,6 +36,7 @@
 #include "platform/shell.h"
 #include "platform/spreadsheet.h"
 #include "platform/spreadsheet_xlsx.h"
+#include "regulation/verdict_basis.h"
 #include "results/export/excel_results_class.h"
 #include "results/window/result_window_controls.h"
 #include "results/window/result_window_refresh.h"
@@ -181,6 +182,12 @@ void ExpectTheElectricityRecordsAddUp() {
 // the installed electric power and the mean U-value in the frame and the sheet.
 void ExpectTheRegulationFigureIsOneFigure(MapFormLayout& res) {
   BBR_Class& check = RegulationCheck();
+  // Figures that are no basis for a verdict (a mean U no number holds, a climate not the
+  // project's) show none: the frame's three say "-".
+  if (NoVerdictReason(check)) {
+    for (int i = 0; i <= 2; ++i) EXPECT_EQ(res.Caption(ControlId("BBR_Simulated", i)), "-") << "no verdict, row " << i;
+    return;
+  }
   const double number = check.SpecifikEnergi_ÄrVärde;
   EXPECT_NEAR(test::CaptionNumber(res.Caption(ControlId("BBR_Simulated", 0))), number, 0.05 + 1e-6 * number)
       << "the regulation frame's number";

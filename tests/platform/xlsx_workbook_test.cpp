@@ -374,31 +374,52 @@ TEST(XlsxWorkbookWriting, WritesIntoACopyAndLeavesTheChosenFileAlone) {
 // The writer leaves nothing in the target's place that the reader refuses. A workbook whose sheet
 // names a part the file lacks (the reader gives that sheet no cells) once got its new sheet on that
 // very part, xl/worksheets/sheet1.xml, the first free name: two sheets then named one part and
-// the written file could not be read. And a text of 32,768 characters, one over what a cell
-// holds, is refused with the file as it was.
+// the written file could not be read. A sheet naming a relation the file lacks (rId1) once had
+// the new sheet's relation written under that id, the first the relations left free, with the
+// same end. And a text of 32,768 characters, one over what a cell holds, is refused with the
+// file as it was.
 TEST(XlsxWorkbookWriting, NothingIsWrittenThatTheReaderWouldRefuse) {
   test::ScratchFolder folder;
   const std::string ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
   const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
   const auto path = folder / "saknad.xlsx";
-  test::WriteFile(
-      path, test::StoredZip({
-                {"[Content_Types].xml",
-                 "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"></Types>"},
-                {"xl/workbook.xml", "<workbook xmlns=\"" + ns + "\" xmlns:r=\"" + rel + "\"><sheets>"
-                                    "<sheet name=\"Indata\" sheetId=\"1\" r:id=\"s1\"/></sheets></workbook>"},
-                {"xl/_rels/workbook.xml.rels",
-                 "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                 "<Relationship Id=\"s1\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-                 "</Relationships>"},
-            }));
-  ASSERT_EQ(ReadWorkbookFromXlsx(path).Sheet(1).Cells().size(), 0u);
-  WriteCellsIntoXlsx(path, path, {{"Utdata", 1, 1, Variant(1.0)}});
-  const Workbook written = ReadWorkbookFromXlsx(path);
-  ASSERT_EQ(written.SheetCount(), 2u);
-  EXPECT_EQ(written.Sheet(1).Cells().size(), 0u);
-  EXPECT_EQ(written.Sheet(2).Name(), "Utdata");
-  EXPECT_EQ(written.Sheet(2).Value(1, 1).GetDouble(), 1.0);
+  const struct {
+    const char* what;
+    // The sheets' entries of the workbook; its relations name s1 alone, a part the file lacks.
+    std::string sheets;
+    // The sheets the written file holds before the added one.
+    std::size_t before;
+  } cases[] = {
+      {"a sheet naming a relation the file lacks",
+       "<sheet name=\"Indata\" sheetId=\"1\" r:id=\"s1\"/><sheet name=\"Noter\" sheetId=\"2\" r:id=\"rId1\"/>", 2},
+      {"a sheet naming a part the file lacks", "<sheet name=\"Indata\" sheetId=\"1\" r:id=\"s1\"/>", 1},  // the file the texts below are written into
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::WriteFile(
+        path, test::StoredZip({
+                  {"[Content_Types].xml",
+                   "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"></Types>"},
+                  {"xl/workbook.xml",
+                   "<workbook xmlns=\"" + ns + "\" xmlns:r=\"" + rel + "\"><sheets>" + c.sheets + "</sheets></workbook>"},
+                  {"xl/_rels/workbook.xml.rels",
+                   "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                   "<Relationship Id=\"s1\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                   "</Relationships>"},
+              }));
+    const Workbook read = ReadWorkbookFromXlsx(path);
+    ASSERT_EQ(read.SheetCount(), c.before);
+    for (std::size_t s = 1; s <= c.before; ++s) ASSERT_EQ(read.Sheet(s).Cells().size(), 0u);
+    WriteCellsIntoXlsx(path, path, {{"Utdata", 1, 1, Variant(1.0)}});
+    const Workbook written = ReadWorkbookFromXlsx(path);
+    ASSERT_EQ(written.SheetCount(), c.before + 1);
+    for (std::size_t s = 1; s <= c.before; ++s) EXPECT_EQ(written.Sheet(s).Cells().size(), 0u) << s;
+    EXPECT_EQ(written.Sheet(c.before + 1).Name(), "Utdata");
+    EXPECT_EQ(written.Sheet(c.before + 1).Value(1, 1).GetDouble(), 1.0);
+    // Written again onto the sheet it now holds.
+    WriteCellsIntoXlsx(path, path, {{"Utdata", 1, 1, Variant(1.0)}});
+    EXPECT_EQ(ReadWorkbookFromXlsx(path).Sheet(c.before + 1).Value(1, 1).GetDouble(), 1.0);
+  }
 
   const std::string bytes = test::ReadFile(path);
   for (const std::size_t length : {std::size_t{32767}, std::size_t{32768}}) {

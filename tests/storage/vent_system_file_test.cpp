@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "calc/climate_system_file.h"
 #include "common/app_state.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
@@ -137,6 +138,21 @@ TEST_F(VentSystemFileTest, AHandMadeFileIsReadFieldByField) {
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
+// A system of the climate-control window's library, another format under the same extension, is
+// refused with the reason and the file named; the project stays as it was.
+TEST_F(VentSystemFileTest, ALibrarySystemIsRefusedWithTheReason) {
+  const std::string before = Current();
+  const std::string library = Path("bibliotek.qns");
+  ASSERT_TRUE(SaveClimateSystemLibraryFile(library, "Skolan", 0));
+  boxes.Clear();
+  EXPECT_FALSE(ReadVentSystemFile(library));
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u) << testing::PrintToString(boxes.Prompts());
+  const std::string prompt = boxes.Prompts()[0];
+  EXPECT_EQ(prompt.rfind(std::string(kVentLoadFailed) + "\n" + library + "\n", 0), 0u) << prompt;
+  EXPECT_NE(prompt.find("format"), std::string::npos) << prompt;
+  EXPECT_EQ(Current(), before);
+}
+
 TEST_F(VentSystemFileTest, LeakageIsTakenOnlyForNaturalDraught) {
   Bv().Bv_Leaking = 0.9f;
   Bv().Bv_Leaking2 = 0.8f;
@@ -173,7 +189,8 @@ TEST_F(VentSystemFileTest, AFileCutAnywhereIsRefusedWithTheProjectUnchanged) {
   for (std::size_t length = 0; length < whole.size(); ++length) {
     boxes.Clear();
     ASSERT_FALSE(ReadBytes(whole.substr(0, length))) << length;
-    ASSERT_EQ(boxes.Prompts(), std::vector<std::string>{"Unsynk in file!"}) << length;
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u) << length;
+    ASSERT_EQ(boxes.Prompts()[0].rfind(std::string(kVentLoadFailed) + "\n" + Path("in.qns") + "\n", 0), 0u) << length;
     if (length % 97 == 0) {
       ASSERT_EQ(Current(), before) << length;
     }
@@ -182,10 +199,14 @@ TEST_F(VentSystemFileTest, AFileCutAnywhereIsRefusedWithTheProjectUnchanged) {
   EXPECT_EQ(popt().GS().LShema(1, 0, 1, 1)->Namn, "kvar");
 }
 
+// A file refused whole says why, and names the file: never the bare "failed to load".
 TEST_F(VentSystemFileTest, MoreRoomTypesThanTheTablesHoldAreRefused) {
   const std::string before = Current();
   EXPECT_FALSE(ReadBytes(HandMadeFile(5, 101.0f)));
-  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{kVentLoadFailed});
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  const std::string prompt = boxes.Prompts()[0];
+  EXPECT_EQ(prompt.rfind(std::string(kVentLoadFailed) + "\n" + Path("in.qns") + "\n", 0), 0u) << prompt;
+  EXPECT_NE(prompt.find("format"), std::string::npos) << prompt;
   EXPECT_EQ(Current(), before);
   EXPECT_TRUE(ReadBytes(HandMadeFile(5, 100.0f)));
 }

@@ -100,6 +100,28 @@ void TotalAnalysSession::Load() {
     LifeYears[static_cast<std::size_t>(k)] = w.BrukstidsTid(k);
     LifeColours[static_cast<std::size_t>(k)] = w.BrukstidsFärg(k);
   }
+  loadedFavCount_ = FavCount;
+  loadedFavName_ = FavName;
+  loadedFavFile_ = FavFile;
+}
+
+bool TotalAnalysSession::ChangedSinceLoad() {
+  if (work_ == nullptr) return false;
+  if (FavCount != loadedFavCount_ || FavName != loadedFavName_ || FavFile != loadedFavFile_) return true;
+  // The project's analysis as Load made the working copy of it, and the working copy as OK would
+  // make the project's of it, each on a fresh object: a write of the record may change what it
+  // writes, so neither the working copy nor the project is written.
+  TotalAnalysClass& project = ProjectTotalAnalys();
+  TotalAnalysClass loaded;
+  loaded.CopyOf(project);
+  CarryPrices(project, loaded);
+  loaded.ExitIfError_Auto = 1;
+  TotalAnalysClass kept;
+  kept.CopyOf(*work_);
+  CarryPrices(*work_, kept);
+  CopiedFigures::Of(loaded).PutInto(kept);
+  const std::optional<std::string> before = StoredRecord(loaded);
+  return !before || StoredRecord(kept) != before;
 }
 
 void TotalAnalysSession::Ok() {

@@ -30,6 +30,10 @@ class TotalAnalysSession {
   void Ok();
   // Drops the working copy; nothing reaches the project.
   void Cancel();
+  // Whether OK would change the project's analysis as the file stores it (the figures the copy
+  // sets by itself left out), or the favourites differ from what Load took. Works on copies:
+  // the working copy and the project stay as they are. Nothing changed, closing asks nothing.
+  bool ChangedSinceLoad();
   // Writes the open project as the working copy's unchanged building and starting case, the
   // copies the choice of building after an OK reads back.
   void KeepBuildingCopies();
@@ -63,6 +67,9 @@ class TotalAnalysSession {
 
  private:
   std::unique_ptr<TotalAnalysClass> work_;
+  // The favourites as Load took them.
+  Integer loadedFavCount_ = 0;
+  std::vector<std::string> loadedFavName_, loadedFavFile_;
 };
 
 }  // namespace qn7

@@ -244,6 +244,14 @@ PrimärEnergiUnits& HeatSupplyDialog::oMyUnit() {
 
 bool HeatSupplyDialog::Check_HitchUnit() {
   bool stored = true;
+  // Entries typed back to what the unit showed (a refused one among them) are no edit: nothing to
+  // ask or store, as for a form never touched.
+  if (EditsPending && ReadsAsShown()) {
+    ResetAllEditMarks();
+    ShowStoredState();
+    EditsPending = false;
+    return true;
+  }
   if (EditsPending) {
     const std::string prompt = HeatSupplyCoreText(7479) + CStr(SelectedUnitNr) + HeatSupplyCoreText(7480);
     // Titled by the window it comes from: the question is about its unsaved edit.

@@ -293,6 +293,10 @@ std::optional<std::string> HeatSupplyDialog::ShownUnitRecord() {
   return read.RecordBytes();
 }
 
+bool HeatSupplyDialog::ReadsAsShown() {
+  return WorkSystem->HasUnit(SelectedUnitNr) && shownRecord_ && ShownUnitRecord() == shownRecord_;
+}
+
 bool HeatSupplyDialog::ShownUnitEdited() {
   if (EditsPending || !shownRecord_) return true;
   const std::optional<std::string> now = ShownUnitRecord();
@@ -304,14 +308,18 @@ void HeatSupplyDialog::SaveEdits_Click() { StoreEdits(); }
 bool HeatSupplyDialog::StoreEdits() {
   if (!TypedBoxesInRange()) return false;
   PrimärEnergiUnits& u = *EditUnit;
-  ReadShownBoxes(u);
-
-  if (!WorkSystem->HasUnit(SelectedUnitNr)) WorkSystem->SetUnit(SelectedUnitNr, std::make_shared<PrimärEnergiUnits>());
-  PrimärEnergiUnits& stored = WorkSystem->Unit(SelectedUnitNr);
-  stored.CopyOf(u);
-  CopyWhatTheRecordLacks(stored, u);
-  stored.FuelNr = u.FuelNr;
-  if (WorkSystem->UnitNr < SelectedUnitNr) WorkSystem->UnitNr = SelectedUnitNr;
+  // A unit whose boxes read as they did when it was shown (a refused entry typed back to what was
+  // there) has no edit: the stored unit stays as it is, as a form never touched leaves it, rather
+  // than taking what the boxes show of it (the uses a collector serves, no power limit).
+  if (!ReadsAsShown()) {
+    ReadShownBoxes(u);
+    if (!WorkSystem->HasUnit(SelectedUnitNr)) WorkSystem->SetUnit(SelectedUnitNr, std::make_shared<PrimärEnergiUnits>());
+    PrimärEnergiUnits& stored = WorkSystem->Unit(SelectedUnitNr);
+    stored.CopyOf(u);
+    CopyWhatTheRecordLacks(stored, u);
+    stored.FuelNr = u.FuelNr;
+    if (WorkSystem->UnitNr < SelectedUnitNr) WorkSystem->UnitNr = SelectedUnitNr;
+  }
   ShowStoredState();
   RebuildUnitList(WorkSystem->NrOfUnits);
   // Selecting the stored unit again asks nothing and loads nothing.
@@ -319,6 +327,8 @@ bool HeatSupplyDialog::StoreEdits() {
   if (EditUnitNr >= 1 && EditUnitNr <= form_.ListCount("SelectSystem")) form_.SetListIndex("SelectSystem", EditUnitNr - 1);
   ShowStoredState();
   ResetAllEditMarks();
+  // What is shown now is the stored unit: a later entry typed back to it is no edit.
+  shownRecord_ = ShownUnitRecord();
   return true;
 }
 

@@ -197,6 +197,9 @@ class HeatSupplyDialog {
   // The record the store step made of the shown unit's boxes right after the stored unit was put
   // on screen; none before a unit was shown.
   std::optional<std::string> shownRecord_;
+  // Whether the shown unit, stored already, reads (its boxes and what was put into it) as it did
+  // when it was shown.
+  bool ReadsAsShown();
   // The store step's reading of the boxes into `u`, without the storing.
   void ReadShownBoxes(PrimärEnergiUnits& u);
   // The record the store step would make of the shown unit now, read without a message.

@@ -958,6 +958,21 @@ void TotalAnalys::closeEvent(QCloseEvent* event) {
     CloseWith(&TotalAnalys::FinishCancel);
     return;
   }
+  // Nothing changed, nothing to save: the window goes as after No. The options panel's boxes are
+  // read into the working copy first (a box that does not read counts as a change, and the
+  // store after Yes names it).
+  bool changed = true;
+  {
+    ScriptedMessageBoxProvider unheard;
+    ThreadMessageBoxScope quiet(unheard);
+    changed = !StoreOptions() || session_.ChangedSinceLoad();
+  }
+  if (!changed) {
+    session_.Cancel();
+    closing_ = true;
+    leave();
+    return;
+  }
   const int answer = MsgBox(CaptionByLanguage("Vill du spara värden?", "Do you want to save the values?"), vbYesNoCancel,
                             CaptionByLanguage("Spara värden", "Save values"));
   if (answer == vbCancel) {

@@ -36,6 +36,7 @@
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/number_input.h"
@@ -146,7 +147,7 @@ class OpenedFile {
 
 // A site without a climate file: the message, and the climate-file list read for the site.
 void ReportMissingSite(Long number) {
-  MsgBox("Kan inte hitta klimat med nr " + CStr(number), vbOKOnly);
+  MsgBox(CaptionByLanguage("Kan inte hitta klimat med nr ", "Cannot find the climate of number ") + CStr(number), vbOKOnly);
   AdressSpec& entry = popt().Adress().Climate();
   const std::string list = ClimatePath(entry.Dir, entry.InfoFilename);
   if (Len(Dir(list)) > 2) {
