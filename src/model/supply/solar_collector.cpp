@@ -261,8 +261,6 @@ struct PlaneDayHours {
 };
 
 #if defined(__x86_64__)
-bool FourHoursAtOnce() { return FourWideRoad(); }
-
 // FormDayHours four hours at a time where the processor has the registers for them, each hour
 // with the same operations as the hour-by-hour loop (and no fused multiply-add, which would round
 // otherwise). The day part changes at hour 18, inside the fifth four.
@@ -322,7 +320,7 @@ void FormDayHours(const PlaneDay& day, const double (&beams)[24], const PlaneNor
                   FieldHoursOfYear::Hour* into, PlaneDayHours& out) {
   const auto partOf = [](int h) { return h >= 8 && h < 18 ? 1 : 2; };
 #if defined(__x86_64__)
-  if (FourHoursAtOnce()) {
+  if (FourWideRoad()) {
     FormFourHoursAtOnce(day, beams, plane, ground, month, into, out);
     return;
   }
