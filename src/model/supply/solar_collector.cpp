@@ -24,6 +24,7 @@
 #include "model/climate/climate_normals.h"
 #include "model/climate/climate_year_generator.h"
 #include "model/climate/compass_interpolation.h"
+#include "model/climate/heaviness_rows.h"
 #include "model/climate/plane_sun.h"
 #include "model/climate/sveby16_climate_class.h"
 #include "model/climate/sveby16_data_class.h"
@@ -52,7 +53,7 @@ constexpr Integer kFieldCellsHeater = 14;
 constexpr Integer kFieldCollectorType = 3;
 constexpr int kFieldClasses = kClassMax - kClassMin + 1;
 static_assert(kFieldClasses == kFieldHoursClasses);
-// The losses over the mean sun FieldUsable holds: 0 to 10 in steps of 1/20.
+// The losses over the mean sun the field's usable sun is held at: 0 to 10 in steps of 1/20.
 constexpr int kUsableSteps = 201;
 constexpr double kUsableStep = 0.05;
 
@@ -96,6 +97,10 @@ Single IntoFullCircle(Single degrees) {
 }
 
 }  // namespace
+
+bool FieldFitFrom::operator==(const FieldFitFrom& o) const {
+  return field == o.field && std::memcmp(classes.data(), o.classes.data(), sizeof classes) == 0;
+}
 
 Integer PrimärEnergiUnits::Right() {
   InclinationWork = IntoFullCircle(static_cast<Single>(SolarInClin));
@@ -688,7 +693,7 @@ FieldFigures FieldFiguresOf(const PrimärEnergiUnits& u) {
 // The field's output the run's classes read in day part 1..2 at their temperatures, over their
 // hours, brought to the part's output of the year (a heavy envelope's smoothed classes hold
 // hours of other temperatures than the one they are read at): the classes' hours and
-// temperatures as FieldFitClasses holds them.
+// temperatures as FieldFitFrom holds them.
 void FitToClasses(const std::array<Single, 2 * kFieldClasses>& byClass, const std::array<Single, 2>& ofPart,
                   const std::array<Single, 4 * kFieldClasses>& classes, std::array<Single, 2>& fit) {
   fit = {1.0f, 1.0f};
@@ -706,20 +711,21 @@ void FitToClasses(const std::array<Single, 2 * kFieldClasses>& byClass, const st
   }
 }
 
-// The field output's factors follow the run's classes as they stand: kept to be worked out when
-// a class first reads them (FieldOutputByClassInForce).
-void FitFieldOutput(const PrimärEnergiUnits& u) {
+// What the factors of the field's means by class are made of: the means' own figures and the
+// run's classes as they stand.
+FieldFitFrom FitOfTheRun(const FieldFormedFrom& field) {
   static_assert(kClassCount == kFieldClasses);
   const RunTables& run = runTables();
-  std::copy_n(&run.Kv_EffectiveHours.cells[1][0], 2 * kFieldClasses, u.FieldFitClasses.begin());
-  std::copy_n(&run.Kv_DayPartTemp.cells[1][0], 2 * kFieldClasses, u.FieldFitClasses.begin() + 2 * kFieldClasses);
-  u.FieldFitDue = true;
+  FieldFitFrom from{field, {}};
+  std::copy_n(&run.Kv_EffectiveHours.cells[1][0], 2 * kFieldClasses, from.classes.begin());
+  std::copy_n(&run.Kv_DayPartTemp.cells[1][0], 2 * kFieldClasses, from.classes.begin() + 2 * kFieldClasses);
+  return from;
 }
 
 // A collector's field output formed for its figures as they stand.
 bool FieldOutputInForce(const PrimärEnergiUnits& u) {
   if (!IsCollectorField(u) || !u.PlaneSunSet || !u.PlaneHours) return false;
-  if (u.FieldOutputOf.from == FieldFormedFrom{u.PlaneHours, FieldFiguresOf(u)}) return true;
+  if (u.FieldKept.usable.from == FieldFormedFrom{u.PlaneHours, FieldFiguresOf(u)}) return true;
   return u.SetFieldOutput();
 }
 
@@ -781,10 +787,12 @@ double HourOutput(const FieldFigures& f, const FieldHoursOfYear::Hour& hour) {
   return Ab * hour.beam + Ad * hour.sky - UA * (Tm - T);
 }
 
-// The field output's month and class means (FieldMonthOutput), formed with it, by the hours of
-// its year: only a class whose run carried no sun reads them. Needs the field output in force.
-void FormFieldMonthOutput(const PrimärEnergiUnits& u) {
-  u.FieldMonthOutputOf.For(*u.FieldOutputOf.from, [&u](const FieldFormedFrom& from) {
+// The field output's month and class means, W (index (month - 1) x 201 + class - kClassMin), by the
+// hours of its year: only a class whose run carried no sun reads them. Needs the field output in
+// force.
+const std::array<Single, 12 * kFieldClasses>& FieldMonthOutputInForce(const PrimärEnergiUnits& u) {
+  FieldKeptTables& kept = u.FieldKept;
+  kept.monthOutput.For(*kept.usable.from, [](const FieldFormedFrom& from, std::array<Single, 12 * kFieldClasses>& means) {
     std::array<double, 12 * kFieldClasses> monthOutput{}, monthHours{};
     for (const FieldHoursOfYear::Hour& hour : from.hours->hours) {
       const double output = HourOutput(from.figures, hour);
@@ -803,37 +811,125 @@ void FormFieldMonthOutput(const PrimärEnergiUnits& u) {
       const double mean = hours > 0.0 ? output / hours : 0.0;
       for (int i = 0; i < kFieldClasses; ++i) {
         const std::size_t at = base + static_cast<std::size_t>(i);
-        u.FieldMonthOutput[at] = static_cast<Single>(monthHours[at] > 0.0 ? monthOutput[at] / monthHours[at] : mean);
+        means[at] = static_cast<Single>(monthHours[at] > 0.0 ? monthOutput[at] / monthHours[at] : mean);
       }
     }
   });
+  return kept.monthOutput.table;
 }
 
-// The field's hours grouped by day part, month and class (FieldClassHours) for its plane's hours
-// as they stand: only a building whose classes are the air's own reads them.
-void GroupFieldHours(const PrimärEnergiUnits& u) {
-  u.FieldClassHoursOf.For(u.PlaneHours, [&u](const std::shared_ptr<const FieldHoursOfYear>& hours) {
-    const std::vector<FieldHoursOfYear::Hour>& year = hours->hours;
-    // The hours counted into their groups, then laid out group by group.
-    u.FieldClassStart.fill(0);
-    const auto groupOf = [](const FieldHoursOfYear::Hour& hour) {
-      return static_cast<std::size_t>((12 * (hour.part - 1) + hour.month - 1) * kFieldClasses + hour.outdoorClass - kClassMin);
-    };
-    for (const FieldHoursOfYear::Hour& hour : year) ++u.FieldClassStart[groupOf(hour) + 1];
-    for (std::size_t g = 1; g < u.FieldClassStart.size(); ++g) u.FieldClassStart[g] += u.FieldClassStart[g - 1];
-    u.FieldClassHours.resize(year.size());
-    std::array<std::int32_t, 24 * kFieldClasses> next{};
-    std::copy_n(u.FieldClassStart.begin(), next.size(), next.begin());
-    for (std::size_t h = 0; h < year.size(); ++h)
-      u.FieldClassHours[static_cast<std::size_t>(next[groupOf(year[h])]++)] = static_cast<std::int32_t>(h);
-  });
+// The plane's own hours by the run's classes (FieldClassMonths): each hour in the class of the
+// mapping's column's temperature, its own or the smoothed one (from the year's end, as the
+// climate's statistics count it), drawn towards its day part's and month's mean class as the
+// mapping draws the class.
+void FormClassMonths(const FieldClassMonthsFrom& from, std::shared_ptr<const FieldClassMonths>& table) {
+  const std::vector<FieldHoursOfYear::Hour>& year = from.field.hours->hours;
+  const FieldFigures& figures = from.field.figures;
+  const ClassMapping& mapping = from.mapping;
+  auto own = std::make_shared<FieldClassMonths>();
+  own->cells.reserve(24 * 64);
+  // A month's sums of each day part by the column's class, held while its hours come, over the
+  // classes first[part]..last[part] they reach.
+  struct Sums {
+    double hours = 0.0, made = 0.0, giving = 0.0, madeRunning = 0.0, givingRunning = 0.0;
+  };
+  Sums sums[2][kFieldClasses];
+  int first[2] = {kFieldClasses, kFieldClasses}, last[2] = {-1, -1};
+  // The month's classes drawn towards each part's mean class into the part's and month's cells.
+  const auto monthDone = [&](int m) {
+    for (int part = 0; part <= 1; ++part) {
+      const std::size_t k = static_cast<std::size_t>(12 * part + m - 1);
+      own->offset[k] = static_cast<std::int32_t>(own->cells.size());
+      if (last[part] < first[part]) continue;
+      Sums* const s = sums[part];
+      double n = 0.0, moment = 0.0;
+      for (int i = first[part]; i <= last[part]; ++i) {
+        n += s[i].hours;
+        moment += s[i].hours * (i + kClassMin);
+      }
+      const double mean = moment / n;
+      const double f = mapping.factor[part];
+      DrawnClass drawnOf[kFieldClasses];
+      int low = kClassMax, high = kClassMin;
+      for (int i = first[part]; i <= last[part]; ++i) {
+        if (!(s[i].hours > 0.0)) continue;
+        drawnOf[i] = ClassDrawnTowardsMean(i + kClassMin, mean, f);
+        low = std::min(low, drawnOf[i].below);
+        high = std::max(high, drawnOf[i].upper > 0.0 ? drawnOf[i].below + 1 : drawnOf[i].below);
+      }
+      own->first[k] = static_cast<std::int16_t>(low);
+      own->count[k] = static_cast<std::int16_t>(high - low + 1);
+      own->cells.resize(own->cells.size() + static_cast<std::size_t>(high - low + 1));
+      FieldClassMonths::Cell* const cells = own->cells.data() + own->offset[k] - low;
+      for (int i = first[part]; i <= last[part]; ++i) {
+        const Sums& from = s[i];
+        if (!(from.hours > 0.0)) continue;
+        const DrawnClass& drawn = drawnOf[i];
+        const auto share = [&from](FieldClassMonths::Cell& to, double w) {
+          to.hours += static_cast<float>(w * from.hours);
+          to.made += static_cast<float>(w * from.made);
+          to.giving += static_cast<float>(w * from.giving);
+          to.madeRunning += static_cast<float>(w * from.madeRunning);
+          to.givingRunning += static_cast<float>(w * from.givingRunning);
+        };
+        share(cells[drawn.below], 1.0 - drawn.upper);
+        if (drawn.upper > 0.0) share(cells[drawn.below + 1], drawn.upper);
+        s[i] = Sums{};
+      }
+      first[part] = kFieldClasses;
+      last[part] = -1;
+    }
+  };
+  const int row = 10 * (mapping.column - 1);
+  const double factor = row > 0 ? HeavinessRowExtremes::Factors()[static_cast<std::size_t>(row)] : 0.0;
+  float smoothed = 0.0f;
+  if (row > 0)
+    for (const FieldHoursOfYear::Hour& hour : year) smoothed = HeavinessRowExtremes::Step(smoothed, hour.temperature, factor);
+  int month = 0;
+  for (const FieldHoursOfYear::Hour& hour : year) {
+    if (hour.month != month) {
+      if (month != 0) monthDone(month);
+      month = hour.month;
+    }
+    int c = hour.outdoorClass;
+    if (row > 0) {
+      smoothed = HeavinessRowExtremes::Step(smoothed, hour.temperature, factor);
+      c = ClassOfHour(smoothed);
+    }
+    const int part = hour.part - 1, i = c - kClassMin;
+    first[part] = std::min(first[part], i);
+    last[part] = std::max(last[part], i);
+    Sums& into = sums[part][i];
+    into.hours += 1.0;
+    const double output = HourOutput(figures, hour);
+    if (!(output > 0.0)) continue;
+    into.made += output;
+    into.giving += 1.0;
+    if (hour.temperature < from.lowest) continue;
+    into.madeRunning += output;
+    into.givingRunning += 1.0;
+  }
+  if (month != 0) monthDone(month);
+  table = std::move(own);
 }
 
-// The field output's means by day part and class (FieldOutput, FieldRunning.byClass) by the hours
-// of its year, formed with it, and their factors for the run's classes at the last fit: only a
-// run that carried no sun of its classes' own hours reads them. Needs the field output in force.
-void FieldOutputByClassInForce(const PrimärEnergiUnits& u) {
-  const bool formed = u.FieldByClassOf.For(*u.FieldOutputOf.from, [&u](const FieldFormedFrom& from) {
+// The plane's own hours by the run's classes, where the run's classes hold the hours of the
+// months they lie in (none where their months are shared out by the rank of the air's hours).
+// Needs the field output in force.
+const FieldClassMonths* OwnClassMonths(const PrimärEnergiUnits& u) {
+  FieldKeptTables& kept = u.FieldKept;
+  const ClassMapping& mapping = runTables().Kv_ClassMapping;
+  if (!mapping.ownMonths || !kept.usable.from || kept.usable.from->hours != u.PlaneHours) return nullptr;
+  kept.classMonths.For({*kept.usable.from, u.OutdoorTempMin, mapping}, FormClassMonths);
+  return kept.classMonths.table.get();
+}
+
+// The field output's means by day part and class by the hours of its year, formed with it, and
+// their factors for the run's classes as they stand: only a run that carried no sun of its classes'
+// own hours reads them. Needs the field output in force.
+const FieldKeptTables& FieldOutputByClassInForce(const PrimärEnergiUnits& u) {
+  FieldKeptTables& kept = u.FieldKept;
+  kept.byClass.For(*kept.usable.from, [](const FieldFormedFrom& from, FieldClassMeans& means) {
     // Wh and hours with output by day part and class; the hours the plane's hours counted.
     std::array<double, 2 * kFieldClasses> partOutput{}, partRunning{};
     const std::array<double, 2 * kFieldClasses>& partHours = from.hours->classHours;
@@ -865,13 +961,15 @@ void FieldOutputByClassInForce(const PrimärEnergiUnits& u) {
         ofPart[static_cast<std::size_t>(part)] = static_cast<Single>(hours > 0.0 ? sum / hours : 0.0);
       }
     };
-    byClass(partOutput, u.FieldOutput, u.FieldOutputOfPart);
-    byClass(partRunning, u.FieldRunning.byClass, u.FieldRunning.ofPart);
+    byClass(partOutput, means.output, means.outputOfPart);
+    byClass(partRunning, means.running, means.runningOfPart);
   });
-  if (!formed && !u.FieldFitDue) return;
-  FitToClasses(u.FieldOutput, u.FieldOutputOfPart, u.FieldFitClasses, u.FieldOutputFit);
-  FitToClasses(u.FieldRunning.byClass, u.FieldRunning.ofPart, u.FieldFitClasses, u.FieldRunning.fit);
-  u.FieldFitDue = false;
+  kept.fit.For(FitOfTheRun(*kept.byClass.from), [&kept](const FieldFitFrom& from, FieldFit& fit) {
+    const FieldClassMeans& means = kept.byClass.table;
+    FitToClasses(means.output, means.outputOfPart, from.classes, fit.output);
+    FitToClasses(means.running, means.runningOfPart, from.classes, fit.running);
+  });
+  return kept;
 }
 
 }  // namespace
@@ -881,7 +979,7 @@ void FieldOutputByClassInForce(const PrimärEnergiUnits& u) {
 // dull hours to nothing and leave a warm summer class its dull hours' share.
 bool PrimärEnergiUnits::SetFieldOutput() const {
   if (!IsCollectorField(*this) || !PlaneSunSet || !PlaneHours) return false;
-  FieldOutputOf.For({PlaneHours, FieldFiguresOf(*this)}, [this](const FieldFormedFrom& from) {
+  FieldKept.usable.For({PlaneHours, FieldFiguresOf(*this)}, [this](const FieldFormedFrom& from, FieldUsableSun& kept) {
     const double Ab = from.figures.direct, Ad = from.figures.diffuse;
     // Each month's absorbed sun by day part, its hours in order, for the month's usable shares
     // below, which are worked out as the next month's hours begin. Each part's count and sum held
@@ -892,8 +990,8 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
     bool monthDone[12] = {};
     const auto usableOfMonth = [&](int m) {
       const auto row = [m](int part) { return static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps); };
-      UsableOfMonthPart(sun[0].data(), inDay, dayTotal, &FieldUsable[row(1)], &FieldRunning.byLoss[row(1)]);
-      UsableOfMonthPart(sun[1].data(), inNight, nightTotal, &FieldUsable[row(2)], &FieldRunning.byLoss[row(2)]);
+      UsableOfMonthPart(sun[0].data(), inDay, dayTotal, &kept.usable[row(1)], &kept.running[row(1)]);
+      UsableOfMonthPart(sun[1].data(), inNight, nightTotal, &kept.usable[row(2)], &kept.running[row(2)]);
       inDay = inNight = 0;
       dayTotal = nightTotal = 0.0;
       monthDone[m - 1] = true;
@@ -920,9 +1018,8 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
       if (!monthDone[m - 1]) usableOfMonth(m);
     // Made of the efficiencies and the months' sums of the same hours, which SetPlaneSun takes from
     // them when it sets PlaneHours.
-    PlaneOverHorizonByMonth(FieldOverHorizon.of);
+    PlaneOverHorizonByMonth(kept.over);
   });
-  FitFieldOutput(*this);
   return true;
 }
 
@@ -934,7 +1031,7 @@ struct OwnHoursMade {
 };
 
 // What the field makes, Wh, of sun Wh (absorbed) over `hours` hours that lose `loss` Wh to the
-// air together, in a day part and month whose hours' sun is spread as FieldUsable holds; and how
+// air together, in a day part and month whose hours' sun is spread as its usable sun holds; and how
 // many of them give heat: each one whose sun is above its loss, every one when the air is warmer
 // than the medium. Both tables are read at the one place of the loss over the sun.
 OwnHoursMade MadeOfSun(const PrimärEnergiUnits& u, int part, int month, double sun, double loss, double hours) {
@@ -946,8 +1043,8 @@ OwnHoursMade MadeOfSun(const PrimärEnergiUnits& u, int part, int month, double 
   const int k = static_cast<int>(at);
   const double f = at - k;
   const std::size_t row = static_cast<std::size_t>((12 * (part - 1) + month - 1) * kUsableSteps);
-  const Single* usable = &u.FieldUsable[row];
-  const Single* running = &u.FieldRunning.byLoss[row];
+  const Single* usable = &u.FieldKept.usable.table.usable[row];
+  const Single* running = &u.FieldKept.usable.table.running[row];
   const double share = running[k] * (1.0 - f) + running[k + 1] * f;
   return {x <= 0.0 ? sun - loss : sun * (usable[k] * (1.0 - f) + usable[k + 1] * f), hours * share};
 }
@@ -960,10 +1057,12 @@ bool BelowLowestTemp(const PrimärEnergiUnits& u, int part, Integer c) {
 
 // For each day part with hours of class c (with `running`, each one the unit runs in; with `only`
 // 1 or 2, that part alone) and each month: what the run's hours of the class make there, from the
-// class's own hours of the month where the field's year has some, else from the sun the run's
-// hours carried onto the field, its horizon's share taken, less their loss to the air as the
-// month's hours spread their sun. False where the run carried no sun. `over` is the plane's sun
-// over the horizontal's (PlaneOverHorizonByMonth).
+// class's own hours of the month where the field's year has some (each hour's output at its own
+// temperature, and with `running` only the hours at or above the field's lowest outdoor
+// temperature), else from the sun the run's hours carried onto the field, its horizon's share
+// taken, less their loss to the air at the class's temperature as the month's hours spread their
+// sun (with `running` none in a part colder than the lowest). False where the run carried no sun.
+// `over` is the plane's sun over the horizontal's (PlaneOverHorizonByMonth).
 template <class Each>
 bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only, const double (&over)[2][12],
                   Each each) {
@@ -972,40 +1071,30 @@ bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only
   const RunTables& run = runTables();
   const MonthShareTable& months = climateTables().Kv_MonthShare;
   const ShadingFactor* shading = HorizonOf(u);
-  // The run's classes are the air's own only where the envelope smooths none: a smoothed class
-  // holds hours of other temperatures, whose sun the run carried.
-  const bool ownHours = run.Kv_HeavinessRow == 0 && u.FieldOutputOf.from && u.FieldOutputOf.from->hours == u.PlaneHours;
-  if (ownHours) GroupFieldHours(u);
+  // A smoothed class holds hours of other temperatures than its own: its own hours are those the
+  // mapping put in it.
+  const FieldClassMonths* own = OwnClassMonths(u);
   for (int p = 1; p <= 2; ++p) {
     if (only != 0 && only != p) continue;
     const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(p, c));
-    if (!(hours > 0.0) || (running && BelowLowestTemp(u, p, c))) continue;
+    if (!(hours > 0.0)) continue;
+    const bool stands = running && BelowLowestTemp(u, p, c);
     const Single T = run.Kv_DayPartTemp.at(p, c);
     const double loss = static_cast<double>(u.SolarArea) * u.SolarUValue * (u.SolarMediaTemp - T);
     const double fB = shading != nullptr ? u.HorizonShareOfPlane(1, T) : 1.0;
     const double fD = shading != nullptr ? u.HorizonShareOfPlane(2, T) : 1.0;
     for (int m = 1; m <= 12; ++m) {
       const double monthHours = hours * months.at(p, m, c);
-      // The class's own hours of the month, each losing at the class's temperature, over the
-      // hours the run gives the class there: each hour's sun above its loss, as it comes.
-      const std::size_t g = static_cast<std::size_t>((12 * (p - 1) + m - 1) * kFieldClasses + c - kClassMin);
-      const std::int32_t first = u.FieldClassStart[g], last = u.FieldClassStart[g + 1];
-      if (ownHours && first < last) {
-        const std::vector<FieldHoursOfYear::Hour>& year = u.PlaneHours->hours;
-        const double Ab = static_cast<double>(u.SolarEfficiencyDirect) * u.SolarArea * fB;
-        const double Ad = static_cast<double>(u.SolarEfficiencyDiffuse) * u.SolarArea * fD;
-        double made = 0.0, giving = 0.0;
-        for (std::int32_t i = first; i < last; ++i) {
-          const FieldHoursOfYear::Hour& hour = year[static_cast<std::size_t>(u.FieldClassHours[static_cast<std::size_t>(i)])];
-          const double output = Ab * hour.beam + Ad * hour.sky - loss;
-          if (!(output > 0.0)) continue;
-          made += output;
-          giving += 1.0;
-        }
-        const double perHour = monthHours / static_cast<double>(last - first);
-        each(p, m, OwnHoursMade{made * perHour, giving * perHour});
+      // The class's own hours of the month, over the hours the run gives the class there.
+      const FieldClassMonths::Cell* cell = own != nullptr ? own->At(p, m, c) : nullptr;
+      if (cell != nullptr && cell->hours > 0.0f) {
+        const double perHour = monthHours / cell->hours;
+        each(p, m,
+             running ? OwnHoursMade{cell->madeRunning * perHour, cell->givingRunning * perHour}
+                     : OwnHoursMade{cell->made * perHour, cell->giving * perHour});
         continue;
       }
+      if (stands) continue;
       // The horizon's share of the month's sun on the plane, its direct and diffuse as absorbed.
       double shaded = 1.0;
       if (shading != nullptr) {
@@ -1048,17 +1137,19 @@ Single PrimärEnergiUnits::FieldRunningShare(Integer c, Integer part) const {
   CheckSubscript(part, 1, 2);
   const RunTables& run = runTables();
   const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(part, c));
-  if (!(hours > 0.0) || BelowLowestTemp(*this, part, c)) return 0.0f;
+  if (!(hours > 0.0)) return 0.0f;
   if (climateTables().SOLBELASTNING && FieldOutputInForce(*this)) {
     double running = 0.0;
-    if (EachOwnMonth(*this, c, true, part, FieldOverHorizon.of,
+    if (EachOwnMonth(*this, c, true, part, FieldKept.usable.table.over,
                      [&](int, int, const OwnHoursMade& made) { running += made.running; }))
       return static_cast<Single>(std::min(1.0, running / hours));
-    FieldOutputByClassInForce(*this);
-    const Single share = PlaneSunAt(FieldRunning.byClass, part, run.Kv_DayPartTemp.at(part, c)) *
-                         FieldRunning.fit[static_cast<std::size_t>(part - 1)];
+    if (BelowLowestTemp(*this, part, c)) return 0.0f;
+    const FieldKeptTables& kept = FieldOutputByClassInForce(*this);
+    const Single share = PlaneSunAt(kept.byClass.table.running, part, run.Kv_DayPartTemp.at(part, c)) *
+                         kept.fit.table.running[static_cast<std::size_t>(part - 1)];
     return std::clamp(share, 0.0f, 1.0f);
   }
+  if (BelowLowestTemp(*this, part, c)) return 0.0f;
   // The production takes the loss to the air over 6, 8 or 10 hours a day by the day part's
   // temperature: the hours the field runs, the day part's before the night part's.
   const Single T1 = run.Kv_DayPartTemp.at(1, c);
@@ -1076,7 +1167,7 @@ bool PrimärEnergiUnits::FieldMonthShares(Integer c, Single (&share)[12], const 
   double own[12];
   const bool known = field != nullptr && field->known;
   if (known) std::copy(std::begin(field->months), std::end(field->months), own);
-  if (known || OutputByMonth(*this, c, true, FieldOverHorizon.of, own)) {
+  if (known || OutputByMonth(*this, c, true, FieldKept.usable.table.over, own)) {
     double given = 0.0, weighed = 0.0;
     for (int m = 0; m < 12; ++m) {
       given += share[m];
@@ -1093,12 +1184,12 @@ bool PrimärEnergiUnits::FieldMonthShares(Integer c, Single (&share)[12], const 
   // The class's hours' own temperature, as the field's hours are classed.
   const double T = h1 + h2 > 0.0 ? (h1 * T1 + h2 * T2) / (h1 + h2) : (T1 + T2) / 2.0;
   const int real = std::clamp(static_cast<int>(std::floor(2.0 * T + 0.5)), kClassMin, kClassMax);
-  FormFieldMonthOutput(*this);
+  const std::array<Single, 12 * kFieldClasses>& monthOutput = FieldMonthOutputInForce(*this);
   double given = 0.0, weighed = 0.0;
   double w[12];
   for (int m = 0; m < 12; ++m) {
     given += share[m];
-    w[m] = static_cast<double>(share[m]) * FieldMonthOutput[static_cast<std::size_t>(m * kFieldClasses + real - kClassMin)];
+    w[m] = static_cast<double>(share[m]) * monthOutput[static_cast<std::size_t>(m * kFieldClasses + real - kClassMin)];
     weighed += w[m];
   }
   if (!(weighed > 0.0) || !(given > 0.0)) return false;
@@ -1127,14 +1218,12 @@ class ClassProduction {
     // are the same at every temperature.
     if (field_ || !u_.PlaneSunSet || !solarLoad_ || shading_ != nullptr) return;
     const std::array<Single, 4> of = {plane_.I, plane_.c, plane_.s, plane_.direction};
-    if (!u_.UnshadedAcrossKnown || std::memcmp(of.data(), u_.UnshadedAcrossOf.data(), sizeof of) != 0) {
+    u_.FieldKept.unshadedAcross.For(of, [this](const std::array<Single, 4>&, Single& across) {
       Single fB[5];
       Single fD[5];
       HorizonFactors(nullptr, 0.0f, fB, fD);
-      u_.UnshadedAcross = plane_.Across(fB);
-      u_.UnshadedAcrossOf = of;
-      u_.UnshadedAcrossKnown = true;
-    }
+      across = plane_.Across(fB);
+    });
   }
 
   Single At(Integer classIndex, PrimärEnergiUnits::FieldOfClass* field = nullptr) const;
@@ -1168,15 +1257,13 @@ Single ClassProduction::At(Integer classIndex, PrimärEnergiUnits::FieldOfClass*
     // hours spread their sun.
     double months[12];
     double hoursRunning[2] = {0.0, 0.0};
-    if (OutputByMonth(u, classIndex, running_, u.FieldOverHorizon.of, months, field != nullptr ? hoursRunning : nullptr)) {
+    if (OutputByMonth(u, classIndex, running_, u.FieldKept.usable.table.over, months, field != nullptr ? hoursRunning : nullptr)) {
       if (field != nullptr) {
         field->known = true;
         std::copy(std::begin(months), std::end(months), field->months);
         for (int p = 1; p <= 2; ++p) {
           const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(p, t));
-          field->running[p - 1] = hours > 0.0 && !Stands(p, classIndex)
-                                      ? static_cast<Single>(std::min(1.0, hoursRunning[p - 1] / hours))
-                                      : 0.0f;
+          field->running[p - 1] = hours > 0.0 ? static_cast<Single>(std::min(1.0, hoursRunning[p - 1] / hours)) : 0.0f;
         }
       }
       const double h = static_cast<double>(MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t))) +
@@ -1186,12 +1273,12 @@ Single ClassProduction::At(Integer classIndex, PrimärEnergiUnits::FieldOfClass*
       const Single P = h > 0.0 ? static_cast<Single>(sum / h) - medium : 0.0f;
       return P >= 0.0f ? P : 0.0f;
     }
-    FieldOutputByClassInForce(u);
+    const FieldKeptTables& kept = FieldOutputByClassInForce(u);
     Single S[2];
     for (int p = 1; p <= 2; ++p)
       S[p - 1] = Stands(p, classIndex) ? 0.0f
-                                       : PlaneSunAt(u.FieldOutput, p, run.Kv_DayPartTemp.at(p, t)) *
-                                             u.FieldOutputFit[static_cast<std::size_t>(p - 1)];
+                                       : PlaneSunAt(kept.byClass.table.output, p, run.Kv_DayPartTemp.at(p, t)) *
+                                             kept.fit.table.output[static_cast<std::size_t>(p - 1)];
     const Single h1 = MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t));
     const Single h2 = MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
     Single P = h1 + h2 > 0.0f ? (h1 * S[0] + h2 * S[1]) / (h1 + h2) : (S[0] + S[1]) / 2.0f;
@@ -1215,7 +1302,7 @@ Single ClassProduction::At(Integer classIndex, PrimärEnergiUnits::FieldOfClass*
     if (u.PlaneSunSet) {
       // The curves give no sun while the solar load is off; nor does the hourly year then.
       if (!solarLoad_) continue;
-      Single acrossB = u.UnshadedAcross, acrossD = u.UnshadedAcross;
+      Single acrossB = u.FieldKept.unshadedAcross.table, acrossD = acrossB;
       if (shading != nullptr) {
         HorizonFactors(shading, Tout, fB, fD);
         acrossB = plane.Across(fB);
