@@ -73,12 +73,14 @@ struct FieldFormedFrom {
 // What a field makes of a day part's and month's sun when each hour loses x times the hours'
 // mean sun (x = 0, 0.05, .. 10): the mean over those hours of max(0, sun / mean - x), and the
 // share of the hours whose sun is above x times their mean sun (the hours its circulation pump
-// runs), by day part 1..2 and month 1..12 (index (12 (part - 1) + month - 1) x 201 + x / 0.05);
-// and PlaneOverHorizon of every day part and month (of[part - 1][month - 1]) as they were formed
-// with: the run's classes read it for every class.
+// runs), by day part 1..2 and month 1..12 (index (12 (part - 1) + month - 1) x 201 + x / 0.05).
 struct FieldUsableSun {
   std::array<Single, 24 * 201> usable{}, running{};
-  double over[2][12] = {};
+};
+// PlaneOverHorizon of every day part and month (of[part - 1][month - 1]) as the field output is
+// formed with: the run's classes read it for every class.
+struct FieldOverHorizon {
+  double of[2][12] = {};
 };
 // A field's output, W, as the mean of the outputs of its plane's hours (each hour's absorbed sun
 // less its loss to the air at that hour's temperature, when positive) in each day part 1..2 and
@@ -125,12 +127,13 @@ struct FieldClassMonths {
     return i >= 0 && i < count[k] ? &cells[static_cast<std::size_t>(offset[k] + i)] : nullptr;
   }
 };
-// A collector field's kept tables: its usable sun (formed with the field output: the output in
-// force), its output by month and class and by day part and class (formed when a class first reads
-// them), the latter's factors for the run's classes, its own hours by the run's classes, and, for a
-// plane without a horizon, the weighing of its surfaces' shares, all 1, by the tilt's angle, cosine
-// and sine and the direction.
+// A collector field's kept tables: its plane's sun over the horizontal's (formed with the field
+// output: the output in force), its usable sun, its output by month and class and by day part and
+// class (each formed when a class first reads it), the latter's factors for the run's classes, its
+// own hours by the run's classes, and, for a plane without a horizon, the weighing of its surfaces'
+// shares, all 1, by the tilt's angle, cosine and sine and the direction.
 struct FieldKeptTables {
+  TableKeptFor<FieldFormedFrom, FieldOverHorizon> over;
   TableKeptFor<FieldFormedFrom, FieldUsableSun> usable;
   TableKeptFor<FieldFormedFrom, std::array<Single, 12 * 201>> monthOutput;
   TableKeptFor<FieldFormedFrom, FieldClassMeans> byClass;

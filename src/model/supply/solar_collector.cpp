@@ -367,12 +367,37 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
   PlaneDayHours formed;
   // The hours of each day part's classes, counted whole (as their sums of ones would be).
   std::array<std::int32_t, 2 * kFieldClasses> classCounts{};
+  // The smoothed temperatures of the heaviness columns 2..5 through the year, from 0 degC.
+  const std::array<double, kHeavinessRowCount>& rowFactors = HeavinessRowExtremes::Factors();
+  const double smoothing[4] = {rowFactors[10], rowFactors[20], rowFactors[30], rowFactors[40]};
+  float smoothed[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+#if defined(__x86_64__)
+  // All four side by side, each lane with the one step's operations in its order.
+  __m128 smoothedFour = _mm_setzero_ps();
+  const __m128d smoothingLow = _mm_set_pd(smoothing[1], smoothing[0]), smoothingHigh = _mm_set_pd(smoothing[3], smoothing[2]);
+  const auto smoothDay = [&](const FieldHoursOfYear::Hour* hours) {
+    for (int h = 0; h < 24; ++h) {
+      const float t = hours[h].temperature;
+      const __m128d T = _mm_set1_pd(static_cast<double>(t));
+      const __m128 off = _mm_sub_ps(smoothedFour, _mm_set1_ps(t));
+      const __m128d low = _mm_add_pd(_mm_mul_pd(_mm_cvtps_pd(off), smoothingLow), T);
+      const __m128d high = _mm_add_pd(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(off, off)), smoothingHigh), T);
+      smoothedFour = _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high));
+    }
+  };
+#else
+  const auto smoothDay = [&](const FieldHoursOfYear::Hour* hours) {
+    for (int h = 0; h < 24; ++h)
+      for (int k = 0; k < 4; ++k) smoothed[k] = HeavinessRowExtremes::Step(smoothed[k], hours[h].temperature, smoothing[k]);
+  };
+#endif
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= kFieldMonthDays[m]; ++d) {
       const SunOfDay sun = SunOfDayAt(sinLat, cosLat, from[1], ++julianDay);
       dayOf(m, d, julianDay, day);
       PlaneSunOfDay(sun, plane).Beams(day.direct, beams);
       FormDayHours(day, beams, plane, ground, m, into, formed);
+      smoothDay(into);
       into += 24;
       // The day parts' hours in turn: 0-7 the night's, 8-17 the day's, 18-23 the night's again.
       const auto hoursOfPart = [&](int first, int end, int part) {
@@ -407,6 +432,10 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
     }
   }
   for (std::size_t k = 0; k < classCounts.size(); ++k) field->classHours[k] = classCounts[k];
+#if defined(__x86_64__)
+  _mm_storeu_ps(smoothed, smoothedFour);
+#endif
+  std::copy(std::begin(smoothed), std::end(smoothed), field->smoothedAtYearEnd.begin());
   return field;
 }
 
@@ -725,7 +754,7 @@ FieldFitFrom FitOfTheRun(const FieldFormedFrom& field) {
 // A collector's field output formed for its figures as they stand.
 bool FieldOutputInForce(const PrimärEnergiUnits& u) {
   if (!IsCollectorField(u) || !u.PlaneSunSet || !u.PlaneHours) return false;
-  if (u.FieldKept.usable.from == FieldFormedFrom{u.PlaneHours, FieldFiguresOf(u)}) return true;
+  if (u.FieldKept.over.from == FieldFormedFrom{u.PlaneHours, FieldFiguresOf(u)}) return true;
   return u.SetFieldOutput();
 }
 
@@ -792,7 +821,7 @@ double HourOutput(const FieldFigures& f, const FieldHoursOfYear::Hour& hour) {
 // force.
 const std::array<Single, 12 * kFieldClasses>& FieldMonthOutputInForce(const PrimärEnergiUnits& u) {
   FieldKeptTables& kept = u.FieldKept;
-  kept.monthOutput.For(*kept.usable.from, [](const FieldFormedFrom& from, std::array<Single, 12 * kFieldClasses>& means) {
+  kept.monthOutput.For(*kept.over.from, [](const FieldFormedFrom& from, std::array<Single, 12 * kFieldClasses>& means) {
     std::array<double, 12 * kFieldClasses> monthOutput{}, monthHours{};
     for (const FieldHoursOfYear::Hour& hour : from.hours->hours) {
       const double output = HourOutput(from.figures, hour);
@@ -819,8 +848,8 @@ const std::array<Single, 12 * kFieldClasses>& FieldMonthOutputInForce(const Prim
 }
 
 // The plane's own hours by the run's classes (FieldClassMonths): each hour in the class of the
-// mapping's column's temperature, its own or the smoothed one (from the year's end, as the
-// climate's statistics count it), drawn towards its day part's and month's mean class as the
+// mapping's column's temperature, its own or the smoothed one (entering the year as it leaves it,
+// as the climate's statistics count it), drawn towards its day part's and month's mean class as the
 // mapping draws the class.
 void FormClassMonths(const FieldClassMonthsFrom& from, std::shared_ptr<const FieldClassMonths>& table) {
   const std::vector<FieldHoursOfYear::Hour>& year = from.field.hours->hours;
@@ -828,30 +857,32 @@ void FormClassMonths(const FieldClassMonthsFrom& from, std::shared_ptr<const Fie
   const ClassMapping& mapping = from.mapping;
   auto own = std::make_shared<FieldClassMonths>();
   own->cells.reserve(24 * 64);
-  // A month's sums of each day part by the column's class, held while its hours come, over the
-  // classes first[part]..last[part] they reach.
+  // A month's sums of each day part by the column's class, held while its hours come.
   struct Sums {
     double hours = 0.0, made = 0.0, giving = 0.0, madeRunning = 0.0, givingRunning = 0.0;
   };
   Sums sums[2][kFieldClasses];
-  int first[2] = {kFieldClasses, kFieldClasses}, last[2] = {-1, -1};
   // The month's classes drawn towards each part's mean class into the part's and month's cells.
   const auto monthDone = [&](int m) {
     for (int part = 0; part <= 1; ++part) {
       const std::size_t k = static_cast<std::size_t>(12 * part + m - 1);
       own->offset[k] = static_cast<std::int32_t>(own->cells.size());
-      if (last[part] < first[part]) continue;
       Sums* const s = sums[part];
+      int first = kFieldClasses, last = -1;
       double n = 0.0, moment = 0.0;
-      for (int i = first[part]; i <= last[part]; ++i) {
+      for (int i = 0; i < kFieldClasses; ++i) {
+        if (!(s[i].hours > 0.0)) continue;
+        first = std::min(first, i);
+        last = i;
         n += s[i].hours;
         moment += s[i].hours * (i + kClassMin);
       }
+      if (last < first) continue;
       const double mean = moment / n;
       const double f = mapping.factor[part];
       DrawnClass drawnOf[kFieldClasses];
       int low = kClassMax, high = kClassMin;
-      for (int i = first[part]; i <= last[part]; ++i) {
+      for (int i = first; i <= last; ++i) {
         if (!(s[i].hours > 0.0)) continue;
         drawnOf[i] = ClassDrawnTowardsMean(i + kClassMin, mean, f);
         low = std::min(low, drawnOf[i].below);
@@ -861,7 +892,7 @@ void FormClassMonths(const FieldClassMonthsFrom& from, std::shared_ptr<const Fie
       own->count[k] = static_cast<std::int16_t>(high - low + 1);
       own->cells.resize(own->cells.size() + static_cast<std::size_t>(high - low + 1));
       FieldClassMonths::Cell* const cells = own->cells.data() + own->offset[k] - low;
-      for (int i = first[part]; i <= last[part]; ++i) {
+      for (int i = first; i <= last; ++i) {
         const Sums& from = s[i];
         if (!(from.hours > 0.0)) continue;
         const DrawnClass& drawn = drawnOf[i];
@@ -876,15 +907,11 @@ void FormClassMonths(const FieldClassMonthsFrom& from, std::shared_ptr<const Fie
         if (drawn.upper > 0.0) share(cells[drawn.below + 1], drawn.upper);
         s[i] = Sums{};
       }
-      first[part] = kFieldClasses;
-      last[part] = -1;
     }
   };
   const int row = 10 * (mapping.column - 1);
   const double factor = row > 0 ? HeavinessRowExtremes::Factors()[static_cast<std::size_t>(row)] : 0.0;
-  float smoothed = 0.0f;
-  if (row > 0)
-    for (const FieldHoursOfYear::Hour& hour : year) smoothed = HeavinessRowExtremes::Step(smoothed, hour.temperature, factor);
+  float smoothed = row > 0 ? from.field.hours->smoothedAtYearEnd[static_cast<std::size_t>(mapping.column - 2)] : 0.0f;
   int month = 0;
   for (const FieldHoursOfYear::Hour& hour : year) {
     if (hour.month != month) {
@@ -896,11 +923,10 @@ void FormClassMonths(const FieldClassMonthsFrom& from, std::shared_ptr<const Fie
       smoothed = HeavinessRowExtremes::Step(smoothed, hour.temperature, factor);
       c = ClassOfHour(smoothed);
     }
-    const int part = hour.part - 1, i = c - kClassMin;
-    first[part] = std::min(first[part], i);
-    last[part] = std::max(last[part], i);
-    Sums& into = sums[part][i];
+    Sums& into = sums[hour.part - 1][c - kClassMin];
     into.hours += 1.0;
+    // An hour without sun loses to air colder than the medium: it gives nothing.
+    if (hour.beam == 0.0f && hour.sky == 0.0f && !(hour.temperature > figures.medium)) continue;
     const double output = HourOutput(figures, hour);
     if (!(output > 0.0)) continue;
     into.made += output;
@@ -919,8 +945,8 @@ void FormClassMonths(const FieldClassMonthsFrom& from, std::shared_ptr<const Fie
 const FieldClassMonths* OwnClassMonths(const PrimärEnergiUnits& u) {
   FieldKeptTables& kept = u.FieldKept;
   const ClassMapping& mapping = runTables().Kv_ClassMapping;
-  if (!mapping.ownMonths || !kept.usable.from || kept.usable.from->hours != u.PlaneHours) return nullptr;
-  kept.classMonths.For({*kept.usable.from, u.OutdoorTempMin, mapping}, FormClassMonths);
+  if (!mapping.ownMonths || !kept.over.from || kept.over.from->hours != u.PlaneHours) return nullptr;
+  kept.classMonths.For({*kept.over.from, u.OutdoorTempMin, mapping}, FormClassMonths);
   return kept.classMonths.table.get();
 }
 
@@ -929,7 +955,7 @@ const FieldClassMonths* OwnClassMonths(const PrimärEnergiUnits& u) {
 // own hours reads them. Needs the field output in force.
 const FieldKeptTables& FieldOutputByClassInForce(const PrimärEnergiUnits& u) {
   FieldKeptTables& kept = u.FieldKept;
-  kept.byClass.For(*kept.usable.from, [](const FieldFormedFrom& from, FieldClassMeans& means) {
+  kept.byClass.For(*kept.over.from, [](const FieldFormedFrom& from, FieldClassMeans& means) {
     // Wh and hours with output by day part and class; the hours the plane's hours counted.
     std::array<double, 2 * kFieldClasses> partOutput{}, partRunning{};
     const std::array<double, 2 * kFieldClasses>& partHours = from.hours->classHours;
@@ -972,14 +998,12 @@ const FieldKeptTables& FieldOutputByClassInForce(const PrimärEnergiUnits& u) {
   return kept;
 }
 
-}  // namespace
-
-// The loss to the air is each hour's at its own temperature, and an hour whose sun is less than
-// its loss gives nothing: taken off a class's mean sun it would cut a spring class of sunny and
-// dull hours to nothing and leave a warm summer class its dull hours' share.
-bool PrimärEnergiUnits::SetFieldOutput() const {
-  if (!IsCollectorField(*this) || !PlaneSunSet || !PlaneHours) return false;
-  FieldKept.usable.For({PlaneHours, FieldFiguresOf(*this)}, [this](const FieldFormedFrom& from, FieldUsableSun& kept) {
+// The field's usable sun, formed from the field output's figures when a day part and month of a
+// class without hours of its own in the plane's year first reads it. Needs the field output in
+// force.
+const FieldUsableSun& UsableSunInForce(const PrimärEnergiUnits& u) {
+  FieldKeptTables& kept = u.FieldKept;
+  kept.usable.For(*kept.over.from, [](const FieldFormedFrom& from, FieldUsableSun& usable) {
     const double Ab = from.figures.direct, Ad = from.figures.diffuse;
     // Each month's absorbed sun by day part, its hours in order, for the month's usable shares
     // below, which are worked out as the next month's hours begin. Each part's count and sum held
@@ -990,8 +1014,8 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
     bool monthDone[12] = {};
     const auto usableOfMonth = [&](int m) {
       const auto row = [m](int part) { return static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps); };
-      UsableOfMonthPart(sun[0].data(), inDay, dayTotal, &kept.usable[row(1)], &kept.running[row(1)]);
-      UsableOfMonthPart(sun[1].data(), inNight, nightTotal, &kept.usable[row(2)], &kept.running[row(2)]);
+      UsableOfMonthPart(sun[0].data(), inDay, dayTotal, &usable.usable[row(1)], &usable.running[row(1)]);
+      UsableOfMonthPart(sun[1].data(), inNight, nightTotal, &usable.usable[row(2)], &usable.running[row(2)]);
       inDay = inNight = 0;
       dayTotal = nightTotal = 0.0;
       monthDone[m - 1] = true;
@@ -1016,10 +1040,21 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
     if (month != 0) usableOfMonth(month);
     for (int m = 1; m <= 12; ++m)
       if (!monthDone[m - 1]) usableOfMonth(m);
-    // Made of the efficiencies and the months' sums of the same hours, which SetPlaneSun takes from
-    // them when it sets PlaneHours.
-    PlaneOverHorizonByMonth(kept.over);
   });
+  return kept.usable.table;
+}
+
+}  // namespace
+
+// The loss to the air is each hour's at its own temperature, and an hour whose sun is less than
+// its loss gives nothing: taken off a class's mean sun it would cut a spring class of sunny and
+// dull hours to nothing and leave a warm summer class its dull hours' share.
+bool PrimärEnergiUnits::SetFieldOutput() const {
+  if (!IsCollectorField(*this) || !PlaneSunSet || !PlaneHours) return false;
+  // Made of the efficiencies and the months' sums of the plane's hours, which SetPlaneSun takes
+  // from them when it sets PlaneHours.
+  FieldKept.over.For({PlaneHours, FieldFiguresOf(*this)},
+                     [this](const FieldFormedFrom&, FieldOverHorizon& over) { PlaneOverHorizonByMonth(over.of); });
   return true;
 }
 
@@ -1043,8 +1078,9 @@ OwnHoursMade MadeOfSun(const PrimärEnergiUnits& u, int part, int month, double 
   const int k = static_cast<int>(at);
   const double f = at - k;
   const std::size_t row = static_cast<std::size_t>((12 * (part - 1) + month - 1) * kUsableSteps);
-  const Single* usable = &u.FieldKept.usable.table.usable[row];
-  const Single* running = &u.FieldKept.usable.table.running[row];
+  const FieldUsableSun& kept = UsableSunInForce(u);
+  const Single* usable = &kept.usable[row];
+  const Single* running = &kept.running[row];
   const double share = running[k] * (1.0 - f) + running[k + 1] * f;
   return {x <= 0.0 ? sun - loss : sun * (usable[k] * (1.0 - f) + usable[k + 1] * f), hours * share};
 }
@@ -1140,7 +1176,7 @@ Single PrimärEnergiUnits::FieldRunningShare(Integer c, Integer part) const {
   if (!(hours > 0.0)) return 0.0f;
   if (climateTables().SOLBELASTNING && FieldOutputInForce(*this)) {
     double running = 0.0;
-    if (EachOwnMonth(*this, c, true, part, FieldKept.usable.table.over,
+    if (EachOwnMonth(*this, c, true, part, FieldKept.over.table.of,
                      [&](int, int, const OwnHoursMade& made) { running += made.running; }))
       return static_cast<Single>(std::min(1.0, running / hours));
     if (BelowLowestTemp(*this, part, c)) return 0.0f;
@@ -1167,7 +1203,7 @@ bool PrimärEnergiUnits::FieldMonthShares(Integer c, Single (&share)[12], const 
   double own[12];
   const bool known = field != nullptr && field->known;
   if (known) std::copy(std::begin(field->months), std::end(field->months), own);
-  if (known || OutputByMonth(*this, c, true, FieldKept.usable.table.over, own)) {
+  if (known || OutputByMonth(*this, c, true, FieldKept.over.table.of, own)) {
     double given = 0.0, weighed = 0.0;
     for (int m = 0; m < 12; ++m) {
       given += share[m];
@@ -1257,7 +1293,7 @@ Single ClassProduction::At(Integer classIndex, PrimärEnergiUnits::FieldOfClass*
     // hours spread their sun.
     double months[12];
     double hoursRunning[2] = {0.0, 0.0};
-    if (OutputByMonth(u, classIndex, running_, u.FieldKept.usable.table.over, months, field != nullptr ? hoursRunning : nullptr)) {
+    if (OutputByMonth(u, classIndex, running_, u.FieldKept.over.table.of, months, field != nullptr ? hoursRunning : nullptr)) {
       if (field != nullptr) {
         field->known = true;
         std::copy(std::begin(months), std::end(months), field->months);
