@@ -152,8 +152,9 @@ TEST_P(CollectorMonths, FollowTheHoursOfTheFieldAndNoMonthBooksMoreThanItsHoursM
       }
       // With a store, every month the field makes its share of the year in books what its hours
       // at or above the lowest outdoor temperature make.
-      if (unit.SolarOptimation == 1.0f && operating[m] >= 0.02 * operating[0])
+      if (unit.SolarOptimation == 1.0f && operating[m] >= 0.02 * operating[0]) {
         EXPECT_NEAR(booked, operating[m], 0.05 * operating[m]) << "unit " << b << ", month " << m << ", kWh";
+      }
       if (expected[m] < 0.02 * expected[0]) continue;
       EXPECT_NEAR(field[m], expected[m], 0.05 * expected[m]) << "unit " << b << ", month " << m << ", kWh";
     }
@@ -396,7 +397,9 @@ TEST(CollectorKeptTables, AfterAChangeOfTheRunsClassesAloneShowWhatAFreshProject
     std::string before;
     const std::string kept = FiguresCorrectedBy(change, change.first, &before);
     // A correction that moved no figure would hold nothing.
-    if (change.first) ASSERT_TRUE(kept != before);
+    if (change.first) {
+      ASSERT_TRUE(kept != before);
+    }
     EXPECT_EQ(test::FirstDumpDifference(kept, FiguresCorrectedBy(change, std::nullopt)), "none");
   }
   ResetAllState();
