@@ -246,21 +246,24 @@ constexpr FieldChange kClimate{"climate", [](PrimärEnergiUnits&) {
                                   EXPECT_TRUE(test::OnTestYearSite(kKirunaTestYear));
                                 }};
 constexpr FieldChange kHorizon{"horizon", [](PrimärEnergiUnits& u) { u.UseHorisont = u.UseHorisont > 0 ? 0 : 2; }};
+constexpr FieldChange kLowest{"lowest outdoor temperature", [](PrimärEnergiUnits& u) { u.OutdoorTempMin += 12.0f; }};
+constexpr FieldChange kEnvelope{"envelope's heaviness", [](PrimärEnergiUnits&) { test::MakeEnvelope(false); }};
 
 // The roads by which a run reads the field's kept tables, each with the changes of what the
-// tables it reads are made of: a light building's classes are the air's own and read the field's
-// hours grouped by class and month (made of the year's hours alone); a heavy building's read the
-// usable sun of each month (the hours and the absorbing areas); where the outdoor temperature is
-// corrected the run reads the output by class and, for the months, by month and class (the hours
-// and every figure of the field); behind a hill each hour's output takes the horizon's shares.
+// tables it reads are made of: a light or a heavy building's classes read the field's own hours by
+// class and month (made of the year's hours, every figure of the field, its lowest outdoor
+// temperature and how the run's classes were made of the climate's hours); where the outdoor
+// temperature is corrected the run reads the output by class and, for the months, by month and
+// class (the hours and every figure of the field); behind a hill each hour's output takes the
+// horizon's shares.
 struct FieldRoad {
   const char* project;
   bool corrected;
   std::vector<FieldChange> changes;
 };
 const FieldRoad kFieldRoads[] = {
-    {"FlatsWithACollectorAtHaparanda", false, {kClimate, kTilt, kDirection}},
-    {"FlatsHeavyWithACollector", false, {kArea, kDirect, kDiffuse, kTilt, kGround}},
+    {"FlatsWithACollectorAtHaparanda", false, {kClimate, kTilt, kDirection, kLowest, kLoss}},
+    {"FlatsHeavyWithACollector", false, {kArea, kDirect, kDiffuse, kTilt, kGround, kLowest, kEnvelope}},
     {"FlatsCollectorThenDistrictHeating", true, {kArea, kDirect, kDiffuse, kLoss, kMedium, kTilt}},
     {"FlatsCollectorBehindAHill", true, {kHorizon, kLoss}},
     {"FlatsCollectorBehindAHill", false, {kHorizon}},
