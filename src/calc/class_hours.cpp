@@ -13,6 +13,7 @@
 #include "runtime/runtime_error.h"
 #include "model/climate/climate_lib_class.h"
 #include "model/input/bv_input.h"
+#include "model/run/class_curves.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "model/run/user_day_shares.h"
@@ -292,12 +293,9 @@ void CompressAroundMeans(const DayPartHours& from, double f, bool months, DayPar
     double* out = to.hours[m];
     for (int i = from.first; i <= from.last; ++i) {
       if (h[i] <= 0.0) continue;
-      const double c = i + kClassMin;
-      double place = c - (1.0 - f) * (c - mean);
-      place = place < kClassMin ? kClassMin : place > kClassMax ? kClassMax : place;
-      const double below = std::floor(place);
-      const double upper = place - below;
-      const int e = static_cast<int>(below) - kClassMin;
+      const DrawnClass drawn = ClassDrawnTowardsMean(i + kClassMin, mean, f);
+      const double upper = drawn.upper;
+      const int e = drawn.below - kClassMin;
       out[e] += h[i] * (1.0 - upper);
       if (upper > 0.0) out[e + 1] += h[i] * upper;
       for (int k = 0; k < carriedCount; ++k) {
@@ -358,6 +356,21 @@ void CarrySunAlong(RunTables& rt, const ClimateTables& climate, int p, double f,
       for (int i = first; i <= last; ++i) row[i] = static_cast<float>(sun.hours[m][i]);
     }
   }
+}
+
+// The mapping EffectiveDistribution makes of column col's hours onto row `row`: where its months
+// come from and each day part's factor.
+ClassMapping MappingOf(const ClimateTables& climate, const InertiaColumn& col, int row) {
+  ClassMapping mapping;
+  mapping.column = col.column;
+  mapping.ownMonths = climate.Kv_HasTempStatistics == 1;
+  for (int p = 1; p <= 2; ++p) {
+    if (col.interpolate) mapping.factor[p - 1] = SpanRatio(climate.Kv_TempRows, col.baseRow, row, p);
+    const MonthClassHoursTable& own = p == 1 ? climate.Kv_MonthClassHours2 : climate.Kv_MonthClassHours3;
+    if (col.column == 1 ? RealMonthHours(climate, p) != &own : TimedMonthHours(climate, col.column, p) == nullptr)
+      mapping.ownMonths = false;
+  }
+  return mapping;
 }
 
 // The effective hours of each day part from column k, on the temperature axis of row r when the
@@ -494,6 +507,7 @@ void EffectiveHoursSteps(HoursProgress& progress) {
                                                             9.0f * (1.0f - (x - col.lo) / (col.hi - col.lo)))))
                                  : progress.baseRow;
   rt.Kv_HeavinessRow = progress.row;
+  rt.Kv_ClassMapping = MappingOf(climate, col, progress.row);
   SharedEffectiveDistribution(rt, climate, x, col, progress);
 
   if (Bv().bv_Korr_officiell == 1) {

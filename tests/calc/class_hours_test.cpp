@@ -235,6 +235,10 @@ TEST_F(ClassHours, InterpolatedRowCompressesTheColumnAroundItsMeanAndKeepsItsHou
   PrepareClassHours();
 
   EXPECT_EQ(runTables().Kv_HeavinessRow, 25);
+  // Column 3's hours drawn by row 25's span over row 20's, 20 / 40, in both day parts; without
+  // month statistics no class has months of its own.
+  const ClassMapping drawn{3, {0.5, 0.5}, false};
+  EXPECT_EQ(runTables().Kv_ClassMapping, drawn);
   const std::pair<int, Single> expected[] = {{28, 50.0f}, {29, 50.0f}, {8, 50.0f}, {9, 50.0f}, {11, 50.0f}};
   for (const auto& [c, hours] : expected) EXPECT_FLOAT_EQ(Effective(1, c), hours) << c;
   EXPECT_FLOAT_EQ(EffectiveTotal(1), 250.0f);
@@ -269,6 +273,10 @@ TEST_F(ClassHours, EachMonthIsCompressedAroundItsOwnMeanAndTheClassesKeepTheirMo
   PrepareClassHours();
 
   ASSERT_EQ(runTables().Kv_HeavinessRow, 7);
+  // The air's own hours drawn by row 7's span over row 0's, 20 / 40; each class keeps the months
+  // of the day part's own hours.
+  const ClassMapping drawn{1, {0.5, 0.5}, true};
+  EXPECT_EQ(runTables().Kv_ClassMapping, drawn);
   // January: 10 - 0.5 x 10 = 5 and 10 + 0.5 x 10 = 15; July keeps its one class. Around the
   // year's mean (20) they would have gone to 10, 20 and 30.
   EXPECT_FLOAT_EQ(Effective(1, 5), 100.0f);

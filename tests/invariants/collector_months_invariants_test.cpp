@@ -150,31 +150,46 @@ TEST_P(CollectorMonths, FollowTheHoursOfTheFieldAndNoMonthBooksMoreThanItsHoursM
         EXPECT_NEAR(booked / field[m], operating[m] / expected[m], 0.05)
             << "unit " << b << ", month " << m << ", booked " << booked << " of " << field[m] << " kWh";
       }
+      // With a store, every month the field makes its share of the year in books what its hours
+      // at or above the lowest outdoor temperature make.
+      if (unit.SolarOptimation == 1.0f && operating[m] >= 0.02 * operating[0]) {
+        EXPECT_NEAR(booked, operating[m], 0.05 * operating[m]) << "unit " << b << ", month " << m << ", kWh";
+      }
       if (expected[m] < 0.02 * expected[0]) continue;
       EXPECT_NEAR(field[m], expected[m], 0.05 * expected[m]) << "unit " << b << ", month " << m << ", kWh";
     }
   }
 }
 
-// The outdoor temperature corrected, by 0 degC: the classes stay the climate's.
-void CorrectTheOutdoorTemperature() {
+// The outdoor temperature corrected, by default by 0 degC: the classes stay the climate's.
+void CorrectTheOutdoorTemperature(Single by = 0.0f) {
   for (int u = 1; u <= 2; ++u) {
     Bv().Bv_SpecialInairI.at(u, 4) = 1;
-    Bv().Bv_SpecialInairV.at(u, 12) = 0.0f;
+    Bv().Bv_SpecialInairV.at(u, 12) = by;
   }
+}
+
+// The corpus project `name` made in a program started afresh; with `year`, the hourly year of its
+// climate. False, with a failure, where the corpus has none of that name or it would not make.
+bool MakeAfresh(const std::string& name, std::optional<HourlyYear>* year = nullptr) {
+  const auto project = std::find_if(ProjectCorpus().begin(), ProjectCorpus().end(),
+                                    [&name](const test::CorpusProject& p) { return p.name == name; });
+  EXPECT_NE(project, ProjectCorpus().end()) << name;
+  if (project == ProjectCorpus().end()) return false;
+  test::StartCorpusProgram();
+  const bool made = project->make();
+  EXPECT_TRUE(made) << name;
+  if (made && year != nullptr) *year = test::YearOfTheClimate(project->hourlyYear);
+  return made;
 }
 
 // The flats with a collector where the outdoor temperature is corrected (here by 0 degC, the
 // classes staying the climate's), started and made; the climate's hourly year.
 std::optional<HourlyYear> FlatsWithCorrectedTemperature() {
-  const auto project = std::find_if(ProjectCorpus().begin(), ProjectCorpus().end(), [](const test::CorpusProject& p) {
-    return p.name == "FlatsCollectorThenDistrictHeating";
-  });
-  if (project == ProjectCorpus().end()) return std::nullopt;
-  test::StartCorpusProgram();
-  if (!project->make()) return std::nullopt;
+  std::optional<HourlyYear> year;
+  if (!MakeAfresh("FlatsCollectorThenDistrictHeating", &year)) return std::nullopt;
   CorrectTheOutdoorTemperature();
-  return test::YearOfTheClimate(project->hourlyYear);
+  return year;
 }
 
 // The hours the field of unit 1 gives heat in over the year by the hour-by-hour sum, and its
@@ -231,21 +246,24 @@ constexpr FieldChange kClimate{"climate", [](PrimärEnergiUnits&) {
                                   EXPECT_TRUE(test::OnTestYearSite(kKirunaTestYear));
                                 }};
 constexpr FieldChange kHorizon{"horizon", [](PrimärEnergiUnits& u) { u.UseHorisont = u.UseHorisont > 0 ? 0 : 2; }};
+constexpr FieldChange kLowest{"lowest outdoor temperature", [](PrimärEnergiUnits& u) { u.OutdoorTempMin += 12.0f; }};
+constexpr FieldChange kEnvelope{"envelope's heaviness", [](PrimärEnergiUnits&) { test::MakeEnvelope(false); }};
 
 // The roads by which a run reads the field's kept tables, each with the changes of what the
-// tables it reads are made of: a light building's classes are the air's own and read the field's
-// hours grouped by class and month (made of the year's hours alone); a heavy building's read the
-// usable sun of each month (the hours and the absorbing areas); where the outdoor temperature is
-// corrected the run reads the output by class and, for the months, by month and class (the hours
-// and every figure of the field); behind a hill each hour's output takes the horizon's shares.
+// tables it reads are made of: a light or a heavy building's classes read the field's own hours by
+// class and month (made of the year's hours, every figure of the field, its lowest outdoor
+// temperature and how the run's classes were made of the climate's hours); where the outdoor
+// temperature is corrected the run reads the output by class and, for the months, by month and
+// class (the hours and every figure of the field); behind a hill each hour's output takes the
+// horizon's shares.
 struct FieldRoad {
   const char* project;
   bool corrected;
   std::vector<FieldChange> changes;
 };
 const FieldRoad kFieldRoads[] = {
-    {"FlatsWithACollectorAtHaparanda", false, {kClimate, kTilt, kDirection}},
-    {"FlatsHeavyWithACollector", false, {kArea, kDirect, kDiffuse, kTilt, kGround}},
+    {"FlatsWithACollectorAtHaparanda", false, {kClimate, kTilt, kDirection, kLowest, kLoss}},
+    {"FlatsHeavyWithACollector", false, {kArea, kDirect, kDiffuse, kTilt, kGround, kLowest, kEnvelope}},
     {"FlatsCollectorThenDistrictHeating", true, {kArea, kDirect, kDiffuse, kLoss, kMedium, kTilt}},
     {"FlatsCollectorBehindAHill", true, {kHorizon, kLoss}},
     {"FlatsCollectorBehindAHill", false, {kHorizon}},
@@ -254,12 +272,7 @@ const FieldRoad kFieldRoads[] = {
 // The figures the run of the road's project shows after `change` and, with `before`, those of a
 // run before it, in the same program.
 std::string FiguresOfTheRoad(const FieldRoad& road, const FieldChange& change, std::string* before = nullptr) {
-  const auto project = std::find_if(ProjectCorpus().begin(), ProjectCorpus().end(),
-                                    [&road](const test::CorpusProject& p) { return p.name == road.project; });
-  EXPECT_NE(project, ProjectCorpus().end()) << road.project;
-  if (project == ProjectCorpus().end()) return {};
-  test::StartCorpusProgram();
-  EXPECT_TRUE(project->make()) << road.project;
+  if (!MakeAfresh(road.project)) return {};
   if (road.corrected) CorrectTheOutdoorTemperature();
   const auto figures = [] {
     D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
@@ -285,6 +298,112 @@ TEST(CollectorKeptTables, AreFormedAnewForAChangeOfAnythingTheyAreMadeOf) {
       ASSERT_TRUE(kept != before);
       EXPECT_EQ(test::FirstDumpDifference(kept, FiguresOfTheRoad(road, change)), "none");
     }
+  }
+  ResetAllState();
+}
+
+// A collector at the northern sites' test years, on the envelope the flats ship with (heavy, its
+// classes smoothed) and on a light one, tilted as roofs and facades are: what the run books of its
+// field in each month (its heat delivered and what its store keeps, all the field makes in the hours
+// it runs) against the hour-by-hour sum over the site's year of the hours at or above its lowest
+// outdoor temperature, -20 degC. At Kiruna in February a heavy class read at -15 degC holds nights
+// below -25 degC and sunny afternoons at -10 degC: the sum takes each hour by its own temperature.
+struct NorthernField {
+  const char* project;
+  Integer tilt;
+  bool heavy;
+};
+const NorthernField kNorthernFields[] = {
+    {"FlatsAsShippedWithACollectorAtKiruna", 45, true},    {"FlatsAsShippedWithACollectorAtKiruna", 90, true},
+    {"FlatsAsShippedWithACollectorAtLulea", 30, true},     {"FlatsAsShippedWithACollectorAtLulea", 60, true},
+    {"FlatsAsShippedWithACollectorAtHaparanda", 45, true}, {"FlatsAsShippedWithACollectorAtHaparanda", 90, true},
+    {"FlatsHeavyWithACollectorAtKiruna", 60, true},        {"FlatsWithACollectorAtLulea", 45, false},
+    {"FlatsWithACollectorAtHaparanda", 60, false},
+};
+
+TEST(CollectorAtTheNorthernSites, BooksInEachMonthWhatItsFieldsHoursAtOrAboveItsLowestTemperatureMake) {
+  ScriptedMessageBoxes boxes;
+  for (const NorthernField& at : kNorthernFields) {
+    SCOPED_TRACE(std::string(at.project) + ", tilted " + std::to_string(at.tilt) + " degrees");
+    std::optional<HourlyYear> year;
+    ASSERT_TRUE(MakeAfresh(at.project, &year));
+    ASSERT_TRUE(year);
+    ASSERT_EQ(CollectorUnits(), std::vector<Integer>{1});
+    PrimärEnergiUnits& collector = MyPrimEnergy()->Unit(1);
+    // The hours' sum has no horizon and no daily warming of the medium.
+    collector.UseHorisont = 0;
+    collector.SolarMediaMass = 0.0f;
+    collector.SolarInClin = at.tilt;
+    ASSERT_EQ(collector.OutdoorTempMin, -20.0f);
+    ASSERT_EQ(collector.SolarOptimation, 1.0f);
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    ASSERT_FALSE(runTables().Ps_RunErrorMet);
+    // A heavy envelope's classes are of a smoothed temperature.
+    ASSERT_EQ(runTables().Kv_HeavinessRow > 0, at.heavy);
+    const Primärenergi& supply = *MyPrimEnergy();
+    std::array<double, 13> operating{};
+    FieldOfTheHours(*year, supply.Unit(1), nullptr, &operating);
+    ASSERT_GT(operating[2], 0.0);
+    for (Integer m = 1; m <= 12; ++m) {
+      const double booked = supply.EnergyMonth(0, 0, 2, 1, m) + supply.SolarSurplusEnergy.at(m, 1);
+      const double hours = operating[static_cast<std::size_t>(m)];
+      // A dark month's few kWh within a kWh.
+      EXPECT_NEAR(booked, hours, std::max(0.05 * hours, 1.0)) << "month " << m << ", kWh";
+    }
+  }
+  ResetAllState();
+}
+
+// A change of the run's classes alone, by an outdoor-temperature correction, between two runs of
+// a project with a collector: with none or a correction in the first run, another in the next.
+struct ClassChange {
+  const char* project;
+  std::optional<Single> first;
+  Single then;
+};
+const ClassChange kClassChanges[] = {
+    {"FlatsCollectorThenDistrictHeating", 0.0f, 3.0f},
+    {"FlatsCollectorThenDistrictHeating", std::nullopt, 3.0f},
+    {"FlatsAsShippedWithACollectorAtKiruna", 0.0f, -2.0f},
+    {"FlatsWithACollectorAtLulea", 0.0f, 2.0f},
+    {"FlatsCollectorBehindAHill", 0.0f, 3.0f},
+    {"OfficeCollectorOnOlderSite", 0.0f, 3.0f},
+    {"SchoolCollectorOnBuiltInSite", std::nullopt, 2.0f},
+};
+
+// The figures a run of the project shows corrected by `then`, after a run corrected by `first`
+// (none: no first run) in the same program; with `before`, those of the first run.
+std::string FiguresCorrectedBy(const ClassChange& change, std::optional<Single> first, std::string* before = nullptr) {
+  if (!MakeAfresh(change.project)) return {};
+  const auto figures = [] {
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    EXPECT_FALSE(runTables().Ps_RunErrorMet);
+    return test::WithoutRunStars(test::RunFiguresDump([] { return std::vector<std::string>{}; }));
+  };
+  if (first) {
+    CorrectTheOutdoorTemperature(*first);
+    const std::string shown = figures();
+    if (before != nullptr) *before = shown;
+  }
+  CorrectTheOutdoorTemperature(change.then);
+  return figures();
+}
+
+// After a change of the run's classes alone the collector's figures are a fresh project's: what
+// the field keeps of the classes it read (the factors of its means by class) is made of them anew.
+TEST(CollectorKeptTables, AfterAChangeOfTheRunsClassesAloneShowWhatAFreshProjectShows) {
+  ScriptedMessageBoxes boxes;
+  for (const ClassChange& change : kClassChanges) {
+    SCOPED_TRACE(std::string(change.project) + ", corrected by " +
+                 (change.first ? std::to_string(*change.first) : std::string("nothing")) + " then by " +
+                 std::to_string(change.then) + " degC");
+    std::string before;
+    const std::string kept = FiguresCorrectedBy(change, change.first, &before);
+    // A correction that moved no figure would hold nothing.
+    if (change.first) {
+      ASSERT_TRUE(kept != before);
+    }
+    EXPECT_EQ(test::FirstDumpDifference(kept, FiguresCorrectedBy(change, std::nullopt)), "none");
   }
   ResetAllState();
 }

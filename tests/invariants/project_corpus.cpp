@@ -337,6 +337,14 @@ constexpr Integer kMalmoTestYearSite = 147;
 constexpr Integer kKirunaTestYearSite = 111;
 
 
+// The open project on the test-year site of that name.
+bool OnTestYearSiteNamed(const std::string& place) {
+  Integer site = 0;
+  for (Integer n = 1; n <= 400 && site == 0; ++n)
+    if (MyClimate().D().SiteName(n, 0) == place) site = n;
+  return site != 0 && OnTestYearSite(site);
+}
+
 void Add(std::vector<CorpusProject>& corpus, std::string name, std::function<bool()> make, bool hourly) {
   corpus.push_back({std::move(name), std::move(make), hourly});
 }
@@ -575,11 +583,7 @@ std::vector<CorpusProject> MakeCorpus() {
                          std::pair{"FlatsWithACollectorAtLulea", "Luleå"}}) {
     Add(c, at.first,
         [place = std::string(at.second)] {
-          if (!OnStandardSite(kTypes[2])) return false;
-          Integer site = 0;
-          for (Integer n = 1; n <= 400 && site == 0; ++n)
-            if (MyClimate().D().SiteName(n, 0) == place) site = n;
-          if (site == 0 || !OnTestYearSite(site)) return false;
+          if (!OnStandardSite(kTypes[2]) || !OnTestYearSiteNamed(place)) return false;
           GiveSupply(Supply::CollectorThenDistrict);
           MakeEnvelope(false);
           return true;
@@ -599,6 +603,20 @@ std::vector<CorpusProject> MakeCorpus() {
         return true;
       },
       true);
+  // A collector on the flats' envelope as they ship it, heavy, at the test years of Kiruna, Luleå
+  // and Haparanda: in February and March a smoothed class holds nights below the field's lowest
+  // outdoor temperature and sunny days well above it.
+  for (const auto& at : {std::pair{"FlatsAsShippedWithACollectorAtKiruna", "Kiruna"},
+                         std::pair{"FlatsAsShippedWithACollectorAtLulea", "Luleå"},
+                         std::pair{"FlatsAsShippedWithACollectorAtHaparanda", "Haparanda"}}) {
+    Add(c, at.first,
+        [place = std::string(at.second)] {
+          if (!OnStandardSite(kTypes[2]) || !OnTestYearSiteNamed(place)) return false;
+          GiveSupply(Supply::CollectorThenDistrict);
+          return true;
+        },
+        true);
+  }
   // A collector behind a hill on both horizons: the shares of the sky a calculation leaves (the
   // factors, their spread over the classes, the sky-view grid) read back as they were stored.
   Add(c, "FlatsCollectorBehindAHill",

@@ -255,8 +255,6 @@ QN7_HOT inline void SmoothingPasses(std::array<double, 14>& knots, const std::ar
 #if defined(__x86_64__)
 using Four = double __attribute__((vector_size(32)));
 
-bool FourAtOnce() { return FourWideRoad(); }
-
 // Four months side by side where the processor has the registers for them (and no fused
 // multiply-add, which would round otherwise).
 __attribute__((target("avx2"))) void SmoothingPassesOfFour(std::array<double, 14>& knots,
@@ -271,7 +269,7 @@ DayArray SmoothDaily(const std::array<double, 12>& monthly) {
   std::copy(monthly.begin(), monthly.end(), knots.begin() + 1);
   constexpr int kPasses = 60;
 #if defined(__x86_64__)
-  if (FourAtOnce())
+  if (FourWideRoad())
     SmoothingPassesOfFour(knots, monthly, kPasses);
   else
 #endif
@@ -1204,7 +1202,7 @@ void ExtraterrestrialInto(double latitude, double longitude, double* g0, SunlitH
   constexpr double kStep = (15.0 / kSunSteps) * kPi / 180.0;
   constexpr int kInstants = 24 * kSunSteps;
 #if defined(__x86_64__)
-  const bool fourAtOnce = FourAtOnce();
+  const bool fourAtOnce = FourWideRoad();
 #endif
   for (int day = 0; day < kYearDays; ++day) {
     const SunOfDay sun = SunOfDayAt(day);
@@ -1299,7 +1297,7 @@ SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double l
   static const std::array<double, 24> kTemperatureCycle = DailyCosines(15.0);
 #if defined(__x86_64__)
   // Whether the hours go four at a time (each hour as alone).
-  const bool fourAtOnce = FourAtOnce();
+  const bool fourAtOnce = FourWideRoad();
 #endif
   Random random(seed);
 

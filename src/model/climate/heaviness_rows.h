@@ -98,15 +98,18 @@ class HeavinessRowExtremes {
     return SameBytes(smoothed_, other.smoothed_) && SameBytes(range_, other.range_);
   }
 
- private:
-  static constexpr std::size_t kYearHours = 8760;
-
-  // Fetched once an hour, not once a row: a local static's guard stood in every step.
+  // The per-hour factor of each row. Fetched once an hour, not once a row: a local static's guard
+  // stood in every step.
   static const std::array<double, kHeavinessRowCount>& Factors() {
     static const std::array<double, kHeavinessRowCount> factor = HeavinessRowFactors();
     return factor;
   }
+  // A smoothed temperature s after an hour of temperature T, by a row's factor.
   static float Step(float s, float T, double factor) { return static_cast<float>((s - T) * factor + T); }
+
+ private:
+  static constexpr std::size_t kYearHours = 8760;
+
 
   std::array<float, kHeavinessRowCount> smoothed_{};
   std::array<Range, kHeavinessRowCount> range_{};

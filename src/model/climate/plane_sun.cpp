@@ -634,8 +634,6 @@ using Four = double __attribute__((vector_size(32)));
 using FourMasks = long long __attribute__((vector_size(32)));
 using FourWhole = int __attribute__((vector_size(16)));
 
-bool FourHoursAtOnce() { return FourWideRoad(); }
-
 // Clock hours first..last four at a time, the last four ending at the day's end at the latest
 // (an hour worked out twice gets the same beam); an hour without direct sun (Ib not above 0)
 // gets 0. What the day's hours share is read once.
@@ -705,7 +703,7 @@ __attribute__((target("avx2"))) void BeamsOfHours(const Moments& day, const doub
 void PlaneSunOfDay::Beams(const double (&Ib)[24], double (&beam)[24]) const {
   const Moments day = MomentsOfDay();
 #if defined(__x86_64__)
-  if (FourHoursAtOnce()) {
+  if (FourWideRoad()) {
     // The hours from the first with direct sun to the last.
     int first = 0, last = 23;
     while (first < 24 && !(Ib[first] > 0.0)) beam[first++] = 0.0;

@@ -24,6 +24,13 @@ Single InterpolateBetweenLimits(Single x, Single yLow, Single yHigh, Single xLow
   return (x - xLow) * (yHigh - yLow) / (xHigh - xLow) + yLow;
 }
 
+DrawnClass ClassDrawnTowardsMean(double c, double mean, double f) {
+  double place = c - (1.0 - f) * (c - mean);
+  place = place < kClassMin ? kClassMin : place > kClassMax ? kClassMax : place;
+  const double below = std::floor(place);
+  return {static_cast<int>(below), place - below};
+}
+
 Single ResultCurveTrend(int entry, int outdoorClass) {
   const RunTables& st = runTables();
   const int u = st.USERDAY_I;

@@ -18,6 +18,15 @@ Single InterpolateBetweenLimits(Single x, Single yLow, Single yHigh);
 // The same between the temperatures xLow and xHigh given.
 Single InterpolateBetweenLimits(Single x, Single yLow, Single yHigh, Single xLow, Single xHigh);
 
+// Where the mapping of a heavier envelope's hours puts a month's hours of class c, drawn by
+// factor f (1 leaves them) towards the month's mean class `mean`, within the classes: the class
+// below the place and the share of the hours the class above it takes (0 on a class).
+struct DrawnClass {
+  int below;
+  double upper;
+};
+DrawnClass ClassDrawnTowardsMean(double c, double mean, double f);
+
 // The supply-air trend of a per-class curve: the value of the class below, continued by the mean
 // of the last two class steps, but not below the class's lower bound (taken by MaxSingle, the
 // bound on a tie). Reads the tables of the current user day USERDAY_I; error 9 for an entry

@@ -13,6 +13,18 @@ constexpr int kClassMin = -100;
 constexpr int kClassMax = 100;
 constexpr int kClassCount = kClassMax - kClassMin + 1;
 
+// How the run's classes were made of the climate's hours: the heaviness column whose hours they
+// take (1 the air's own temperature, 2..5 its smoothed temperatures of rows 10..40), each day
+// part's factor drawing a month's classes towards the month's mean class (1 none,
+// ClassDrawnTowardsMean), and whether a class's hours of a month are those of the column's
+// temperature in it (false where the months are shared out by the rank of the air's hours).
+struct ClassMapping {
+  int column = 1;
+  double factor[2] = {1.0, 1.0};
+  bool ownMonths = false;
+  bool operator==(const ClassMapping&) const = default;
+};
+
 namespace class_table_detail {
 QN7_HOT inline int ClassOffset(int outdoorClass) {
   CheckSubscript(outdoorClass, kClassMin, kClassMax);

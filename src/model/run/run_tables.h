@@ -265,6 +265,8 @@ struct RunTablesBesideHeatUnits {
   // Temperature row 0..40 the effective hours were mapped to (0 and 40 for the lightest and the
   // heaviest envelope, which take column 1 and 5 as they stand).
   Integer Kv_HeavinessRow = 0;
+  // How the effective hours were mapped from the climate's (PrepareClassHours).
+  ClassMapping Kv_ClassMapping;
   // Per day part 0..2 (0 both), degC: lowest and highest class temperature with climate
   // (column-1) hours, and with effective hours.
   FixedArray<Single, 0, 2> Kv_LowestTemp{};

@@ -32,6 +32,10 @@ struct FieldHoursOfYear {
   bool MadeOf(const std::shared_ptr<const void>& hours) const {
     return !year.owner_before(hours) && !hours.owner_before(year);
   }
+  // The smoothed temperatures of heaviness rows 10, 20, 30 and 40 (the climate statistics'
+  // columns 2..5) after the year's hours from 0 degC: where each enters the year, as the climate's
+  // statistics count its hours (HeavinessRowExtremes::StartFromYearEnd), degC.
+  std::array<float, 4> smoothedAtYearEnd{};
   // By day part and class: hours, and the plane's direct and diffuse sun, Wh/m2.
   std::array<double, 2 * kFieldHoursClasses> classHours{}, direct{}, diffuse{};
   // By day part and month: the plane's direct and diffuse sun and the horizontal's, Wh/m2.

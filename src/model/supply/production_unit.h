@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "runtime/types.h"
+#include "model/run/class_tables.h"
 #include "model/supply/copied_on_write_table.h"
 #include "model/supply/energy_price.h"
 #include "model/supply/fuel_record.h"
@@ -35,16 +36,17 @@ class Canvas;
 // The hours of the year on a field's plane, shared by the copies of a unit (solar_collector.cpp).
 struct FieldHoursOfYear;
 
-// A table kept with what it was formed from: For forms it anew from `now` when that differs (and
-// says so). Its forming reads only what it is handed and what that alone determines, so the key
-// holds all the table is made of.
-template <class From>
+// A table kept with what it was formed from: For forms it anew, form(now, table), when `now`
+// differs from that (and says so). Its forming reads only what it is handed and what that alone
+// determines, so the key holds all the table is made of; a copy takes the key with the table.
+template <class From, class Table>
 struct TableKeptFor {
   std::optional<From> from;
+  Table table{};
   template <class Form>
   bool For(const From& now, Form&& form) {
     if (from && *from == now) return false;
-    form(now);
+    form(now, table);
     from = now;
     return true;
   }
@@ -66,6 +68,78 @@ struct FieldFormedFrom {
   std::shared_ptr<const FieldHoursOfYear> hours;
   FieldFigures figures;
   bool operator==(const FieldFormedFrom&) const = default;
+};
+
+// What a field makes of a day part's and month's sun when each hour loses x times the hours'
+// mean sun (x = 0, 0.05, .. 10): the mean over those hours of max(0, sun / mean - x), and the
+// share of the hours whose sun is above x times their mean sun (the hours its circulation pump
+// runs), by day part 1..2 and month 1..12 (index (12 (part - 1) + month - 1) x 201 + x / 0.05).
+struct FieldUsableSun {
+  std::array<Single, 24 * 201> usable{}, running{};
+};
+// PlaneOverHorizon of every day part and month (of[part - 1][month - 1]) as the field output is
+// formed with: the run's classes read it for every class.
+struct FieldOverHorizon {
+  double of[2][12] = {};
+};
+// A field's output, W, as the mean of the outputs of its plane's hours (each hour's absorbed sun
+// less its loss to the air at that hour's temperature, when positive) in each day part 1..2 and
+// class, and the share of those hours in which it gives heat; each also over the part's hours.
+struct FieldClassMeans {
+  std::array<Single, 2 * 201> output{}, running{};
+  std::array<Single, 2> outputOfPart{}, runningOfPart{};
+};
+// The factors that bring what the run's classes read of the means above over their hours to the
+// part's year, formed from those means and the run's classes (day part 1..2 x class: the hours,
+// then the day part's temperature).
+struct FieldFitFrom {
+  FieldFormedFrom field;
+  std::array<Single, 4 * 201> classes{};
+  bool operator==(const FieldFitFrom& o) const;
+};
+struct FieldFit {
+  std::array<Single, 2> output{1.0f, 1.0f}, running{1.0f, 1.0f};
+};
+// What the plane's own hours make by day part, month and the run's class, each hour's output at
+// its own temperature when positive: the hours (a class a heavier envelope's mapping shares an hour with takes its share of it), their
+// output, Wh, and the hours of it that give heat, of all hours and of those at or above the field's
+// lowest outdoor temperature. Formed from the field's hours and figures, that temperature and the
+// mapping of the run's classes.
+struct FieldClassMonthsFrom {
+  FieldFormedFrom field;
+  Single lowest = 0.0f;
+  ClassMapping mapping;
+  bool operator==(const FieldClassMonthsFrom&) const = default;
+};
+struct FieldClassMonths {
+  struct Cell {
+    float hours = 0.0f, made = 0.0f, giving = 0.0f, madeRunning = 0.0f, givingRunning = 0.0f;
+  };
+  // Day part 1..2's and month 1..12's classes from first[k] on, count[k] of them, in
+  // cells[offset[k]..] (k = 12 (part - 1) + month - 1): the classes its hours reach.
+  std::array<std::int16_t, 24> first{}, count{};
+  std::array<std::int32_t, 24> offset{};
+  std::vector<Cell> cells;
+  // Class c's cell in the part and month, none where no hour reaches it.
+  const Cell* At(int part, int month, int c) const {
+    const std::size_t k = static_cast<std::size_t>(12 * (part - 1) + month - 1);
+    const int i = c - first[k];
+    return i >= 0 && i < count[k] ? &cells[static_cast<std::size_t>(offset[k] + i)] : nullptr;
+  }
+};
+// A collector field's kept tables: its plane's sun over the horizontal's (formed with the field
+// output: the output in force), its usable sun, its output by month and class and by day part and
+// class (each formed when a class first reads it), the latter's factors for the run's classes, its
+// own hours by the run's classes, and, for a plane without a horizon, the weighing of its surfaces'
+// shares, all 1, by the tilt's angle, cosine and sine and the direction.
+struct FieldKeptTables {
+  TableKeptFor<FieldFormedFrom, FieldOverHorizon> over;
+  TableKeptFor<FieldFormedFrom, FieldUsableSun> usable;
+  TableKeptFor<FieldFormedFrom, std::array<Single, 12 * 201>> monthOutput;
+  TableKeptFor<FieldFormedFrom, FieldClassMeans> byClass;
+  TableKeptFor<FieldFitFrom, FieldFit> fit;
+  TableKeptFor<FieldClassMonthsFrom, std::shared_ptr<const FieldClassMonths>> classMonths;
+  TableKeptFor<std::array<Single, 4>, Single> unshadedAcross;
 };
 
 class PrimEnergyData;
@@ -301,59 +375,9 @@ class PrimärEnergiUnits {
   // The plane's hours of the year in force, month, day and hour in order, when Right worked them
   // out for the plane, place, year and ground as they stand; none when it did not.
   const FieldHoursOfYear* PlaneSunOfHours() const;
-  // A collector's field output, W, as the mean of the outputs of the hours of the year in each
-  // day part 1..2 and class (each hour's absorbed sun less its loss to the air at that hour's
-  // temperature, when positive), and of both parts by month 1..12 and class; the factors that
-  // bring what the run's classes read of the first over their hours to the part's year. The
-  // months formed when first read.
-  mutable std::array<Single, 2 * 201> FieldOutput{};
-  mutable std::array<Single, 12 * 201> FieldMonthOutput{};
-  mutable TableKeptFor<FieldFormedFrom> FieldMonthOutputOf;
-  // What a field makes of a day part's and month's sun when each hour loses x times the hours'
-  // mean sun (x = 0, 0.05, .. 10): the mean over those hours of max(0, sun / mean - x), by day
-  // part 1..2 and month 1..12 (index (12 (part - 1) + month - 1) x 201 + x / 0.05).
-  mutable std::array<Single, 24 * 201> FieldUsable{};
-  // The field's hours (their places in PlaneHours) grouped by day part, month and class: group
-  // (12 (part - 1) + month - 1) x 201 + class - kClassMin runs from FieldClassStart[group] to the
-  // next group's start. A class's month is made of its own hours where it has some: the month's
-  // spread of sun mixes sunny cold hours with dull mild ones. Grouped when first read.
-  mutable std::vector<std::int32_t> FieldClassHours;
-  mutable std::array<std::int32_t, 24 * 201 + 1> FieldClassStart{};
-  mutable TableKeptFor<std::shared_ptr<const FieldHoursOfYear>> FieldClassHoursOf;
-  mutable std::array<Single, 2> FieldOutputOfPart{};
-  mutable std::array<Single, 2> FieldOutputFit{1.0f, 1.0f};
-  // The share of the hours in which the field gives heat (its output above 0), the hours its
-  // circulation pump runs: as FieldOutput by day part and class (with the part's share of the
-  // year and the factors as FieldOutputFit's), and as FieldUsable the share of a part's and
-  // month's hours whose sun is above x times their mean sun.
-  struct RunningHours {
-    std::array<Single, 2 * 201> byClass{};
-    std::array<Single, 24 * 201> byLoss{};
-    std::array<Single, 2> ofPart{};
-    std::array<Single, 2> fit{1.0f, 1.0f};
-  };
-  mutable RunningHours FieldRunning{};
-  // The tables by class above and their factors are formed when a class first reads them (only a
-  // run that carried no sun of its classes' own hours does), the factors for the run's classes as
-  // they stood at the last fit (day part 1..2 x class: the hours, then the day part's
-  // temperature), due again after each fit.
-  mutable TableKeptFor<FieldFormedFrom> FieldByClassOf;
-  mutable std::array<Single, 4 * 201> FieldFitClasses{};
-  mutable bool FieldFitDue = false;
-  // PlaneOverHorizon of every day part and month (of[part - 1][month - 1]) as the field output was
-  // formed with: the run's classes read it for every class.
-  struct OverHorizon {
-    double of[2][12] = {};
-  };
-  mutable OverHorizon FieldOverHorizon{};
-  // What the field output in force, FieldUsable, FieldRunning.byLoss and FieldOverHorizon, was
-  // formed from; the tables formed when first read are formed from the same.
-  mutable TableKeptFor<FieldFormedFrom> FieldOutputOf;
-  // A plane without a horizon weighs its surfaces' shares, all 1, alike in every class: the
-  // weighing, and the tilt's angle, cosine and sine and the direction it was worked out for.
-  mutable Single UnshadedAcross = 1.0f;
-  mutable std::array<Single, 4> UnshadedAcrossOf{};
-  mutable bool UnshadedAcrossKnown = false;
+  // What a collector's field keeps between runs, each table with what it was formed from (a
+  // copy of the unit takes them whole).
+  mutable FieldKeptTables FieldKept;
   Integer ReadMax = 0;
   std::string DPSt;
   std::string NDPSt;
@@ -576,8 +600,9 @@ class PrimärEnergiUnits {
     double months[12] = {};
     Single running[2] = {};
   };
-  // SolarProdFast of the hours the unit runs in: a day part colder than OutdoorTempMin gives
-  // nothing, its hours still counted in the class's mean. With `field`, what it was formed of.
+  // SolarProdFast of the hours the unit runs in: an hour colder than OutdoorTempMin gives nothing
+  // (of a collector's field by its plane's own hours the class holds; else a day part colder than
+  // it), its hours still counted in the class's mean. With `field`, what it was formed of.
   Single SolarProdRunning(Integer classIndex, FieldOfClass* field = nullptr) const;
   // The share of the plane's sun (kind 1 direct, 2 diffuse) its horizon lets through at an
   // outdoor temperature, as the run's classes take it; 1 without a horizon. Needs Right.
@@ -587,7 +612,7 @@ class PrimärEnergiUnits {
   // Sets the plane's sun from the hourly year for the working angles (part of Right).
   void SetPlaneSun();
   // Sets PlaneSunFit for the run's class hours and temperatures as they stand (and the cells'
-  // OwnSunLevel, a collector's FieldOutputFit).
+  // OwnSunLevel; a collector's field output in force).
   void FitPlaneSunToClasses();
   // A collector's field output by the hours of its plane's year, for its figures as they stand;
   // false (the tables untouched) for any other unit or without such a year or sun.
@@ -598,15 +623,17 @@ class PrimärEnergiUnits {
   // unchanged) without a field output or when it gives none.
   // With `field` known, its months are the field's output by month.
   bool FieldMonthShares(Integer c, Single (&share)[12], const FieldOfClass* field = nullptr) const;
-  // A collector's output, Wh, by month from the sun the run's hours of class c carried with them
-  // (OwnPlaneSun), each part's and month's losing its hours' loss as FieldUsable spreads it; false
-  // (all 0) where the run carried none.
+  // A collector's output, Wh, by month of the run's hours of class c: its plane's own hours the
+  // class holds, each at its own temperature, where the class's months are those its hours lie
+  // in; else the sun they carried with them (OwnPlaneSun), each part's and month's losing its
+  // hours' loss as the field's usable sun spreads it. False (all 0) where the run carried none.
   bool FieldOutputByMonth(Integer c, double (&output)[12]) const;
   // The share of class c's hours in day part 1..2 in which the collector's field gives heat and
   // its circulation pump runs: by the hours of its plane's year where it has one, as the field's
-  // output is formed from them; else the hours a day over which its production takes the loss to
-  // the air, the day part's first. None in a part colder than OutdoorTempMin. Error 9 for a class
-  // outside -100..100 or another part.
+  // output is formed from them (of the class's own hours, those at or above OutdoorTempMin); else
+  // the hours a day over which its production takes the loss to the air, the day part's first,
+  // none in a part colder than OutdoorTempMin. Error 9 for a class outside -100..100 or another
+  // part.
   Single FieldRunningShare(Integer c, Integer part) const;
   // The plane's sun over the horizontal's in day part 1..2 and month 1..12, the direct and the
   // diffuse weighed by the unit's efficiencies; 1 without the plane's sun of a year.

@@ -24,6 +24,7 @@
 #include "model/climate/climate_normals.h"
 #include "model/climate/climate_year_generator.h"
 #include "model/climate/compass_interpolation.h"
+#include "model/climate/heaviness_rows.h"
 #include "model/climate/plane_sun.h"
 #include "model/climate/sveby16_climate_class.h"
 #include "model/climate/sveby16_data_class.h"
@@ -52,7 +53,7 @@ constexpr Integer kFieldCellsHeater = 14;
 constexpr Integer kFieldCollectorType = 3;
 constexpr int kFieldClasses = kClassMax - kClassMin + 1;
 static_assert(kFieldClasses == kFieldHoursClasses);
-// The losses over the mean sun FieldUsable holds: 0 to 10 in steps of 1/20.
+// The losses over the mean sun the field's usable sun is held at: 0 to 10 in steps of 1/20.
 constexpr int kUsableSteps = 201;
 constexpr double kUsableStep = 0.05;
 
@@ -96,6 +97,10 @@ Single IntoFullCircle(Single degrees) {
 }
 
 }  // namespace
+
+bool FieldFitFrom::operator==(const FieldFitFrom& o) const {
+  return field == o.field && std::memcmp(classes.data(), o.classes.data(), sizeof classes) == 0;
+}
 
 Integer PrimärEnergiUnits::Right() {
   InclinationWork = IntoFullCircle(static_cast<Single>(SolarInClin));
@@ -261,8 +266,6 @@ struct PlaneDayHours {
 };
 
 #if defined(__x86_64__)
-bool FourHoursAtOnce() { return FourWideRoad(); }
-
 // FormDayHours four hours at a time where the processor has the registers for them, each hour
 // with the same operations as the hour-by-hour loop (and no fused multiply-add, which would round
 // otherwise). The day part changes at hour 18, inside the fifth four.
@@ -322,7 +325,7 @@ void FormDayHours(const PlaneDay& day, const double (&beams)[24], const PlaneNor
                   FieldHoursOfYear::Hour* into, PlaneDayHours& out) {
   const auto partOf = [](int h) { return h >= 8 && h < 18 ? 1 : 2; };
 #if defined(__x86_64__)
-  if (FourHoursAtOnce()) {
+  if (FourWideRoad()) {
     FormFourHoursAtOnce(day, beams, plane, ground, month, into, out);
     return;
   }
@@ -364,12 +367,37 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
   PlaneDayHours formed;
   // The hours of each day part's classes, counted whole (as their sums of ones would be).
   std::array<std::int32_t, 2 * kFieldClasses> classCounts{};
+  // The smoothed temperatures of the heaviness columns 2..5 through the year, from 0 degC.
+  const std::array<double, kHeavinessRowCount>& rowFactors = HeavinessRowExtremes::Factors();
+  const double smoothing[4] = {rowFactors[10], rowFactors[20], rowFactors[30], rowFactors[40]};
+  float smoothed[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+#if defined(__x86_64__)
+  // All four side by side, each lane with the one step's operations in its order.
+  __m128 smoothedFour = _mm_setzero_ps();
+  const __m128d smoothingLow = _mm_set_pd(smoothing[1], smoothing[0]), smoothingHigh = _mm_set_pd(smoothing[3], smoothing[2]);
+  const auto smoothDay = [&](const FieldHoursOfYear::Hour* hours) {
+    for (int h = 0; h < 24; ++h) {
+      const float t = hours[h].temperature;
+      const __m128d T = _mm_set1_pd(static_cast<double>(t));
+      const __m128 off = _mm_sub_ps(smoothedFour, _mm_set1_ps(t));
+      const __m128d low = _mm_add_pd(_mm_mul_pd(_mm_cvtps_pd(off), smoothingLow), T);
+      const __m128d high = _mm_add_pd(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(off, off)), smoothingHigh), T);
+      smoothedFour = _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high));
+    }
+  };
+#else
+  const auto smoothDay = [&](const FieldHoursOfYear::Hour* hours) {
+    for (int h = 0; h < 24; ++h)
+      for (int k = 0; k < 4; ++k) smoothed[k] = HeavinessRowExtremes::Step(smoothed[k], hours[h].temperature, smoothing[k]);
+  };
+#endif
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= kFieldMonthDays[m]; ++d) {
       const SunOfDay sun = SunOfDayAt(sinLat, cosLat, from[1], ++julianDay);
       dayOf(m, d, julianDay, day);
       PlaneSunOfDay(sun, plane).Beams(day.direct, beams);
       FormDayHours(day, beams, plane, ground, m, into, formed);
+      smoothDay(into);
       into += 24;
       // The day parts' hours in turn: 0-7 the night's, 8-17 the day's, 18-23 the night's again.
       const auto hoursOfPart = [&](int first, int end, int part) {
@@ -404,6 +432,10 @@ std::shared_ptr<const FieldHoursOfYear> MakeFieldHours(const std::shared_ptr<con
     }
   }
   for (std::size_t k = 0; k < classCounts.size(); ++k) field->classHours[k] = classCounts[k];
+#if defined(__x86_64__)
+  _mm_storeu_ps(smoothed, smoothedFour);
+#endif
+  std::copy(std::begin(smoothed), std::end(smoothed), field->smoothedAtYearEnd.begin());
   return field;
 }
 
@@ -690,7 +722,7 @@ FieldFigures FieldFiguresOf(const PrimärEnergiUnits& u) {
 // The field's output the run's classes read in day part 1..2 at their temperatures, over their
 // hours, brought to the part's output of the year (a heavy envelope's smoothed classes hold
 // hours of other temperatures than the one they are read at): the classes' hours and
-// temperatures as FieldFitClasses holds them.
+// temperatures as FieldFitFrom holds them.
 void FitToClasses(const std::array<Single, 2 * kFieldClasses>& byClass, const std::array<Single, 2>& ofPart,
                   const std::array<Single, 4 * kFieldClasses>& classes, std::array<Single, 2>& fit) {
   fit = {1.0f, 1.0f};
@@ -708,20 +740,21 @@ void FitToClasses(const std::array<Single, 2 * kFieldClasses>& byClass, const st
   }
 }
 
-// The field output's factors follow the run's classes as they stand: kept to be worked out when
-// a class first reads them (FieldOutputByClassInForce).
-void FitFieldOutput(const PrimärEnergiUnits& u) {
+// What the factors of the field's means by class are made of: the means' own figures and the
+// run's classes as they stand.
+FieldFitFrom FitOfTheRun(const FieldFormedFrom& field) {
   static_assert(kClassCount == kFieldClasses);
   const RunTables& run = runTables();
-  std::copy_n(&run.Kv_EffectiveHours.cells[1][0], 2 * kFieldClasses, u.FieldFitClasses.begin());
-  std::copy_n(&run.Kv_DayPartTemp.cells[1][0], 2 * kFieldClasses, u.FieldFitClasses.begin() + 2 * kFieldClasses);
-  u.FieldFitDue = true;
+  FieldFitFrom from{field, {}};
+  std::copy_n(&run.Kv_EffectiveHours.cells[1][0], 2 * kFieldClasses, from.classes.begin());
+  std::copy_n(&run.Kv_DayPartTemp.cells[1][0], 2 * kFieldClasses, from.classes.begin() + 2 * kFieldClasses);
+  return from;
 }
 
 // A collector's field output formed for its figures as they stand.
 bool FieldOutputInForce(const PrimärEnergiUnits& u) {
   if (!IsCollectorField(u) || !u.PlaneSunSet || !u.PlaneHours) return false;
-  if (u.FieldOutputOf.from == FieldFormedFrom{u.PlaneHours, FieldFiguresOf(u)}) return true;
+  if (u.FieldKept.over.from == FieldFormedFrom{u.PlaneHours, FieldFiguresOf(u)}) return true;
   return u.SetFieldOutput();
 }
 
@@ -783,10 +816,12 @@ double HourOutput(const FieldFigures& f, const FieldHoursOfYear::Hour& hour) {
   return Ab * hour.beam + Ad * hour.sky - UA * (Tm - T);
 }
 
-// The field output's month and class means (FieldMonthOutput), formed with it, by the hours of
-// its year: only a class whose run carried no sun reads them. Needs the field output in force.
-void FormFieldMonthOutput(const PrimärEnergiUnits& u) {
-  u.FieldMonthOutputOf.For(*u.FieldOutputOf.from, [&u](const FieldFormedFrom& from) {
+// The field output's month and class means, W (index (month - 1) x 201 + class - kClassMin), by the
+// hours of its year: only a class whose run carried no sun reads them. Needs the field output in
+// force.
+const std::array<Single, 12 * kFieldClasses>& FieldMonthOutputInForce(const PrimärEnergiUnits& u) {
+  FieldKeptTables& kept = u.FieldKept;
+  kept.monthOutput.For(*kept.over.from, [](const FieldFormedFrom& from, std::array<Single, 12 * kFieldClasses>& means) {
     std::array<double, 12 * kFieldClasses> monthOutput{}, monthHours{};
     for (const FieldHoursOfYear::Hour& hour : from.hours->hours) {
       const double output = HourOutput(from.figures, hour);
@@ -805,37 +840,122 @@ void FormFieldMonthOutput(const PrimärEnergiUnits& u) {
       const double mean = hours > 0.0 ? output / hours : 0.0;
       for (int i = 0; i < kFieldClasses; ++i) {
         const std::size_t at = base + static_cast<std::size_t>(i);
-        u.FieldMonthOutput[at] = static_cast<Single>(monthHours[at] > 0.0 ? monthOutput[at] / monthHours[at] : mean);
+        means[at] = static_cast<Single>(monthHours[at] > 0.0 ? monthOutput[at] / monthHours[at] : mean);
       }
     }
   });
+  return kept.monthOutput.table;
 }
 
-// The field's hours grouped by day part, month and class (FieldClassHours) for its plane's hours
-// as they stand: only a building whose classes are the air's own reads them.
-void GroupFieldHours(const PrimärEnergiUnits& u) {
-  u.FieldClassHoursOf.For(u.PlaneHours, [&u](const std::shared_ptr<const FieldHoursOfYear>& hours) {
-    const std::vector<FieldHoursOfYear::Hour>& year = hours->hours;
-    // The hours counted into their groups, then laid out group by group.
-    u.FieldClassStart.fill(0);
-    const auto groupOf = [](const FieldHoursOfYear::Hour& hour) {
-      return static_cast<std::size_t>((12 * (hour.part - 1) + hour.month - 1) * kFieldClasses + hour.outdoorClass - kClassMin);
-    };
-    for (const FieldHoursOfYear::Hour& hour : year) ++u.FieldClassStart[groupOf(hour) + 1];
-    for (std::size_t g = 1; g < u.FieldClassStart.size(); ++g) u.FieldClassStart[g] += u.FieldClassStart[g - 1];
-    u.FieldClassHours.resize(year.size());
-    std::array<std::int32_t, 24 * kFieldClasses> next{};
-    std::copy_n(u.FieldClassStart.begin(), next.size(), next.begin());
-    for (std::size_t h = 0; h < year.size(); ++h)
-      u.FieldClassHours[static_cast<std::size_t>(next[groupOf(year[h])]++)] = static_cast<std::int32_t>(h);
-  });
+// The plane's own hours by the run's classes (FieldClassMonths): each hour in the class of the
+// mapping's column's temperature, its own or the smoothed one (entering the year as it leaves it,
+// as the climate's statistics count it), drawn towards its day part's and month's mean class as the
+// mapping draws the class.
+void FormClassMonths(const FieldClassMonthsFrom& from, std::shared_ptr<const FieldClassMonths>& table) {
+  const std::vector<FieldHoursOfYear::Hour>& year = from.field.hours->hours;
+  const FieldFigures& figures = from.field.figures;
+  const ClassMapping& mapping = from.mapping;
+  auto own = std::make_shared<FieldClassMonths>();
+  own->cells.reserve(24 * 64);
+  // A month's sums of each day part by the column's class, held while its hours come.
+  struct Sums {
+    double hours = 0.0, made = 0.0, giving = 0.0, madeRunning = 0.0, givingRunning = 0.0;
+  };
+  Sums sums[2][kFieldClasses];
+  // The month's classes drawn towards each part's mean class into the part's and month's cells.
+  const auto monthDone = [&](int m) {
+    for (int part = 0; part <= 1; ++part) {
+      const std::size_t k = static_cast<std::size_t>(12 * part + m - 1);
+      own->offset[k] = static_cast<std::int32_t>(own->cells.size());
+      Sums* const s = sums[part];
+      int first = kFieldClasses, last = -1;
+      double n = 0.0, moment = 0.0;
+      for (int i = 0; i < kFieldClasses; ++i) {
+        if (!(s[i].hours > 0.0)) continue;
+        first = std::min(first, i);
+        last = i;
+        n += s[i].hours;
+        moment += s[i].hours * (i + kClassMin);
+      }
+      if (last < first) continue;
+      const double mean = moment / n;
+      const double f = mapping.factor[part];
+      DrawnClass drawnOf[kFieldClasses];
+      int low = kClassMax, high = kClassMin;
+      for (int i = first; i <= last; ++i) {
+        if (!(s[i].hours > 0.0)) continue;
+        drawnOf[i] = ClassDrawnTowardsMean(i + kClassMin, mean, f);
+        low = std::min(low, drawnOf[i].below);
+        high = std::max(high, drawnOf[i].upper > 0.0 ? drawnOf[i].below + 1 : drawnOf[i].below);
+      }
+      own->first[k] = static_cast<std::int16_t>(low);
+      own->count[k] = static_cast<std::int16_t>(high - low + 1);
+      own->cells.resize(own->cells.size() + static_cast<std::size_t>(high - low + 1));
+      FieldClassMonths::Cell* const cells = own->cells.data() + own->offset[k] - low;
+      for (int i = first; i <= last; ++i) {
+        const Sums& from = s[i];
+        if (!(from.hours > 0.0)) continue;
+        const DrawnClass& drawn = drawnOf[i];
+        const auto share = [&from](FieldClassMonths::Cell& to, double w) {
+          to.hours += static_cast<float>(w * from.hours);
+          to.made += static_cast<float>(w * from.made);
+          to.giving += static_cast<float>(w * from.giving);
+          to.madeRunning += static_cast<float>(w * from.madeRunning);
+          to.givingRunning += static_cast<float>(w * from.givingRunning);
+        };
+        share(cells[drawn.below], 1.0 - drawn.upper);
+        if (drawn.upper > 0.0) share(cells[drawn.below + 1], drawn.upper);
+        s[i] = Sums{};
+      }
+    }
+  };
+  const int row = 10 * (mapping.column - 1);
+  const double factor = row > 0 ? HeavinessRowExtremes::Factors()[static_cast<std::size_t>(row)] : 0.0;
+  float smoothed = row > 0 ? from.field.hours->smoothedAtYearEnd[static_cast<std::size_t>(mapping.column - 2)] : 0.0f;
+  int month = 0;
+  for (const FieldHoursOfYear::Hour& hour : year) {
+    if (hour.month != month) {
+      if (month != 0) monthDone(month);
+      month = hour.month;
+    }
+    int c = hour.outdoorClass;
+    if (row > 0) {
+      smoothed = HeavinessRowExtremes::Step(smoothed, hour.temperature, factor);
+      c = ClassOfHour(smoothed);
+    }
+    Sums& into = sums[hour.part - 1][c - kClassMin];
+    into.hours += 1.0;
+    // An hour without sun loses to air colder than the medium: it gives nothing.
+    if (hour.beam == 0.0f && hour.sky == 0.0f && !(hour.temperature > figures.medium)) continue;
+    const double output = HourOutput(figures, hour);
+    if (!(output > 0.0)) continue;
+    into.made += output;
+    into.giving += 1.0;
+    if (hour.temperature < from.lowest) continue;
+    into.madeRunning += output;
+    into.givingRunning += 1.0;
+  }
+  if (month != 0) monthDone(month);
+  table = std::move(own);
 }
 
-// The field output's means by day part and class (FieldOutput, FieldRunning.byClass) by the hours
-// of its year, formed with it, and their factors for the run's classes at the last fit: only a
-// run that carried no sun of its classes' own hours reads them. Needs the field output in force.
-void FieldOutputByClassInForce(const PrimärEnergiUnits& u) {
-  const bool formed = u.FieldByClassOf.For(*u.FieldOutputOf.from, [&u](const FieldFormedFrom& from) {
+// The plane's own hours by the run's classes, where the run's classes hold the hours of the
+// months they lie in (none where their months are shared out by the rank of the air's hours).
+// Needs the field output in force.
+const FieldClassMonths* OwnClassMonths(const PrimärEnergiUnits& u) {
+  FieldKeptTables& kept = u.FieldKept;
+  const ClassMapping& mapping = runTables().Kv_ClassMapping;
+  if (!mapping.ownMonths || !kept.over.from || kept.over.from->hours != u.PlaneHours) return nullptr;
+  kept.classMonths.For({*kept.over.from, u.OutdoorTempMin, mapping}, FormClassMonths);
+  return kept.classMonths.table.get();
+}
+
+// The field output's means by day part and class by the hours of its year, formed with it, and
+// their factors for the run's classes as they stand: only a run that carried no sun of its classes'
+// own hours reads them. Needs the field output in force.
+const FieldKeptTables& FieldOutputByClassInForce(const PrimärEnergiUnits& u) {
+  FieldKeptTables& kept = u.FieldKept;
+  kept.byClass.For(*kept.over.from, [](const FieldFormedFrom& from, FieldClassMeans& means) {
     // Wh and hours with output by day part and class; the hours the plane's hours counted.
     std::array<double, 2 * kFieldClasses> partOutput{}, partRunning{};
     const std::array<double, 2 * kFieldClasses>& partHours = from.hours->classHours;
@@ -867,23 +987,23 @@ void FieldOutputByClassInForce(const PrimärEnergiUnits& u) {
         ofPart[static_cast<std::size_t>(part)] = static_cast<Single>(hours > 0.0 ? sum / hours : 0.0);
       }
     };
-    byClass(partOutput, u.FieldOutput, u.FieldOutputOfPart);
-    byClass(partRunning, u.FieldRunning.byClass, u.FieldRunning.ofPart);
+    byClass(partOutput, means.output, means.outputOfPart);
+    byClass(partRunning, means.running, means.runningOfPart);
   });
-  if (!formed && !u.FieldFitDue) return;
-  FitToClasses(u.FieldOutput, u.FieldOutputOfPart, u.FieldFitClasses, u.FieldOutputFit);
-  FitToClasses(u.FieldRunning.byClass, u.FieldRunning.ofPart, u.FieldFitClasses, u.FieldRunning.fit);
-  u.FieldFitDue = false;
+  kept.fit.For(FitOfTheRun(*kept.byClass.from), [&kept](const FieldFitFrom& from, FieldFit& fit) {
+    const FieldClassMeans& means = kept.byClass.table;
+    FitToClasses(means.output, means.outputOfPart, from.classes, fit.output);
+    FitToClasses(means.running, means.runningOfPart, from.classes, fit.running);
+  });
+  return kept;
 }
 
-}  // namespace
-
-// The loss to the air is each hour's at its own temperature, and an hour whose sun is less than
-// its loss gives nothing: taken off a class's mean sun it would cut a spring class of sunny and
-// dull hours to nothing and leave a warm summer class its dull hours' share.
-bool PrimärEnergiUnits::SetFieldOutput() const {
-  if (!IsCollectorField(*this) || !PlaneSunSet || !PlaneHours) return false;
-  FieldOutputOf.For({PlaneHours, FieldFiguresOf(*this)}, [this](const FieldFormedFrom& from) {
+// The field's usable sun, formed from the field output's figures when a day part and month of a
+// class without hours of its own in the plane's year first reads it. Needs the field output in
+// force.
+const FieldUsableSun& UsableSunInForce(const PrimärEnergiUnits& u) {
+  FieldKeptTables& kept = u.FieldKept;
+  kept.usable.For(*kept.over.from, [](const FieldFormedFrom& from, FieldUsableSun& usable) {
     const double Ab = from.figures.direct, Ad = from.figures.diffuse;
     // Each month's absorbed sun by day part, its hours in order, for the month's usable shares
     // below, which are worked out as the next month's hours begin. Each part's count and sum held
@@ -894,8 +1014,8 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
     bool monthDone[12] = {};
     const auto usableOfMonth = [&](int m) {
       const auto row = [m](int part) { return static_cast<std::size_t>((12 * (part - 1) + m - 1) * kUsableSteps); };
-      UsableOfMonthPart(sun[0].data(), inDay, dayTotal, &FieldUsable[row(1)], &FieldRunning.byLoss[row(1)]);
-      UsableOfMonthPart(sun[1].data(), inNight, nightTotal, &FieldUsable[row(2)], &FieldRunning.byLoss[row(2)]);
+      UsableOfMonthPart(sun[0].data(), inDay, dayTotal, &usable.usable[row(1)], &usable.running[row(1)]);
+      UsableOfMonthPart(sun[1].data(), inNight, nightTotal, &usable.usable[row(2)], &usable.running[row(2)]);
       inDay = inNight = 0;
       dayTotal = nightTotal = 0.0;
       monthDone[m - 1] = true;
@@ -920,11 +1040,21 @@ bool PrimärEnergiUnits::SetFieldOutput() const {
     if (month != 0) usableOfMonth(month);
     for (int m = 1; m <= 12; ++m)
       if (!monthDone[m - 1]) usableOfMonth(m);
-    // Made of the efficiencies and the months' sums of the same hours, which SetPlaneSun takes from
-    // them when it sets PlaneHours.
-    PlaneOverHorizonByMonth(FieldOverHorizon.of);
   });
-  FitFieldOutput(*this);
+  return kept.usable.table;
+}
+
+}  // namespace
+
+// The loss to the air is each hour's at its own temperature, and an hour whose sun is less than
+// its loss gives nothing: taken off a class's mean sun it would cut a spring class of sunny and
+// dull hours to nothing and leave a warm summer class its dull hours' share.
+bool PrimärEnergiUnits::SetFieldOutput() const {
+  if (!IsCollectorField(*this) || !PlaneSunSet || !PlaneHours) return false;
+  // Made of the efficiencies and the months' sums of the plane's hours, which SetPlaneSun takes
+  // from them when it sets PlaneHours.
+  FieldKept.over.For({PlaneHours, FieldFiguresOf(*this)},
+                     [this](const FieldFormedFrom&, FieldOverHorizon& over) { PlaneOverHorizonByMonth(over.of); });
   return true;
 }
 
@@ -936,7 +1066,7 @@ struct OwnHoursMade {
 };
 
 // What the field makes, Wh, of sun Wh (absorbed) over `hours` hours that lose `loss` Wh to the
-// air together, in a day part and month whose hours' sun is spread as FieldUsable holds; and how
+// air together, in a day part and month whose hours' sun is spread as its usable sun holds; and how
 // many of them give heat: each one whose sun is above its loss, every one when the air is warmer
 // than the medium. Both tables are read at the one place of the loss over the sun.
 OwnHoursMade MadeOfSun(const PrimärEnergiUnits& u, int part, int month, double sun, double loss, double hours) {
@@ -948,8 +1078,9 @@ OwnHoursMade MadeOfSun(const PrimärEnergiUnits& u, int part, int month, double 
   const int k = static_cast<int>(at);
   const double f = at - k;
   const std::size_t row = static_cast<std::size_t>((12 * (part - 1) + month - 1) * kUsableSteps);
-  const Single* usable = &u.FieldUsable[row];
-  const Single* running = &u.FieldRunning.byLoss[row];
+  const FieldUsableSun& kept = UsableSunInForce(u);
+  const Single* usable = &kept.usable[row];
+  const Single* running = &kept.running[row];
   const double share = running[k] * (1.0 - f) + running[k + 1] * f;
   return {x <= 0.0 ? sun - loss : sun * (usable[k] * (1.0 - f) + usable[k + 1] * f), hours * share};
 }
@@ -962,10 +1093,12 @@ bool BelowLowestTemp(const PrimärEnergiUnits& u, int part, Integer c) {
 
 // For each day part with hours of class c (with `running`, each one the unit runs in; with `only`
 // 1 or 2, that part alone) and each month: what the run's hours of the class make there, from the
-// class's own hours of the month where the field's year has some, else from the sun the run's
-// hours carried onto the field, its horizon's share taken, less their loss to the air as the
-// month's hours spread their sun. False where the run carried no sun. `over` is the plane's sun
-// over the horizontal's (PlaneOverHorizonByMonth).
+// class's own hours of the month where the field's year has some (each hour's output at its own
+// temperature, and with `running` only the hours at or above the field's lowest outdoor
+// temperature), else from the sun the run's hours carried onto the field, its horizon's share
+// taken, less their loss to the air at the class's temperature as the month's hours spread their
+// sun (with `running` none in a part colder than the lowest). False where the run carried no sun.
+// `over` is the plane's sun over the horizontal's (PlaneOverHorizonByMonth).
 template <class Each>
 bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only, const double (&over)[2][12],
                   Each each) {
@@ -974,40 +1107,30 @@ bool EachOwnMonth(const PrimärEnergiUnits& u, Integer c, bool running, int only
   const RunTables& run = runTables();
   const MonthShareTable& months = climateTables().Kv_MonthShare;
   const ShadingFactor* shading = HorizonOf(u);
-  // The run's classes are the air's own only where the envelope smooths none: a smoothed class
-  // holds hours of other temperatures, whose sun the run carried.
-  const bool ownHours = run.Kv_HeavinessRow == 0 && u.FieldOutputOf.from && u.FieldOutputOf.from->hours == u.PlaneHours;
-  if (ownHours) GroupFieldHours(u);
+  // A smoothed class holds hours of other temperatures than its own: its own hours are those the
+  // mapping put in it.
+  const FieldClassMonths* own = OwnClassMonths(u);
   for (int p = 1; p <= 2; ++p) {
     if (only != 0 && only != p) continue;
     const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(p, c));
-    if (!(hours > 0.0) || (running && BelowLowestTemp(u, p, c))) continue;
+    if (!(hours > 0.0)) continue;
+    const bool stands = running && BelowLowestTemp(u, p, c);
     const Single T = run.Kv_DayPartTemp.at(p, c);
     const double loss = static_cast<double>(u.SolarArea) * u.SolarUValue * (u.SolarMediaTemp - T);
     const double fB = shading != nullptr ? u.HorizonShareOfPlane(1, T) : 1.0;
     const double fD = shading != nullptr ? u.HorizonShareOfPlane(2, T) : 1.0;
     for (int m = 1; m <= 12; ++m) {
       const double monthHours = hours * months.at(p, m, c);
-      // The class's own hours of the month, each losing at the class's temperature, over the
-      // hours the run gives the class there: each hour's sun above its loss, as it comes.
-      const std::size_t g = static_cast<std::size_t>((12 * (p - 1) + m - 1) * kFieldClasses + c - kClassMin);
-      const std::int32_t first = u.FieldClassStart[g], last = u.FieldClassStart[g + 1];
-      if (ownHours && first < last) {
-        const std::vector<FieldHoursOfYear::Hour>& year = u.PlaneHours->hours;
-        const double Ab = static_cast<double>(u.SolarEfficiencyDirect) * u.SolarArea * fB;
-        const double Ad = static_cast<double>(u.SolarEfficiencyDiffuse) * u.SolarArea * fD;
-        double made = 0.0, giving = 0.0;
-        for (std::int32_t i = first; i < last; ++i) {
-          const FieldHoursOfYear::Hour& hour = year[static_cast<std::size_t>(u.FieldClassHours[static_cast<std::size_t>(i)])];
-          const double output = Ab * hour.beam + Ad * hour.sky - loss;
-          if (!(output > 0.0)) continue;
-          made += output;
-          giving += 1.0;
-        }
-        const double perHour = monthHours / static_cast<double>(last - first);
-        each(p, m, OwnHoursMade{made * perHour, giving * perHour});
+      // The class's own hours of the month, over the hours the run gives the class there.
+      const FieldClassMonths::Cell* cell = own != nullptr ? own->At(p, m, c) : nullptr;
+      if (cell != nullptr && cell->hours > 0.0f) {
+        const double perHour = monthHours / cell->hours;
+        each(p, m,
+             running ? OwnHoursMade{cell->madeRunning * perHour, cell->givingRunning * perHour}
+                     : OwnHoursMade{cell->made * perHour, cell->giving * perHour});
         continue;
       }
+      if (stands) continue;
       // The horizon's share of the month's sun on the plane, its direct and diffuse as absorbed.
       double shaded = 1.0;
       if (shading != nullptr) {
@@ -1050,17 +1173,19 @@ Single PrimärEnergiUnits::FieldRunningShare(Integer c, Integer part) const {
   CheckSubscript(part, 1, 2);
   const RunTables& run = runTables();
   const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(part, c));
-  if (!(hours > 0.0) || BelowLowestTemp(*this, part, c)) return 0.0f;
+  if (!(hours > 0.0)) return 0.0f;
   if (climateTables().SOLBELASTNING && FieldOutputInForce(*this)) {
     double running = 0.0;
-    if (EachOwnMonth(*this, c, true, part, FieldOverHorizon.of,
+    if (EachOwnMonth(*this, c, true, part, FieldKept.over.table.of,
                      [&](int, int, const OwnHoursMade& made) { running += made.running; }))
       return static_cast<Single>(std::min(1.0, running / hours));
-    FieldOutputByClassInForce(*this);
-    const Single share = PlaneSunAt(FieldRunning.byClass, part, run.Kv_DayPartTemp.at(part, c)) *
-                         FieldRunning.fit[static_cast<std::size_t>(part - 1)];
+    if (BelowLowestTemp(*this, part, c)) return 0.0f;
+    const FieldKeptTables& kept = FieldOutputByClassInForce(*this);
+    const Single share = PlaneSunAt(kept.byClass.table.running, part, run.Kv_DayPartTemp.at(part, c)) *
+                         kept.fit.table.running[static_cast<std::size_t>(part - 1)];
     return std::clamp(share, 0.0f, 1.0f);
   }
+  if (BelowLowestTemp(*this, part, c)) return 0.0f;
   // The production takes the loss to the air over 6, 8 or 10 hours a day by the day part's
   // temperature: the hours the field runs, the day part's before the night part's.
   const Single T1 = run.Kv_DayPartTemp.at(1, c);
@@ -1078,7 +1203,7 @@ bool PrimärEnergiUnits::FieldMonthShares(Integer c, Single (&share)[12], const 
   double own[12];
   const bool known = field != nullptr && field->known;
   if (known) std::copy(std::begin(field->months), std::end(field->months), own);
-  if (known || OutputByMonth(*this, c, true, FieldOverHorizon.of, own)) {
+  if (known || OutputByMonth(*this, c, true, FieldKept.over.table.of, own)) {
     double given = 0.0, weighed = 0.0;
     for (int m = 0; m < 12; ++m) {
       given += share[m];
@@ -1095,12 +1220,12 @@ bool PrimärEnergiUnits::FieldMonthShares(Integer c, Single (&share)[12], const 
   // The class's hours' own temperature, as the field's hours are classed.
   const double T = h1 + h2 > 0.0 ? (h1 * T1 + h2 * T2) / (h1 + h2) : (T1 + T2) / 2.0;
   const int real = std::clamp(static_cast<int>(std::floor(2.0 * T + 0.5)), kClassMin, kClassMax);
-  FormFieldMonthOutput(*this);
+  const std::array<Single, 12 * kFieldClasses>& monthOutput = FieldMonthOutputInForce(*this);
   double given = 0.0, weighed = 0.0;
   double w[12];
   for (int m = 0; m < 12; ++m) {
     given += share[m];
-    w[m] = static_cast<double>(share[m]) * FieldMonthOutput[static_cast<std::size_t>(m * kFieldClasses + real - kClassMin)];
+    w[m] = static_cast<double>(share[m]) * monthOutput[static_cast<std::size_t>(m * kFieldClasses + real - kClassMin)];
     weighed += w[m];
   }
   if (!(weighed > 0.0) || !(given > 0.0)) return false;
@@ -1129,14 +1254,12 @@ class ClassProduction {
     // are the same at every temperature.
     if (field_ || !u_.PlaneSunSet || !solarLoad_ || shading_ != nullptr) return;
     const std::array<Single, 4> of = {plane_.I, plane_.c, plane_.s, plane_.direction};
-    if (!u_.UnshadedAcrossKnown || std::memcmp(of.data(), u_.UnshadedAcrossOf.data(), sizeof of) != 0) {
+    u_.FieldKept.unshadedAcross.For(of, [this](const std::array<Single, 4>&, Single& across) {
       Single fB[5];
       Single fD[5];
       HorizonFactors(nullptr, 0.0f, fB, fD);
-      u_.UnshadedAcross = plane_.Across(fB);
-      u_.UnshadedAcrossOf = of;
-      u_.UnshadedAcrossKnown = true;
-    }
+      across = plane_.Across(fB);
+    });
   }
 
   Single At(Integer classIndex, PrimärEnergiUnits::FieldOfClass* field = nullptr) const;
@@ -1170,15 +1293,13 @@ Single ClassProduction::At(Integer classIndex, PrimärEnergiUnits::FieldOfClass*
     // hours spread their sun.
     double months[12];
     double hoursRunning[2] = {0.0, 0.0};
-    if (OutputByMonth(u, classIndex, running_, u.FieldOverHorizon.of, months, field != nullptr ? hoursRunning : nullptr)) {
+    if (OutputByMonth(u, classIndex, running_, u.FieldKept.over.table.of, months, field != nullptr ? hoursRunning : nullptr)) {
       if (field != nullptr) {
         field->known = true;
         std::copy(std::begin(months), std::end(months), field->months);
         for (int p = 1; p <= 2; ++p) {
           const double hours = MaxValue(0.0f, run.Kv_EffectiveHours.at(p, t));
-          field->running[p - 1] = hours > 0.0 && !Stands(p, classIndex)
-                                      ? static_cast<Single>(std::min(1.0, hoursRunning[p - 1] / hours))
-                                      : 0.0f;
+          field->running[p - 1] = hours > 0.0 ? static_cast<Single>(std::min(1.0, hoursRunning[p - 1] / hours)) : 0.0f;
         }
       }
       const double h = static_cast<double>(MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t))) +
@@ -1188,12 +1309,12 @@ Single ClassProduction::At(Integer classIndex, PrimärEnergiUnits::FieldOfClass*
       const Single P = h > 0.0 ? static_cast<Single>(sum / h) - medium : 0.0f;
       return P >= 0.0f ? P : 0.0f;
     }
-    FieldOutputByClassInForce(u);
+    const FieldKeptTables& kept = FieldOutputByClassInForce(u);
     Single S[2];
     for (int p = 1; p <= 2; ++p)
       S[p - 1] = Stands(p, classIndex) ? 0.0f
-                                       : PlaneSunAt(u.FieldOutput, p, run.Kv_DayPartTemp.at(p, t)) *
-                                             u.FieldOutputFit[static_cast<std::size_t>(p - 1)];
+                                       : PlaneSunAt(kept.byClass.table.output, p, run.Kv_DayPartTemp.at(p, t)) *
+                                             kept.fit.table.output[static_cast<std::size_t>(p - 1)];
     const Single h1 = MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t));
     const Single h2 = MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
     Single P = h1 + h2 > 0.0f ? (h1 * S[0] + h2 * S[1]) / (h1 + h2) : (S[0] + S[1]) / 2.0f;
@@ -1217,7 +1338,7 @@ Single ClassProduction::At(Integer classIndex, PrimärEnergiUnits::FieldOfClass*
     if (u.PlaneSunSet) {
       // The curves give no sun while the solar load is off; nor does the hourly year then.
       if (!solarLoad_) continue;
-      Single acrossB = u.UnshadedAcross, acrossD = u.UnshadedAcross;
+      Single acrossB = u.FieldKept.unshadedAcross.table, acrossD = acrossB;
       if (shading != nullptr) {
         HorizonFactors(shading, Tout, fB, fD);
         acrossB = plane.Across(fB);

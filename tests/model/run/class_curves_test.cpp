@@ -37,6 +37,30 @@ TEST_F(ClassCurves, BetweenLimitsUsesElementOneOfTheLimitTables) {
   EXPECT_EQ(InterpolateBetweenLimits(0.f, 1.f, 2.f), 2.f);
 }
 
+// A month's class c drawn by f towards its mean class: place c - (1 - f) (c - mean), within the
+// classes, split between the class below it and the one above.
+TEST_F(ClassCurves, AClassDrawnTowardsItsMonthsMeanLiesBetweenTheTwoClassesAroundItsPlace) {
+  const struct {
+    double c, mean, f;
+    int below;
+    double upper;
+  } cases[] = {
+      {10.0, 0.0, 0.5, 5, 0.0},      // 10 - 0.5 x 10 = 5: on a class
+      {11.0, 0.0, 0.5, 5, 0.5},      // 11 - 0.5 x 11 = 5.5
+      {-11.0, 0.0, 0.5, -6, 0.5},    // -11 + 0.5 x 11 = -5.5: below it -6
+      {7.0, 2.0, 0.25, 3, 0.25},     // 7 - 0.75 x 5 = 3.25
+      {-20.0, -10.0, 1.0, -20, 0.0}, // f 1 leaves it
+      {30.0, 10.0, 0.0, 10, 0.0},    // f 0 takes it to the mean
+      {90.0, 0.0, 1.5, 100, 0.0},    // stretched to 135: the highest class
+      {-90.0, 0.0, 1.5, -100, 0.0},  // stretched to -135: the lowest
+  };
+  for (const auto& k : cases) {
+    const DrawnClass drawn = ClassDrawnTowardsMean(k.c, k.mean, k.f);
+    EXPECT_EQ(drawn.below, k.below) << k.c << " towards " << k.mean << " by " << k.f;
+    EXPECT_DOUBLE_EQ(drawn.upper, k.upper) << k.c << " towards " << k.mean << " by " << k.f;
+  }
+}
+
 TEST_F(ClassCurves, ResultCurveTrendContinuesTheMeanStepAboveTheBound) {
   RunTables& st = runTables();
   st.USERDAY_I = 2;
