@@ -261,7 +261,9 @@ TEST_F(GuiTotalAnalys, ClosingWithNothingChangedAsksNothing) {
       ASSERT_TRUE(Gone(window));
       EXPECT_TRUE(main_->isVisible());
       EXPECT_EQ(boxes.MsgBoxCount(), c.asks ? 1u : 0u) << testing::PrintToString(boxes.Prompts());
-      if (c.asks && boxes.MsgBoxCount() > 0) EXPECT_EQ(boxes.Prompts().back(), "Vill du spara värden?");
+      if (c.asks && boxes.MsgBoxCount() > 0) {
+        EXPECT_EQ(boxes.Prompts().back(), "Vill du spara värden?");
+      }
       EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, 3);
       EXPECT_EQ(Pv().Pv_ChangeTime, 0);
     }

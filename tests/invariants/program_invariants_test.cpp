@@ -564,8 +564,9 @@ void ExpectTheBilledElectricityIsOneHoursPurchase() {
   EXPECT_GE(billed, below - tolerance) << "billed electricity power (kW) below one hour's purchase";
   const double chillers = electricCooling ? std::max(0.0, total - std::min(building[1], building[2])) : 0.0;
   EXPECT_LE(billed, buildingPeak + chillers + units + backup + tolerance) << "billed electricity power (kW) above its parts' peaks added";
-  if (units == 0.0 && backup == 0.0)
+  if (units == 0.0 && backup == 0.0) {
     EXPECT_NEAR(billed, electricCooling ? total : buildingPeak, tolerance) << "billed electricity power (kW) without electric heat";
+  }
   double months = 0.0;
   for (int m = 1; m <= 12; ++m) months += a.EnergiMånad(kCarrierEl, m, 0);
   const double year = analysis::EnergiResult(a, kCarrierEl, 0);
@@ -2160,7 +2161,9 @@ TEST(HeatPumpCopFollowingTheLoad, GivesHeatOrSaysWhyForEveryCataloguePumpWithATy
         ASSERT_GT(need, 1000.0) << "kWh";
         EXPECT_NEAR(delivered, need, 2e-4 * need) << "kWh";
         // Told once: the next run says nothing again.
-        if (tells) EXPECT_TRUE(RunCurrentProject().boxes.empty());
+        if (tells) {
+          EXPECT_TRUE(RunCurrentProject().boxes.empty());
+        }
         ResetAllState();
       }
   EXPECT_GT(told + heated, 0);

@@ -871,7 +871,9 @@ TEST_F(MeasurePanelsTest, AMeasureThatWouldTakeAPartsUValueToZeroIsRefusedAndThe
       const std::string message = shown.Prompts()[0];
       EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
       EXPECT_NE(message.find(c.subtype == 1 ? "10" : "100"), std::string::npos) << message;
-      if (c.subtype == 4) EXPECT_NE(message.find('%'), std::string::npos) << message;
+      if (c.subtype == 4) {
+        EXPECT_NE(message.find('%'), std::string::npos) << message;
+      }
       EXPECT_EQ(a.AntalÅtgärder, 2);
       EXPECT_EQ(a.Åtgärd(1).typ, 4);
       EXPECT_EQ(a.Åtgärd(1).UnderTyp, 1);

@@ -123,7 +123,9 @@ TEST(BilledElectricityPower, TheShortfallIsPricedInTheMonthsItFallsIn) {
     months += share;
     const double price = (m == 12 || m <= 2) ? 0.734 : (m >= 6 && m <= 8) ? 0.141 : 0.394;
     priced += share * price;
-    if (m >= 6 && m <= 8) EXPECT_LT(share, 1e-3) << m;  // no more than rounding
+    if (m >= 6 && m <= 8) {
+      EXPECT_LT(share, 1e-3) << m;  // no more than rounding
+    }
   }
   EXPECT_NEAR(months, S, 1e-4 * S);
   EXPECT_GE(priced, 0.394 * S);

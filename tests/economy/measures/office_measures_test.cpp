@@ -646,14 +646,18 @@ TEST_F(OfficeAnalysis, TheWorkbooksCostSheetSavesWhatTheWindowShowsForEveryStep)
       const double cells = number(cost, 20, column) - number(cost, 20, before);
       const std::string window = t.Cell(11, static_cast<int>(p));
       const double shown = 1000.0 * std::stod(window.substr(0, window.find(' ')));
-      if (c.flat) EXPECT_NEAR(carriers + cells - NormDriftKostnad(a.Åtgärd(m)), shown, 5.5) << window;
+      if (c.flat) {
+        EXPECT_NEAR(carriers + cells - NormDriftKostnad(a.Åtgärd(m)), shown, 5.5) << window;
+      }
       if (a.Åtgärd(m).Namn == "Solceller") {
         cellsSeen = true;
         EXPECT_NEAR(carriers, 0.0, 1.0);
         EXPECT_NEAR(cells - NormDriftKostnad(a.Åtgärd(m)), shown, 5.5) << window;
         const double yield = number(energy, 20, column) - number(energy, 20, before);
         ASSERT_GT(yield, 1000.0);
-        if (c.flat) EXPECT_NEAR(cells, a.PrisEl * yield, 1.0);
+        if (c.flat) {
+          EXPECT_NEAR(cells, a.PrisEl * yield, 1.0);
+        }
       }
     }
     EXPECT_TRUE(cellsSeen);

@@ -97,8 +97,12 @@ TEST_F(HeatPumpPage, TheCircuitsAxisAndWindowAreNamedByTheInputMode) {
     u.EfficencyMode = c.mode;
     page.DrawData(u, 1);
     EXPECT_EQ(Caption("Label13"), T(c.axis));
-    if (!T(c.top).empty()) EXPECT_EQ(Caption("Label36"), T(c.top));
-    if (!T(c.bottom).empty()) EXPECT_EQ(Caption("BrineLabel", 5), T(c.bottom));
+    if (!T(c.top).empty()) {
+      EXPECT_EQ(Caption("Label36"), T(c.top));
+    }
+    if (!T(c.bottom).empty()) {
+      EXPECT_EQ(Caption("BrineLabel", 5), T(c.bottom));
+    }
   }
 }
 
