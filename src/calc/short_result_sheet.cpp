@@ -11,6 +11,7 @@
 #include "platform/spreadsheet.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "platform/system_values.h"
+#include "storage/project_sheet_head.h"
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -23,8 +24,6 @@ namespace qn7 {
 namespace {
 
 constexpr Integer kPowersText = 2875;
-constexpr Integer kNoProjectFileText = 2893;
-constexpr Integer kProjectText = 2913;
 constexpr Integer kExportFailedText = 2915;
 constexpr Integer kExportTitleText = 2916;
 
@@ -75,8 +74,8 @@ class SummaryPage {
 void WriteShortResultSheet(Worksheet& sheet, const ShortResultSummary& s, const std::string& unitText,
                            Integer unitCount) {
   SummaryPage page(sheet);
-  const std::string& projectFile = appState().Ps_AktuelProjectFile;
-  page.Put(1, kColA, SheetText(kProjectText) + (projectFile.empty() ? SheetText(kNoProjectFileText) : projectFile));
+  page.Put(1, kColA, ProjectHeadText());
+  page.Put(1, kColB, ChangedHeadText());
   // The sheet holds the year's energies in kWh and the powers in kW: the heading names both, in the
   // language of the sheet (the unit text is the Swedish "kWh/år").
   page.Put(2, kColA,

@@ -13,7 +13,8 @@ constexpr FieldRange kRanges[] = {
     {0.0, 1.0e6, true, true, "", 0, false},       // PowerPrice
     {-100.0, 100.0, false, true, "%", 0, true},   // PriceChange
     {-100.0, 100.0, false, true, "%", 0, true},   // InterestRate
-    {0.0, 200.0, true, true, "", 0, true},        // Period
+    // A calculation over less than a year prices nothing: 0 (or a blank) is refused.
+    {1.0, 200.0, true, true, "", 0, true},        // Period
     {-1.0e10, 1.0e10, true, true, "", 0, true},   // Money
     {0.0, 1.0e7, true, true, "MWh", 0, true},     // Energy
     // An empty investment was compared as one of 0 kr.

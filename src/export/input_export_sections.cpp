@@ -165,9 +165,9 @@ class IndataInternalHeatWriter {
     for (int d = 1; d <= 2; ++d) {
       const Single load = lv.Lv_Load.at(u, t, d, s, i), factor = lv.Lv_SamEne.at(u, t, d, s, i);
       if (together_) {
-        row_ += PatternForm(load, "00.00") + kExportTab + PatternForm(factor, "00.00") + kExportTab;
+        row_ += PatternForm(load, "0.00") + kExportTab + PatternForm(factor, "0.00") + kExportTab;
       } else {
-        row_ += PatternForm(load * factor, "00.00") + kExportTab;
+        row_ += PatternForm(load * factor, "0.00") + kExportTab;
       }
     }
   }
@@ -179,9 +179,9 @@ class IndataInternalHeatWriter {
       // The schedule's average load stands under the load's head, its reference where the
       // simultaneity would stand: a schedule counts with the factor 1, as in the weighted row.
       const std::string reference = IndataLabel(990) + LocaleForm(shemaNr_);
-      for (int d = 1; d <= 2; ++d) row_ += PatternForm(schedule.Avg(d), "00.00") + kExportTab + reference + kExportTab;
+      for (int d = 1; d <= 2; ++d) row_ += PatternForm(schedule.Avg(d), "0.00") + kExportTab + reference + kExportTab;
     } else {
-      for (int d = 1; d <= 2; ++d) row_ += PatternForm(schedule.Avg(d), "00.00") + kExportTab;
+      for (int d = 1; d <= 2; ++d) row_ += PatternForm(schedule.Avg(d), "0.00") + kExportTab;
     }
   }
 
@@ -217,8 +217,8 @@ class IndataInternalHeatWriter {
       for (int s = 0; s < 2; ++s) {
         for (int d = 0; d < 2; ++d) {
           const Single load = W != 0.0f ? L[t][d][s] / W : 0.0f, factor = W != 0.0f ? F[t][d][s] / W : 0.0f;
-          line += PatternForm(load, "00.00") + kExportTab;
-          if (together_) line += PatternForm(factor, "00.00") + kExportTab;
+          line += PatternForm(load, "0.00") + kExportTab;
+          if (together_) line += PatternForm(factor, "0.00") + kExportTab;
         }
       }
     }

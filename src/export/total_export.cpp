@@ -20,6 +20,7 @@
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
 #include "settings/user_files.h"
+#include "storage/project_sheet_head.h"
 
 namespace qn7 {
 
@@ -586,6 +587,9 @@ void Total_Export_Class::WriteEXCEL(Workbook& workbook) {
   for (int s = 1; s <= 4; ++s) {
     const std::size_t k = static_cast<std::size_t>(s - 1);
     MemoryWorksheet& sheet = workbook.AddSheet(CaptionByLanguage(kSheetNames[k], kSheetNamesEnglish[k]));
+    // The project head in A1 and B1, as every workbook of the project's results opens; the row
+    // titles stand in column C.
+    WriteProjectSheetHead(sheet, 1);
     const int unit = s <= 2 ? 1 : 2;
     const int order = s % 2 == 1 ? 1 : 2;
     for (int row = 1; row <= kRowsUsed; ++row) sheet.SetFormula(row, 3, RowTitles(unit, row));

@@ -46,6 +46,10 @@ void ResultsHeadingCell(const std::string& text, double x, double y, double widt
   PrintTextField(text, "", x, y, width, height, 1, 0, f);
 }
 
+// Written as the day and night heads beside them are ("Max", "Total"), not in capitals.
+constexpr Integer kResultsMaxText = 3228;
+constexpr Integer kResultsTotalText = 2872;
+
 // The four captions over a block: its heading, day, night and total.
 void ResultsHeading(const std::string& heading, Integer totalText, double y, double height, double columnWidth) {
   ResultsHeadingCell(heading, 2, y, 6, height);
@@ -84,13 +88,13 @@ void ResultsBlock(const std::array<ResultBand, 8>& bands, int firstBand, Row&& r
 void DrawResultsTable() {
   PrintBlankett(ResultsText(printWholeBuilding() ? 2564 : 2566));
   ResultatClass& result = YearResult();
-  ResultsHeading(PowerHeadingText(ResultsText(2519)), 1835, 5.9, 0.6, 3.6);
+  ResultsHeading(PowerHeadingText(ResultsText(2519)), kResultsMaxText, 5.9, 0.6, 3.6);
   ResultsBlock(kResultsTableBands, 0, [&](int k) {
     double row = kResultsTablePowerRows[k];
     PrintPowerRow(result.Part(kResultsTableParts[static_cast<std::size_t>(k)].part), row, 0.45, 10, false, false,
                   true);
   });
-  ResultsHeading(ResultsText(2572), 2573, 16.1, 0.45, 4);
+  ResultsHeading(ResultsText(2572), kResultsTotalText, 16.1, 0.45, 4);
   ResultsBlock(kResultsTableBands, 4, [&](int k) {
     double row = kResultsTablePowerRows[k] + kResultsTableEnergyStart;
     const FysikalClass& q = result.Part(kResultsTableParts[static_cast<std::size_t>(k)].part);
@@ -111,13 +115,13 @@ const PrintedResultPart& ResultPagePart(int k) {
 void DrawResultPage(Integer powerUnit, Integer energyUnit, Integer resultSet) {
   PrintBlankett(CaptionByLanguage("Resultat", "Results"));
   ResultatClass& result = YearResult();
-  ResultsHeading(PowerHeadingText(ResultsText(2519)), 1835, 5.9, 0.6, 3.6);
+  ResultsHeading(PowerHeadingText(ResultsText(2519)), kResultsMaxText, 5.9, 0.6, 3.6);
   ResultsBlock(kResultPageBands, 0, [&](int k) {
     const PrintedResultPart& p = ResultPagePart(k);
     double row = kResultPagePowerRows[k];
     PrintMaxPowerRow(result.Part(p.part), row, 0.45, 10, false, false, true, powerUnit, resultSet, p.storedColumn);
   });
-  ResultsHeading(ResultsText(2572), 2573, 16.6, 0.45, 4);
+  ResultsHeading(ResultsText(2572), kResultsTotalText, 16.6, 0.45, 4);
   ResultsBlock(kResultPageBands, 4, [&](int k) {
     const PrintedResultPart& p = ResultPagePart(k);
     double row = kResultPagePowerRows[k] + kResultPageEnergyStart;

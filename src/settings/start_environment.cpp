@@ -205,13 +205,13 @@ void ResetProgramAndEnd() {
 bool ConfirmProgramReset() {
   // Says what the reset does: the registry settings of this version are not among what it removes.
   const std::string prompt = CaptionByLanguage(
-      "Reset tar bort din inställningsfil (QN7.INI) och äldre programversioners registreringar, och programmet "
+      "Återställ tar bort din inställningsfil (QN7.INI) och äldre programversioners registreringar, och programmet "
       "avslutas. Programmets övriga registerinställningar, projekt, klimatfiler och säkerhetskopior finns kvar.\r\r"
       "Vill du återställa inställningarna och avsluta programmet?",
       "Reset removes your settings file (QN7.INI) and the registrations of older program versions, and ends the "
       "program. The program's other registry settings, projects, climate files and backups stay.\r\r"
       "Do you want to reset the settings and end the program?");
-  return MsgBox(prompt, vbYesNo + vbQuestion + vbDefaultButton2, "Reset") == vbYes;
+  return MsgBox(prompt, vbYesNo + vbQuestion + vbDefaultButton2, CaptionByLanguage("Återställ", "Reset")) == vbYes;
 }
 
 void DeleteReg_Click() {

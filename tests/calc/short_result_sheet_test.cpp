@@ -41,7 +41,7 @@ class ShortSheet : public test::StateTest {
   void SetUp() override {
     test::StateTest::SetUp();
     popt().Language().LanguageName = "svenska";
-    for (const int n : {2875, 2893, 2913, 2915, 2916}) popt().Language().SetStrings(n, "<" + std::to_string(n) + ">");
+    for (const int n : {2875, 2893, 2913, 2914, 2915, 2916}) popt().Language().SetStrings(n, "<" + std::to_string(n) + ">");
   }
 
   // A summary whose figures tell the cells apart.
@@ -224,6 +224,28 @@ TEST_F(ShortSheet, ThePageHoldsTheLabelsAndFiguresInTheirCells) {
   EXPECT_EQ(At(sheet, "A1"), "<2913><2893>");
 }
 
+// The head names the project also where it has no file (a new one from a type building): its name
+// and the text that it has none, never "Projekt: " alone; beside it when its input was changed.
+TEST_F(ShortSheet, TheHeadNamesAProjectWithoutAFile) {
+  const struct {
+    const char* file;
+    const char* name;
+    const char* head;
+  } cases[] = {{"/home/anna/kontor.qn7", "/home/anna/kontor.qn7", "<2913>/home/anna/kontor.qn7"},
+               {"", "/data/TypicalBuildings/Kontor/Typkontor.qn7", "<2913>Typkontor <2893>"},
+               {"", "Typkontor", "<2913>Typkontor <2893>"},
+               {"", "", "<2913><2893>"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.head);
+    appState().Ps_AktuelProjectFile = c.file;
+    appState().Ps_ProjectFileName = c.name;
+    MemoryWorksheet sheet("Blad1");
+    WriteShortResultSheet(sheet, Figures(), "kWh/år", 2);
+    EXPECT_EQ(At(sheet, "A1"), c.head);
+    EXPECT_EQ(At(sheet, "B1").rfind("<2914>", 0), 0u) << At(sheet, "B1");
+  }
+}
+
 TEST_F(ShortSheet, ThePageEndsWithItsWidthsFormatsAndWrappedHeaderRow) {
   MemoryWorksheet sheet("Blad1");
   WriteShortResultSheet(sheet, Figures(), "kWh/år", 3);
@@ -366,7 +388,8 @@ TEST_F(ShortExport, TheClipboardModeCopiesThePageAsTextAndLeavesNoFile) {
   for (std::string line; std::getline(text, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 39u);
   for (const auto& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 5) << line;
-  EXPECT_EQ(lines[0], "<2913><2893>\t\t\t\t\t");
+  // The head: the project without a file or name, and beside it its edit stamp (0 here).
+  EXPECT_EQ(lines[0], "<2913><2893>\t<2914>0\t\t\t\t");
   EXPECT_EQ(lines[4], "Radiatorsystem\t12345\t\t\t\t");
   // Costs without decimals, powers with two, the fuel in column F.
   EXPECT_EQ(lines[9], "Enhet 1 Panna\t20000\t0\t12.35\t\t2.000 m3 Eldningsolja");

@@ -220,6 +220,20 @@ TEST_F(ShortSummary, ExactlyThreeListedUnitsGiveThreeSingleRows) {
   EXPECT_EQ(s.UnitRows.at(3).HeatingFuelText, "0.300 m3 Eldningsolja");
 }
 
+// A row names its unit once, by the unit's number in the supply and its name: the number the heat
+// supply put in a proposed name ("Enhet:2 Panna", "Unit:4 Solar cells" when it was added) is not
+// shown again beside it; a name the user gave, digits and colons included, stays as given.
+TEST_F(ShortSummary, ARowNamesItsUnitByItsNumberOnce) {
+  const char* names[] = {"Enhet:2 Bergvärmepump", "Unit:7 Ground-source heat pump", "Hus:2 Panna"};
+  const char* shown[] = {"Enhet 1 Bergvärmepump", "Enhet 2 Ground-source heat pump", "Enhet 3 Hus:2 Panna"};
+  for (Integer u = 1; u <= 3; ++u) {
+    AddUnit(names[u - 1], kBoiler, kOrdinaryChoice, kOil);
+    Year(u, 1, 1000.0f, 0.1f);
+  }
+  const ShortResultSummary s = GatherShortResultSummary();
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(s.UnitRows.at(static_cast<std::size_t>(r)).Name, shown[r - 1]) << r;
+}
+
 TEST_F(ShortSummary, FromFourListedUnitsOnRowThreeMergesTheRestWithItsFuelsTotalled) {
   AddUnit("Panna A", kBoiler, kOrdinaryChoice, kOil);
   Year(1, 1, 1000.0f, 0.1f);

@@ -245,9 +245,10 @@ TEST_F(InputExport, InternalHeatByRoomWithSchedulesAndWeighted) {
   const std::string types4 = "#879 [W/m²]" + g4 + "#881 [W/m²]" + g4 + "#880 [W/m²]";
   const std::string parts8 = "#481\t#877 [-]\t#480\t#877 [-]\t";
   // Machines (t 2): loads d + s + 2 = 4, 5 (day, summer/winter), 5, 6 (night); the same all year,
-  // so the winter columns repeat summer. Persons (t 3): summer 5 / 6, winter 6 / 7.
-  const std::string rest8 = "04,00\t00,50\t05,00\t00,50\t04,00\t00,50\t05,00\t00,50\t"
-                            "05,00\t00,50\t06,00\t00,50\t06,00\t00,50\t07,00\t00,50\t";
+  // so the winter columns repeat summer. Persons (t 3): summer 5 / 6, winter 6 / 7. A load is a
+  // number, 5,00 W/m², not "05,00" that reads as the time five o'clock.
+  const std::string rest8 = "4,00\t0,50\t5,00\t0,50\t4,00\t0,50\t5,00\t0,50\t"
+                            "5,00\t0,50\t6,00\t0,50\t6,00\t0,50\t7,00\t0,50\t";
   const std::string listing1 = "#886" "1" "#887#882#8851#888" "3" "#889";
   const std::string listing2 = "#886" "2" "#887#882#8852#888" "3" "#889";
   const std::vector<std::string> intervals = {"#89000:00#89108:00\t0\t[W/m²]", "#89008:00#89118:00\t1\t[W/m²]",
@@ -256,8 +257,8 @@ TEST_F(InputExport, InternalHeatByRoomWithSchedulesAndWeighted) {
   std::string expected = Lines({"#878", "#876\t" + types8,
                                 "\t#797\t\t\t\t#796\t\t\t\t#797\t\t\t\t#796\t\t\t\t#797\t\t\t\t#796\t\t\t\t",
                                 "\t" + parts8 + parts8 + parts8 + parts8 + parts8 + parts8,
-                                "01(25,00%)\t01,00\t#9901\t00,00\t#9901\t01,00\t#9901\t00,00\t#9901\t" + rest8,
-                                "02(75,00%)\t01,00\t#9902\t00,00\t#9902\t01,00\t#9902\t00,00\t#9902\t" + rest8,
+                                "01(25,00%)\t1,00\t#9901\t0,00\t#9901\t1,00\t#9901\t0,00\t#9901\t" + rest8,
+                                "02(75,00%)\t1,00\t#9902\t0,00\t#9902\t1,00\t#9902\t0,00\t#9902\t" + rest8,
                                 listing1, intervals[0], intervals[1], intervals[2], listing2, intervals[0],
                                 intervals[1], intervals[2]});
   EXPECT_EQ(InternalHeat(true, true), expected);
@@ -265,10 +266,10 @@ TEST_F(InputExport, InternalHeatByRoomWithSchedulesAndWeighted) {
   // Without simultaneity: the products (lighting winter = summer schedule averages), the names.
   const std::string parts4 = "#481\t#480\t";
   // Machines: 4 x 0.5 = 2, 5 x 0.5 = 2.5; persons summer 2.5, 3, winter 3, 3.5.
-  const std::string rest4 = "02,00\t02,50\t02,00\t02,50\t02,50\t03,00\t03,00\t03,50\t";
+  const std::string rest4 = "2,00\t2,50\t2,00\t2,50\t2,50\t3,00\t3,00\t3,50\t";
   expected = Lines({"#878", "#876\t" + types4, "\t#797\t\t#796\t\t#797\t\t#796\t\t#797\t\t#796\t\t",
                     "\t" + parts4 + parts4 + parts4 + parts4 + parts4 + parts4,
-                    "01(25,00%)\t01,00\t00,00\t01,00\t00,00\t" + rest4, "02(75,00%)\t01,00\t00,00\t01,00\t00,00\t" + rest4,
+                    "01(25,00%)\t1,00\t0,00\t1,00\t0,00\t" + rest4, "02(75,00%)\t1,00\t0,00\t1,00\t0,00\t" + rest4,
                     "#886Kontorsdag#887#882#8851#8883#889", intervals[0], intervals[1], intervals[2],
                     "#886Kontorsdag#887#882#8852#8883#889", intervals[0], intervals[1], intervals[2]});
   EXPECT_EQ(InternalHeat(false, true), expected);
@@ -280,9 +281,9 @@ TEST_F(InputExport, InternalHeatByRoomWithSchedulesAndWeighted) {
   expected = Lines({"#878", "\t" + types8,
                     "\t#797\t\t\t\t#796\t\t\t\t#797\t\t\t\t#796\t\t\t\t#797\t\t\t\t#796\t\t\t\t",
                     "\t" + parts8 + parts8 + parts8 + parts8 + parts8 + parts8,
-                    "#8866\t01,00\t01,00\t00,00\t01,00\t04,00\t00,50\t05,00\t00,50\t"
-                    "04,00\t00,50\t05,00\t00,50\t05,00\t00,50\t06,00\t00,50\t"
-                    "05,00\t00,50\t06,00\t00,50\t06,00\t00,50\t07,00\t00,50\t",
+                    "#8866\t1,00\t1,00\t0,00\t1,00\t4,00\t0,50\t5,00\t0,50\t"
+                    "4,00\t0,50\t5,00\t0,50\t5,00\t0,50\t6,00\t0,50\t"
+                    "5,00\t0,50\t6,00\t0,50\t6,00\t0,50\t7,00\t0,50\t",
                     "#886Kontorsdag#887#882#8851#8883#889", intervals[0], intervals[1], intervals[2],
                     "#886Kontorsdag#887#882#8852#8883#889", intervals[0], intervals[1], intervals[2]});
   EXPECT_EQ(InternalHeat(true, false), expected);
@@ -291,7 +292,7 @@ TEST_F(InputExport, InternalHeatByRoomWithSchedulesAndWeighted) {
   lv.Lv_diff_area.at(1) = 0.0f;
   lv.Lv_diff_area.at(2) = 0.0f;
   const std::string zeros = InternalHeat(false, false);
-  EXPECT_NE(zeros.find(E + std::string("#8866\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t00,00\t") + E),
+  EXPECT_NE(zeros.find(E + std::string("#8866\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00\t") + E),
             std::string::npos);
 }
 
@@ -580,18 +581,18 @@ const std::vector<ShippedText>& ShippedTexts() {
   static const std::vector<ShippedText> texts = {
       {"Kontor.QN7", ShippedConstruction("\t40{d}3\t5{d}04\t5{d}04\t40{d}3", {"0{d}18", "0{d}35", "1", "0{d}12"}),
        Join(HeatHeadings(true, true),
-            {"01(100{d}00%)\t05{d}00\t01{d}00\t00{d}50\t01{d}00\t05{d}00\t01{d}00\t00{d}50\t01{d}00\t"
-             "04{d}00\t01{d}00\t00{d}00\t01{d}00\t04{d}00\t01{d}00\t00{d}00\t01{d}00\t"
-             "08{d}00\t01{d}00\t01{d}50\t01{d}00\t08{d}00\t01{d}00\t01{d}50\t01{d}00\t"}),
+            {"01(100{d}00%)\t5{d}00\t1{d}00\t0{d}50\t1{d}00\t5{d}00\t1{d}00\t0{d}50\t1{d}00\t"
+             "4{d}00\t1{d}00\t0{d}00\t1{d}00\t4{d}00\t1{d}00\t0{d}00\t1{d}00\t"
+             "8{d}00\t1{d}00\t1{d}50\t1{d}00\t8{d}00\t1{d}00\t1{d}50\t1{d}00\t"}),
        Join(HeatHeadings(true, false),
-            {"01(100{d}00%)\t05{d}00\t00{d}50\t05{d}00\t00{d}50\t04{d}00\t00{d}00\t04{d}00\t00{d}00\t"
-             "08{d}00\t01{d}50\t08{d}00\t01{d}50\t"}),
+            {"01(100{d}00%)\t5{d}00\t0{d}50\t5{d}00\t0{d}50\t4{d}00\t0{d}00\t4{d}00\t0{d}00\t"
+             "8{d}00\t1{d}50\t8{d}00\t1{d}50\t"}),
        Join(HeatHeadings(false, true),
-            {"#8866\t05{d}00\t01{d}00\t00{d}50\t01{d}00\t05{d}00\t01{d}00\t00{d}50\t01{d}00\t"
-             "04{d}00\t01{d}00\t00{d}00\t01{d}00\t04{d}00\t01{d}00\t00{d}00\t01{d}00\t"
-             "08{d}00\t01{d}00\t01{d}50\t01{d}00\t08{d}00\t01{d}00\t01{d}50\t01{d}00\t"}),
-       Join(HeatHeadings(false, false), {"#8866\t05{d}00\t00{d}50\t05{d}00\t00{d}50\t04{d}00\t00{d}00\t04{d}00\t00{d}00\t"
-                                         "08{d}00\t01{d}50\t08{d}00\t01{d}50\t"}),
+            {"#8866\t5{d}00\t1{d}00\t0{d}50\t1{d}00\t5{d}00\t1{d}00\t0{d}50\t1{d}00\t"
+             "4{d}00\t1{d}00\t0{d}00\t1{d}00\t4{d}00\t1{d}00\t0{d}00\t1{d}00\t"
+             "8{d}00\t1{d}00\t1{d}50\t1{d}00\t8{d}00\t1{d}00\t1{d}50\t1{d}00\t"}),
+       Join(HeatHeadings(false, false), {"#8866\t5{d}00\t0{d}50\t5{d}00\t0{d}50\t4{d}00\t0{d}00\t4{d}00\t0{d}00\t"
+                                         "8{d}00\t1{d}50\t8{d}00\t1{d}50\t"}),
        // System with water-borne cooling; the maximum flow line; no minimum-flow line for its unit choice.
        {"#892", "#893\t#897", "#899\t21", "#901\t23", "#902\t25", "#1152\t#361\t#1154 [-]\t#1153 [-]", "#904\t23\t0\t0", "#905\t22\t0\t0",
         "#906\t21", "#907 [l/s m²]\t5", "\t#481\t#480", "#2299 [l/s m²]\t1{d}2\t0{d}1", "#910 [°C]\t20\t#911 [°C]\t16",
@@ -606,18 +607,18 @@ const std::vector<ShippedText>& ShippedTexts() {
         "Hiss\t1\t3000\t#1108\t0{d}3\t0\t0\t0{d}3", "Belysning allmänna ytor\t1\t3000\t#1108\t0{d}3\t0\t0\t0{d}3"}},
       {"Hyresfast.QN7", ShippedConstruction("\t20\t10\t10\t20", {"0{d}15", "0{d}5", "0{d}9", "0{d}09"}),
        Join(HeatHeadings(true, true),
-            {"01(100{d}00%)\t00{d}40\t01{d}00\t00{d}90\t01{d}00\t00{d}40\t01{d}00\t00{d}90\t01{d}00\t"
-             "00{d}60\t01{d}00\t01{d}80\t01{d}00\t00{d}60\t01{d}00\t01{d}80\t01{d}00\t"
-             "01{d}60\t01{d}00\t02{d}00\t01{d}00\t01{d}60\t01{d}00\t02{d}00\t01{d}00\t"}),
+            {"01(100{d}00%)\t0{d}40\t1{d}00\t0{d}90\t1{d}00\t0{d}40\t1{d}00\t0{d}90\t1{d}00\t"
+             "0{d}60\t1{d}00\t1{d}80\t1{d}00\t0{d}60\t1{d}00\t1{d}80\t1{d}00\t"
+             "1{d}60\t1{d}00\t2{d}00\t1{d}00\t1{d}60\t1{d}00\t2{d}00\t1{d}00\t"}),
        Join(HeatHeadings(true, false),
-            {"01(100{d}00%)\t00{d}40\t00{d}90\t00{d}40\t00{d}90\t00{d}60\t01{d}80\t00{d}60\t01{d}80\t"
-             "01{d}60\t02{d}00\t01{d}60\t02{d}00\t"}),
+            {"01(100{d}00%)\t0{d}40\t0{d}90\t0{d}40\t0{d}90\t0{d}60\t1{d}80\t0{d}60\t1{d}80\t"
+             "1{d}60\t2{d}00\t1{d}60\t2{d}00\t"}),
        Join(HeatHeadings(false, true),
-            {"#8866\t00{d}40\t01{d}00\t00{d}90\t01{d}00\t00{d}40\t01{d}00\t00{d}90\t01{d}00\t"
-             "00{d}60\t01{d}00\t01{d}80\t01{d}00\t00{d}60\t01{d}00\t01{d}80\t01{d}00\t"
-             "01{d}60\t01{d}00\t02{d}00\t01{d}00\t01{d}60\t01{d}00\t02{d}00\t01{d}00\t"}),
-       Join(HeatHeadings(false, false), {"#8866\t00{d}40\t00{d}90\t00{d}40\t00{d}90\t00{d}60\t01{d}80\t00{d}60\t01{d}80\t"
-                                         "01{d}60\t02{d}00\t01{d}60\t02{d}00\t"}),
+            {"#8866\t0{d}40\t1{d}00\t0{d}90\t1{d}00\t0{d}40\t1{d}00\t0{d}90\t1{d}00\t"
+             "0{d}60\t1{d}00\t1{d}80\t1{d}00\t0{d}60\t1{d}00\t1{d}80\t1{d}00\t"
+             "1{d}60\t1{d}00\t2{d}00\t1{d}00\t1{d}60\t1{d}00\t2{d}00\t1{d}00\t"}),
+       Join(HeatHeadings(false, false), {"#8866\t0{d}40\t0{d}90\t0{d}40\t0{d}90\t0{d}60\t1{d}80\t0{d}60\t1{d}80\t"
+                                         "1{d}60\t2{d}00\t1{d}60\t2{d}00\t"}),
        // Exhaust-air system; a highest temperature of 99 still writes the set point and the limit.
        // No supply-air flow: the 5 l/s·m² stored with the flats is no flow of their system.
        {"#892", "#893\t#898", "#899\t21", "#901\t21", "#902\t99", "#1152\t#361\t#1154 [-]\t#1153 [-]", "#904\t28\t0{d}7\t0{d}7",

@@ -263,6 +263,39 @@ TEST_F(GuiEasyInput, OkStartsTheRescaledVariantAtTheChosenSite) {
   EXPECT_EQ(test::ReadFile(own_), ownBytes);
 }
 
+// Storeys are whole: 1.5 storeys (written either way) or none is refused with the box, its range
+// and "whole numbers", the window stays, and the open project and its file are as they were.
+TEST_F(GuiEasyInput, AFractionOfAStoreyIsRefusedWithTheBoxAndNothingChanges) {
+  const std::string ownBytes = test::ReadFile(own_);
+  const float area = Bv().Bv_Totalyta;
+  const Single storeys = Bv().Bv_Floor.at(3);
+  EasyInput* window = OpenFromTheMenu();
+  ASSERT_NE(window, nullptr);
+  QPointer<EasyInput> watched = window;
+  window->I_Type->setCurrentRow(Row(window->I_Type, "Kontor"));
+  for (const char* typed : {"1.5", "1,5", "2.25", "0"}) {
+    SCOPED_TRACE(typed);
+    window->I_BuildingLength->setText("20");
+    window->I_BuildingWidth->setText("12");
+    window->I_BuildingHeight->setText(typed);
+    const std::size_t before = boxes_.Prompts().size();
+    window->ok->click();
+    ASSERT_EQ(boxes_.Prompts().size(), before + 1);
+    const std::string said = boxes_.Prompts().back();
+    EXPECT_NE(said.find("Höjd [våningar]:\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("från 1 till 300 (heltal)."), std::string::npos) << said;
+    EXPECT_NE(said.find("Inget har ändrats i projektet."), std::string::npos) << said;
+    ASSERT_FALSE(Gone(watched));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Bv().Bv_Totalyta, area);
+    EXPECT_EQ(Bv().Bv_Floor.at(3), storeys);
+    EXPECT_EQ(appState().Ps_AktuelProjectFile, own_);
+    EXPECT_EQ(test::ReadFile(own_), ownBytes);
+  }
+  window->Cancel->click();
+  EXPECT_TRUE(Gone(watched));
+}
+
 TEST_F(GuiEasyInput, TheEditModeStoresTheDescriptionOfTheSelectedVariant) {
   EasyInput* window = OpenFromTheMenu();
   ASSERT_NE(window, nullptr);

@@ -380,6 +380,21 @@ TEST_F(GuiEconomyWindows, ARefusedEntryKeepsTheWindowAndTheRecordsAndCancelStore
     Type(c.box, before);
   }
   EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+  // A calculation period under a year prices nothing: 0, a blank and half a year are refused
+  // with the box, its range and its unit, and the project keeps its 5 years unchanged.
+  for (const char* period : {"0", "", "0,5"}) {
+    SCOPED_TRACE(period);
+    Type(w->Kalkylperiod, period);
+    w->ok->click();
+    EXPECT_EQ(boxes.MsgBoxCount(), ++messages);
+    const std::string said = boxes.Prompts().back();
+    EXPECT_NE(said.find("Kalkylperiod:\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("från 1 till 200 år."), std::string::npos) << said;
+    EXPECT_FALSE(Gone(window));
+    EXPECT_EQ(Bv().KalkylInst.Kalkylperiod, 5.0f);
+    EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+  }
+  Type(w->Kalkylperiod, "5");
   // A real change of -100 % leaves the present values without a value: they read "-".
   Type(w->Energiprisökning[0], "-100");
   EXPECT_EQ(AsStd(Cell(w->nuvärde)), "-");

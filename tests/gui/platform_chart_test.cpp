@@ -184,7 +184,10 @@ std::vector<std::pair<QString, QRectF>> PlacedTexts(QtChartControl& chart) {
 // "-19.5C" with its gap needs some 40 px, 7 classes, so every 10th is named (-20, -15 ... 20: 9
 // names). In one 900 px wide (plot about 820 px) a year's 365 days leave 2.2 px a day and
 // "Day 365" with its gap some 65 px, 29 days, so every 50th (Day 1, Day 51 ... Day 351: 8
-// names); 4 groups have room for all.
+// names); 4 groups have room for all. A heat supply's four units with long names, in the printed
+// summary's chart of 669 px (10035 twips at 15 a pixel), have some 150 px a group, less than
+// "Unit:2 Ground-source heat pump (borehole)" takes on one line (some 250 px) but more than its
+// longest word: each unit's whole name stands under its group, wrapped onto lines.
 TEST(QtChartControl, ManyBarGroupsNameEveryNthInFullAndFewNameEach) {
   struct Case {
     int width, groups;
@@ -194,10 +197,16 @@ TEST(QtChartControl, ManyBarGroupsNameEveryNthInFullAndFewNameEach) {
   const auto classes = [](int i) { return QString::number(-20 + i / 2.0) + "C"; };
   const auto days = [](int i) { return "Day " + QString::number(i + 1); };
   const auto few = [](int i) { return QString("Group %1").arg(i + 1); };
+  const auto units = [](int i) {
+    const char* names[] = {"Unit:1 District heating", "Unit:2 Ground-source heat pump (borehole)",
+                           "Unit:3 Solar collector", "Unit:4 Solar cells"};
+    return QString(names[i]);
+  };
   const Case cases[] = {
       {540, 81, classes, {"-20C", "-15C", "-10C", "-5C", "0C", "5C", "10C", "15C", "20C"}},
       {900, 365, days, {"Day 1", "Day 51", "Day 101", "Day 151", "Day 201", "Day 251", "Day 301", "Day 351"}},
       {540, 4, few, {"Group 1", "Group 2", "Group 3", "Group 4"}},
+      {669, 4, units, {units(0), units(1), units(2), units(3)}},
   };
   for (const Case& c : cases) {
     QWidget window;
@@ -218,8 +227,9 @@ TEST(QtChartControl, ManyBarGroupsNameEveryNthInFullAndFewNameEach) {
     chart->Picture();
     std::vector<QRectF> boxes;
     QStringList named;
-    for (const auto& [text, box] : PlacedTexts(*chart)) {
+    for (auto [text, box] : PlacedTexts(*chart)) {
       EXPECT_FALSE(text.contains(QChar(0x2026)) || text.contains("...")) << text.toStdString();
+      text.replace(QChar::LineSeparator, ' ').replace('\n', ' ');  // a name wrapped onto lines
       if (!all.contains(text)) continue;
       named << text;
       for (const QRectF& other : boxes) EXPECT_FALSE(box.intersects(other)) << text.toStdString();

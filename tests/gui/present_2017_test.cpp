@@ -257,15 +257,16 @@ TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {
     const char* released;
     const char* restore;
     std::array<const char*, 3> types;  // the shipped start file's type buildings as shown
+    const char* reset;
   };
   for (const Language& language :
        {Language{"Svenska", "Avsluta QN7", "Ta bort start för 2012", "Välj typhus att starta simuleringen med genom att klicka på något av valen nedan",
-                 "Skapad 2020 nov 17", "ÅTERSTÄLL SENASTE", {"Kontorshus", "Flerbostadshus", "Skola"}},
+                 "Skapad 2020 nov 17", "ÅTERSTÄLL SENASTE", {"Kontorshus", "Flerbostadshus", "Skola"}, "Återställ"},
         Language{"English", "Exit QN7", "Remove the 2012 start",
                  "Choose a type building to start the simulation with by clicking one of the choices below",
-                 "Created 2020 nov 17", "RESTORE LATEST", {"Office building", "Block of flats", "School"}}}) {
+                 "Created 2020 nov 17", "RESTORE LATEST", {"Office building", "Block of flats", "School"}, "Reset"}}) {
     SCOPED_TRACE(language.name);
-    std::string shutDown, deleteReg, instruction, names[3], caption, released, restore;
+    std::string shutDown, deleteReg, instruction, names[3], caption, released, restore, reset;
     Present_2017* form = Start(
         [&](Present_2017& f) {
           EXPECT_TRUE(SaveShot(f.grab(), shots.filePath(QString("Present_2017_%1.png").arg(language.name))));
@@ -277,6 +278,7 @@ TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {
           caption = f.NewVersionX[1]->text().toStdString();
           released = f.Released->text().toStdString();
           restore = f.TextIn[6]->text().toStdString();
+          reset = f.TextIn[5]->text().toStdString();
           EXPECT_FALSE(f.Panel3D1->isVisible());
           EXPECT_FALSE(f.MyFront->isVisible());
           EXPECT_TRUE(f.DERSTCheck->isVisible());
@@ -293,6 +295,7 @@ TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {
     EXPECT_EQ(caption, "Version 2017:11:1");
     EXPECT_EQ(released, language.released);
     EXPECT_EQ(restore, language.restore);
+    EXPECT_EQ(reset, language.reset);
     delete form;
     delete LoadedGrunden();
     Settle();
@@ -339,7 +342,7 @@ TEST_F(GuiStartForm, ControlsAtTheirPlaces) {
   }
   EXPECT_EQ(form.TextIn[0]->property("Tag").toString(), "4361");
   EXPECT_EQ(form.TextIn[2]->property("Tag").toString(), "4365");
-  EXPECT_FALSE(form.TextIn[5]->property("Tag").isValid());
+  EXPECT_EQ(form.TextIn[5]->property("Tag").toString(), "9708");
 }
 
 TEST_F(GuiStartForm, TheHoverHighlightsOneChoiceBox) {
@@ -415,7 +418,7 @@ TEST_F(GuiStartForm, TheResetChoiceRemovesTheSettingsFileAndEnds) {
     ended = true;
   }
   ASSERT_EQ(boxes.Records().size(), 1u);
-  EXPECT_EQ(boxes.Records()[0].title, "Reset");
+  EXPECT_EQ(boxes.Records()[0].title, "Återställ");  // the Swedish panel's word for it
   EXPECT_NE(boxes.Records()[0].prompt.find("QN7.INI"), std::string::npos) << boxes.Records()[0].prompt;
   EXPECT_NE(boxes.Records()[0].prompt.find("avslutas"), std::string::npos) << boxes.Records()[0].prompt;
   EXPECT_TRUE(ended);

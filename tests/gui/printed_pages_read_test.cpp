@@ -770,6 +770,45 @@ TEST_F(GuiPrintedPagesRead, TheHeatUnitPagesPrintThePriceTheRunUses) {
   EXPECT_TRUE(prices == point || prices == comma) << Listed(prices);
 }
 
+// The heat-generation summary of two units with long names, printed in each language and read
+// back: no word of a name runs into a figure (the layout check of PrintAndRead), each name's
+// words stand in the text in their order, and no name's word is glued to a digit ("heat17190",
+// "pump8").
+TEST_F(GuiPrintedPagesRead, TheHeatGenerationSummaryPrintsEachUnitsNameBesideItsFigures) {
+  Primärenergi& supply = *MyPrimEnergy();
+  test::GiveSupplyUnits(supply, 2);
+  ASSERT_EQ(supply.UnitNr, 2);
+  supply.Unit(1).Name = "Unit:2 Ground-source heat pump (borehole)";
+  supply.Unit(2).Name = "Unit:1 District heating network";
+  for (Integer n = 0; n < kPrintSelectionSheets; ++n) SetSheetSelected(n, 0);
+  SetSheetSelected(kHeatSummarySheet, 1);
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    popt().ResetBlanket();
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    const std::string name = std::string("heat_summary_") + language;
+    const test::PdfLayout layout = PrintAndRead("heat_summary", language, [] { PrintSelectedSheets(); });
+    ASSERT_FALSE(layout.pages.empty());
+    const std::string text =
+        test::PdfTextOf(fs::path(dir_.path().toStdString()) / (name + ".pdf"), 0, 0, false);
+    static const std::regex glued(R"([A-Za-z)][0-9]|[0-9][A-Za-z(])");
+    for (Integer u = 1; u <= 2; ++u) {
+      std::istringstream words(supply.Unit(u).Name);
+      std::size_t at = 0;
+      for (std::string w; words >> w;) {
+        const std::size_t found = text.find(w, at);
+        ASSERT_NE(found, std::string::npos) << w << " of " << supply.Unit(u).Name;
+        at = found + w.size();
+      }
+    }
+    for (const test::PdfWord& w : layout.words)
+      for (const char* part : {"Ground-source", "heat", "pump", "District", "heating", "network"})
+        if (w.text.find(part) != std::string::npos)
+          EXPECT_FALSE(std::regex_search(w.text, glued)) << w.text;
+  }
+}
+
 // The main printouts, printed in each language, read back by pdftotext and checked word by word
 // with the language check the language files have: in English a word the Swedish dictionary knows
 // and the English one does not fails, in Swedish an English word. The names the project gives its parts (the climate site, the units, the

@@ -407,8 +407,8 @@ TEST_P(RangedBoxes, EachWindowRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
 }
 
 // Slips the old ranges let through or the OK dropped without a word, each refused with its box,
-// range and unit and nothing stored: a room held at -59 °C (colder than any climate system keeps
-// one, the bound is a freezer store's -30 °C), and a heating power of -600 kW beside the cooling
+// range and unit and nothing stored: a room held at -59 °C or -30 °C (no climate system keeps a
+// room below freezing, the bound is 0 °C), and a heating power of -600 kW beside the cooling
 // power, which nothing reads but which an OK must not seem to take.
 TEST_P(RangedBoxes, SlipsInsideTheOldRangesAreRefusedWithTheirBoxRangeAndUnit) {
   const std::vector<WindowBox> rows = {
@@ -416,6 +416,15 @@ TEST_P(RangedBoxes, SlipsInsideTheOldRangesAreRefusedWithTheirBoxRangeAndUnit) {
        [](Bygg_kon*) -> QWidget* { return V_VAL_I::ShowModeless(); },
        [](QWidget* w) { return As<V_VAL_I>(w)->tvarde[0]; }, [](QWidget* w) { return As<V_VAL_I>(w)->OK; },
        [] { return double{Lv().Lv_MinTillatenTemp.at(1, 1)}; }, "-59"},
+      {"lowest indoor temperature at -30 °C", RangedField::IndoorTemperature,
+       [](Bygg_kon*) -> QWidget* { return V_VAL_I::ShowModeless(); },
+       [](QWidget* w) { return As<V_VAL_I>(w)->tvarde[0]; }, [](QWidget* w) { return As<V_VAL_I>(w)->OK; },
+       [] { return double{Lv().Lv_MinTillatenTemp.at(1, 1)}; }, "-30"},
+      {"lowest indoor temperature of the 2017 system at -1 °C", RangedField::IndoorTemperature,
+       [](Bygg_kon*) -> QWidget* { return V_VAL_II::ShowModeless(); },
+       [](QWidget* w) { return w->findChild<QLineEdit*>("Temp_Lowest_Day_1"); },
+       [](QWidget* w) { return w->findChild<QPushButton*>("ok"); },
+       [] { return double{Lv().Lv_MinTillatenTemp.at(1, 1)}; }, "-1"},
       {"heating power beside the cooling power", RangedField::CoolingPower,
        [](Bygg_kon*) -> QWidget* { return V_VAL_I::ShowModeless(); },
        [](QWidget* w) { return As<V_VAL_I>(w)->komcool3; }, [](QWidget* w) { return As<V_VAL_I>(w)->OK; },

@@ -172,6 +172,42 @@ TEST_F(GuiTariffWindows, TheSeasonalWindowFromTheUnitRefusesABadBoxAndHandsItsTa
   EXPECT_EQ(runs, 0);
 }
 
+// The power classes rise: a limit typed at or below the one before it (the standard tariff's 0,
+// 31, 111, 251, 421, 3001 kW) is refused with its box, the range above the limit before and the
+// unit, and the unit's tariff and the project file stay as they were.
+TEST_F(GuiTariffWindows, TheSeasonalWindowRefusesPowerClassesOutOfOrder) {
+  const std::string file = appState().Ps_AktuelProjectFile;
+  const std::string bytes = test::ReadFile(file);
+  const struct {
+    int box;
+    const char* typed;
+    const char* said;  // the box and its range
+  } cases[] = {{1, "500", "Maxeffekt 2:\n111 ligger utanför det tillåtna.\nTillåtet: över 500 och högst 1 000 000 kW."},
+               {3, "111", "Maxeffekt 3:\n111 ligger utanför det tillåtna.\nTillåtet: över 111 och högst 1 000 000 kW."},
+               {5, "0", "Maxeffekt 5:\n0 ligger utanför det tillåtna.\nTillåtet: över 421 och högst 1 000 000 kW."}};
+  PrimärEnergiUnits* edited = nullptr;
+  ThroughTaxaEdit<Fjarrvarmetaxa>(1, [&](Fjarrvarmetaxa* w) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      const QString before = w->EFFEKT_NIVÅ[c.box]->text();
+      w->EFFEKT_NIVÅ[c.box]->setText(QString::fromUtf8(c.typed));
+      const std::size_t said = boxes.Prompts().size();
+      w->ok->click();
+      ASSERT_EQ(boxes.Prompts().size(), said + 1);
+      EXPECT_NE(boxes.Prompts().back().find(c.said), std::string::npos) << boxes.Prompts().back();
+      EXPECT_NE(boxes.Prompts().back().find("Klasserna stiger"), std::string::npos) << boxes.Prompts().back();
+      EXPECT_TRUE(w->isVisible());
+      w->EFFEKT_NIVÅ[c.box]->setText(before);
+    }
+    w->Cancel->click();
+  }, edited);
+  ASSERT_NE(edited, nullptr);
+  const Single standard[6] = {0, 31, 111, 251, 421, 3001};
+  for (int n = 0; n <= 5; ++n) EXPECT_EQ(snapshot_.Taxa.EffektGräns(n), standard[n]) << n;
+  EXPECT_EQ(test::ReadFile(file), bytes);
+  EXPECT_EQ(runs, 0);
+}
+
 TEST_F(GuiTariffWindows, TheManualWindowWithItsExtraCostsAndSupplyTemperaturesReachesTheUnitAtOk) {
   PrimärEnergiUnits* edited = nullptr;
   ThroughTaxaEdit<Fjarrvarmetaxa_man>(2, [&](Fjarrvarmetaxa_man* w) {

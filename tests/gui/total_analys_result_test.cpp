@@ -161,6 +161,14 @@ void GuiTotalAnalysResult::CheckTheWorkbookIn(const char* language) {
     // Three positions (as it was and two roofs) of 18 figures each.
     EXPECT_GE(figures, 3 * 18);
     EXPECT_EQ(text("D2"), "ORIGINAL");
+    // The project head opens the workbook, as every workbook of the project's results does: the
+    // project's file and when its input was last changed.
+    const std::string project = english ? "Project: " : "Projekt: ";
+    const std::string changed = english ? "Changed: " : "Ändrad: ";
+    EXPECT_EQ(text("A1").rfind(project, 0), 0u) << text("A1");
+    EXPECT_GT(text("A1").size(), project.size()) << text("A1");
+    EXPECT_EQ(text("B1").rfind(changed, 0), 0u) << text("B1");
+    EXPECT_GT(text("B1").size(), changed.size()) << text("B1");
     const std::string checked =
         test::CheckSheetTexts(cells, english, fs::path(dir_.path().toStdString()) / "analysis.lines", {"Tak billig", "Tak dyr"});
     EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;

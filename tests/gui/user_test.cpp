@@ -111,6 +111,33 @@ TEST_F(GuiUser, TheMenuItemOpensTheGridOfTheProjectsLoadsAndOkStoresATypedValue)
   EXPECT_NE(Pv().Pv_ChangeTime, 100);
 }
 
+// The working days a week mean something here only with the working-day split: the box that shows
+// them is greyed while the split is off and takes no typing either way; ticking and unticking the
+// split greys and ungreys it, and the project's days stay as the program's settings gave them.
+TEST_F(GuiUser, TheWorkingDaysBoxIsGreyedWhileTheSplitIsOff) {
+  Office("english");
+  const Single days = Lv().Lv_DaysPerWeek[1];
+  User* w = OpenFromMenu();
+  ASSERT_NE(w, nullptr);
+  auto* split = w->findChild<QCheckBox*>("TWOZONE");
+  QLineEdit* box = w->findChild<QLineEdit*>("WorkingDayNr");
+  ASSERT_NE(split, nullptr);
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isReadOnly());
+  const bool on = split->isChecked();
+  EXPECT_EQ(box->isEnabled(), on);
+  for (int click = 1; click <= 2; ++click) {
+    split->click();
+    EXPECT_EQ(box->isEnabled(), split->isChecked()) << click;
+    EXPECT_TRUE(box->isReadOnly());
+  }
+  EXPECT_EQ(split->isChecked(), on);
+  ButtonOf(w, "cancel_knapp")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(Lv().Lv_DaysPerWeek[1], days);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 100);
+}
+
 // Ticking the highest-temperature requirement fills the box that stands beside it, between it
 // and the optimisation's tick box; the optimisation's own box keeps what it showed.
 TEST_F(GuiUser, TheTemperatureRequirementFillsTheBoxBesideIt) {

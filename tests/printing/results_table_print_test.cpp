@@ -43,7 +43,7 @@ class ResultsTablePrintTest : public test::PrintoutTest {
     YearResult().SolarPart().SetNamn("Sol");
     for (const auto& [n, text] : std::vector<std::pair<Integer, std::string>>{
              {2564, "Hela byggnaden"}, {2566, "Per m²"}, {2570, "Maxeffekt"}, {2519, " (dim)"}, {2572, "Energi"},
-             {1835, "MAX"}, {2573, "SUMMA"}})
+             {3228, "Max"}, {2872, "Totalt"}})
       popt().Language().SetStrings(n, text);
   }
   void TearDown() override {
@@ -156,8 +156,9 @@ TEST_F(ResultsTablePrintTest, ThePowerHeadingNotesAConfirmedDesignPower) {
     PrintResultsTable(false);
     EXPECT_EQ(CountOf(c.heading), 1) << c.fixed;
     EXPECT_EQ(CountOf("Energi"), 1) << c.fixed;
-    EXPECT_EQ(CountOf("MAX"), 1);
-    EXPECT_EQ(CountOf("SUMMA"), 1);
+    // The heads of the last column as the day and night heads beside them are written.
+    EXPECT_EQ(CountOf("Max"), 1);
+    EXPECT_EQ(CountOf("Totalt"), 1);
   }
 }
 

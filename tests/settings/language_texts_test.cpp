@@ -541,7 +541,8 @@ TEST_F(LanguageShippedFiles, SwedishWordingOfTheStandardItemsAndYearWord) {
   EXPECT_EQ(language.Strings(7424), "Extra elförbrukare");
   EXPECT_EQ(language.Strings(31).substr(1), "Nytt");
   ASSERT_EQ(Load("english.cod"), 2);
-  EXPECT_EQ(YearWord(), "Year");
+  // The word units are built with, "kWh/m²,year", in lower case as the Swedish "år" is.
+  EXPECT_EQ(YearWord(), "year");
   EXPECT_EQ(language.Strings(-4), "year");
 }
 

@@ -325,7 +325,7 @@ bool EasyInput_Dialog::ok_Click(FormAccess& form) {
   };
   const TypedDimensions typed{typedIn(RangedField::BuildingLength, "I_BuildingLength", 5004),
                               typedIn(RangedField::BuildingLength, "I_BuildingWidth", 5005),
-                              typedIn(RangedField::Storeys, "I_BuildingHeight", 5006)};
+                              typedIn(RangedField::WholeStoreys, "I_BuildingHeight", 5006)};
   if (!gate.Passed()) {
     MsgBox(gate.Refusal(), vbOKOnly | vbExclamation);
     return false;

@@ -10,7 +10,7 @@
 #include "model/supply/heat_supply.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "platform/system_values.h"
-#include "results/export/project_sheet_head.h"
+#include "storage/project_sheet_head.h"
 #include "runtime/convert.h"
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"

@@ -10,7 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "platform/system_values.h"
-#include "results/export/project_sheet_head.h"
+#include "storage/project_sheet_head.h"
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"

@@ -1,5 +1,9 @@
 #include "economy/tariffs/tariff_ranges.h"
 
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
 namespace qn7 {
 
 RangedField RangedFieldOf(TariffField field) {
@@ -21,6 +25,22 @@ const FieldRange& RangeOf(TariffField field) { return RangeOf(RangedFieldOf(fiel
 
 FieldCheck CheckTariffText(TariffField field, std::string_view text, const std::string& boxName) {
   return CheckRangeText(RangeOf(field), text, boxName);
+}
+
+FieldCheck CheckTariffClassLimitText(std::string_view text, std::string_view previous, const std::string& boxName) {
+  FieldRange range = RangeOf(TariffField::PowerLimit);
+  if (!previous.empty()) {
+    const FieldCheck before = CheckTariffText(TariffField::PowerLimit, previous, boxName);
+    if (before.ok) {
+      range.min = before.value;
+      range.minIncluded = false;
+    }
+  }
+  FieldCheck check = CheckRangeText(range, text, boxName);
+  constexpr Integer kRisingClassesText = 9707;
+  if (!check.ok && range.min != RangeOf(TariffField::PowerLimit).min)
+    check.message += "\n" + popt().Language().Strings(kRisingClassesText);
+  return check;
 }
 
 }  // namespace qn7

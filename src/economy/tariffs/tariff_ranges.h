@@ -26,5 +26,9 @@ RangedField RangedFieldOf(TariffField field);
 const FieldRange& RangeOf(TariffField field);
 // The same message and reading as CheckFieldText of the input windows.
 FieldCheck CheckTariffText(TariffField field, std::string_view text, const std::string& boxName);
+// A class's power limit: in the range of PowerLimit and above the limit before it (`previous`,
+// the text of the box or file value before; empty for the first), since the classes rise. A
+// previous text that is itself refused sets no bound: its own check says why.
+FieldCheck CheckTariffClassLimitText(std::string_view text, std::string_view previous, const std::string& boxName);
 
 }  // namespace qn7

@@ -169,7 +169,13 @@ void LoadTextFile(Taxesystem_Class& taxa, int fileNumber) {
       for (int k = 0; k <= 4; ++k) read.FastPris(k) = PriceOf(line, k, TariffField::FixedFee);
     } else if (t == "Maxeffekt") {
       Need(line, 6);
-      for (int n = 0; n <= 5; ++n) read.EffektGräns(n) = PriceOf(line, n, TariffField::PowerLimit);
+      // The classes rise: a limit at or below the one before is refused as the window refuses it.
+      for (std::size_t n = 0; n <= 5; ++n) {
+        const FieldCheck check = CheckTariffClassLimitText(line.values[n], n == 0 ? std::string_view() : line.values[n - 1],
+                                                           "<" + line.tag + "> " + std::to_string(n + 1));
+        if (!check.ok) RaiseBadLine(line, check.message);
+        read.EffektGräns(static_cast<int>(n)) = CSng(check.value);
+      }
     } else if (t == "EffektberäkningsTyp") {
       read.EffektberäkningsTyp = ChoiceOf(line, 0, 0, Taxesystem_man_Class::kMaxEffektberäkningsTyp);
     }

@@ -64,7 +64,7 @@ StartFormLook Look() {
   look.choice = kChoiceColour;
   look.front = QColor(92, 40, 12);
   look.splashTitle = QStringLiteral("QN7 2017");
-  look.choiceTags = {4361, 4362, 4365, 4364, 4366, 0, 9494};
+  look.choiceTags = {4361, 4362, 4365, 4364, 4366, 9708, 9494};
   return look;
 }
 

@@ -595,7 +595,11 @@ void Ekonomi::ok_Click() {
   ranged(kostnadt, EconomyField::Money, Värmel[3]->text().toStdString());
   ranged(InvestCost, EconomyField::Money, Label[4]->text().toStdString());
   ranged(Kalkylränta, EconomyField::InterestRate, KalkylräntaL->text().toStdString());
-  ranged(Kalkylperiod, EconomyField::Period, Kalkylperiodl->text().toStdString());
+  // The period's range in the years its box stands beside, as the window's language writes them.
+  boxes.emplace_back(Kalkylperiod, [name = Kalkylperiodl->text().toStdString(),
+                                    unit = Kalkylperiodsl->text().toLower().toStdString()](std::string_view text) {
+    return CheckEconomyText(EconomyField::Period, text, name, unit);
+  });
   if (!BoxesInRange(this, boxes, [this](QLineEdit*) { Primärpic->raise(); })) return;
 
   BvInput& bv = Bv();

@@ -253,8 +253,14 @@ void Fjarrvarmetaxa::ok_Click() {
   // Each box by its row's caption and its class's heading as shown, in the window's language.
   const auto shown = [](const QLabel* label) { return label->text().simplified().toStdString(); };
   std::vector<CheckedBox> boxes;
-  for (int n = 0; n <= 5; ++n)
-    boxes.push_back(Checked(EFFEKT_NIVÅ[n], TariffField::PowerLimit, shown(rowCaptions_[0]) + " " + std::to_string(n)));
+  // The classes rise: each limit above the one before it.
+  for (int n = 0; n <= 5; ++n) {
+    QLineEdit* before = n > 0 ? EFFEKT_NIVÅ[n - 1] : nullptr;
+    boxes.push_back({EFFEKT_NIVÅ[n], [before, name = shown(rowCaptions_[0]) + " " + std::to_string(n)](std::string_view text) {
+                       const std::string previous = before != nullptr ? before->text().toStdString() : std::string();
+                       return CheckTariffClassLimitText(text, previous, name);
+                     }});
+  }
   const std::pair<std::array<QLineEdit*, 5>*, TariffField> rows[] = {{&FAST_AVGIFT, TariffField::FixedFee},
                                                                       {&EFFEKT_AVGIFT, TariffField::PowerPrice},
                                                                       {&ENERGI_VINTER_AVGIFT, TariffField::EnergyPrice},

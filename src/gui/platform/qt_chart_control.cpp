@@ -233,41 +233,9 @@ void LayOut(QChart* chart) {
 
 constexpr const char* kStepAxis = "qn7StepAxis";
 
-// More bar groups than their names have room for (a year's 365 days, 81 temperature classes):
-// every n-th group is named in full, n from 1, 2, 5, 10, 20, 50 ..., where a name to each group
-// would be cut to nothing. The names stand on an axis of their own under the groups' axis, which
-// keeps the groups and shows no names then.
-void StepCategoryNames(QChart* chart) {
-  const QList<QAbstractAxis*> horizontal = chart->axes(Qt::Horizontal);
-  QBarCategoryAxis* groups = nullptr;
-  QCategoryAxis* steps = nullptr;
-  for (QAbstractAxis* axis : horizontal) {
-    if (groups == nullptr) groups = qobject_cast<QBarCategoryAxis*>(axis);
-    if (axis->property(kStepAxis).toBool()) steps = qobject_cast<QCategoryAxis*>(axis);
-  }
-  if (groups == nullptr) return;
-  const QStringList names = groups->categories();
+// Every n-th of the names on the axis of their own under the groups' axis.
+void ShowStepNames(QChart* chart, QBarCategoryAxis* groups, QCategoryAxis* steps, const QStringList& names, int step) {
   const int n = static_cast<int>(names.size());
-  const double room = n > 0 ? chart->plotArea().width() / n : 0;
-  const QFontMetricsF metrics(groups->labelsFont());
-  double widest = 0;
-  for (const QString& name : names) widest = std::max(widest, metrics.horizontalAdvance(name));
-  // A name reads as its own with a gap of two letters beside it.
-  const double needed = widest + 2 * metrics.averageCharWidth();
-  int step = 1;
-  for (int decade = 1; room > 0 && step * room < needed && decade <= n; decade *= 10)
-    for (int factor : {1, 2, 5})
-      if (step * room < needed) step = factor * decade;
-  if (step == 1) {
-    if (steps != nullptr) {
-      groups->setTitleText(steps->titleText());
-      chart->removeAxis(steps);
-      delete steps;
-      groups->setLabelsVisible(true);
-      LayOut(chart);
-    }
-    return;
-  }
   QStringList shown;
   for (int i = 0; i < n; i += step) shown << names[i];
   if (steps != nullptr && steps->categoriesLabels() == shown) return;
@@ -294,6 +262,78 @@ void StepCategoryNames(QChart* chart) {
   for (int i = 0; i < n; i += step) steps->append(names[i], i);
   groups->setLabelsVisible(false);
   LayOut(chart);
+}
+
+// More bar groups than their names have room for (a year's 365 days, 81 temperature classes):
+// every n-th group is named in full, n from 1, 2, 5, 10, 20, 50 ..., where a name to each group
+// would be cut to nothing. The names stand on an axis of their own under the groups' axis, which
+// keeps the groups and shows no names then.
+void StepCategoryNames(QChart* chart) {
+  const QList<QAbstractAxis*> horizontal = chart->axes(Qt::Horizontal);
+  QBarCategoryAxis* groups = nullptr;
+  QCategoryAxis* steps = nullptr;
+  for (QAbstractAxis* axis : horizontal) {
+    if (groups == nullptr) groups = qobject_cast<QBarCategoryAxis*>(axis);
+    if (axis->property(kStepAxis).toBool()) steps = qobject_cast<QCategoryAxis*>(axis);
+  }
+  if (groups == nullptr) return;
+  const QStringList names = groups->categories();
+  const int n = static_cast<int>(names.size());
+  const double room = n > 0 ? chart->plotArea().width() / n : 0;
+  const QFontMetricsF metrics(groups->labelsFont());
+  double widest = 0;
+  for (const QString& name : names) widest = std::max(widest, metrics.horizontalAdvance(name));
+  // A name reads as its own with a gap of two letters beside it.
+  const double needed = widest + 2 * metrics.averageCharWidth();
+  // Long names of few groups (a heat supply's units) wrap at their spaces onto lines of their
+  // group's width, so that each group keeps its name, before any group is left unnamed. The axis
+  // of names gives each of them the plot's width over one more than their number.
+  const double gap = 2 * metrics.averageCharWidth();
+  const double lineRoom = n > 0 ? chart->plotArea().width() / (n + 1) : 0;
+  if (room > 0 && widest + gap > room) {
+    QStringList wrapped;
+    double widestLine = 0;
+    int mostLines = 1;
+    for (const QString& name : names) {
+      QStringList lines;
+      QString line;
+      for (const QString& word : name.split(' ', Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(joined) + gap > lineRoom) {
+          lines << line;
+          line = word;
+        } else {
+          line = joined;
+        }
+      }
+      lines << line;
+      for (const QString& l : lines) widestLine = std::max(widestLine, metrics.horizontalAdvance(l));
+      mostLines = std::max(mostLines, static_cast<int>(lines.size()));
+      QStringList escaped;
+      for (const QString& l : lines) escaped << l.toHtmlEscaped();
+      wrapped << escaped.join("<br>");
+    }
+      // At most four lines, under a quarter of the plot's height.
+    if (widestLine + gap <= lineRoom && mostLines <= 4 && mostLines * metrics.lineSpacing() < chart->plotArea().height() / 4) {
+      ShowStepNames(chart, groups, steps, wrapped, 1);
+      return;
+    }
+  }
+  int step = 1;
+  for (int decade = 1; room > 0 && step * room < needed && decade <= n; decade *= 10)
+    for (int factor : {1, 2, 5})
+      if (step * room < needed) step = factor * decade;
+  if (step == 1) {
+    if (steps != nullptr) {
+      groups->setTitleText(steps->titleText());
+      chart->removeAxis(steps);
+      delete steps;
+      groups->setLabelsVisible(true);
+      LayOut(chart);
+    }
+    return;
+  }
+  ShowStepNames(chart, groups, steps, names, step);
 }
 
 }  // namespace

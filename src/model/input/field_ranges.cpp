@@ -43,7 +43,10 @@ constexpr Row kRows[] = {
     {RangedField::FloorArea, {0.0, 1.0e7, false, true, "m²", 9807}},
     {RangedField::Flats, {0.0, 32767.0, true, true, "", 966}},
     {RangedField::StoreyFloorArea, {0.0, 1.0e7, false, true, "m²", 350}},
+    // The summary's storeys may count an attic or a souterrain as part of one; a type building
+    // is scaled to whole storeys: 1,5 there is a slip.
     {RangedField::Storeys, {1.0, 300.0, true, true, "", 355}},
+    {RangedField::WholeStoreys, {1.0, 300.0, true, true, "", 355, false, false, true}},
     {RangedField::InnerVolume, {0.0, 1.0e8, false, true, "m³", 372}},
     {RangedField::RoomHeight, {0.0, 100.0, false, true, "m", 374}},
     {RangedField::Leakage, {0.0, 50.0, true, true, "1/h", 3629}},
@@ -96,8 +99,9 @@ constexpr Row kRows[] = {
     {RangedField::FlowExceedanceFactor, {0.0, 100.0, true, true, "", 2778}},
     // Water's 4,18 is kJ a litre and kelvin: MJ/m³K.
     {RangedField::WaterHeatCapacity, {0.0, 1.0e4, false, true, "MJ/m³K", 2777}},
-    // No climate system keeps a room colder than a freezer store's -30 °C: -59 °C is a slip.
-    {RangedField::IndoorTemperature, {-30.0, 60.0, true, true, "°C", 1046}},
+    // A room the climate system keeps below freezing is no room of a building this program
+    // heats and cools (no frost protection is set below 0 °C): -30 °C is a slip.
+    {RangedField::IndoorTemperature, {0.0, 60.0, true, true, "°C", 1046}},
     // A highest temperature far above any room's (the flats' 99 °C) is no limit at all.
     {RangedField::IndoorTemperatureLimit, {-60.0, 100.0, true, true, "°C", 1046, true}},
     {RangedField::SupplyAirTemperature, Temperature(2591)},

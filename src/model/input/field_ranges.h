@@ -17,6 +17,7 @@ enum class RangedField {
   Flats,                // Bv_Byggnad_Typ[1], flats of a dwelling
   StoreyFloorArea,      // Bv_Floor[0], floor area per storey
   Storeys,              // Bv_Floor[3], storeys above ground
+  WholeStoreys,         // the storeys a type building is scaled to: whole
   InnerVolume,          // Bv_VOLYM
   RoomHeight,           // the room height that gives the volume
   Leakage,              // Bv_Leaking, air changes per hour without driving force

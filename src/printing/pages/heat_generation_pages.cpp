@@ -65,6 +65,8 @@ constexpr Integer kSummarySumText = 4387;
 constexpr double kSummaryOverlap = 75;  // twips the blocks overlap
 constexpr double kSummaryTableGapCm = 0.4;
 constexpr double kSummaryChartTwipsPerPixel = 15;
+constexpr double kSummaryNameWidth = 1800 - 120 - 60;  // up to a gap before the first band
+constexpr double kSummaryNameHeight = 255;              // one line
 
 void AddSummaryDesign(std::vector<PageFormElement>& d) {
   const auto element = [&](const char* kind, const char* block, std::string name, int index, double l, double t,
@@ -104,8 +106,11 @@ void AddSummaryDesign(std::vector<PageFormElement>& d) {
     t.align = kPageAlignCentre;
     t.transparent = true;
   }
-  element("Label", kSummaryRowBlock, "SystemName", kNoIndex, 120, 0, 10095, 255, "", "").transparent = true;
-  element("Label", kSummarySumBlock, "SumLabel", kNoIndex, 120, 120, 10095, 255, "", "").transparent = true;
+  // A unit's name keeps to the column left of the first band, wrapping onto more lines there.
+  element("Label", kSummaryRowBlock, "SystemName", kNoIndex, 120, 0, kSummaryNameWidth, kSummaryNameHeight, "", "")
+      .transparent = true;
+  element("Label", kSummarySumBlock, "SumLabel", kNoIndex, 120, 120, kSummaryNameWidth, kSummaryNameHeight, "", "")
+      .transparent = true;
   for (int c = 0; c < 4; ++c) {
     PageFormElement& row = element("Label", kSummaryRowBlock, kSummaryRowCells[c], kNoIndex, kSummaryBandLeft[c], 0, 1935,
                                    255, "", "");
@@ -242,6 +247,15 @@ Picture PrintPrimEnergy::SummaryChartPicture(double heightTwips) {
   return Picture::FromImage(std::move(image), kSummaryChartTwipsPerPixel);
 }
 
+// The extra height (twips) a name label needs for the lines its caption wraps onto; the label
+// grows by it, and so does its block.
+double PrintPrimEnergy::FitNameLabel(const char* label) {
+  form_.SetHeight(label, kSummaryNameHeight);
+  const double extra = PageCaptionExtraHeight(form_, label);
+  form_.SetHeight(label, kSummaryNameHeight + extra);
+  return extra;
+}
+
 // A block at the running top; one that would pass 27 cm goes on a new framed page. The preview
 // slots are handed out in turn, the last one kept once they run out.
 void PrintPrimEnergy::PrintSummaryBlock(const char* block, double heightTwips, double& yCm, double advanceTwips) {
@@ -308,7 +322,9 @@ void PrintPrimEnergy::PrintData(Integer grap) {
           sums[static_cast<std::size_t>(use)][static_cast<std::size_t>(table)] +=
               table == 3 ? amount * supply.Unit(i).Price.Value() : amount;
         }
-        PrintSummaryBlock(kSummaryRowBlock, kSummaryRowHeight, y, kSummaryRowHeight - kSummaryOverlap);
+        const double rowHeight = kSummaryRowHeight + FitNameLabel("SystemName");
+        form_.SetHeight(kSummaryRowBlock, rowHeight);
+        PrintSummaryBlock(kSummaryRowBlock, rowHeight, y, rowHeight - kSummaryOverlap);
       }
       // Heat no unit delivered is bought as direct electricity: the cost sum pays for it.
       if (table == 3)
@@ -337,7 +353,9 @@ void PrintPrimEnergy::PrintData(Integer grap) {
       f.SetCaption("SumLabel", UnitPageText(kSummarySumText));
       for (const char* cell : kSummarySumCells) f.SetCaption(cell, "");
     }
-    PrintSummaryBlock(kSummarySumBlock, kSummarySumHeight, y, kSummarySumHeight);
+    const double sumHeight = kSummarySumHeight + FitNameLabel("SumLabel");
+    form_.SetHeight(kSummarySumBlock, sumHeight);
+    PrintSummaryBlock(kSummarySumBlock, sumHeight, y, sumHeight);
     y += kSummaryTableGapCm;
   }
   if (grap == 1 && units == 1 && supply.Unit(1).Heater_TypeNr == 1) return;

@@ -77,6 +77,7 @@ class PrintPrimEnergy {
  private:
   void PrintSummaryBlock(const char* block, double heightTwips, double& yCm, double advanceTwips);
   void PrintSummaryTable(Integer table);
+  double FitNameLabel(const char* label);
 
   MapFormLayout form_;
   Integer slot_ = 1;

@@ -16,6 +16,27 @@ constexpr double kPagePixelTwips = 15;      // a block's image pixel
 
 bool PageKindIs(const PageFormElement& e, std::string_view kind) { return std::string_view(e.kind) == kind; }
 
+// A word wider than the column is broken between its letters (never inside a UTF-8 letter), so
+// that no part of it runs into the next column.
+std::string BreakOverlongWord(const Canvas& canvas, std::string word, double width, std::vector<std::string>& lines) {
+  while (word.size() > 1 && canvas.TextWidth(word) > width) {
+    std::size_t cut = 0;
+    for (std::size_t k = 1; k < word.size(); ++k) {
+      if ((static_cast<unsigned char>(word[k]) & 0xC0) == 0x80) continue;
+      if (canvas.TextWidth(word.substr(0, k)) > width) break;
+      cut = k;
+    }
+    if (cut == 0) {  // not even one letter fits: one letter a line
+      cut = 1;
+      while (cut < word.size() && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) ++cut;
+    }
+    if (cut >= word.size()) break;
+    lines.push_back(word.substr(0, cut));
+    word.erase(0, cut);
+  }
+  return word;
+}
+
 // The caption's lines as they wrap at word boundaries within the width.
 std::vector<std::string> PageWrappedLines(const Canvas& canvas, const std::string& text, double width) {
   std::vector<std::string> lines;
@@ -28,7 +49,9 @@ std::vector<std::string> PageWrappedLines(const Canvas& canvas, const std::strin
     const std::string joined = line.empty() ? word : line + " " + word;
     if (!line.empty() && canvas.TextWidth(joined) > width) {
       lines.push_back(line);
-      line = word;
+      line = BreakOverlongWord(canvas, word, width, lines);
+    } else if (line.empty()) {
+      line = BreakOverlongWord(canvas, word, width, lines);
     } else {
       line = joined;
     }
@@ -57,6 +80,15 @@ void PageText(RecordingCanvas& canvas, const std::string& text, double left, dou
 }
 
 }  // namespace
+
+double PageCaptionExtraHeight(const MapFormLayout& form, const ControlId& id) {
+  RecordingCanvas canvas(form.Width(id), form.Height(id));
+  canvas.Scale();
+  canvas.SetFontSize(form.FontSize(id));
+  canvas.SetFontBold(form.FontBold(id));
+  const std::size_t lines = PageWrappedLines(canvas, form.Caption(id), form.Width(id)).size();
+  return static_cast<double>(lines - 1) * canvas.TextHeight("Ag");
+}
 
 PageFormElement MakePageElement(const char* kind, std::string block, std::string name, int index, double left,
                                 double top, double width, double height, std::string caption, std::string tag,

@@ -47,6 +47,10 @@ PageFormElement MakePageElement(const char* kind, std::string block, std::string
                                 double top, double width, double height, std::string caption = "", std::string tag = "",
                                 int align = kPageAlignLeft);
 
+// The height (twips) the control's caption takes beyond its first line, wrapped at word
+// boundaries within its width at its font: what a row holding a long name must grow by.
+double PageCaptionExtraHeight(const MapFormLayout& form, const ControlId& id);
+
 // The form's controls from the design, each at its place with its caption, tag and looks.
 void AddPageFormControls(MapFormLayout& form, const std::vector<PageFormElement>& design);
 

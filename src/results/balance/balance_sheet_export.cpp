@@ -7,6 +7,7 @@
 #include "settings/settings_state.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "platform/system_values.h"
+#include "storage/project_sheet_head.h"
 #include "settings/form_translation.h"
 #include "settings/number_input.h"
 #include "settings/settings_startup.h"
@@ -16,9 +17,6 @@
 namespace qn7 {
 
 namespace {
-constexpr Integer kProjectText = 2913;
-constexpr Integer kNoProjectFileText = 2893;
-constexpr Integer kChangedText = 2914;
 constexpr Integer kEnergiesText = 2871;
 // The project, its edit stamp and the unit stand above the table, as on the program's other sheets.
 constexpr Long kHeadRows = 3;
@@ -28,9 +26,8 @@ std::string SheetText(Integer n) { return popt().Language().Strings(n); }
 
 void WriteBalanceSheet(Worksheet& sheet, const BalanceTable& table, BalanceSheetKind kind) {
   const bool month = kind == BalanceSheetKind::Month;
-  const std::string& projectFile = appState().Ps_AktuelProjectFile;
-  sheet.SetFormula(1, 1, Variant(SheetText(kProjectText) + (projectFile.empty() ? SheetText(kNoProjectFileText) : projectFile)));
-  sheet.SetFormula(2, 1, Variant(SheetText(kChangedText) + ChangeStampText(Pv().Pv_ChangeTime)));
+  sheet.SetFormula(1, 1, Variant(ProjectHeadText()));
+  sheet.SetFormula(2, 1, Variant(ChangedHeadText()));
   sheet.SetFormula(3, 1, Variant(SheetText(kEnergiesText) + " [" + table.Text(1, month ? 13 : 4) + "]"));
   sheet.SetBold(CellRange{3, 1, 3, 1}, true);
   // A caption that reads as a number becomes a number cell, whatever the decimal sign; an empty

@@ -5,7 +5,7 @@
 #include "model/run/run_tables.h"
 #include "results/balance/balance_components.h"
 #include "results/balance/balance_tables.h"
-#include "results/export/project_sheet_head.h"
+#include "storage/project_sheet_head.h"
 #include "results/output/bar_charts.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"

@@ -34,6 +34,7 @@
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
 #include "storage/project_save.h"
+#include "storage/project_sheet_head.h"
 
 namespace qn7 {
 
@@ -680,8 +681,7 @@ void ExcelResults_Class::Export(std::string_view /*FileName*/, std::string_view 
   }
 
   if (AddProjectId == 1) {
-    const std::string& file = appState().Ps_AktuelProjectFile;
-    const std::string P = file.empty() ? ExportText(2893) : file;
+    const std::string P = ProjectHeadName();
     const std::string S = ChangeStampText(Pv().Pv_ChangeTime);
     const Integer R = StartRad;
     if (StartColumn == 1 && AddDescription == 0) {

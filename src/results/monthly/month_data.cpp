@@ -56,7 +56,7 @@ int RowTop(Integer row) {
 
 const char* DesignCaption(Integer row) {
   static constexpr std::array<const char*, 16> kCaptions = {
-      "Radiator", "Värmebatt", "Tappvarmv", "Totalt", "Återvinning", "Kylmaskiner", "Kylmaskiner", "Belysning",
+      "Radiator", "Värmebatt", "Tappvarmv", "Totalt", "Återvinning", "Kylmaskin vattenkrets", "Kylmaskin luftkyla", "Belysning",
       "Maskiner", "Fläktar",   "Extra",     "Totalt", "Vattenkrets", "Kylbatt",     "Totalt",      "Återvinning"};
   if (row <= 15) return kCaptions[static_cast<std::size_t>(row)];
   if (row == 37) return "Solinstrålning";
@@ -224,7 +224,8 @@ const char* EnglishOf(std::string_view swedish) {
       {"Energier", "Energies"}, {"V Ä R M E", "H E A T"}, {"E L", "E L"}, {"K Y L A", "C O O L"},
       {"F R I", "F R E E"}, {"V Ä R M E P R O D .", "H E A T P R O D ."}, {"Radiator", "Radiator"},
       {"Värmebatt", "Heating coil"}, {"Tappvarmv", "Hot water"}, {"Totalt", "Total"},
-      {"Återvinning", "Recovery"}, {"Kylmaskiner", "Chillers"}, {"Belysning", "Lighting"},
+      {"Återvinning", "Recovery"}, {"Kylmaskin vattenkrets", "Chiller water circuit"},
+      {"Kylmaskin luftkyla", "Chiller air cooling"}, {"Belysning", "Lighting"},
       {"Maskiner", "Equipment"}, {"Fläktar", "Fans"}, {"Extra", "Extra"}, {"Vattenkrets", "Water circuit"},
       {"Kylbatt", "Cooling coil"}, {"Person", "Persons"}, {"Solinstrålning", "Solar radiation"},
       {"Total El", "Total electricity"}, {"Total Värme", "Total heat"}, {"Total Kyla", "Total cooling"},
@@ -500,7 +501,7 @@ void dataval(FormAccess& form, MonthDataState& state, MonthWindowKind kind) {
       const Integer heatType = SelectedItem(form, "Heat_type", 3);
       if (sort >= 0 && heatType >= 0) {
         static constexpr std::array<std::array<const char*, 3>, 3> kUnits = {
-            {{"kWh/m2", "kWh", "kr"}, {"MWh", "MWh", "kr"}, {"kWh/m²", "kWh/m²", "kr/m²"}}};
+            {{"kWh/m²", "kWh", "kr"}, {"MWh", "MWh", "kr"}, {"kWh/m²", "kWh/m²", "kr/m²"}}};
         for (Integer r = 16; r <= 23; ++r)
           form.SetCaption(ControlId(MonthRowArray(r), 13),
                           kUnits[static_cast<std::size_t>(sort)][static_cast<std::size_t>(heatType)]);

@@ -8,7 +8,7 @@
 #include "platform/system_values.h"
 #include "runtime/convert.h"
 #include "runtime/variant.h"
-#include "results/export/project_sheet_head.h"
+#include "storage/project_sheet_head.h"
 #include "results/monthly/month_data.h"
 #include "settings/form_translation.h"
 #include "settings/program_settings.h"

@@ -16,7 +16,7 @@
 #include "platform/spreadsheet.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "platform/system_values.h"
-#include "results/export/project_sheet_head.h"
+#include "storage/project_sheet_head.h"
 #include "results/output/result_output_links.h"
 #include "results/window/result_window_vars.h"
 #include "settings/form_translation.h"

@@ -88,6 +88,7 @@ class EasyInputLogic : public test::FileCommandFixture {
         {9373, "Tillåtet: från %1 till %2"},
         {9374, "Tillåtet: över %1 och högst %2"},
         {9377, "Inget har ändrats i projektet."},
+        {9562, "(heltal)"},
     };
     for (const auto& [n, text] : shown) texts.SetStrings(n, text);
 
@@ -404,7 +405,9 @@ TEST_F(EasyInputLogic, OkWithoutAVariantOrWithDimensionsOutsideTheirRangesIsRefu
       {"width beyond any building", 1, 0, "40", "1e30", "3",
        "Bredd [m]:\n1e30 ligger utanför det tillåtna.\nTillåtet: över 0 och högst 10 000 m.\nInget har ändrats i projektet."},
       {"negative storeys", 1, 0, "40", "20", "-3",
-       "Höjd [våningar]:\n-3 ligger utanför det tillåtna.\nTillåtet: från 1 till 300.\nInget har ändrats i projektet."},
+       "Höjd [våningar]:\n-3 ligger utanför det tillåtna.\nTillåtet: från 1 till 300 (heltal).\nInget har ändrats i projektet."},
+      {"a storey and a half", 1, 0, "40", "20", "1,5",
+       "Höjd [våningar]:\n1,5 ligger utanför det tillåtna.\nTillåtet: från 1 till 300 (heltal).\nInget har ändrats i projektet."},
       {"no number", 1, 0, "fyrtio", "20", "3",
        "Längd [m]:\n\"fyrtio\" är inget tal.\nTillåtet: över 0 och högst 10 000 m.\nInget har ändrats i projektet."},
   };

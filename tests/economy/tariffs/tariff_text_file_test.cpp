@@ -213,7 +213,9 @@ TEST_F(TariffTextFileTest, AFileValueTheWindowRefusesRefusesTheFile) {
     EXPECT_EQ(man.EffektberäkningsTyp, before.EffektberäkningsTyp);
     EXPECT_EQ(test::ReadFile(File("man.xml")), onDisk);
   }
-  for (const char* limits : {"-1e30;0;40;60;80;100", "0;NaN;40;60;80;100", "0;20;40;60;80;1e38", "0;20;-40;60;80;100"}) {
+  // The classes rise: a class limit at or below the one before it (500 then 111, or 40 twice).
+  for (const char* limits : {"-1e30;0;40;60;80;100", "0;NaN;40;60;80;100", "0;20;40;60;80;1e38", "0;20;-40;60;80;100",
+                             "0;500;111;251;421;3001", "0;20;40;40;80;100"}) {
     SCOPED_TRACE(limits);
     test::WriteFile(File("s.xml"), seasonalHead + "<Maxeffekt>" + limits + "</>\r\n");
     Taxesystem_Class taxa;

@@ -64,8 +64,8 @@ TEST_F(FieldRanges, TheQuantitiesKeepTheirPhysicalBounds) {
       {RangedField::SupplyOutdoorTemperature, -60, 60, true, "°C"}, {RangedField::CollectorEfficiency, 0, 1, false, ""},
       // A collector or cells unit of 0 m² is none; the analysis's area for solar measures may be 0.
       {RangedField::CollectorArea, 0, 1e6, false, "m²"},   {RangedField::SolarMeasureArea, 0, 1e6, true, "m²"},
-      // A room is kept no colder than a freezer store's -30 °C.
-      {RangedField::IndoorTemperature, -30, 60, true, "°C"},
+      // A room the climate system keeps is not kept below freezing: -30 °C is a slip.
+      {RangedField::IndoorTemperature, 0, 60, true, "°C"},
   };
   for (const Bound& b : bounds) {
     const FieldRange& r = RangeOf(b.field);

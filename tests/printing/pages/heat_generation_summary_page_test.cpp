@@ -144,6 +144,49 @@ TEST_F(HeatGenerationSummaryPage, TwoUnitsListTheirRowsAndSumTheFuelOnlyInACommo
   EXPECT_TRUE(Holds(again[11], "470 kr"));
 }
 
+// A unit's long name wraps inside the column left of the first band (120 to 1740 twips) and its
+// row grows by the lines it takes, so that no figure prints over a name. At 8.25 pt a line is
+// 8.25 x 20 x 1.15 = 189.75 twips and the column 1620 / 165 = 9.818 em: "Unit:2 Ground-source"
+// takes 9.559 em and " heat" would add 2.224, so the name takes two lines, "heat pump
+// (borehole)" 9.560 em. Its row is 375 + 189.75 = 564.75 twips high, and the next row starts
+// (564.75 - 75) / 566.93 = 0.8639 cm below it, at 6.2992 + 0.8639 = 7.1631 cm. Each row's
+// figures stand at 1800 twips or right of it, the cost 8 833 kr whole in its cell.
+TEST_F(HeatGenerationSummaryPage, ALongUnitNameWrapsInItsColumnAndItsRowGrows) {
+  const std::string name = "Unit:2 Ground-source heat pump (borehole)";
+  AddUnit(name, "kWh", 1);
+  AddUnit("Unit:4 Solar cells", "kWh", 1);
+  SetUses(1, 2, 17190, 0, 0, 17190);
+  SetUses(1, 1, 17433, 0, 0, 17433);
+  SetUses(1, 3, 8833, 0, 0, 8833);
+  SetUses(2, 2, 100, 0, 0, 100);
+  SetUses(2, 3, 100, 0, 0, 100);
+  page.PrintData(0);
+  const std::vector<PictureOp> pictures = PicturesOn(printer_->CurrentPage());
+  ASSERT_GE(pictures.size(), 12u);
+  EXPECT_NEAR(pictures[1].at.y / kSummaryTestCm, 6.2992, 2e-3);
+  EXPECT_NEAR(pictures[2].at.y / kSummaryTestCm, 7.1631, 2e-3);
+  EXPECT_NEAR(pictures[1].heightTwips, 564.75, 0.5);
+  for (std::size_t row : {1u, 5u, 9u}) {
+    SCOPED_TRACE(row);
+    std::vector<std::string> nameLines;
+    std::vector<std::string> figures;
+    for (const CanvasOp& op : pictures[row].picture->drawing->ops) {
+      const auto* t = std::get_if<TextOp>(&op);
+      if (t == nullptr) continue;
+      if (t->at.x < 1800) {
+        EXPECT_NEAR(t->at.x, 120, 1e-6) << t->text;
+        nameLines.push_back(t->text);
+      } else {
+        figures.push_back(t->text);
+      }
+    }
+    EXPECT_EQ(nameLines, (std::vector<std::string>{"Unit:2 Ground-source", "heat pump (borehole)"}));
+    for (const std::string& f : figures) EXPECT_EQ(f.find("Unit"), std::string::npos) << f;
+  }
+  EXPECT_TRUE(Holds(pictures[1], "17190 (17433) kWh"));
+  EXPECT_TRUE(Holds(pictures[9], "8 833 kr"));
+}
+
 TEST_F(HeatGenerationSummaryPage, NineUnitsGoOnWithASecondFramedPageBelow27Cm) {
   for (int i = 1; i <= 9; ++i) {
     AddUnit("Enhet " + std::to_string(i), "kWh", 1);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -113,6 +115,21 @@ TEST_P(MonthTable, TheMonthsOfTheWeekAddUpToTheYearAndAreShownInKwhPerSquareMetr
 // counts as cooling: rows 5 and 6 show 0, the electricity total and Total El go without it and
 // Total Kyla is the cooling total; checked, they count as electricity and Total Kyla is still the
 // cooling delivered.
+// The two chiller rows of the electricity are told apart: row 5 holds the water circuit's
+// chillers (CoolMachWaterEl), row 6 the air-cooled ones (CoolMachEl), in both languages; no two
+// rows of a group read alike.
+TEST_P(MonthTable, TheTwoChillerRowsSayWhichChillersTheyHold) {
+  EXPECT_EQ(form->Caption(ControlId("Desc_E", 5)), "Kylmaskin vattenkrets");
+  EXPECT_EQ(form->Caption(ControlId("Desc_E", 6)), "Kylmaskin luftkyla");
+  const std::vector<MonthControlDesign>& design = MonthControls(MonthWindowKind::Screen);
+  std::map<std::string, int> english;
+  for (const MonthControlDesign& d : design)
+    if (d.name == "Desc_E" && d.index >= 5 && d.index <= 11) ++english[d.english];
+  for (const auto& [caption, count] : english) EXPECT_EQ(count, 1) << caption;
+  EXPECT_EQ(english.count("Chiller water circuit"), 1u);
+  EXPECT_EQ(english.count("Chiller air cooling"), 1u);
+}
+
 TEST_P(MonthTable, TheCoolingMachinesCountAsCoolingOrElectricityByTheCoolingFactors) {
   const struct {
     Integer split;
@@ -203,7 +220,7 @@ TEST_P(MonthTable, HeatProductionRowsFollowTheUnitsOfTheHeatSupply) {
     EXPECT_TRUE(form->Visible(ControlId("Desc_E", 19)));
     EXPECT_FALSE(form->Visible(ControlId("Desc_E", 20)));
     EXPECT_FALSE(form->Visible(ControlId("Res23", 13)));
-    EXPECT_EQ(form->Caption(ControlId("Res16", 13)), "kWh/m2");
+    EXPECT_EQ(form->Caption(ControlId("Res16", 13)), "kWh/m²");  // as the rows above write it
     EXPECT_FALSE(form->Visible("Unit_Check_Frame"));
     const double total = perArea(supply.Energy(0, 0, 2, 1));
     EXPECT_NEAR(Shown(19, 0), total, kShownStep + 1e-5 * total);
@@ -284,7 +301,7 @@ TEST_P(MonthTable, TheExportCopiesTheTableAsShownWithNumbersForFigures) {
   EXPECT_EQ(text(20, 2), "Solinstrålning");
   EXPECT_EQ(text(21, 1), "V Ä R M E P R O D .");
   EXPECT_EQ(text(21, 17), "Producerad värme");
-  EXPECT_EQ(text(21, 16), "kWh/m2");
+  EXPECT_EQ(text(21, 16), "kWh/m²");
   EXPECT_EQ(sheet.Cell(25, 2).kind, SheetCell::Kind::Empty) << "row 20 is hidden with one unit";
   EXPECT_EQ(text(29, 2), "Total El");
   ASSERT_EQ(sheet.Cell(3, 3).kind, SheetCell::Kind::Number);
@@ -393,7 +410,7 @@ TEST_P(MonthTable, TheHiddenUnitAndHeatKindChoicesRebuildTheTable) {
     Integer item;
     Integer sortCode;
     const char* unitCaption;
-  } sorts[] = {{1, 2, "MWh"}, {2, 3, "kWh/m²"}, {0, 1, "kWh/m2"}};
+  } sorts[] = {{1, 2, "MWh"}, {2, 3, "kWh/m²"}, {0, 1, "kWh/m²"}};
   for (const auto& c : sorts) {
     SCOPED_TRACE(c.item);
     for (int i = 0; i <= 2; ++i) form->SetValue(ControlId("Sort_", i), i == c.item ? -1 : 0);
@@ -406,7 +423,7 @@ TEST_P(MonthTable, TheHiddenUnitAndHeatKindChoicesRebuildTheTable) {
   form->SetValue(ControlId("Heat_type", 0), 0);
   form->SetValue(ControlId("Heat_type", 2), -1);
   MonthDataEvent(*form, state, "Heat_type", 2, "Click");
-  EXPECT_EQ(form->Caption(ControlId("Res16", 13)), "kWh/m2") << "a click alone does not rebuild";
+  EXPECT_EQ(form->Caption(ControlId("Res16", 13)), "kWh/m²") << "a click alone does not rebuild";
   MonthDataEvent(*form, state, "Heat_type", 2, "MouseUp");
   EXPECT_EQ(form->Caption(ControlId("Res16", 13)), "kr");
   form->SetCaption(ControlId("Res16", 13), "x");

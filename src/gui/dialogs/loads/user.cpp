@@ -218,10 +218,14 @@ void User::Build() {
   Place(m2, kShareLeft + 54, 56, user_window::kWidth - 4 - kShareLeft - 54, 18);
 
   // User days.
-  Check(this, "TWOZONE", -1, "Working-day / Weekends, Number of Working-days", 7580, 8, 32, 250);
+  QCheckBox* twoZones = Check(this, "TWOZONE", -1, "Working-day / Weekends, Number of Working-days", 7580, 8, 32, 250);
   // Nothing reads this box: it shows the project's working days a week (set under the program's
-  // settings) and takes no typing that would be stored nowhere.
-  Box(this, "WorkingDayNr", -1, "", 260, 32, 30)->setReadOnly(true);
+  // settings) and takes no typing that would be stored nowhere. Without the working-day split the
+  // number means nothing here: the box is greyed while the split is off.
+  QLineEdit* workingDays = Box(this, "WorkingDayNr", -1, "", 260, 32, 30);
+  workingDays->setReadOnly(true);
+  workingDays->setEnabled(twoZones->isChecked());
+  connect(twoZones, &QCheckBox::toggled, workingDays, &QLineEdit::setEnabled);
   Button(this, "WorkingDay_Weekend", 2, "<", 0, 296, 31, 20);
   Button(this, "WorkingDay_Weekend", 0, "Working Day", 7578, 318, 31, 80);
   Button(this, "WorkingDay_Weekend", 1, "Weekend", 7579, 400, 31, 70);

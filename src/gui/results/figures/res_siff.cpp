@@ -47,6 +47,7 @@
 #include "settings/printer_prop.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
+#include "storage/project_sheet_head.h"
 
 namespace qn7::gui {
 
@@ -250,8 +251,7 @@ void ResSiff::set_rad(Integer row, bool visible) { qn7::set_rad(*form_, row, vis
 
 void ResSiff::sett() {
   using namespace res_siff;
-  const std::string& path = appState().Ps_AktuelProjectFile;
-  Text1->setText(Q(path.empty() ? T(2893) : path));
+  Text1->setText(Q(ProjectHeadName()));
   Text2->setText(Q(ChangeStampText(Pv().Pv_ChangeTime)));
   const Integer u = runTables().USERDAY_I;
   SetFigureRowVisibility(*form_, Bv().Bv_Systemval.at(u), Bv().Bv_CoolFactor.at(u));

@@ -45,6 +45,7 @@
 #include "settings/settings_state.h"
 #include "settings/user_files.h"
 #include "storage/change_stamp.h"
+#include "storage/project_sheet_head.h"
 
 namespace qn7::gui {
 
@@ -599,8 +600,7 @@ DistributionExportView Heatdiffracton::ExportView() const {
   view.selectedConsumer = static_cast<Integer>(SelectConsumer->currentIndex());
   view.unitNames = UnitNames();
   view.twoUserDays = CurrentDistributionSource().separateWeekParts;
-  const std::string& file = appState().Ps_AktuelProjectFile;
-  view.projectLine = Text(2913) + (file.empty() ? Text(2893) : file);
+  view.projectLine = ProjectHeadText();
   view.changeLine = Text(2914) + ChangeStampText(Pv().Pv_ChangeTime);
   return view;
 }
