@@ -166,13 +166,20 @@ TEST_F(GuiEasyInput, TheMenuOpensTheCatalogueInBothLanguages) {
     EXPECT_EQ(window->windowTitle().toStdString(), std::string(language) == "english"
                                                        ? "Start a project from a standard building"
                                                        : "Starta projekt med standardbyggnad");
-    // The catalogue data/ ships, listed by name; the first type's variant and its description.
+    // The catalogue data/ ships, listed by name in the window's language (its folders and files
+    // keep their Swedish names); the first type's variant and its description.
+    const bool english = std::string(language) == "english";
     ASSERT_EQ(window->I_Type->count(), 3);
-    EXPECT_EQ(window->I_Type->item(0)->text().toStdString(), "Bostad");
-    EXPECT_EQ(window->I_Type->item(1)->text().toStdString(), "Kontor");
-    EXPECT_EQ(window->I_Type->item(2)->text().toStdString(), "Skola");
-    EXPECT_EQ(window->I_Constr->currentItem()->text().toStdString(), "Hyresfastighet");
-    EXPECT_EQ(window->I_Info->toPlainText().left(14).toStdString(), "Flerbostadshus");
+    EXPECT_EQ(window->I_Type->item(0)->text().toStdString(), english ? "Dwelling" : "Bostad");
+    EXPECT_EQ(window->I_Type->item(1)->text().toStdString(), english ? "Office" : "Kontor");
+    EXPECT_EQ(window->I_Type->item(2)->text().toStdString(), english ? "School" : "Skola");
+    EXPECT_EQ(window->I_Constr->currentItem()->text().toStdString(), english ? "Multi-dwelling building" : "Hyresfastighet");
+    EXPECT_EQ(window->I_Info->toPlainText().left(23).toStdString(), english ? "Multi-dwelling building" : "Flerbostadshus (hyresfa");
+    // The office type lists its building, and the building's description, in the same language.
+    window->I_Type->setCurrentRow(1);
+    EXPECT_EQ(window->I_Constr->currentItem()->text().toStdString(), english ? "Typical office" : "Typkontor");
+    EXPECT_EQ(window->I_Info->toPlainText().left(15).toStdString(), english ? "Office building" : "Kontorshus i tr");
+    window->I_Type->setCurrentRow(0);
     EXPECT_EQ(window->I_BuildingLength->text().toStdString(), "40");
     EXPECT_GT(window->I_Site->count(), 40);
     EXPECT_EQ(window->I_Site->currentRow(), 0);
