@@ -660,8 +660,9 @@ void TotalAnalys::CheckAnalyseTime() {
 void TotalAnalys::MeasureList_Click() {
   // While the order is rebuilt the list commands stay hidden whatever is chosen.
   if (SortMode()) return;
+  // Greyed rather than hidden without a choice: the row of commands keeps its place.
   const bool selected = MeasureList->currentRow() >= 0 && !MeasureList->selectedItems().isEmpty();
-  for (QWidget* w : std::initializer_list<QWidget*>{Edit, PotIn, Clone_Command}) w->setVisible(selected);
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit, PotIn, Clone_Command}) w->setEnabled(selected);
 }
 
 void TotalAnalys::Add_Click() {
