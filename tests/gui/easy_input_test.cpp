@@ -286,6 +286,24 @@ TEST_F(GuiEasyInput, TheEditModeStoresTheDescriptionOfTheSelectedVariant) {
   EXPECT_TRUE(boxes_.Prompts().empty()) << testing::PrintToString(boxes_.Prompts());
 }
 
+// In English the shipped building's English description is shown and an edit is stored there; the
+// Swedish one stays as it was.
+TEST_F(GuiEasyInput, InEnglishTheEditModeStoresTheEnglishDescription) {
+  LoadLanguage("english");
+  EasyInput* window = OpenFromTheMenu();
+  ASSERT_NE(window, nullptr);
+  window->I_Advanced->click();
+  window->I_Type->setCurrentRow(Row(window->I_Type, "School"));
+  EXPECT_EQ(window->I_Info->toPlainText().left(15).toStdString(), "School building");
+  const std::string swedish = test::ReadFile(Catalogue("Skola/Typskola.qni"));
+  ASSERT_FALSE(swedish.empty());
+  window->I_Info->setPlainText(QStringLiteral("School for 300 pupils\nwith a dining hall"));
+  window->StoreInfo->click();
+  EXPECT_EQ(test::ReadFile(Catalogue("Skola/Typskola.english.qni")), "School for 300 pupils\r\nwith a dining hall\r\n");
+  EXPECT_EQ(test::ReadFile(Catalogue("Skola/Typskola.qni")), swedish);
+  EXPECT_TRUE(boxes_.Prompts().empty()) << testing::PrintToString(boxes_.Prompts());
+}
+
 }  // namespace easy_input_window
 }  // namespace
 }  // namespace qn7::gui
