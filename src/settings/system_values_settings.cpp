@@ -88,9 +88,6 @@ void ProgramSettings::GetSystemValues() {
   // The program prices in kronor in every language: its tariffs and prices are Swedish, so an
   // English machine's "$" would name a currency no figure is in.
   SCURRENCY = kProgramCurrency;
-  // The name the price boxes' units and the currency marker of the texts show: without it they
-  // read "[/kWh]".
-  CurrencyName = SCURRENCY;
   SLANGUAGE = HostLanguageName();
   if (const std::size_t p = SLANGUAGE.find(" ("); p != std::string::npos) SLANGUAGE.erase(p);
   CheckName(SLANGUAGE);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -192,7 +193,12 @@ TEST_F(GuiEasyInput, TheMenuOpensTheCatalogueInBothLanguages) {
     EXPECT_TRUE(window->StoreData->isVisible());
     window->EditCon->click();
     EXPECT_TRUE(window->ChangeMenu->isVisible());
-    EXPECT_EQ(window->ChangeName->text().toStdString(), "Hyresfastighet");
+    EXPECT_EQ(window->ChangeName->text().toStdString(), "Hyresfastighet");  // the name on disk
+    // The question names the building as the list shows it.
+    const auto* question = window->findChild<QLabel*>(QStringLiteral("ChangeNameLabel1"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->text().contains(english ? QStringLiteral("'Multi-dwelling building'") : QStringLiteral("'Hyresfastighet'")))
+        << question->text().toStdString();
     EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath(QString("EasyInput_edit_%1.png").arg(language))));
     window->ChangeCancel->click();
     EXPECT_FALSE(window->ChangeMenu->isVisible());

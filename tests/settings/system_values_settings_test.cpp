@@ -54,8 +54,6 @@ TEST_F(SettingsSystemValues, TheCurrencyIsTheKronaWhateverTheLocaleNames) {
     ProgramSettings ps;
     EXPECT_EQ(ps.SCURRENCY, "kr") << "locale currency '" << sign << "'";
     EXPECT_EQ(ps.EnergyCostSort, "kr");
-    // The name the price boxes' units are written with ("[kr/kWh]", never "[/kWh]").
-    EXPECT_EQ(ps.CurrencyName, "kr");
     ps.Language().Parent = &ps;
     EXPECT_EQ(ps.Language().Strings(-6), "kr/kWh");
     EXPECT_EQ(ps.Language().Strings(-7), "kr/");

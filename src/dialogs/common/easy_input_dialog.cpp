@@ -485,7 +485,7 @@ void EasyInput_Dialog::EditTyp_Click(FormAccess& form) {
   const std::string type = SelectedTypeName(form);
   if (type.empty()) return;
   ShowPanel(form, EasyInputPanel::RenameType, true, type,
-            CatalogueText(5045) + " '" + type + "' " + CatalogueText(2247), "", kCataloguePanelOkText,
+            CatalogueText(5045) + " '" + ShownCatalogueName(type) + "' " + CatalogueText(2247), "", kCataloguePanelOkText,
             kCataloguePanelCancelText);
 }
 
@@ -493,7 +493,7 @@ void EasyInput_Dialog::SubType_Click(FormAccess& form) {
   const std::string type = SelectedTypeName(form);
   if (type.empty()) return;
   ShowPanel(form, EasyInputPanel::DeleteType, false, form.Text("ChangeName"), "",
-            CatalogueText(5040) + " '" + type + "' " + CatalogueText(5039) + "?", kCataloguePanelYesText,
+            CatalogueText(5040) + " '" + ShownCatalogueName(type) + "' " + CatalogueText(5039) + "?", kCataloguePanelYesText,
             kCataloguePanelNoText);
 }
 
@@ -503,7 +503,7 @@ void EasyInput_Dialog::NewCon_Click(FormAccess& form) {
   const int variant = form.ListIndex("I_Constr");
   const bool listed = variant >= 0 && variant < static_cast<int>(constructions_.size());
   const std::string name = listed ? ConstructionName(variant) : std::string();
-  ShowPanel(form, EasyInputPanel::NewVariant, true, name, CatalogueText(5043) + " '" + type + "'!", "",
+  ShowPanel(form, EasyInputPanel::NewVariant, true, name, CatalogueText(5043) + " '" + ShownCatalogueName(type) + "'!", "",
             kCataloguePanelOkText, kCataloguePanelCancelText);
 }
 
@@ -514,7 +514,7 @@ void EasyInput_Dialog::EditCon_Click(FormAccess& form) {
   }
   const std::string name = ConstructionName(form.ListIndex("I_Constr"));
   ShowPanel(form, EasyInputPanel::RenameVariant, true, name,
-            CatalogueText(5036) + " '" + name + "' " + CatalogueText(2247), "", kCataloguePanelOkText,
+            CatalogueText(5036) + " '" + ShownCatalogueName(name) + "' " + CatalogueText(2247), "", kCataloguePanelOkText,
             kCataloguePanelCancelText);
 }
 
@@ -525,7 +525,7 @@ void EasyInput_Dialog::SubCon_Click(FormAccess& form) {
   }
   const std::string name = ConstructionName(form.ListIndex("I_Constr"));
   ShowPanel(form, EasyInputPanel::DeleteVariant, false, "", "",
-            CatalogueText(5038) + " '" + name + "' " + CatalogueText(5039) + "?", kCataloguePanelYesText,
+            CatalogueText(5038) + " '" + ShownCatalogueName(name) + "' " + CatalogueText(5039) + "?", kCataloguePanelYesText,
             kCataloguePanelNoText);
 }
 
