@@ -252,7 +252,7 @@ constexpr auto kTree = std::to_array<MainMenuItem>({
     Sep("mnusc20", "MNUHelp"),
     Cmd("MNUHelp_aboat", "MNUHelp", "122").Hidden(),
     Cmd("MNUManual", "MNUHelp", "123"),
-    Cmd("MNUHelp_koll", "MNUHelp", "Visa Frekvens"),
+    Cmd("MNUHelp_koll", "MNUHelp", "Visa frekvens"),
     Cmd("mnusc21", "MNUHelp", "Program-uppdateringar"),
     Sep("mnuline4444", "MNUHelp"),
     Sub("PgrAdm", "MNUHelp", "Programhantering"),

@@ -158,7 +158,7 @@ constexpr auto kLanguageCaptions = std::to_array<MenuLanguageCaption>({
     {"MnuSchema", "Schema", "Schedules"},
     {"MNU_ShowAllMenu", "Visa alla menyer", "Show all menus"},
     {"MNU_Status", "Visa tillstånd", "Show state"},
-    {"MNUHelp_koll", "Visa Frekvens", "Show frequency"},
+    {"MNUHelp_koll", "Visa frekvens", "Show frequency"},
 });
 
 constexpr int kMaxMenuCaptions = 1000;

@@ -107,6 +107,9 @@ class ProgramSettings {
   Integer Wait2 = 0;
   std::string Wsx;
   std::string CurrencyName;
+  // The currency a price is written in beside its box: the name set, else the program's currency,
+  // so that a unit never reads "[/kWh]".
+  const std::string& ShownCurrencyName() const { return CurrencyName.empty() ? SCURRENCY : CurrencyName; }
   Integer WorkingMode = 0;
   Integer ShowNoClimateSystem = 0;
   Integer ShowBuildingNetNeed = 0;

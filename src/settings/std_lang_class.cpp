@@ -65,7 +65,7 @@ bool ParseEntry(const std::string& line, std::string& key, std::string& text) {
   return true;
 }
 
-std::string CurrencyNameOfSettings() { return popt().CurrencyName; }
+std::string CurrencyNameOfSettings() { return popt().ShownCurrencyName(); }
 
 std::string LanguageFolderPath() {
   std::string folder = popt().Language().LanguageFolder();

@@ -155,7 +155,7 @@ TEST_F(GuiClimateStatus, BothItemsShowTheStatusBetweenTwoClassesAsTheRunTablesGi
     EXPECT_TRUE(action->isEnabled()) << item;
     EXPECT_NE(action->toolTip(), Text(9780)) << item;
   }
-  EXPECT_EQ(mainForm.Caption("MNUHelp_koll"), "Visa Frekvens");
+  EXPECT_EQ(mainForm.Caption("MNUHelp_koll"), "Visa frekvens");
   ShowData* w = Open("MNU_Status");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(Open("mnuShowSystem"), w);  // the one instance

@@ -219,7 +219,7 @@ TEST_F(GuiControlledArea, InEnglishABoxWithoutANumberKeepsTheWindowAndTheArea) {
   w->Ok->click();
   // The box is named by its row and side, with the range of a U-value.
   EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"U-Value, Roof:\n\"abc\" is not a number.\nAllowed: from 0 to "
-                                                       "10 W/m²K.\nNothing has been changed in the project."}));
+                                                       "10 W/m²·°C.\nNothing has been changed in the project."}));
   EXPECT_EQ(Text(kControlledAreaNoNumberText), QStringLiteral("A value is missing or is not a number (red box). Nothing has been stored."));
   EXPECT_FALSE(Gone(w));
   EXPECT_TRUE(w->isVisible());

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -166,13 +167,20 @@ TEST_F(GuiEasyInput, TheMenuOpensTheCatalogueInBothLanguages) {
     EXPECT_EQ(window->windowTitle().toStdString(), std::string(language) == "english"
                                                        ? "Start a project from a standard building"
                                                        : "Starta projekt med standardbyggnad");
-    // The catalogue data/ ships, listed by name; the first type's variant and its description.
+    // The catalogue data/ ships, listed by name in the window's language (its folders and files
+    // keep their Swedish names); the first type's variant and its description.
+    const bool english = std::string(language) == "english";
     ASSERT_EQ(window->I_Type->count(), 3);
-    EXPECT_EQ(window->I_Type->item(0)->text().toStdString(), "Bostad");
-    EXPECT_EQ(window->I_Type->item(1)->text().toStdString(), "Kontor");
-    EXPECT_EQ(window->I_Type->item(2)->text().toStdString(), "Skola");
-    EXPECT_EQ(window->I_Constr->currentItem()->text().toStdString(), "Hyresfastighet");
-    EXPECT_EQ(window->I_Info->toPlainText().left(14).toStdString(), "Flerbostadshus");
+    EXPECT_EQ(window->I_Type->item(0)->text().toStdString(), english ? "Dwelling" : "Bostad");
+    EXPECT_EQ(window->I_Type->item(1)->text().toStdString(), english ? "Office" : "Kontor");
+    EXPECT_EQ(window->I_Type->item(2)->text().toStdString(), english ? "School" : "Skola");
+    EXPECT_EQ(window->I_Constr->currentItem()->text().toStdString(), english ? "Multi-dwelling building" : "Hyresfastighet");
+    EXPECT_EQ(window->I_Info->toPlainText().left(23).toStdString(), english ? "Multi-dwelling building" : "Flerbostadshus (hyresfa");
+    // The office type lists its building, and the building's description, in the same language.
+    window->I_Type->setCurrentRow(1);
+    EXPECT_EQ(window->I_Constr->currentItem()->text().toStdString(), english ? "Typical office" : "Typkontor");
+    EXPECT_EQ(window->I_Info->toPlainText().left(15).toStdString(), english ? "Office building" : "Kontorshus i tr");
+    window->I_Type->setCurrentRow(0);
     EXPECT_EQ(window->I_BuildingLength->text().toStdString(), "40");
     EXPECT_GT(window->I_Site->count(), 40);
     EXPECT_EQ(window->I_Site->currentRow(), 0);
@@ -185,7 +193,12 @@ TEST_F(GuiEasyInput, TheMenuOpensTheCatalogueInBothLanguages) {
     EXPECT_TRUE(window->StoreData->isVisible());
     window->EditCon->click();
     EXPECT_TRUE(window->ChangeMenu->isVisible());
-    EXPECT_EQ(window->ChangeName->text().toStdString(), "Hyresfastighet");
+    EXPECT_EQ(window->ChangeName->text().toStdString(), "Hyresfastighet");  // the name on disk
+    // The question names the building as the list shows it.
+    const auto* question = window->findChild<QLabel*>(QStringLiteral("ChangeNameLabel1"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->text().contains(english ? QStringLiteral("'Multi-dwelling building'") : QStringLiteral("'Hyresfastighet'")))
+        << question->text().toStdString();
     EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath(QString("EasyInput_edit_%1.png").arg(language))));
     window->ChangeCancel->click();
     EXPECT_FALSE(window->ChangeMenu->isVisible());
@@ -309,6 +322,24 @@ TEST_F(GuiEasyInput, TheEditModeStoresTheDescriptionOfTheSelectedVariant) {
   window->I_Type->setCurrentRow(Row(window->I_Type, "Kontor"));
   window->I_Type->setCurrentRow(Row(window->I_Type, "Skola"));
   EXPECT_EQ(window->I_Info->toPlainText().toStdString(), "Skola för 300 elever\nmed matsal\n");
+  EXPECT_TRUE(boxes_.Prompts().empty()) << testing::PrintToString(boxes_.Prompts());
+}
+
+// In English the shipped building's English description is shown and an edit is stored there; the
+// Swedish one stays as it was.
+TEST_F(GuiEasyInput, InEnglishTheEditModeStoresTheEnglishDescription) {
+  LoadLanguage("english");
+  EasyInput* window = OpenFromTheMenu();
+  ASSERT_NE(window, nullptr);
+  window->I_Advanced->click();
+  window->I_Type->setCurrentRow(Row(window->I_Type, "School"));
+  EXPECT_EQ(window->I_Info->toPlainText().left(15).toStdString(), "School building");
+  const std::string swedish = test::ReadFile(Catalogue("Skola/Typskola.qni"));
+  ASSERT_FALSE(swedish.empty());
+  window->I_Info->setPlainText(QStringLiteral("School for 300 pupils\nwith a dining hall"));
+  window->StoreInfo->click();
+  EXPECT_EQ(test::ReadFile(Catalogue("Skola/Typskola.english.qni")), "School for 300 pupils\r\nwith a dining hall\r\n");
+  EXPECT_EQ(test::ReadFile(Catalogue("Skola/Typskola.qni")), swedish);
   EXPECT_TRUE(boxes_.Prompts().empty()) << testing::PrintToString(boxes_.Prompts());
 }
 

@@ -1414,16 +1414,23 @@ TEST_F(GuiEnergiTillforsel, OkAndCloseStayInSightAfterAUnitIsAdded) {
         AgainTheOfficeThreeUnits(false);
         ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
           gui::QtFormAccess form(w);
+          // Where the walk found it on its 1,080-pixel screen, its top at 372, a third down (or as
+          // low as it stands whole on a lower screen), so that the window grows past the screen's
+          // foot though it may be no taller than the screen.
+          const QMargins edge = gui::WindowFrame(w);
+          const int lowest = screen.bottom() + 1 - (w->height() + edge.top() + edge.bottom());  // a frame's top
+          if (const int low = std::min(screen.top() + screen.height() * 372 / 1080, lowest); low > w->y()) w->move(w->x(), low);
+          QApplication::sendPostedEvents();
           Find<QPushButton>(w, "AddUnit")->click();
           QApplication::sendPostedEvents();
           form.SetListIndex(ControlId("SelectANewUnitTypelist"), heater + 1);  // place = row + 1
           Find<QPushButton>(w, "SelectANewUnitPicOk")->click();
-          // The layout's resize, then the refit it posts: turns of the posted events until the
-          // window keeps its size.
+          // The layout's resize, its resize event, then the refit it posts: turns of the events
+          // until the window keeps its size and place.
           for (int turn = 0; turn < 10; ++turn) {
-            const QSize was = w->size();
-            QApplication::sendPostedEvents();
-            if (turn > 0 && w->size() == was) break;
+            const QRect was = w->geometry();
+            QApplication::processEvents();
+            if (turn > 0 && w->geometry() == was) break;
           }
           const QRect frame = w->frameGeometry();
           EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -571,6 +572,76 @@ TEST_P(GuiGrundenPictures, EachTopMenuOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GuiGrundenPictures, ::testing::Values("svenska", "english"));
+
+}  // namespace
+}  // namespace qn7::gui
+
+namespace qn7::gui {
+namespace {
+
+// What a user sees in the menus: every visible item below visible parents, with its caption.
+std::map<std::pair<std::string, int>, std::string> ShownItems(const QList<QAction*>& actions) {
+  std::map<std::pair<std::string, int>, std::string> shown;
+  for (QAction* action : actions) {
+    if (!action->isVisible()) continue;
+    QMenu* sub = action->menu();
+    const QObject* named = sub != nullptr ? static_cast<QObject*>(sub) : action;
+    const QVariant index = named->property("Index");
+    shown[{named->objectName().toStdString(), index.isValid() ? index.toInt() : -1}] = action->text().toStdString();
+    if (sub != nullptr) shown.merge(ShownItems(sub->actions()));
+  }
+  return shown;
+}
+
+using GuiGrundenLanguages = GuiGrundenPictures;
+
+// A user switching language finds the same menus: one tree, each item under its own caption.
+TEST_F(GuiGrundenLanguages, BothLanguagesShowTheSameItemsAndTheEnglishOnesInEnglish) {
+  popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+  popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
+  using Shown = std::map<std::pair<std::string, int>, std::string>;
+  const auto load = [](const char* language) {
+    std::string file = std::string(language) + ".cod";
+    return popt().Language().SetLanguage(file);
+  };
+  // Started in each language; and started in Swedish, then switched to English in the same window.
+  for (const bool allMenus : {false, true}) {
+    SCOPED_TRACE(allMenus ? "all menus" : "the usual menus");
+    appState().ShowAllMenus = allMenus;
+    std::map<std::string, Shown> shown;
+    for (const char* language : {"svenska", "english"}) {
+      ASSERT_EQ(load(language), 2);
+      window = std::make_unique<Grunden>();
+      window->show();
+      window->MDIForm_Activate();
+      shown[language] = ShownItems(window->menuBar()->actions());
+    }
+    ASSERT_EQ(load("svenska"), 2);
+    window = std::make_unique<Grunden>();
+    window->show();
+    window->MDIForm_Activate();
+    ASSERT_EQ(load("english"), 2);
+    window->MDIForm_Activate();
+    shown["switched"] = ShownItems(window->menuBar()->actions());
+    for (const char* other : {"english", "switched"}) {
+      SCOPED_TRACE(other);
+      std::vector<std::string> onlySwedish, onlyOther;
+      for (const auto& [item, caption] : shown["svenska"])
+        if (!shown[other].contains(item)) onlySwedish.push_back(item.first + " \"" + caption + "\"");
+      for (const auto& [item, caption] : shown[other])
+        if (!shown["svenska"].contains(item)) onlyOther.push_back(item.first + " \"" + caption + "\"");
+      EXPECT_EQ(onlySwedish, std::vector<std::string>{});
+      EXPECT_EQ(onlyOther, std::vector<std::string>{});
+      // The Swedish letters mark a caption left untranslated.
+      for (const auto& [item, caption] : shown[other])
+        EXPECT_FALSE(QString::fromStdString(caption).contains(QRegularExpression(QStringLiteral("[åäöÅÄÖ]"))))
+            << item.first << " \"" << caption << "\"";
+      EXPECT_EQ(shown[other], shown["english"]);
+    }
+    EXPECT_GT(shown["english"].size(), 60u);
+  }
+  appState().ShowAllMenus = false;
+}
 
 }  // namespace
 }  // namespace qn7::gui

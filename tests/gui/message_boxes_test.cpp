@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -150,9 +151,53 @@ TEST_F(GuiMessageBoxesTest, OkFormWithTangent1OffersTheThirdButton) {
   EXPECT_EQ(AskOkForm(q), 12);
   ASSERT_TRUE(driver.Acted());
   EXPECT_TRUE(thirdVisible);
-  EXPECT_EQ(yes, QRect(Px(120), Px(120), Px(1210), Px(615)));
-  EXPECT_EQ(no, QRect(Px(1210), Px(120), Px(2255), Px(615)));
-  EXPECT_EQ(third, QRect(Px(3465), Px(120), Px(1125), Px(615)));
+  // The design's places (120, 1210 and 3465 twips across, 1125 for the third) cut the third
+  // button's caption, "No more checks !", and let the first two overlap: the row is laid out
+  // again, left to right without overlap, at the design's top and height.
+  for (const QRect& b : {yes, no, third}) {
+    EXPECT_EQ(b.top(), Px(120));
+    EXPECT_EQ(b.height(), Px(615));
+  }
+  EXPECT_LT(yes.right(), no.left());
+  EXPECT_LT(no.right(), third.left());
+  EXPECT_LE(third.right(), Px(4815));  // within its panel
+}
+
+// A third button captioned by its caller ("Adjust the shares" of the room types' sum) or a longer
+// translation is not cut: each visible caption fits its button, the buttons side by side within
+// their panel, in both languages.
+TEST_F(GuiMessageBoxesTest, OkFormButtonsShowTheirWholeCaptions) {
+  struct Case {
+    const char* third;
+    int tangent;
+  };
+  for (const Case c : {Case{"Adjust the shares", 1}, Case{"Justera andelarna", 1}, Case{"Adjust the shares of all room types", 1},
+                       Case{nullptr, 0}}) {
+    SCOPED_TRACE(c.third != nullptr ? c.third : "two buttons");
+    std::vector<std::string> cut;
+    ModalDriver<Ok_Form> driver([&](Ok_Form* box) {
+      int right = -1;
+      for (QPushButton* b : {box->Command3D1, box->Command3D2, box->no_check}) {
+        if (!b->isVisible()) continue;
+        QString text = b->text();
+        text.remove('&');
+        const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        if (b->fontMetrics().horizontalAdvance(text) + 2 * margin > b->width()) cut.push_back(text.toStdString() + " cut");
+        if (!box->fraga->rect().contains(b->geometry())) cut.push_back(text.toStdString() + " beyond the panel");
+        if (b->x() < right && b->width() < b->fontMetrics().horizontalAdvance(text) + 2 * margin + (right - b->x()))
+          cut.push_back(text.toStdString() + " under its neighbour");
+        right = b->geometry().right();
+      }
+      box->Command3D2->click();
+    });
+    OkFormQuestion q;
+    q.Info = "The sum of the room types' shares is 90 %";
+    q.Tangent1 = c.tangent;
+    if (c.third != nullptr) q.no_checkCaption = c.third;
+    AskOkForm(q);
+    ASSERT_TRUE(driver.Acted());
+    EXPECT_EQ(cut, std::vector<std::string>{});
+  }
 }
 
 TEST_F(GuiMessageBoxesTest, OkFormTakesARelabelledDisabledThirdButtonAndAnswersNo) {

@@ -139,6 +139,30 @@ TEST_F(GuiPrintView, ThePrintMenuOpensTheWindowOnEveryTabInBothLanguages) {
       QDir().mkpath(Shots().path() + "/printing");
       EXPECT_TRUE(w->grab().save(file));
     }
+    // The duration grid's column heads are whole and stand apart, in either language.
+    tabs->setCurrentIndex(2);
+    QApplication::processEvents();
+    using Head = std::pair<const char*, int>;
+    const std::vector<std::vector<Head>> columns = {{{"Label3", 0}},
+                                                    {{"Label_Balanstemperatur", 1}},
+                                                    {{"Label10", 0}, {"Label11", 2}},
+                                                    {{"Label12", 0}, {"Label12", 1}}};
+    int rightOfLast = -1;
+    for (const std::vector<Head>& column : columns) {
+      int left = 1 << 20, right = -1;
+      std::string shown;
+      for (const auto& [name, index] : column) {
+        auto* head = static_cast<QLabel*>(w->Control(name, index));
+        ASSERT_NE(head, nullptr) << name;
+        const int width = head->fontMetrics().horizontalAdvance(head->text());
+        EXPECT_GE(head->width(), width) << head->text().toStdString();
+        left = std::min(left, head->mapTo(w, QPoint(0, 0)).x());
+        right = std::max(right, head->mapTo(w, QPoint(0, 0)).x() + width);
+        shown += head->text().toStdString() + " ";
+      }
+      EXPECT_GE(left - rightOfLast, 8) << shown << "runs into the head before it";
+      rightOfLast = right;
+    }
     Click(Box(w, "DurationCheck", 2));
     EXPECT_EQ(static_cast<QLabel*>(w->Control("ToBeWr"))->text(), "1");
     EXPECT_TRUE(w->Control("Ok_button")->isEnabled());

@@ -199,6 +199,11 @@ TEST_F(GuiStudyBuilding, DrawChartsEveryValueFromCopiesAndLeavesTheOpenProjectAl
     colours.insert(fill);
   }
   EXPECT_EQ(colours.size(), 5u);
+  // Each bar edged in its own colour (black edges made narrow bars black), and the energies'
+  // unit on the axis as the workbook names it.
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(w.ParamChart->Look(k).edgeColour, w.ParamChart->Look(k).fillColour) << k;
+  EXPECT_EQ(w.ParamChart->AxisTitle(ChartAxis::Y), popt().Language().Strings(9680));
+  EXPECT_FALSE(w.ParamChart->AxisTitle(ChartAxis::Y).empty());
   const std::string first = shown.At(1, 0).ToString();
   EXPECT_TRUE(first == " 0,8 " || first == " 0.8 ") << first;
   EXPECT_EQ(CDbl(w.Table().At(3, 1)), (*w.Rows()[2])[0]);

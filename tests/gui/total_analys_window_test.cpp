@@ -103,7 +103,7 @@ TEST_F(GuiTotalAnalys, TotalanalysShowsTheMeasuresWithTheirGroupsInBothLanguages
     EXPECT_EQ(w->My_TotalAnalysVärde().ExitIfError_Auto, 1);
     // The measure editor, the panels and the file commands are there: a measure can be added,
     // opened, sorted and put in.
-    for (QPushButton* b : {w->Add, w->GoTox, w->Sort, w->PotIn, w->LifeTime_Command, w->Priser_Command}) {
+    for (QPushButton* b : {w->Add, w->GoTox, w->Sort, w->LifeTime_Command, w->Priser_Command}) {
       EXPECT_TRUE(b->isEnabled());
       EXPECT_NE(b->toolTip().toStdString(), popt().Language().Strings(9780));
     }
@@ -117,6 +117,25 @@ TEST_F(GuiTotalAnalys, TotalanalysShowsTheMeasuresWithTheirGroupsInBothLanguages
     }
     EXPECT_EQ(w->MeasureList->currentRow(), 0);
     EXPECT_TRUE(w->Clone_Command->isVisibleTo(w));
+    EXPECT_TRUE(w->Clone_Command->isEnabled());
+    // The measure's own commands work once a measure is chosen.
+    EXPECT_TRUE(w->PotIn->isEnabled());
+    EXPECT_NE(w->PotIn->toolTip().toStdString(), popt().Language().Strings(9780));
+    // Without a choice the measure's commands are greyed where they stand, neither gone nor moved.
+    const QRect editAt = w->Edit->geometry(), copyAt = w->Clone_Command->geometry();
+    w->MeasureList->setCurrentRow(-1);
+    w->MeasureList->clearSelection();
+    w->MeasureList_Click();
+    QApplication::sendPostedEvents();
+    for (QPushButton* b : {w->Edit, w->Clone_Command, w->PotIn}) {
+      EXPECT_TRUE(b->isVisibleTo(w)) << b->objectName().toStdString();
+      EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(w->Edit->geometry(), editAt);
+    EXPECT_EQ(w->Clone_Command->geometry(), copyAt);
+    w->MeasureList->setCurrentRow(0);
+    w->MeasureList_Click();
+    EXPECT_TRUE(w->Edit->isEnabled());
     const QDir shots = Shots();
     const QString suffix = QString::fromUtf8(language);
     EXPECT_TRUE(SaveShot(w->grab(), shots.filePath("TotalAnalys_" + suffix + ".png")));

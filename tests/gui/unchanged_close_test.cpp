@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -37,6 +38,7 @@
 #include "gui/dialogs/loads/user.h"
 #include "gui/dialogs/supply/energi_tillforsel.h"
 #include "gui/economy/ekonomi.h"
+#include "gui/platform/screen_fit.h"
 #include "gui/economy/study_units.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/modal_driver.h"
@@ -175,6 +177,7 @@ class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::Wit
     bool opened = false;
     test::ModalDriver<QWidget> modal([&](QWidget* w) {
       opened = true;
+      if (inspect_) inspect_(w);
       Leave(w, way);
     });
     EXPECT_TRUE(RunMenuCommand(item));
@@ -188,6 +191,7 @@ class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::Wit
       for (const QPointer<QWidget>& w : shown) {
         if (!w || !w->isVisible()) continue;
         if (round == 0) {
+          if (inspect_) inspect_(w);
           Leave(w, way);
         } else {
           w->close();
@@ -205,34 +209,37 @@ class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::Wit
   ScopedLocaleSigns signs_{defaultLocaleSigns()};
   BuildingWindowLinks savedLinks_;
   QSet<QWidget*> before_;  // the windows other tests left, which are not this test's to delete
+  std::function<void(QWidget*)> inspect_;  // looks at each window opened before it is left
 };
 
+// The windows of the main menus.
+constexpr const char* kMainMenuWindows[] = {
+    // The building.
+    "MNU_buildingadministation", "MNU_tyngd", "MNUBuilding_kon", "MNUBuilding_user", "MNUVkv", "MNU_EnergyLossis",
+    "MNU_INdoortemp_2", "MNU_Extrael", "MNUMonthLimit", "MNU_DimEff",
+    // The heat supply: the user's window and the developers' newer one.
+    "mnu_DistrubHeatgeneration", "MNU_HeatGeneration_old", "MNU_HeatGeneration",
+    // The calculations of parts.
+    "MNUEdit_Ucalc", "MNUEdit_UcalcBase", "MNUUM", "REturnAir", "MNUTypeIndata", "MNUEdit_percalc", "MNUprov",
+    "MNU_CalcWind", "MNUWindPressur",
+    // The site.
+    "mnusveby16", "MNULoc_selinfo", "mnu_dvut", "MNUKlimatOwn", "MNULatentCool", "mnuHumValues",
+    // Economy, the project's identity and the settings.
+    "MNUCosts", "MNUFile_id0", "MNUFile_ide", "MNUNotes", "MNUOptionB", "MNUExportSetting", "MNUScreenOptions",
+    "MNUbename",
+    // Results.
+    "MNUEnergyDistribution", "MNUHelp_ShowExtremTemp", "MNUSpecEnergy", "MNUMaxHeatPower", "MNU_DurationOfPower",
+    "MNU_HeatProdDistrubition", "MNUHeatProduceGraf", "MNUData_sun", "mnuMonthValues", "MNU_FlowSun",
+    "MNU_IndoorTempAverageShow", "MNU_INdoortemp", "MNU_FlowProfil", "MNUAverageflow", "mnutemsurf", "MNUEnergyBalance",
+    "MNUData_dim", "MNUParamStudyBuilding", "MNUParamStudyUnits", "MNU_OldSpecEn",
+    // The windows a new user's walk met besides: hot water, the drawn building's parts, the
+    // calculators, the measures and their economy, the schedules, the climate system's state and
+    // the printout's choices.
+    "MNUQtvv", "MNU_Construc_Fasad", "MNU_Construc_Fasaddelar", "MNU_Construc_FasaddelarMaterial", "MNUEdit_wincalc",
+    "MNUEdit_ucalc", "MNUMMcalc", "MNU_Total", "MNUEdit_UcalcWall", "MnuSchema", "MNUEkonomiF",
+    "mnuShowSystem", "MNUPrint"};
+
 TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
-  const char* items[] = {
-      // The building.
-      "MNU_buildingadministation", "MNU_tyngd", "MNUBuilding_kon", "MNUBuilding_user", "MNUVkv", "MNU_EnergyLossis",
-      "MNU_INdoortemp_2", "MNU_Extrael", "MNUMonthLimit", "MNU_DimEff",
-      // The heat supply: the user's window and the developers' newer one.
-      "mnu_DistrubHeatgeneration", "MNU_HeatGeneration_old", "MNU_HeatGeneration",
-      // The calculations of parts.
-      "MNUEdit_Ucalc", "MNUEdit_UcalcBase", "MNUUM", "REturnAir", "MNUTypeIndata", "MNUEdit_percalc", "MNUprov",
-      "MNU_CalcWind", "MNUWindPressur",
-      // The site.
-      "mnusveby16", "MNULoc_selinfo", "mnu_dvut", "MNUKlimatOwn", "MNULatentCool", "mnuHumValues",
-      // Economy, the project's identity and the settings.
-      "MNUCosts", "MNUFile_id0", "MNUFile_ide", "MNUNotes", "MNUOptionB", "MNUExportSetting", "MNUScreenOptions",
-      "MNUbename",
-      // Results.
-      "MNUEnergyDistribution", "MNUHelp_ShowExtremTemp", "MNUSpecEnergy", "MNUMaxHeatPower", "MNU_DurationOfPower",
-      "MNU_HeatProdDistrubition", "MNUHeatProduceGraf", "MNUData_sun", "mnuMonthValues", "MNU_FlowSun",
-      "MNU_IndoorTempAverageShow", "MNU_INdoortemp", "MNU_FlowProfil", "MNUAverageflow", "mnutemsurf", "MNUEnergyBalance",
-      "MNUData_dim", "MNUParamStudyBuilding", "MNUParamStudyUnits", "MNU_OldSpecEn",
-      // The windows a new user's walk met besides: hot water, the drawn building's parts, the
-      // calculators, the measures and their economy, the schedules, the climate system's state and
-      // the printout's choices.
-      "MNUQtvv", "MNU_Construc_Fasad", "MNU_Construc_Fasaddelar", "MNU_Construc_FasaddelarMaterial", "MNUEdit_wincalc",
-      "MNUEdit_ucalc", "MNUMMcalc", "MNU_Total", "MNUEdit_UcalcWall", "MnuSchema", "MNUEkonomiF",
-      "mnuShowSystem", "MNUPrint"};
   const fs::path file = folder_.path() / "snapshot.qn7";
   // In English too: a window that compares what it shows with the English texts must not take
   // the project's Swedish words for something typed.
@@ -240,7 +247,7 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
     LoadLanguage(language);
     MarkProjectUnchanged();
     for (const Way way : {Way::Ok, Way::Cancel, Way::Close}) {
-      for (const char* item : items) {
+      for (const char* item : kMainMenuWindows) {
         SCOPED_TRACE(std::string(item) + NameOf(way) + ", " + language);
         // Each window starts from the project as the one before left it.
         const std::string before = ProjectBytes(file);
@@ -257,6 +264,47 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
       }
     }
   }
+}
+
+// Every window of the main menus opens within a 1,920 x 1,080 screen, its frame whole on it and its
+// OK (where it has one) wholly in sight, in both languages.
+TEST_P(GuiUnchangedClose, EveryWindowFitsAFullHdScreenWithItsOkInSight) {
+  if (std::string(GetParam()) != "Kontor.QN7") GTEST_SKIP() << "the windows are the same on every type building";
+  const QRect screen(0, 0, 1920, 1080);
+  SetScreenAreaOverride(screen);
+  std::vector<std::string> misfits;
+  std::string item;
+  int seen = 0;
+  inspect_ = [&](QWidget* w) {
+    ++seen;
+    QApplication::processEvents();
+    const QRect frame = w->frameGeometry();
+    const std::string what = item + " " + w->objectName().toStdString() + " ";
+    if (!screen.contains(frame))
+      misfits.push_back(what + std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " " + std::to_string(frame.width()) +
+                        "x" + std::to_string(frame.height()));
+    if (QAbstractButton* ok = OkOf(w)) {
+      const QRect onScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+      // Wholly inside each of its parents up to the window: no edge, no scrolled part hides it.
+      bool inSight = screen.contains(onScreen);
+      for (QWidget* at = ok; at != w && at->parentWidget() != nullptr; at = at->parentWidget())
+        inSight = inSight && at->parentWidget()->rect().contains(QRect(ok->mapTo(at->parentWidget(), QPoint(0, 0)), ok->size()));
+      if (!inSight) misfits.push_back(what + "OK out of sight");
+    }
+  };
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    for (const char* menuItem : kMainMenuWindows) {
+      item = std::string(menuItem) + " (" + language + ")";
+      SCOPED_TRACE(item);
+      boxes.Clear();
+      EXPECT_TRUE(OpenAndLeave(menuItem, Way::Close)) << "no window";
+    }
+  }
+  inspect_ = nullptr;
+  SetScreenAreaOverride(QRect(0, 0, 8000, 6000));
+  EXPECT_EQ(misfits, std::vector<std::string>{});
+  EXPECT_GE(seen, 2 * static_cast<int>(std::size(kMainMenuWindows)));
 }
 
 // A project keeps the life-cycle comment its defaults gave in the language of the program that

@@ -2,7 +2,9 @@
 
 #include <exception>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "calc/run_driver.h"
 #include "common/app_state.h"
@@ -26,6 +28,7 @@
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/number_input.h"
@@ -56,6 +59,24 @@ constexpr Integer kCataloguePanelCancelText = 5020;
 constexpr Integer kCataloguePanelYesText = 1843;
 constexpr Integer kCataloguePanelNoText = 1842;
 
+// The shipped catalogue's types and buildings are named in Swedish on disk, where the catalogue
+// finds them; an English window lists them by these names.
+constexpr std::pair<std::string_view, std::string_view> kShippedCatalogueNames[] = {
+    {"Bostad", "Dwelling"},
+    {"Kontor", "Office"},
+    {"Skola", "School"},
+    {"Hyresfastighet", "Multi-dwelling building"},
+    {"Typkontor", "Typical office"},
+    {"Typskola", "Typical school"},
+};
+
+std::string ShownCatalogueName(const std::string& name) {
+  if (!IsEnglishLanguage()) return name;
+  for (const auto& [swedish, english] : kShippedCatalogueNames)
+    if (name == swedish) return std::string(english);
+  return name;
+}
+
 constexpr const char* kCatalogueEditButtons[] = {"StoreData", "NewCon", "NewType", "StoreInfo", "EditCon",
                                                  "EditTyp",   "SubCon", "SubType", "AddInfo"};
 
@@ -81,6 +102,14 @@ bool CatalogueEntryExists(const std::string& path) {
   std::error_code ec;
   if (fs::exists(ToNativePath(path), ec)) return true;
   return fs::exists(ResolvePathNoCase(ToNativePath(path)), ec);
+}
+
+// A variant's description in the window's language: an English window reads the English one
+// beside it where there is one ("name.english.qni"), and stores an edit there.
+std::string VariantDescriptionFile(const std::string& base) {
+  const std::string english = VariantFile(base, ".english.qni");
+  if (IsEnglishLanguage() && CatalogueEntryExists(english)) return english;
+  return VariantFile(base, ".qni");
 }
 
 // The same entry of the folder, spelt perhaps in other letter case.
@@ -186,9 +215,10 @@ Integer EasyInput_Dialog::PrintAllTypes(FormAccess& form, Integer preferred) {
   const std::vector<std::string> names = ListBuildingTypes(root);
   form.Clear("I_Type");
   typeFolders_.clear();
+  typeNames_ = names;
   for (const std::string& name : names) {
     typeFolders_.push_back(CataloguePath(root, name));
-    form.AddItem("I_Type", name);
+    form.AddItem("I_Type", ShownCatalogueName(name));
   }
   if (names.empty()) {
     form.SetVisible("NoInfoSh", true);
@@ -211,9 +241,10 @@ void EasyInput_Dialog::PrintAllConstruction(FormAccess& form, Integer preferred)
   const std::vector<std::string> names = ListConstructionVariants(currentTypeFolder_);
   form.Clear("I_Constr");
   constructions_.clear();
+  constructionNames_ = names;
   for (const std::string& name : names) {
     constructions_.push_back(CataloguePath(currentTypeFolder_, name));
-    form.AddItem("I_Constr", name);
+    form.AddItem("I_Constr", ShownCatalogueName(name));
   }
   if (names.empty()) {
     // Nothing of another type's variant is left to act on.
@@ -247,7 +278,7 @@ void EasyInput_Dialog::I_Constr_Click(FormAccess& form) {
     return;
   }
   currentConstruction_ = constructions_[static_cast<std::size_t>(index)];
-  const std::optional<std::string> description = ReadVariantDescription(VariantFile(currentConstruction_, ".qni"));
+  const std::optional<std::string> description = ReadVariantDescription(VariantDescriptionFile(currentConstruction_));
   if (description) {
     form.SetEnabled("StoreInfo", true);
     form.SetCaption("InfoLabel", CatalogueText(kCatalogueDescriptionOfText) + " " + form.List("I_Constr", index));
@@ -305,7 +336,12 @@ std::string EasyInput_Dialog::SelectedVariantBase(FormAccess& form) const {
 
 std::string EasyInput_Dialog::SelectedTypeName(FormAccess& form) const {
   const int type = form.ListIndex("I_Type");
-  return type >= 0 && type < form.ListCount("I_Type") ? form.List("I_Type", type) : std::string();
+  return type >= 0 && type < static_cast<int>(typeNames_.size()) ? typeNames_[static_cast<std::size_t>(type)] : std::string();
+}
+
+std::string EasyInput_Dialog::ConstructionName(int index) const {
+  return index >= 0 && index < static_cast<int>(constructionNames_.size()) ? constructionNames_[static_cast<std::size_t>(index)]
+                                                                           : std::string();
 }
 
 // ---- OK: the new project ---------------------------------------------------------------------------
@@ -449,7 +485,7 @@ void EasyInput_Dialog::EditTyp_Click(FormAccess& form) {
   const std::string type = SelectedTypeName(form);
   if (type.empty()) return;
   ShowPanel(form, EasyInputPanel::RenameType, true, type,
-            CatalogueText(5045) + " '" + type + "' " + CatalogueText(2247), "", kCataloguePanelOkText,
+            CatalogueText(5045) + " '" + ShownCatalogueName(type) + "' " + CatalogueText(2247), "", kCataloguePanelOkText,
             kCataloguePanelCancelText);
 }
 
@@ -457,7 +493,7 @@ void EasyInput_Dialog::SubType_Click(FormAccess& form) {
   const std::string type = SelectedTypeName(form);
   if (type.empty()) return;
   ShowPanel(form, EasyInputPanel::DeleteType, false, form.Text("ChangeName"), "",
-            CatalogueText(5040) + " '" + type + "' " + CatalogueText(5039) + "?", kCataloguePanelYesText,
+            CatalogueText(5040) + " '" + ShownCatalogueName(type) + "' " + CatalogueText(5039) + "?", kCataloguePanelYesText,
             kCataloguePanelNoText);
 }
 
@@ -466,8 +502,8 @@ void EasyInput_Dialog::NewCon_Click(FormAccess& form) {
   if (type.empty()) return;
   const int variant = form.ListIndex("I_Constr");
   const bool listed = variant >= 0 && variant < static_cast<int>(constructions_.size());
-  const std::string name = listed ? form.List("I_Constr", variant) : std::string();
-  ShowPanel(form, EasyInputPanel::NewVariant, true, name, CatalogueText(5043) + " '" + type + "'!", "",
+  const std::string name = listed ? ConstructionName(variant) : std::string();
+  ShowPanel(form, EasyInputPanel::NewVariant, true, name, CatalogueText(5043) + " '" + ShownCatalogueName(type) + "'!", "",
             kCataloguePanelOkText, kCataloguePanelCancelText);
 }
 
@@ -476,9 +512,9 @@ void EasyInput_Dialog::EditCon_Click(FormAccess& form) {
     MsgBox(CatalogueText(kEasyInputNoVariantText), vbOKOnly | vbExclamation);
     return;
   }
-  const std::string name = form.List("I_Constr", form.ListIndex("I_Constr"));
+  const std::string name = ConstructionName(form.ListIndex("I_Constr"));
   ShowPanel(form, EasyInputPanel::RenameVariant, true, name,
-            CatalogueText(5036) + " '" + name + "' " + CatalogueText(2247), "", kCataloguePanelOkText,
+            CatalogueText(5036) + " '" + ShownCatalogueName(name) + "' " + CatalogueText(2247), "", kCataloguePanelOkText,
             kCataloguePanelCancelText);
 }
 
@@ -487,9 +523,9 @@ void EasyInput_Dialog::SubCon_Click(FormAccess& form) {
     MsgBox(CatalogueText(kEasyInputNoVariantText), vbOKOnly | vbExclamation);
     return;
   }
-  const std::string name = form.List("I_Constr", form.ListIndex("I_Constr"));
+  const std::string name = ConstructionName(form.ListIndex("I_Constr"));
   ShowPanel(form, EasyInputPanel::DeleteVariant, false, "", "",
-            CatalogueText(5038) + " '" + name + "' " + CatalogueText(5039) + "?", kCataloguePanelYesText,
+            CatalogueText(5038) + " '" + ShownCatalogueName(name) + "' " + CatalogueText(5039) + "?", kCataloguePanelYesText,
             kCataloguePanelNoText);
 }
 
@@ -540,7 +576,7 @@ bool EasyInput_Dialog::NewTypeOk(FormAccess& form, const std::string& name) {
   MkDir(CataloguePath(root, name));
   PrintAllTypes(form, 0);
   for (int i = 0; i < form.ListCount("I_Type"); ++i) {
-    if (form.List("I_Type", i) != name) continue;
+    if (i >= static_cast<int>(typeNames_.size()) || typeNames_[static_cast<std::size_t>(i)] != name) continue;
     form.SetListIndex("I_Type", i);
     I_Type_Click(form);
     return true;
@@ -599,7 +635,7 @@ bool EasyInput_Dialog::NewVariantOk(FormAccess& form, const std::string& name) {
   if (!StoreProjectAt(stored + ".qn7")) return false;  // the writer said why
   PrintAllConstruction(form, 0);
   for (int i = 0; i < form.ListCount("I_Constr"); ++i) {
-    if (form.List("I_Constr", i) != name) continue;
+    if (ConstructionName(i) != name) continue;
     form.SetListIndex("I_Constr", i);
     I_Constr_Click(form);
     return true;
@@ -621,10 +657,11 @@ bool EasyInput_Dialog::RenameVariantOk(FormAccess& form, const std::string& name
   current = SelectedVariantBase(form);
   const std::string base = CataloguePath(currentTypeFolder_, name);
   const std::string project = VariantFile(current, ".qn7");
-  const std::string description = VariantFile(current, ".qni");
   Name(project, base + ".qn7");
-  // A variant need not have a description.
-  if (CatalogueEntryExists(description)) Name(description, base + ".qni");
+  // A variant need not have a description, in either language.
+  for (const char* kind : {".qni", ".english.qni"})
+    if (const std::string description = VariantFile(current, kind); CatalogueEntryExists(description))
+      Name(description, base + kind);
   PrintAllConstruction(form, selectedIndex_);
   return true;
 }
@@ -635,8 +672,9 @@ bool EasyInput_Dialog::DeleteVariantOk(FormAccess& form) {
   const std::string current = SelectedVariantBase(form);
   const Integer variantsBefore = static_cast<Integer>(form.ListCount("I_Constr"));
   DeleteCatalogueFile(VariantFile(current, ".qn7"));
-  const std::string description = VariantFile(current, ".qni");
-  if (CatalogueEntryExists(description)) DeleteCatalogueFile(description);
+  for (const char* kind : {".qni", ".english.qni"})
+    if (const std::string description = VariantFile(current, kind); CatalogueEntryExists(description))
+      DeleteCatalogueFile(description);
   if (variantsBefore == 1) {
     PrintAllConstruction(form, 0);
   } else {
@@ -683,7 +721,7 @@ void EasyInput_Dialog::StoreInfo_Click(FormAccess& form) {
   }
   try {
     OwnCatalogueForChange();
-    SaveInfo(form, VariantFile(SelectedVariantBase(form), ".qni"));
+    SaveInfo(form, VariantDescriptionFile(SelectedVariantBase(form)));
   } catch (const std::exception& e) {
     ReportFileSystemFailure(e);
   }

@@ -99,6 +99,7 @@ class EasyInput_Dialog {
   // The base path of the variant selected in I_Constr of the selected type; "" when none is.
   std::string SelectedVariantBase(FormAccess& form) const;
   std::string SelectedTypeName(FormAccess& form) const;
+  std::string ConstructionName(int index) const;
   void FillSites(FormAccess& form);
   void ShowPanel(FormAccess& form, EasyInputPanel mode, bool nameShown, const std::string& name,
                  const std::string& label1, const std::string& label2, Integer okText, Integer cancelText);
@@ -119,6 +120,9 @@ class EasyInput_Dialog {
 
   std::vector<std::string> typeFolders_;
   std::vector<std::string> constructions_;
+  // The names on disk, in the lists' order: a list shows a shipped name in the window's language.
+  std::vector<std::string> typeNames_;
+  std::vector<std::string> constructionNames_;
   std::string currentTypeFolder_;
   std::string currentConstruction_;
   Integer selectedIndex_ = -1;

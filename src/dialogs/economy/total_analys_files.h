@@ -11,14 +11,14 @@
 
 namespace qn7 {
 
-// "Hämta Åtgärdspaket": the chosen template in place of the working copy, its stored case files
+// "Hämta åtgärdspaket": the chosen template in place of the working copy, its stored case files
 // forgotten. A template that cannot be read is reported and the working copy stays as it was.
 // True when the window is to show the template. AnalysisRun becomes 1 whatever happens.
 bool LoadAnalysisTemplate(TotalAnalysSession& session);
-// "Spara Åtgärdspaket som ...": the working copy written under the chosen name, which it keeps.
+// "Spara åtgärdspaket som ...": the working copy written under the chosen name, which it keeps.
 // The window's new caption, nothing when cancelled or not written (reported).
 std::optional<std::string> SaveAnalysisTemplateAs(TotalAnalysClass& working);
-// "Spara Åtgärdspaket": under the name the working copy keeps, else as "save as" does. The new
+// "Spara åtgärdspaket": under the name the working copy keeps, else as "save as" does. The new
 // caption when the name was chosen now; `written` tells whether a file was written.
 std::optional<std::string> SaveAnalysisTemplate(TotalAnalysClass& working, bool* written = nullptr);
 // The favourite's "...": the chosen template, when it exists, into the file box and the

@@ -116,8 +116,8 @@ std::vector<PrintViewElement> BuildPrintViewDesign() {
   d.push_back({"Hela_huset", 0, "OptionButton", "per m2", "2744", PvPlace::InputTab, false});
   d.push_back({"Hela_huset", 1, "OptionButton", "totalt", "2745", PvPlace::InputTab, false});
   for (int n : kPrintViewResultSheets) sheetRow(n);
-  d.push_back({"Label8", kNoIndex, "Label", "Energi sort", "3606", PvPlace::ResultTab, true});
-  d.push_back({"Label9", 0, "Label", "Effekt sort", "3607", PvPlace::ResultTab, true});
+  d.push_back({"Label8", kNoIndex, "Label", "Energienhet", "3606", PvPlace::ResultTab, true});
+  d.push_back({"Label9", 0, "Label", "Effektenhet", "3607", PvPlace::ResultTab, true});
   d.push_back({"EneVal0", kNoIndex, "Label", "---", "", PvPlace::ResultTab, true});
   d.push_back({"EffVal0", kNoIndex, "Label", "----", "", PvPlace::ResultTab, true});
   d.push_back({"EneVal1", kNoIndex, "ComboBox", "", "", PvPlace::ResultTab, true});

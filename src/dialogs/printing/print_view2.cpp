@@ -94,8 +94,8 @@ std::vector<PrintViewElement> BuildPrintView2Design() {
   }
   d.push_back({"SelectUnitLabel", kNoIndex, "Label", "Vald körning", "3621", Pv2Place::Window, true});
   for (int c = 0; c < kPrintViewRunChoosers; ++c) d.push_back({"SelectUnit", c, "ComboBox", "", "", Pv2Place::Window, true});
-  d.push_back({"Label8", kNoIndex, "Label", "Energi sort", "3606", Pv2Place::Window, true});
-  d.push_back({"Label9", 0, "Label", "Effekt sort", "3607", Pv2Place::Window, true});
+  d.push_back({"Label8", kNoIndex, "Label", "Energienhet", "3606", Pv2Place::Window, true});
+  d.push_back({"Label9", 0, "Label", "Effektenhet", "3607", Pv2Place::Window, true});
   d.push_back({"EneVal0", kNoIndex, "Label", "---", "", Pv2Place::Window, true});
   d.push_back({"EffVal0", kNoIndex, "Label", "----", "", Pv2Place::Window, true});
   for (const char* box : {"EneVal1", "EffVal1", "EneVal2", "EffVal2"}) d.push_back({box, kNoIndex, "ComboBox", "", "", Pv2Place::Window, true});

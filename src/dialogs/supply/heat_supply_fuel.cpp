@@ -132,7 +132,7 @@ void HeatSupplyDialog::PropertySimple_FuelSort_Change() {
   }
   const std::string per = sort + " " + f.Text("PropertySimple_FuelNameShort");
   f.SetCaption("FuelEnergySort", "[kWh " + FuelPageText(5328) + " /" + per + "]");
-  const std::string& currency = popt().CurrencyName;
+  const std::string& currency = popt().ShownCurrencyName();
   f.SetCaption("PropertySimple_FuelPriceSort",
                sort == "kWh" ? "[" + currency + "/kWh]" : "[" + currency + "/" + per + "]");
 }
@@ -198,7 +198,7 @@ void HeatSupplyDialog::StdFuels_Click() {
   f.SetValue(ControlId("TaxeOption", 0), -1);
   f.SetCaption("HelpLine", FuelPageText(5355) + ":" + fuel.FuelsName() + " (" + fuel.FuelsShortName() + ") " +
                                FuelPageText(5505) + sort + FuelPageText(5506) + energy + "kWh/" + sort +
-                               FuelPageText(5507) + price + popt().CurrencyName + "/" + sort);
+                               FuelPageText(5507) + price + popt().ShownCurrencyName() + "/" + sort);
 }
 
 void HeatSupplyDialog::SelectThis_Click() {

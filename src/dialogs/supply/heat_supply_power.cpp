@@ -14,6 +14,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -120,9 +121,11 @@ void HeatSupplyDialog::DescribePower() {
   Single heatPower = p;
   if (compressorInput) {
     heatPower = h * p;
-    f.SetCaption("LimetedPowerSort", "[kW el] => Värme ca " + PowerPageF(heatPower) + "kW");
+    f.SetCaption("LimetedPowerSort", CaptionByLanguage("[kW el] => Värme ca ", "[kW electricity] => heat about ") +
+                                         PowerPageF(heatPower) + "kW");
   } else {
-    f.SetCaption("LimetedPowerSort", "[kW värme] => El ca " + PowerPageF(HeatPumpCompressorLimit(1, p, h)) + "kW");
+    f.SetCaption("LimetedPowerSort", CaptionByLanguage("[kW värme] => El ca ", "[kW heat] => electricity about ") +
+                                         PowerPageF(HeatPumpCompressorLimit(1, p, h)) + "kW");
   }
   if (!sourceLimited) return;
   const Single v = PowerPageNumber(f, "LimetedSourcePowerValue_v");

@@ -234,11 +234,10 @@ void WriteStudyExport(Workbook& workbook, const std::string& parameterName, cons
     }
   }
   // The energies the chart shows, one row each under the produced energy, as the chart has them.
-  constexpr Integer kSeriesUnitText = 9680;
   for (std::size_t k = 0; k < seriesNames.size(); ++k) {
     const Long row = static_cast<Long>(k + 3);
     sheet.SetFormula(row, 1, Variant(seriesNames[k]));
-    sheet.SetFormula(row, 2, Variant(popt().Language().Strings(kSeriesUnitText)));
+    sheet.SetFormula(row, 2, Variant(popt().Language().Strings(kStudySeriesUnitText)));
     for (std::size_t n = 0; n < values.size(); ++n) {
       if (n < rows.size() && rows[n] && k < rows[n]->size() && k != producedColumn)
         sheet.SetFormula(row, static_cast<Long>(n + 4), Variant((*rows[n])[k]));

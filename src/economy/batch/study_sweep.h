@@ -50,6 +50,8 @@ void ApplyStudyStep(StudyParameter parameter, Single value);
 // The five yearly energies of a diagram choice (Wh/m²), read from the current context's year
 // result, then the building's produced heat in kWh (column kStudyProducedColumn).
 inline constexpr std::size_t kStudyProducedColumn = 5;
+// The text that names the five energies' unit, on the chart's axis and in the workbook.
+inline constexpr Integer kStudySeriesUnitText = 9680;
 std::vector<double> StudyResults(Integer diagramChoice);
 
 // One value of a study, its results in column order: nothing when its run failed (its boxes are

@@ -108,7 +108,7 @@ std::vector<RoomBox> RoomBoxes(const TotalAnalysÅtgärdClass& m) {
   int c = 0, r = 0;
   for (int k = 1; k <= rooms; ++k) {
     const int n = static_cast<int>(boxes.size());
-    boxes.push_back({static_cast<Integer>(k), "Rumstyp " + std::to_string(k) + " " + Ps().Ps_Typename[k],
+    boxes.push_back({static_cast<Integer>(k), CaptionByLanguage("Rumstyp ", "Room type ") + std::to_string(k) + " " + Ps().Ps_Typename[k],
                      static_cast<Integer>(std::lround(m.RumVal(static_cast<Integer>(k)))), 5000 * c + 200, 400 * r + 200});
     if (n >= 20 * (c + 1)) {
       ++c;

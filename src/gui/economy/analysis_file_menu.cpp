@@ -40,7 +40,7 @@ void ShowTemplateCaption(TotalAnalys& w, const std::optional<std::string>& capti
 
 void AddTotalAnalysFileCommands(TotalAnalys& w, QMenu* arkiv) {
   TotalAnalys* window = &w;
-  QObject::connect(FileMenuItem(arkiv, "mnuLoad", "Hämta Åtgärdspaket", "Load measure package"), &QAction::triggered, window, [window] {
+  QObject::connect(FileMenuItem(arkiv, "mnuLoad", "Hämta åtgärdspaket", "Load measure package"), &QAction::triggered, window, [window] {
     RunReported([window] {
       if (FileCommandsWait(*window)) return;
       const bool loaded = LoadAnalysisTemplate(window->Session());
@@ -53,7 +53,7 @@ void AddTotalAnalysFileCommands(TotalAnalys& w, QMenu* arkiv) {
       }
     });
   });
-  QObject::connect(FileMenuItem(arkiv, "MnusaveAs", "Spara Åtgärdspaket som ...", "Save measure package as ..."), &QAction::triggered, window,
+  QObject::connect(FileMenuItem(arkiv, "MnusaveAs", "Spara åtgärdspaket som ...", "Save measure package as ..."), &QAction::triggered, window,
                    [window] {
                      RunReported([window] {
                        if (FileCommandsWait(*window)) return;
@@ -62,7 +62,7 @@ void AddTotalAnalysFileCommands(TotalAnalys& w, QMenu* arkiv) {
                        ShowTemplateCaption(*window, caption);
                      });
                    });
-  QObject::connect(FileMenuItem(arkiv, "Mnusave", "Spara Åtgärdspaket", "Save measure package"), &QAction::triggered, window, [window] {
+  QObject::connect(FileMenuItem(arkiv, "Mnusave", "Spara åtgärdspaket", "Save measure package"), &QAction::triggered, window, [window] {
     RunReported([window] {
       if (FileCommandsWait(*window)) return;
       window->HideOverlayPanels();

@@ -8,7 +8,7 @@ namespace qn7::gui {
 
 class TotalAnalys;
 
-// "Hämta Åtgärdspaket", "Spara Åtgärdspaket som ...", "Spara Åtgärdspaket" and "Importera textfil"
+// "Hämta åtgärdspaket", "Spara åtgärdspaket som ...", "Spara åtgärdspaket" and "Importera textfil"
 // with their separators, in this order, at the end of the menu.
 void AddTotalAnalysFileCommands(TotalAnalys& window, QMenu* arkiv);
 // The check box and file box of the composed building, its "..." and "Lägg in dessa data i qn7".

@@ -213,9 +213,12 @@ void ParametricstudiesGenerell::ShowRows(bool chart) {
     SeriesLook look = ParamChart->Look(k + 1);
     look.brushStyle = brush_style::Solid;
     look.fillColour = static_cast<std::int32_t>(colours[static_cast<std::size_t>(k)]);
-    look.edgeColour = 0;
+    // Edged in their own colour: a black edge on the narrow bars of many steps left them black.
+    look.edgeColour = look.fillColour;
     ParamChart->SetLook(k + 1, look);
   }
+  // The unit of the energies, as the workbook writes it beside them.
+  ParamChart->SetAxisTitle(ChartAxis::Y, popt().Language().Strings(kStudySeriesUnitText));
 }
 
 void ParametricstudiesGenerell::Draw_Click() {

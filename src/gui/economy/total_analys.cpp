@@ -122,8 +122,8 @@ constexpr CaptionPair kTotalAnalysEnglish[] = {
     {"Fjärrkyla [kkr/år]", "District cooling [kkr/year]"},
     {"Övriga kostnader  [kkr/år]", "Other costs [kkr/year]"},
     {"Total Besparing [kkr/år]", "Total saving [kkr/year]"},
-    {"Åtgärd Intern ränta [%]", "Measure internal rate [%]"},
-    {"Paket Intern ränta [%]", "Package internal rate [%]"},
+    {"Åtgärdens internränta [%]", "Measure internal rate [%]"},
+    {"Paketets internränta [%]", "Package internal rate [%]"},
     {"Total Besparing [kWh/år]", "Total saving [kWh/year]"},
     {"Area för solfångare/Solceller", "Area of solar collectors/solar cells"},
     {"Använd bara taket", "Use the roof only"},
@@ -196,8 +196,8 @@ const char* const kHeads[22] = {"Nr",
                                 "Besparing [kkr/år]",
                                 "Övriga kostnader  [kkr/år]",
                                 "Total Besparing [kkr/år]",
-                                "Åtgärd Intern ränta [%]",
-                                "Paket Intern ränta [%]",
+                                "Åtgärdens internränta [%]",
+                                "Paketets internränta [%]",
                                 "Total Besparing [kWh/år]",
                                 "Um [W/m²,°C]"};
 
@@ -660,8 +660,9 @@ void TotalAnalys::CheckAnalyseTime() {
 void TotalAnalys::MeasureList_Click() {
   // While the order is rebuilt the list commands stay hidden whatever is chosen.
   if (SortMode()) return;
+  // Greyed rather than hidden without a choice: the row of commands keeps its place.
   const bool selected = MeasureList->currentRow() >= 0 && !MeasureList->selectedItems().isEmpty();
-  for (QWidget* w : std::initializer_list<QWidget*>{Edit, PotIn, Clone_Command}) w->setVisible(selected);
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit, PotIn, Clone_Command}) w->setEnabled(selected);
 }
 
 void TotalAnalys::Add_Click() {

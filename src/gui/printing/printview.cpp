@@ -179,6 +179,9 @@ void printview::Build() {
   auto* diagramRow = new QHBoxLayout(diagram);
   auto* duration = static_cast<QGroupBox*>(Control("DurationFrame"));
   auto* grid = new QGridLayout(duration);
+  // The column heads ("Temperatur", "Inomhus-temperatur", "Klimathåll-ningssystem") stand apart
+  // rather than run into each other.
+  grid->setHorizontalSpacing(12);
   grid->addWidget(Control("Label4", 0), 0, 1, 1, 2);
   grid->addWidget(Control("Label3", 0), 1, 1);
   grid->addWidget(Control("Label_Balanstemperatur", 1), 1, 2);

@@ -29,7 +29,7 @@ constexpr Integer kWholeText = 9562;
 // The quantities; the largest figures a building has with a wide margin.
 constexpr FieldRange Area(Integer name) { return {0.0, 1.0e6, true, true, "m²", name}; }
 // No part that is there lets all heat through unhindered, nor none at all.
-constexpr FieldRange UValue(Integer name) { return {0.0, 10.0, true, true, "W/m²K", name, false, true}; }
+constexpr FieldRange UValue(Integer name) { return {0.0, 10.0, true, true, "W/m²·°C", name, false, true}; }
 constexpr FieldRange Factor(Integer name) { return {0.0, 1.0, true, true, "", name}; }
 constexpr FieldRange Percent(Integer name) { return {0.0, 100.0, true, true, "%", name}; }
 constexpr FieldRange Temperature(Integer name) { return {-60.0, 60.0, true, true, "°C", name}; }
@@ -296,8 +296,8 @@ constexpr Row kRows[] = {
     {RangedField::MeasureSolarFactor, {0.0, 1.0, true, true, "", 0}},
     {RangedField::MeasureGlassSolarFactor, {0.0, 1.0, false, true, "", 0}},
     // The U-value a measure gives a part that is there.
-    {RangedField::MeasureUValue, {0.0, 10.0, false, true, "W/m²K", 0}},
-    {RangedField::MeasureAddedUValue, {0.0, 10.0, false, true, "W/m²K", 0}},
+    {RangedField::MeasureUValue, {0.0, 10.0, false, true, "W/m²·°C", 0}},
+    {RangedField::MeasureAddedUValue, {0.0, 10.0, false, true, "W/m²·°C", 0}},
     {RangedField::MeasurePercent, {0.0, 100.0, true, true, "%", 0}},
     {RangedField::MeasureWoolThickness, {0.0, 2000.0, true, true, "mm", 0}},
     {RangedField::MeasurePower, {0.0, 1.0e7, true, true, "W", 0}},

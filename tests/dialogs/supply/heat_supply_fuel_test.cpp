@@ -128,6 +128,14 @@ TEST_F(HeatSupplyFuelTest, TheSortListShowsTheUnitsSortEvenWhenTheCatalogueLacks
   dialog->SetSortEdits();
   EXPECT_EQ(form->Caption("PropertySimple_FuelPriceSort"), "[kr/kWh]");
   EXPECT_EQ(form->Caption("FuelEnergySort"), "[kWh per /kWh FV]");
+  // The program as it starts has no currency name of its own set: the price is in the program's
+  // krona all the same, never "[/kWh]".
+  const std::string named = popt().CurrencyName;
+  popt().CurrencyName.clear();
+  popt().SCURRENCY = "kr";
+  dialog->SetSortEdits();
+  EXPECT_EQ(form->Caption("PropertySimple_FuelPriceSort"), "[kr/kWh]");
+  popt().CurrencyName = named;
   // A list of one entry stands at it.
   form->Clear("PropertySimple_FuelSort");
   form->AddItem("PropertySimple_FuelSort", "kWh");

@@ -203,6 +203,16 @@ TEST_F(HeatSupplyPowerTest, TheOlderWindowConvertsTheTypedLimitAndWarnsOnTheSumm
     form->SetText("LimetedPowerInputTypeData", c.cop);
     EXPECT_EQ(form->Caption("LimetedPowerSort"), c.sort);
   }
+  // In English the unit and the conversion are English: 12 kW heat at COP 3 take 4 kW electricity.
+  popt().Language().LanguageName = "English";
+  form->SetText("LimetedPowerInputTypeData", "2");
+  form->SetText("LimetedPowerInputTypeData", "3");
+  EXPECT_EQ(form->Caption("LimetedPowerSort"), "[kW heat] => electricity about 4.0kW");
+  form->At(ControlId("LimetedPowerInputType", 0)).value = -1;
+  form->At(ControlId("LimetedPowerInputType", 1)).value = 0;
+  form->SetText("LimetedPower", "5");
+  EXPECT_EQ(form->Caption("LimetedPowerSort"), "[kW electricity] => heat about 15.0kW");  // 3 x 5
+  popt().Language().LanguageName = "svenska";
   // Compressor input P = 2, H = 3: Pc = 6 kW heat, below both typed source powers 9 and 12.
   form->At(ControlId("LimetedPowerInputType", 0)).value = -1;
   form->At(ControlId("LimetedPowerInputType", 1)).value = 0;

@@ -635,6 +635,10 @@ TEST_F(MeasurePanelsTest, RoomTypesFillColumnsOfTwentyAfterAFirstOfTwentyOne) {
   EXPECT_EQ(boxes[24].top, 400 * 3 + 200);
   EXPECT_EQ(boxes[21].caption, "Rumstyp 22 Kontor");
   EXPECT_EQ(boxes[21].value, 1);
+  // In English the box says what it is in English; the room type keeps the name it was given.
+  popt().Language().LanguageName = "English";
+  EXPECT_EQ(RoomBoxes(m)[21].caption, "Room type 22 Kontor");
+  popt().Language().LanguageName = "svenska";
   std::vector<RoomBox> ticked = boxes;
   ticked[21].value = 0;
   ticked[3].value = 1;

@@ -43,7 +43,7 @@ TEST_F(FieldRanges, EveryFieldHasARangeAndANameInBothLanguages) {
 }
 
 // The quantities' physical bounds: areas and volumes above 0 where a building needs them, U-values
-// 0..10 W/m²K, factors 0..1, shares 0..100 %, temperatures -60..+60 °C.
+// 0..10 W/m²·°C, factors 0..1, shares 0..100 %, temperatures -60..+60 °C.
 TEST_F(FieldRanges, TheQuantitiesKeepTheirPhysicalBounds) {
   struct Bound {
     RangedField field;
@@ -53,8 +53,8 @@ TEST_F(FieldRanges, TheQuantitiesKeepTheirPhysicalBounds) {
   };
   const Bound bounds[] = {
       {RangedField::FloorArea, 0, 1e7, false, "m²"},        {RangedField::InnerVolume, 0, 1e8, false, "m³"},
-      {RangedField::WallUValue, 0, 10, true, "W/m²K"},      {RangedField::WindowUValue, 0, 10, true, "W/m²K"},
-      {RangedField::DoorUValue, 0, 10, true, "W/m²K"},      {RangedField::SlabUValue, 0, 10, true, "W/m²K"},
+      {RangedField::WallUValue, 0, 10, true, "W/m²·°C"},    {RangedField::WindowUValue, 0, 10, true, "W/m²·°C"},
+      {RangedField::DoorUValue, 0, 10, true, "W/m²·°C"},    {RangedField::SlabUValue, 0, 10, true, "W/m²·°C"},
       {RangedField::WindowSolarFactor, 0, 1, true, ""},     {RangedField::RoofGlassShare, 0, 100, true, "%"},
       {RangedField::GroundTemperature, -60, 60, true, "°C"}, {RangedField::WallArea, 0, 1e6, true, "m²"},
       // Bought energy, a layer's and an air gap's resistance divide by these, and a collector or
@@ -105,7 +105,7 @@ TEST_F(FieldRanges, ZeroIsRefusedWhereThePartIsThere) {
     const FieldCheck check = CheckPartFieldText(c.field, c.text, c.area);
     EXPECT_EQ(check.ok, c.ok);
     if (!c.ok && std::string(c.text) == "0" && RangeOf(c.field).max == 10.0) {
-      EXPECT_TRUE(Contains(check.message, "över 0 och högst 10 W/m²K.")) << check.message;
+      EXPECT_TRUE(Contains(check.message, "över 0 och högst 10 W/m²·°C.")) << check.message;
       EXPECT_TRUE(Contains(check.message, "Inget har ändrats")) << check.message;
     }
   }
@@ -245,7 +245,7 @@ TEST_F(FieldRanges, TheRefusalNamesTheBoxItsUnitAndTheRange) {
             "Tillåtet: över 0 och högst 10 000 000 m².\nInget har ändrats i projektet.");
   const FieldCheck letters = CheckFieldText(RangedField::WallUValue, "abc");
   EXPECT_TRUE(Contains(letters.message, "\"abc\" är inget tal.")) << letters.message;
-  EXPECT_TRUE(Contains(letters.message, "Tillåtet: från 0 till 10 W/m²K.")) << letters.message;
+  EXPECT_TRUE(Contains(letters.message, "Tillåtet: från 0 till 10 W/m²·°C.")) << letters.message;
   EXPECT_TRUE(Contains(CheckFieldText(RangedField::WallUValue, " ").message, "Rutan är tom.")) << letters.message;
   // A row the window names itself.
   EXPECT_EQ(CheckFieldText(RangedField::DoorArea, "x", "Söder").message.rfind("Söder:\n", 0), 0u);

@@ -4,8 +4,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 #include "common/app_state.h"
 #include "gui/dialogs/common/main_window_link.h"
@@ -25,6 +30,47 @@ QPushButton* Button(const char* caption, int textNumber, const char* name, QWidg
   SetTextNumber(button, textNumber);
   button->setFont(BoldFont(12));
   return button;
+}
+
+// The width a button's caption takes in its font, the accelerator sign not drawn.
+int CaptionWidth(const QPushButton* button) {
+  QString text = button->text();
+  text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  return button->fontMetrics().horizontalAdvance(text) + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) + 4;
+}
+
+// The visible buttons keep their design places while their captions fit them. A caption that does
+// not (a caller's own, a longer translation) would be cut: the row is laid out again across the
+// panel, each button as wide as its caption and the rest shared out, in a smaller font where the
+// panel is too narrow for the captions side by side.
+void FitButtonRow(QWidget* panel, const std::vector<QPushButton*>& row) {
+  std::vector<QPushButton*> shown;
+  for (QPushButton* b : row)
+    if (!b->isHidden()) shown.push_back(b);
+  if (shown.empty()) return;
+  bool fits = true;
+  for (QPushButton* b : shown) fits = fits && CaptionWidth(b) <= b->width();
+  if (fits) return;
+  constexpr int kGap = 4;
+  const int room = panel->width() - 2 * kGap - kGap * static_cast<int>(shown.size() - 1);
+  const auto needed = [&shown] {
+    int sum = 0;
+    for (QPushButton* b : shown) sum += CaptionWidth(b);
+    return sum;
+  };
+  for (double size = shown.front()->font().pointSizeF(); needed() > room && size > 7.0; size -= 0.5)
+    for (QPushButton* b : shown) {
+      QFont f = b->font();
+      f.setPointSizeF(size - 0.5);
+      b->setFont(f);
+    }
+  const int spare = std::max(0, room - needed()) / static_cast<int>(shown.size());
+  int left = kGap;
+  for (QPushButton* b : shown) {
+    const int width = std::min(CaptionWidth(b) + spare, panel->width() - kGap - left);
+    b->setGeometry(left, b->y(), width, b->height());
+    left += width + kGap;
+  }
 }
 
 }  // namespace
@@ -87,12 +133,14 @@ void Ok_Form::showEvent(QShowEvent* event) {
 
 void Ok_Form::Form_Activate() {
   MainWindowLink::Instance().TranslateForm(this);
-  if (Tangent1->checkState() != Qt::Checked) return;
-  const OkFormButtonPlaces places = OkFormButtonLayout(1);
-  no_check->setVisible(places.no_checkVisible);
-  PlaceTwips(Command3D1, places.Command3D1);
-  PlaceTwips(Command3D2, places.Command3D2);
-  PlaceTwips(no_check, places.no_check);
+  if (Tangent1->checkState() == Qt::Checked) {
+    const OkFormButtonPlaces places = OkFormButtonLayout(1);
+    no_check->setVisible(places.no_checkVisible);
+    PlaceTwips(Command3D1, places.Command3D1);
+    PlaceTwips(Command3D2, places.Command3D2);
+    PlaceTwips(no_check, places.no_check);
+  }
+  FitButtonRow(fraga, {Command3D1, Command3D2, no_check});
 }
 
 void Ok_Form::keyPressEvent(QKeyEvent* event) {

@@ -381,7 +381,10 @@ void EnergiTillforsel::RefitWhenOutgrown() {
   if (!isVisible() || refitPosted_ || ScreenFitScrollArea(this) != nullptr) return;
   const QRect area = ScreenAreaFor(this);
   const QMargins frame = WindowFrame(this);
-  if (area.isEmpty() || height() + frame.top() + frame.bottom() <= area.height()) return;
+  // A window that grew downwards may still be no taller than the screen, its foot beyond the
+  // screen's edge all the same: OK and the close button go out of sight either way.
+  const QRect outer = geometry().marginsAdded(frame);
+  if (area.isEmpty() || area.contains(outer)) return;
   // After the resize the layout is making: fitting inside it would fight the layout.
   refitPosted_ = true;
   QMetaObject::invokeMethod(

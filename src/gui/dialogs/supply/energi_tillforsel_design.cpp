@@ -61,7 +61,7 @@ L:LimetedPowerCap"Max effekt"#8009 T:LimetedPower"1E20" L:LimetedPowerSort"[kW]"
 @LimetedPowerInputTypeFrame/s
 > C:InputSelector_Check(0)"Temperaturberoende"#8003 C:InputSelector_Check(1)"Effektberoende"#8004/s
 C:LimetedSourcePower"Ange största effekt från källan"#8005/s
-> L:Label30(0)"Winter"#8006 L:Label30(1)"Summer"#8007 L:Label29"[kW värme]"/s
+> L:Label30(0)"Winter"#8006 L:Label30(1)"Summer"#8007 L:Label29"[kW värme]"#9284/s
 > T:LimetedSourcePowerValue_v"-" T:LimetedSourcePowerValue_s"-" B:CalcHeatFromSource"calculation help"#8008/ho B:Command2"calculation help"#8008/n
 P:PictureCal/s
 C:ExaustAirEnergyMax"Använd max energiinnehåll i frånluft"#9573/s
@@ -224,7 +224,7 @@ L:_NoFuelText"Inget köpt bränsle"#5397/Bc
 > L:FuelNrIn"0" B:fetch"..." C:UseOwnFuelName"Använd egna data"#5339/s
 L:BBR_BRÄNSLE"I BBR räknas detta som"/os
 L:FuelNameLabel1(0)"Bränsle"#5355 T:PropertySimple_FuelName/ls
-L:FuelNameLabel1(1)"KortNamn"#5399 T:PropertySimple_FuelNameShort/ls
+L:FuelNameLabel1(1)"Kortnamn"#5399 T:PropertySimple_FuelNameShort/ls
 L:FuelSortLabel"Sort"#5443 Y:PropertySimple_FuelSort/s
 L:FuelEnergyLabel"Energi-innehåll"#5375 T:PropertySimple_FuelEnergy L:FuelEnergySort"" .
 L:FuelCO2Label"CO2 utsläpp"#5358 T:PropertySimple_FuelCO2 L:FuelCO2Sort"kg/kWh" B:CO2Seek"..."

@@ -290,7 +290,7 @@ void Inoomdiagram::Form_Load() { TranslateForm(this); }
 // ---- koll ------------------------------------------------------------------------------------
 
 koll::koll(QWidget* parent) : FormWindow(parent) {
-  SetUpForm("koll", CaptionByLanguage("Visa Frekvens", "Show frequency").c_str());
+  SetUpForm("koll", CaptionByLanguage("Visa frekvens", "Show frequency").c_str());
   Build();
   Connect();
   LoadForm();
