@@ -942,7 +942,14 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
                                                                     : form.Caption(ControlId("DetailDataLabel", row.index));
             EXPECT_FALSE(name.empty());
             EXPECT_EQ(prompt.rfind(name + ":\n", 0), 0u) << prompt;
-            EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(row.field))), std::string::npos) << prompt;
+            FieldRange range = RangeOf(row.field);
+            // A price's range in the unit beside its box: the currency per the boiler's fuel's
+            // unit, kWh, in either language.
+            if (row.field == RangedField::FuelPrice) range.unit = "kr/kWh";
+            EXPECT_NE(prompt.find(AllowedRangeText(range)), std::string::npos) << prompt;
+            if (row.field == RangedField::FuelPrice) {
+              EXPECT_NE(prompt.find(" 1 000 000 kr/kWh."), std::string::npos) << prompt;
+            }
             // The heat capacity's range in the unit beside its box, as the catalogue gives it.
             if (row.field == RangedField::CollectorMediaFlow) {
               EXPECT_NE(prompt.find(" 10 000 Wh/K."), std::string::npos) << prompt;

@@ -52,6 +52,14 @@ bool HeatSupplyAngleOf(double degrees, Integer& out) {
   return true;
 }
 
+// A fuel's price is per the fuel's own unit of measure: the unit the label beside the price's
+// box shows ("kr/kWh", "kr/kg Pellets"), without its brackets.
+std::string PriceUnitShown(FormAccess& form) {
+  std::string caption = form.Caption(ControlId("PropertySimple_FuelPriceSort"));
+  if (caption.size() >= 2 && caption.front() == '[' && caption.back() == ']') caption = caption.substr(1, caption.size() - 2);
+  return caption;
+}
+
 }  // namespace
 
 // ---- Edit marks --------------------------------------------------------------------------------
@@ -175,7 +183,10 @@ bool HeatSupplyDialog::TypedBoxesInRange() {
     const ControlId id(b.control, b.index);
     // A box hidden or disabled since is no longer the user's to correct.
     if (!form_.HasControl(id) || !form_.Visible(id) || !form_.Enabled(id)) continue;
-    const FieldCheck check = CheckFieldText(b.field, form_.Text(id), b.name);
+    FieldRange range = RangeOf(b.field);
+    const std::string unit = b.field == RangedField::FuelPrice ? PriceUnitShown(form_) : std::string();
+    if (!unit.empty()) range.unit = unit.c_str();
+    const FieldCheck check = CheckRangeText(range, form_.Text(id), b.name);
     if (check.ok) continue;
     MsgBox(check.message, vbOKOnly + vbExclamation, form_.Caption(ControlId("")));
     host_.SelectBox(b.control, b.index);
