@@ -61,6 +61,27 @@ void ChangeFolder(const std::string& folder) {
   if (ec) throw RuntimeError(Err::PathNotFound);
 }
 
+// The program's data lie in a folder with a language file in its "Language" folder.
+bool HoldsLanguageFiles(const std::string& folder) {
+  std::error_code ec;
+  const std::filesystem::path language = FindFileNoCase(ToNativePath(folder), "Language");
+  if (language.empty() || !std::filesystem::is_directory(language, ec)) return false;
+  for (const auto& entry : std::filesystem::directory_iterator(language, ec)) {
+    const std::string name = LCase(entry.path().filename().string());
+    if (name.size() > 4 && name.ends_with(".cod") && entry.is_regular_file(ec)) return true;
+  }
+  return false;
+}
+
+// No language file is read yet: the text follows the language the first-start window chose.
+std::string NoDataFolderText(const std::string& language, const std::string& folder) {
+  if (UCase(language) == "ENGLISH")
+    return "The folder " + folder + " holds no data of the program (no language file in its folder Language). "
+           "Choose the folder the program's data are in.";
+  return "Mappen " + folder + " innehåller inga data för programmet (ingen språkfil i dess mapp Language). "
+         "Välj mappen där programmets data finns.";
+}
+
 bool FolderExists(const std::string& folder) {
   if (folder.empty()) return false;
   std::error_code ec;
@@ -209,9 +230,18 @@ void ProgramSettings::Initialize(const std::string& startText) {
       request.DefaultWindowInfo1 = SROOTDIR;
       request.RootDir = SROOTDIR;
       state.DialogAnswered = 0;
-      FirstWindowAnswer answer = ShowFirstWindow(request);
+      FirstWindowAnswer answer;
+      // A chosen folder without the program's data would end the start for want of a language
+      // file, after its folders were written into the settings: the user is asked again first.
+      for (;;) {
+        answer = ShowFirstWindow(request);
+        if (answer.StatusString == "End") EndProgram("first-start window");
+        if (answer.RootDir.empty() || NamesEqualNoCase(answer.RootDir, SROOTDIR) || !FolderExists(answer.RootDir) ||
+            HoldsLanguageFiles(answer.RootDir))
+          break;
+        MsgBox(NoDataFolderText(DefinedLanguage(), answer.RootDir), vbExclamation);
+      }
       if (answer.StatusString == "Start") state.DialogAnswered = 1;
-      if (answer.StatusString == "End") EndProgram("first-start window");
       ChangeFolder(answer.RootDir);
       // The data folders are the chosen folder's, also when it was not made the default place.
       startFolder = answer.RootDir;

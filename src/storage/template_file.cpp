@@ -62,6 +62,8 @@ constexpr Single kSiteTextVersion = 200201.0f;     // from here site texts, day 
 constexpr Single kSiteMarker = 9999.0f;
 // "Kan ej tolka detta som en mallfil!" in the interface's language, before the file's path.
 constexpr Integer kUnreadableTemplateText = 9824;
+// "Projektet sparades inte: en beräknad siffra är inget ändligt tal. Filen på disken är som den var."
+constexpr Integer kNotFiniteTemplateText = 9696;
 // BBR_Class::Byggnads_Index: 0 one-family house, 1 multi-dwelling building, 2 premises.
 constexpr Integer kMultiDwellingBuilding = 1;
 constexpr Integer kPremises = 2;
@@ -670,6 +672,9 @@ bool SaveTemplateFile() {
   StorageState& st = storageState();
   try {
     WriteSystemFile(appState().Ps_AktuelProjectFile, [](int fileNumber) {
+      // The reader refuses a template holding a measure that is no number: such a template is
+      // not written, and the one on disk stays as it was.
+      const FiniteWritesOnly finite(fileNumber);
       // The first user day, whichever the last read, run or window left current: one project,
       // one template.
       constexpr int u = kTemplateUserDay;
@@ -691,6 +696,10 @@ bool SaveTemplateFile() {
       io.Mark(project_file::kVersionMark);
       project_file::WriteExtensionSection(fileNumber, project_file::kVersionMark, TemplateExtensionRecords());
     });
+  } catch (const NotFiniteWrite&) {
+    MsgBox(Text(kNotFiniteTemplateText), vbExclamation, Text(1727));
+    st.Pl_LoadAborted = -1;
+    return false;
   } catch (const RuntimeError& e) {
     MsgBox(e.Description() + "\n" + e.Description(), vbExclamation, Text(1727));
     st.Pl_LoadAborted = -1;

@@ -17,6 +17,9 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
@@ -47,6 +50,7 @@
 #include "gui/dialogs/hvac/tidstyrnins_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/modal_driver.h"
+#include "gui/platform/qt_dialogs.h"
 #include "model/supply/heat_catalogue.h"
 #include "platform/dialogs.h"
 #include "model/supply/heat_supply.h"
@@ -1465,6 +1469,84 @@ TEST_F(GuiEnergiTillforsel, OkAndCloseStayInSightAfterAUnitIsAdded) {
   }
   }
   gui::SetScreenAreaOverride(QRect(0, 0, 8000, 6000));
+}
+
+// Counts the file dialogs shown while it is installed.
+struct FileDialogShows : QObject {
+  int shows = 0;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && qobject_cast<QFileDialog*>(o) != nullptr) ++shows;
+    return false;
+  }
+};
+
+// Hämta en enhet / en kombination chosen in the open menu with the Return key, as a user does,
+// and answered in the program's own file dialog with the name typed, with and without its
+// extension: one file dialog each, the file read without a refusal, in both windows. (The
+// dialog was reported to open a second time, empty, after the first had taken the name.)
+TEST_F(GuiEnergiTillforsel, EachLoadOfTheFileMenuOpensTheProgramsFileDialogOnce) {
+  GiveTheOfficeThreeUnits();
+  ScriptedDialogs scripted;
+  const std::filesystem::path set = folder_.path() / "set1.hsu";
+  const std::filesystem::path unit = folder_.path() / "enhet.huu";
+  {
+    ScopedCommonDialogs installDialogs(scripted);
+    EnergiTillforsel* w = Opened(kNew);
+    ASSERT_NE(w, nullptr);
+    gui::QtFormAccess form(w);
+    scripted.QueueSave(set);
+    qobject_cast<QAction*>(form.FindControl(ControlId("MNUFile_SaveUnits")))->trigger();
+    scripted.QueueSave(unit);
+    qobject_cast<QAction*>(form.FindControl(ControlId("MNUFile_SaveUnit")))->trigger();
+    Find<QPushButton>(w, "cancel")->click();
+    QApplication::sendPostedEvents();
+  }
+  gui::QtCommonDialogs real;
+  ScopedCommonDialogs installReal(real);
+  for (HeatSupplyRole role : {kOld, kNew}) {
+    EnergiTillforsel* w = Opened(role);
+    ASSERT_NE(w, nullptr);
+    gui::QtFormAccess form(w);
+    struct Case {
+      const char* item;
+      const char* typed;
+    };
+    for (const Case c : {Case{"MNUFile_LoadUnit", "enhet.huu"}, Case{"MNUFile_LoadUnit", "enhet"},
+                         Case{"MNUFile_LoadUnits", "set1.hsu"}, Case{"MNUFile_LoadUnits", "set1"}}) {
+      SCOPED_TRACE(std::string(role == kOld ? "older, " : "newer, ") + c.item + " " + c.typed);
+      FileDialogShows counter;
+      qApp->installEventFilter(&counter);
+      boxes.Clear();
+      boxes.QueueAnswer(vbYes);  // replace by the file's
+      ModalDriver<QFileDialog> driver([&](QFileDialog* dialog) {
+        dialog->setDirectory(QString::fromStdString(folder_.path().string()));
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText(c.typed);
+        QMetaObject::invokeMethod(dialog, "accept");
+      });
+      {
+        auto* action = qobject_cast<QAction*>(form.FindControl(ControlId(c.item)));
+        QMenu* menu = nullptr;
+        for (QMenu* m : w->findChildren<QMenu*>())
+          if (m->actions().contains(action)) menu = m;
+        ASSERT_NE(menu, nullptr);
+        menu->popup(w->mapToGlobal(QPoint(10, 10)));
+        menu->setActiveAction(action);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &release);
+      }
+      QApplication::sendPostedEvents();
+      qApp->removeEventFilter(&counter);
+      EXPECT_FALSE(driver.TimedOut());
+      EXPECT_EQ(counter.shows, 1);
+      EXPECT_EQ(boxes.MsgBoxCount(), 1u) << testing::PrintToString(boxes.Prompts());
+      EXPECT_EQ(form.ListCount(ControlId("SelectSystem")), 3);
+    }
+    Find<QPushButton>(w, role == kOld ? "Cancel" : "cancel")->click();
+    QApplication::sendPostedEvents();
+  }
 }
 
 }  // namespace energi_tillforsel_window_test

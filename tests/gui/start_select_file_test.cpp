@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "common/program_end.h"
 #include "gui/app/start_select_file.h"
 #include "gui/common/drive_dir_file_lists.h"
+#include "model/climate/climate_to_load.h"
 #include "model/climate/open_file_at_near.h"
 #include "model/reference_libraries.h"
 #include "model/climate/startup_status.h"
@@ -303,6 +305,47 @@ TEST_F(GuiMissingFile, InEnglish) {
     w.Skip_this_search_Run_QN7_without_the_file->click();
   });
   EXPECT_EQ(Find(0), std::nullopt);
+}
+
+// A project's site whose climate file is missing (37409 Lycksele, beside the files of 37401
+// Kristianstad and 37408 Sveg): in either language the window names the site and preselects no
+// other site's file (before, Kristianstad was offered); pointed at a folder holding the site's
+// file, it preselects that, and OK hands its name over.
+TEST_F(GuiMissingFile, AMissingSiteIsOfferedNoOtherSitesClimate) {
+  for (const char* name : {"37401 Kristianstad.clm", "37408 Sveg.clm"}) std::ofstream(folder_ / "lib" / name) << "x";
+  std::ofstream(folder_ / "other" / "37409 Lycksele.clm") << "x";
+  const struct {
+    const char* language;
+    const char* missing;
+  } languages[] = {
+      {"svenska", "Klimatfilen med idnr=37409 saknas."},
+      {"english", "The climate file with idnr=37409 is missing."},
+  };
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.language);
+    Language(l.language);
+    popt().Adress().Climate().Dir = lib();
+    WhenShown([&](StartSelectFile& w) {
+      EXPECT_EQ(w.FileNameT->text().toStdString(), "37409*.clm");
+      EXPECT_NE(w.Descript->text().toStdString().find(l.missing), std::string::npos) << w.Descript->text().toStdString();
+      EXPECT_EQ(w.File1->count(), 2);
+      EXPECT_EQ(w.File1->currentRow(), -1);
+      EXPECT_FALSE(w.ok->isEnabled());
+      EXPECT_EQ(popt().AnserString3, "");
+      w.DirPath->setText(QString::fromStdString(other()));
+      emit w.DirPath->editingFinished();
+      ASSERT_EQ(w.File1->currentRow(), 0);
+      EXPECT_EQ(popt().AnserString3, "37409 Lycksele.clm");
+      EXPECT_TRUE(w.ok->isEnabled());
+      w.ok->click();
+    });
+    Integer fn = 0;
+    std::string description = "Klimat";
+    EXPECT_EQ(OpenFileAtNear(fn, "OneMissingCLM37409", "input", description), 1);
+    EXPECT_EQ(ClimateToBeLoad().FileIdText, "37409 Lycksele.clm");
+    EXPECT_EQ(popt().Adress().Climate().Dir, other());
+    ++TestNumber();
+  }
 }
 
 }  // namespace missing_file_window

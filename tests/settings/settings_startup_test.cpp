@@ -176,6 +176,53 @@ TEST_F(SettingsInitialize, EndingTheFirstStartWindowEndsTheProgramBeforeAnySetti
   EXPECT_EQ(RegText("FirstDate"), "");
 }
 
+// A folder without the program's data chosen at the first start (an empty one, then one whose
+// Language folder holds no language file): the user is told so in the language the window
+// chose and asked again, and nothing of those folders is kept; the third answer holds. Ending the
+// window then ends the program before any settings.
+class FirstStartWithoutData : public SettingsInitialize {
+ protected:
+  void Run(const char* language, const std::string& told, bool endsAtLast) {
+    const std::filesystem::path empty = Root() / "tom", noLanguage = Root() / "utan språk", chosen = Root() / "eget";
+    std::filesystem::create_directories(empty);
+    test::WriteFileMakingFolders(noLanguage / "Language" / "läsmig.txt", "x");
+    PutLanguageFile(chosen / "Language", "svenska.cod");
+    ProgramSettings ps;
+    const std::size_t made = parts.adressResets.size();
+    std::vector<std::string> asked;
+    const std::vector<std::string> answers = {empty.string(), noLanguage.string(), chosen.string()};
+    setFirstWindowProvider([&](const FirstWindowRequest&) {
+      ps.Language().DefinedLanguage = language;
+      FirstWindowAnswer a;
+      a.StatusString = endsAtLast && asked.size() == 2 ? "End" : "Selected";
+      a.RootDir = answers.at(asked.size());
+      asked.push_back(a.RootDir);
+      return a;
+    });
+    if (endsAtLast) {
+      EXPECT_THROW(ps.Initialize(""), ProgramEndRequest);
+      EXPECT_TRUE(parts.iniSaves.empty());
+      EXPECT_EQ(parts.adressResets.size(), made);
+      EXPECT_EQ(RegText("FirstDate"), "");
+      EXPECT_EQ(RegText("Ini_Dir2007"), "");
+    } else {
+      ps.Initialize("");
+      EXPECT_EQ(parts.programDir, chosen.string());
+      ASSERT_GT(parts.adressResets.size(), made);
+      for (std::size_t k = made; k < parts.adressResets.size(); ++k) EXPECT_EQ(parts.adressResets[k], chosen.string());
+      ASSERT_EQ(parts.iniSaves.size(), 1u);
+    }
+    EXPECT_EQ(asked.size(), 3u);
+    ASSERT_EQ(boxes.MsgBoxCount(), 2u) << testing::PrintToString(boxes.Prompts());
+    EXPECT_EQ(boxes.Prompts()[0].rfind(told + empty.string() + " ", 0), 0u) << boxes.Prompts()[0];
+    EXPECT_EQ(boxes.Prompts()[1].rfind(told + noLanguage.string() + " ", 0), 0u) << boxes.Prompts()[1];
+  }
+};
+
+TEST_F(FirstStartWithoutData, InSwedishAsksAgainAndKeepsNothingOfIt) { Run("Svenska", "Mappen ", false); }
+TEST_F(FirstStartWithoutData, InEnglishAsksAgainAndKeepsNothingOfIt) { Run("ENGLISH", "The folder ", false); }
+TEST_F(FirstStartWithoutData, EndedAfterwardsEndsBeforeAnySettings) { Run("Svenska", "Mappen ", true); }
+
 TEST_F(SettingsInitialize, ALaterStartReadsTheRegisteredSettingsFolder) {
   const auto settingsFolder = Root() / "settings";
   WriteIni(settingsFolder, 20071);

@@ -716,6 +716,45 @@ TEST_F(TemplateFileTest, AMeasureThatIsNotFiniteRefusesTheTemplate) {
   }
 }
 
+// A measure that is no number is not written: the save says so once, in the interface's
+// language, the template on disk stays byte for byte and reads again, and the project stays
+// unsaved. Each field is one the reader refuses when it is not finite.
+TEST_F(TemplateFileTest, AMeasureThatIsNoNumberIsNotSavedAndTheLastTemplateStays) {
+  popt().Language().SetStrings(9696, "T9696");
+  ASSERT_TRUE(Save());
+  const std::string good = Bytes();
+  struct Case {
+    const char* what;
+    float* field;
+    float value;
+  };
+  const Case cases[] = {
+      {"a wall's area no number", &Bv().Bv_Wall(0, 0), std::numeric_limits<float>::quiet_NaN()},
+      {"a wall's area an infinity", &Bv().Bv_Wall(0, 0), std::numeric_limits<float>::infinity()},
+      {"the lowest temperature minus an infinity", &Lv().Lv_MinTillatenTemp(1, 1),
+       -std::numeric_limits<float>::infinity()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float kept = *c.field;
+    *c.field = c.value;
+    appState().Pl_InputChanged = true;
+    boxes_.Clear();
+    EXPECT_FALSE(Save());
+    ASSERT_EQ(boxes_.Records().size(), 1u);
+    EXPECT_EQ(boxes_.Prompts()[0], "T9696");
+    EXPECT_EQ(boxes_.Records()[0].title, "T1727");
+    EXPECT_TRUE(appState().Pl_InputChanged);
+    EXPECT_EQ(storageState().Pl_LoadAborted, -1);
+    EXPECT_TRUE(Bytes() == good);
+    *c.field = kept;
+  }
+  boxes_.Clear();
+  Bv().Bv_Wall(0, 0) = -3.0f;
+  ASSERT_TRUE(LoadIntoDay1()) << testing::PrintToString(boxes_.Prompts());
+  EXPECT_EQ(Bv().Bv_Wall(0, 0), 1.5f);  // as FillProject gave it
+}
+
 TEST_F(TemplateFileTest, MissingTemplateIsReportedAndReadsNothing) {
   const ProjectMarks marks;
   EXPECT_FALSE(LoadTemplateFile());

@@ -48,6 +48,14 @@ Integer ANTALBOKSTÄVER(const std::string& A, const std::string& B) {
 
 int BestMatchIndex(const std::vector<std::string>& entries, const std::string& missingName) {
   if (entries.empty()) return -1;
+  // A name sought by pattern ("37409*.clm", a site's climate) is the file of one thing: an entry
+  // of the pattern is that file, and another is not, however many of its first letters agree
+  // (the file of the next site). None is then chosen for the user.
+  if (missingName.find_first_of("*?") != std::string::npos) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      if (MatchesPatternNoCase(entries[i], missingName)) return static_cast<int>(i);
+    return -1;
+  }
   int best = 0;
   Integer bestScore = ANTALBOKSTÄVER(missingName, entries[0]);
   for (std::size_t i = 0; i < entries.size(); ++i) {

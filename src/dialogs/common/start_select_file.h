@@ -15,7 +15,8 @@ namespace qn7 {
 Integer ANTALBOKSTÄVER(const std::string& A, const std::string& B);
 
 // The entry to preselect: the first of the best scores, or an entry equal to the missing name
-// (letter case counted) wherever it stands. -1 for an empty list.
+// (letter case counted) wherever it stands. A name with a wildcard takes the first entry of its
+// pattern (letter case not counted) and no other. -1 for an empty list or none.
 int BestMatchIndex(const std::vector<std::string>& entries, const std::string& missingName);
 
 // What the folder field's text does to the file list.

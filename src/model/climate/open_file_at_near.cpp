@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/missing_file_dialog.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -107,7 +108,9 @@ Integer OpenFileAtNear(Integer& FileNumber, const std::string& FileToRead, const
       const std::string id = Mid(FileToRead, 14);
       name = id + "*.clm";
       folder = table.DirName("Climate");
-      Description = "The climate file with idnr=" + id + " is missing. Find the file or use another climatefile";
+      Description = CaptionByLanguage("Klimatfilen med idnr=", "The climate file with idnr=") + id +
+                    CaptionByLanguage(" saknas. Leta upp filen eller använd en annan klimatfil.",
+                                      " is missing. Find the file or use another climate file.");
     } else if (InStr(FileToRead, "CLM") > 0) {
       form = FinderForm::Clm;
       name = Mid(FileToRead, 4) + "*.clm";

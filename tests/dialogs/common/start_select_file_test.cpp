@@ -59,6 +59,25 @@ TEST(StartSelectFileScore, PreselectsTheFirstBestOrTheExactName) {
   for (const Case& c : cases) EXPECT_EQ(BestMatchIndex(c.entries, "Klimat.clm"), c.index);
 }
 
+// A site's climate is sought by its number ("37409*.clm"): its file is preselected wherever it
+// stands and in any letter case; without it nothing is, although the next sites' files agree in
+// their first four letters (before, 37401 Kristianstad was offered for 37409 Lycksele).
+TEST(StartSelectFileScore, ASiteSoughtByItsNumberPreselectsItsOwnFileOrNone) {
+  const std::vector<std::string> sites = {"37401 Kristianstad.clm", "37403 Sundsvall.clm", "37408 Sveg.clm",
+                                          "37410 Karlstad.clm"};
+  struct Case {
+    const char* what;
+    std::vector<std::string> entries;
+    int index;
+  } cases[] = {
+      {"the site's file among the others", {sites[0], sites[1], "37409 Lycksele.clm", sites[3]}, 2},
+      {"in capitals", {sites[0], "37409 LYCKSELE.CLM"}, 1},
+      {"the site's file missing", sites, -1},
+      {"a file of another kind", {"37409 Lycksele.sta"}, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BestMatchIndex(c.entries, "37409*.clm"), c.index) << c.what;
+}
+
 TEST(StartSelectFileFolders, TheFolderFieldPointsTheListOrTakesItsFolderBack) {
   test::ScratchFolder folder;
   fs::create_directories(folder / "Klimat");

@@ -89,15 +89,27 @@ TEST_F(DataFileFinder, ClimatePatternsResolveAFileNameAndOpenNothing) {
   EXPECT_FALSE(IsFileOpen(1));
   EXPECT_TRUE(requests_.empty());
 
-  // A missing site: the window names it, and the caller's description says the same.
+  // A missing site: the window names it, in the interface's language, and the caller's
+  // description says the same.
   answer_.AnserString = "¤Skip";
-  EXPECT_EQ(OpenFileAtNear(fn, "OneMissingCLM123", "input", description), 0);
-  const std::string missing = "The climate file with idnr=123 is missing. Find the file or use another climatefile";
-  EXPECT_EQ(description, missing);
-  ASSERT_EQ(requests_.size(), 1u);
-  EXPECT_EQ(requests_[0].FileNameT, "123*.clm");
-  EXPECT_NE(requests_[0].Descript.find(missing), std::string::npos);
-  EXPECT_TRUE(captions_.back().ends_with(" !!! SKIPPED !!!"));
+  const struct {
+    const char* language;
+    const char* missing;
+  } languages[] = {
+      {"svenska", "Klimatfilen med idnr=123 saknas. Leta upp filen eller använd en annan klimatfil."},
+      {"english", "The climate file with idnr=123 is missing. Find the file or use another climate file."},
+  };
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.language);
+    popt().Language().LanguageName = l.language;
+    requests_.clear();
+    EXPECT_EQ(OpenFileAtNear(fn, "OneMissingCLM123", "input", description), 0);
+    EXPECT_EQ(description, l.missing);
+    ASSERT_EQ(requests_.size(), 1u);
+    EXPECT_EQ(requests_[0].FileNameT, "123*.clm");
+    EXPECT_NE(requests_[0].Descript.find(l.missing), std::string::npos);
+    EXPECT_TRUE(captions_.back().ends_with(" !!! SKIPPED !!!"));
+  }
 }
 
 // The letters "clm" in a folder above a data file (a temporary folder's random name, a user's
