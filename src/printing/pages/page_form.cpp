@@ -37,7 +37,25 @@ std::string BreakOverlongWord(const Canvas& canvas, std::string word, double wid
   return word;
 }
 
-// The caption's lines as they wrap at word boundaries within the width.
+void PageText(RecordingCanvas& canvas, const std::string& text, double left, double top, double width, double height,
+              int align) {
+  const double lineHeight = canvas.TextHeight("Ag");
+  double y = top;
+  for (const std::string& line : PageWrappedLines(canvas, text, width)) {
+    if (y > top && y + lineHeight > top + height) break;  // what does not fit is cut off
+    const double w = canvas.TextWidth(line);
+    double x = left;
+    if (align == kPageAlignRight) x = left + width - w;
+    if (align == kPageAlignCentre) x = left + (width - w) / 2;
+    canvas.SetCurrentX(x);
+    canvas.SetCurrentY(y);
+    canvas.Print(line, PrintEnd::SameLine);
+    y += lineHeight;
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> PageWrappedLines(const Canvas& canvas, const std::string& text, double width) {
   std::vector<std::string> lines;
   std::string line;
@@ -61,25 +79,6 @@ std::vector<std::string> PageWrappedLines(const Canvas& canvas, const std::strin
   lines.push_back(line);
   return lines;
 }
-
-void PageText(RecordingCanvas& canvas, const std::string& text, double left, double top, double width, double height,
-              int align) {
-  const double lineHeight = canvas.TextHeight("Ag");
-  double y = top;
-  for (const std::string& line : PageWrappedLines(canvas, text, width)) {
-    if (y > top && y + lineHeight > top + height) break;  // what does not fit is cut off
-    const double w = canvas.TextWidth(line);
-    double x = left;
-    if (align == kPageAlignRight) x = left + width - w;
-    if (align == kPageAlignCentre) x = left + (width - w) / 2;
-    canvas.SetCurrentX(x);
-    canvas.SetCurrentY(y);
-    canvas.Print(line, PrintEnd::SameLine);
-    y += lineHeight;
-  }
-}
-
-}  // namespace
 
 double PageCaptionExtraHeight(const MapFormLayout& form, const ControlId& id) {
   RecordingCanvas canvas(form.Width(id), form.Height(id));
