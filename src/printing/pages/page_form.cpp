@@ -1,5 +1,6 @@
 #include "printing/pages/page_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -87,6 +88,18 @@ double PageCaptionExtraHeight(const MapFormLayout& form, const ControlId& id) {
   canvas.SetFontBold(form.FontBold(id));
   const std::size_t lines = PageWrappedLines(canvas, form.Caption(id), form.Width(id)).size();
   return static_cast<double>(lines - 1) * canvas.TextHeight("Ag");
+}
+
+void FitPageCaptionFont(MapFormLayout& form, const ControlId& id, double smallestPoints) {
+  RecordingCanvas canvas(form.Width(id), form.Height(id));
+  canvas.Scale();
+  canvas.SetFontBold(form.FontBold(id));
+  for (double points = form.FontSize(id); points > smallestPoints; points -= 1.0) {
+    canvas.SetFontSize(points);
+    const double lines = static_cast<double>(PageWrappedLines(canvas, form.Caption(id), form.Width(id)).size());
+    if (lines * canvas.TextHeight("Ag") <= form.Height(id)) return;
+    form.SetFontSize(id, std::max(smallestPoints, points - 1.0));
+  }
 }
 
 PageFormElement MakePageElement(const char* kind, std::string block, std::string name, int index, double left,

@@ -55,6 +55,11 @@ std::vector<std::string> PageWrappedLines(const Canvas& canvas, const std::strin
 // boundaries within its width at its font: what a row holding a long name must grow by.
 double PageCaptionExtraHeight(const MapFormLayout& form, const ControlId& id);
 
+// A title set larger than its box can hold (a long name the user gave) is set smaller, a point at
+// a time down to `smallestPoints`, until its wrapped lines fit the box's height, so that no word of
+// it is cut off.
+void FitPageCaptionFont(MapFormLayout& form, const ControlId& id, double smallestPoints);
+
 // The form's controls from the design, each at its place with its caption, tag and looks.
 void AddPageFormControls(MapFormLayout& form, const std::vector<PageFormElement>& design);
 
