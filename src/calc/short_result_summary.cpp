@@ -6,6 +6,7 @@
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/results/run_results.h"
+#include "model/supply/production_unit.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/supply_tables.h"
@@ -71,21 +72,6 @@ std::string TotalFuelText(const FuelTotal* fuels, int count, AmountOf amountOf) 
     text += PartText(amount, *fuels[i].SortName, *fuels[i].FuelName);
   }
   return text;
-}
-
-// The heat supply proposes a new unit's name as "Enhet:2 Panna" ("Unit:2 ..."), the number it had
-// when it was added: the row gives the unit's number in the supply, so the proposal's own, which
-// may since have changed, is left out ("Unit 3 Unit:2 Panna" read as two numbers of one unit).
-std::string WithoutProposedNumber(const std::string& name) {
-  for (const char* word : {"Enhet:", "Unit:"}) {
-    const std::string w(word);
-    if (name.compare(0, w.size(), w) != 0) continue;
-    std::size_t end = w.size();
-    while (end < name.size() && name[end] >= '0' && name[end] <= '9') ++end;
-    if (end == w.size() || end >= name.size() || name[end] != ' ') return name;
-    return name.substr(end + 1);
-  }
-  return name;
 }
 
 }  // namespace

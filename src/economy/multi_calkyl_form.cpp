@@ -162,7 +162,9 @@ void MultiCalkyl::ApplyEqualValues(FormAccess& w) {
       for (int i = 1; i < NrCol; ++i) w.SetVisible(ControlId(box, i), !on);
       layout.SetLeft(ControlId(box, 0), on ? leftOn : leftOff);
     }
-    for (const char* caption : captions) layout.SetLeft(caption, on ? 0 : 700);
+    // One value for all: the caption stands at the margin the other rows' captions have (60),
+    // not on the window's edge.
+    for (const char* caption : captions) layout.SetLeft(caption, on ? 60 : 700);
   };
   if (EqualPeriod != 0) SetSameEqualPeriod(0);
   equalise(EqualPeriod != 0, {"Kalkylperiod"}, {"Kalkylperiodl"}, 2300, 2300);

@@ -19,6 +19,7 @@
 #include "platform/spreadsheet_xlsx.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
+#include "storage/project_sheet_head.h"
 #include "settings/form_translation.h"
 #include "settings/settings_startup.h"
 #include "settings/user_files.h"
@@ -582,7 +583,10 @@ void DeliverCurvesToFile(CurvesExportChoices& choices, const std::filesystem::pa
 
 std::filesystem::path DeliverCurvesToWorkbook(CurvesExportChoices& choices) {
   Workbook workbook;
-  CurvesSheetOutput out(workbook.AddSheet(CaptionByLanguage("Kurvor", "Curves")));
+  MemoryWorksheet& sheet = workbook.AddSheet(CaptionByLanguage("Kurvor", "Curves"));
+  // The project the curves are of heads the sheet, as on the program's other workbooks.
+  WriteProjectSheetHead(sheet, 1);
+  CurvesSheetOutput out(sheet, 2);
   WriteCurvesExport(choices, out);
   return OpenWorkbookForUser(workbook, CaptionByLanguage("Kurvor", "Curves"));
 }

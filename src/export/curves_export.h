@@ -95,14 +95,16 @@ class CurvesTextOutput : public CurvesOutput {
 // the days are text, every other cell the number its text reads with "," as ".".
 class CurvesSheetOutput : public CurvesOutput {
  public:
-  explicit CurvesSheetOutput(MemoryWorksheet& sheet) : sheet_(sheet) {}
+  // The curves start at `firstRow`, below what heads the sheet.
+  explicit CurvesSheetOutput(MemoryWorksheet& sheet, Long firstRow = 1)
+      : sheet_(sheet), row_(firstRow), blockStartRow_(firstRow) {}
   void SetData(std::string_view text) override;
   void SetRowEnd() override;
   void StartBlock(Integer range) override;
 
  private:
   MemoryWorksheet& sheet_;
-  Long row_ = 1, column_ = 0, blockStartRow_ = 1;
+  Long row_, column_ = 0, blockStartRow_;
   Integer range_ = 0;
 };
 

@@ -199,6 +199,8 @@ void PrintPrimEnergySolar::DrawData(const PrimärEnergiUnits& unit, Integer unit
   DrawCollectorTilt(side_, tilt);
   f.SetCaption("Identitet", CollectorText(kCollectorUnitText) + " " + CStr(unitNr));
   f.SetCaption("NameX", CollectorText(kCollectorTitleText) + " " + unit.Name);
+  f.SetFontSize("NameX", 18);
+  FitPageCaptionFont(f, "NameX", 8);
   f.SetCaption("RiktningDegree", CStr(unit.SolarDirection));
   f.SetCaption("InclinationDegree", CStr(unit.SolarInClin));
   f.SetCaption("SolarArea", CStr(unit.SolarArea));

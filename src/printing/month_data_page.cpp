@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/form_layout.h"
+#include "printing/pages/page_form.h"
 #include "results/monthly/month_data.h"
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
@@ -41,9 +42,6 @@ Picture MonthDataPicture(FormAccess& printForm, const char* pictureBox, double m
   FormLayout& layout = LayoutOf(printForm);
   double width = layout.Width(pictureBox);
   if (maxWidthTwips > 0) width = std::min(width, maxWidthTwips);
-  RecordingCanvas canvas(width, layout.Height(pictureBox));
-  canvas.Line(0, 0, width, layout.Height(pictureBox), Long{0xFFFFFF}, LineForm::FilledBox);
-  canvas.SetFontSize(8);
   // Containers inside the picture box and where they stand in it.
   std::map<std::string, Offset> inside = {{pictureBox, {}}};
   // Where the first column of figures (the year's) starts: a row's caption ends before it.
@@ -59,15 +57,58 @@ Picture MonthDataPicture(FormAccess& printForm, const char* pictureBox, double m
       if (s.name == "MyLabel" && s.index == 0) firstFigure = x;
     }
   }
+  RecordingCanvas measure(width, layout.Height(pictureBox));
+  measure.SetFontSize(8);
+  const double lineHeight = measure.TextHeightTwips("Ag");
+  // A row's caption (a unit's name with its use, as the user named it) wraps inside the room
+  // before the figures; the row grows by the lines it takes, and what stands below moves down.
+  struct Wrapped {
+    std::vector<std::string> lines;
+    double top = 0;    // the row's top in the picture
+    double extra = 0;  // twips the row grows by
+  };
+  std::map<std::string, Wrapped> wrapped;  // by "name/index"
+  const auto key = [](const MonthControlDesign& s) { return s.name + "/" + std::to_string(s.index); };
+  for (const MonthControlDesign& s : MonthControls(MonthWindowKind::Print)) {
+    if (s.name != "Desc_E" || s.parent != pictureBox) continue;
+    const ControlId id(s.name, s.index);
+    if (!printForm.Visible(id)) continue;
+    const double x = layout.Left(id);
+    double room = layout.Width(id);
+    if (firstFigure > 0 && x < firstFigure && x + room > firstFigure - 60) room = firstFigure - 60 - x;
+    Wrapped w{PageWrappedLines(measure, printForm.Caption(id), room), layout.Top(id), 0};
+    w.extra = static_cast<double>(w.lines.size() - 1) * lineHeight;
+    wrapped[key(s)] = std::move(w);
+  }
+  // How far a place at `y` moves down, and how much a shape from `y` to `y + h` grows: by the
+  // rows above it, and the rows inside it.
+  const auto moved = [&](double y) {
+    double d = 0;
+    for (const auto& [name, w] : wrapped)
+      if (w.top < y) d += w.extra;
+    return d;
+  };
+  const auto grown = [&](double y, double h) {
+    double d = 0;
+    for (const auto& [name, w] : wrapped)
+      if (w.top >= y && w.top < y + h) d += w.extra;
+    return d;
+  };
+  double total = 0;
+  for (const auto& [name, w] : wrapped) total += w.extra;
+  RecordingCanvas canvas(width, layout.Height(pictureBox) + total);
+  canvas.Line(0, 0, width, layout.Height(pictureBox) + total, Long{0xFFFFFF}, LineForm::FilledBox);
+  canvas.SetFontSize(8);
   for (const MonthControlDesign& s : MonthControls(MonthWindowKind::Print)) {
     const auto parent = inside.find(s.parent);
     if (parent == inside.end()) continue;
     const ControlId id(s.name, s.index);
     if (!printForm.Visible(id)) continue;
     const double x = parent->second.x + layout.Left(id);
-    const double y = parent->second.y + layout.Top(id);
+    const double top = parent->second.y + layout.Top(id);
+    const double y = top + moved(top);
     const double w = layout.Width(id);
-    const double h = layout.Height(id);
+    const double h = layout.Height(id) + grown(top, layout.Height(id));
     auto text = [&canvas](double tx, double ty, const std::string& t) {
       if (t.empty()) return;
       canvas.SetCurrentX(tx);
@@ -99,9 +140,15 @@ Picture MonthDataPicture(FormAccess& printForm, const char* pictureBox, double m
         text(x, ly, letter);
         ly += 200;
       }
+    } else if (const auto row = wrapped.find(key(s)); row != wrapped.end()) {
+      double ly = y;
+      for (const std::string& line : row->second.lines) {
+        text(x, ly, line);
+        ly += lineHeight;
+      }
     } else if (s.kind == "Label") {
-      // A caption longer than its label is cut at the label's edge, as on screen, and a row's
-      // caption before the figures begin.
+      // A heading longer than its label is cut at the label's edge, as on screen, and before the
+      // figures begin.
       std::string caption = printForm.Caption(id);
       double room = w;
       if (firstFigure > 0 && x < firstFigure && x + w > firstFigure - 60) room = firstFigure - 60 - x;
@@ -122,7 +169,15 @@ void PrintMonthDataPage(Canvas& page, FormAccess& printForm) {
   const double frameRight = std::min(19.55, static_cast<double>(popt().prints().Max_X) - 0.15);
   constexpr double kTwipsPerCm = 1440.0 / 2.54;
   page.PaintPicture(MonthDataPicture(printForm, "ControlPane", (frameRight - 3.6) * kTwipsPerCm), 3.6, 5.0);
-  page.PaintPicture(MonthDataPicture(printForm, "EnergiInSiff", (frameRight - 1.6) * kTwipsPerCm), 1.6, 8.0);
+  // A table grown by wrapped names that would pass the frame's foot is drawn smaller to end above
+  // it, every row and name kept.
+  const Picture table = MonthDataPicture(printForm, "EnergiInSiff", (frameRight - 1.6) * kTwipsPerCm);
+  const double room = static_cast<double>(popt().prints().Max_Y) - 0.1 - 8.0;
+  const double heightCm = table.heightTwips / kTwipsPerCm;
+  if (room > 0 && heightCm > room)
+    page.PaintPicture(table, 1.6, 8.0, table.widthTwips / kTwipsPerCm * room / heightCm, room);
+  else
+    page.PaintPicture(table, 1.6, 8.0);
 }
 
 }  // namespace qn7

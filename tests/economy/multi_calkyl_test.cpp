@@ -272,10 +272,11 @@ TEST_F(MultiCalkylTest, TheWindowShowsTheColumnsTheReferenceAndTheTypedCosts) {
   // 1000 kr of heat and 450 of electricity a year; C - B = 450.
   EXPECT_EQ(w.Caption(ControlId("summakostnad", 2)), "1450.00");
   EXPECT_EQ(w.Caption(ControlId("RefkostnadDrift", 2)), "450.00");
-  // Equal price changes: only column A shows them, at 1400, and every column has A's.
+  // Equal price changes: only column A shows them, at 1400, and every column has A's; the caption
+  // keeps the other captions' margin of 60.
   EXPECT_FALSE(w.Visible(ControlId("EnergiprisökningH", 1)));
   EXPECT_EQ(w.LookOf(ControlId("EnergiprisökningH", 0)).left, 1400);
-  EXPECT_EQ(w.LookOf(ControlId("EnergiprisökningHL")).left, 0);
+  EXPECT_EQ(w.LookOf(ControlId("EnergiprisökningHL")).left, 60);
   EXPECT_EQ(m.EnergiprisökningH(2), 2.5f);
   // The units after the last column shown: C ends at 2100 + 2 x 1785 + 1725 = 7395.
   EXPECT_EQ(w.LookOf(ControlId("sortl", 1)).left, 7395);

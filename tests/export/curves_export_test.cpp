@@ -10,6 +10,7 @@
 #include "common/app_state.h"
 #include "model/climate/climate_class.h"
 #include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
@@ -28,6 +29,7 @@
 #include "settings/settings_state.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/sheet_cells.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -242,17 +244,24 @@ TEST_F(CurvesExport, FileIsUtf8WithCrLfAndTheWorkbookHoldsNumbers) {
   RecordingShell shell;
   ScopedShellService scoped(shell);
   settingsStartupState().Ps_TempFolder = folder.path().string();
+  for (const int n : {2893, 2913, 2914}) popt().Language().SetStrings(n, "<" + std::to_string(n) + ">");
+  appState().Ps_AktuelProjectFile.clear();
+  appState().Ps_ProjectFileName = "Kontor";
+  Pv().Pv_ChangeTime = 270102134500.0;  // yymmddhhmmss
   c.delimiter = "\t";
   const std::filesystem::path book = DeliverCurvesToWorkbook(c);
   ASSERT_EQ(shell.Calls().size(), 1u);
-  const Workbook read = ReadWorkbookFromXlsx(book);
-  const MemoryWorksheet& sheet = read.Sheet(1);
-  // Title and header rows are text; data cells are numbers.
-  EXPECT_EQ(sheet.Value(1, 1).ToString(), "Årsdata");
-  EXPECT_EQ(sheet.Value(3, 2).ToString(), "#1040");
-  EXPECT_DOUBLE_EQ(sheet.Value(4, 1).ToDouble(), -0.5);
-  EXPECT_NEAR(sheet.Value(5, 2).ToDouble(), 1095.0, 1e-9);
-  EXPECT_NEAR(sheet.Value(6, 4).ToDouble(), 0.0, 1e-9);
+  // Read by the independent reader: the project heads the sheet, the curves stand one row lower;
+  // title and header rows are text, data cells are numbers.
+  const test::SheetCells sheet = test::ReadSheetCells(book);
+  ASSERT_TRUE(sheet.read);
+  EXPECT_EQ(sheet.texts.at("A1"), "<2913>Kontor <2893>");
+  EXPECT_EQ(sheet.texts.at("B1"), "<2914>2027/01/02 13:45:00");
+  EXPECT_EQ(sheet.texts.at("A2"), "Årsdata");
+  EXPECT_EQ(sheet.texts.at("B4"), "#1040");
+  EXPECT_DOUBLE_EQ(sheet.numbers.at("A5"), -0.5);
+  EXPECT_NEAR(sheet.numbers.at("B6"), 1095.0, 1e-9);  // 3.65 x 300 day hours
+  EXPECT_NEAR(sheet.numbers.at("D7"), 0.0, 1e-9);
 }
 
 // The workbook in each language: its file, its sheet and the week parts of its headings.

@@ -146,6 +146,28 @@ TEST_F(GuiComparisonWindow, TheMenuItemOpensTheComparisonInBothLanguages) {
   }
 }
 
+// Every row's caption stands at the captions' margin, those of the rows with one value for all
+// alternatives (the prices, the interest rate, the period) too: none on the window's edge.
+TEST_F(GuiComparisonWindow, EveryRowCaptionHasTheMarginOfTheOthers) {
+  MultiCalcyl* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  const QLabel* heating = w->findChild<QLabel*>(QStringLiteral("Värmel"));
+  ASSERT_NE(heating, nullptr);
+  const int margin = heating->mapTo(w, QPoint(0, 0)).x();
+  EXPECT_GT(margin, 0);
+  for (const char* name : {"EnergyCostHL", "EnergiprisökningHL", "EnergyCostEL", "EnergiprisökningEL", "EnergyCostCL",
+                           "EnergiprisökningCL", "EnergiprisökningFL", "KalkylräntaL", "Kalkylperiodl"}) {
+    SCOPED_TRACE(name);
+    const QLabel* label = w->findChild<QLabel*>(QString::fromUtf8(name));
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->mapTo(w, QPoint(0, 0)).x(), margin);
+  }
+  QPointer<MultiCalcyl> window = w;
+  w->Cancel->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+}
+
 // The chart's legend names both bars whole, in both languages, on a full-HD screen and at the
 // smallest size the window takes: a cut "Present value of run…" no longer says which bar it is.
 TEST_F(GuiComparisonWindow, TheChartsLegendNamesEveryBarWholeInBothLanguages) {

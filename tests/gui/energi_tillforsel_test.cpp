@@ -584,6 +584,8 @@ TEST_F(GuiEnergiTillforsel, BothRolesShowTheUnitsAndCancelHandsNothingOver) {
       EXPECT_EQ(form.ListIndex(ControlId("SelectSystem")), 2);
       EXPECT_EQ(form.Text(ControlId("NrOfUnits")), "3");
       EXPECT_EQ(form.Text(ControlId("HeaterName")), "Solceller");
+      // Beside "Enhet nr" the unit's number in the supply and its name, no type code.
+      EXPECT_EQ(form.Caption(ControlId("NrI")), "3 Solceller");
       EXPECT_EQ(form.ListCount(ControlId("HeaterType")), form.ListCount(ControlId("SelectANewUnitTypelist")));
       EXPECT_GT(form.ListCount(ControlId("HeaterType")), kSolarCells);
       // The user renames the shown unit, then cancels.

@@ -195,9 +195,11 @@ TEST_F(GuiExportFK, YearCurvesToClipboardFileAndWorkbookFollowTheRun) {
   w->Export[2]->click();
   ASSERT_EQ(shell.Calls().size(), 1u);
   const Workbook book = ReadWorkbookFromXlsx(shell.Calls()[0].target);
-  EXPECT_EQ(book.Sheet(1).Value(1, 1).ToString(), "Årsdata");
-  EXPECT_NEAR(book.Sheet(1).Value(4, 1).ToDouble(), low / 2.0, 1e-9);
-  EXPECT_NEAR(book.Sheet(1).Value(4, 2).ToDouble(), std::stod(CurveCells(lines[3])[1]), 1e-9);
+  // The project heads the sheet; the curves stand one row below it.
+  EXPECT_EQ(book.Sheet(1).Value(1, 1).ToString(), "Projekt: (projektet har ingen fil)");
+  EXPECT_EQ(book.Sheet(1).Value(2, 1).ToString(), "Årsdata");
+  EXPECT_NEAR(book.Sheet(1).Value(5, 1).ToDouble(), low / 2.0, 1e-9);
+  EXPECT_NEAR(book.Sheet(1).Value(5, 2).ToDouble(), std::stod(CurveCells(lines[3])[1]), 1e-9);
   EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, 1));
 }
 
@@ -711,11 +713,13 @@ TEST_F(GuiExportFK, TheWorkbookOfTheDaysAndAMonthKeepsItsTextsAndNumbers) {
   const Workbook book = ReadWorkbookFromXlsx(shell.Calls()[0].target);
   const MemoryWorksheet& sheet = book.Sheet(1);
   const OfficeCurves run;
-  EXPECT_EQ(sheet.Value(1, 1).ToString(), "Dagar");
-  EXPECT_EQ(sheet.Value(3, 1).ToString(), "Dagnr");
-  EXPECT_TRUE(sheet.Value(3, 4).IsString());
+  // The project heads the sheet; the curves stand one row below it.
+  EXPECT_EQ(sheet.Value(1, 1).ToString(), "Projekt: (projektet har ingen fil)");
+  EXPECT_EQ(sheet.Value(2, 1).ToString(), "Dagar");
+  EXPECT_EQ(sheet.Value(4, 1).ToString(), "Dagnr");
+  EXPECT_TRUE(sheet.Value(4, 4).IsString());
   for (int d : {0, 59, 364, 365}) {
-    const Long row = 4 + d;
+    const Long row = 5 + d;
     EXPECT_TRUE(sheet.Value(row, 1).IsNumber()) << d;
     EXPECT_EQ(sheet.Value(row, 1).ToDouble(), d);
     EXPECT_TRUE(sheet.Value(row, 2).IsString()) << d;
@@ -723,9 +727,9 @@ TEST_F(GuiExportFK, TheWorkbookOfTheDaysAndAMonthKeepsItsTextsAndNumbers) {
     const int t = static_cast<int>(std::nearbyint(2.0 * CurveDayTemp(d)));
     EXPECT_NEAR(sheet.Value(row, 4).ToDouble(), run.Hours(1, t), 0.006 + 1e-6 * run.Hours(1, t)) << d;
   }
-  EXPECT_EQ(sheet.Value(4 + 59, 2).ToString(), "03-01");
-  EXPECT_EQ(sheet.Value(4 + 365, 2).ToString(), "01-01");
-  const Long january = 4 + 366;
+  EXPECT_EQ(sheet.Value(5 + 59, 2).ToString(), "03-01");
+  EXPECT_EQ(sheet.Value(5 + 365, 2).ToString(), "01-01");
+  const Long january = 5 + 366;
   EXPECT_EQ(sheet.Value(january, 1).ToString(), "Januari");
   EXPECT_TRUE(sheet.Value(january + 2, 2).IsString());
   for (int t = run.low; t <= run.high; ++t) {

@@ -506,6 +506,38 @@ TEST_F(GuiPrintedPagesRead, TheMonthPageNamesTheSupplyRowsInTheLanguageTheWindow
   for (const char* swedish : {" Radiatorer", " Tappvarmvatten", " Totalt"}) EXPECT_EQ(text.find(unit + swedish), std::string::npos) << swedish;
 }
 
+// A unit's long name on the month page wraps inside the column before the figures, in both
+// languages: every word of it is printed whole, none runs into a figure or over another word, and
+// the rows below move down to give it room (the year's figure of the first row still stands on
+// the name's first line).
+TEST_F(GuiPrintedPagesRead, TheMonthPageWrapsALongUnitNameInsideItsColumn) {
+  const std::string name = "Bergvärmepump med borrhål och elpatron i källarens gamla pannrum";
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    MyPrimEnergy()->Unit(1).Name = name;
+    ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
+    auto* w = OpenWindow<MonthData>("MonthData");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->Form().Visible(ControlId("Desc_E", 16)));
+    ASSERT_EQ(w->Form().Caption(ControlId("Desc_E", 16)).rfind(name, 0), 0u);
+    const test::PdfLayout layout = PrintAndRead("month_data_long_name", language, [w] { w->Print->click(); });
+    std::istringstream words(name);
+    for (std::string word; words >> word;) {
+      int whole = 0;
+      for (const test::PdfWord& printed : layout.words) {
+        if (printed.text == word) ++whole;
+        // A name's word with anything after it ("pannrum17190") ran into the next column.
+        if (printed.text != word && printed.text.rfind(word, 0) == 0 && word.size() > 3)
+          ADD_FAILURE() << printed.text;
+      }
+      // Four rows name the unit: radiators, ventilation, hot water and the total.
+      EXPECT_GE(whole, 4) << word;
+    }
+  }
+}
+
 // Printed before the result window has ever refreshed, the month page heads its energies with the
 // chosen unit (unit 1, kWh per m² and year: "kWh/m²,år"), not the "kW" the unit names start with.
 TEST_F(GuiPrintedPagesRead, TheMonthPageHeadsItsFiguresWithTheirUnitAtTheFirstPrint) {

@@ -250,16 +250,18 @@ TEST_F(GuiStudyBuilding, TheWorkbookHoldsTheTablesFiguresAsNumbersAndTextsInTheP
     const test::SheetCells cells =
         test::ExportedSheet([&] { w.EXCEL->click(); }, english ? "Parametric study.xlsx" : "Parameterstudie.xlsx");
     ASSERT_TRUE(cells.read);
-    EXPECT_EQ(test::TextCell(cells, "A1"), w.Variablelista->currentItem()->text().toStdString());
+    // The project heads the sheet; the study stands one row below it.
+    EXPECT_EQ(test::TextCell(cells, "A1"), std::string(english ? "Project: " : "Projekt: ") + appState().Ps_AktuelProjectFile);
+    EXPECT_EQ(test::TextCell(cells, "A2"), w.Variablelista->currentItem()->text().toStdString());
     const double steps[3] = {0.8, 1.0, 1.2};
     for (long n = 0; n < 3; ++n) {
-      const std::string step = test::CellReference(1, 4 + n);
-      const std::string produced = test::CellReference(2, 4 + n);
+      const std::string step = test::CellReference(2, 4 + n);
+      const std::string produced = test::CellReference(3, 4 + n);
       ASSERT_TRUE(cells.numbers.count(step) && cells.numbers.count(produced)) << step << " " << produced;
       EXPECT_DOUBLE_EQ(cells.numbers.at(step), steps[n]);
       // The produced heat is the window's run of that step; more conductance, more heat.
       EXPECT_DOUBLE_EQ(cells.numbers.at(produced), (*w.Rows()[static_cast<std::size_t>(n)])[kStudyProducedColumn]);
-      EXPECT_GT(cells.numbers.at(produced), n == 0 ? 0.0 : cells.numbers.at(test::CellReference(2, 3 + n))) << produced;
+      EXPECT_GT(cells.numbers.at(produced), n == 0 ? 0.0 : cells.numbers.at(test::CellReference(3, 3 + n))) << produced;
     }
     const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "study.lines", {});
     EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;

@@ -53,18 +53,19 @@ TEST_F(GuiStudyWorkbook, TheWorkbookHoldsEverySeriesTheChartShows) {
         test::ExportedSheet([&] { w.EXCEL->click(); }, english ? "Parametric study.xlsx" : "Parameterstudie.xlsx");
     ASSERT_TRUE(cells.read);
     const auto headers = StudyHeaders(static_cast<Integer>(w.Diagrphsel->currentIndex()));
+    // Under the project's head (row 1), the steps (row 2) and the produced energy (row 3).
     for (long k = 0; k < 5; ++k) {
       SCOPED_TRACE(k);
-      EXPECT_EQ(test::TextCell(cells, test::CellReference(3 + k, 1)), headers[static_cast<std::size_t>(k)]);
-      EXPECT_EQ(test::TextCell(cells, test::CellReference(3 + k, 2)), english ? "[Wh/m²/year]" : "[Wh/m²/år]");
+      EXPECT_EQ(test::TextCell(cells, test::CellReference(4 + k, 1)), headers[static_cast<std::size_t>(k)]);
+      EXPECT_EQ(test::TextCell(cells, test::CellReference(4 + k, 2)), english ? "[Wh/m²/year]" : "[Wh/m²/år]");
       for (long n = 0; n < 3; ++n) {
-        const std::string ref = test::CellReference(3 + k, 4 + n);
+        const std::string ref = test::CellReference(4 + k, 4 + n);
         ASSERT_TRUE(cells.numbers.count(ref)) << ref;
         EXPECT_DOUBLE_EQ(cells.numbers.at(ref), (*w.Rows()[static_cast<std::size_t>(n)])[static_cast<std::size_t>(k)]) << ref;
       }
     }
     // Nothing under the last energy.
-    EXPECT_FALSE(cells.numbers.count(test::CellReference(8, 4)));
+    EXPECT_FALSE(cells.numbers.count(test::CellReference(9, 4)));
   });
 }
 

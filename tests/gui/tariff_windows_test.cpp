@@ -266,6 +266,41 @@ TEST_F(GuiTariffWindows, TheManualWindowWithItsExtraCostsAndSupplyTemperaturesRe
   EXPECT_EQ(snapshot_.Taxa_man.Framledningstemp(1), 70.0f);
 }
 
+// The manual tariff's power levels rise as the classes do: a limit typed at or below the last
+// limit above it (the standard 100, 500, 1000, 2500 kW and an unlimited fifth) is refused with its
+// box, the range above that limit and the unit; the unit's tariff and the project file stay.
+TEST_F(GuiTariffWindows, TheManualWindowRefusesPowerLevelsOutOfOrder) {
+  const std::string file = appState().Ps_AktuelProjectFile;
+  const std::string bytes = test::ReadFile(file);
+  const struct {
+    int row;
+    const char* typed;
+    const char* said;  // the box and its range
+  } cases[] = {{1, "600", "Maxeffekt rad 2:\n500 ligger utanför det tillåtna.\nTillåtet: över 600 och högst 1 000 000 kW."},
+               {3, "500", "Maxeffekt rad 3:\n500 ligger utanför det tillåtna.\nTillåtet: över 500 och högst 1 000 000 kW."},
+               {4, "999", "Maxeffekt rad 4:\n999 ligger utanför det tillåtna.\nTillåtet: över 1 000 och högst 1 000 000 kW."}};
+  PrimärEnergiUnits* edited = nullptr;
+  ThroughTaxaEdit<Fjarrvarmetaxa_man>(2, [&](Fjarrvarmetaxa_man* w) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      const QString before = w->Grid[c.row][2]->text();
+      w->Grid[c.row][2]->setText(QString::fromUtf8(c.typed));
+      const std::size_t said = boxes.Prompts().size();
+      w->ok->click();
+      ASSERT_EQ(boxes.Prompts().size(), said + 1);
+      EXPECT_NE(boxes.Prompts().back().find(c.said), std::string::npos) << boxes.Prompts().back();
+      EXPECT_TRUE(w->isVisible());
+      w->Grid[c.row][2]->setText(before);
+    }
+    w->Cancel->click();
+  }, edited);
+  ASSERT_NE(edited, nullptr);
+  const Single standard[5] = {100, 500, 1000, 2500, -1};
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(snapshot_.Taxa_man.MaxEffekt(n), standard[n - 1]) << n;
+  EXPECT_EQ(test::ReadFile(file), bytes);
+  EXPECT_EQ(runs, 0);
+}
+
 // The result window's tariff: a favourite loaded and cancelled leaves it; OK writes it, marks
 // the project changed and runs the calculation twice. The copy puts its account on the clipboard.
 TEST_F(GuiTariffWindows, TheResultWindowsTariffButtonEditsTheUnitsTariffAndItsCopyGivesTheAccount) {

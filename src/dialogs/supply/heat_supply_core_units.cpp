@@ -28,7 +28,6 @@ std::string HeatSupplyUnitsText(Integer n) { return popt().Language().Strings(n)
 // "Enhet"/"Unit" a new unit's proposed name starts with (3059 is the word for a disk drive), and
 // "typ"/"type" of the unit's number.
 constexpr Integer kUnitWord = 8725;
-constexpr Integer kUnitTypeWord = 8731;
 
 constexpr Integer kHeatSupplyMaxUnits = 25;
 
@@ -88,8 +87,9 @@ void HeatSupplyDialog::SelectSystem_Click() {
   }
   if (SelectedUnitNr >= 1 && WorkSystem->HasUnit(SelectedUnitNr)) {
     const PrimärEnergiUnits& unit = WorkSystem->Unit(SelectedUnitNr);
-    form_.SetCaption("NrI", IsOldRole() ? CStr(SelectedUnitNr) + " (" + HeatSupplyUnitsText(kUnitTypeWord) + ": " + CStr(unit.Heater_Nr) + ")"
-                                        : CStr(SelectedUnitNr) + " ( " + CStr(unit.Heater_TypeNr) + " )");
+    // The unit named as the short results name it, by its number in the supply and its name; the
+    // type's code number told the user nothing beside the list's "Unit:2 ..." of another number.
+    form_.SetCaption("NrI", CStr(SelectedUnitNr) + " " + WithoutProposedNumber(unit.Name));
   }
   if (IsOldRole()) check_OBSTEXT(0);
 }

@@ -17,6 +17,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "storage/project_sheet_head.h"
 
 namespace qn7 {
 
@@ -85,18 +86,21 @@ Single ExportProductionValue(const Primärenergi& supply, const ExportProduction
 
 void WriteExportProductionSheet(Worksheet& sheet, const Primärenergi& supply, const ExportProductionChoices& c) {
   const bool perArea = c.Ps_ExportProdPerArea == 1;
-  sheet.SetFormula(1, 2, Variant(ExportProductionTitle(c.Ps_ExportProdType)));
+  // The project the figures are of heads the sheet, as on the program's other workbooks.
+  WriteProjectSheetHead(sheet, 1);
+  constexpr Long kHeadRows = 1;
+  sheet.SetFormula(kHeadRows + 1, 2, Variant(ExportProductionTitle(c.Ps_ExportProdType)));
   for (int i = 0; i < 4; ++i) {
-    sheet.SetFormula(2, 2 + i, Variant(std::string(kExportProductionUseNames[i])));
-    sheet.SetFormula(3, 2 + i, Variant(ExportProductionYearUnit(c.Ps_ExportProdType, perArea)));
-    sheet.SetFormula(4, 2 + i, Variant(ExportProductionValue(supply, c, c.Ps_ExportProdUnit, 0, kExportProductionUses[i])));
-    sheet.SetFormula(5, 2 + i, Variant(ExportProductionMonthUnit(c.Ps_ExportProdType, perArea)));
+    sheet.SetFormula(kHeadRows + 2, 2 + i, Variant(std::string(kExportProductionUseNames[i])));
+    sheet.SetFormula(kHeadRows + 3, 2 + i, Variant(ExportProductionYearUnit(c.Ps_ExportProdType, perArea)));
+    sheet.SetFormula(kHeadRows + 4, 2 + i, Variant(ExportProductionValue(supply, c, c.Ps_ExportProdUnit, 0, kExportProductionUses[i])));
+    sheet.SetFormula(kHeadRows + 5, 2 + i, Variant(ExportProductionMonthUnit(c.Ps_ExportProdType, perArea)));
   }
-  sheet.SetFormula(4, 1, Variant(std::string("Året")));
+  sheet.SetFormula(kHeadRows + 4, 1, Variant(std::string("Året")));
   for (Integer m = 1; m <= 12; ++m) {
-    sheet.SetFormula(5 + m, 1, Variant(MonthName(m)));
+    sheet.SetFormula(kHeadRows + 5 + m, 1, Variant(MonthName(m)));
     for (int i = 0; i < 4; ++i)
-      sheet.SetFormula(5 + m, 2 + i, Variant(ExportProductionValue(supply, c, c.Ps_ExportProdUnit, m, kExportProductionUses[i])));
+      sheet.SetFormula(kHeadRows + 5 + m, 2 + i, Variant(ExportProductionValue(supply, c, c.Ps_ExportProdUnit, m, kExportProductionUses[i])));
   }
 }
 
@@ -135,7 +139,7 @@ void RunExportProduction(const Primärenergi& supply, const ExportProductionChoi
       if (!file) throw std::runtime_error(chosen.fileName.string());
       return;
     }
-    HandOverSolarCellSheet([&](Worksheet& sheet) { WriteExportProductionSheet(sheet, supply, c); }, CellRange{1, 1, 17, 5},
+    HandOverSolarCellSheet([&](Worksheet& sheet) { WriteExportProductionSheet(sheet, supply, c); }, CellRange{1, 1, 18, 5},
                            "Värmeproduktion");
   } catch (const std::exception& e) {
     MsgBox(popt().Language().Strings(kExportProductionFailedText) + " " + e.what(), vbExclamation);

@@ -25,6 +25,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "storage/project_sheet_head.h"
 #include "settings/form_translation.h"
 #include "settings/user_files.h"
 
@@ -155,6 +156,8 @@ Single SolarCellProductionView::GetTempValue(Integer Month) const {
 }
 
 void SolarCellProductionView::WriteSheet(Worksheet& sheet) const {
+  // The project the figures are of heads the sheet in its first row, above the tables.
+  WriteProjectSheetHead(sheet, 1);
   const Integer solarColumns = SolarUnitCount();
   std::vector<Integer> heatCategories;  // per column: category 10..12 of electric unit `heatUnits`
   std::vector<Integer> heatUnits;

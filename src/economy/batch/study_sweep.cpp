@@ -20,6 +20,7 @@
 #include "runtime/convert.h"
 #include "runtime/decimal_digits.h"
 #include "runtime/runtime_error.h"
+#include "storage/project_sheet_head.h"
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -218,24 +219,27 @@ void WriteStudyExport(Workbook& workbook, const std::string& parameterName, cons
                       const std::vector<Single>& values, const std::vector<StudyRow>& rows, std::size_t producedColumn,
                       const std::vector<std::string>& seriesNames) {
   MemoryWorksheet& sheet = workbook.SheetCount() > 0 ? workbook.Sheet(1) : workbook.AddSheet(StudySheetName());
-  sheet.SetFormula(1, 1, Variant(parameterName));
-  sheet.SetFormula(1, 2, Variant(unit));
-  sheet.SetFormula(2, 1, Variant(CaptionByLanguage("Producerad energi", "Produced energy")));
-  sheet.SetFormula(2, 2, Variant(CaptionByLanguage("[kWh/år]", "[kWh/year]")));
-  sheet.SetBold(CellRange{1, 1, 1, 1}, true);
-  sheet.SetBold(CellRange{2, 1, 2, 1}, true);
+  // The project the study varies heads the sheet, as on the program's other workbooks.
+  WriteProjectSheetHead(sheet, 1);
+  constexpr Long kHeadRows = 1;
+  sheet.SetFormula(kHeadRows + 1, 1, Variant(parameterName));
+  sheet.SetFormula(kHeadRows + 1, 2, Variant(unit));
+  sheet.SetFormula(kHeadRows + 2, 1, Variant(CaptionByLanguage("Producerad energi", "Produced energy")));
+  sheet.SetFormula(kHeadRows + 2, 2, Variant(CaptionByLanguage("[kWh/år]", "[kWh/year]")));
+  sheet.SetBold(CellRange{kHeadRows + 1, 1, kHeadRows + 1, 1}, true);
+  sheet.SetBold(CellRange{kHeadRows + 2, 1, kHeadRows + 2, 1}, true);
   for (std::size_t n = 0; n < values.size(); ++n) {
     const Long column = static_cast<Long>(n + 4);
     // The value as typed: 0.8, not the 0.800000011920929 a Single widens to.
-    sheet.SetFormula(1, column, Variant(SingleAsDecimal(values[n])));
+    sheet.SetFormula(kHeadRows + 1, column, Variant(SingleAsDecimal(values[n])));
     if (n < rows.size() && rows[n] && producedColumn < rows[n]->size()) {
-      sheet.SetFormula(2, column, Variant((*rows[n])[producedColumn]));
-      sheet.SetNumberFormat(CellRange{2, column, 2, column}, "0");
+      sheet.SetFormula(kHeadRows + 2, column, Variant((*rows[n])[producedColumn]));
+      sheet.SetNumberFormat(CellRange{kHeadRows + 2, column, kHeadRows + 2, column}, "0");
     }
   }
   // The energies the chart shows, one row each under the produced energy, as the chart has them.
   for (std::size_t k = 0; k < seriesNames.size(); ++k) {
-    const Long row = static_cast<Long>(k + 3);
+    const Long row = kHeadRows + static_cast<Long>(k + 3);
     sheet.SetFormula(row, 1, Variant(seriesNames[k]));
     sheet.SetFormula(row, 2, Variant(popt().Language().Strings(kStudySeriesUnitText)));
     for (std::size_t n = 0; n < values.size(); ++n) {

@@ -212,6 +212,7 @@ void LoadTextFile(Taxesystem_man_Class& taxa, int fileNumber) {
   auto prices = [](const TaggedLine& line, TariffField field, auto set) {
     for (std::size_t r = 0; r < line.values.size() && r < 12; ++r) set(static_cast<Integer>(r + 1), PriceOf(line, r, field));
   };
+  const TaggedLine* levelLine = nullptr;
   using T = Taxesystem_man_Class;
   // The window's lists: a file with a code it cannot show is refused before the tariff changes.
   auto choice = [](const TaggedLine& line, Integer highest) { return ChoiceOf(line, 0, 0, highest); };
@@ -230,6 +231,7 @@ void LoadTextFile(Taxesystem_man_Class& taxa, int fileNumber) {
     } else if (t == "Maxeffekt") {
       for (std::size_t r = 0; r < line.values.size() && r < 12; ++r)
         read.MaxEffekt(static_cast<Integer>(r + 1)) = LevelPowerOf(line, r);
+      levelLine = &line;
     } else if (t == "EffektberäkningsTyp") {
       read.EffektberäkningsTyp = choice(line, T::kMaxEffektberäkningsTyp);
     } else if (t == "EnergiValP") {
@@ -263,6 +265,20 @@ void LoadTextFile(Taxesystem_man_Class& taxa, int fileNumber) {
     } else if (t == "Framledningstemp") {
       for (std::size_t i = 0; i < line.values.size() && i <= 12; ++i)
         read.Framledningstemp(static_cast<Integer>(i)) = PriceOf(line, i, TariffField::Temperature);
+    }
+  }
+  // The levels in use rise as the window refuses them otherwise: each limit above the last limit
+  // before it; an unlimited level (0 or below) has none. The rows past the levels in use are kept
+  // as they stand.
+  if (levelLine != nullptr) {
+    const Integer levels = std::clamp<Integer>(read.EffektValP, 1, 12);
+    std::string_view previous;
+    for (std::size_t r = 0; r < static_cast<std::size_t>(levels) && r < levelLine->values.size(); ++r) {
+      if (!(read.MaxEffekt(static_cast<Integer>(r + 1)) > 0.0f)) continue;
+      const FieldCheck check =
+          CheckTariffClassLimitText(levelLine->values[r], previous, "<" + levelLine->tag + "> " + std::to_string(r + 1));
+      if (!check.ok) RaiseBadLine(*levelLine, check.message);
+      previous = levelLine->values[r];
     }
   }
   taxa = read;

@@ -591,12 +591,20 @@ bool Fjarrvarmetaxa_man::eventFilter(QObject* watched, QEvent* event) {
 
 void Fjarrvarmetaxa_man::ok_Click() {
   std::vector<CheckedBox> boxes;
+  // The power levels rise as the district-heating classes do: a limit above the last limit of the
+  // levels before it (an unlimited level has none).
+  QLineEdit* lastLimit = nullptr;
   for (int row = 1; row <= 12; ++row) {
     const std::string r = " rad " + std::to_string(row);
     if (Grid[row][0]->isVisibleTo(this)) boxes.push_back(Checked(Grid[row][0], TariffField::EnergyPrice, "Energi kostnad" + r));
     if (!Grid[row][2]->isVisibleTo(this)) continue;
-    if (Grid[row][2]->text() != U(kObegränsad))
-      boxes.push_back(Checked(Grid[row][2], TariffField::PowerLimit, "Maxeffekt" + r));
+    if (Grid[row][2]->text() != U(kObegränsad)) {
+      boxes.push_back({Grid[row][2], [before = lastLimit, name = "Maxeffekt" + r](std::string_view text) {
+                         const std::string previous = before != nullptr ? before->text().toStdString() : std::string();
+                         return CheckTariffClassLimitText(text, previous, name);
+                       }});
+      lastLimit = Grid[row][2];
+    }
     boxes.push_back(Checked(Grid[row][3], TariffField::FixedFee, "Fast avgift" + r));
     boxes.push_back(Checked(Grid[row][4], TariffField::PowerPrice, "Effektavgift" + r));
   }

@@ -348,4 +348,16 @@ void PrimärEnergiUnits::CopyRecordOf(const PrimärEnergiUnits& source) {
   CopyWhatTheRecordLacks(*this, s);
 }
 
+std::string WithoutProposedNumber(const std::string& name) {
+  for (const char* word : {"Enhet:", "Unit:"}) {
+    const std::string w(word);
+    if (name.compare(0, w.size(), w) != 0) continue;
+    std::size_t end = w.size();
+    while (end < name.size() && name[end] >= '0' && name[end] <= '9') ++end;
+    if (end == w.size() || end >= name.size() || name[end] != ' ') return name;
+    return name.substr(end + 1);
+  }
+  return name;
+}
+
 }  // namespace qn7

@@ -779,4 +779,10 @@ std::string HeatPumpPowerLimitCaption(bool heatAtHeatingFactor, Single heatingFa
 // factor given as heat (1), none otherwise (0).
 Single HeatPumpCompressorLimit(Integer limitType, Single limit, Single heatingFactor);
 
+// The heat supply proposes a new unit's name as "Enhet:2 Panna" ("Unit:2 ..."), the number it had
+// when it was added. Where the unit's number in the supply stands beside its name, the
+// proposal's own, which may since have changed, is left out ("Unit 3 Unit:2 Panna" read as two
+// numbers of one unit).
+std::string WithoutProposedNumber(const std::string& name);
+
 }  // namespace qn7

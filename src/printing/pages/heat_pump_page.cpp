@@ -241,6 +241,8 @@ void PrintPrimEnergyHeatPump::DrawData(const PrimärEnergiUnits& unit, Integer n
   };
   set("Identitet", HeatPumpText(kHeatPumpIdentityText) + " " + CStr(nr));
   set("NameX", HeatPumpText(kHeatPumpKindText) + " " + unit.Name);
+  f.SetFontSize("NameX", 18);
+  FitPageCaptionFont(f, "NameX", 8);
   // The limit named as the power it limits; given as heat at a heating factor, the compressor's
   // power it comes to beneath it, the power the pump is held to (at a better factor it gives more
   // heat than typed).

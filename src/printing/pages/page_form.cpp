@@ -1,5 +1,6 @@
 #include "printing/pages/page_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -37,7 +38,25 @@ std::string BreakOverlongWord(const Canvas& canvas, std::string word, double wid
   return word;
 }
 
-// The caption's lines as they wrap at word boundaries within the width.
+void PageText(RecordingCanvas& canvas, const std::string& text, double left, double top, double width, double height,
+              int align) {
+  const double lineHeight = canvas.TextHeight("Ag");
+  double y = top;
+  for (const std::string& line : PageWrappedLines(canvas, text, width)) {
+    if (y > top && y + lineHeight > top + height) break;  // what does not fit is cut off
+    const double w = canvas.TextWidth(line);
+    double x = left;
+    if (align == kPageAlignRight) x = left + width - w;
+    if (align == kPageAlignCentre) x = left + (width - w) / 2;
+    canvas.SetCurrentX(x);
+    canvas.SetCurrentY(y);
+    canvas.Print(line, PrintEnd::SameLine);
+    y += lineHeight;
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> PageWrappedLines(const Canvas& canvas, const std::string& text, double width) {
   std::vector<std::string> lines;
   std::string line;
@@ -62,25 +81,6 @@ std::vector<std::string> PageWrappedLines(const Canvas& canvas, const std::strin
   return lines;
 }
 
-void PageText(RecordingCanvas& canvas, const std::string& text, double left, double top, double width, double height,
-              int align) {
-  const double lineHeight = canvas.TextHeight("Ag");
-  double y = top;
-  for (const std::string& line : PageWrappedLines(canvas, text, width)) {
-    if (y > top && y + lineHeight > top + height) break;  // what does not fit is cut off
-    const double w = canvas.TextWidth(line);
-    double x = left;
-    if (align == kPageAlignRight) x = left + width - w;
-    if (align == kPageAlignCentre) x = left + (width - w) / 2;
-    canvas.SetCurrentX(x);
-    canvas.SetCurrentY(y);
-    canvas.Print(line, PrintEnd::SameLine);
-    y += lineHeight;
-  }
-}
-
-}  // namespace
-
 double PageCaptionExtraHeight(const MapFormLayout& form, const ControlId& id) {
   RecordingCanvas canvas(form.Width(id), form.Height(id));
   canvas.Scale();
@@ -88,6 +88,18 @@ double PageCaptionExtraHeight(const MapFormLayout& form, const ControlId& id) {
   canvas.SetFontBold(form.FontBold(id));
   const std::size_t lines = PageWrappedLines(canvas, form.Caption(id), form.Width(id)).size();
   return static_cast<double>(lines - 1) * canvas.TextHeight("Ag");
+}
+
+void FitPageCaptionFont(MapFormLayout& form, const ControlId& id, double smallestPoints) {
+  RecordingCanvas canvas(form.Width(id), form.Height(id));
+  canvas.Scale();
+  canvas.SetFontBold(form.FontBold(id));
+  for (double points = form.FontSize(id); points > smallestPoints; points -= 1.0) {
+    canvas.SetFontSize(points);
+    const double lines = static_cast<double>(PageWrappedLines(canvas, form.Caption(id), form.Width(id)).size());
+    if (lines * canvas.TextHeight("Ag") <= form.Height(id)) return;
+    form.SetFontSize(id, std::max(smallestPoints, points - 1.0));
+  }
 }
 
 PageFormElement MakePageElement(const char* kind, std::string block, std::string name, int index, double left,

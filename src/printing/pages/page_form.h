@@ -47,9 +47,18 @@ PageFormElement MakePageElement(const char* kind, std::string block, std::string
                                 double top, double width, double height, std::string caption = "", std::string tag = "",
                                 int align = kPageAlignLeft);
 
+// The text's lines as they wrap at word boundaries within the width (the canvas's units); a word
+// wider than the width breaks between its letters, so nothing runs past it.
+std::vector<std::string> PageWrappedLines(const Canvas& canvas, const std::string& text, double width);
+
 // The height (twips) the control's caption takes beyond its first line, wrapped at word
 // boundaries within its width at its font: what a row holding a long name must grow by.
 double PageCaptionExtraHeight(const MapFormLayout& form, const ControlId& id);
+
+// A title set larger than its box can hold (a long name the user gave) is set smaller, a point at
+// a time down to `smallestPoints`, until its wrapped lines fit the box's height, so that no word of
+// it is cut off.
+void FitPageCaptionFont(MapFormLayout& form, const ControlId& id, double smallestPoints);
 
 // The form's controls from the design, each at its place with its caption, tag and looks.
 void AddPageFormControls(MapFormLayout& form, const std::vector<PageFormElement>& design);

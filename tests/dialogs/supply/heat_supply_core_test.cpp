@@ -195,8 +195,9 @@ TEST_P(HeatSupplyCore, OpensOnACopyWithTheLastUnitShown) {
   EXPECT_TRUE(form_.Visible("AddUnit"));
   EXPECT_EQ(form_.Caption("Nrofx"), "Number of units");
   EXPECT_EQ(form_.Caption("SelectSystemLabel"), "Select a unit");
-  // Unit 3 is catalogue heater 14, whose calculation type is 14 too.
-  EXPECT_EQ(form_.Caption("NrI"), Old() ? "3 (type: 14)" : "3 ( 14 )");
+  // Unit 3 named by its place and its name in both roles, as the short results name it; the
+  // catalogue heater's type code (14) is no name.
+  EXPECT_EQ(form_.Caption("NrI"), "3 Solceller");
   // The working units are copies, never the project's own objects.
   for (Integer i = 1; i <= 3; ++i) {
     EXPECT_NE(d.WorkSystem->UnitPtr(i), MyPrimEnergy()->UnitPtr(i)) << i;

@@ -4,12 +4,16 @@
 
 #include <string>
 
+#include "common/app_state.h"
 #include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "platform/spreadsheet.h"
 #include "runtime/locale_signs.h"
 #include "runtime/variant.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
 #include "support/heat_supply_units.h"
 #include "support/state_fixture.h"
 
@@ -56,18 +60,24 @@ TEST_F(ExportProduction, ValuesOfTheSumOrAUnitTotalOrPerSquareMetreOfTheChosenDa
 
 TEST_F(ExportProduction, TheSheetAndTheTextFile) {
   ExportProductionChoices c;
+  for (const int n : {2913, 2914}) popt().Language().SetStrings(n, "<" + std::to_string(n) + ">");
+  appState().Ps_AktuelProjectFile = "/home/anna/solceller.qn7";
+  Pv().Pv_ChangeTime = 270102134500.0;  // yymmddhhmmss
   MemoryWorksheet sheet("Blad1");
   WriteExportProductionSheet(sheet, supply(), c);
-  EXPECT_EQ(sheet.Formula(1, 2).ToString(), "Producerad värme");
-  EXPECT_EQ(sheet.Formula(2, 2).ToString(), "Radiatorer");
-  EXPECT_EQ(sheet.Formula(2, 5).ToString(), "Totalt");
-  EXPECT_EQ(sheet.Formula(3, 3).ToString(), "kWh/år");
-  EXPECT_EQ(sheet.Formula(4, 1).ToString(), "Året");
-  EXPECT_NEAR(sheet.Formula(4, 2).ToDouble(), 1234.5, 1e-3);
-  EXPECT_EQ(sheet.Formula(5, 2).ToString(), "kWh");
-  EXPECT_EQ(sheet.Formula(6, 1).ToString(), "Januari");
-  EXPECT_NEAR(sheet.Formula(6, 2).ToDouble(), 120.0, 1e-3);
-  EXPECT_TRUE(sheet.Formula(18, 1).IsEmpty());
+  // The project heads the sheet; the table stands one row below it.
+  EXPECT_EQ(sheet.Formula(1, 1).ToString(), "<2913>/home/anna/solceller.qn7");
+  EXPECT_EQ(sheet.Formula(1, 2).ToString(), "<2914>2027/01/02 13:45:00");
+  EXPECT_EQ(sheet.Formula(2, 2).ToString(), "Producerad värme");
+  EXPECT_EQ(sheet.Formula(3, 2).ToString(), "Radiatorer");
+  EXPECT_EQ(sheet.Formula(3, 5).ToString(), "Totalt");
+  EXPECT_EQ(sheet.Formula(4, 3).ToString(), "kWh/år");
+  EXPECT_EQ(sheet.Formula(5, 1).ToString(), "Året");
+  EXPECT_NEAR(sheet.Formula(5, 2).ToDouble(), 1234.5, 1e-3);
+  EXPECT_EQ(sheet.Formula(6, 2).ToString(), "kWh");
+  EXPECT_EQ(sheet.Formula(7, 1).ToString(), "Januari");
+  EXPECT_NEAR(sheet.Formula(7, 2).ToDouble(), 120.0, 1e-3);
+  EXPECT_TRUE(sheet.Formula(19, 1).IsEmpty());
 
   ScopedLocaleSigns comma{swedishLocaleSigns()};
   const std::string text = ExportProductionText(supply(), c);

@@ -5,7 +5,9 @@
 #include <string>
 #include <variant>
 
+#include "common/app_state.h"
 #include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
@@ -15,6 +17,8 @@
 #include "platform/spreadsheet.h"
 #include "results/output/result_output_links.h"
 #include "runtime/variant.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
 #include "support/heat_supply_units.h"
 #include "support/state_fixture.h"
 
@@ -79,8 +83,14 @@ TEST_F(SolarCellProduction, TheSheetsHeadersNameTheUnitOfTheirCells) {
   SolarCellProductionView view(supply());
   view.Load();
   view.SortChoice = SolarCellProductionView::kMWh;
+  for (const int n : {2913, 2914}) popt().Language().SetStrings(n, "<" + std::to_string(n) + ">");
+  appState().Ps_AktuelProjectFile = "/home/anna/solceller.qn7";
+  Pv().Pv_ChangeTime = 270102134500.0;  // yymmddhhmmss
   MemoryWorksheet sheet("Blad1");
   view.WriteSheet(sheet);
+  // The project heads the sheet in the row above the tables.
+  EXPECT_EQ(sheet.Formula(1, 1).ToString(), "<2913>/home/anna/solceller.qn7");
+  EXPECT_EQ(sheet.Formula(1, 2).ToString(), "<2914>2027/01/02 13:45:00");
   // One solar-cell unit, no electric heat: table 1 in columns 2..12, table 2 from 15.
   EXPECT_EQ(sheet.Formula(2, 2).ToString(), "MWh");
   EXPECT_EQ(sheet.Formula(2, 3).ToString(), "Solceller");

@@ -25,6 +25,7 @@
 #include "platform/spreadsheet_xlsx.h"
 #include "platform/xlsx_workbook.h"
 #include "runtime/decimal_digits.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/scratch_folder.h"
@@ -109,24 +110,29 @@ TEST(StudyFacadeTurns, MoveEveryFacadeValueByTheTurnTable) {
 }
 
 TEST(StudyExport, WritesTheHeadersTheStepsAndTheProducedEnergyAsWholeNumbers) {
+  const std::string savedFile = appState().Ps_AktuelProjectFile;
+  appState().Ps_AktuelProjectFile = "/home/anna/kontor.qn7";
   Workbook book;
   const std::vector<Single> values = {0.5f, 1.0f, 1.5f};
   const std::vector<StudyRow> rows = {std::vector<double>{1, 2, 3, 4, 5, 1234.4}, std::nullopt,
                                       std::vector<double>{1, 2, 3, 4, 5, 2000.6}};
   WriteStudyExport(book, "UVärde", "[-]", values, rows, kStudyProducedColumn);
+  appState().Ps_AktuelProjectFile = savedFile;
   const MemoryWorksheet& s = book.Sheet(1);
-  EXPECT_EQ(s.DisplayText(1, 1), "UVärde");
-  EXPECT_EQ(s.DisplayText(1, 2), "[-]");
-  EXPECT_EQ(s.DisplayText(2, 1), "Producerad energi");
-  EXPECT_EQ(s.DisplayText(2, 2), "[kWh/år]");
-  EXPECT_TRUE(s.Style(1, 1).bold);
+  // The project heads the sheet; the study stands one row below it.
+  EXPECT_EQ(s.DisplayText(1, 1), popt().Language().Strings(2913) + "/home/anna/kontor.qn7");
+  EXPECT_EQ(s.DisplayText(2, 1), "UVärde");
+  EXPECT_EQ(s.DisplayText(2, 2), "[-]");
+  EXPECT_EQ(s.DisplayText(3, 1), "Producerad energi");
+  EXPECT_EQ(s.DisplayText(3, 2), "[kWh/år]");
   EXPECT_TRUE(s.Style(2, 1).bold);
-  EXPECT_EQ(s.DisplayText(1, 4), "0.5");
-  EXPECT_EQ(s.DisplayText(1, 6), "1.5");
-  EXPECT_EQ(s.DisplayText(2, 4), "1234");
+  EXPECT_TRUE(s.Style(3, 1).bold);
+  EXPECT_EQ(s.DisplayText(2, 4), "0.5");
+  EXPECT_EQ(s.DisplayText(2, 6), "1.5");
+  EXPECT_EQ(s.DisplayText(3, 4), "1234");
   // A step whose run failed has no value.
-  EXPECT_EQ(s.DisplayText(2, 5), "");
-  EXPECT_EQ(s.DisplayText(2, 6), "2001");
+  EXPECT_EQ(s.DisplayText(3, 5), "");
+  EXPECT_EQ(s.DisplayText(3, 6), "2001");
   EXPECT_EQ(s.ColumnWidths().at(1), 15.0);
 }
 
@@ -148,12 +154,12 @@ TEST(StudyExport, TheFileHoldsEveryStepAsTypedUnderASheetNameInTheLanguageInUse)
     const Workbook read = ReadWorkbookFromXlsx(folder / "Parameterstudie.xlsx");
     const MemoryWorksheet& s = read.Sheet(1);
     EXPECT_EQ(s.Name(), std::string(language) == "English" ? "Sheet1" : "Blad1");
-    // Columns D (4) to N (14): 0.5 + 0.1 k for k = 0..10.
-    ASSERT_EQ(s.Cell(1, 7).kind, SheetCell::Kind::Number);
-    EXPECT_EQ(s.Cell(1, 7).number, 0.8);
-    EXPECT_EQ(s.Cell(1, 14).number, 1.5);
-    EXPECT_EQ(s.Cell(2, 14).number, 8010.0);
-    EXPECT_EQ(s.Cell(1, 15).kind, SheetCell::Kind::Empty);
+    // Row 2, columns D (4) to N (14): 0.5 + 0.1 k for k = 0..10.
+    ASSERT_EQ(s.Cell(2, 7).kind, SheetCell::Kind::Number);
+    EXPECT_EQ(s.Cell(2, 7).number, 0.8);
+    EXPECT_EQ(s.Cell(2, 14).number, 1.5);
+    EXPECT_EQ(s.Cell(3, 14).number, 8010.0);
+    EXPECT_EQ(s.Cell(2, 15).kind, SheetCell::Kind::Empty);
   }
 }
 

@@ -249,6 +249,56 @@ TEST_F(TariffTextFileTest, AFileValueTheWindowRefusesRefusesTheFile) {
   EXPECT_EQ(ends.ExtraEnergiAntal, 255);
 }
 
+// A manual tariff's levels in use rise as the district-heating classes do: each limit above the
+// last limit before it, an unlimited level (0 or below) between them having none. A file out of
+// order is refused with the place, the range above that limit and the unit, in the language in
+// use, and the tariff and the file stay as they were; rows past the levels in use pass as they
+// stand.
+TEST_F(TariffTextFileTest, AManualTariffsPowerLevelsInUseRise) {
+  const std::string seasonalHead = "<Namn>Ny</>\r\n";
+  const struct {
+    const char* line;
+    const char* svenska;
+    const char* english;
+  } cases[] = {
+      {"<EffektValP>3</>\r\n<Maxeffekt>100;500;400</>\r\n",
+       "<Maxeffekt> 3:\n400 ligger utanför det tillåtna.\nTillåtet: över 500 och högst 1 000 000 kW.",
+       "<Maxeffekt> 3:\n400 is outside the allowed range.\nAllowed: above 500 and at most 1 000 000 kW."},
+      {"<Maxeffekt>100;100</>\r\n<EffektValP>2</>\r\n",
+       "<Maxeffekt> 2:\n100 ligger utanför det tillåtna.\nTillåtet: över 100 och högst 1 000 000 kW.",
+       "<Maxeffekt> 2:\n100 is outside the allowed range.\nAllowed: above 100 and at most 1 000 000 kW."},
+      {"<EffektValP>4</>\r\n<Maxeffekt>500;-1;200;0</>\r\n",
+       "<Maxeffekt> 3:\n200 ligger utanför det tillåtna.\nTillåtet: över 500 och högst 1 000 000 kW.",
+       "<Maxeffekt> 3:\n200 is outside the allowed range.\nAllowed: above 500 and at most 1 000 000 kW."},
+  };
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    ASSERT_EQ(test::LoadSourceTreeLanguage(language), 2);
+    const bool english = std::string_view(language) == "english";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.line);
+      test::WriteFile(File("levels.xml"), seasonalHead + c.line);
+      const std::string onDisk = test::ReadFile(File("levels.xml"));
+      Taxesystem_man_Class man;
+      const Taxesystem_man_Class before = man;
+      boxes_.Clear();
+      EXPECT_FALSE(LoadChosenTariffFile(man, File("levels.xml")));
+      ASSERT_EQ(boxes_.Prompts().size(), 1u);
+      EXPECT_NE(boxes_.Prompts()[0].find(english ? c.english : c.svenska), std::string::npos) << boxes_.Prompts()[0];
+      EXPECT_EQ(man.Namn, before.Namn);
+      for (Integer r = 1; r <= 12; ++r) EXPECT_EQ(man.MaxEffekt(r), before.MaxEffekt(r)) << r;
+      EXPECT_EQ(man.EffektValP, before.EffektValP);
+      EXPECT_EQ(test::ReadFile(File("levels.xml")), onDisk);
+    }
+  }
+  test::WriteFile(File("unused.xml"), seasonalHead + "<EffektValP>2</>\r\n<Maxeffekt>100;500;50;20</>\r\n");
+  Taxesystem_man_Class unused;
+  EXPECT_TRUE(LoadChosenTariffFile(unused, File("unused.xml")));
+  EXPECT_EQ(unused.MaxEffekt(2), 500.0f);
+  EXPECT_EQ(unused.MaxEffekt(3), 50.0f);
+  EXPECT_EQ(unused.MaxEffekt(4), 20.0f);
+}
+
 // A name with a control character is read as the project file stores it ('~' for each), so the
 // name the window shows is the one a saved project keeps.
 TEST_F(TariffTextFileTest, ANamesControlCharactersReadAsTheStoredTilde) {

@@ -84,6 +84,42 @@ TEST_F(HeatPumpPage, TheValuesFollowTheUnit) {
 // With a COP that follows the load the heating circuit's rows and window are the load's powers:
 // the page names the axis and the window's ends as powers (kW), as the window does in that mode,
 // and as temperatures again for a pump of temperature-dependent COPs.
+// The title names the pump whole: a name too long for its box at 18 pt (4335 x 855 twips, two
+// lines of 18 pt, 2 x 18 x 20 x ~1.15 = 828 twips) is set smaller until every word of it stands
+// inside the box; a short one keeps 18 pt.
+TEST_F(HeatPumpPage, TheTitleHoldsTheWholeNameInsideItsBox) {
+  const struct {
+    const char* name;
+    bool smaller;
+  } cases[] = {{"Berg", false},
+               {"Bergvärmepump med borrhål och elpatron i källarens gamla pannrum vid norra gaveln", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrimärEnergiUnits u = Pump();
+    u.Name = c.name;
+    page.DrawData(u, 1);
+    const double points = page.Form().FontSize(ControlId("NameX"));
+    if (c.smaller) {
+      EXPECT_LT(points, 18.0);
+      EXPECT_GE(points, 8.0);
+    } else {
+      EXPECT_EQ(points, 18.0);
+    }
+    const Picture block = page.BlockPicture(kHeatPumpMajorBlock);
+    ASSERT_TRUE(block.drawing);
+    std::string printed;
+    for (const CanvasOp& op : block.drawing->ops) {
+      const auto* text = std::get_if<TextOp>(&op);
+      if (text == nullptr || text->font.size != points) continue;
+      // Inside the box: from its top (360 twips) to its foot (360 + 855).
+      EXPECT_GE(text->at.y, 360.0 - 1) << text->text;
+      EXPECT_LE(text->at.y + text->font.size * 20.0, 360.0 + 855.0 + 1) << text->text;
+      printed += (printed.empty() ? "" : " ") + text->text;
+    }
+    EXPECT_EQ(printed, T(5291) + " " + c.name);
+  }
+}
+
 TEST_F(HeatPumpPage, TheCircuitsAxisAndWindowAreNamedByTheInputMode) {
   ASSERT_FALSE(T(8000).empty());
   ASSERT_FALSE(T(5485).empty());
