@@ -836,8 +836,9 @@ TEST_F(GuiPrintedPagesRead, TheHeatGenerationSummaryPrintsEachUnitsNameBesideIts
     }
     for (const test::PdfWord& w : layout.words)
       for (const char* part : {"Ground-source", "heat", "pump", "District", "heating", "network"})
-        if (w.text.find(part) != std::string::npos)
+        if (w.text.find(part) != std::string::npos) {
           EXPECT_FALSE(std::regex_search(w.text, glued)) << w.text;
+        }
   }
 }
 

@@ -99,7 +99,9 @@ TEST_P(WorkbookHeads, NameTheProjectInTheirFirstRow) {
     ASSERT_NE(b1, cells.texts.end());
     EXPECT_EQ(a1->second.rfind(projectWord, 0), 0u) << a1->second;
     EXPECT_GT(a1->second.size(), projectWord.size()) << a1->second;  // never "Projekt: " alone
-    if (!named.empty()) EXPECT_NE(a1->second.find(named), std::string::npos) << a1->second;
+    if (!named.empty()) {
+      EXPECT_NE(a1->second.find(named), std::string::npos) << a1->second;
+    }
     EXPECT_EQ(b1->second.rfind(changedWord, 0), 0u) << b1->second;
   }
 }
