@@ -61,7 +61,7 @@
 #include "settings/settings_state.h"
 #include "settings/start_file.h"
 #include "settings/storage_state.h"
-#include "app/storage_link_services.h"
+#include "dialogs/common/project_search.h"
 #include "model/project.h"
 #include "settings/workbook_refusal_text.h"
 #include "storage/batch_list_file.h"

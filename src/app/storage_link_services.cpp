@@ -1,8 +1,5 @@
 #include "app/storage_link_services.h"
 
-#include <filesystem>
-#include <string>
-#include <system_error>
 #include <utility>
 
 #include "app/project_activation.h"
@@ -29,7 +26,6 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_copy.h"
-#include "storage/project_file_head.h"
 #include "storage/project_file_reader.h"
 #include "storage/storage_links.h"
 
@@ -154,41 +150,6 @@ int ReadProjectIntoScratch(const std::string& path, Project& scratch, ContextOwn
   }
   Close(kProjectFileNumber);
   return result;
-}
-
-std::string ClimateKeyOfProjectFile(const std::string& path, Project& scratch) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(std::filesystem::path(path), ec)) return {};
-  ProjectFileHead head;
-  head.stopAtClimate = true;
-  // Read as an unattended, quiet load whose program-wide traces are all given back.
-  const StorageState storage = storageState();
-  const Integer autoCalc = appState().AutoCalcActive;
-  const std::string message = appState().Ps_LastFileMessage;
-  bool noted = false;
-  {
-    ScriptedMessageBoxProvider unseen;
-    const ScopedMessageBoxProvider unseenScope(unseen);
-    storageState().Ps_QuietLoad = -1;
-    storageState().Pv_ForcedFileVersion = 0;
-    appState().AutoCalcActive = 1;
-    projectFileHeadNote() = &head;
-    try {
-      ReadProjectIntoScratch(path, scratch);
-    } catch (const ClimateIdentityNoted&) {
-      noted = true;
-    } catch (...) {
-    }
-    projectFileHeadNote() = nullptr;
-  }
-  storageState() = storage;
-  appState().AutoCalcActive = autoCalc;
-  appState().Ps_LastFileMessage = message;
-  if (!noted) return {};
-  std::string key = std::to_string(head.generation) + '\n' + std::to_string(head.testYearSite) + '\n' +
-                    head.testYearSiteName + '\n' + std::to_string(head.siteNumber);
-  for (const std::string& t : head.siteTexts) key += '\n' + t;
-  return key;
 }
 
 void InstallStorageLinks(StorageLinks& links) {

@@ -27,10 +27,4 @@ int ReadProjectIntoScratch(const std::string& path, Project& scratch);
 // (app/side_run.h) is calculated with the file's schedules, not the open project's.
 int ReadProjectIntoScratch(const std::string& path, Project& scratch, ContextOwnParts& own);
 
-// What the climate load of the project file at `path` is made of (its test-year site and data set,
-// its site), read from the fields before them alone into `scratch`, unseen: projects of one key
-// load one climate. Empty for a file whose identity cannot be read so (not a project file, a
-// template, a damaged one). Nothing of the program or the files changes.
-std::string ClimateKeyOfProjectFile(const std::string& path, Project& scratch);
-
 }  // namespace qn7

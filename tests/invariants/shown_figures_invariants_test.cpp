@@ -71,7 +71,7 @@ struct WantedCell {
   double halfStep = 0.0;
   std::string what;
   // Set: the cell holds this text (a row's name), not a number.
-  std::string text;
+  std::string text = {};
 };
 
 // The rows of a total add to it, as a reader of the book adds them: the cells of `plus` less
@@ -222,7 +222,7 @@ void WantShortResults(Expectations& e, std::size_t book, bool english) {
   const std::string sheet = english ? "Sheet1" : "Blad1";
   ResultatClass& year = YearResult();
   const auto want = [&](const char* ref, double value, double half, const char* what) {
-    e.cells.push_back({book, sheet, ref, {}, 'B', value, half + 2e-6 * std::fabs(value), what, {}});
+    e.cells.push_back({book, sheet, ref, {}, 'B', value, half + 2e-6 * std::fabs(value), what});
   };
   // Written as the Single the summary holds: no rounding but the Single's.
   constexpr double kHalf = 0.01;
@@ -319,7 +319,7 @@ void WantRunWorkbook(Expectations& e, std::size_t book, bool english, double tab
       const double value = KWhPerM2(year.Part(r.part), p);
       e.cells.push_back({book, "Energi", {}, r.label[static_cast<std::size_t>(l)], static_cast<char>(p == 0 ? 'D' : p == 1 ? 'B' : 'C'),
                          value, 0.005 + 1e-6 * std::fabs(value),
-                         std::string("the run workbook's ") + r.label[0] + (p == 0 ? "" : p == 1 ? " by day" : " by night"), {}});
+                         std::string("the run workbook's ") + r.label[0] + (p == 0 ? "" : p == 1 ? " by day" : " by night")});
     }
   // The electricity rows less the cells' deducted row are the total, read as a reader reads them.
   const std::array<std::array<const char*, 2>, 6> uses = {{{"El kylmaskin vattenkrets", "Electricity, chiller water circuit"},
@@ -337,7 +337,7 @@ void WantRunWorkbook(Expectations& e, std::size_t book, bool english, double tab
   }
   BBR_Class& check = RegulationCheck();
   const auto want = [&](std::array<const char*, 2> label, double value, double half, const char* what) {
-    e.cells.push_back({book, "Spec", {}, label[static_cast<std::size_t>(l)], 'D', value, half + 1e-6 * std::fabs(value), what, {}});
+    e.cells.push_back({book, "Spec", {}, label[static_cast<std::size_t>(l)], 'D', value, half + 1e-6 * std::fabs(value), what});
   };
   want({"Radiatorvärme", "Radiator heat"}, check.Värme_Radiator_ÄrVärde, 0.005, "the regulation rows' bought radiator heat");
   want({"Ventilationsvärme", "Ventilation heat"}, check.Värme_Ventilation_ÄrVärde, 0.005,

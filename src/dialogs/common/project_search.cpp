@@ -32,7 +32,9 @@ constexpr Single kSiteTextsVersion = 200201.0f;
 // file has several) answered by their default buttons unseen.
 class PreviewGuard {
  public:
-  PreviewGuard() : storage_(storageState()), autoCalc_(appState().AutoCalcActive), message_(appState().Ps_LastFileMessage) {
+  explicit PreviewGuard(bool stopAtClimate = false)
+      : storage_(storageState()), autoCalc_(appState().AutoCalcActive), message_(appState().Ps_LastFileMessage) {
+    head.stopAtClimate = stopAtClimate;
     StorageState& st = storageState();
     st.Ps_QuietLoad = -1;
     st.Pv_ForcedFileVersion = 0;
@@ -108,6 +110,25 @@ ProjectPreview PreviewProjectFile(const std::string& path) {
     preview.outcome = ProjectPreview::Outcome::NotProjectFile;
   }
   return preview;
+}
+
+std::string ClimateKeyOfProjectFile(const std::string& path, Project& scratch) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(path), ec)) return {};
+  const auto& read = storageLinks().ReadProjectIntoScratch;
+  if (!read) return {};
+  PreviewGuard guard(true);
+  try {
+    read(path, scratch);
+  } catch (const ClimateIdentityNoted&) {
+    const ProjectFileHead& head = guard.head;
+    std::string key = std::to_string(head.generation) + '\n' + std::to_string(head.testYearSite) + '\n' +
+                      head.testYearSiteName + '\n' + std::to_string(head.siteNumber);
+    for (const std::string& t : head.siteTexts) key += '\n' + t;
+    return key;
+  } catch (...) {
+  }
+  return {};
 }
 
 }  // namespace qn7

@@ -11,6 +11,8 @@
 
 namespace qn7 {
 
+class Project;
+
 struct ProjectPreview {
   enum class Outcome {
     Shown,           // a project file: the fields below are what the window shows
@@ -31,6 +33,12 @@ struct ProjectPreview {
 // Reads the head of the file at `path` on a scratch project that never becomes the open one:
 // the open project, its run, the program's settings and every file stay as they were.
 ProjectPreview PreviewProjectFile(const std::string& path);
+
+// What the climate load of the project file at `path` is made of (its test-year site and data set,
+// its site), read as the preview reads, from the fields before them alone, into `scratch`:
+// projects of one key load one climate. Empty for a file whose identity cannot be read so (not a
+// project file, a template, a damaged one). Nothing of the program or the files changes.
+std::string ClimateKeyOfProjectFile(const std::string& path, Project& scratch);
 
 // The climate site of a file older than 200201, by its stored number; nothing for a number
 // outside the table.
