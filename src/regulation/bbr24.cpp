@@ -1,5 +1,7 @@
 #include "regulation/bbr24.h"
 
+#include <array>
+
 #include "calc/run_closing.h"
 #include "common/numeric_helpers.h"
 #include "runtime/convert.h"
@@ -14,6 +16,7 @@
 #include "model/run/run_state.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
+#include "regulation/bought_heat.h"
 
 namespace qn7 {
 
@@ -65,14 +68,14 @@ void BBR24::Calc() {
     const Single A = bv.Bv_Totalyta;
     ATempArea = A;
 
-    // All units' bought fuel (kind 3) per use, yearly (part 0), and the heat they left uncovered,
-    // bought as direct electricity as the regulation check buys it.
-    const Primärenergi& supply = *MyPrimEnergy();
-    const auto bought = [&](Integer use) { return Div(Add(C(0, use, 0, 3), supply.UncoveredHeatEnergy.at(0, use)), A); };
-    Radiatorvärme = bought(1);
-    Ventilationsvärme = bought(2);
-    Varmvattenvärme = bought(3);
-    const Single heat = bought(0);
+    // The heat bought per use as the regulation check buys it: each unit's fuel in kWh, whatever
+    // its unit of measure, and the heat the units left uncovered as direct electricity.
+    if (A == 0.0f) Raise(Err::DivisionByZero);
+    const std::array<Single, 4> bought = BoughtHeatByUse(*MyPrimEnergy(), A);
+    Radiatorvärme = bought[1];
+    Ventilationsvärme = bought[2];
+    Varmvattenvärme = bought[3];
+    const Single heat = bought[0];
     Värme = heat;
 
     // The result parts are per m² already.

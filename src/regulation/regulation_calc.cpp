@@ -18,9 +18,9 @@
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
-#include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "regulation/bought_heat.h"
 #include "regulation/regulation_solar.h"
 
 namespace qn7 {
@@ -53,10 +53,10 @@ Single PerArea(Single value, Single area) {
 // and ventilation), kWh per m².
 using UseRow = std::array<Single, 5>;
 
-// A heat-supply unit's fuel as the catalogue gives its energy per unit of measure.
-Single FuelEnergy(const PrimärEnergiUnits& unit) {
-  return HeatCatalogue().Fuels.Unit(unit.FuelNr).FuelsEnergy();
-}
+// A unit's bought fuel is an amount in the fuel's own unit of measure (kWh, litres, kg): the run
+// divides the heat by the unit's efficiency and its own energy per unit of measure, so that same
+// energy content turns the amount back into kWh, also where the user typed one of their own.
+Single FuelEnergy(const PrimärEnergiUnits& unit) { return unit.Energy; }
 
 // The geographic factor divides the space heat, never the hot water. Given sums per use in which
 // each carrier already has its own factor, that divides each carrier's own space heat. A factor
@@ -78,9 +78,10 @@ struct BoughtCarrier {
 
 // Each carrier of the bought heat, in the one order every sum of it takes: the units but the solar
 // cells in their order, then the direct electric backup, efficiency 1, for the heat the units did
-// not deliver (a building whose production falls short is judged as its backup would run).
+// not deliver (a building whose production falls short is judged as its backup would run). Without
+// a version the carriers come without their factors.
 template <class Each>
-void EachBoughtCarrier(const Primärenergi& supply, BBRVersionData& V, bool weighted, Single A, Each each) {
+void EachBoughtCarrier(const Primärenergi& supply, BBRVersionData* V, bool weighted, Single A, Each each) {
   const auto perUse = [](UseRow& row) {
     row[4] = row[1] + row[2];
     row[0] = row[1] + row[2] + row[3];
@@ -94,9 +95,11 @@ void EachBoughtCarrier(const Primärenergi& supply, BBRVersionData& V, bool weig
     // bought as any unit's.
     if (unit.Heater_Nr == kSolarCollector)
       c.sunHeat = PerArea(supply.Energy(0, 2, 2, n) + supply.Energy(0, 3, 2, n) + supply.Energy(0, 1, 2, n), A);
-    const std::string carrier = BBR_Class::RegulationCarrier(unit.Fuel);
-    c.pef = V.Primärenergifaktor(carrier);
-    c.weight = weighted ? V.Viktningsfaktor(carrier) : 1.0f;
+    if (V != nullptr) {
+      const std::string carrier = BBR_Class::RegulationCarrier(unit.Fuel);
+      c.pef = V->Primärenergifaktor(carrier);
+      c.weight = weighted ? V->Viktningsfaktor(carrier) : 1.0f;
+    }
     c.electric = unit.FuelNr == kElectricFuelNr;
     const Single fe = FuelEnergy(unit);
     for (Integer k = 1; k <= 3; ++k) c.use[k] = PerArea(supply.Energy(0, k, 3, n), A) * fe;
@@ -105,11 +108,13 @@ void EachBoughtCarrier(const Primärenergi& supply, BBRVersionData& V, bool weig
   }
   if (supply.UncoveredHeat() <= 0.0f) return;
   Integer electricGroup = kElectricGroup;
-  const std::string electricity = BBR_Class::Get_FuelName(electricGroup);
   BoughtCarrier c;
   c.group = electricGroup;
-  c.pef = V.Primärenergifaktor(electricity);
-  c.weight = weighted ? V.Viktningsfaktor(electricity) : 1.0f;
+  if (V != nullptr) {
+    const std::string electricity = BBR_Class::Get_FuelName(electricGroup);
+    c.pef = V->Primärenergifaktor(electricity);
+    c.weight = weighted ? V->Viktningsfaktor(electricity) : 1.0f;
+  }
   c.electric = true;
   for (Integer k = 1; k <= 3; ++k) c.use[k] = PerArea(supply.UncoveredHeatEnergy.at(0, k), A);
   perUse(c.use);
@@ -117,6 +122,14 @@ void EachBoughtCarrier(const Primärenergi& supply, BBRVersionData& V, bool weig
 }
 
 }  // namespace
+
+std::array<Single, 4> BoughtHeatByUse(const Primärenergi& supply, Single area) {
+  std::array<Single, 4> sum{};
+  EachBoughtCarrier(supply, nullptr, false, area, [&](const BoughtCarrier& c) {
+    for (std::size_t k = 0; k < sum.size(); ++k) sum[k] += c.use[k];
+  });
+  return sum;
+}
 
 // What the bought heat of the run sums to: per heat use 0..4 (5 the solar collectors' heat) and
 // weighted per heat use by the carriers' primary-energy and weighting factors, with the factors of
@@ -199,7 +212,7 @@ void BBR_Class::SettleCategoryAndAirFlows(BBRVersionData& V) {
 
 BBR_Class::BoughtHeat BBR_Class::SumBoughtHeat(BBRVersionData& V, bool weighted, Single A) {
   BoughtHeat b;
-  EachBoughtCarrier(*MyPrimEnergy(), V, weighted, A, [&](const BoughtCarrier& c) {
+  EachBoughtCarrier(*MyPrimEnergy(), &V, weighted, A, [&](const BoughtCarrier& c) {
     b.tot[5] += c.sunHeat;
     for (int k = 0; k <= 4; ++k) b.tot[k] += c.use[k];
     andelar_.at(0, c.group) += c.use[0];
@@ -395,7 +408,7 @@ void BBR_Class::TakeCellsOffBoughtHeat(BBRVersionData& V, bool weighted, Single 
   Single spaceWeighted = 0.0f;
   Single waterWeighted = 0.0f;
   UseRow net{};
-  EachBoughtCarrier(*MyPrimEnergy(), V, weighted, A, [&](const BoughtCarrier& c) {
+  EachBoughtCarrier(*MyPrimEnergy(), &V, weighted, A, [&](const BoughtCarrier& c) {
     const Single space = c.use[4];
     const Single water = c.use[3];
     const Single total = space + water;

@@ -40,6 +40,7 @@
 #include "model/run/balance_tables.h"
 #include "model/run/class_tables.h"
 #include "platform/form_layout.h"
+#include "regulation/bbr24.h"
 #include "regulation/verdict.h"
 #include "regulation/versions/bbr29.h"
 #include "regulation/versions/bbr29_frame.h"
@@ -747,7 +748,8 @@ void WindowsInTheOpen() {
 
 // ---- Values typed and defaults -------------------------------------------------------------------
 
-// A unit's typed efficiency is the one its bought energy carries: bought x efficiency = delivered.
+// A unit's typed efficiency is the one its bought energy carries: bought x efficiency = delivered,
+// the bought amount in kWh by the fuel's energy per unit of measure (kWh, litres, kilograms).
 void ExpectTypedEfficienciesCarried() {
   const Primärenergi& supply = *MyPrimEnergy();
   for (Integer b = 1; b <= supply.UnitNr; ++b) {
@@ -755,7 +757,7 @@ void ExpectTypedEfficienciesCarried() {
     const PrimärEnergiUnits& unit = supply.Unit(b);
     if (unit.Heater_TypeNr != 1) continue;  // boilers and bought heat
     const double delivered = supply.Energy(0, 0, 2, b);
-    const double bought = supply.Energy(0, 0, 3, b);
+    const double bought = static_cast<double>(supply.Energy(0, 0, 3, b)) * unit.Energy;
     if (delivered <= 0.0) continue;
     EXPECT_NEAR(bought * unit.Efficiency, delivered, 2e-3 * delivered)
         << "unit " << b << " (" << unit.Name << "), efficiency " << unit.Efficiency;
@@ -1087,7 +1089,9 @@ HandHeat JudgedHeatByHand(BBR_Class& check) {
   for (Integer u = 1; u <= supply.UnitNr; ++u) {
     const PrimärEnergiUnits& unit = supply.Unit(u);
     if (unit.Heater_Nr == kSolarCellHeater) continue;
-    const double fe = HeatCatalogue().Fuels.Unit(unit.FuelNr).FuelsEnergy();
+    // The run bought heat / (efficiency x energy per unit of measure) of the fuel: times that
+    // energy it is kWh again, whatever the unit of measure.
+    const double fe = unit.Energy;
     add(factor(BBR_Class::RegulationCarrier(unit.Fuel)), fe * supply.Energy(0, 1, 3, u), fe * supply.Energy(0, 2, 3, u),
         fe * supply.Energy(0, 3, 3, u), unit.FuelNr == kElectricityFuel);
   }
@@ -1128,6 +1132,8 @@ double PlaceFactorByHand(const BBR_Class& check) {
 // uncovered heat's power; the uncovered heat's power is there only where heat was left
 // uncovered; a project's geographic factor is its place's; and the judged heat is the
 // carrier-by-carrier sum.
+void ExpectTheBreakdownBuysTheChecksHeat(const BBR_Class& check);
+
 void ExpectTheRegulationsOwnDefinitions() {
   BBR_Class& check = RegulationCheck();
   check.Calc();
@@ -1155,6 +1161,39 @@ void ExpectTheRegulationsOwnDefinitions() {
   if (check.Version >= 25) {
     const double hand = JudgedHeatByHand(check).byCarrier;
     EXPECT_NEAR(check.Värme_ÄrVärde_Korr, hand, 1e-4 * hand + 1e-3) << "the judged heat, kWh/m2, carrier by carrier";
+  }
+  ExpectTheBreakdownBuysTheChecksHeat(check);
+}
+
+// The specific-energy breakdown of the run buys the heat the check buys, use by use, and that is
+// by hand each unit's fuel in kWh and the uncovered heat as electricity: a boiler's fuel is its
+// heat over its efficiency whatever the fuel's unit of measure (energy in is energy out).
+void ExpectTheBreakdownBuysTheChecksHeat(const BBR_Class& check) {
+  const BBR24& breakdown = SpecificEnergyBreakdown();
+  const Single checks[] = {check.Värme_Radiator_ÄrVärde + check.Värme_Ventilation_ÄrVärde + check.Värme_Varmvatten_ÄrVärde,
+                           check.Värme_Radiator_ÄrVärde, check.Värme_Ventilation_ÄrVärde, check.Värme_Varmvatten_ÄrVärde};
+  const Variant* const uses[] = {&breakdown.Värme, &breakdown.Radiatorvärme, &breakdown.Ventilationsvärme,
+                                 &breakdown.Varmvattenvärme};
+  const Primärenergi& supply = *MyPrimEnergy();
+  const double area = Bv().Bv_Totalyta;
+  for (Integer use = 0; use <= 3; ++use) {
+    const Single shown = uses[use]->GetSingle();
+    EXPECT_FLOAT_EQ(shown, checks[use]) << "the breakdown's and the check's bought heat of use " << use << ", kWh/m2";
+    double hand = 0.0;
+    for (Integer u = 1; u <= supply.UnitNr; ++u) {
+      const PrimärEnergiUnits& unit = supply.Unit(u);
+      if (unit.Heater_Nr == kSolarCellHeater) continue;
+      const double kWh = static_cast<double>(supply.Energy(0, use, 3, u)) * unit.Energy;
+      hand += kWh;
+      if ((unit.Heater_TypeNr == 0 || unit.Heater_TypeNr == 1) && unit.Efficiency > 0.0f) {
+        const double heat = supply.Energy(0, use, 2, u);
+        EXPECT_NEAR(kWh, heat / unit.Efficiency, 1e-4 * kWh + 1e-3) << "unit " << u << "'s fuel for use " << use << ", kWh";
+      }
+    }
+    for (Integer k = 1; k <= 3; ++k)
+      if (use == 0 || use == k) hand += supply.UncoveredHeatEnergy.at(0, k);
+    hand /= area;
+    EXPECT_NEAR(shown, hand, 1e-5 * hand + 1e-4) << "the breakdown's bought heat of use " << use << " by hand, kWh/m2";
   }
 }
 
@@ -1603,6 +1642,34 @@ TEST(ElectricHeating, IsWhatAllTheElectricHeatersCanGiveTogether) {
   EXPECT_FALSE(six.pass);
 }
 
+// The catalogue flats heated by a pellet boiler of efficiency 0.85 before their district heating
+// buy the boiler's heat over 0.85, whether the pellets are bought by the kWh or by the kilogram
+// (4.8 kWh a kilogram): 42 201.98 kWh to the radiators and 18 000 kWh of hot water over 600 m2,
+// (42 201.98 + 18 000) / 0.85 / 600 = 118.04 kWh/m2, in the breakdown of the run as in the check;
+// by the kilogram the amount is 4.8 times smaller, and summed as it stands it was 24.59.
+TEST(BoughtHeatOfTheCatalogueFlats, IsTheBoilersHeatOverItsEfficiencyWhateverTheFuelsUnitOfMeasure) {
+  Single numbers[2] = {};
+  int n = 0;
+  for (const char* name : {"FlatsCataloguePelletBoiler", "FlatsCataloguePelletBoilerByTheKilogram"}) {
+    SCOPED_TRACE(name);
+    ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(MakeAndRunCorpusProject(name));
+    const Primärenergi& supply = *MyPrimEnergy();
+    ASSERT_NEAR(supply.Energy(0, 1, 2, 1), 42201.98, 0.05);
+    ASSERT_NEAR(supply.Energy(0, 3, 2, 1), 18000.0, 0.05);
+    const BBR24& breakdown = SpecificEnergyBreakdown();
+    EXPECT_NEAR(breakdown.Värme.GetSingle(), 118.04, 0.01);
+    EXPECT_NEAR(breakdown.Radiatorvärme.GetSingle(), 42201.98 / 0.85 / 600.0, 0.01);
+    EXPECT_NEAR(breakdown.Varmvattenvärme.GetSingle(), 18000.0 / 0.85 / 600.0, 0.01);
+    BBR_Class& check = RegulationCheck();
+    check.Calc();
+    EXPECT_NEAR(check.Värme_ÄrVärde, 118.04, 0.01);
+    numbers[n++] = check.Byggnadens_primärenergital;
+    ResetAllState();
+  }
+  EXPECT_FLOAT_EQ(numbers[0], numbers[1]) << "the primary-energy number by the kWh and by the kilogram";
+}
+
 // The passive-house criteria of the catalogue flats with their automatic values. Heated by a
 // pellet or an oil boiler, neither electrically nor mixed, they buy their fuel: the bought energy
 // is the boiler's heat over its efficiency 0.85, per m2, above the criteria's 50 + 5 (zone 3, over
@@ -1613,7 +1680,7 @@ TEST(ElectricHeating, IsWhatAllTheElectricHeatersCanGiveTogether) {
 // temperature -10.6: 31.6 x 785.91 / 600 = 41.39 W/m2.
 TEST(Feby12OfTheCatalogueFlats, BuyTheirFuelAndLoseTheHeatOfTheirEnvelopeAirAndVentilation) {
   constexpr double kAirHeatPerLitre = 1.01 * 1.293;
-  for (const char* name : {"FlatsCataloguePelletBoiler", "FlatsCatalogueOilBoiler"}) {
+  for (const char* name : {"FlatsCataloguePelletBoiler", "FlatsCatalogueOilBoiler", "FlatsCataloguePelletBoilerByTheKilogram"}) {
     SCOPED_TRACE(name);
     ScriptedMessageBoxes boxes;
     ASSERT_TRUE(MakeAndRunCorpusProject(name));

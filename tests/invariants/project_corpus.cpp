@@ -1030,6 +1030,18 @@ std::vector<CorpusProject> MakeCorpus() {
           return MyPrimEnergy()->Unit(2).Heater_Nr == kDistrictHeating;
         },
         false);
+  // The same pellets bought by the kilogram, as the supply window's fuel boxes take them: 4.8 kWh
+  // a kilogram at 4.08 a kilogram (the catalogue's 0.85 a kWh).
+  Add(c, "FlatsCataloguePelletBoilerByTheKilogram",
+      [] {
+        if (!Open(Shipped(kTypes[2].catalogue))) return false;
+        PrimärEnergiUnits& boiler = AddUnitAsTheSupplyWindowDoes(kPelletBoiler, 1);
+        boiler.Sort = "kg";
+        boiler.Energy = 4.8f;
+        boiler.Price.SetValue(0, 4.08f);
+        return MyPrimEnergy()->Unit(2).Heater_Nr == kDistrictHeating;
+      },
+      false);
   // The catalogue office as the standard-building window makes it for a place without a test year:
   // the catalogue's building on the place's climate file, Luleå's (geographic factor 1.5), and
   // Kiruna's (1.9) with 100 m² of solar cells; and on its own climate judged by version 19 with an

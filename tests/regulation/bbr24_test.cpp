@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "calc/result_summing.h"
 #include "calc/run_closing.h"
 #include "runtime/locale_signs.h"
@@ -14,6 +16,7 @@
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "regulation/versions/bbr22.h"
@@ -26,7 +29,9 @@ namespace {
 Single S(const Variant& v) { return v.GetSingle(); }
 
 // A run on 200 m²: bought fuel 2000, 1000 and 4000 kWh for radiators, ventilation and hot water,
-// 7000 kWh for all heat; per m² 5000 Wh of district cooling, 1000 and 2000 Wh of water-borne and
+// 7000 kWh for all heat, from district heating bought by the kWh (1200 kWh radiators, 1000
+// ventilation) and a pellet boiler whose fuel is bought by the kilogram at 4 kWh a kilogram (200 kg
+// radiators, 800 kWh; 1000 kg hot water, 4000 kWh); per m² 5000 Wh of district cooling, 1000 and 2000 Wh of water-borne and
 // air-borne cooling-machine electricity, 10000 Wh lighting (half of it property electricity),
 // 8000 Wh appliances (a quarter), 4000 Wh fans, 1000 Wh extra users, 6000 Wh from solar cells;
 // 3000 kWh from the solar collectors. Decoys in the neighbouring places show a figure read from
@@ -44,10 +49,24 @@ class SpecificEnergyBreakdownTest : public test::StateTest {
     bv.BBRMinne.at(5) = 5.0f;
     bv.BBRMinne.at(6) = 1.0f;
     Primärenergi& supply = *MyPrimEnergy();
-    supply.Combined.at(0, 1, 0, 3) = 2000.0f;
-    supply.Combined.at(0, 2, 0, 3) = 1000.0f;
-    supply.Combined.at(0, 3, 0, 3) = 4000.0f;
-    supply.Combined.at(0, 0, 0, 3) = 7000.0f;
+    const auto unit = [&](Integer n, Integer heater, Single kWhPerAmount, Single radiators, Single air, Single water) {
+      auto u = std::make_shared<PrimärEnergiUnits>();
+      u->Heater_Nr = heater;
+      u->FuelNr = heater;
+      u->Energy = kWhPerAmount;
+      supply.Units(n) = u;
+      supply.UnitNr = n;
+      const Single bought[] = {radiators + air + water, radiators, air, water};
+      for (Integer k = 0; k <= 3; ++k) supply.SetEnergy(0, k, 3, n, bought[k]);
+    };
+    unit(1, 2, 1.0f, 1200.0f, 1000.0f, 0.0f);
+    unit(2, 6, 4.0f, 200.0f, 0.0f, 1000.0f);
+    supply.NrOfUnits = supply.UnitNr;
+    // The combined table sums the amounts as they stand, kilograms and kWh together: a decoy.
+    supply.Combined.at(0, 1, 0, 3) = -1.0e6f;
+    supply.Combined.at(0, 2, 0, 3) = -1.0e6f;
+    supply.Combined.at(0, 3, 0, 3) = -1.0e6f;
+    supply.Combined.at(0, 0, 0, 3) = -1.0e6f;
     supply.Combined.at(10, 0, 0, 2) = 3000.0f;
     supply.Combined.at(10, 0, 1, 0) = -1.0e6f;
     supply.Combined.at(10, 0, 0, 1) = -1.0e6f;
@@ -75,7 +94,7 @@ TEST_F(SpecificEnergyBreakdownTest, BreaksTheRunIntoItsParts) {
   BBR24& b = SpecificEnergyBreakdown();
   b.Calc();
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
-  // Heat per m²: 2000 / 200, 1000 / 200, 4000 / 200, 7000 / 200.
+  // Heat per m²: (1200 + 200 x 4) / 200, 1000 / 200, 1000 x 4 / 200, 7000 / 200.
   EXPECT_EQ(S(b.Radiatorvärme), 10.0f);
   EXPECT_EQ(S(b.Ventilationsvärme), 5.0f);
   EXPECT_EQ(S(b.Varmvattenvärme), 20.0f);

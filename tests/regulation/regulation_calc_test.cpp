@@ -56,11 +56,14 @@ class RegulationCalcTest : public test::StateTest {
     MyPrimEnergy()->InstalledElectricPower = 0.0f;
   }
 
+  // A unit on a catalogue fuel as the supply window's fuel choice leaves it: the fuel's energy
+  // per unit of measure, which the run divides the heat by, is the unit's.
   PrimärEnergiUnits& AddUnit(Integer heater, Integer fuelNr, const char* fuelName) {
     PrimärEnergiUnits& u = test::AddSupplyUnit(*MyPrimEnergy(), heater);
     u.FuelNr = fuelNr;
     u.Fuel.nr = fuelNr;
     u.Fuel.Name = fuelName;
+    u.Energy = HeatCatalogue().Fuels.Unit(fuelNr).FuelsEnergy();
     return u;
   }
   // A solar-cell unit that serves no consumer until a test gives it priorities.

@@ -33,6 +33,7 @@
 #include "support/scratch_folder.h"
 #include "support/started_program.h"
 #include "support/state_fixture.h"
+#include "support/supply_units.h"
 #include "support/zip_entry.h"
 
 namespace qn7 {
@@ -496,13 +497,16 @@ TEST_F(ExportLayout, TheCollectorBoughtEnergyAndHeatBalanceRows) {
 }
 
 TEST_F(ExportLayout, TheRegulationBreakdownRowsHoldItsFiguresAndNoDayOrNightValues) {
-  // 200 m²: bought heat 2000 kWh for radiators and for all heat, 5000 Wh/m² district cooling,
-  // an installed power of 4.5 kW.
+  // 200 m²: bought heat 2000 kWh for radiators and for all heat, of a unit buying by the kWh,
+  // 5000 Wh/m² district cooling, an installed power of 4.5 kW.
   Bv().Bv_Totalyta = 200;
   const float memory[] = {50, 25, 2, 4.5f, 5, 1};
   for (int i = 1; i <= 6; ++i) Bv().BBRMinne.at(i) = memory[i - 1];
-  MyPrimEnergy()->Combined.at(0, 1, 0, 3) = 2000;
-  MyPrimEnergy()->Combined.at(0, 0, 0, 3) = 2000;
+  Primärenergi& supply = *MyPrimEnergy();
+  supply.UnitNr = 0;
+  test::AddSupplyUnit(supply, 2).Energy = 1.0f;
+  supply.SetEnergy(0, 1, 3, 1, 2000);
+  supply.SetEnergy(0, 0, 3, 1, 2000);
   YearResult().Part(ResultPart::CoolDistrict).SetEne(0, 5000);
   ExcelResults_Class e;
   OnlyGroup(e, 4);
