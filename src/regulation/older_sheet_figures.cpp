@@ -6,9 +6,6 @@
 #include "common/value_functions.h"
 #include "model/envelope/um_class.h"
 #include "model/input/bv_input.h"
-#include "model/supply/heat_supply.h"
-#include "model/supply/production_unit.h"
-#include "model/supply/supply_tables.h"
 
 namespace qn7 {
 
@@ -115,8 +112,6 @@ constexpr DwellingZone kDwellings19[3] = {
 };
 
 constexpr Integer kBbr15 = 0, kBbr16 = 1, kBbr21 = 4;
-// The fuel number of electricity and the unit kinds whose power is given at a COP.
-constexpr Integer kHeatPumpKindA = 1, kHeatPumpKindB = 6;
 
 }  // namespace older_figures
 
@@ -183,24 +178,6 @@ Single OlderFlowAddition(Single q, Single pq, Single atemp) {
 
 Single OlderDwellingMaxPower(Single p0, Single pa, Single atemp) {
   return MaxValue(p0, p0 + pa * (atemp - kOlderBaseArea));
-}
-
-Single OlderInstalledElectricPower(const Primärenergi& supply) {
-  using namespace older_figures;
-  Single sum = 0;
-  for (Integer i = 1; i <= supply.UnitNr; ++i) {
-    const PrimärEnergiUnits& unit = supply.Unit(i);
-    if (unit.Fuel.nr != kElectricityFuel) continue;
-    // The power of a unit without a limit is a marker, not an installed power.
-    if (unit.LimitedPower >= kUnlimitedPower) continue;
-    const bool atCop = (unit.TypeNr == kHeatPumpKindA || unit.TypeNr == kHeatPumpKindB) && unit.LimitedPowerType != 0;
-    // A COP of 0 gives no electric share: the unit's whole power counts.
-    if (atCop && unit.LimitedPowerTypeData != 0)
-      sum += unit.LimitedPower / unit.LimitedPowerTypeData;
-    else
-      sum += unit.LimitedPower;
-  }
-  return sum;
 }
 
 }  // namespace qn7

@@ -17,7 +17,6 @@
 
 namespace qn7 {
 
-class Primärenergi;
 class UmClass;
 struct BvInput;
 
@@ -89,10 +88,5 @@ Single OlderAreaAddition(Single atemp, Single pa);
 Single OlderFlowAddition(Single q, Single pq, Single atemp);
 // The allowed power of a dwelling's power line: P0 plus the area addition, never below P0.
 Single OlderDwellingMaxPower(Single p0, Single pa, Single atemp);
-
-// The electric power of the heat supply's units that run on electricity (fuel number 3), kW.
-// A unit of kind 1 or 6 whose power is given at a COP counts its power over that COP; a COP of 0
-// counts the whole power. A unit without a power limit has no power of its own and adds nothing.
-Single OlderInstalledElectricPower(const Primärenergi& supply);
 
 }  // namespace qn7

@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "model/supply/heat_supply.h"
-#include "model/supply/production_unit.h"
 
 namespace qn7 {
 namespace older_figures_test {
@@ -102,32 +98,6 @@ TEST(OlderSheetPower, AdditionsStartAboveTheBaseAreaAndFlow) {
   // A dwelling's limit: 4.5 + 0.025 x (330 - 130) = 9.5; never below P0.
   EXPECT_EQ(OlderDwellingMaxPower(4.5f, 0.025f, 330), 9.5f);
   EXPECT_EQ(OlderDwellingMaxPower(4.5f, 0.025f, 100), 4.5f);
-}
-
-std::shared_ptr<PrimärEnergiUnits> Unit(Integer fuel, Integer kind, Integer atCop, Single cop, Single power) {
-  auto u = std::make_shared<PrimärEnergiUnits>();
-  u->Fuel.nr = fuel;
-  u->TypeNr = kind;
-  u->LimitedPowerType = atCop;
-  u->LimitedPowerTypeData = cop;
-  u->LimitedPower = power;
-  return u;
-}
-
-TEST(OlderSheetPower, InstalledPowerCountsElectricUnitsOnly) {
-  Primärenergi supply;
-  supply.UnitNr = 0;
-  EXPECT_EQ(OlderInstalledElectricPower(supply), 0);
-  const std::shared_ptr<PrimärEnergiUnits> units[] = {
-      Unit(3, 1, 1, 3, 9),     // heat pump at COP 3: 3 kW
-      Unit(3, 6, 1, 0, 4),     // COP 0: the whole 4 kW, no division by zero
-      Unit(3, 2, 1, 3, 2),     // another kind: its whole 2 kW
-      Unit(3, 1, 0, 3, 1),     // not given at a COP: 1 kW
-      Unit(2, 1, 1, 3, 50),    // district heating adds nothing
-      Unit(3, 2, 0, 0, 1e14f),  // no power limit: no installed power of its own
-  };
-  for (const auto& u : units) supply.Units(++supply.UnitNr) = u;
-  EXPECT_FLOAT_EQ(OlderInstalledElectricPower(supply), 3 + 4 + 2 + 1);
 }
 
 }  // namespace older_figures_test

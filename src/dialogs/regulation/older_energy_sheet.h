@@ -168,7 +168,8 @@ class BBRText12_Sheet {
   // ---- Requirements (older_sheet_requirements.cpp) -------------------------------------------
   void SetStandard(FormAccess& f, Integer versionIndex);
   void BBR22(FormAccess& f);
-  // The installed electric power of the electrically fed heat-production units, kW.
+  // The installed electric power for heating of the last run, kW: what the electric heaters can
+  // give together and the uncovered heat's direct electricity, as the regulation check judges it.
   Single InstalledElecticalPower() const;
   void SetFormForLokal(FormAccess& f);
   void SetFormForBostad(FormAccess& f);

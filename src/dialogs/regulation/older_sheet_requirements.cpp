@@ -255,7 +255,8 @@ void BBRText12_Sheet::BBR22(FormAccess& f) {
   }
 }
 
-Single BBRText12_Sheet::InstalledElecticalPower() const { return OlderInstalledElectricPower(*MyPrimEnergy()); }
+// The installed electric power for heating is the one the regulation check judges.
+Single BBRText12_Sheet::InstalledElecticalPower() const { return MyPrimEnergy()->ElectricHeatingPower(); }
 
 void BBRText12_Sheet::SetFormForLokal(FormAccess& f) {
   using namespace older_req;

@@ -214,20 +214,36 @@ TEST_F(OlderSheetRequirements, Bbr15HasNoPowerPanel) {
   EXPECT_EQ(Caption("ElectricHeat"), "<7442>");
 }
 
-TEST_F(OlderSheetRequirements, InstalledPowerFromTheUnitsWhenLocked) {
+// Locked, the box holds the installed electric power for heating the check judges: an electric
+// boiler limited to 7.35 kW of heat buys at most 7.35 / 0.98 = 7.5 kW, a district heating unit of
+// 50 kW buys no electricity, and the heat the units left uncovered was bought at 0.5 kW of direct
+// electricity: 7.5 + 0.5 = 8 kW (the older sum counted the boiler's 7.35 and left the 0.5 out).
+TEST_F(OlderSheetRequirements, InstalledPowerWhenLockedIsTheOneTheCheckJudges) {
   Primärenergi& supply = *MyPrimEnergy();
-  supply.UnitNr = 1;
-  auto unit = std::make_shared<PrimärEnergiUnits>();
-  unit->Fuel.nr = 3;
-  unit->TypeNr = 1;
-  unit->LimitedPowerType = 1;
-  unit->LimitedPowerTypeData = 0;  // a COP of 0 counts the whole power
-  unit->LimitedPower = 7.5f;
-  supply.Units(1) = unit;
+  supply.UnitNr = 0;
+  const auto add = [&](Integer fuel, Single power, Single efficiency) {
+    auto unit = std::make_shared<PrimärEnergiUnits>();
+    unit->Fuel.nr = fuel;
+    unit->FuelNr = fuel;
+    unit->Heater_TypeNr = 1;
+    unit->Connect = 1;
+    unit->DoRad = 1;
+    unit->Prior.at(1, 1) = 1;
+    unit->Limited = 1;
+    unit->LimitedPower = power;
+    unit->Efficiency = efficiency;
+    unit->Energy = 1.0f;
+    supply.Units(++supply.UnitNr) = unit;
+  };
+  add(3, 7.35f, 0.98f);
+  add(2, 50.0f, 1.0f);
+  supply.Set_MaxElectricalPower();
+  supply.UncoveredHeatPower.at(0) = 0.5f;
+  ASSERT_FLOAT_EQ(supply.ElectricHeatingPower(), 8.0f);
   Choose(2, 0, true, "0,5");
   f.SetValue(ControlId("Edi", 0), 1);
   s.SetFormForLokal(f);
-  EXPECT_EQ(f.Text("InstallPower"), "7,5");
+  EXPECT_EQ(f.Text("InstallPower"), "8");
   EXPECT_FALSE(f.Enabled("InstallPower"));
 }
 
