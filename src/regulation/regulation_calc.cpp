@@ -53,11 +53,6 @@ Single PerArea(Single value, Single area) {
 // and ventilation), kWh per m².
 using UseRow = std::array<Single, 5>;
 
-// A unit's bought fuel is an amount in the fuel's own unit of measure (kWh, litres, kg): the run
-// divides the heat by the unit's efficiency and its own energy per unit of measure, so that same
-// energy content turns the amount back into kWh, also where the user typed one of their own.
-Single FuelEnergy(const PrimärEnergiUnits& unit) { return unit.Energy; }
-
 // The geographic factor divides the space heat, never the hot water. Given sums per use in which
 // each carrier already has its own factor, that divides each carrier's own space heat. A factor
 // too small to be a site's corrects nothing.
@@ -101,8 +96,8 @@ void EachBoughtCarrier(const Primärenergi& supply, BBRVersionData* V, bool weig
       c.weight = weighted ? V->Viktningsfaktor(carrier) : 1.0f;
     }
     c.electric = unit.FuelNr == kElectricFuelNr;
-    const Single fe = FuelEnergy(unit);
-    for (Integer k = 1; k <= 3; ++k) c.use[k] = PerArea(supply.Energy(0, k, 3, n), A) * fe;
+    // The fuel bought by the kilogram or the litre counts in kWh.
+    for (Integer k = 1; k <= 3; ++k) c.use[k] = unit.BoughtKWh(PerArea(supply.Energy(0, k, 3, n), A));
     perUse(c.use);
     each(c);
   }

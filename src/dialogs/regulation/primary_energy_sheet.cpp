@@ -12,7 +12,6 @@
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/pe_faktorer_class.h"
-#include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
@@ -436,18 +435,12 @@ HeatingDetail ComputeHeatingDetail() {
   }
   d.fuels = static_cast<Integer>(fuels.size());
 
-  const PrimEnergyDataUnitBlock& catalogue = HeatCatalogue().Fuels;
-  Single energyContent = 0;
-  try {
-    if (unit.FuelNr >= 1 && unit.FuelNr <= catalogue.NrOf) energyContent = catalogue.Unit(unit.FuelNr).FuelsEnergy();
-  } catch (const RuntimeError&) {
-    energyContent = 0;
-  }
-  d.computable = d.area > 0.0f && d.geoFactor > 0.0f && std::isfinite(d.geoFactor) && energyContent > 0.0f;
+  // The fuel in kWh as the check counts it, by the unit's own energy per unit of measure.
+  d.computable = d.area > 0.0f && d.geoFactor > 0.0f && std::isfinite(d.geoFactor) && unit.Energy > 0.0f;
   if (!d.computable) return d;
 
   Single e[4] = {};
-  for (int r = 1; r <= 3; ++r) e[r] = supply->Energy(0, r, 3, 1) / d.area * energyContent;
+  for (int r = 1; r <= 3; ++r) e[r] = unit.BoughtKWh(supply->Energy(0, r, 3, 1) / d.area);
   for (int r = 1; r <= 3; ++r) d.energy[r] = e[r];
   d.energy[4] = e[1] + e[2] + e[3];
   d.corrected[1] = e[1] / d.geoFactor;

@@ -735,6 +735,9 @@ class PrimärEnergiUnits {
   // in electricity), else, and never below, its largest draw in the run. A collector's pump heats
   // nothing; a unit out of use or serving no use is no heating apparatus.
   Single InstalledElectricPower() const;
+  // An amount of the unit's fuel, in the fuel's unit of measure, in kWh: the run buys the heat over
+  // efficiency x `Energy`, so `Energy` turns the amount back into kWh, also one the user typed.
+  Single BoughtKWh(Single amount) const { return amount * Energy; }
   // The class's DayPower quantities 1..4 from the demand offered, the heat given and the fuel
   // bought, and the peaks (PowerMax, MaxPower_Tot, MaxPower_Electric) raised to them.
   void RecordClassPowers(Integer T, const DemandMatrix& offered, const DemandMatrix& given, const DemandMatrix& fuel);

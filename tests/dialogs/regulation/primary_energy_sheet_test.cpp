@@ -297,6 +297,8 @@ class HeatingDetailPanel : public PrimaryEnergySheet {
     supply.SetUnit(1, std::make_shared<PrimärEnergiUnits>());
     supply.Unit(1).Fuel.Name = "Fjärrvärme";
     supply.Unit(1).FuelNr = 2;
+    // Bought by the kWh, as the fuel's choice in the supply window leaves it.
+    supply.Unit(1).Energy = 1.0f;
     supply.UnitNr = 1;
     supply.SetEnergy(0, 1, 3, 1, 20000);
     supply.SetEnergy(0, 2, 3, 1, 10000);
@@ -369,6 +371,7 @@ TEST_F(HeatingDetailPanel, ShippedFuelsAreWeighedByTheirRegulationCarrier) {
     unit.FuelNr = c.nr;
     unit.Fuel.nr = c.nr;
     unit.Fuel.Name = HeatCatalogue().Fuels.Unit(c.nr).Name;
+    unit.Energy = HeatCatalogue().Fuels.Unit(c.nr).FuelsEnergy();
     ASSERT_EQ(unit.Fuel.Name, c.name);
     BBRText29_Show_Detalij_1(sheet);
     EXPECT_EQ(Caption({"SpecH", 10}), c.name);
@@ -384,6 +387,18 @@ TEST_F(HeatingDetailPanel, ShippedFuelsAreWeighedByTheirRegulationCarrier) {
   BBRText29_Show_Detalij_1(sheet);
   EXPECT_EQ(Caption({"Pri6", 1}), "-");
   EXPECT_EQ(Caption({"Pri7", 4}), "-");
+}
+
+// District heat bought by the MWh (1000 kWh a unit) shows its kWh, as the check counts them: the
+// 20, 10 and 6 MWh of the fixture's kWh are 100, 50 and 30 kWh/m² again.
+TEST_F(HeatingDetailPanel, AFuelBoughtInAnotherUnitOfMeasureShowsItsKWh) {
+  supply.Unit(1).Energy = 1000.0f;
+  for (Integer use = 1; use <= 3; ++use) supply.SetEnergy(0, use, 3, 1, supply.Energy(0, use, 3, 1) / 1000.0f);
+  BBRText29_Show_Detalij_1(sheet);
+  EXPECT_EQ(Caption({"Pri1", 1}), "100.0");
+  EXPECT_EQ(Caption({"Pri1", 3}), "30.0");
+  EXPECT_EQ(Caption({"Pri1", 4}), "180.0");
+  EXPECT_EQ(Caption({"Pri7", 4}), "105.0");
 }
 
 TEST_F(HeatingDetailPanel, SecondFuelShowsTheSecondBlockAndNoAreaShowsDashes) {
