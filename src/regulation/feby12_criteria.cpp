@@ -173,17 +173,19 @@ Single FEBY12_PAM_Class::QLäck() {
     const Single outdoor = IsFeby12Marker(dvut) ? static_cast<Single>(kIndoorTemp) : dvut;
     return static_cast<Single>(WeeklyMean([&](Integer w, Integer p) { return BalanceLeakageFlow(w, p, outdoor); }));
   }
+  // Typed, the box holds the building's leakage flow at 50 Pa in l/s, as the automatic value it
+  // replaces: the shielding formula's figure per m² of envelope times the envelope is that flow,
+  // so the envelope does not scale it again.
   const double e = Koefficient_E;
   const double f = Koefficient_F;
   const double d = OBalans_LäckageFlöde;
   const double q50 = LäckageFlöde();
-  const double a = Aomslut();
   if (e == 0.0) return kFeby12NoValue;
-  if (d == 0.0) return static_cast<Single>(a * q50 * e);
+  if (d == 0.0) return static_cast<Single>(q50 * e);
   if (q50 == 0.0) return kFeby12NoValue;
-  const double l = (d / q50) * a * (f / e) + 1.0;
+  const double l = (d / q50) * (f / e) + 1.0;
   if (l == 0.0) return kFeby12NoValue;
-  return static_cast<Single>(a * q50 * e / (l * l));
+  return static_cast<Single>(q50 * e / (l * l));
 }
 
 Single FEBY12_PAM_Class::HT() {

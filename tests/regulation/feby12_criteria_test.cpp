@@ -166,15 +166,20 @@ TEST_F(Feby12CriteriaTest, HeatRecoveryEfficiencyFromTheExhaustAirAfterRecovery)
   EXPECT_FLOAT_EQ(CSng(between), 0.7619048f);  // 1 - 5 / 21
 }
 
+// The typed leakage is the building's flow at 50 Pa in l/s, the box's unit and the automatic
+// value's: 0.5 l/s a m² of 400 m² of envelope is 200 l/s, and the envelope scales it no more.
 TEST_F(Feby12CriteriaTest, LeakageFlowWithAndWithoutUnbalancedFlow) {
   FEBY12_PAM_Class f = Criteria("Passivhus", 1);
   f.Aomslut(400.0f);
-  f.LäckageFlöde(0.5f);
-  EXPECT_FLOAT_EQ(f.QLäck(), 14.0f);  // 400 x 0.5 x 0.07
+  f.LäckageFlöde(200.0f);
+  EXPECT_FLOAT_EQ(f.QLäck(), 14.0f);  // 200 x 0.07 (400 x 0.5 x 0.07)
   EXPECT_FLOAT_EQ(f.QLäck_Energy(), 18.28302f);  // 14 x 1.01 x 1.293
-  // d = 10: L = (10 / 0.5) x 400 x (20 / 0.07) + 1 = 2285715.29
+  // Another envelope moves nothing: the flow is the whole building's.
+  f.Aomslut(800.0f);
+  EXPECT_FLOAT_EQ(f.QLäck(), 14.0f);
+  // d = 10: L = (10 / 200) x (20 / 0.07) + 1 = 15.285714, 14 / 15.285714² = 0.0599169
   f.OBalans_LäckageFlöde = 10.0f;
-  EXPECT_NEAR(f.QLäck(), 14.0 / (2285715.2857 * 2285715.2857), 1e-16);
+  EXPECT_NEAR(f.QLäck(), 14.0 / (15.285714 * 15.285714), 1e-6);
   f.LäckageFlöde(0.0f);
   EXPECT_EQ(f.QLäck(), -9999.0f);
   EXPECT_EQ(f.QLäck_Energy(), -9999.0f);
@@ -210,10 +215,10 @@ TEST_F(Feby12CriteriaTest, LeakageFlowWithAndWithoutUnbalancedFlow) {
   Bl().HVACDAY = 1;
   EXPECT_NEAR(a.QLäck(), 171.589, 1e-2);
   Bl().HVACDAY = 0;
-  // Typed, it is the 50 Pa figure through the coefficients as before.
-  a.LäckageFlöde(0.5f);
+  // Typed, it is the 50 Pa flow through the coefficients: 198 l/s (0.5 a m² of 396 m²) x 0.07.
+  a.LäckageFlöde(198.0f);
   a.OBalans_LäckageFlöde = 0.0f;
-  EXPECT_FLOAT_EQ(a.QLäck(), 13.86f);  // 396 x 0.5 x 0.07
+  EXPECT_FLOAT_EQ(a.QLäck(), 13.86f);
 }
 
 TEST_F(Feby12CriteriaTest, WeeklyMeansTakeUserDayTwoOnlyWithTwoUserDays) {
@@ -253,9 +258,9 @@ TEST_F(Feby12CriteriaTest, HeatLossFactorOfASmallBuildingWorkedByHand) {
   FEBY12_PAM_Class f = Criteria("Passivhus", 1);
   f.Aomslut(400.0f);
   f.UM(0.2f);
-  f.LäckageFlöde(0.5f);
+  f.LäckageFlöde(200.0f);
   f.DVUT_12(-20.0f);
-  // HT = 400 x 0.2 + 14 x 1.30593 + 18.541667 x 1.30593 = 80 + 42.497139
+  // HT = 400 x 0.2 + 200 x 0.07 x 1.30593 + 18.541667 x 1.30593 = 80 + 42.497139
   EXPECT_NEAR(f.HT(), 122.497139, 1e-3);
   // (21 + 20) x 122.497139 / 200
   EXPECT_NEAR(f.VFTdvut(), 25.111914, 1e-3);

@@ -97,9 +97,10 @@ class FEBY12_PAM_Class {
 
   // Leakage air flow, l/s. Automatic, the leakage the heat balance itself uses at the design
   // outdoor temperature (its air changes of the volume, already a flow of the whole building, so
-  // neither the envelope area nor the shielding coefficients scale it again). Typed, the 50 Pa
-  // figure through the coefficients; -9999 without coefficient e, without leakage flow beside an
-  // unbalanced flow, or with a zero denominator.
+  // neither the envelope area nor the shielding coefficients scale it again). Typed, the
+  // building's 50 Pa flow (l/s, not per m² of envelope) through the coefficients: q50 x e over
+  // ((d / q50) x (f / e) + 1)² with an unbalanced flow d; -9999 without coefficient e, without
+  // leakage flow beside an unbalanced flow, or with a zero denominator.
   Single QLäck();
   // Heat-loss coefficient of the leakage air, W/K.
   Single QLäck_Energy();

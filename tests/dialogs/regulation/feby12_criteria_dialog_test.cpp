@@ -75,7 +75,7 @@ class Feby12CriteriaDialogTest : public test::StateTest {
       c->DVUT_12(-20.0f);
       c->Aomslut(400.0f);
       c->UM(0.2f);
-      c->LäckageFlöde(0.5f);
+      c->LäckageFlöde(200.0f);  // l/s at 50 Pa: 0.5 a m² of the 400 m²
       c->E_fjv_Auto = 0;
       c->E_fjv(40.0f);
     }
@@ -142,7 +142,7 @@ TEST_F(Feby12CriteriaDialogTest, RequirementLinesAndChartOfTheFixtureRun) {
 }
 
 // Without a ventilation flow in the run (none made yet here) the heat-loss figure holds no
-// ventilation and says so: 41 x (400 x 0.2 + 400 x 0.5 x 0.07 x 1.01 x 1.293) / 200 = 20.15.
+// ventilation and says so: 41 x (400 x 0.2 + 200 x 0.07 x 1.01 x 1.293) / 200 = 20.15.
 TEST_F(Feby12CriteriaDialogTest, AHeatLossFigureWithoutAVentilationFlowSaysSo) {
   BalanceTables& b = balanceTables();
   for (Integer w = 1; w <= 2; ++w)
@@ -243,6 +243,33 @@ TEST_F(Feby12CriteriaDialogTest, HeatingBoxesExcludeEachOtherAndSetTheSum) {
   Load(Feby12Style::MiniEnergihus);
   EXPECT_EQ(form->Value("El_värmd"), 1);
   EXPECT_FALSE(form->Enabled("Blandade"));
+}
+
+// The leakage row holds the building's flow at 50 Pa in l/s, its unit's, automatic or typed: the
+// automatic 1620 m³ x 0.2 an hour / 3.6 = 90 l/s, and 90 l/s typed is 90 x 0.07 = 6.3 l/s of
+// leakage, 6.3 x 1.30593 = 8.2274 W/K, whatever the envelope: with the envelope's 80 W/K and the
+// run's ventilation 18.541667 x 1.30593 = 24.2141 W/K, 41 x 112.4415 / 200 = 23.05 W/m².
+TEST_F(Feby12CriteriaDialogTest, TheLeakageRowIsTheBuildingsFlowInLitresASecondAutomaticOrTyped) {
+  constexpr int kLeakageRow = 7;
+  Bv().Bv_VOLYM = 1620.0f;
+  Bv().Bv_Leaking = 0.2f;
+  Load(Feby12Style::MiniEnergihus);
+  EXPECT_EQ(form->Caption(ControlId("Sort", kLeakageRow)), "l/s");
+  Click("AT", kLeakageRow, 1);
+  dialog->AT_Click(*form, chart, kLeakageRow);
+  EXPECT_EQ(Row(kLeakageRow), "90");
+  Click("AT", kLeakageRow, 0);
+  dialog->AT_Click(*form, chart, kLeakageRow);
+  Type("ET", kLeakageRow, "90");
+  dialog->ET_Change(*form, chart, kLeakageRow);
+  FEBY12_PAM_Class& copy = dialog->Copy();
+  EXPECT_EQ(copy.LäckageFlöde_Auto, 0);
+  EXPECT_EQ(copy.LäckageFlöde_, 90.0f);
+  EXPECT_FLOAT_EQ(copy.QLäck(), 6.3f);
+  EXPECT_NEAR(copy.QLäck_Energy(), 8.2274, 1e-3);
+  EXPECT_EQ(Line(2), "Byggnadens värmeförlusttal är 23.05");
+  copy.Aomslut(4000.0f);
+  EXPECT_FLOAT_EQ(copy.QLäck(), 6.3f);
 }
 
 TEST_F(Feby12CriteriaDialogTest, TypedRowsAutoBoxesAndARefreshAfterANewRun) {
