@@ -290,6 +290,18 @@ void ExpectDeliveriesMakeTheNeed() {
                              ", uncovered " + std::to_string(supply.UncoveredHeatEnergy.at(0, u.consumer));
     EXPECT_NEAR(delivered, u.need, 5e-3 * u.need + 1.0) << what;
   }
+  // A use whose box of a unit is off gets no heat of it and buys nothing for it, whatever the
+  // unit's priorities say: its heat falls to the next unit or stays uncovered.
+  for (Integer b = 1; b <= supply.UnitNr; ++b) {
+    if (!supply.HasUnit(b)) continue;
+    const PrimärEnergiUnits& unit = supply.Unit(b);
+    const Integer boxes[] = {unit.DoRad, unit.DoVent, unit.DoWater};
+    for (Integer k = 1; k <= 3; ++k) {
+      if (boxes[k - 1] != 0) continue;
+      EXPECT_EQ(supply.Energy(0, k, 2, b), 0.0f) << "unit " << b << " delivers to use " << k << ", its box off";
+      EXPECT_EQ(supply.Energy(0, k, 3, b), 0.0f) << "unit " << b << " buys for use " << k << ", its box off";
+    }
+  }
 }
 
 // A collector credits no more than its field made: its plane's sun less its losses in each
@@ -1640,6 +1652,50 @@ TEST(ElectricHeating, IsWhatAllTheElectricHeatersCanGiveTogether) {
   EXPECT_EQ(six.limit, boiler.limit);
   EXPECT_GT(six.number, six.limit);
   EXPECT_FALSE(six.pass);
+}
+
+// Units as the supply window adds them before the catalogue office's district heating, every use
+// first in their priorities: direct electricity with its hot-water box off, of all the power it
+// wants and limited to 3 kW, and the air-to-air heat pump with its supply air's and hot water's
+// boxes off. A use whose box is off gets nothing of the unit: the district heating gives all of it
+// (energy in is energy out: all 3000 kWh of the office's hot water and all its coil's heat,
+// nothing left uncovered), the heater limited to 3 kW draws 3 kW at most (it gave 1560 kWh of hot
+// water beside its 3 kW and drew 3.31 kW), and the judged heat is each carrier's by hand.
+TEST(UnitsAsTheSupplyWindowAddsThem, LeaveAUseWhoseBoxIsOffToTheDistrictHeating) {
+  const struct {
+    const char* name;
+    Single power;  // the largest electric draw, kW; 0 for no limit to hold it to
+  } cases[] = {{"OfficeCatalogueDirectElectricAsTheSupplyWindowAddsIt", 0.0f},
+               {"OfficeCatalogueDirectElectricAsTheSupplyWindowAddsItLimitedTo3kW", 3.0f},
+               {"OfficeCatalogueAirToAirHeatPumpAsTheSupplyWindowAddsIt", 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(MakeAndRunCorpusProject(c.name));
+    const Primärenergi& supply = *MyPrimEnergy();
+    const PrimärEnergiUnits& unit = supply.Unit(1);
+    ASSERT_EQ(unit.DoWater, 0);
+    ResultatClass& year = YearResult();
+    const Integer useBoxes[] = {unit.DoRad, unit.DoVent, unit.DoWater};
+    const double needs[] = {KWh(year.HeatRad()), KWh(year.HeatBatt()), KWh(year.HotWater())};
+    EXPECT_NEAR(needs[2], 3000.0, 0.05) << "the office's hot water, kWh";
+    for (Integer k = 1; k <= 3; ++k) {
+      if (useBoxes[k - 1] != 0) continue;
+      SCOPED_TRACE("use " + std::to_string(k));
+      EXPECT_EQ(supply.Energy(0, k, 2, 1), 0.0f) << "heat of the unit, kWh";
+      EXPECT_EQ(supply.Energy(0, k, 3, 1), 0.0f) << "energy bought by the unit, kWh";
+      EXPECT_NEAR(supply.Energy(0, k, 2, 2), needs[k - 1], 1e-4 * needs[k - 1] + 0.05) << "heat of the district heating, kWh";
+      EXPECT_EQ(supply.UncoveredHeatEnergy.at(0, k), 0.0f);
+    }
+    if (c.power > 0.0f) {
+      EXPECT_LE(unit.MaxPower_Electric.at(0), c.power * (1.0f + 1e-6f)) << "kW";
+    }
+    BBR_Class& check = RegulationCheck();
+    check.Calc();
+    const double hand = JudgedHeatByHand(check).byCarrier;
+    EXPECT_NEAR(check.Värme_ÄrVärde_Korr, hand, 1e-4 * hand + 1e-3) << "the judged heat, kWh/m2";
+    ResetAllState();
+  }
 }
 
 // The catalogue flats heated by a pellet boiler of efficiency 0.85 before their district heating

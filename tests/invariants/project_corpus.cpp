@@ -1009,6 +1009,34 @@ std::vector<CorpusProject> MakeCorpus() {
         return MyPrimEnergy()->Unit(2).Heater_Nr == kDistrictHeating;
       },
       false);
+  // Direct electricity before the district heating as the supply window adds it, every use first
+  // in its priorities and its hot-water box off: of all the power it wants, and limited to 3 kW.
+  Add(c, "OfficeCatalogueDirectElectricAsTheSupplyWindowAddsIt",
+      [] {
+        if (!Open(Shipped(kTypes[0].catalogue))) return false;
+        const PrimärEnergiUnits& direct = AddUnitAsTheSupplyWindowDoes(kDirectElectric, 1);
+        return direct.DoWater == 0 && direct.Prior.at(1, 3) == 1 && MyPrimEnergy()->Unit(2).Heater_Nr == kDistrictHeating;
+      },
+      false);
+  Add(c, "OfficeCatalogueDirectElectricAsTheSupplyWindowAddsItLimitedTo3kW",
+      [limitTo] {
+        if (!Open(Shipped(kTypes[0].catalogue))) return false;
+        PrimärEnergiUnits& direct = AddUnitAsTheSupplyWindowDoes(kDirectElectric, 1);
+        limitTo(direct, 3.0f);
+        return direct.DoWater == 0 && direct.Prior.at(1, 3) == 1 && MyPrimEnergy()->Unit(2).Heater_Nr == kDistrictHeating;
+      },
+      false);
+  // The catalogue's air-to-air heat pump as the supply window adds it before the district
+  // heating: its radiators' box on, its supply air's and hot water's off, every use first.
+  Add(c, "OfficeCatalogueAirToAirHeatPumpAsTheSupplyWindowAddsIt",
+      [] {
+        constexpr Integer kAirToAirHeatPump = 15;
+        if (!Open(Shipped(kTypes[0].catalogue))) return false;
+        const PrimärEnergiUnits& pump = AddUnitAsTheSupplyWindowDoes(kAirToAirHeatPump, 1);
+        return pump.Heater_TypeNr == 2 && pump.DoVent == 0 && pump.DoWater == 0 && pump.Prior.at(1, 2) == 1 &&
+               MyPrimEnergy()->Unit(2).Heater_Nr == kDistrictHeating;
+      },
+      false);
   for (const auto& at : {std::pair{"OfficeCatalogueDirectElectricAt10Watts", 6.0f},
                          std::pair{"OfficeCatalogueDirectElectricJustAbove10Watts", 6.006f}})
     Add(c, at.first,

@@ -2,6 +2,7 @@
 // what it delivered, the fuel it used and, for a heat pump, the heat drawn from its source; with
 // running maxima over the run. Runs for every unit, class and user day: no allocation.
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <limits>
 
@@ -356,9 +357,20 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* Owner, Integer T, DemandMatr
       case 1:
         Distrub(Limited, LimitedPower, EnergyDivisor, Prior, NeedLeft, HeatGiven, FuelAmount);
         break;
-      case 2:
+      case 2: {
+        // A use whose box is off is no demand of the pump's, whatever its priorities say: the
+        // pump shares its power among the uses it serves, and the other demand stays for the next
+        // unit.
+        DemandMatrix unserved{};
+        for (int p = 1; p <= 2; ++p)
+          for (int k = 1; k <= 3; ++k)
+            if (!served[k]) std::swap(unserved(p, k), NeedLeft(p, k));
         CalcHeatPumpShare(T, NeedTotal, EnergyDivisor, NeedLeft, HeatGiven, FuelAmount);
+        for (int p = 1; p <= 2; ++p)
+          for (int k = 1; k <= 3; ++k)
+            if (!served[k]) NeedLeft(p, k) = unserved(p, k);
         break;
+      }
       case 3:
         CalcSolarCollectorShare(T, EnergyDivisor, NeedLeft, HeatGiven, FuelAmount, SolarSurplus);
         break;

@@ -12,7 +12,13 @@ void PrimärEnergiUnits::Distrub(Integer PowerLimited, Single PowerAvailable, Si
   auto burn = [&](int p, int k) {
     FuelAmount(p, k) = givesNoFuel ? 0.0f : HeatGiven(p, k) / EnergyDivisor;
   };
+  // A use whose box is off gets nothing of the unit, whatever its priorities and work mode say:
+  // its demand stays for the next unit.
   auto coverInFull = [&](int p, int k) {
+    if (!served[k]) {
+      HeatGiven(p, k) = 0.0f;
+      return;
+    }
     HeatGiven(p, k) = NeedLeft(p, k);
     NeedLeft(p, k) = 0.0f;
   };
@@ -74,6 +80,10 @@ void PrimärEnergiUnits::Distrub(Integer PowerLimited, Single PowerAvailable, Si
       // Every kind of the part gets the same share, whatever the later levels say.
       const Single share = PowerAvailable / partNeed;
       for (int k = 1; k <= 3; ++k) {
+        if (!served[k]) {
+          giveNothing(p, k);
+          continue;
+        }
         HeatGiven(p, k) = NeedLeft(p, k) * share;
         NeedLeft(p, k) = NeedLeft(p, k) - HeatGiven(p, k);
         burn(p, k);
@@ -92,7 +102,7 @@ void PrimärEnergiUnits::Distrub(Integer PowerLimited, Single PowerAvailable, Si
     bool open[4] = {false, true, true, true};
     for (int level = 1; level <= 3; ++level) {
       Integer sel[4] = {0, 0, 0, 0};
-      for (int k = 1; k <= 3; ++k) sel[k] = open[k] ? prior(level, k) : Integer{0};
+      for (int k = 1; k <= 3; ++k) sel[k] = open[k] && served[k] ? prior(level, k) : Integer{0};
       const Single demand = static_cast<Single>(sel[2]) * NeedLeft(p, 2) + static_cast<Single>(sel[1]) * NeedLeft(p, 1) +
                             static_cast<Single>(sel[3]) * NeedLeft(p, 3);
       if (demand <= 0.0f) continue;

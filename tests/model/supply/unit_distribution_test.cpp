@@ -28,11 +28,8 @@ DemandMatrix DistrubMatrixOf(const Single v[2][3]) {
   return m;
 }
 
-class UnitDistrubCases : public ::testing::TestWithParam<DistrubCase> {};
-
-TEST_P(UnitDistrubCases, DeliversAndLeavesTheRest) {
-  const DistrubCase& c = GetParam();
-  PrimärEnergiUnits unit;
+// The case distributed by `unit` (its use boxes as the caller left them) and checked.
+void ExpectTheCase(const DistrubCase& c, PrimärEnergiUnits& unit) {
   unit.Connect = c.connect;
   unit.Heater_TypeNr = c.heaterType;
   unit.Prior.Fill(0);
@@ -54,6 +51,51 @@ TEST_P(UnitDistrubCases, DeliversAndLeavesTheRest) {
       // A collector buys nothing; any other unit buys delivered / divisor.
       EXPECT_NEAR(fuel(p, k), c.heaterType == 3 ? 0.0f : c.wantGiven[p - 1][k - 1] / divisor, 1e-4);
     }
+  }
+}
+
+class UnitDistrubCases : public ::testing::TestWithParam<DistrubCase> {};
+
+TEST_P(UnitDistrubCases, DeliversAndLeavesTheRest) {
+  PrimärEnergiUnits unit;
+  ExpectTheCase(GetParam(), unit);
+}
+
+// A use whose box is off gets nothing of the unit, whatever its priorities and work mode say, and
+// its demand is left for the next unit; the other uses are served as the branch serves them.
+TEST(UnitDistrub, GivesAUseWhoseBoxIsOffNothing) {
+  struct BoxCase {
+    DistrubCase c;
+    Integer doRad, doVent, doWater;
+  };
+  const BoxCase cases[] = {
+      // No limit, the pair together: the hot water, marked first, is left.
+      {{"PairWithoutHotWater", 12, 1, 0, 0.0f, {{1, 1}, {1, 2}, {1, 3}}, {{5, 4, 3}, {2, 1, 1}}, {{5, 4, 0}, {2, 1, 0}}},
+       1, 1, 0},
+      // All three together on one mark: the two uses served.
+      {{"AllThreeWithoutHotWater", 123, 1, 0, 0.0f, {{2, 2}}, {{5, 4, 3}, {2, 1, 1}}, {{5, 4, 0}, {2, 1, 0}}}, 1, 1, 0},
+      // The pair together, the radiators' box off: the supply air alone.
+      {{"PairWithoutRadiators", 12, 1, 0, 0.0f, {{1, 1}, {1, 2}, {1, 3}}, {{5, 4, 3}, {2, 1, 1}}, {{0, 4, 3}, {0, 1, 1}}},
+       0, 1, 1},
+      // Power 5, all first: by day the served need 8 + 4 = 12 > 5 shares 5/12 (3.3333, 1.6667), the
+      // power and no more, and no hot water (which got 4 x 5/12 = 1.6667 more, 6.67 kW in all); by
+      // night 2 + 1 = 3 < 5 is covered in full.
+      {{"ShareWithoutHotWater", 1, 1, 1, 5.0f, {{1, 1}, {1, 2}, {1, 3}}, {{8, 4, 4}, {2, 1, 1}},
+        {{3.333333f, 1.666667f, 0}, {2, 1, 0}}},
+       1, 1, 0},
+      // Power 10, hot water first and the pair second: the hot water's level has nothing to give,
+      // the pair's 12 > 10 shares 10/12 (6.6667, 3.3333); by night 3 < 10 in full.
+      {{"LevelsWithoutHotWater", 1, 1, 1, 10.0f, {{1, 3}, {2, 1}, {2, 2}}, {{8, 4, 3}, {2, 1, 1}},
+        {{6.666667f, 3.333333f, 0}, {2, 1, 0}}},
+       1, 1, 0},
+  };
+  for (const BoxCase& b : cases) {
+    SCOPED_TRACE(b.c.name);
+    PrimärEnergiUnits unit;
+    unit.DoRad = b.doRad;
+    unit.DoVent = b.doVent;
+    unit.DoWater = b.doWater;
+    ExpectTheCase(b.c, unit);
   }
 }
 
