@@ -18,7 +18,6 @@
 #include "economy/measures/measure_apply.h"
 #include "economy/measures/pricing.h"
 #include "economy/multi_calkyl.h"
-#include "export/total_export.h"
 #include "model/economy/total_analys_class.h"
 #include "model/supply/energy_price.h"
 #include "model/supply/heat_catalogue.h"
@@ -27,12 +26,11 @@
 #include "model/supply/heat_supply_file.h"
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
-#include "platform/shell.h"
 #include "runtime/variant.h"
-#include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "support/analysis_workbook.h"
 #include "support/measure_rows.h"
 #include "support/openpyxl_cells.h"
 #include "support/scratch_folder.h"
@@ -145,6 +143,33 @@ void SetUpSystem(System s) {
       break;
     }
   }
+}
+
+// The shipped oil boiler burning catalogue fuel `fuelNr` at `price` kr per unit, the fuel set as
+// the supply window's choice of it sets it: its unit, content and price.
+std::shared_ptr<PrimärEnergiUnits> ShippedBoilerOf(Integer fuelNr, Single price) {
+  auto boiler = std::make_shared<PrimärEnergiUnits>();
+  EXPECT_TRUE(boiler->LoadHeatPlant(ShippedPlant("Oljepanna.qn7heatp")));
+  const PrimEnergyDataUnitBlockUnit& row = HeatCatalogue().Fuels.Unit(fuelNr);
+  boiler->FuelNr = fuelNr;
+  boiler->SortNr = row.FuelsSortNr();
+  boiler->Sort = HeatCatalogue().Sorts.Unit(boiler->SortNr).Name;
+  boiler->Energy = row.FuelsEnergy();
+  boiler->Price.TaxeSystem = 0;
+  boiler->Price.SetValue(0, price);
+  return boiler;
+}
+
+// One measure, a tenth less heat loss through the facade for 60 000 kr over 40 years; heat priced
+// by the units that bought it, electricity at 1.50 kr/kWh.
+void FacadeMeasureAtTheUnitsPrices(TotalAnalysClass& a) {
+  a.SetCatalogueAndDefaults();
+  for (int m = a.AntalÅtgärder; m >= 1; --m) a.Deldata(m);
+  test::PutMeasure(a, 1, {"Fasad", 2, 3, {"0.13", "10"}, 60000.0f, 3});
+  a.PrisVärmeVal = 1;
+  a.PrisVärmeTaxeUseSystem = 0;
+  a.PrisEl = 1.5f;
+  a.PrisElTaxeUseSystem = 0;
 }
 
 // What the run's units cost by hand (kr a year): the heat the analysis books (every unit but the
@@ -350,30 +375,14 @@ TEST_F(HeatingSystemPrices, EveryFuelOfTheCatalogueIsPricedAsTheRunPricesIt) {
       SCOPED_TRACE(fuel.nr);
       ASSERT_EQ(fuels.Unit(fuel.nr).FuelsPrice(), fuel.price);
       TotalAnalysClass a;
-      a.SetCatalogueAndDefaults();
-      for (int m = a.AntalÅtgärder; m >= 1; --m) a.Deldata(m);
-      test::PutMeasure(a, 1, {"Fasad", 2, 3, {"0.13", "10"}, 60000.0f, 3});
-      a.PrisVärmeVal = 1;
-      a.PrisVärmeTaxeUseSystem = 0;
-      a.PrisEl = 1.5f;
-      a.PrisElTaxeUseSystem = 0;
+      FacadeMeasureAtTheUnitsPrices(a);
       double bought[2] = {}, runCost = 0.0;
       for (int k = 0; k <= 1; ++k) {
         SideCase side;
         const ContextScope scope(side.Context());
         Primärenergi& supply = *MyPrimEnergy();
         ASSERT_EQ(supply.UnitNr, 1);
-        auto boiler = std::make_shared<PrimärEnergiUnits>();
-        ASSERT_TRUE(boiler->LoadHeatPlant(ShippedPlant("Oljepanna.qn7heatp")));
-        // The fuel as the supply window's choice of it sets it: its unit, content and price.
-        const PrimEnergyDataUnitBlockUnit& row = fuels.Unit(fuel.nr);
-        boiler->FuelNr = fuel.nr;
-        boiler->SortNr = row.FuelsSortNr();
-        boiler->Sort = HeatCatalogue().Sorts.Unit(boiler->SortNr).Name;
-        boiler->Energy = row.FuelsEnergy();
-        boiler->Price.TaxeSystem = 0;
-        boiler->Price.SetValue(0, fuel.price);
-        supply.SetUnit(1, boiler);
+        supply.SetUnit(1, ShippedBoilerOf(fuel.nr, fuel.price));
         if (k == 1) {
           ASSERT_TRUE(SetTotalAnalysFaktorer(a, 1));
         }
@@ -440,35 +449,17 @@ TEST_F(HeatingSystemPrices, TheCostSheetsPriceTheOtherFuelAndFuel15AtTheirPrices
   ScriptedMessageBoxes boxes;
   constexpr Single kOilPrice = 1.8f, kKerosenePrice = 2.5f;
   TotalAnalysClass a;
-  a.SetCatalogueAndDefaults();
-  for (int m = a.AntalÅtgärder; m >= 1; --m) a.Deldata(m);
-  test::PutMeasure(a, 1, {"Fasad", 2, 3, {"0.13", "10"}, 60000.0f, 3});
-  a.PrisVärmeVal = 1;
-  a.PrisVärmeTaxeUseSystem = 0;
-  a.PrisEl = 1.5f;
-  a.PrisElTaxeUseSystem = 0;
+  FacadeMeasureAtTheUnitsPrices(a);
   double oil[2] = {}, kerosene[2] = {};
   for (int k = 0; k <= 1; ++k) {
     SideCase side;
     const ContextScope scope(side.Context());
     Primärenergi& supply = *MyPrimEnergy();
-    const auto boiler = [&](Integer fuelNr, Single price) {
-      auto unit = std::make_shared<PrimärEnergiUnits>();
-      EXPECT_TRUE(unit->LoadHeatPlant(ShippedPlant("Oljepanna.qn7heatp")));
-      const PrimEnergyDataUnitBlockUnit& row = HeatCatalogue().Fuels.Unit(fuelNr);
-      unit->FuelNr = fuelNr;
-      unit->SortNr = row.FuelsSortNr();
-      unit->Sort = HeatCatalogue().Sorts.Unit(unit->SortNr).Name;
-      unit->Energy = row.FuelsEnergy();
-      unit->Price.TaxeSystem = 0;
-      unit->Price.SetValue(0, price);
-      return unit;
-    };
-    auto first = boiler(4, kOilPrice);
+    auto first = ShippedBoilerOf(kOil, kOilPrice);
     first->Limited = 1;
     first->LimitedPower = 2.0f;
     supply.SetUnit(1, first);
-    ASSERT_TRUE(supply.Add_SpecItem(boiler(kKerosene, kKerosenePrice), 2));
+    ASSERT_TRUE(supply.Add_SpecItem(ShippedBoilerOf(kKerosene, kKerosenePrice), 2));
     if (k == 1) {
       ASSERT_TRUE(SetTotalAnalysFaktorer(a, 1));
     }
@@ -490,16 +481,9 @@ TEST_F(HeatingSystemPrices, TheCostSheetsPriceTheOtherFuelAndFuel15AtTheirPrices
     SCOPED_TRACE(english);
     popt().Language().LanguageName = english ? "english" : "svenska";
     test::ScratchFolder dir;
-    const std::string savedTemp = settingsStartupState().Ps_TempFolder;
-    const std::string savedExports = popt().Adress().Project().Dir;
-    settingsStartupState().Ps_TempFolder = dir.path().string();
-    popt().Adress().Project().Dir = dir.path().string();
     RecordingShell shell;
-    ScopedShellService scope(shell);
     Total_Export_Class exporter;
-    const fs::path book = ExportAnalysisToSpreadsheet(exporter, a);
-    settingsStartupState().Ps_TempFolder = savedTemp;
-    popt().Adress().Project().Dir = savedExports;
+    const fs::path book = test::SaveAnalysisWorkbook(exporter, a, dir.path(), dir.path(), shell);
     const test::OpenpyxlBook read = test::ReadWithOpenpyxl(book);
     ASSERT_TRUE(read.read) << read.why;
     const std::string energy = english ? "Profitability order" : "Lönsamhetsordning";
