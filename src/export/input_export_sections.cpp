@@ -54,6 +54,9 @@ constexpr char kIndataTempUnit[] = "°C";
 constexpr char kIndataTempCell[] = "[°C]";
 // A pure number: a factor, a share, a heaviness or a switch.
 constexpr char kIndataNoUnit[] = "-";
+// The building's internal heat capacity, per m² of its heat-storing area: the run takes a tenth
+// of it over 3600 s/h as the Wh/(m²K) that meets its W/(m²K) of exchange, its rate then per hour.
+constexpr char kIndataHeatCapacityUnit[] = "J/(m²K)";
 
 Integer IndataUserDay() { return runTables().USERDAY_I; }
 
@@ -413,7 +416,7 @@ void tKONcc(InputExportText& text) {
   PutIndataLine(text, {IndataLabel(841), kExportTab, LocaleForm(bv.Bv_Leaking), kExportTab}, false);
   PutIndataLine(text, {IndataLabel(842, kIndataNoUnit), kExportTab, LocaleForm(bv.Bv_Leakfakt)});
   PutIndataLine(text, {IndataLabel(843), kExportTab, LocaleForm(bv.Bv_VOLYM)});
-  PutIndataLine(text, {IndataLabel(844, kIndataNoUnit), kExportTab, LocaleForm(lv.Lv_MaxStoreEffekt)});
+  PutIndataLine(text, {IndataLabel(844, kIndataHeatCapacityUnit), kExportTab, LocaleForm(lv.Lv_MaxStoreEffekt)});
   PutIndataLine(text, {IndataLabel(845, "°"), kExportTab, LocaleForm(Omgivning().ByggnadsVinkel)});
   const std::string directions = kExportTab + IndataLabel(846) + kExportTab + IndataLabel(847) + kExportTab + IndataLabel(848) + kExportTab + IndataLabel(849);
   PutIndataLine(text, {directions});

@@ -356,11 +356,13 @@ Single RowValue(const ColumnFigures& f, int row, bool cost) {
   switch (row) {
     case 3: return f.life;
     case 4: return f.investment;
-    case 15: return used[16];
+    // The other fuel's number and the mean U-value are no money: the cost sheets show them as
+    // the energy sheets do.
+    case 15: return f.used[16];
     case 16: return used[3];
     case 17: return f.rate;
     case 18: return f.packageRate;
-    case 19:
+    case 19: return f.used[17];
     case 20:
     case 21: return used[static_cast<std::size_t>(row - 2)];
     default:  // 5..14: bought and saved of carriers 11..15

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/input/bl_input.h"
 #include "model/input/lv_input.h"
@@ -12,8 +13,10 @@
 #include "platform/printer.h"
 #include "printing/diagrams/diagram_target.h"
 #include "printing/form_sheet.h"
+#include "printing/pages/page_form.h"
 #include "printing/print_cells.h"
 #include "printing/print_job.h"
+#include "printing/print_target.h"
 #include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
 #include "printing/value_rows.h"
@@ -56,6 +59,43 @@ void InternalUseField(const std::string& text, double x, double y, double size, 
   PrintTextField(text, "", x, y, 4, 0.6, 1, 0, f);
 }
 
+// A room type's name stands left of the first column of figures ("Dag" at 8.7 cm), in the band
+// between the room type's title and its first row. A name too long for one line at its own size
+// wraps at word boundaries onto two, set smaller until the lines fit the band, so that all of it
+// stays on the paper in its column and none of it runs into a figure.
+constexpr double kInternalUseNameLeft = 1.5, kInternalUseNameRight = 8.5;  // cm
+constexpr double kInternalUseNameBandTop = 0.15, kInternalUseNameBandHeight = 0.5;  // cm below the name's row top
+constexpr Integer kInternalUseNamePoints = 8;
+
+void InternalUseName(const std::string& name, double rowTop) {
+  Printer& t = PrintTarget();
+  if (PrintingToPaper()) StepPrintProgress();
+  const PrinterProp& p = popt().prints();
+  if (p.Scale_X1 == 0 || p.Scale_Y1 == 0) throw RuntimeError(Err::DivisionByZero);
+  t.SetFontBold(true);
+  t.SetFontItalic(false);
+  const double indent = t.TextWidth("O") / p.Scale_X1;
+  const double width = (kInternalUseNameRight - kInternalUseNameLeft - indent) * p.Scale_X1;
+  std::vector<std::string> lines;
+  double lineHeight = 0;
+  for (Integer points = kInternalUseNamePoints; points >= 1; --points) {
+    t.SetFontSize(points);
+    lines = PageWrappedLines(t, name, width);
+    lineHeight = t.TextHeight("Ag") / p.Scale_Y1;
+    if (static_cast<double>(lines.size()) * lineHeight <= kInternalUseNameBandHeight) break;
+  }
+  double y = rowTop + kInternalUseNameBandTop +
+             (kInternalUseNameBandHeight - static_cast<double>(lines.size()) * lineHeight) / 2;
+  for (const std::string& line : lines) {
+    double start = kInternalUseNameLeft + indent;
+    double end = start + t.TextWidth(line) / p.Scale_X1;
+    double top = y;
+    double bottom = y + lineHeight;
+    if (FitSpanX(start, end) && FitSpanY(top, bottom)) t.Print(line, PrintEnd::SameLine);
+    y += lineHeight;
+  }
+}
+
 void InternalUseRow(const std::string& label, const std::array<Single, 4>& v, const std::string& unit, double row,
                     bool boxed) {
   ValueRowFonts f;
@@ -81,7 +121,7 @@ void InternalUseTableBody(Integer first, Integer last, const InternalUseTableSou
     }
     InternalUseField(InternalUseText(kInternalUseHeadSummerText), 10, head1, 8, false);
     InternalUseField(InternalUseText(kInternalUseHeadWinterText), 15, head1, 8, false);
-    if (last > 1) InternalUseField(src.name(I), 1.5, head2, 8, true);
+    if (last > 1) InternalUseName(src.name(I), head2);
     InternalUseField(InternalUseText(kInternalUseDayText), 8.7, head2, 8, false);
     InternalUseField(InternalUseText(kInternalUseNightText), 11.2, head2, 8, false);
     InternalUseField(InternalUseText(kInternalUseDayText), 13.7, head2, 8, false);

@@ -198,7 +198,7 @@ TEST_F(InputExport, ConstructionUnderBothDecimalSigns) {
     const std::string c = comma ? "," : ".";
     EXPECT_EQ(Section(tKONcc),
               Lines({"#839", "#1467:\tLund\tsyd", "#374\t" + height, "#841\t0" + c + "5\t#842 [-]\t1" + c + "25", "#843\t300",
-                     "#844 [-]\t400000", "#845 [°]\t-15", dirs, "#850\t10\t20\t30\t40", "#851 [-]" + heavy,
+                     "#844 [J/(m²K)]\t400000", "#845 [°]\t-15", dirs, "#850\t10\t20\t30\t40", "#851 [-]" + heavy,
                      "#852\t0" + c + "25\t0" + c + "25\t0" + c + "25\t0" + c + "25", "#853\t2\t3\t4\t5", "#1863\t80\t80\t80\t80",
                      "#855 [-]\t0" + c + "6\t0" + c + "6\t0" + c + "6\t0" + c + "6", "#856 [-]\t-1\t1\t0\t0", "#857\t1" + c + "2\t1" + c + "2\t1" + c + "2\t1" + c + "2",
                      // The inside curtains' factor, under the label of the inside shading.
@@ -547,7 +547,7 @@ struct ShippedEnvelope {
 
 std::vector<std::string> ShippedConstruction(const std::string& windows, const ShippedEnvelope& e) {
   auto four = [](const char* v) { return std::string("\t") + v + "\t" + v + "\t" + v + "\t" + v; };
-  return {"#839", "#1467:\t{climate}", "#374\t2{d}7", "#841\t0{d}05\t#842 [-]\t8{d}944271", "#843\t1620", "#844 [-]\t500000",
+  return {"#839", "#1467:\t{climate}", "#374\t2{d}7", "#841\t0{d}05\t#842 [-]\t8{d}944271", "#843\t1620", "#844 [J/(m²K)]\t500000",
           "#845 [°]\t0", "\t#846\t#847\t#848\t#849", "#850\t195\t108\t108\t195", "#851 [-]\t0{d}02\t0{d}02\t0{d}02\t0{d}02",
           "#852" + four(e.wallU), "#853" + windows, "#1863\t75\t75\t75\t75", "#855 [-]" + four(e.solarFactor),
           "#856 [-]\t0\t0\t0\t0", "#857" + four(e.windowU), "#2505 [-]\t0", "#859", "\t#860\t10", "\t#861\t15", "\t#862 [-]\t1",
@@ -889,6 +889,30 @@ TEST_F(InputExport, EveryNumberInTheFileHasALabelAndAUnitInBothLanguages) {
         }
       }
     }
+  }
+  EXPECT_TRUE(box_.Prompts().empty());
+}
+
+// The shipped office's internal mass and wall heaviness as the text export names them, read in
+// both languages: the internal mass is the building's heat capacity per m² of heat-storing area,
+// its medium preset 500 000 J/(m²K); the wall heaviness a coefficient (0.02, the medium walls),
+// a pure number. Each quantity one unit, and the approval of the drawn building's values shows
+// the internal mass in the same one.
+TEST_F(InputExport, TheInternalMassIsAHeatCapacityAndTheWallHeavinessAFactorInBothLanguages) {
+  test::ScratchFolder folder;
+  const std::vector<std::pair<const char*, std::vector<std::string>>> expected = {
+      {"svenska", {"Intern massa [J/(m²K)]\t500000", "Väggens tyngd [-]\t0,02\t0,02\t0,02\t0,02"}},
+      {"english", {"Internal mass [J/(m²K)]\t500000", "Wall heaviness [-]\t0.02\t0.02\t0.02\t0.02"}}};
+  for (const auto& [language, lines] : expected) {
+    SCOPED_TRACE(language);
+    ASSERT_EQ(test::LoadSourceTreeLanguage(language), 2);
+    ScopedLocaleSigns signs(std::string(language) == "svenska" ? swedishLocaleSigns() : defaultLocaleSigns());
+    ReadShippedProject("Kontor.QN7");
+    const fs::path file = folder.path() / "indata.txt";
+    dialogs_.QueueSave(file);
+    ASSERT_TRUE(ExportInputDataToFile(InputExportChoices{}));
+    const std::string text = test::ReadFile(file);
+    for (const std::string& line : lines) EXPECT_NE(text.find("\r\n" + line + "\r\n"), std::string::npos) << line << "\n" << text;
   }
   EXPECT_TRUE(box_.Prompts().empty());
 }

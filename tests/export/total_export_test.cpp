@@ -21,6 +21,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
+#include "support/analysis_workbook.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/openpyxl_cells.h"
@@ -162,18 +163,11 @@ std::map<std::string, std::string> SheetCells(const std::filesystem::path& book,
 
 TEST(PositionsWorkbook, FourSheetsInBothOrdersSavedAndReadBack) {
   ScratchFolder dir, temp;
-  const std::string savedTemp = settingsStartupState().Ps_TempFolder;
-  const std::string savedExports = popt().Adress().Project().Dir;
-  settingsStartupState().Ps_TempFolder = temp.path().string();
-  popt().Adress().Project().Dir = dir.path().string();
   RecordingShell shell;
-  ScopedShellService scope(shell);
   TA analysis;
   FillPositions(analysis, {5, 2, 7});
   Total_Export_Class exporter;
-  const std::filesystem::path book = ExportAnalysisToSpreadsheet(exporter, analysis);
-  settingsStartupState().Ps_TempFolder = savedTemp;
-  popt().Adress().Project().Dir = savedExports;
+  const std::filesystem::path book = test::SaveAnalysisWorkbook(exporter, analysis, dir.path(), temp.path(), shell);
 
   EXPECT_EQ(book.parent_path(), dir.path());
   EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
@@ -364,18 +358,11 @@ TEST_F(TriedMeasuresWorkbook, EachMeasureLeftOutHasItsTrialsColumnAndTheCombinat
     for (const int n : {9235, 9236, 9237, 9603, 9604}) popt().Language().SetStrings(n, test::ShippedText(file, n));
     test::ScopedUserLocale locale(english ? "en_US.UTF-8" : "sv_SE.UTF-8");
     ScratchFolder dir;
-    const std::string savedTemp = settingsStartupState().Ps_TempFolder;
-    const std::string savedExports = popt().Adress().Project().Dir;
-    settingsStartupState().Ps_TempFolder = dir.path().string();
-    popt().Adress().Project().Dir = dir.path().string();
     RecordingShell shell;
-    ScopedShellService scope(shell);
     TA analysis;
     FillTriedMeasures(analysis);
     Total_Export_Class exporter;
-    const std::filesystem::path book = ExportAnalysisToSpreadsheet(exporter, analysis);
-    settingsStartupState().Ps_TempFolder = savedTemp;
-    popt().Adress().Project().Dir = savedExports;
+    const std::filesystem::path book = test::SaveAnalysisWorkbook(exporter, analysis, dir.path(), dir.path(), shell);
     const test::OpenpyxlBook read = test::ReadWithOpenpyxl(book);
     ASSERT_TRUE(read.read) << read.why;
 

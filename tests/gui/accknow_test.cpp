@@ -325,6 +325,33 @@ TEST_F(GuiAccknow, EnglishTextsAndScreenshots) {
   EXPECT_EQ(Graph_Menu().StatusFlag, 2);
 }
 
+// The internal mass is the building's heat capacity per m² of heat-storing area: its rows name it
+// with its presets (heavy 2 000 000, medium 500 000, light 100 000) and its unit J/(m²K), as the
+// input data's text does, in both languages; no row of it says "[-]".
+TEST_F(GuiAccknow, TheInternalMassRowsNameTheHeatCapacityInItsUnit) {
+  for (const char* file : {"svenska.cod", "english.cod"}) {
+    SCOPED_TRACE(file);
+    Language(file);
+    const QString caption = std::string(file) == "svenska.cod"
+                                ? QString::fromUtf8("Intern termisk massa (2000000=tung 500000=medel 100000=lätt)")
+                                : QString("Internal thermal mass (2000000=heavy 500000=medium 100000=light)");
+    test::ModalDriver<Accknow> driver([&](Accknow* d) {
+      int captions = 0, units = 0;
+      for (const QLabel* l : d->findChildren<QLabel*>()) {
+        if (l->text() == caption) ++captions;
+        if (l->text() == QString::fromUtf8("[J/(m²K)]")) ++units;
+      }
+      // One row on the input tab, one on the interpretation tab.
+      EXPECT_EQ(captions, 2);
+      EXPECT_EQ(units, captions);
+      WaitForTheLowestInterval(d);
+      d->Cancel->click();
+    });
+    buildingWindowLinks().ShowAccknowModal();
+    ASSERT_TRUE(driver.Acted());
+  }
+}
+
 TEST_F(GuiAccknow, EveryNumberedTextTheDialogUsesIsInBothLanguageFiles) {
   GraphResultClass calc, rev;
   auto dialog = std::make_unique<Accknow>(calc, rev);

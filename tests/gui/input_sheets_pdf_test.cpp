@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "envelope_window_fixture.h"
 #include "gui/platform/qt_canvas.h"
@@ -15,6 +16,7 @@
 #include "model/envelope/material_library.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "model/input/ps_input.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "printing/print_job.h"
@@ -107,6 +109,57 @@ TEST_F(GuiInputSheetsPdf, TheMaterialListPrintsToThePdfPrinter) {
   EXPECT_EQ(text.find("&"), std::string::npos) << text;  // headings lose their access-key marks
   EXPECT_EQ(test::RenderPdfPages(pdf, PrintingShots(), "material_list").size(), 1u);
   resetMaterial();
+}
+
+// Long room-type names (one of words, one a single word longer than the column) wrap inside the
+// room left of the figures, in both languages: every letter of each name on the page between its
+// room type's title and first row, none at or past the "Dag" column, no word on another, and set
+// no smaller than a reader reads (6 points: a word's box at least 5 points high).
+TEST_F(GuiInputSheetsPdf, LongRoomTypeNamesWrapInsideTheirColumnOfTheInternalLoads) {
+  const std::vector<std::string> names = {
+      "Kontorsrum med öppet landskap och konferensrum i hela byggnadens östra flygel",
+      "Korridorerförbindelsegångarnasutrymmenochtrapphusen"};
+  const auto letters = [](std::string text) {
+    std::erase(text, ' ');
+    return text;
+  };
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    ReadShippedOffice(language);
+    Lv().Ll_Max_rumstyper = 2;
+    for (std::size_t k = 0; k < names.size(); ++k) Ps().Ps_Typename.at(static_cast<int>(k + 1)) = names[k];
+    const fs::path pdf = In(std::string("internal_loads_") + language + ".pdf");
+    dialogs_.QueueSave(pdf);
+    SetSheetSelected(17, 1);
+    PrintSelectedSheets();
+    EXPECT_FALSE(test::RenderPdfPages(pdf, PrintingShots(), std::string("internal_loads_") + language, 100).empty());
+    const test::PdfLayout layout = test::ReadPdfLayout(pdf);
+    test::ExpectNoWordOnAnother(layout);
+    const std::string day = popt().Language().Strings(1022), night = popt().Language().Strings(1023);
+    const std::string title = popt().Language().Strings(2641), firstRow = popt().Language().Strings(2642);
+    double dayColumn = 1e9;
+    std::vector<const test::PdfWord*> titles, rows;
+    for (const test::PdfWord& w : layout.words) {
+      if (w.page != 1) continue;
+      if (w.text == day) dayColumn = std::min(dayColumn, w.xMin);
+      if (title.rfind(w.text + " ", 0) == 0) titles.push_back(&w);
+      if (firstRow.rfind(w.text, 0) == 0) rows.push_back(&w);
+    }
+    ASSERT_EQ(titles.size(), names.size());
+    ASSERT_EQ(rows.size(), names.size());
+    ASSERT_LT(dayColumn, 1e9);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      std::string printed;
+      for (const test::PdfWord& w : layout.words) {
+        if (w.page != 1 || w.yMin < titles[k]->yMax - 1 || w.yMax > rows[k]->yMin + 1) continue;
+        if (w.text == day || w.text == night) continue;
+        printed += w.text;
+        EXPECT_LT(w.xMax, dayColumn) << "\"" << w.text << "\" runs into the day column";
+        EXPECT_GE(w.yMax - w.yMin, 5.0) << "\"" << w.text << "\" is too small to read";
+      }
+      EXPECT_EQ(printed, letters(names[k]));
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -205,6 +206,49 @@ TEST_F(GuiTariffWindows, TheSeasonalWindowRefusesPowerClassesOutOfOrder) {
   const Single standard[6] = {0, 31, 111, 251, 421, 3001};
   for (int n = 0; n <= 5; ++n) EXPECT_EQ(snapshot_.Taxa.EffektGräns(n), standard[n]) << n;
   EXPECT_EQ(test::ReadFile(file), bytes);
+  EXPECT_EQ(runs, 0);
+}
+
+// Six limits stand on the boundaries of five classes: under each class's heading a row says the
+// powers it covers, from the limit on its left to the one on its right, in the window's language,
+// and follows a typed limit at once. Each class's range stands between its two limit boxes and
+// over its own fee column, whole; nothing is stored until OK, and Cancel keeps the tariff.
+TEST_F(GuiTariffWindows, TheSeasonalWindowSaysWhichPowersEachClassCovers) {
+  const char* standard[6] = {"0", "31", "111", "251", "421", "3001"};
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    PrimärEnergiUnits* edited = nullptr;
+    ThroughTaxaEdit<Fjarrvarmetaxa>(1, [&](Fjarrvarmetaxa* w) {
+      QApplication::processEvents();
+      const QString caption = QString::fromStdString(popt().Language().Strings(9364));
+      EXPECT_EQ(caption, std::string(language) == "svenska" ? QStringLiteral("Klassens effekt") : QStringLiteral("Power of the class"));
+      int captions = 0;
+      for (const QLabel* l : w->findChildren<QLabel*>()) captions += l->text() == caption ? 1 : 0;
+      EXPECT_EQ(captions, 1);
+      const auto centre = [w](const QWidget* c) { return c->mapTo(w, c->rect().center()).x(); };
+      for (int k = 0; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        const QLabel* range = w->ClassRange[k];
+        EXPECT_EQ(range->text(), QString::fromUtf8(standard[k]) + QString::fromUtf8("–") + standard[k + 1] + " kW");
+        EXPECT_GT(centre(range), centre(w->EFFEKT_NIVÅ[k]));
+        EXPECT_LT(centre(range), centre(w->EFFEKT_NIVÅ[k + 1]));
+        const QRect fee(w->FAST_AVGIFT[k]->mapTo(w, QPoint(0, 0)), w->FAST_AVGIFT[k]->size());
+        EXPECT_GE(centre(range), fee.left());
+        EXPECT_LE(centre(range), fee.right());
+        EXPECT_GE(range->width(), range->fontMetrics().horizontalAdvance(range->text()));
+      }
+      EXPECT_LE(w->width(), 1920);
+      EXPECT_LE(w->height(), 1080);
+      w->EFFEKT_NIVÅ[2]->setText(QStringLiteral("150"));
+      EXPECT_EQ(w->ClassRange[1]->text(), QString::fromUtf8("31–150 kW"));
+      EXPECT_EQ(w->ClassRange[2]->text(), QString::fromUtf8("150–251 kW"));
+      w->Cancel->click();
+    }, edited);
+    ASSERT_NE(edited, nullptr);
+    for (int n = 0; n <= 5; ++n) EXPECT_EQ(snapshot_.Taxa.EffektGräns(n), std::stof(standard[n])) << n;
+  }
+  LoadLanguage("svenska");
   EXPECT_EQ(runs, 0);
 }
 

@@ -1289,7 +1289,9 @@ void ProgramInvariants::HoldOnTheTypedLosses() {
 // are the carriers bought that its workbook lists apart: the heat the district heat, the other fuel
 // and fuel 15; the electricity that of the electric units, the chillers and the building's own
 // uses less its solar cells' yield. So they stay after the standard list's manual heat saving of
-// 10 MWh a year ("Byte av värmesystem"), which takes nothing off the electricity.
+// 10 MWh a year ("Byte av värmesystem"), which takes nothing off the electricity. Priced by the
+// units that bought it, the heat's running cost is what its fuels' rows of the cost sheets cost
+// together: a fuel's row holds kr, never its kWh, and a priced fuel's row is no 0.
 void ExpectTheAnalysisColumnsAreTheirWorkbookRows() {
   auto analysis = std::make_unique<TotalAnalysClass>();
   TotalAnalysClass& a = *analysis;
@@ -1307,6 +1309,14 @@ void ExpectTheAnalysisColumnsAreTheirWorkbookRows() {
                     EnergiResult(a, kCarrierBuildingEl, 1) - EnergiResult(a, kCarrierSolarCells, 1),
                 el, 1e-4 * std::fabs(el) + 0.01)
         << when << ": the electricity bought and its uses";
+    ASSERT_EQ(a.PrisVärmeVal, 1);
+    PriceEntry(a, 1, 1, 0.0f, 0);
+    using analysis::DriftKostnad;
+    const double cost = DriftKostnad(a, kCarrierHeat, 1);
+    EXPECT_NEAR(DriftKostnad(a, kCarrierHeatFuel12, 1) + DriftKostnad(a, kCarrierOtherFuel, 1) +
+                    DriftKostnad(a, kCarrierFuel15, 1),
+                cost, 1e-4 * std::fabs(cost) + 0.01)
+        << when << ": the heat's cost and its fuels' costs";
   };
   expectParts("the project as it is");
   ASSERT_EQ(a.Åtgärd(5).typ, 1);

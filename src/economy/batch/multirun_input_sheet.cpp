@@ -115,7 +115,7 @@ std::vector<MultirunRowRef> MultirunRows(Long roomType) {
   for (Long d = 0; d < 4; ++d) t.Real(48 + d, MultirunLabel({1885, 1888, direction[d]}), "m²", bv.Bv_PortArea[d], RangedField::DoorArea);
   for (Long d = 0; d < 4; ++d) t.Real(52 + d, MultirunLabel({1885, 1889, direction[d]}), "W/m²°C", bv.Bv_PortUVal[d], RangedField::DoorUValue);
   t.Real(56, MultirunLabel({372}), "m³", bv.Bv_VOLYM, RangedField::InnerVolume);
-  t.Real(57, MultirunLabel({368}), "-", lv.Lv_MaxStoreEffekt);
+  t.Real(57, MultirunLabel({368}), "J/(m²K)", lv.Lv_MaxStoreEffekt);
   t.Real(58, MultirunText(365) + " 1", "1/h", bv.Bv_Leaking, RangedField::Leakage);
   t.Real(59, MultirunText(365) + " 2", "1/h", bv.Bv_Leaking2, RangedField::LeakageAt20K);
   t.Real(60, MultirunLabel({376}), "m²", bv.Bv_Totalyta, RangedField::FloorArea);

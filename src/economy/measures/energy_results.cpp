@@ -140,6 +140,7 @@ bool HeatCarrierBooks(Integer carrier, Integer fuelNr) {
   if (fuelNr == -1) return false;
   if (carrier == kCarrierHeatFuel12) return fuelNr == 1 || fuelNr == 2;
   if (carrier == kCarrierFuel15) return fuelNr == 15;
+  if (carrier == kCarrierOtherFuel) return fuelNr != 1 && fuelNr != 2 && fuelNr != 3 && fuelNr != 15;
   return fuelNr != 3;
 }
 

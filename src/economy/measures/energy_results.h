@@ -27,8 +27,9 @@ enum AnalysisCarrier : int {
 };
 
 // True when heat carrier `carrier` (kCarrierHeat: district heat and every fuel but electricity;
-// kCarrierHeatFuel12: fuels 1 and 2; kCarrierFuel15: fuel 15) holds what a unit of fuel `fuelNr`
-// buys, as SetEnergiResultat books it. A unit without fuel (-1) buys nothing.
+// kCarrierHeatFuel12: fuels 1 and 2; kCarrierFuel15: fuel 15; kCarrierOtherFuel: every other fuel
+// but electricity) holds what a unit of fuel `fuelNr` buys, as SetEnergiResultat books it. A unit
+// without fuel (-1) buys nothing.
 bool HeatCarrierBooks(Integer carrier, Integer fuelNr);
 
 // True when cooling is counted as electricity of cooling machines.

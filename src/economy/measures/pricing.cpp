@@ -270,7 +270,9 @@ void PriceEntry(TotalAnalysClass& a, Integer i, Integer r, Single Cost, Integer 
   running(12, "El", 0);
   running(13, "El", 0);
   running(14, "El", 0);
-  DriftKostnad(a, 15, i) = EnergiResult(a, 15, i);
+  // The other fuels and fuel 15 are heat bought as fuels 1 and 2 are: their rows are costs.
+  running(kCarrierOtherFuel, "Värme", 1);
+  running(kCarrierFuel15, "Värme", 1);
   DriftKostnad(a, kCarrierSolarCells, i) = SolarCellsWorth(a, i, DriftKostnad(a, kCarrierEl, i));
 
   for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
@@ -291,7 +293,8 @@ void PriceEntry(TotalAnalysClass& a, Integer i, Integer r, Single Cost, Integer 
   saving(12, "El", 0, 0.0f);
   saving(13, "El", 0, 0.0f);
   saving(14, "El", 0, 0.0f);
-  Besparing(a, 15, i) = EnergiBesparing(a, 15, i);
+  saving(kCarrierOtherFuel, "Värme", 1, DriftKostnad(a, kCarrierOtherFuel, r));
+  saving(kCarrierFuel15, "Värme", 1, DriftKostnad(a, kCarrierFuel15, r));
   // More worth of the cells is the saving: the electricity they spare the building.
   Besparing(a, kCarrierSolarCells, i) =
       i >= 1 ? DriftKostnad(a, kCarrierSolarCells, i) - DriftKostnad(a, kCarrierSolarCells, r) : 0.0f;

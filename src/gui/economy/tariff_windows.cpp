@@ -48,6 +48,9 @@ QPointer<Fjarrvarmetaxa_man>& ManualOpen() {
 }
 
 QString U(const char* text) { return QString::fromUtf8(text); }
+
+// "Klassens effekt": the caption of the row that gives each class's powers.
+constexpr int kClassRangeText = 9364;
 // A unit in the language in use.
 QString UnitText(const char* unit) {
   static constexpr CaptionPair kEnglish[] = {{"kr/år", "kr/year"}};
@@ -185,10 +188,12 @@ void Fjarrvarmetaxa::Build() {
   auto* top = new QVBoxLayout(this);
   BuildMenus(this, top, menus, false);
   auto* grid = new QGridLayout;
-  // Class k spans the columns 2 + 2k and 3 + 2k; limit n stands on the boundary, 1 + 2n.
-  const auto rowLabel = [&](int row, const char* text, int number) {
-    rowCaptions_[row - 1] = Text(this, text, number);
-    grid->addWidget(rowCaptions_[row - 1], row, 0);
+  // Class k spans the columns 2 + 2k and 3 + 2k; limit n stands on the boundary, 1 + 2n. The row
+  // under the limits says what a class column covers: from the limit on its left to the one on
+  // its right. Row 0 the heads, 1 the limits, 2 the classes' powers, 3.. the fees.
+  const auto rowLabel = [&](int row, int caption, const char* text, int number) {
+    rowCaptions_[static_cast<std::size_t>(caption)] = Text(this, text, number);
+    grid->addWidget(rowCaptions_[static_cast<std::size_t>(caption)], row, 0);
   };
   const auto unit = [&](int row, const char* text) { grid->addWidget(new QLabel(UnitText(text), this), row, 13); };
   for (int k = 0; k <= 4; ++k) {
@@ -201,9 +206,15 @@ void Fjarrvarmetaxa::Build() {
     head->addStretch(1);
     grid->addLayout(head, 0, 2 + 2 * k, 1, 2);
   }
-  rowLabel(1, "Maxeffekt", 9461);
+  rowLabel(1, 0, "Maxeffekt", 9461);
   for (int n = 0; n <= 5; ++n) grid->addWidget(EFFEKT_NIVÅ[n] = Box(this, "EFFEKT_NIVÅ", n), 1, 1 + 2 * n, 1, 2);
   unit(1, "kW");
+  grid->addWidget(Text(this, "Klassens effekt", kClassRangeText), 2, 0);
+  for (int k = 0; k <= 4; ++k) {
+    ClassRange[k] = NamedControl(new QLabel(this), "ClassRange", k);
+    ClassRange[k]->setAlignment(Qt::AlignCenter);
+    grid->addWidget(ClassRange[k], 2, 2 + 2 * k, 1, 2);
+  }
   struct Row {
     std::array<QLineEdit*, 5>* boxes;
     const char* name;
@@ -215,9 +226,9 @@ void Fjarrvarmetaxa::Build() {
               {&ENERGI_VINTER_AVGIFT, "ENERGI_VINTER_AVGIFT", "Energiavgift vinter (dec-feb)", "kr/kWh", 9464},
               {&ENERGI_VARHOST_AVGIFT, "ENERGI_VARHOST_AVGIFT", "Energiavgift höst och vår (mars-maj,sep-nov)", "kr/kWh", 9465},
               {&ENERGI_SOMMAR_AVGIFT, "ENERGI_SOMMAR_AVGIFT", "Energiavgift sommar (jun-aug)", "kr/kWh", 9466}};
-  int r = 2;
+  int r = 3;
   for (const Row& row : rows) {
-    rowLabel(r, row.label, row.number);
+    rowLabel(r, r - 2, row.label, row.number);
     for (int k = 0; k <= 4; ++k) grid->addWidget((*row.boxes)[k] = Box(this, row.name, k), r, 2 + 2 * k, 1, 2);
     unit(r, row.unitText);
     ++r;
@@ -244,9 +255,16 @@ void Fjarrvarmetaxa::Build() {
   top->addLayout(buttons);
 
   ConnectMenus(this, logic_, menus);
+  for (QLineEdit* limit : EFFEKT_NIVÅ) connect(limit, &QLineEdit::textChanged, this, [this] { ShowClassRanges(); });
   connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
   connect(Cancel, &QPushButton::clicked, this, [this] { reject(); });
   connect(CH_Mode, &QPushButton::clicked, this, [this] { CH_Mode_Click(); });
+}
+
+void Fjarrvarmetaxa::ShowClassRanges() {
+  for (int k = 0; k <= 4; ++k)
+    ClassRange[k]->setText(EFFEKT_NIVÅ[k]->text().trimmed() + QString::fromUtf8("–") +
+                           EFFEKT_NIVÅ[k + 1]->text().trimmed() + QStringLiteral(" kW"));
 }
 
 void Fjarrvarmetaxa::ok_Click() {

@@ -56,6 +56,9 @@ class Fjarrvarmetaxa : public QDialog {
   QtFormAccess& form() { return *form_; }
 
   std::array<QLineEdit*, 6> EFFEKT_NIVÅ{};
+  // Under each class's heading the powers it covers, from its lower limit to the next one, as the
+  // limit boxes on its two boundaries read.
+  std::array<QLabel*, 5> ClassRange{};
   std::array<QLineEdit*, 5> FAST_AVGIFT{}, EFFEKT_AVGIFT{}, ENERGI_VINTER_AVGIFT{}, ENERGI_VARHOST_AVGIFT{},
       ENERGI_SOMMAR_AVGIFT{};
   std::array<QRadioButton*, 2> Effektavgiftberäkning{};
@@ -69,6 +72,7 @@ class Fjarrvarmetaxa : public QDialog {
   void Build();
   void ok_Click();
   void CH_Mode_Click();
+  void ShowClassRanges();
 
   // The captions the refusals name the boxes by: the rows' (the limits', then the fees') and a
   // class heading's.

@@ -30,7 +30,10 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "support/analysis_workbook.h"
 #include "support/measure_rows.h"
+#include "support/openpyxl_cells.h"
+#include "support/scratch_folder.h"
 #include "support/started_program.h"
 
 namespace qn7 {
@@ -140,6 +143,33 @@ void SetUpSystem(System s) {
       break;
     }
   }
+}
+
+// The shipped oil boiler burning catalogue fuel `fuelNr` at `price` kr per unit, the fuel set as
+// the supply window's choice of it sets it: its unit, content and price.
+std::shared_ptr<PrimärEnergiUnits> ShippedBoilerOf(Integer fuelNr, Single price) {
+  auto boiler = std::make_shared<PrimärEnergiUnits>();
+  EXPECT_TRUE(boiler->LoadHeatPlant(ShippedPlant("Oljepanna.qn7heatp")));
+  const PrimEnergyDataUnitBlockUnit& row = HeatCatalogue().Fuels.Unit(fuelNr);
+  boiler->FuelNr = fuelNr;
+  boiler->SortNr = row.FuelsSortNr();
+  boiler->Sort = HeatCatalogue().Sorts.Unit(boiler->SortNr).Name;
+  boiler->Energy = row.FuelsEnergy();
+  boiler->Price.TaxeSystem = 0;
+  boiler->Price.SetValue(0, price);
+  return boiler;
+}
+
+// One measure, a tenth less heat loss through the facade for 60 000 kr over 40 years; heat priced
+// by the units that bought it, electricity at 1.50 kr/kWh.
+void FacadeMeasureAtTheUnitsPrices(TotalAnalysClass& a) {
+  a.SetCatalogueAndDefaults();
+  for (int m = a.AntalÅtgärder; m >= 1; --m) a.Deldata(m);
+  test::PutMeasure(a, 1, {"Fasad", 2, 3, {"0.13", "10"}, 60000.0f, 3});
+  a.PrisVärmeVal = 1;
+  a.PrisVärmeTaxeUseSystem = 0;
+  a.PrisEl = 1.5f;
+  a.PrisElTaxeUseSystem = 0;
 }
 
 // What the run's units cost by hand (kr a year): the heat the analysis books (every unit but the
@@ -333,8 +363,9 @@ constexpr CatalogueFuel kCatalogueFuels[] = {
 // Every fuel of the catalogue on the shipped oil boiler: the analysis's base running cost of heat
 // is what the boiler bought at the fuel's price (kWh × kr/kWh by hand), which is what the run's
 // supply costs; a tenth less heat loss through the facade saves the fuel's price on the kWh it
-// spares. Electricity (fuel 3) is bought electricity at the analysis's price of it. Kerosene
-// (15, 2.50 kr/kWh) cost nothing.
+// spares. Electricity (fuel 3) is bought electricity at the analysis's price of it. The fuel's
+// own row of the cost sheets (fuels 1 and 2, kerosene 15, or the other fuels) holds the same kr,
+// the other two rows nothing: a cost, never the kWh.
 TEST_F(HeatingSystemPrices, EveryFuelOfTheCatalogueIsPricedAsTheRunPricesIt) {
   OnEachTypeBuilding([&] {
     const PrimEnergyDataUnitBlock& fuels = HeatCatalogue().Fuels;
@@ -344,30 +375,14 @@ TEST_F(HeatingSystemPrices, EveryFuelOfTheCatalogueIsPricedAsTheRunPricesIt) {
       SCOPED_TRACE(fuel.nr);
       ASSERT_EQ(fuels.Unit(fuel.nr).FuelsPrice(), fuel.price);
       TotalAnalysClass a;
-      a.SetCatalogueAndDefaults();
-      for (int m = a.AntalÅtgärder; m >= 1; --m) a.Deldata(m);
-      test::PutMeasure(a, 1, {"Fasad", 2, 3, {"0.13", "10"}, 60000.0f, 3});
-      a.PrisVärmeVal = 1;
-      a.PrisVärmeTaxeUseSystem = 0;
-      a.PrisEl = 1.5f;
-      a.PrisElTaxeUseSystem = 0;
+      FacadeMeasureAtTheUnitsPrices(a);
       double bought[2] = {}, runCost = 0.0;
       for (int k = 0; k <= 1; ++k) {
         SideCase side;
         const ContextScope scope(side.Context());
         Primärenergi& supply = *MyPrimEnergy();
         ASSERT_EQ(supply.UnitNr, 1);
-        auto boiler = std::make_shared<PrimärEnergiUnits>();
-        ASSERT_TRUE(boiler->LoadHeatPlant(ShippedPlant("Oljepanna.qn7heatp")));
-        // The fuel as the supply window's choice of it sets it: its unit, content and price.
-        const PrimEnergyDataUnitBlockUnit& row = fuels.Unit(fuel.nr);
-        boiler->FuelNr = fuel.nr;
-        boiler->SortNr = row.FuelsSortNr();
-        boiler->Sort = HeatCatalogue().Sorts.Unit(boiler->SortNr).Name;
-        boiler->Energy = row.FuelsEnergy();
-        boiler->Price.TaxeSystem = 0;
-        boiler->Price.SetValue(0, fuel.price);
-        supply.SetUnit(1, boiler);
+        supply.SetUnit(1, ShippedBoilerOf(fuel.nr, fuel.price));
         if (k == 1) {
           ASSERT_TRUE(SetTotalAnalysFaktorer(a, 1));
         }
@@ -405,11 +420,107 @@ TEST_F(HeatingSystemPrices, EveryFuelOfTheCatalogueIsPricedAsTheRunPricesIt) {
       EXPECT_NEAR(DriftKostnad(a, kCarrierHeat, 0), runCost, 0.6 * fuel.price + 2e-6 * cost);
       const double spared = fuel.price * (kWh[0] - kWh[1]);
       EXPECT_NEAR(Besparing(a, kCarrierHeat, 1), spared, 0.2 + 4e-6 * cost);
+      const int own = fuel.nr == 1 || fuel.nr == kDistrictHeat ? kCarrierHeatFuel12
+                      : fuel.nr == kKerosene                   ? kCarrierFuel15
+                                                               : kCarrierOtherFuel;
+      for (const int carrier : {kCarrierHeatFuel12, kCarrierOtherFuel, kCarrierFuel15}) {
+        SCOPED_TRACE(carrier);
+        const bool mine = carrier == own;
+        EXPECT_NEAR(EnergiResult(a, carrier, 0), mine ? kWh[0] : 0.0, 1e-6 * kWh[0] + 1e-3);
+        EXPECT_NEAR(DriftKostnad(a, carrier, 0), mine ? cost : 0.0, 0.1 + 2e-6 * cost);
+        EXPECT_NEAR(Besparing(a, carrier, 1), mine ? spared : 0.0, 0.2 + 4e-6 * cost);
+      }
       if (fuel.price > 0.0f) {
         EXPECT_GT(IntRänta(a, 1), kNeverRepaysRate);
       }
     }
   });
+}
+
+// An oil boiler (fuel 4, 1.80 kr/kWh) held to 2 kW before a kerosene boiler (fuel 15, 2.50 kr/kWh)
+// on the office, with and without a tenth less heat loss through the facade, saved as the
+// measures-analysis workbook in Swedish and in English and read back by openpyxl: the cost sheets'
+// rows of the other fuel (13, 14) and of fuel 15 (21) hold each boiler's kWh at its fuel's price,
+// worked out here from the run's bought kWh (the oil in whole kWh, as the analysis books it); the
+// other fuel's number (row 15) is 4 on every sheet, as is the mean U-value of row 19.
+TEST_F(HeatingSystemPrices, TheCostSheetsPriceTheOtherFuelAndFuel15AtTheirPrices) {
+  test::StartedProgram program{"Kontor.QN7"};
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes boxes;
+  constexpr Single kOilPrice = 1.8f, kKerosenePrice = 2.5f;
+  TotalAnalysClass a;
+  FacadeMeasureAtTheUnitsPrices(a);
+  double oil[2] = {}, kerosene[2] = {};
+  for (int k = 0; k <= 1; ++k) {
+    SideCase side;
+    const ContextScope scope(side.Context());
+    Primärenergi& supply = *MyPrimEnergy();
+    auto first = ShippedBoilerOf(kOil, kOilPrice);
+    first->Limited = 1;
+    first->LimitedPower = 2.0f;
+    supply.SetUnit(1, first);
+    ASSERT_TRUE(supply.Add_SpecItem(ShippedBoilerOf(kKerosene, kKerosenePrice), 2));
+    if (k == 1) {
+      ASSERT_TRUE(SetTotalAnalysFaktorer(a, 1));
+    }
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    ASSERT_EQ(supply.UnitNr, 2);
+    oil[k] = std::round(supply.Energy(0, 0, 3, 1));
+    kerosene[k] = supply.Energy(0, 0, 3, 2);
+    SetEnergiResultat(a, k, k);
+    Brukstid(a, k) = k > 0 ? 40.0f : 0.0f;
+    PriceEntry(a, k, 0, k > 0 ? 60000.0f : 0.0f, k);
+  }
+  ASSERT_GT(oil[0], 1000.0);
+  ASSERT_GT(kerosene[0], 1000.0);
+  ASSERT_GT(oil[0] + kerosene[0], oil[1] + kerosene[1]);
+  a.ValdÅtgärd(1) = 1;
+  const double um = EnergiResult(a, kCarrierMeanU, 1);
+  ASSERT_GT(um, 0.0);
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english);
+    popt().Language().LanguageName = english ? "english" : "svenska";
+    test::ScratchFolder dir;
+    RecordingShell shell;
+    Total_Export_Class exporter;
+    const fs::path book = test::SaveAnalysisWorkbook(exporter, a, dir.path(), dir.path(), shell);
+    const test::OpenpyxlBook read = test::ReadWithOpenpyxl(book);
+    ASSERT_TRUE(read.read) << read.why;
+    const std::string energy = english ? "Profitability order" : "Lönsamhetsordning";
+    const std::string cost = english ? "Cost profit.order" : "Kostnad lönsam.ord";
+    const auto number = [&](const std::string& sheet, const std::string& ref) {
+      const test::OpenpyxlCell* c = read.At(sheet, ref);
+      EXPECT_TRUE(c != nullptr && c->number) << sheet << "!" << ref;
+      return c != nullptr && c->number ? c->value : -12345.0;
+    };
+    const auto title = [&](const std::string& sheet, const std::string& ref) {
+      const test::OpenpyxlCell* c = read.At(sheet, ref);
+      return c == nullptr ? std::string("(none)") : c->text;
+    };
+    EXPECT_EQ(title(cost, "C13"), english ? "Bought other fuel [kr]" : "Köpt annat bränsle [kr]");
+    EXPECT_EQ(title(cost, "C21"), english ? "Bought fuel 15 [kr]" : "Köpt bränsle 15 [kr]");
+    // Column D the building as it is, E with the measure; kWh on the energy sheet, kr on the cost.
+    const char* columns[2] = {"D", "E"};
+    for (int k = 0; k <= 1; ++k) {
+      SCOPED_TRACE(k);
+      const std::string c = columns[k];
+      EXPECT_NEAR(number(energy, c + "13"), oil[k], 0.5);
+      EXPECT_NEAR(number(cost, c + "13"), kOilPrice * oil[k], 0.05 + 2e-6 * oil[k]);
+      EXPECT_NEAR(number(energy, c + "21"), kerosene[k], 0.01 + 1e-6 * kerosene[k]);
+      EXPECT_NEAR(number(cost, c + "21"), kKerosenePrice * kerosene[k], 0.05 + 3e-6 * kerosene[k]);
+      for (const std::string& sheet : {energy, cost}) {
+        EXPECT_EQ(number(sheet, c + "15"), 4.0) << sheet;
+        EXPECT_NEAR(number(sheet, c + "19"), EnergiResult(a, kCarrierMeanU, k), 1e-6) << sheet;
+      }
+    }
+    // What the measure saves of the oil: its kWh spared at the oil's price.
+    EXPECT_NEAR(number(energy, "E14"), oil[0] - oil[1], 0.5);
+    EXPECT_NEAR(number(cost, "E14"), kOilPrice * (oil[0] - oil[1]), 0.1 + 2e-6 * oil[0]);
+  }
+  popt().Language().LanguageName = "svenska";
+  // The only boxes are the two saves' notes of where the workbook went.
+  EXPECT_EQ(boxes.MsgBoxCount(), 2u);
+  for (const auto& r : boxes.Records()) EXPECT_NE(r.prompt.find(".xlsx"), std::string::npos) << r.prompt;
 }
 
 }  // namespace

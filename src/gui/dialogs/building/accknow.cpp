@@ -62,7 +62,7 @@ constexpr AccknowRowText kAccknowSingleRowTexts[9] = {
     {"Bottenplattans area", 3997, "[m²]"},
     {"Yta som används för fördelning av internvärmegenerering (Total golv area)", 4004, "[m²]"},
     {"Inre volym", 3998, "[m³]"},
-    {"Intern Termisk massa (0.05=lätt 0.02=medeltung 0.01=tung)", 3996, "[-]"},
+    {"Intern termisk massa (2000000=tung 500000=medel 100000=lätt)", 3996, "[J/(m²K)]"},
     {"Luftläckage i byggnads stommen uttryckt i [oms/tim]", 3978, "[1/h]"},
     {"Luftläckagets variation med avseende på termisk drivkraft", 3979, "[1/h]"},
     {"Antal plan", 3993, "[-]"},
