@@ -821,14 +821,25 @@ bool RunMetError(const SideCase& c) {
 // The cases made before they run: few, to keep the copies' memory small.
 constexpr std::size_t kCasesAtATime = 4;
 
-// Opens the job's project, or reads its column over the project it names, and makes its case.
-void Prepare(ProjectWork& w, const MemoryWorksheet* sheet, OpenBase& base, const TypeBuildingStart& types) {
+// Opens the job's project, or reads its column over the project it names, and makes its case, in
+// the storage of one of `spares` (cases done with) while any is left.
+void Prepare(ProjectWork& w, const MemoryWorksheet* sheet, OpenBase& base, const TypeBuildingStart& types,
+             std::vector<std::unique_ptr<SideCase>>& spares) {
   if (!w.error.empty()) return;
   if (!w.column.empty()) {
     PrepareColumn(w, *sheet, base, types);
   } else {
     base.opened = false;
-    if (OpenAsProgram(w.project, types, w)) w.run = std::make_unique<SideCase>();
+    if (!OpenAsProgram(w.project, types, w)) return;
+    // The case reads the open project's standard-site table rather than a copy of it: no run
+    // writes the table, and the open project is never run, only replaced by the next one.
+    if (ClimateClass* climate = CurrentProject().climate.made()) climate->LendSiteTable();
+    std::unique_ptr<SideCase> spare;
+    if (!spares.empty()) {
+      spare = std::move(spares.back());
+      spares.pop_back();
+    }
+    w.run = std::make_unique<SideCase>(std::move(spare));
   }
 }
 
@@ -934,6 +945,8 @@ void RunJobs(std::vector<ProjectWork>& jobs, std::size_t first, std::size_t step
   OpenBase base;
   std::vector<std::size_t> span;
   HeldLines lines;
+  // The cases run, whose storage the next cases are made in.
+  std::vector<std::unique_ptr<SideCase>> spares;
   std::vector<ProjectWork*> work;
   std::vector<std::size_t> workAt;
   const auto runWork = [&] {
@@ -941,14 +954,12 @@ void RunJobs(std::vector<ProjectWork>& jobs, std::size_t first, std::size_t step
     for (ProjectWork* w : work)
       if (w->run) cases.push_back(w->run.get());
     RunSideCases(cases, 1);
-    std::vector<std::unique_ptr<SideCase>> done;
     for (std::size_t k = 0; k < work.size(); ++k) {
       ProjectWork* w = work[k];
       lines.Put(workAt[k], line(RecordOf(*w)));
       w->openMessages.clear();
-      if (w->run) done.push_back(std::move(w->run));
+      if (w->run) spares.push_back(std::move(w->run));
     }
-    ReleaseSideCases(done, 1);
     work.clear();
     workAt.clear();
   };
@@ -971,7 +982,7 @@ void RunJobs(std::vector<ProjectWork>& jobs, std::size_t first, std::size_t step
       std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     }
     for (const std::size_t k : order) {
-      Prepare(jobs[span[k]], sheet, base, types);
+      Prepare(jobs[span[k]], sheet, base, types, spares);
       work.push_back(&jobs[span[k]]);
       workAt.push_back(k);
       if (work.size() == kCasesAtATime) runWork();
@@ -982,6 +993,7 @@ void RunJobs(std::vector<ProjectWork>& jobs, std::size_t first, std::size_t step
       emit(held);
     }
   }
+  ReleaseSideCases(spares, 1);
 }
 
 HeadlessRunOptions ParseArguments(const std::vector<std::string>& args, HeadlessUsageError& error) {

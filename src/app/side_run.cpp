@@ -164,6 +164,8 @@ std::unique_ptr<RunState>& WorkerRunStorage() {
 
 SideCase::SideCase() : SideCase(CurrentContext(), nullptr) {}
 
+SideCase::SideCase(std::unique_ptr<SideCase> earlier)
+    : SideCase(CurrentContext(), earlier && !earlier->failure_ ? std::move(earlier->run_) : nullptr) {}
 
 SideCase::SideCase(const SideCaseSource& source, std::unique_ptr<SideCase> earlier)
     : SideCase(source.copy_.Context(), earlier ? std::move(earlier->run_) : nullptr) {}

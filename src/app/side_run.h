@@ -53,6 +53,11 @@ class SideCase {
   // with its own parts (ReadProjectIntoScratch of app/storage_link_services.h) is copied with the
   // file's schedules when its context, carrying those parts, is current.
   SideCase();
+  // The same copy made in the storage of `earlier`, a case done with whose run did not fail (null:
+  // afresh): its run tables are assigned rather than allocated, and its heat-unit tables, which
+  // the run zeroes where they hold figures before it reads them, are not copied at all. A list
+  // of projects run one after another so touches one case's tables, not a fresh 2 MB a project.
+  explicit SideCase(std::unique_ptr<SideCase> earlier);
   // The same copy made of `source` rather than of the current context (which need not be its):
   // the parts the source lends are borrowed, not copied (SideCaseSource). Made in the storage of
   // `earlier`, a case done with that still has its run tables (null: afresh), its run tables are

@@ -11,7 +11,10 @@
 #include "model/project.h"
 #include "model/results/result_bar_store.h"
 #include "model/results/run_results.h"
+#include "model/run/balance_tables.h"
+#include "model/run/climate_tables.h"
 #include "model/run/run_state.h"
+#include "model/run/run_tables.h"
 #include "runtime/runtime_error.h"
 #include "settings/context_own_parts.h"
 #include "settings/custom_names.h"
@@ -102,10 +105,67 @@ void PutStartProgramParts() {
   ForgetReportedClimates();
 }
 
+// The run state a project opened over replaced, kept for the next copy to be made in: a list of
+// projects opened one after another then copies the start's tables into storage its pages are
+// in, not into a fresh 2 MB a project.
+std::unique_ptr<RunState>& SpareRun() {
+  static thread_local std::unique_ptr<RunState> spare;
+  return spare;
+}
+
+// A flat part of `from` in the storage `to` holds.
+template <class T>
+void AssignPart(OwnedPart<T>& to, const OwnedPart<T>& from) {
+  static_assert(!requires(const T& t) { t.Clone(); }, "a part with children of its own is copied by its Clone()");
+  if (const T* source = from.made())
+    if (T* kept = to.made()) {
+      *kept = *source;
+      return;
+    }
+  to = from;
+}
+
+// A copy of `base` in the storage of `spare`. The heat-unit tables hold figures only in the
+// classes they mark (a run zeroes those before it marks others): where `base`'s mark none, they
+// are all 0, and the kept ones are zeroed where they are marked rather than copied whole.
+void CopyRunInto(RunState& spare, const RunState& base) {
+  static_assert(sizeof(RunState) == 11 * sizeof(OwnedPart<RunTables>) + sizeof(RunState::caseMonths),
+                "a part of the run state is not copied below");
+  RunTables* kept = spare.tables.made();
+  const RunTables* source = base.tables.made();
+  if (kept != nullptr && source != nullptr) {
+    static_cast<RunTablesBesideHeatUnits&>(*kept) = *source;
+    static_cast<RunWorkTables&>(*kept) = *source;
+    static_cast<RunWindowTables&>(*kept) = *source;
+    if (source->heatUnitLow_ > source->heatUnitHigh_)
+      kept->ClearHeatUnitClasses();
+    else
+      static_cast<RunHeatUnitTables&>(*kept) = *source;
+  } else {
+    spare.tables = base.tables;
+  }
+  AssignPart(spare.climate, base.climate);
+  AssignPart(spare.balance, base.balance);
+  spare.heatGenPower = base.heatGenPower;
+  spare.userDayShares = base.userDayShares;
+  spare.yearResult = base.yearResult;
+  spare.monthResults = base.monthResults;
+  spare.multiResult = base.multiResult;
+  spare.coRunResult = base.coRunResult;
+  spare.specificEnergyBreakdown = base.specificEnergyBreakdown;
+  spare.solarCells = base.solarCells;
+  spare.caseMonths = base.caseMonths;
+}
+
 bool OnCopyOf(const Project& base, const RunState& baseRun, const std::function<bool()>& body) {
   const ProgramContext& current = CurrentContext();
   Project project(base);
-  RunState run(baseRun);
+  std::unique_ptr<RunState> made = std::move(SpareRun());
+  if (made == nullptr)
+    made = std::make_unique<RunState>(baseRun);
+  else
+    CopyRunInto(*made, baseRun);
+  RunState& run = *made;
   ProgramPartsInFile outside;
   ProgramContext context = current;
   context.project = &project;
@@ -122,6 +182,7 @@ bool OnCopyOf(const Project& base, const RunState& baseRun, const std::function<
   }
   if (!ok) {
     outside.Restore();
+    SpareRun() = std::move(made);
     return false;
   }
   *current.project = std::move(project);
@@ -132,7 +193,8 @@ bool OnCopyOf(const Project& base, const RunState& baseRun, const std::function<
       months->SpareAll();
       run.monthResults = std::move(current.run->monthResults);
     }
-  *current.run = std::move(run);
+  std::swap(*current.run, run);
+  SpareRun() = std::move(made);
   return true;
 }
 

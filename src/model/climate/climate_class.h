@@ -117,8 +117,8 @@ class ClimateClass {
   void SetDetailedTemp(const std::string& FileName);
 
   // Takes `from`'s standard-site table as it stands, where it has one: a side run's copy then
-  // lists no folder. A table `from` lends is shared, not copied (86 kB and some 5,000 texts a
-  // case, made and freed); any other is copied. (A plain copy makes the table again, as a climate
+  // lists no folder. A table `from` lends is shared, not copied (86 kB a case, made and freed);
+  // any other is copied, its texts shared. (A plain copy makes the table again, as a climate
   // load does to see test years added since.)
   void TakeSiteTableOf(const ClimateClass& from);
   // Lends the table to the climates that take it from this one (TakeSiteTableOf), from now on:

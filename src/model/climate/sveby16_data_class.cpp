@@ -104,6 +104,7 @@ SVEBY16_DataClass::~SVEBY16_DataClass() = default;
 SVEBY16_DataClass::SVEBY16_DataClass(const SVEBY16_DataClass&) = default;
 
 void SVEBY16_DataClass::Build(const std::string& baseFolder) {
+  texts_ = std::make_shared<Texts>();
   for (int g = 0; g < kFolderCount; ++g) fileplace_.at(g) = JoinFolder(baseFolder, kDataSetFolders[g]);
   radCorrection_.at(1) = 1.0f;
   radCorrection_.at(2) = 1.0f;
@@ -118,24 +119,30 @@ void SVEBY16_DataClass::Build(const std::string& baseFolder) {
   ReportMissingTestYears();
 }
 
+SVEBY16_DataClass::Texts& SVEBY16_DataClass::OwnTexts() {
+  if (texts_.use_count() > 1) texts_ = std::make_shared<Texts>(*texts_);
+  return *texts_;
+}
+
 void SVEBY16_DataClass::SetData(Integer NrOfFile, const std::string& Name, Single Latitud, Single Longitud,
                                 const std::string& Lan, Integer BBR, Single PrimEnergi, Integer RefFlag,
                                 const std::string& RefName_SVEBY, const std::string& RefName_QN7) {
   if (NrOfFile < 1) return;
   const int i = NrOfSite + 1;
   if (i > kHigh) Raise(Err::SubscriptOutOfRange);
+  Texts& texts = OwnTexts();
   NrOfSite = static_cast<Integer>(i);
-  siteName_.at(i) = Name;
+  texts.siteName.at(i) = Name;
   latitude_.at(i) = Latitud;
   longitud_.at(i) = Longitud;
-  lan_.at(i) = Lan;
+  texts.lan.at(i) = Lan;
   bbr_.at(i) = BBR;
   primEnergyFaktor_.at(i) = PrimEnergi;
   nearPrimEnergyFaktorOrt_.at(i) = 0.0f;
   if (RefFlag != 1) return;
   refFlag_.at(i) = 1;
-  qn7Name_.at(i) = RefName_QN7;
-  svebyName_.at(i) = RefName_SVEBY;
+  texts.qn7Name.at(i) = RefName_QN7;
+  texts.svebyName.at(i) = RefName_SVEBY;
   const std::size_t blank = RefName_QN7.find(' ');
   qn7Nr_.at(i) = CLng(Val(RefName_QN7.substr(0, blank)));
   if (qn7Nr_.at(i) == 0) MsgBox(" Not correct filenr for file " + RefName_QN7, vbOKOnly);
@@ -147,7 +154,7 @@ void SVEBY16_DataClass::SetNearestFactorSites() {
     if (primEnergyFaktor_.at(i) != kNotGiven) continue;
     bool anyInCounty = false;
     for (int j = 1; j <= NrOfSite; ++j) {
-      const bool candidate = j != i && lan_.at(j) == lan_.at(i) && primEnergyFaktor_.at(j) < kNotGiven;
+      const bool candidate = j != i && texts_->lan.at(j) == texts_->lan.at(i) && primEnergyFaktor_.at(j) < kNotGiven;
       sameLanFlag_.at(j) = candidate ? 1 : 0;
       anyInCounty = anyInCounty || candidate;
     }
@@ -196,7 +203,7 @@ void SVEBY16_DataClass::FindTestYearFiles() {
   };
 
   std::vector<std::string> folded(static_cast<std::size_t>(NrOfSite) + 1);
-  for (int i = 1; i <= NrOfSite; ++i) folded[static_cast<std::size_t>(i)] = RemoveSwedSign(siteName_.at(i));
+  for (int i = 1; i <= NrOfSite; ++i) folded[static_cast<std::size_t>(i)] = RemoveSwedSign(texts_->siteName.at(i));
 
   for (int i = 1; i <= NrOfSite; ++i) {
     const std::string& own = folded[static_cast<std::size_t>(i)];
@@ -204,23 +211,23 @@ void SVEBY16_DataClass::FindTestYearFiles() {
     // each can have a test year of its own.
     bool shared = false;
     for (int j = 1; j <= NrOfSite && !shared; ++j)
-      shared = j != i && folded[static_cast<std::size_t>(j)] == own && siteName_.at(j) != siteName_.at(i);
-    const std::string ownLetters = RemoveBlanks(siteName_.at(i)) + "*.csv";
+      shared = j != i && folded[static_cast<std::size_t>(j)] == own && texts_->siteName.at(j) != texts_->siteName.at(i);
+    const std::string ownLetters = RemoveBlanks(texts_->siteName.at(i)) + "*.csv";
     const std::string pattern = own + "*.csv";
     for (int g = 0; g < kFolderCount; ++g) {
       std::string found = shared ? firstMatch(g, ownLetters) : std::string();
       if (found.empty()) found = firstMatch(g, pattern);
-      fileName_.at(i, g) = found;
+      texts_->fileName.at(i, g) = found;
     }
     if (refFlag_.at(i) == 1) {
       if (NrOfRef + 1 > -kLow) Raise(Err::SubscriptOutOfRange);
       ++NrOfRef;
       const int r = -NrOfRef;
-      siteName_.at(r) = siteName_.at(i);
+      texts_->siteName.at(r) = texts_->siteName.at(i);
       latitude_.at(r) = latitude_.at(i);
       longitud_.at(r) = longitud_.at(i);
-      qn7Name_.at(r) = qn7Name_.at(i);
-      svebyName_.at(r) = svebyName_.at(i);
+      texts_->qn7Name.at(r) = texts_->qn7Name.at(i);
+      texts_->svebyName.at(r) = texts_->svebyName.at(i);
       qn7Nr_.at(r) = qn7Nr_.at(i);
     }
   }
@@ -238,8 +245,8 @@ void SVEBY16_DataClass::SetReferenceStations() {
         best = r;
       }
     }
-    qn7Name_.at(i) = qn7Name_.at(-best);
-    svebyName_.at(i) = svebyName_.at(-best);
+    texts_->qn7Name.at(i) = texts_->qn7Name.at(-best);
+    texts_->svebyName.at(i) = texts_->svebyName.at(-best);
     qn7Nr_.at(i) = qn7Nr_.at(-best);
   }
 }
@@ -247,7 +254,7 @@ void SVEBY16_DataClass::SetReferenceStations() {
 void SVEBY16_DataClass::ReportMissingTestYears() const {
   std::vector<std::string> missing;
   for (int i = 1; i <= NrOfSite; ++i)
-    if (fileName_.at(i, 0).empty()) missing.push_back(RemoveSwedSign(siteName_.at(i)));
+    if (texts_->fileName.at(i, 0).empty()) missing.push_back(RemoveSwedSign(texts_->siteName.at(i)));
   ReportMissing(fileplace_.at(0), missing);
 }
 
@@ -264,10 +271,10 @@ std::string SVEBY16_DataClass::SiteName(int nr, int generation) const {
   // The special sites (generation -1) have no name in the table.
   if (generation == -1) return {};
   if (generation < 0 || generation > kLastLabelled) return "ERROR in sweby 16 climate name!";
-  return siteName_.at(nr) + kGenerationLabel[generation];
+  return texts_->siteName.at(nr) + kGenerationLabel[generation];
 }
 
-const std::string& SVEBY16_DataClass::FileName(int nr, int generation) const { return fileName_.at(nr, generation); }
+const std::string& SVEBY16_DataClass::FileName(int nr, int generation) const { return texts_->fileName.at(nr, generation); }
 
 Single SVEBY16_DataClass::RadCorrection(int RT) const { return radCorrection_.at(RT); }
 
@@ -282,8 +289,8 @@ std::size_t SVEBY16_DataClass::Bytes() const {
     for (std::size_t i = 0; i < count; ++i)
       if (from[i].capacity() > std::string().capacity()) bytes += from[i].capacity() + 1;
   };
-  for (const auto* column : {&siteName_, &lan_, &qn7Name_, &svebyName_}) heap(column->data(), column->size());
-  heap(fileName_.data(), fileName_.size());
+  for (const auto* column : {&texts_->siteName, &texts_->lan, &texts_->qn7Name, &texts_->svebyName}) heap(column->data(), column->size());
+  heap(texts_->fileName.data(), texts_->fileName.size());
   heap(fileplace_.data(), fileplace_.size());
   return bytes;
 }
@@ -304,7 +311,7 @@ Single SVEBY16_DataClass::NearPrimEnergyFaktorOrt(int nr) const { return nearPri
 
 Single SVEBY16_DataClass::PrimEnergyFaktor(int nr) const { return primEnergyFaktor_.at(nr); }
 
-const std::string& SVEBY16_DataClass::Lan(int nr) const { return lan_.at(nr); }
+const std::string& SVEBY16_DataClass::Lan(int nr) const { return texts_->lan.at(nr); }
 
 Single SVEBY16_DataClass::BBR(int nr) const { return static_cast<Single>(bbr_.at(nr)); }
 
@@ -312,11 +319,11 @@ Single SVEBY16_DataClass::Latitude(int nr) const { return latitude_.at(nr); }
 
 Single SVEBY16_DataClass::Longitud(int nr) const { return longitud_.at(nr); }
 
-const std::string& SVEBY16_DataClass::QN7_Name(int nr) const { return qn7Name_.at(nr); }
+const std::string& SVEBY16_DataClass::QN7_Name(int nr) const { return texts_->qn7Name.at(nr); }
 
 Long SVEBY16_DataClass::QN7_NR(int nr) const { return qn7Nr_.at(nr); }
 
-const std::string& SVEBY16_DataClass::SVEBY_Name(int nr) const { return svebyName_.at(nr); }
+const std::string& SVEBY16_DataClass::SVEBY_Name(int nr) const { return texts_->svebyName.at(nr); }
 
 Integer SVEBY16_DataClass::RefFlag(int nr) const { return refFlag_.at(nr); }
 
@@ -386,9 +393,9 @@ bool SVEBY16_DataClass::CalcCorr(int nr) {
   auto year = std::make_shared<SVEBY16_ClimateClass>();
   SVEBY16_ClimateClass& T = *year;
   if (hasTestYears) {
-    const std::string fileName = fileName_.at(nr, Generation);
+    const std::string fileName = texts_->fileName.at(nr, Generation);
     if (fileName.empty()) {
-      ReportMissing(fileplace_.at(Generation), {RemoveSwedSign(siteName_.at(nr))});
+      ReportMissing(fileplace_.at(Generation), {RemoveSwedSign(texts_->siteName.at(nr))});
       return false;
     }
     if (!T.SetTempDuration_FromFile(fileplace_.at(Generation) + fileName)) return false;
@@ -400,10 +407,10 @@ bool SVEBY16_DataClass::CalcCorr(int nr) {
   if (R != nullptr && R.use_count() > 1) {
     // A year a copy shares is read into one of this table's own, so that the other keeps its.
     auto own = std::make_shared<SVEBY16_ClimateClass>();
-    own->ReadHourFile(fileplace_.at(0) + svebyName_.at(nr), ",");
+    own->ReadHourFile(fileplace_.at(0) + texts_->svebyName.at(nr), ",");
     R = std::move(own);
   } else {
-    SVEBYFIL().ReadHourFile(fileplace_.at(0) + svebyName_.at(nr), ",");
+    SVEBYFIL().ReadHourFile(fileplace_.at(0) + texts_->svebyName.at(nr), ",");
   }
 
   if (hasTestYears) site.Restore();

@@ -118,19 +118,26 @@ class SVEBY16_DataClass {
   void SetNearestFactorSites();
   void SetReferenceStations();
 
-  FixedArray<std::string, kLow, kHigh> siteName_;
+  // The table's texts (some 5,000), shared by the table's copies: a project's copy of the table
+  // takes no text of its own. Written while the table is built, and by SetData after a copy of
+  // its own (OwnTexts).
+  struct Texts {
+    FixedArray<std::string, kLow, kHigh> siteName;
+    FixedArray<std::string, kLow, kHigh> lan;
+    FixedArray<std::string, kLow, kHigh> qn7Name;
+    FixedArray<std::string, kLow, kHigh> svebyName;
+    FixedArray2<std::string, kLow, kHigh, 0, kMaxGeneration> fileName;
+  };
+  std::shared_ptr<Texts> texts_;
+  Texts& OwnTexts();
   FixedArray<Single, kLow, kHigh> latitude_;
   FixedArray<Single, kLow, kHigh> longitud_;
-  FixedArray<std::string, kLow, kHigh> lan_;
   FixedArray<Integer, kLow, kHigh> bbr_;
   FixedArray<Single, kLow, kHigh> primEnergyFaktor_;
   FixedArray<Single, kLow, kHigh> nearPrimEnergyFaktorOrt_;
   FixedArray<Integer, kLow, kHigh> refFlag_;
   FixedArray<Integer, kLow, kHigh> sameLanFlag_;
-  FixedArray<std::string, kLow, kHigh> qn7Name_;
   FixedArray<Long, kLow, kHigh> qn7Nr_;
-  FixedArray<std::string, kLow, kHigh> svebyName_;
-  FixedArray2<std::string, kLow, kHigh, 0, kMaxGeneration> fileName_;
   FixedArray<std::string, 0, kMaxGeneration> fileplace_;
   FixedArray<Single, 1, 2> radCorrection_;
   std::shared_ptr<const SVEBY16_ClimateClass> testYear_;

@@ -244,6 +244,28 @@ TEST_F(StandardSitesTable, AReferenceRowWithoutAFileNumberIsReportedAndKept) {
   EXPECT_EQ(boxes_.Prompts()[0], " Not correct filenr for file Provort.clm");
 }
 
+// A copy shares the table's texts until it adds a row: the row is the copy's alone, and a copy
+// of the copy made before it holds none of it either.
+TEST_F(StandardSitesTable, ARowAddedToACopyStaysTheCopys) {
+  auto d = Table();
+  SVEBY16_DataClass copy(*d);
+  const SVEBY16_DataClass before(copy);
+  copy.SetData(1, "Provort", 60.0f, 15.0f, "Dalarnas län", 2, 1.1f, 1, "Provort.csv", "7 Provort.clm");
+  EXPECT_EQ(copy.SiteName(311, 0), "Provort");
+  EXPECT_EQ(copy.Lan(311), "Dalarnas län");
+  EXPECT_EQ(copy.SVEBY_Name(311), "Provort.csv");
+  const SVEBY16_DataClass* original = d.get();
+  for (const SVEBY16_DataClass* other : {original, &before}) {
+    EXPECT_EQ(other->NrOfSite, 310);
+    EXPECT_EQ(other->SiteName(311, 0), "");
+    EXPECT_EQ(other->Lan(311), "");
+    EXPECT_EQ(other->SVEBY_Name(311), "");
+    EXPECT_EQ(other->QN7_Name(311), "");
+    EXPECT_EQ(other->SiteName(211, 0), "Stockholm");
+  }
+  EXPECT_EQ(copy.SiteName(211, 0), "Stockholm");
+}
+
 // ---- Test-year files ------------------------------------------------------------------------
 
 using StandardSitesFiles = StandardSiteTest;
