@@ -11,6 +11,7 @@
 #include "model/run/balance_tables.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 
 namespace qn7 {
 
@@ -167,7 +168,7 @@ HeatCurveFrame DrawHeatProductionCurves(Canvas& g, const Primärenergi& supply, 
       g.Line(maxClass - 0.25 * span, level, maxClass - 0.22 * span, level, colour);
     g.SetCurrentX(maxClass - 0.21 * span);
     g.SetCurrentY(level - g.TextHeight("O") / 2);
-    g.Print(u->Name + (solar ? " ( El )" : ""), PrintEnd::SameLine);
+    g.Print(ShownUnitName(*u) + (solar ? " ( El )" : ""), PrintEnd::SameLine);
 
     Single prev = 0;
     for (Integer t = HeatCurveRound(minClass - 1); t <= HeatCurveRound(maxClass + 1); ++t) {

@@ -56,6 +56,7 @@
 #include "model/shading/shading_factor.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "platform/progress.h"
@@ -191,7 +192,7 @@ bool HeatSourcesCanBuyFuel(const Primärenergi* heatSupply) {
     const double divisor = static_cast<double>(unit.Efficiency) * unit.Energy;
     if (divisor > 0.0) continue;
     const Language& texts = popt().Language();
-    MsgBox(texts.Strings(kUnitBuysNoFuelText) + " " + CStr(static_cast<Long>(j)) + " (" + unit.Name + ") " +
+    MsgBox(texts.Strings(kUnitBuysNoFuelText) + " " + CStr(static_cast<Long>(j)) + " (" + ShownUnitName(unit) + ") " +
                texts.Strings(kUnitBuysNoFuelReasonText) + " " + CStr(unit.Efficiency) + " x " + CStr(unit.Energy),
            vbOKOnly + vbExclamation, kRunErrorTitle);
     return false;

@@ -10,6 +10,7 @@
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/supply_tables.h"
+#include "model/supply/fuel_names_shown.h"
 #include "settings/form_translation.h"
 
 namespace qn7 {
@@ -145,7 +146,7 @@ ShortResultSummary GatherShortResultSummary() {
 
     if (!merged || d <= kSingleRows) {
       ShortResultUnitRow& row = s.UnitRows.at(d);
-      row.Name = CaptionByLanguage("Enhet ", "Unit ") + CStr(u) + " " + WithoutProposedNumber(unit.Name);
+      row.Name = CaptionByLanguage("Enhet ", "Unit ") + CStr(u) + " " + WithoutProposedNumber(ShownUnitName(unit));
       row.FuelName = fuel.row->FuelsName();
       row.SortName = *fuel.sortName;
       row.HeatingAmount = hA;

@@ -13,6 +13,7 @@
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/message_box.h"
 #include "results/figures/detailed_day.h"
 #include "platform/spreadsheet.h"
@@ -163,7 +164,7 @@ std::vector<std::string> CurvesCatalogueTexts(CurvesDialog dialog) {
     items.push_back(ExportLabel(n));
   const Primärenergi* supply = MyPrimEnergy();
   for (Integer n = 1; n <= CurvesUnitCount(); ++n) {
-    const std::string name = supply->Unit(n).Name;
+    const std::string name = ShownUnitName(supply->Unit(n));
     for (int q = 0; q < 6; ++q)
       items.push_back(name + " " + std::to_string(n) + " " + ExportLabel(q < 3 ? 7493 : 7494) + " " +
                       ExportLabel(kCurvesUseText[static_cast<std::size_t>(q % 3)]));

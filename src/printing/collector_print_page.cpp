@@ -10,6 +10,7 @@
 #include "model/shading/shading_factor_data.h"
 #include "model/supply/collector_views.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "printing/picture_print.h"
@@ -198,7 +199,7 @@ void PrintPrimEnergySolar::DrawData(const PrimärEnergiUnits& unit, Integer unit
   Single tilt = static_cast<Single>(unit.SolarInClin);
   DrawCollectorTilt(side_, tilt);
   f.SetCaption("Identitet", CollectorText(kCollectorUnitText) + " " + CStr(unitNr));
-  f.SetCaption("NameX", CollectorText(kCollectorTitleText) + " " + unit.Name);
+  f.SetCaption("NameX", CollectorText(kCollectorTitleText) + " " + ShownUnitName(unit));
   f.SetFontSize("NameX", 18);
   FitPageCaptionFont(f, "NameX", 8);
   f.SetCaption("RiktningDegree", CStr(unit.SolarDirection));

@@ -131,6 +131,10 @@ std::string InLanguageSign(std::string_view text) {
   return shown;
 }
 
+std::string NormalisedNumberText(const std::string& normalised, std::string_view typed) {
+  return normalised.find_first_of("Ee") != std::string::npos ? std::string(typed) : normalised;
+}
+
 std::optional<double> StrictNumber(std::string_view text) {
   constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
   auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };

@@ -46,6 +46,12 @@ std::optional<double> StrictNumber(std::string_view text);
 // any other text is returned as it stands.
 std::string InLanguageSign(std::string_view text);
 
+// What a box that writes back the number it was typed with shows: `normalised`, the number read
+// from the box's text `typed` in the program's number form (CStr), where that form is plain
+// digits; where it takes an exponent ("1E+30" of a typed 1e30, "1E-07" of 0.0000001) the text
+// stays as typed, for the user to read what was typed and its OK to name it.
+std::string NormalisedNumberText(const std::string& normalised, std::string_view typed);
+
 // Commas read as points, leading-number reading; Double 0 for an empty text. No fallback and no
 // messages: an overflow is error 6 for the caller.
 double TextToDouble(std::string_view text);

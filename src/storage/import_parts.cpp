@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "runtime/convert.h"
 #include "model/envelope/building_sheild_class.h"
 #include "model/envelope/um_class.h"
 #include "model/geometry/omgivning.h"
@@ -18,6 +19,7 @@
 #include "model/run/run_tables.h"
 #include "common/app_state.h"
 #include "storage/change_stamp.h"
+#include "storage/project_open.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
@@ -32,13 +34,14 @@ namespace {
 
 constexpr Integer kProjectFilter = 215;
 constexpr Integer kOpenProjectTitle = 220;
+constexpr Integer kNothingImportedText = 9287;
 
 // The versions the project reader accepts as a project file at all.
 constexpr Single kImportLowestProjectVersion = 199500.0f;
 constexpr Single kImportHighestProjectVersion = 300000.0f;
 
 void ReportUnreadable(const std::string& path) {
-  MsgBox("Kunde inte hämta någon del ur " + path + ". Projektet är oförändrat.", vbExclamation);
+  MsgBox(Replace(popt().Language().Strings(kNothingImportedText), "%1", path), vbExclamation);
 }
 
 // The format version at the start of the file; nullopt when there are not four bytes to read.
@@ -191,7 +194,7 @@ bool ImportFromOtherProject(const std::string& part) {
   // A file that is no project file at all is named as such before anything is read.
   const std::optional<Single> version = ImportFileLeadingVersion(path);
   if (version && !(*version >= kImportLowestProjectVersion && *version <= kImportHighestProjectVersion)) {
-    MsgBox("Kan ej tolka " + path + " som en QN7 projektfil!", vbOKOnly);
+    MsgBox(NotAProjectFileText(path), vbOKOnly);
     return false;
   }
 

@@ -6,6 +6,7 @@
 #include "model/economy/manual_tariff.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "runtime/file_io.h"
 #include "storage/project_file_extension.h"
 
@@ -62,7 +63,7 @@ ExtensionRecord ManualTariffRecord() {
               // brought into range and said, and the project opens.
               Taxesystem_man_Class& t = read[static_cast<std::size_t>(u - 1)];
               for (const std::string& line : t.TakeListsAndRanges())
-                NoteBroughtIntoRange(MyPrimEnergy()->Unit(u).Name + " (" + std::to_string(u) + "), " + line);
+                NoteBroughtIntoRange(ShownUnitName(MyPrimEnergy()->Unit(u)) + " (" + std::to_string(u) + "), " + line);
               UnitTariff(u).CopyExtensionOf(t);
             }
             return true;

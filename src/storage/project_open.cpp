@@ -55,6 +55,8 @@ constexpr int kFile = kProjectFileNumber;
 
 std::string OpenText(Integer n) { return popt().Language().Strings(n); }
 
+constexpr Integer kNotAProjectFileText = 9286;
+
 bool Quiet() { return storageState().Ps_QuietLoad != 0; }
 
 void ShowInformation(const std::string& text) {
@@ -219,7 +221,7 @@ Integer OpenProjectFile(const std::string& Path, Integer Mode) {
     st.Pv_FileVersion = CLng(static_cast<double>(version));
 
     if (!IsProjectFileVersion(version)) {
-      MsgBox("Kan ej tolka " + Path + " som en QN7 projektfil!");
+      MsgBox(NotAProjectFileText(Path));
       CloseProjectFile();
       st.Pl_LoadFileError = -1;
       st.Pl_LoadAborted = -1;  // refused: nothing of it is activated or saved over
@@ -367,5 +369,7 @@ Integer OpenFileByPath(const std::string& Path, Integer ShowChecks, Integer Mode
   st.Pl_FileOpened = 1;
   return 0;
 }
+
+std::string NotAProjectFileText(const std::string& path) { return Replace(OpenText(kNotAProjectFileText), "%1", path); }
 
 }  // namespace qn7

@@ -69,4 +69,7 @@ void LoadInTheFormatOfItsName(Integer Mode);
 // of a project file; a failed read shows through Pl_LoadAborted.
 Integer OpenProjectFile(const std::string& Path, Integer Mode);
 
+// The message for a file at `path` that holds no project file at all, in the interface's language.
+std::string NotAProjectFileText(const std::string& path);
+
 }  // namespace qn7

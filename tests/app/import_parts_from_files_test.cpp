@@ -29,6 +29,7 @@
 #include "settings/storage_state.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_text_numbers.h"
 #include "support/started_program.h"
 
 namespace qn7 {
@@ -179,6 +180,7 @@ TEST_F(ImportPartsFromFiles, ADamagedFileIsRefusedAndTheOpenProjectStays) {
   test::WriteFile(damaged, bytes.substr(0, 600));
   Project scratch;
   EXPECT_EQ(ReadProjectIntoScratch(damaged.string(), scratch), 1);
+  popt().Language().SetStrings(9287, test::ShippedText("svenska.cod", 9287));
   dialogs_.QueueOpen(damaged);
   EXPECT_FALSE(ImportFromOtherProject("All"));
   EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Kunde inte hämta någon del ur " + damaged.string() +

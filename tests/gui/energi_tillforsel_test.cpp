@@ -65,6 +65,7 @@
 #include "storage/project_file_writer.h"
 #include "storage/project_open.h"
 #include "storage/system_file_io.h"
+#include "support/file_bytes.h"
 #include "support/heat_supply_units.h"
 #include "support/mistyped_numbers.h"
 #include "envelope_window_fixture.h"
@@ -538,6 +539,7 @@ TEST_F(GuiEnergiTillforsel, ControlsSendTheirEventsAsTheClassicControlsDo) {
 
 // Catalogue rows of the shipped catalogue (HeaterType shows row r at place r + 1).
 constexpr Integer kGroundHeatPump = 1;
+constexpr Integer kDistrictHeating = 2;
 constexpr Integer kPelletBoiler = 6;
 constexpr Integer kSolarCells = 14;
 constexpr Integer kSolarCollector = 10;  // a flat collector: its detail rows are the collector's
@@ -762,6 +764,82 @@ TEST_F(GuiEnergiTillforsel, TheFuelPageNamesTheCataloguesFuelInTheLanguageShownA
       EXPECT_EQ(boxes.MsgBoxCount(), 0u) << testing::PrintToString(boxes.Prompts());
       EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
       EXPECT_EQ(MyPrimEnergy()->Unit(1).RecordBytes().value(), before);
+    }
+  }
+}
+
+// A unit named as the shipped catalogue names its kind ("Fjärrvärme", "Enhet:2 Fjärrvärme" as the
+// Swedish window proposed it, "District heating" as the English one did) is listed and shown under
+// the name the language shown gives that kind; a typed name stays as typed. OK without an edit
+// keeps every unit's record, marks nothing, and the project saved after it is byte for byte the
+// one saved before.
+TEST_F(GuiEnergiTillforsel, AUnitNamedAfterItsKindShowsTheLanguagesNameAndOkKeepsTheFile) {
+  const struct {
+    Integer heater;
+    const char *stored, *swedish, *english;
+  } units[] = {{kDistrictHeating, "Fjärrvärme", "Fjärrvärme", "District heating"},
+               {kDistrictHeating, "Enhet:2 Fjärrvärme", "Enhet:2 Fjärrvärme", "Unit:2 District heating"},
+               {kGroundHeatPump, "Unit:3 Ground-source heat pump (borehole)", "Enhet:3 Bergvärmepump",
+                "Unit:3 Ground-source heat pump (borehole)"},
+               {kSolarCells, "Solar cells", "Solceller", "Solar cells"},
+               // Not its kind's name: the boiler's name on a district-heating unit, and a typed one.
+               {kDistrictHeating, "Elpanna", "Elpanna", "Elpanna"},
+               {kDistrictHeating, "Enhet:6 Vår fjärrvärme", "Enhet:6 Vår fjärrvärme", "Enhet:6 Vår fjärrvärme"}};
+  const std::filesystem::path file = folder_.path() / "kept.QN7";
+  const auto saved = [&] {
+    WriteSystemFile(file.string(), [&](int fn) { WriteProjectFields(fn, file.string()); });
+    return test::ReadFile(file);
+  };
+  for (const char* language : {"svenska", "english"}) {
+    for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+      SCOPED_TRACE(std::string(language) + " " + item);
+      LoadLanguage(language);
+      const bool english = std::string(language) == "english";
+      Primärenergi& supply = *MyPrimEnergy();
+      for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
+      Integer place = 0;
+      for (const auto& u : units) {
+        auto unit = std::make_shared<PrimärEnergiUnits>();
+        unit->SetStandardValues(HeatCatalogue(), u.heater);
+        unit->Heater_Nr = u.heater;
+        unit->Name = u.stored;
+        supply.SetUnit(++place, unit);
+      }
+      supply.UnitNr = supply.NrOfUnits = place;
+      Pv().Pv_ChangeTime = 100.0;
+      runs = 0;
+      boxes.Clear();
+      const std::string before = saved();
+      std::vector<std::string> list, names, captions;
+      ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+        gui::QtFormAccess form(w);
+        for (int r = 0; r < form.ListCount(ControlId("SelectSystem")); ++r) list.push_back(form.List(ControlId("SelectSystem"), r));
+        for (int r = 0; r < place; ++r) {
+          form.SetListIndex(ControlId("SelectSystem"), r);
+          QApplication::sendPostedEvents();
+          names.push_back(form.Text(ControlId("HeaterName")));
+          captions.push_back(form.Caption(ControlId("NrI")));
+        }
+        Find<QPushButton>(w, "ok", 0)->click();
+      });
+      ASSERT_TRUE(ChooseMenuItem(item));
+      ASSERT_TRUE(driver.Acted());
+      EXPECT_FALSE(driver.TimedOut());
+      std::vector<std::string> expected, expectedCaptions;
+      for (const auto& u : units) expected.push_back(english ? u.english : u.swedish);
+      // Beside its number in the supply the unit's name without the proposal's own number.
+      expectedCaptions = {"1 " + expected[0], "2 " + std::string(english ? "District heating" : "Fjärrvärme"),
+                          "3 " + std::string(english ? "Ground-source heat pump (borehole)" : "Bergvärmepump"),
+                          "4 " + expected[3], "5 Elpanna", "6 Vår fjärrvärme"};
+      EXPECT_EQ(list, expected);
+      EXPECT_EQ(names, expected);
+      EXPECT_EQ(captions, expectedCaptions);
+      EXPECT_EQ(boxes.MsgBoxCount(), 0u) << testing::PrintToString(boxes.Prompts());
+      EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+      EXPECT_EQ(runs, 0);
+      for (std::size_t u = 0; u < std::size(units); ++u)
+        EXPECT_EQ(MyPrimEnergy()->Unit(static_cast<Integer>(u + 1)).Name, units[u].stored);
+      EXPECT_TRUE(saved() == before) << "the project changed";
     }
   }
 }

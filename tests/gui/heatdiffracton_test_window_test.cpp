@@ -122,7 +122,9 @@ TEST_F(GuiHeatdiffracton17, OneUnitShowsWhatTheSupplyStoredInEveryLayout) {
     EXPECT_FALSE(w->SelectUnit_Label->isVisible());
     EXPECT_TRUE(w->Curve->isVisible());
     EXPECT_TRUE(w->NameOfUnit[0]->isVisible());
-    EXPECT_EQ(w->NameOfUnit[0]->text().toStdString(), supply.Unit(1).Name);
+    // The unit is named as the Swedish catalogue names district heating: in English the English name.
+    ASSERT_EQ(supply.Unit(1).Name, "Fjärrvärme");
+    EXPECT_EQ(w->NameOfUnit[0]->text().toStdString(), english ? "District heating" : "Fjärrvärme");
     EXPECT_FALSE(w->UnitShapeBack[1]->isVisibleTo(w));
     EXPECT_EQ(w->EnergyType->itemText(0).toStdString(), popt().Language().Strings(7493));
     // The year row is the heat the unit delivered, shown in whole kWh; then the energy used.

@@ -146,6 +146,11 @@ TEST_F(KonWallWindow, TheBoxesKeepInStepPerEntryMode) {
   Type(w->vv0[2], "0.5");
   Type(w->vn0[2], "x");
   EXPECT_EQ(Singles(w, 2), QStringList({"0.3", "0.4", "0.5", "x"}));
+  // So does a number the program's form would write with an exponent: 1e30 is not echoed as
+  // "1E+30", nor 0.0000001 as "1E-07".
+  Type(w->vo0[2], "1e30");
+  Type(w->vv0[2], "0.0000001");
+  EXPECT_EQ(Singles(w, 2), QStringList({"0.3", "1e30", "0.0000001", "x"}));
   // Leaving the window for another one is no leaving of a box.
   w->vn0[2]->setText("0.6");
   QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);

@@ -263,6 +263,16 @@ TEST_F(KonWinWindow, EntryModesCarryTheValuesOver) {
   EXPECT_EQ(win->vs0[1]->text(), "abc");
   win->vo0[1]->setText("1e300");
   EXPECT_EQ(win->vo0[1]->text(), "1e300");
+  // A number the program's form would write with an exponent stays as typed when the box is
+  // left: 1e30 is not echoed as "1E+30" (the OK names it and its range).
+  for (const char* typed : {"1e30", "2E-9"}) {
+    win->vo0[2]->setText(typed);
+    Leave(win->vo0[2]);
+    EXPECT_EQ(win->vo0[2]->text().toStdString(), typed);
+  }
+  Type(win->vo0[2], "1.30");
+  Leave(win->vo0[2]);
+  EXPECT_EQ(win->vo0[2]->text(), "1.3");
   win->Cancel->click();
   EXPECT_TRUE(Gone(win));
 }

@@ -202,7 +202,10 @@ TEST_F(GuiPowerSche, FromTheTimeControlTheEditorIsModalAndOkStoresTheUnitsPatter
       test::ModalDriver<PowerSche> inner([&](PowerSche* w) {
         editorActed = true;
         EXPECT_TRUE(w->isModal());
-        EXPECT_EQ(Std(w->windowTitle()), "Schema för värmeenhet " + unit.Name);
+        // The unit named as the Swedish catalogue names district heating: in English the English name.
+        ASSERT_EQ(unit.Name, "Fjärrvärme");
+        EXPECT_EQ(Std(w->windowTitle()),
+                  std::string("Schema för värmeenhet ") + (std::string(language) == "english" ? "District heating" : "Fjärrvärme"));
         EXPECT_EQ(Std(w->Beskrivning->text()), "Tidstyrning för värmesystem");
         EXPECT_FALSE(w->input_o[1]->isHidden());
         Type(w->time_l[1], "7:30");

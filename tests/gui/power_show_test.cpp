@@ -103,12 +103,14 @@ TEST_F(PowerShowWindow, OneUserDayShowsTheRunsPeaksInTheNarrowWindowInBothLangua
     const bool english = std::string(language) == "english";
     EXPECT_EQ(w->windowTitle().toStdString(), english ? "Powers of the heaters" : "Effekter i värmare");
     QtFormAccess form(w);
-    // The texts in the language; the unit's name as the project holds it.
+    // The texts in the language; the unit's name as the project holds it, its kind's name as
+    // the catalogue of the language names it ("Fjärrvärme", "District heating").
     EXPECT_EQ(w->Mall[0]->text().toStdString(), english ? "Units" : "Enheter");
     EXPECT_EQ(w->Mall[1]->text().toStdString(), english ? "Total" : "Totalt");
     EXPECT_EQ(w->Mall[11]->text().toStdString(), "kW");
-    EXPECT_EQ(w->CellLabel(4, 0)->text().toStdString(), supply.Unit(1).Name + (english ? " Total" : " Totalt"));
-    EXPECT_EQ(w->CellLabel(5, 0)->text().toStdString(), supply.Unit(1).Name + (english ? " Radiators" : " Radiatorer"));
+    ASSERT_EQ(supply.Unit(1).Name, "Fjärrvärme");
+    EXPECT_EQ(w->CellLabel(4, 0)->text().toStdString(), english ? "District heating Total" : "Fjärrvärme Totalt");
+    EXPECT_EQ(w->CellLabel(5, 0)->text().toStdString(), english ? "District heating Radiators" : "Fjärrvärme Radiatorer");
     EXPECT_EQ(w->CellLabel(0, 0)->text().toStdString(), english ? "Sum of the powers" : "Summa effekter");
     // Rows 1..3 are no row's.
     EXPECT_EQ(w->CellLabel(2, 1), nullptr);

@@ -487,22 +487,32 @@ TEST_F(GuiPrintedPagesRead, TheMonthPagePrintsTheFiguresTheWindowShows) {
 }
 
 // The month page of an English printout names the heat-supply rows as the window shows them, the
-// unit's name and the use in English ("Fjärrvärme Radiators", the name the unit was given).
+// unit's name and the use in English: the unit named "Fjärrvärme" as the Swedish catalogue names
+// its kind reads "District heating Radiators".
 TEST_F(GuiPrintedPagesRead, TheMonthPageNamesTheSupplyRowsInTheLanguageTheWindowShows) {
   UseLanguage("english");
   CurrentPrinter().SelectDevice(PdfPrinterName());
   ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
   auto* w = OpenWindow<MonthData>("MonthData");
   ASSERT_NE(w, nullptr);
-  const std::string unit = MyPrimEnergy()->Unit(1).Name;
-  ASSERT_FALSE(unit.empty());
+  ASSERT_EQ(MyPrimEnergy()->Unit(1).Name, "Fjärrvärme");
+  const std::string unit = "District heating";
   std::vector<std::string> shown;
   for (Integer row = 16; row <= 19; ++row)
     if (w->Form().Visible(ControlId("Desc_E", row))) shown.push_back(w->Form().Caption(ControlId("Desc_E", row)));
   ASSERT_EQ(shown, (std::vector<std::string>{unit + " Radiators", unit + " Ventilation", unit + " Hot water", unit + " Total"}));
   PrintAndRead("month_data_supply", "english", [w] { w->Print->click(); });
   const std::string text = test::PdfTextOf(Pdf("month_data_supply_english.pdf"), 0, 0, true);
-  for (const std::string& row : shown) EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
+  // Each caption's words in their order: a caption longer than its column wraps inside it.
+  for (const std::string& row : shown) {
+    std::istringstream words(row);
+    std::size_t at = 0;
+    for (std::string word; words >> word;) {
+      const std::size_t found = text.find(word, at);
+      ASSERT_NE(found, std::string::npos) << word << " of " << row << "\n" << text;
+      at = found + word.size();
+    }
+  }
   for (const char* swedish : {" Radiatorer", " Tappvarmvatten", " Totalt"}) EXPECT_EQ(text.find(unit + swedish), std::string::npos) << swedish;
 }
 
@@ -825,12 +835,17 @@ TEST_F(GuiPrintedPagesRead, TheHeatGenerationSummaryPrintsEachUnitsNameBesideIts
     const std::string text =
         test::PdfTextOf(fs::path(dir_.path().toStdString()) / (name + ".pdf"), 0, 0, false);
     static const std::regex glued(R"([A-Za-z)][0-9]|[0-9][A-Za-z(])");
+    // The first is the English window's proposal for a ground-source heat pump: the Swedish
+    // printout names it as the Swedish window proposes one; the second name was typed.
+    const std::string names[] = {std::string(language) == "svenska" ? "Enhet:2 Bergvärmepump" : supply.Unit(1).Name,
+                                 supply.Unit(2).Name};
     for (Integer u = 1; u <= 2; ++u) {
-      std::istringstream words(supply.Unit(u).Name);
+      const std::string& shownName = names[u - 1];
+      std::istringstream words(shownName);
       std::size_t at = 0;
       for (std::string w; words >> w;) {
         const std::size_t found = text.find(w, at);
-        ASSERT_NE(found, std::string::npos) << w << " of " << supply.Unit(u).Name;
+        ASSERT_NE(found, std::string::npos) << w << " of " << shownName;
         at = found + w.size();
       }
     }

@@ -218,11 +218,15 @@ TEST_F(GuiPrintView, TheHeatGenerationPagesNameTheCataloguesFuelInTheLanguagePri
   const PrimärEnergiUnits& unit = MyPrimEnergy()->Unit(1);
   ASSERT_EQ(unit.FuelNr, 2);
   ASSERT_EQ(unit.Fuel.NameShort, "Fjv");
+  // The unit itself is named as the Swedish catalogue names its kind: the English pages name it
+  // "District heating" too, and nowhere "Fjärrvärme".
+  ASSERT_EQ(unit.Name, "Fjärrvärme");
+  ASSERT_EQ(unit.Heater_Nr, 2);
   const struct {
     const char* language;
-    const char *name, *priceUnit, *other;
-  } cases[] = {{"svenska", "Fjärrvärme", "[kr/kWh Fjv]", "DH]"},
-               {"english", "District heating", "[kr/kWh DH]", "Fjv"}};
+    const char *name, *priceUnit, *other, *otherName;
+  } cases[] = {{"svenska", "Fjärrvärme", "[kr/kWh Fjv]", "DH]", "District heating"},
+               {"english", "District heating", "[kr/kWh DH]", "Fjv", "Fjärrvärme"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
     LoadLanguage(c.language);
@@ -243,6 +247,8 @@ TEST_F(GuiPrintView, TheHeatGenerationPagesNameTheCataloguesFuelInTheLanguagePri
     EXPECT_NE(text.find(c.name), std::string::npos) << text;
     EXPECT_NE(text.find(c.priceUnit), std::string::npos) << text;
     EXPECT_EQ(text.find(c.other), std::string::npos) << text;
+    EXPECT_EQ(text.find(c.otherName), std::string::npos) << text;
+    EXPECT_EQ(MyPrimEnergy()->Unit(1).Name, "Fjärrvärme");
     EXPECT_EQ(MyPrimEnergy()->Unit(1).Fuel.NameShort, "Fjv");
     EXPECT_EQ(MyPrimEnergy()->Unit(1).Fuel.Name, "Fjärrvärme");
   }

@@ -64,7 +64,9 @@ TEST_F(GuiResultCoEnergy, UnitRowsAndSumsAreTheSuppliesYearSumsPerSquareMetre) {
     ASSERT_GE(supply.UnitNr, 1);
     ASSERT_GT(area, 0);
     // Unit rows: one per unit, the tenth row's place stays hidden.
-    EXPECT_EQ(Label(w, "DescriptLab1", 0)->text().toStdString(), supply.Unit(1).Name);
+    // The unit is named as the Swedish catalogue names district heating: in English the English name.
+    ASSERT_EQ(supply.Unit(1).Name, "Fjärrvärme");
+    EXPECT_EQ(Label(w, "DescriptLab1", 0)->text().toStdString(), language[0] == 's' ? "Fjärrvärme" : "District heating");
     EXPECT_EQ(Label(w, "DescriptLab1", supply.UnitNr)->isVisible(), supply.UnitNr < 9 ? false : true);
     // All uses produced: the year sum of every unit, kWh * 1000 / m², whole Wh/m² above 10.
     double produced = 0;

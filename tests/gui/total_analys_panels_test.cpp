@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -994,6 +995,39 @@ TEST_F(GuiTotalAnalysPanels, TheSettingsPanelsOkIsInSightOnAScreenOf1080Pixels) 
     }
   }
   SetScreenAreaOverride(QRect(0, 0, 8000, 6000));
+}
+
+}  // namespace
+}  // namespace qn7::gui
+namespace qn7::gui {
+namespace {
+
+// The result columns' heads are as tall as their wrapped lines and stand on the lists: the marks
+// over a leading capital Å, Ä or Ö stay inside the head, in both languages ("Övriga kostnader"
+// read "Ovriga kostnader", its two dots cut off at the head's top edge).
+TEST_F(GuiTotalAnalysPanels, EachResultHeadHoldsTheMarksOverItsCapitals) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    delete TotalAnalys::Loaded();
+    TotalAnalys* w = OpenFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    w->RunIndikator->show();
+    QApplication::processEvents();
+    int heads = 0;
+    for (QLabel* head : w->ResultatHead) {
+      if (head == nullptr || !head->isVisible()) continue;
+      ++heads;
+      const QFontMetrics metrics(head->font());
+      const QRect lines = metrics.boundingRect(head->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignBottom,
+                                               head->text());
+      // The text's lines at the bottom of the head, and above the first its capitals' marks.
+      const int marksTop = lines.top() + metrics.ascent() + metrics.boundingRect(QStringLiteral("ÅÄÖ")).top();
+      EXPECT_GE(marksTop, 0) << head->text().toStdString() << " in " << head->width() << "x" << head->height();
+      EXPECT_GE(lines.top(), head->contentsRect().top() - 1) << head->text().toStdString();
+    }
+    EXPECT_EQ(heads, 44);
+  }
 }
 
 }  // namespace

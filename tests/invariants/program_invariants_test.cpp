@@ -2209,7 +2209,9 @@ TEST(CatalogueHeatPumpCopFollowingTheLoad, GivesTheHeatOfItsTemperaturesAndSaysS
   ResetAllState();
 
   ASSERT_TRUE(made(1));
-  // The corpus's program has no language files: the text as a language file gives it.
+  // The corpus's program has no language files: the text as a language file gives it. Its
+  // catalogue is the English one, which named the pump: the messages are English too.
+  popt().Language().LanguageName = "english";
   popt().Language().SetStrings(9789, "<9789 %1>");
   const std::string name = MyPrimEnergy()->Unit(1).Name;
   RunOutcome run = RunCurrentProject();
@@ -2267,6 +2269,8 @@ TEST(HeatPumpCopFollowingTheLoad, GivesHeatOrSaysWhyForEveryCataloguePumpWithATy
         test::StartCorpusProgram();
         ASSERT_TRUE(CorpusNamed(building).make());
         popt().Language().SetStrings(9896, "<9896 %1 %2>");
+        // The English catalogue names the pump: the messages are English too.
+        popt().Language().LanguageName = "english";
         PrimärEnergiUnits& pump = test::AddUnitAsTheSupplyWindowDoes(heater, 1);
         ASSERT_EQ(pump.Heater_TypeNr, 2);
         pump.EfficencyMode = 1;

@@ -41,6 +41,7 @@
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
+#include "runtime/codepage.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
@@ -1166,6 +1167,33 @@ bool OnTestYearSite(Integer site) {
   const ClimateClass* before = &MyClimate();
   LoadClimateFile(0);
   return &MyClimate() != before;
+}
+
+std::map<int, std::string> ShippedHeaterNames(const char* language) {
+  std::ifstream in(fs::path(QN7_SOURCE_DIR) / "data" / "HeatPlants" / (std::string("Data [") + language + "].QN7HPData"),
+                   std::ios::binary);
+  std::map<int, std::string> names;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("HEATER*,", 0) != 0) continue;
+    const std::string text = Cp1252ToUtf8(line);
+    std::size_t at = text.find(',') + 1;
+    const std::size_t comma = text.find(',', at);
+    const int row = std::stoi(text.substr(at, comma - at));
+    at = comma + 2;
+    // A name in quotes may hold a comma.
+    names[row] = text[at] == '"' ? text.substr(at + 1, text.find('"', at + 1) - at - 1)
+                                 : text.substr(at, text.find(',', at) - at);
+  }
+  return names;
+}
+
+std::string UnitNameInLanguage(const PrimärEnergiUnits& unit, bool english) {
+  static const std::map<int, std::string> swedish = ShippedHeaterNames("Svenska"), inEnglish = ShippedHeaterNames("English");
+  const auto sv = swedish.find(unit.Heater_Nr);
+  const auto en = inEnglish.find(unit.Heater_Nr);
+  if (sv == swedish.end() || en == inEnglish.end()) return unit.Name;
+  if (unit.Name != sv->second && unit.Name != en->second) return unit.Name;
+  return english ? en->second : sv->second;
 }
 
 void StartCorpusProgram() {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ bool OnTestYearSite(Integer site);
 // A unit of catalogue heater `heater` put at `place` of the open project's heat supply as the
 // supply window's "Lägg till" and OK leave it: its heater's standard values and fuel.
 PrimärEnergiUnits& AddUnitAsTheSupplyWindowDoes(Integer heater, Integer place);
+
+// The heater rows of the shipped heat-production catalogue of `language` ("Svenska", "English"),
+// read from the file itself: "HEATER*, row, name, ...".
+std::map<int, std::string> ShippedHeaterNames(const char* language);
+
+// The unit's name as a page in English or Swedish reads it: a name that is its heater's name in
+// either shipped catalogue reads as the page's language names that heater; any other as it stands.
+std::string UnitNameInLanguage(const PrimärEnergiUnits& unit, bool english);
 
 // A test of each project of the corpus (the parameter its place).
 class CorpusProjectTest : public ::testing::TestWithParam<std::size_t> {

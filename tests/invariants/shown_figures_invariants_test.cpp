@@ -273,7 +273,8 @@ void WantShortResults(Expectations& e, std::size_t book, bool english) {
       const Integer u = listed[i];
       const PrimärEnergiUnits& unit = supply.Unit(u);
       const double fuelEnergy = HeatCatalogue().Fuels.Unit(unit.FuelNr).FuelsEnergy();
-      const std::string name = std::string(english ? "Unit " : "Enhet ") + std::to_string(u) + " " + unit.Name;
+      // A unit named as a catalogue names its kind reads as the sheet's language names it.
+      const std::string name = std::string(english ? "Unit " : "Enhet ") + std::to_string(u) + " " + test::UnitNameInLanguage(unit, english);
       const double h = fuelEnergy * (supply.Energy(0, 1, 3, u) + supply.Energy(0, 2, 3, u));
       const double w = fuelEnergy * supply.Energy(0, 3, 3, u);
       const std::string heatingRow = std::to_string(10 + i), waterRow = std::to_string(16 + i);

@@ -79,8 +79,9 @@ std::vector<std::pair<std::string, std::string>> CodeLiterals() {
 }
 
 // Swedish words of the interface that showed in English windows.
-constexpr std::string_view kSwedishInEnglish[] = {"Bostad", "Kontor", "Skola", "Hyresfastighet", "värme", "Rumstyp",
-                                                  "Fjärrvärme"};
+constexpr std::string_view kSwedishInEnglish[] = {"Bostad",    "Kontor", "Skola", "Hyresfastighet", "värme",
+                                                  "Rumstyp",   "Fjärrvärme", "Bergvärmepump", "Solceller", "Enhet",
+                                                  "giltig",    "tolka",  "hämta", "oförändrat"};
 // Misspellings and split compounds that showed in Swedish windows.
 constexpr std::string_view kNotSwedish[] = {"Ovriga",       "Bas bibliotek", "standard bibliotek", "Sök bibliotek",
                                             "Energi sort",  "Effekt sort",   "Intern ränta",       "KortNamn",

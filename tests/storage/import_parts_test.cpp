@@ -33,6 +33,7 @@
 #include "storage/storage_links.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_text_numbers.h"
 
 namespace qn7 {
 namespace {
@@ -116,6 +117,7 @@ class ImportParts : public ::testing::Test {
     popt().Adress().reset(folder_.path().string());
     popt().Language().SetStrings(215, "QN7-projekt (*.qn7)|*.qn7");
     popt().Language().SetStrings(220, "Öppna projekt");
+    for (const int n : {9286, 9287}) popt().Language().SetStrings(n, test::ShippedText("svenska.cod", n));
     savedLinks_ = storageLinks();
     savedWindow_ = mainWindowServices().SetMousePointer;
     mainWindowServices().SetMousePointer = [this](Integer p) { pointers_.push_back(p); };
@@ -226,6 +228,14 @@ TEST_F(ImportParts, AFileThatCannotBeReadIsReportedAndChangesNothing) {
   EXPECT_EQ(boxes_.Prompts(),
             std::vector<std::string>{"Kunde inte hämta någon del ur " + cut.string() + ". Projektet är oförändrat."});
   EXPECT_EQ(pointers_, (std::vector<Integer>{11, 0}));
+  // In English the same refusal in English.
+  popt().Language().SetStrings(9287, test::ShippedText("english.cod", 9287));
+  boxes_.Clear();
+  dialogs_.QueueOpen(cut);
+  EXPECT_FALSE(ImportFromOtherProject("All"));
+  EXPECT_EQ(boxes_.Prompts(),
+            std::vector<std::string>{"No part could be taken from " + cut.string() + ". The project is unchanged."});
+  ExpectTaken({false, false, false, false, false});
 
   // Without a reader the import fails the same way, with a message of its own.
   storageLinks().ReadProjectIntoScratch = nullptr;

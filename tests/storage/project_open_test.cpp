@@ -33,6 +33,7 @@
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/scratch_system_folders.h"
+#include "support/shipped_text_numbers.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -242,14 +243,20 @@ TEST_F(ProjectOpen, EachVersionGoesToItsGeneration) {
   EXPECT_EQ(notices[0].rfind("Äldre (QN7-2002)\n\na\n\nb\n\nc\n\nd\n\nVersion: 200200\n\n\nÄndrad: ", 0), 0u);
 }
 
+// The refusal names the file in the interface's language.
 TEST_F(ProjectOpen, VersionsOutsideTheRangeAreRefused) {
+  const struct {
+    const char *language, *before, *after;
+  } languages[] = {{"svenska", "Kan ej tolka ", " som en QN7 projektfil!"}, {"english", "Cannot read ", " as a QN7 project file!"}};
+  for (const auto& l : languages)
   for (float version : {199499.99f, 300000.02f, 0.0f, -1.0f}) {
-    SCOPED_TRACE(version);
+    SCOPED_TRACE(std::string(l.language) + " " + std::to_string(version));
+    popt().Language().SetStrings(9286, test::ShippedText(std::string(l.language) + ".cod", 9286));
     boxes.Clear();
     storageState().Pl_LoadFileError = 0;
     const std::string path = FileOfVersion(version);
     EXPECT_EQ(OpenProjectFile(path, 1), 0);
-    EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Kan ej tolka " + path + " som en QN7 projektfil!"}));
+    EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{l.before + path + l.after}));
     EXPECT_EQ(storageState().Pl_LoadFileError, -1);
     EXPECT_EQ(storageState().Pl_LoadAborted, -1);
     OpenFileByPath(path, 1, 1);

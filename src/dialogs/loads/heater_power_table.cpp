@@ -8,6 +8,7 @@
 #include "settings/form_translation.h"
 #include "model/input/bl_input.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/fuel_names_shown.h"
 
 namespace qn7 {
 
@@ -102,7 +103,7 @@ HeaterPowerView HeaterPowerTableView(const Primärenergi& supply, const RunTable
   view.kwLeft = split ? kColumnLefts[kUnitColumn] : kColumnLefts[kFirstSplitColumn];
 
   for (Integer u = 1; u <= n; ++u) {
-    const std::string name = supply.HasUnit(u) ? supply.Unit(u).Name : std::string();
+    const std::string name = supply.HasUnit(u) ? ShownUnitName(supply.Unit(u)) : std::string();
     for (Integer r = 1; r <= 4; ++r) {
       const Integer kind = kRowKind[static_cast<std::size_t>(r)];
       HeaterPowerRow row;

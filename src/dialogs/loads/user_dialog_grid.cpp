@@ -48,7 +48,7 @@ void UserDialog::ValueBox_LostFocus(const std::string& row, int box) {
   const ControlId id(row, box);
   // A text that is no number stays as typed for the OK to name: written back it would be a silent 0.
   if (!StrictNumber(form_.Text(id))) return;
-  form_.SetText(id, CStr(Number(id)));
+  form_.SetText(id, NormalisedNumberText(CStr(Number(id)), form_.Text(id)));
 }
 
 bool UserDialog::ReadsAsOne(const std::string& text) const {

@@ -120,7 +120,10 @@ void UserDialog::OnEvent(const std::string& control, int index, const std::strin
   }
   if (control == "tvarde") {
     if (change) appState().Ps_InputTouched = true;
-    if (event == "LostFocus") form_.SetText(ControlId("tvarde", index), CStr(Number(ControlId("tvarde", index))));
+    if (event == "LostFocus") {
+      const ControlId box("tvarde", index);
+      form_.SetText(box, NormalisedNumberText(CStr(Number(box)), form_.Text(box)));
+    }
     return;
   }
   if (change) {

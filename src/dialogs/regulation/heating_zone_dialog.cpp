@@ -8,6 +8,7 @@
 #include "runtime/format.h"
 #include "runtime/variant.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/form_layout.h"
 #include "settings/form_translation.h"
 #include "settings/number_input.h"
@@ -122,7 +123,7 @@ void HeatingZone_Dialog::Form_Load(FormAccess& form) {
   for (Integer u = 1; u <= kHeatingZoneUnits && u <= supply.NrOfUnits; ++u) {
     layout.SetWidth("", kWidthForUnits[u]);
     // A place the dialogs count but that holds no unit keeps its dashes.
-    if (supply.HasUnit(u)) form.SetCaption(ControlId("UnitName", u - 1), supply.Unit(u).Name);
+    if (supply.HasUnit(u)) form.SetCaption(ControlId("UnitName", u - 1), ShownUnitName(supply.Unit(u)));
   }
 
   const int ticked = supply.UseZone != 0 ? 1 : 0;

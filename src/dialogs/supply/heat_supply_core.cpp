@@ -13,6 +13,7 @@
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
@@ -163,7 +164,7 @@ void HeatSupplyDialog::Form_Load() {
   f.Clear("SelectSystem");
   for (Integer i = 1; i <= WorkSystem->UnitNr; ++i) {
     if (!WorkSystem->HasUnit(i)) WorkSystem->SetUnit(i, std::make_shared<PrimärEnergiUnits>());
-    f.AddItem("SelectSystem", WorkSystem->Unit(i).Name);
+    f.AddItem("SelectSystem", ShownUnitName(WorkSystem->Unit(i)));
   }
   SetTextAndChange("NrOfUnits", CStr(WorkSystem->UnitNr));
   FocusName = "X";

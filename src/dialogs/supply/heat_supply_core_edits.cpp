@@ -427,7 +427,7 @@ void HeatSupplyDialog::Update_Click() {
       ControlsFilled = 1;
       return;
     }
-    f.SetText("HeaterName", u.Name);
+    f.SetText("HeaterName", ShownUnitName(u));
     f.SetText("PropertySimple_FuelName", ShownFuelName(u));
     f.SetText("PropertySimple_FuelNameShort", ShownFuelShortName(u));
     f.SetText("PropertySimple_FuelCO2", CStr(u.FuelCO2));

@@ -10,6 +10,7 @@
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
@@ -37,7 +38,7 @@ void HeatSupplyDialog::RebuildUnitList(Integer count) {
   form_.Clear("SelectSystem");
   for (Integer i = 1; i <= count; ++i) {
     if (!WorkSystem->HasUnit(i)) WorkSystem->SetUnit(i, std::make_shared<PrimärEnergiUnits>());
-    form_.AddItem("SelectSystem", WorkSystem->Unit(i).Name);
+    form_.AddItem("SelectSystem", ShownUnitName(WorkSystem->Unit(i)));
   }
 }
 
@@ -89,7 +90,7 @@ void HeatSupplyDialog::SelectSystem_Click() {
     const PrimärEnergiUnits& unit = WorkSystem->Unit(SelectedUnitNr);
     // The unit named as the short results name it, by its number in the supply and its name; the
     // type's code number told the user nothing beside the list's "Unit:2 ..." of another number.
-    form_.SetCaption("NrI", CStr(SelectedUnitNr) + " " + WithoutProposedNumber(unit.Name));
+    form_.SetCaption("NrI", CStr(SelectedUnitNr) + " " + WithoutProposedNumber(ShownUnitName(unit)));
   }
   if (IsOldRole()) check_OBSTEXT(0);
 }
@@ -187,7 +188,7 @@ void HeatSupplyDialog::SubUnit_Click() {
   const int c = form_.ListCount("SelectSystem");
   // The last unit stays: the button is hidden then.
   if (c <= 1 || p < 1 || p > c) return;
-  const std::string prompt = HeatSupplyUnitsText(5478) + CStr(p) + " " + EditUnit->Name + "?";
+  const std::string prompt = HeatSupplyUnitsText(5478) + CStr(p) + " " + ShownUnitName(*EditUnit) + "?";
   if (MsgBox(prompt, vbYesNo, HeatSupplyUnitsText(5451)) != vbYes) {
     if (IsOldRole()) form_.SetText("NrOfUnits", CStr(WorkSystem->UnitNr));
     return;

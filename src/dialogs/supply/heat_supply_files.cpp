@@ -9,6 +9,7 @@
 #include "model/supply/heat_supply.h"
 #include "model/supply/heat_supply_file.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/dialogs.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
@@ -92,7 +93,7 @@ void HeatSupplyDialog::MNUFile_LoadUnits_Click() {
   f.Clear("SelectSystem");
   for (Integer u = 1; u <= system.UnitNr; ++u) {
     if (!system.HasUnit(u)) system.SetUnit(u, std::make_shared<PrimärEnergiUnits>());
-    f.AddItem("SelectSystem", system.Unit(u).Name);
+    f.AddItem("SelectSystem", ShownUnitName(system.Unit(u)));
   }
   f.SetText("NrOfUnits", CStr(system.UnitNr));
   FocusName = "X";

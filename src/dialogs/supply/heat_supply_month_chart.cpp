@@ -4,8 +4,10 @@
 
 #include "dialogs/supply/heat_supply_dialog.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/canvas.h"
 #include "runtime/convert.h"
+#include "settings/form_translation.h"
 #include "settings/formatting.h"
 
 namespace qn7 {
@@ -37,9 +39,9 @@ void DrawMonthUsageChart(Canvas& picture, const PrimärEnergiUnits& unit) {
   }
   picture.Line(0, 0, 0, 110, kColourBlack);
   picture.Line(0, 0, 13, 0, kColourBlack);
-  MonthChartText(picture, 4.5, 117, "Drift av " + unit.Name);
-  MonthChartText(picture, -1.5, 100, "Full drift");
-  MonthChartText(picture, -1.5, 5, "Avstängd");
+  MonthChartText(picture, 4.5, 117, CaptionByLanguage("Drift av ", "Operation of ") + ShownUnitName(unit));
+  MonthChartText(picture, -1.5, 100, CaptionByLanguage("Full drift", "Full operation"));
+  MonthChartText(picture, -1.5, 5, CaptionByLanguage("Avstängd", "Off"));
   std::string months;
   for (Integer m = 1; m <= 12; ++m) months += Left(MonthName(m), 3) + "      ";
   MonthChartText(picture, 0, -10, months);

@@ -11,6 +11,7 @@
 #include "model/supply/collector_views.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/canvas.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
@@ -283,7 +284,7 @@ void HeatSupplyDialog::SetAllSolar() {
   form.AddItem("SolarUse", CaptionByLanguage(kSolarUseAllUnits, "Use these values for every electric heating unit"));
   const int units = std::min(form.ListCount("SelectSystem"), kSolarUseLastEntry);
   for (int k = 1; k <= units; ++k) {
-    const std::string name = WorkSystem && WorkSystem->HasUnit(static_cast<Integer>(k)) ? WorkSystem->Unit(static_cast<Integer>(k)).Name : "";
+    const std::string name = WorkSystem && WorkSystem->HasUnit(static_cast<Integer>(k)) ? ShownUnitName(WorkSystem->Unit(static_cast<Integer>(k))) : "";
     form.AddItem("SolarUse", CaptionByLanguage(kSolarUseUnit, "Use these values for unit ") + CStr(static_cast<Integer>(k)) + " - " + name);
   }
   for (int k = 0; k <= units; ++k) {

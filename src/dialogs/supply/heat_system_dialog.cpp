@@ -14,6 +14,7 @@
 #include "dialogs/supply/heat_system_texts.h"
 #include "settings/settings_state.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/dialogs.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
@@ -219,10 +220,10 @@ void HeatSystemDialog::SystemOption_Click(Integer index) {
   f.SetCaption({table, 38}, fuelUnit);
   f.SetCaption({table, 39}, fuelUnit);
   if (index == 0) {
-    f.SetCaption({table, 40}, copy_->Unit(1).Name);
+    f.SetCaption({table, 40}, ShownUnitName(copy_->Unit(1)));
   } else {
-    f.SetCaption({table, 84}, copy_->Unit(1).Name);
-    if (index == 1) f.SetCaption({table, 85}, copy_->Unit(2).Name);
+    f.SetCaption({table, 84}, ShownUnitName(copy_->Unit(1)));
+    if (index == 1) f.SetCaption({table, 85}, ShownUnitName(copy_->Unit(2)));
     SamePrimEnergi_Click();
   }
   ApplyFuelRows(system, 0, 1);
@@ -253,7 +254,7 @@ void HeatSystemDialog::SelSys3_Change() {
   const Integer n = HsBoxCount(f.Text("SelSys3"), 1, std::max<Integer>(copy_->UnitNr, 1));
   NewUnitIn(n);
   f.SetCaption({"System3text", 83}, kHsSystemPrefix + CStr(n));
-  f.SetCaption({"System3text", 85}, copy_->Unit(n).Name);
+  f.SetCaption({"System3text", 85}, ShownUnitName(copy_->Unit(n)));
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 4; ++c)
       f.SetCaption({"System3text", HeatSystemCell(1, r, c)}, CStr(copy_->Energy(kHsRowPart[r], kHsColumnUse[c], kHsRowKind[r], n)));
@@ -287,7 +288,7 @@ void HeatSystemDialog::OpenSystem(Integer n) {
     panel = "UnitOption";
   } else {
     f.SetCaption({"idtext", 0}, kHsSystemPrefix + CStr(n));
-    f.SetText({"OptionText", 1}, unit.Name);
+    f.SetText({"OptionText", 1}, ShownUnitName(unit));
     f.SetText({"OptionText", 2}, unit.Fuel.Name);
     f.SetText("SEffisim", CStr(unit.SEffi));
     SetPrior();
@@ -356,7 +357,7 @@ void HeatSystemDialog::UnitOptionOkSim_Click() {
   unit.Advance = 0;
   unit.PowerType = 0;
   unit.EffiType = 0;
-  unit.Name = f.Text({"OptionText", 1});
+  unit.Name = StoredUnitName(f.Text({"OptionText", 1}), unit);
   unit.Fuel.Name = f.Text({"OptionText", 2});
   unit.SEffi = efficiency;
   SystemOption_Click(HsTypeForCount(copy_->UnitNr));

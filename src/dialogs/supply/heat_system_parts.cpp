@@ -5,6 +5,7 @@
 
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/dialogs.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
@@ -29,7 +30,7 @@ Integer HsPartUnitCount() { return MyPrimEnergy() != nullptr ? MyPrimEnergy()->U
 }  // namespace
 
 std::string HeatSystemUnitLine(Integer n) {
-  return CaptionByLanguage("Enhet ", "Unit ") + CStr(n) + " " + MyPrimEnergy()->Unit(n).Name;
+  return CaptionByLanguage("Enhet ", "Unit ") + CStr(n) + " " + ShownUnitName(MyPrimEnergy()->Unit(n));
 }
 
 // ---- Adding a part --------------------------------------------------------------------------

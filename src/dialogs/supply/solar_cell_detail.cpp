@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "runtime/date.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
@@ -64,7 +65,7 @@ std::vector<std::string> SolarCellDetailView::UnitListTexts() const {
   for (Integer u = 1; u <= supply_.UnitNr; ++u) {
     if (!supply_.HasUnit(u)) continue;
     const PrimärEnergiUnits& unit = supply_.Unit(u);
-    std::string text = CaptionByLanguage("Enhet ", "Unit ") + Format(u) + " " + unit.Name;
+    std::string text = CaptionByLanguage("Enhet ", "Unit ") + Format(u) + " " + ShownUnitName(unit);
     if (unit.FuelNr != kElectricityFuel) text += CaptionByLanguage(" *(ingen elkonsument!)", " *(no electricity user!)");
     texts.push_back(text);
   }

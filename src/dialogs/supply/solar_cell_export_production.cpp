@@ -7,6 +7,7 @@
 #include "model/input/bv_input.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/spreadsheet.h"
@@ -45,7 +46,7 @@ ExportProductionChoices& exportProductionChoices() {
 
 std::vector<std::string> ExportProductionUnitList(const Primärenergi& supply) {
   std::vector<std::string> list{"Summa produktion"};
-  for (Integer u = 1; u <= supply.NrOfUnits; ++u) list.push_back(supply.HasUnit(u) ? supply.Unit(u).Name : std::string());
+  for (Integer u = 1; u <= supply.NrOfUnits; ++u) list.push_back(supply.HasUnit(u) ? ShownUnitName(supply.Unit(u)) : std::string());
   return list;
 }
 

@@ -27,6 +27,7 @@
 #include "gui/platform/window_registry.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/spreadsheet.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "platform/message_box.h"
@@ -145,7 +146,7 @@ void ParametricstudiesGenerell::Analys_Click() {
   SystemNr->clear();
   if (units)
     for (Integer u = 1; u <= supply.NrOfUnits; ++u)
-      SystemNr->addItem(QString::fromStdString(supply.HasUnit(u) ? supply.Unit(u).Name : std::string()));
+      SystemNr->addItem(QString::fromStdString(supply.HasUnit(u) ? ShownUnitName(supply.Unit(u)) : std::string()));
   AnalysLabel[1]->setVisible(units);
   SystemNr->setVisible(units);
 }

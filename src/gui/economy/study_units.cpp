@@ -26,6 +26,7 @@
 #include "gui/platform/window_registry.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/message_box.h"
 #include "platform/spreadsheet.h"
 #include "platform/spreadsheet_xlsx.h"
@@ -123,7 +124,7 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(QWidget* parent) : QDialog(
     SystemNr->hide();
   } else {
     for (Integer u = 1; u <= count; ++u)
-      SystemNr->addItem(QString::fromStdString(supply.HasUnit(u) ? supply.Unit(u).Name : std::string()));
+      SystemNr->addItem(QString::fromStdString(supply.HasUnit(u) ? ShownUnitName(supply.Unit(u)) : std::string()));
     SystemNr->setCurrentIndex(0);
   }
   chosenUnit_ = 1;
@@ -157,7 +158,7 @@ void ParametricstudiesPrimHeat::ShowModal() {
 void ParametricstudiesPrimHeat::SystemNr_Click() {
   if (SystemNr->isVisibleTo(this) && SystemNr->currentIndex() >= 0) chosenUnit_ = static_cast<Integer>(SystemNr->currentIndex() + 1);
   Primärenergi& supply = *MyPrimEnergy();
-  Selectedsys->setText(supply.HasUnit(chosenUnit_) ? QString::fromStdString(supply.Unit(chosenUnit_).Name) : QString());
+  Selectedsys->setText(supply.HasUnit(chosenUnit_) ? QString::fromStdString(ShownUnitName(supply.Unit(chosenUnit_))) : QString());
   FillUnitParameterLists();
 }
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -177,6 +178,13 @@ constexpr CaptionPair kTotalAnalysEnglish[] = {
     {"Avsluta", "Exit"},
 };
 QString TaQ(const char* text) { return CaptionFromPairs(text, kTotalAnalysEnglish); }
+
+// How far the marks over a capital Å, Ä or Ö rise above the font's ascent, pixels: a head as tall
+// as its lines and aligned to its bottom lost them at its top edge ("Ovriga kostnader").
+int MarksAboveAscent(const QFont& font) {
+  const QFontMetrics metrics(font);
+  return std::max(0, -metrics.boundingRect(QStringLiteral("ÅÄÖ")).top() - metrics.ascent());
+}
 
 const char* const kHeads[22] = {"Nr",
                                 "Namn",
@@ -444,6 +452,7 @@ void TotalAnalys::BuildRunPanel() {
       ResultatHead[head]->setWordWrap(true);
       ResultatHead[head]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
       ResultatHead[head]->setMinimumWidth(kColumnWidth);
+      ResultatHead[head]->setContentsMargins(0, MarksAboveAscent(ResultatHead[head]->font()), 0, 0);
       lists[k] = NamedControl(new QListWidget(RunIndikator), name, k);
       lists[k]->setMinimumWidth(kColumnWidth);
       grid->addWidget(ResultatHead[head], 0, k);

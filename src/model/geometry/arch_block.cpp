@@ -20,6 +20,9 @@
 #include "model/geometry/plan_model.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
@@ -104,6 +107,8 @@ void CheckListForWriting(int count, int max, const List& at) {
     if (!at(i)) Raise(Err::ObjectNotSet);
   }
 }
+
+constexpr int kNotAnArchBlockText = 9285;
 
 enum ReadOutcome : Integer { kReadEndTag = 0, kReadBadIdentity = 1, kReadStopped = 2 };
 
@@ -274,7 +279,7 @@ Integer QN7ArchFile::ReadBlock(int fileNumber, std::string_view direction, std::
 
   const std::string identity = GetCodedString(fileNumber);
   if (identity != kIdentity) {
-    MsgBox("Detta är ej en giltig QN7Arch fil. " + identity, vbOKOnly);
+    MsgBox(popt().Language().Strings(kNotAnArchBlockText) + " " + identity, vbOKOnly);
     return kReadBadIdentity;
   }
   MallName = GetCodedString(fileNumber);

@@ -27,7 +27,7 @@ constexpr std::array<const char*, 2> kCatalogueLanguages = {"Svenska", "English"
 
 // The texts of one language's catalogue by row.
 struct CatalogueNames {
-  std::map<Integer, std::string> fuelName, fuelShort, sort;
+  std::map<Integer, std::string> fuelName, fuelShort, sort, heaterName;
 };
 
 struct ShippedCatalogueNames {
@@ -43,6 +43,9 @@ CatalogueNames CatalogueNamesOf(const PrimEnergyData& catalogue) {
       names.fuelName[i] = f->FuelsName();
       names.fuelShort[i] = f->FuelsShortName();
     }
+  const PrimEnergyDataUnitBlock& heaters = catalogue.Heaters;
+  for (Integer i = heaters.IndexStart; i <= heaters.IndexStop; ++i)
+    if (const PrimEnergyDataUnitBlockUnit* h = heaters.Find(i)) names.heaterName[i] = h->HeatersName();
   const PrimEnergyDataUnitBlock& sorts = catalogue.Sorts;
   for (Integer i = sorts.IndexStart; i <= sorts.IndexStop; ++i)
     if (const PrimEnergyDataUnitBlockUnit* s = sorts.Find(i)) names.sort[i] = s->Name;
@@ -119,6 +122,25 @@ std::string ShownFuelShortName(const PrimärEnergiUnits& unit) {
 }
 
 std::string ShownFuelSort(const PrimärEnergiUnits& unit) { return ShownCatalogueSort(unit.Sort); }
+
+std::string ShownUnitName(const PrimärEnergiUnits& unit) {
+  const std::string& stored = unit.Name;
+  const std::string shown = ShownCatalogueText(stored, unit.Heater_Nr, &CatalogueNames::heaterName);
+  if (shown != stored) return shown;
+  // The proposal "Enhet:2 Fjärrvärme" (WithoutProposedNumber reads the same two words): its word
+  // and its kind follow the language shown, its number stays.
+  const std::string kind = WithoutProposedNumber(stored);
+  if (kind.size() == stored.size()) return stored;
+  const std::string shownKind = ShownCatalogueText(kind, unit.Heater_Nr, &CatalogueNames::heaterName);
+  if (shownKind == kind) return stored;
+  const std::size_t colon = stored.find(':');
+  const std::string number = stored.substr(colon + 1, stored.size() - kind.size() - colon - 1);
+  return (IsEnglishLanguage() ? "Unit:" : "Enhet:") + number + shownKind;
+}
+
+std::string StoredUnitName(const std::string& box, const PrimärEnergiUnits& unit) {
+  return StoredFuelText(box, ShownUnitName(unit), unit.Name);
+}
 
 std::string ShownFuelUnit(const PrimärEnergiUnits& unit) { return ShownFuelSort(unit) + " " + ShownFuelShortName(unit); }
 

@@ -13,6 +13,7 @@
 #include "model/run/run_tables.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -93,7 +94,7 @@ void TakeTheLoadCopsUnits(PrimärEnergiUnits& unit) {
   unit.LoadCopWithoutPowers = unit.LoadModeHoldsCatalogueTemperatures(HeatCatalogue());
   if (!unit.LoadCopWithoutPowers || unit.LoadCopWithoutPowersTold || InSideRun()) return;
   unit.LoadCopWithoutPowersTold = true;
-  MsgBox(Replace(popt().Language().Strings(kLoadCopWithoutPowersText), "%1", unit.Name), vbOKOnly + vbInformation);
+  MsgBox(Replace(popt().Language().Strings(kLoadCopWithoutPowersText), "%1", ShownUnitName(unit)), vbOKOnly + vbInformation);
 }
 
 // A pump whose COP follows the load and that gave no heat over the run while loads lay below its
@@ -465,7 +466,7 @@ void Primärenergi::TellLoadBelowPowerWindow() {
     if (!(EnergyTable(0, 0, 1, u) > 0.0f) || EnergyTable(0, 0, 2, u) > 0.0f) continue;
     if (unit.LoadBelowPowerWindowTold || InSideRun()) continue;
     unit.LoadBelowPowerWindowTold = true;
-    const std::string text = Replace(Replace(popt().Language().Strings(kLoadBelowPowerWindowText), "%1", unit.Name),
+    const std::string text = Replace(Replace(popt().Language().Strings(kLoadBelowPowerWindowText), "%1", ShownUnitName(unit)),
                                      "%2", CStr(unit.HeatCircLowLimit));
     MsgBox(text, vbOKOnly + vbExclamation);
   }

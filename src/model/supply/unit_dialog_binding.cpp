@@ -6,6 +6,7 @@
 #include "runtime/convert.h"
 #include "runtime/variant.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -81,7 +82,7 @@ void GroupsFromForm(BoundUnit& u, const FormAccess& form, const LimitGroup<Bound
 
 void PrimärEnergiUnits::SetDataToForm(SystemDialog& Dialog) const {
   FormAccess& form = Dialog.Form();
-  form.SetText({"OptionText", 0}, Name);
+  form.SetText({"OptionText", 0}, ShownUnitName(*this));
   Dialog.SetPrior();
   if (form.HasControl(kSolarCellFlagBox)) form.SetValue(kSolarCellFlagBox, NoLimitSolarCell);
   form.SetText("NrOfPointP", CStr(NrOfSetPointP));
@@ -109,7 +110,7 @@ void PrimärEnergiUnits::GetDataFromForm(SystemDialog& Dialog) {
   // Gathered in a copy: a control that is missing or a number that does not fit leaves the unit
   // as it was.
   PrimärEnergiUnits read(*this);
-  read.Name = form.Text({"OptionText", 0});
+  read.Name = StoredUnitName(form.Text({"OptionText", 0}), *this);
   if (form.HasControl(kSolarCellFlagBox)) read.NoLimitSolarCell = CheckValue(form, kSolarCellFlagBox);
   read.NrOfSetPointP = BoxInteger(form, "NrOfPointP");
   for (Integer i = 1; i <= read.NrOfSetPointP; ++i) {

@@ -314,7 +314,7 @@ void PrintPrimEnergy::PrintData(Integer grap) {
     };
     if (units > 1) {
       for (Integer i = 1; i <= units; ++i) {
-        f.SetCaption("SystemName", supply.Unit(i).Name);
+        f.SetCaption("SystemName", ShownUnitName(supply.Unit(i)));
         for (std::size_t c = 0; c < 4; ++c) {
           const Integer use = kSummaryCellUse[c];
           f.SetCaption(kSummaryRowCells[c], cellText(i, use));
@@ -346,7 +346,7 @@ void PrintPrimEnergy::PrintData(Integer grap) {
       }
       if (table == 2 && !sortsAgree) f.SetCaption("SumLabel", "");
     } else if (units == 1) {
-      f.SetCaption("SumLabel", supply.Unit(1).Name);
+      f.SetCaption("SumLabel", ShownUnitName(supply.Unit(1)));
       for (std::size_t c = 0; c < 4; ++c) f.SetCaption(kSummarySumCells[c], cellText(1, kSummaryCellUse[c]));
     } else {
       // No unit: the header and an empty sum row.
@@ -394,7 +394,7 @@ void PrintPrimEnergy::PrintDataEnhet(const PrimärEnergiUnits& unit, Integer nr,
     if (kind == "CheckBox") f.SetCaption(id, UnitPageText(static_cast<Integer>(std::stoi(e.tag))));
   }
   f.SetCaption("Identitet", UnitPageText(kUnitIdentityText) + CStr(nr));
-  f.SetCaption("NameX", unit.Name);
+  f.SetCaption("NameX", ShownUnitName(unit));
   if (unit.Limited == 1) {
     f.SetCaption("LimetedPowerCap", UnitPageText(kUnitMaxPowerText));
     f.SetCaption("LimetedPower", CStr(unit.LimitedPower));

@@ -240,7 +240,7 @@ void PrintPrimEnergyHeatPump::DrawData(const PrimärEnergiUnits& unit, Integer n
     f.SetCaption(ControlId(name, index), text);
   };
   set("Identitet", HeatPumpText(kHeatPumpIdentityText) + " " + CStr(nr));
-  set("NameX", HeatPumpText(kHeatPumpKindText) + " " + unit.Name);
+  set("NameX", HeatPumpText(kHeatPumpKindText) + " " + ShownUnitName(unit));
   f.SetFontSize("NameX", 18);
   FitPageCaptionFont(f, "NameX", 8);
   // The limit named as the power it limits; given as heat at a heating factor, the compressor's

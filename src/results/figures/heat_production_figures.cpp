@@ -124,7 +124,7 @@ void SetPrimenergySiff(FormAccess& window, const Primärenergi& supply, Single f
     const int r = i - 1;
     const bool row = i <= kUnitRows;
     if (row)
-      for (int b = 1; b <= 3; ++b) window.SetCaption({Cell("DescriptLab", b), r}, unit.Name);
+      for (int b = 1; b <= 3; ++b) window.SetCaption({Cell("DescriptLab", b), r}, ShownUnitName(unit));
     for (std::size_t c = 0; c < kUses.size(); ++c) {
       const Integer use = kUses[c];
       const Single produced = perArea(supply.Energy(0, use, 2, i) * 1000);
@@ -209,7 +209,7 @@ bool PrimEnergyChartTable(const Primärenergi& supply, Long choice, ChartGrid& t
     const PrimärEnergiUnits& unit = supply.Unit(u);
     if (unit.Use != 1) continue;
     ++k;
-    table.At(k, 0) = Variant(unit.Name);
+    table.At(k, 0) = Variant(ShownUnitName(unit));
     for (Integer use = 1; use <= 3; ++use) {
       const double v = supply.Energy(0, use, kKind[choice], u);
       table.At(k, static_cast<int>(use)) = Variant(std::floor(v * 10000000.0) / 10000000.0);

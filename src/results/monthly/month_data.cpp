@@ -17,6 +17,7 @@
 #include "model/supply/heat_supply.h"
 #include "model/supply/heat_supply_cost.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
@@ -285,7 +286,7 @@ void WriteSupplyRow(FormAccess& form, MonthDataState& state, Integer row, const 
     SupplyFigure(form, state, row, m, state.ShowValues->EVal_Spec(unit, consumer, heatKind, m, day, state.SortCode));
 }
 
-const std::string& UnitName(Integer unit) { return MyPrimEnergy()->Unit(unit).Name; }
+std::string UnitName(Integer unit) { return ShownUnitName(MyPrimEnergy()->Unit(unit)); }
 
 // The use a heat-supply row names after its unit (radiators, ventilation, hot water, the total),
 // with its leading space, in the language in use: the window and its page name the rows alike.
@@ -456,7 +457,7 @@ void MonthData_Form_Load(FormAccess& form, MonthDataState& state) {
     for (Integer i = 1; i <= 9; ++i) {
       const bool shown = i <= n && supply.HasUnit(i);
       form.SetVisible(ControlId("Unit_Check", i), shown);
-      if (shown) form.SetCaption(ControlId("Unit_Check", i), supply.Unit(i).Name);
+      if (shown) form.SetCaption(ControlId("Unit_Check", i), ShownUnitName(supply.Unit(i)));
     }
     LayoutOf(form).SetWidth("", kMonthDataWidthWithUnits);
   }

@@ -14,6 +14,7 @@
 #include "model/supply/heat_supply.h"
 #include "model/supply/heat_supply_cost.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/canvas.h"
 #include "platform/form_access.h"
 #include "results/window/headings.h"
@@ -494,7 +495,7 @@ void DrawPrimEnergy(FormAccess& res, ChartControl& chart, Integer autoScale, Int
     const PrimärEnergiUnits& unit = supply.Unit(u);
     if (unit.Use != 1) continue;
     ++row;
-    table.At(row, 0) = unit.Name;
+    table.At(row, 0) = ShownUnitName(unit);
     double e[4] = {0, 0, 0, 0};
     if (kind != 0)
       for (int p = 1; p <= 3; ++p) e[p] = supply.Energy(0, static_cast<Integer>(p), static_cast<Integer>(kind), u);

@@ -62,9 +62,9 @@ std::string TariffCost(Single cost, bool perM2) {
 void UnitRows(const Panel& p, Integer u) {
   const PrimärEnergiUnits& unit = p.supply.Unit(u);
   const int r = u - 1;
-  p.Res.SetCaption({"DescriptLab1", r}, unit.Name);
-  p.Res.SetCaption({"DescriptLab2", r}, unit.Name);
-  p.Res.SetCaption({"DescriptLab3", r}, unit.Name);
+  p.Res.SetCaption({"DescriptLab1", r}, ShownUnitName(unit));
+  p.Res.SetCaption({"DescriptLab2", r}, ShownUnitName(unit));
+  p.Res.SetCaption({"DescriptLab3", r}, ShownUnitName(unit));
   const bool tariff = PricedByTariff(unit.Price);
   Single bought = p.E(0, 3, u);
   if (bought < 1e-10f) bought = 1e-10f;

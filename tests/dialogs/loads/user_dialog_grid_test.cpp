@@ -182,6 +182,25 @@ TEST_F(UserGridTest, TheWinterScheduleOfMachinesShowsOnlyWhileTheyVary) {
   EXPECT_TRUE(rig->form.Visible(ControlId("Shedule", 5)));
 }
 
+// A value box left writes back the number it holds in the program's number form (the test's
+// system writes a decimal point: "2,50" is 2.5); a number that form would write with an exponent,
+// and a text that is no number, stay as typed: a typed 1e30 is not echoed as "1E+30".
+TEST_F(UserGridTest, ALeftValueBoxShowsItsNumberOrWhatWasTyped) {
+  Open();
+  const struct {
+    const char *box, *typed, *shown;
+  } cases[] = {{"bvarde", "2,50", "2.5"},   {"bvarde", "2.50", "2.5"},    {"pvarde", "1e30", "1e30"},
+               {"mvarde", "1E30", "1E30"},  {"bvarde", "0,0000001", "0,0000001"}, {"pvarde", "", ""},
+               {"mvarde", "12", "12"},      {"bvarde", "abc", "abc"},     {"tvarde", "1e30", "1e30"},
+               {"tvarde", "21,50", "21.5"}, {"tvarde", "-3e-9", "-3e-9"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+    const ControlId box(c.box, 0);
+    rig->Type(box, c.typed);  // and leaves it
+    EXPECT_EQ(rig->Text(box), c.shown);
+  }
+}
+
 // Percent: the number typed. m² of 200 m²: 40 m² is 20 %. 33.3 % of 100 m² shows 33 m² and is
 // 33 % from then on.
 TEST_F(UserGridTest, TheShareIsTypedInPercentOrSquareMetres) {

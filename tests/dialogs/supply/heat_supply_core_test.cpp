@@ -90,6 +90,8 @@ class HeatSupplyCore : public RunDriverFixture, public ::testing::WithParamInter
     ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
     LoadSourceTreeLanguage("english");
     popt().Language().DefinedLanguage = "English";
+    // The cells named as the Swedish catalogue names their kind: the English window shows them
+    // under the English catalogue's name, "Solar cells", and keeps the stored name.
     SetSupplyUnits(*MyPrimEnergy(), {CatalogueUnit(kGroundHeatPump, "Bergvärme"), CatalogueUnit(kPelletBoiler, "Panna"),
                                      CatalogueUnit(kSolarCells, "Solceller")});
     runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*& supply, Integer, Integer) {
@@ -177,14 +179,14 @@ INSTANTIATE_TEST_SUITE_P(BothRoles, HeatSupplyCore,
 TEST_P(HeatSupplyCore, OpensOnACopyWithTheLastUnitShown) {
   HeatSupplyDialog& d = Open();
   EXPECT_EQ(form_.Text("NrOfUnits"), "3");
-  EXPECT_EQ(Rows("SelectSystem"), (std::vector<std::string>{"Bergvärme", "Panna", "Solceller"}));
+  EXPECT_EQ(Rows("SelectSystem"), (std::vector<std::string>{"Bergvärme", "Panna", "Solar cells"}));
   EXPECT_EQ(form_.ListIndex("SelectSystem"), 2);
   EXPECT_EQ(d.SelectedUnitNr, 3);
   EXPECT_EQ(d.EditUnitNr, 3);
   EXPECT_EQ(d.EditUnit->Name, "Solceller");
   // Heater row 14 stands at place 15 of the heater list.
   EXPECT_EQ(form_.ListIndex("HeaterType"), 15);
-  EXPECT_EQ(form_.Text("HeaterName"), "Solceller");
+  EXPECT_EQ(form_.Text("HeaterName"), "Solar cells");
   EXPECT_TRUE(d.DialogReady);
   EXPECT_FALSE(d.EditsPending);
   EXPECT_EQ(d.ControlsFilled, 1);
@@ -197,7 +199,7 @@ TEST_P(HeatSupplyCore, OpensOnACopyWithTheLastUnitShown) {
   EXPECT_EQ(form_.Caption("SelectSystemLabel"), "Select a unit");
   // Unit 3 named by its place and its name in both roles, as the short results name it; the
   // catalogue heater's type code (14) is no name.
-  EXPECT_EQ(form_.Caption("NrI"), "3 Solceller");
+  EXPECT_EQ(form_.Caption("NrI"), "3 Solar cells");
   // The working units are copies, never the project's own objects.
   for (Integer i = 1; i <= 3; ++i) {
     EXPECT_NE(d.WorkSystem->UnitPtr(i), MyPrimEnergy()->UnitPtr(i)) << i;
@@ -283,7 +285,7 @@ TEST_P(HeatSupplyCore, ASecondShowingAfterOkWorksOnNewCopies) {
   ASSERT_EQ(ProjectNames(), (std::vector<std::string>{"VP", "Panna", "Solceller"}));
   // The same dialog object is shown again: its working copy is filled anew.
   d.Form_Load();
-  EXPECT_EQ(Rows("SelectSystem"), (std::vector<std::string>{"VP", "Panna", "Solceller"}));
+  EXPECT_EQ(Rows("SelectSystem"), (std::vector<std::string>{"VP", "Panna", "Solar cells"}));
   EXPECT_EQ(d.EditUnitNr, 3);
   Pick(1);
   Type("HeaterName", "Panna 2");
@@ -407,6 +409,8 @@ TEST_P(HeatSupplyCore, OkStoresOnlyWhatTheUserChanged) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // The cells named as the Swedish catalogue names their kind: the English window shows them
+    // under the English catalogue's name, "Solar cells", and keeps the stored name.
     SetSupplyUnits(*MyPrimEnergy(), {CatalogueUnit(kGroundHeatPump, "Bergvärme"), CatalogueUnit(kPelletBoiler, "Panna"),
                                      CatalogueUnit(kSolarCells, "Solceller")});
     appState().Ps_PerM2Index = 0;
@@ -565,7 +569,7 @@ TEST_P(HeatSupplyCore, AddingWithThePanelsDefaultsPutsTheNewUnitFirst) {
   // The fourth plant type (catalogue row 2) is proposed, numbered as the fourth unit.
   EXPECT_EQ(form_.ListIndex("SelectANewUnitTypelist"), 3);
   EXPECT_EQ(form_.Text("SelectANewUnitText"), "Unit:4 " + HeatCatalogue().Heaters.Unit(2).Name);
-  EXPECT_EQ(Rows("SelectANewUnitReorder"), (std::vector<std::string>{"Bergvärme", "Panna", "Solceller"}));
+  EXPECT_EQ(Rows("SelectANewUnitReorder"), (std::vector<std::string>{"Bergvärme", "Panna", "Solar cells"}));
   Click("SelectANewUnitPicOk");
   EXPECT_EQ(WorkNames(), (std::vector<std::string>{"Unit:4 " + HeatCatalogue().Heaters.Unit(2).Name,
                                                    "Bergvärme", "Panna", "Solceller"}));
@@ -841,7 +845,7 @@ TEST_P(HeatSupplyCore, DiscardingShowsTheStoredUnitWithoutMarks) {
   auto& d = Open();
   Type("HeaterName", "Sol 2");
   d.DisscardEdits_Click();
-  EXPECT_EQ(form_.Text("HeaterName"), "Solceller");
+  EXPECT_EQ(form_.Text("HeaterName"), "Solar cells");
   EXPECT_EQ(d.EditUnit->Name, "Solceller");
   EXPECT_EQ(form_.BackColor("HeaterName"), kWhite);
   EXPECT_TRUE(d.EditsPending);
@@ -889,7 +893,7 @@ TEST_P(HeatSupplyCore, AHeaterOutsideTheListShowsNoNameOrFuel) {
     Pick(0);
     EXPECT_EQ(form_.ListIndex("HeaterType"), c.place);
     // The name box keeps the unit shown before.
-    EXPECT_EQ(form_.Text("HeaterName"), "Solceller");
+    EXPECT_EQ(form_.Text("HeaterName"), "Solar cells");
     EXPECT_EQ(d.ControlsFilled, 1);
   }
 }

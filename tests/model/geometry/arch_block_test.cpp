@@ -18,6 +18,7 @@
 #include "model/geometry/leakage_data.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "support/source_tree_language.h"
 
 namespace qn7::test {
 namespace {
@@ -207,20 +208,30 @@ TEST_F(ArchBlockRead, MoreTagsThanTheBoundStopTheReading) {
   EXPECT_EQ(doc.LockMall, 1);
 }
 
+// The message is worded in the interface's language, the identity read after it.
 TEST_F(ArchBlockRead, AnotherIdentityIsReportedAndTheDocumentStays) {
-  QN7ArchFile& doc = Doc();
-  doc.CubeNr = 2;
-  doc.Cube(1).Name = "A";
-  doc.Cube(2).Name = "B";
-  ArchBytes b;
-  b.Header("A2", EmptyPasswordBytes());
-  b.Text("EndQN7ArchFile");
-  EXPECT_EQ(ReadBlockBytes(doc, b.str()), 1);
-  ASSERT_EQ(boxes_.Prompts().size(), 1u);
-  EXPECT_EQ(boxes_.Prompts()[0], "Detta är ej en giltig QN7Arch fil. A2");
-  EXPECT_EQ(doc.CubeNr, 2);
-  EXPECT_EQ(doc.Cube(2).Name, "B");
-  EXPECT_EQ(doc.LockMall, 0);
+  const struct {
+    const char *language, *message;
+  } cases[] = {{"svenska", "Detta är ej en giltig QN7Arch fil. A2"}, {"english", "This is not a valid QN7Arch file. A2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    ASSERT_EQ(LoadSourceTreeLanguage(c.language), 2);
+    boxes_.Clear();
+    QN7ArchFile& doc = Doc();
+    doc.CubeNr = 2;
+    doc.Cube(1).Name = "A";
+    doc.Cube(2).Name = "B";
+    doc.LockMall = 0;
+    ArchBytes b;
+    b.Header("A2", EmptyPasswordBytes());
+    b.Text("EndQN7ArchFile");
+    EXPECT_EQ(ReadBlockBytes(doc, b.str()), 1);
+    ASSERT_EQ(boxes_.Prompts().size(), 1u);
+    EXPECT_EQ(boxes_.Prompts()[0], c.message);
+    EXPECT_EQ(doc.CubeNr, 2);
+    EXPECT_EQ(doc.Cube(2).Name, "B");
+    EXPECT_EQ(doc.LockMall, 0);
+  }
 }
 
 // What a run of inverted bytes makes of a tag: its coded bytes, each inverted, still ended by 0.

@@ -13,6 +13,7 @@
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
@@ -203,7 +204,7 @@ void PowerScheEditor::SetupHeatUnitMode(const ScheduleEditorOpening& opening, Sc
   view.ScaleMenu = false;
   PrimHeatUnit = opening.PrimHeatUnit;
   Supply = opening.Supply;
-  view.Caption = kScheduleHeatUnitCaption + (PrimHeatUnit != nullptr ? PrimHeatUnit->Name : std::string());
+  view.Caption = kScheduleHeatUnitCaption + (PrimHeatUnit != nullptr ? ShownUnitName(*PrimHeatUnit) : std::string());
   TypNr = 10;
   NewShema = -1;
   patternNr_ = 0;

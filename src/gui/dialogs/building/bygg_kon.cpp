@@ -694,7 +694,7 @@ void Bygg_kon::fvarde_Change(int index) {
   if (index == 0) {
     Work().Bvtt_Floor[0] = static_cast<Single>(Number(fvarde[0]));
   } else {
-    SetText(floor_ov, CStr(Number(fvarde[3])));
+    SetText(floor_ov, NormalisedNumberText(CStr(Number(fvarde[3])), Text(fvarde[3])));
   }
   if (AreaPerPlane[0]->isChecked()) SetText(totyta, CStr(StoreyTotalArea(Number(floor_ov), Work().Bvtt_Floor[0])));
 }

@@ -327,7 +327,7 @@ void Kon_wall::CopyDown(int r) {
 void Kon_wall::Box_LostFocus(QLineEdit* box) {
   // A text that is no number stays as typed for the OK to refuse: read as 0 it would be lost.
   if (!StrictNumber(Text(box))) return;
-  SetText(box, CStr(CDbl(NumValue(std::string_view(Text(box))))));
+  SetText(box, NormalisedNumberText(CStr(CDbl(NumValue(std::string_view(Text(box))))), Text(box)));
   for (int r = 0; r < kRows; ++r) {
     if (box == v0[r]) {
       CopyDown(r);

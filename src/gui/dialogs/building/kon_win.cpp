@@ -434,7 +434,7 @@ void Kon_win::Box_LostFocus(QLineEdit* box) {
   Pv().Pl_WindowChange = -1;
   // A text that is no number stays as typed for the OK to refuse: read as 0 it would be lost.
   if (!StrictNumber(Text(box))) return;
-  SetText(box, CStr(CDbl(NumValue(std::string_view(Text(box))))));
+  SetText(box, NormalisedNumberText(CStr(CDbl(NumValue(std::string_view(Text(box))))), Text(box)));
   for (int r = 0; r < kBoxRows; ++r) {
     const QString t = box->text();
     if (box == v0[r]) {

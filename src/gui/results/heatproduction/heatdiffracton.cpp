@@ -28,6 +28,7 @@
 #include "model/input/pv_input.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "model/supply/fuel_names_shown.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/spreadsheet.h"
@@ -356,7 +357,7 @@ std::vector<std::string> Heatdiffracton::UnitNames() const {
   const Primärenergi* supply = MyPrimEnergy();
   if (supply == nullptr) return names;
   const Integer n = std::clamp<Integer>(supply->NrOfUnits, 0, 25);
-  for (Integer i = 1; i <= n; ++i) names.push_back(supply->HasUnit(i) ? supply->Unit(i).Name : std::string());
+  for (Integer i = 1; i <= n; ++i) names.push_back(supply->HasUnit(i) ? ShownUnitName(supply->Unit(i)) : std::string());
   return names;
 }
 
