@@ -204,9 +204,11 @@ TEST_F(GuiPowerSche, FromTheTimeControlTheEditorIsModalAndOkStoresTheUnitsPatter
         EXPECT_TRUE(w->isModal());
         // The unit named as the Swedish catalogue names district heating: in English the English name.
         ASSERT_EQ(unit.Name, "Fjärrvärme");
+        const bool english = std::string(language) == "english";
         EXPECT_EQ(Std(w->windowTitle()),
-                  std::string("Schema för värmeenhet ") + (std::string(language) == "english" ? "District heating" : "Fjärrvärme"));
-        EXPECT_EQ(Std(w->Beskrivning->text()), "Tidstyrning för värmesystem");
+                  english ? "Schedule of the heat unit District heating" : "Schema för värmeenhet Fjärrvärme");
+        EXPECT_EQ(Std(w->Beskrivning->text()),
+                  english ? "Time control of the heating system" : "Tidstyrning för värmesystem");
         EXPECT_FALSE(w->input_o[1]->isHidden());
         Type(w->time_l[1], "7:30");
         Shot(w, QString("PowerSche_heat_unit_%1").arg(language));
@@ -262,7 +264,7 @@ TEST_F(GuiPowerSche, TheSecondEditorShowsTheViewersScheduleWithoutOk) {
     o.Vardag_Helg = 1;
     w = PowerSche::ShowSecondEditor(o);
     ASSERT_FALSE(w.isNull());
-    EXPECT_EQ(Std(w->windowTitle()), popt().Language().Strings(2285) + " Vardagar");
+    EXPECT_EQ(Std(w->windowTitle()), popt().Language().Strings(2285) + (std::string(language) == "english" ? " Weekdays" : " Vardagar"));
     EXPECT_FALSE(w->input_o[0]->isHidden());
     Shot(w, QString("PowerSche_2_lighting_%1").arg(language));
     w->Cancel->click();
@@ -284,7 +286,7 @@ TEST_F(GuiPowerSche, TheSecondEditorShowsTheViewersScheduleWithoutOk) {
     o.Vardag_Helg = 2;
     w = PowerSche::ShowSecondEditor(o);
     ASSERT_FALSE(w.isNull());
-    EXPECT_EQ(Std(w->windowTitle()), popt().Language().Strings(2285) + " Helgdagar");
+    EXPECT_EQ(Std(w->windowTitle()), popt().Language().Strings(2285) + (std::string(language) == "english" ? " Holidays" : " Helgdagar"));
     EXPECT_FLOAT_EQ(w->Editor.Edit().Mat(1, 1), 7);
     EXPECT_EQ(runTables().USERDAY_I, 1);
     w->Cancel->click();
@@ -447,7 +449,7 @@ TEST_F(GuiPowerSche, EveryLoadKindOpensWithItsOwnCaptionInBothLanguages) {
       o.DaySuffix = true;
       QPointer<PowerSche> w = PowerSche::ShowForLoads(o, "1");
       ASSERT_FALSE(w.isNull());
-      EXPECT_EQ(Std(w->windowTitle()), popt().Language().Strings(c.caption) + " Vardagar");
+      EXPECT_EQ(Std(w->windowTitle()), popt().Language().Strings(c.caption) + (std::string(language) == "english" ? " Weekdays" : " Vardagar"));
       Shot(w, QString("PowerSche_loads_%1_%2").arg(c.shot, language));
       w->Cancel->click();
       ASSERT_TRUE(Closed(w));

@@ -204,7 +204,8 @@ void PowerScheEditor::SetupHeatUnitMode(const ScheduleEditorOpening& opening, Sc
   view.ScaleMenu = false;
   PrimHeatUnit = opening.PrimHeatUnit;
   Supply = opening.Supply;
-  view.Caption = kScheduleHeatUnitCaption + (PrimHeatUnit != nullptr ? ShownUnitName(*PrimHeatUnit) : std::string());
+  view.Caption = EditorText(kScheduleHeatUnitCaptionText) + " " +
+                 (PrimHeatUnit != nullptr ? ShownUnitName(*PrimHeatUnit) : std::string());
   TypNr = 10;
   NewShema = -1;
   patternNr_ = 0;
@@ -255,14 +256,14 @@ ScheduleEditorView PowerScheEditor::Open(const ScheduleEditorOpening& opening) {
 
   std::string suffix;
   if (Mode >= 0 && Mode <= 7) {
-    if (opening.DaySuffix) suffix = opening.Weekdays ? kScheduleWeekdaySuffix : kScheduleHolidaySuffix;
+    if (opening.DaySuffix) suffix = " " + EditorText(opening.Weekdays ? kScheduleWeekdayText : kScheduleHolidayText);
     SetupLoadMode(opening);
     view.Frrum = std::to_string(RumNr);
     CopyPanel.Frrum = *view.Frrum;
     view.Caption = EditorText(Mode <= 5 ? kLoadCaptionTexts[Mode / 2] : kFourthKindCaptionTexts[Mode - 6]) + suffix;
     if (Mode <= 5 || second) {
       view.caple0 = Mode == schedule_mode::kPersonsSummer && opening.PersonsAsCount && !second
-                        ? std::string(kSchedulePersonsCaption)
+                        ? EditorText(kSchedulePersonsCaptionText)
                         : EditorText(kScheduleLevelCaptionText);
     }
   } else if (Mode == schedule_mode::kFan) {
@@ -295,7 +296,7 @@ ScheduleEditorView PowerScheEditor::Open(const ScheduleEditorOpening& opening) {
     case 5: view.Beskrivning = EditorText(2316) + suffix; break;
     case 9: view.Beskrivning = EditorText(kScheduleFanDescriptionText); break;
     case 10:
-      if (!second) view.Beskrivning = kScheduleHeatUnitDescription;
+      if (!second) view.Beskrivning = EditorText(kScheduleHeatUnitDescriptionText);
       break;
     default: break;
   }
@@ -334,7 +335,7 @@ ScheduleOkResult PowerScheEditor::ok_Click() {
   for (int i = 1; i <= s.Ntal; ++i) {
     ClampPoint(s, i);
     if (i > 1 && s.Mat(i, 0) < s.Mat(i - 1, 0)) {
-      if (MsgBox(kScheduleOrderQuestion, vbYesNo, kScheduleOrderTitle) != vbYes) return ScheduleOkResult::StayOpen;
+      if (MsgBox(EditorText(kScheduleOrderQuestionText), vbYesNo, EditorText(kScheduleOrderTitleText)) != vbYes) return ScheduleOkResult::StayOpen;
       // Moving every later point to a minute after its predecessor lost the points' times; the
       // sort keeps each point's time and level together.
       SortPoints(s);

@@ -97,14 +97,14 @@ inline constexpr Integer kScheduleTimeOutsideDayText = 2226;  // "Tiden måste v
 inline constexpr Integer kScheduleNothingChangedText = 9377;
 inline constexpr Integer kScheduleRowText = 8703;    // "Rad %1"
 inline constexpr Integer kScheduleTitleText = 8704;  // "Schema"
-inline constexpr char kScheduleOrderQuestion[] = "Fel i ordningsföljd på tider! Vill du ändra tider automatiskt?";
-inline constexpr char kScheduleOrderTitle[] = "Fel ordningsföljd";
+inline constexpr Integer kScheduleOrderQuestionText = 9697;  // "Fel i ordningsföljd på tider! ..."
+inline constexpr Integer kScheduleOrderTitleText = 9698;     // "Fel ordningsföljd"
 inline constexpr char kScheduleNoFanFlowMessage[] = "#erreo";
-inline constexpr char kScheduleHeatUnitCaption[] = "Schema för värmeenhet ";
-inline constexpr char kScheduleHeatUnitDescription[] = "Tidstyrning för värmesystem";
-inline constexpr char kSchedulePersonsCaption[] = "Personer";
-inline constexpr char kScheduleWeekdaySuffix[] = " Vardagar";
-inline constexpr char kScheduleHolidaySuffix[] = " Helgdagar";
+inline constexpr Integer kScheduleHeatUnitCaptionText = 9288;      // "Schema för värmeenhet"
+inline constexpr Integer kScheduleHeatUnitDescriptionText = 9289;  // "Tidstyrning för värmesystem"
+inline constexpr Integer kSchedulePersonsCaptionText = 1485;       // "Personer"
+inline constexpr Integer kScheduleWeekdayText = 9516;              // "Vardagar"
+inline constexpr Integer kScheduleHolidayText = 9517;              // "Helgdagar"
 inline constexpr char kScheduleAddModeEnglish[] = "Add an switch point";
 
 // The air flows mode 9 turns into fan levels: from V_CAV's boxes for PowerSche, from the public
