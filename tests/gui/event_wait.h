@@ -25,6 +25,18 @@ bool WaitForSignal(const Sender* sender, Signal signal) {
   return emitted;
 }
 
+// Runs the event loop until the running `timer` times out, restarted to time out at once, then
+// gives it back its interval: for the checks of what a window's timeout does, not of how long the
+// window waits for it (a wait of seconds on an idle processor). False when the timer is not running.
+inline bool WaitForTimeoutNow(QTimer* timer) {
+  if (!timer->isActive()) return false;
+  const int interval = timer->interval();
+  timer->start(0);
+  const bool emitted = WaitForSignal(timer, &QTimer::timeout);
+  timer->setInterval(interval);
+  return emitted;
+}
+
 // Runs the event loop until `object` is deleted (at once if it is gone already).
 inline bool WaitUntilDestroyed(QObject* object) {
   QPointer<QObject> watched = object;

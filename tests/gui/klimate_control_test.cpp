@@ -517,7 +517,7 @@ TEST_F(GuiClimateControl, TheWindowAiringPopUpShowsWhileTheMouseRestsOnItsButton
   QMouseEvent overButton(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w.extrem_knapp, &overButton);
   EXPECT_TRUE(w.Timer_ToViewInfo->isActive());
-  ASSERT_TRUE(test::WaitForSignal(w.Timer_ToViewInfo, &QTimer::timeout));
+  ASSERT_TRUE(test::WaitForTimeoutNow(w.Timer_ToViewInfo));
   EXPECT_TRUE(w.Info_Picture->isVisible());
   EXPECT_FALSE(w.Timer_ToViewInfo->isActive());
   EXPECT_EQ(Top(&w, "Info_Picture"), 2640.0);

@@ -147,7 +147,7 @@ TEST_F(GuiPowerSche, FromTheVentilationDialogPointsAreTypedAddedRemovedAndOkStor
   EXPECT_FALSE(w->ErrorViewSh[6]->isHidden());
   EXPECT_FALSE(w->AdFo->isHidden());
   EXPECT_EQ(Std(w->ErrorViewSh[6]->text()), "Tiden måste vara mellan 0 och 24");
-  ASSERT_TRUE(test::WaitForSignal(w->ErrorViewShTimer, &QTimer::timeout));
+  ASSERT_TRUE(test::WaitForTimeoutNow(w->ErrorViewShTimer));
   EXPECT_TRUE(w->ErrorViewSh[6]->isHidden());
   // 12:00 at half speed goes between 07:30 and 18:00.
   w->AdFoTime->setText("12:00");
@@ -402,7 +402,7 @@ TEST_F(GuiPowerSche, ALoadScheduleFromTheLoadsDialogsOpening) {
   w->scalMaxNew[0]->setText("-1");
   w->scal_ok->click();
   EXPECT_FALSE(w->ErrorViewSh[2]->isHidden());
-  ASSERT_TRUE(test::WaitForSignal(w->ErrorViewShTimer, &QTimer::timeout));
+  ASSERT_TRUE(test::WaitForTimeoutNow(w->ErrorViewShTimer));
   EXPECT_TRUE(w->ErrorViewSh[2]->isHidden());
   w->scalMaxNew[0]->setText("0");
   w->scalMinNew->setText("0");

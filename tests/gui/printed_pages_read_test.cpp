@@ -655,18 +655,20 @@ TEST_F(GuiPrintedPagesRead, ThePrintSelectionPrintsTheNumberOfPagesItAnnounces) 
     EXPECT_EQ(static_cast<double>(layout.pages.size()), counted);
     // The two bar-chart pages carry bars, of the run that the result window has not stored yet:
     // coloured bars fill the plot (an empty chart has grey grid lines only, and its legend's
-    // swatches stand right of the plot).
+    // swatches stand right of the plot). Only those pages are drawn.
     const fs::path folder = dir_.path().toStdString();
-    const std::vector<fs::path> pictures =
-        test::RenderPdfPages(folder / ("print_selection_" + std::string(language) + ".pdf"), folder, "bars_" + std::string(language));
+    const fs::path printed = folder / ("print_selection_" + std::string(language) + ".pdf");
     int barPages = 0;
     for (int page = 1; page <= static_cast<int>(layout.pages.size()); ++page) {
       bool barTitle = false;
       for (const test::PdfWord& w : layout.words)
         if (w.page == page && w.yMax < 62 && (w.text == "Stapeldiagram" || w.text == "Bar")) barTitle = true;
-      if (!barTitle || static_cast<std::size_t>(page) > pictures.size()) continue;
+      if (!barTitle) continue;
+      const std::vector<fs::path> pictures = test::RenderPdfPages(
+          printed, folder, "bars_" + std::string(language) + "_" + std::to_string(page), 40, page, page);
+      if (pictures.size() != 1) continue;
       ++barPages;
-      const QImage picture(QString::fromStdString(pictures[static_cast<std::size_t>(page - 1)].string()));
+      const QImage picture(QString::fromStdString(pictures.front().string()));
       ASSERT_FALSE(picture.isNull());
       int coloured = 0;
       for (int y = picture.height() / 4; y < picture.height() * 4 / 5; ++y)

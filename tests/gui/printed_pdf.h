@@ -97,15 +97,19 @@ inline std::string PdfTextOf(const std::filesystem::path& pdf, int first = 0, in
   return text;
 }
 
-// Renders every page with pdftoppm into folder/prefix-N.png at `dpi` and returns the files (all
-// of the prefix there), page order. poppler writes pixel maps, packed into PNGs here at the
-// fastest level: its own PNGs cost it more than drawing the pages.
+// Renders every page (pages first..last where given) with pdftoppm into folder/prefix-N.png at
+// `dpi` and returns the files (all of the prefix there), page order. poppler writes pixel maps,
+// packed into PNGs here at the fastest level: its own PNGs cost it more than drawing the pages.
 inline std::vector<std::filesystem::path> RenderPdfPages(const std::filesystem::path& pdf,
                                                          const std::filesystem::path& folder,
-                                                         const std::string& prefix, int dpi = 40) {
+                                                         const std::string& prefix, int dpi = 40,
+                                                         int first = 0, int last = 0) {
   EXPECT_TRUE(ToolAvailable("pdftoppm")) << "pdftoppm is missing: run scripts/install-deps";
   std::filesystem::create_directories(folder);
-  RunTool("pdftoppm -r " + std::to_string(dpi) + " '" + pdf.string() + "' '" + (folder / prefix).string() + "' 2>&1");
+  std::string range = first > 0 ? " -f " + std::to_string(first) : "";
+  if (last > 0) range += " -l " + std::to_string(last);
+  RunTool("pdftoppm -r " + std::to_string(dpi) + range + " '" + pdf.string() + "' '" + (folder / prefix).string() +
+          "' 2>&1");
   std::vector<std::filesystem::path> pages;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();

@@ -725,7 +725,7 @@ TEST_F(GuiResultWindowInMain, AHeatPumpThatFallsShortIsJudgedWithTheDeficitBough
     RunAndWaitForTheFigures();
     // The frame comes with its own timer after the figures.
     if (auto* frameTimer = res_->findChild<QTimer*>(QStringLiteral("TimerToViewBBR")); frameTimer && frameTimer->isActive()) {
-      ASSERT_TRUE(test::WaitForSignal(frameTimer, &QTimer::timeout));
+      ASSERT_TRUE(test::WaitForTimeoutNow(frameTimer));
     }
     QApplication::processEvents();
     QtFormAccess& form = res_->form();
@@ -782,7 +782,7 @@ TEST_F(GuiResultWindowInMain, TheRegulationFrameCoversNoRowAndShowsOneSetOfFigur
       RunAndWaitForTheFigures();
       if (auto* frameTimer = res_->findChild<QTimer*>(QStringLiteral("TimerToViewBBR"));
           frameTimer && frameTimer->isActive()) {
-        ASSERT_TRUE(test::WaitForSignal(frameTimer, &QTimer::timeout));
+        ASSERT_TRUE(test::WaitForTimeoutNow(frameTimer));
       }
       QApplication::processEvents();
       if (auto* bar = Control<QScrollBar>("VScroll"); bar != nullptr && bar->isVisible()) bar->setValue(bar->maximum());

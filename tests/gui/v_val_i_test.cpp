@@ -332,7 +332,7 @@ TEST_F(GuiVValI, TheWindowSideOfTheDialog) {
   // The warning timer: one shot of two seconds that tells the dialog when it ends.
   host.StartWarningTimer();
   EXPECT_TRUE(w->Timer1->isActive());
-  ASSERT_TRUE(test::WaitForSignal(w->Timer1, &QTimer::timeout));
+  ASSERT_TRUE(test::WaitForTimeoutNow(w->Timer1));
   EXPECT_FALSE(w->Timer1->isActive());
 
   // Without a chooser: closed without an answer; an installed one answers.
@@ -579,7 +579,7 @@ TEST_F(GuiVValI, TheControlsEventsReachTheDialogInTheirOrder) {
   EXPECT_EQ(work.Bvt_Verkningsgrad.at(1), 70.0f);
   // After the activation a choice shows the warning until Timer1 ends it.
   EXPECT_TRUE(w->FrameOfWarning->isVisible());
-  ASSERT_TRUE(test::WaitForSignal(w->Timer1, &QTimer::timeout));
+  ASSERT_TRUE(test::WaitForTimeoutNow(w->Timer1));
   EXPECT_FALSE(w->FrameOfWarning->isVisible());
   // Each key typed in a temperature box reaches the page's memory.
   Type(w->tvarde[0], "19");
