@@ -26,10 +26,6 @@ namespace {
 
 std::string HeatSupplyUnitsText(Integer n) { return popt().Language().Strings(n); }
 
-// "Enhet"/"Unit" a new unit's proposed name starts with (3059 is the word for a disk drive), and
-// "typ"/"type" of the unit's number.
-constexpr Integer kUnitWord = 8725;
-
 constexpr Integer kHeatSupplyMaxUnits = 25;
 
 }  // namespace
@@ -135,7 +131,7 @@ void HeatSupplyDialog::AddUnit_Click() {
 
 void HeatSupplyDialog::SelectANewUnitTypelist_Click() {
   if (NewUnitNameTyped) return;
-  form_.SetText("SelectANewUnitText", HeatSupplyUnitsText(kUnitWord) + ":" + CStr(static_cast<Integer>(WorkSystem->NrOfUnits + 1)) +
+  form_.SetText("SelectANewUnitText", HeatSupplyUnitsText(kProposedUnitWordText) + ":" + CStr(static_cast<Integer>(WorkSystem->NrOfUnits + 1)) +
                                           " " + form_.Text("SelectANewUnitTypelist"));
 }
 

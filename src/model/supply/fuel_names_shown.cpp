@@ -135,7 +135,7 @@ std::string ShownUnitName(const PrimärEnergiUnits& unit) {
   if (shownKind == kind) return stored;
   const std::size_t colon = stored.find(':');
   const std::string number = stored.substr(colon + 1, stored.size() - kind.size() - colon - 1);
-  return (IsEnglishLanguage() ? "Unit:" : "Enhet:") + number + shownKind;
+  return popt().Language().Strings(kProposedUnitWordText) + ":" + number + shownKind;
 }
 
 std::string StoredUnitName(const std::string& box, const PrimärEnergiUnits& unit) {

@@ -787,5 +787,8 @@ Single HeatPumpCompressorLimit(Integer limitType, Single limit, Single heatingFa
 // proposal's own, which may since have changed, is left out ("Unit 3 Unit:2 Panna" read as two
 // numbers of one unit).
 std::string WithoutProposedNumber(const std::string& name);
+// The word "Enhet"/"Unit" the proposal starts with, in the language shown (3059 is the word for a
+// disk drive).
+inline constexpr Integer kProposedUnitWordText = 8725;
 
 }  // namespace qn7
