@@ -193,7 +193,9 @@ class GuiPrintPreviewRender : public test::PdfPrintTest {
       EXPECT_LE(std::abs(a.right - b.right), 2);
       EXPECT_LE(std::abs(a.bottom - b.bottom), 2);
       double share = 1.0;
-      for (int level : kWhiteLevels) share = std::min(share, DifferingCellShare(InkOf(shown, level), InkOf(printed, level)));
+      for (int level : kWhiteLevels)
+        share = std::min(share, level == 255 ? DifferingCellShare(a, b)
+                                             : DifferingCellShare(InkOf(shown, level), InkOf(printed, level)));
       EXPECT_LT(share, tolerance) << a.inkedCells << " and " << b.inkedCells << " cells inked";
     }
   }
