@@ -1309,7 +1309,7 @@ TEST_F(GuiEnergiTillforsel, TheCoreReachesTheRedrawTimerTheMapReadOutAndTheHoriz
   form.SetEnabled(ControlId("Timer_ReDrawDiag"), true);
   EXPECT_TRUE(redraw->isActive());
   EXPECT_TRUE(form.Enabled(ControlId("Timer_ReDrawDiag")));
-  ASSERT_TRUE(WaitForSignal(redraw, &QTimer::timeout));
+  ASSERT_TRUE(WaitForTimeoutNow(redraw));
   QApplication::sendPostedEvents();
   EXPECT_FALSE(form.Enabled(ControlId("Timer_ReDrawDiag")));
 

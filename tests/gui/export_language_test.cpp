@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -216,6 +217,10 @@ TEST_F(GuiExportLanguage, EachExportIsNamedAndWrittenInTheProgramsLanguage) {
   for (const char* language : {"svenska", "english"}) {
     const bool english = language[0] == 'e';
     UseLanguage(language);
+    // Every export's texts and its file's name in one check of the language: the dictionaries
+    // judge each word alone, and each line is keyed by the export it came from.
+    const fs::path lines = folder_.path() / (std::string(language) + ".lines");
+    std::ofstream out(lines);
     for (const Export& e : Exports()) {
       SCOPED_TRACE(std::string(language) + " " + e.name);
       const fs::path file = MakeExport(e, folder_.path() / language / e.name, english, boxes);
@@ -223,19 +228,16 @@ TEST_F(GuiExportLanguage, EachExportIsNamedAndWrittenInTheProgramsLanguage) {
       ASSERT_TRUE(fs::exists(file)) << file;
       const std::string texts = file.extension() == ".csv" ? TextFileFields(file) : WorkbookTexts(file);
       EXPECT_GT(std::count(texts.begin(), texts.end(), '\n'), 10) << "the file holds its texts";
-      const fs::path lines = folder_.path() / (std::string(language) + ".lines");
-      {
-        std::ofstream out(lines);
-        test::WriteLinesToCheck(out, "file", texts, test::ProjectGivenNames());
-      }
-      const std::string checked = test::CheckLanguageLines(lines, english);
-      EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
-      const std::string name = "name:1\t" + file.stem().string() + "\n";
-      std::ofstream(lines) << name;
-      const std::string named = test::CheckLanguageLines(lines, english);
-      EXPECT_NE(named.find("exit 0"), std::string::npos) << named;
+      std::string key = e.name;
+      std::replace(key.begin(), key.end(), ' ', '-');
+      test::WriteLinesToCheck(out, key, texts, test::ProjectGivenNames());
+      out << key << "-name:1\t" << file.stem().string() << "\n";
       fs::remove(file);
     }
+    out.close();
+    SCOPED_TRACE(language);
+    const std::string checked = test::CheckLanguageLines(lines, english);
+    EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
   }
   EXPECT_EQ(test::WithoutWorkbookNotes(boxes).size(), 4u)
       << "the text file's question and where it went in each language, no failure";

@@ -446,7 +446,7 @@ TEST_F(GuiGraphMenu, AResizeStepWaitsForTheTimerBeforeTheNext) {
   EXPECT_EQ(Graph_Menu().WaitFlag, 1);
   ASSERT_TRUE(w->GraphTimer->isActive());
   EXPECT_EQ(w->GraphTimer->interval(), 300);
-  ASSERT_TRUE(test::WaitForSignal(w->GraphTimer, &QTimer::timeout));
+  ASSERT_TRUE(test::WaitForTimeoutNow(w->GraphTimer));
   EXPECT_EQ(Graph_Menu().WaitFlag, 0);
   EXPECT_FALSE(w->GraphTimer->isActive());
 }

@@ -321,12 +321,17 @@ TEST_F(GuiMessageBoxesTest, StatusMessageIsShownHiddenAndUnloaded) {
 TEST_F(GuiMessageBoxesTest, StopmeUnloadsTheStatusBoxAfterItsInterval) {
   ShowStatusMessage("Projektet är inläst");
   QPointer<Message> box = windows_.message();
+  ASSERT_FALSE(box.isNull());
+  // The box's interval is 1.2 s; the wait for it is the timer's own, shortened here.
+  EXPECT_EQ(box->Stopme->interval(), 1200);
+  EXPECT_TRUE(box->Stopme->isSingleShot());
+  box->Stopme->setInterval(100);
   QElapsedTimer clock;
   clock.start();
   CloseStatusMessageLater();
   EXPECT_TRUE(windows_.MessageLoaded());
   ASSERT_TRUE(test::WaitUntilDestroyed(box));
-  EXPECT_GE(clock.elapsed(), 1100);  // a coarse timer may fire up to 5 % early
+  EXPECT_GE(clock.elapsed(), 90);  // a coarse timer may fire up to 5 % early
   EXPECT_FALSE(windows_.MessageLoaded());
 }
 

@@ -275,6 +275,7 @@ TEST_F(GuiPowerDuration, ExportPutsTheListOnTheClipboardWhenTheSettingsAskForIt)
 TEST_F(GuiPowerDuration, TheWorkbookHoldsTheRunsClassesAsNumbersAndTextsInTheProgramsLanguage) {
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
+  test::SheetTextChecks texts(folder_.path());
   test::ForEachSheetLocaleAndLanguage([&](const char* language, bool english) {
     LoadLanguage(language);
     std::unique_ptr<PowerDurationWindow> w(Open());
@@ -307,9 +308,9 @@ TEST_F(GuiPowerDuration, TheWorkbookHoldsTheRunsClassesAsNumbersAndTextsInThePro
     }
     EXPECT_GT(rows, 10);
     EXPECT_LE(running, 8760.5);
-    const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "duration.lines", {});
-    EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+    texts.Add(cells, english, {});
   });
+  texts.ExpectPassed();
   EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, std::size(test::kSheetLocales) * std::size(test::kSheetLanguages)));
 }
 

@@ -175,6 +175,7 @@ class GuiPrintPreviewRender : public test::PdfPrintTest {
   // missing frame or table, a block moved by a cell or texts at another size are far above it).
   void ExpectRendersAlike(const std::vector<CanvasPage>& preview, const std::string& name, double tolerance = 0.01) {
     const std::vector<fs::path> pngs = RenderPdf(name + "_pdf");
+    rendered_ = pngs;
     ASSERT_EQ(pngs.size(), preview.size());
     for (std::size_t i = 0; i < preview.size(); ++i) {
       SCOPED_TRACE(name + " page " + std::to_string(i + 1));
@@ -193,7 +194,9 @@ class GuiPrintPreviewRender : public test::PdfPrintTest {
       EXPECT_LE(std::abs(a.right - b.right), 2);
       EXPECT_LE(std::abs(a.bottom - b.bottom), 2);
       double share = 1.0;
-      for (int level : kWhiteLevels) share = std::min(share, DifferingCellShare(InkOf(shown, level), InkOf(printed, level)));
+      for (int level : kWhiteLevels)
+        share = std::min(share, level == 255 ? DifferingCellShare(a, b)
+                                             : DifferingCellShare(InkOf(shown, level), InkOf(printed, level)));
       EXPECT_LT(share, tolerance) << a.inkedCells << " and " << b.inkedCells << " cells inked";
     }
   }
@@ -206,6 +209,8 @@ class GuiPrintPreviewRender : public test::PdfPrintTest {
   }
 
   fs::path pdf_;
+  // The PDF's pages the last comparison rendered, for a test's own look at them.
+  std::vector<fs::path> rendered_;
 };
 
 TEST_F(GuiPrintPreviewRender, TheResultsTableTheConstructionPageAndAPowerDiagramRenderAsTheirPdfPages) {
@@ -335,7 +340,7 @@ TEST_F(GuiPrintPreviewRender, ThePageFormSheetsRenderAsTheirPdfPagesAndCarryThei
       EXPECT_NE(text.find(popt().Language().Strings(3604)), std::string::npos);
       // The frame's right and bottom lines run whole in the preview and on paper: the lists and
       // the table keep off the printable area's edge, where those lines run.
-      const std::vector<fs::path> pngs = RenderPdf(std::string(s.name) + "_pdf");
+      const std::vector<fs::path> pngs = rendered_;
       ASSERT_FALSE(pngs.empty());
       for (const QImage& image : {RenderSheet(pages[0]), QImage(QString::fromStdString(pngs[0].string()))}) {
         const InkFacts ink = InkOf(image);

@@ -84,8 +84,9 @@ std::vector<PageFrame> FramesOf(const fs::path& pdf, const fs::path& folder) {
   std::vector<PageFrame> frames;
   fs::create_directories(folder);
   // Grey maps, not PNGs: the pages are read once and removed, and packing a page at this
-  // resolution costs more than drawing it.
-  test::RunTool("pdftoppm -gray -r 144 '" + pdf.string() + "' '" + (folder / "frame").string() + "' 2>&1");
+  // resolution costs more than drawing it. Lines drawn without smoothing, at half the cost: a
+  // pixel counts as dark or not either way, and the frames' lines land on the same pixels.
+  test::RunTool("pdftoppm -gray -aaVector no -r 144 '" + pdf.string() + "' '" + (folder / "frame").string() + "' 2>&1");
   std::vector<fs::path> pages;
   for (const auto& entry : fs::directory_iterator(folder))
     if (entry.path().filename().string().rfind("frame-", 0) == 0) pages.push_back(entry.path());

@@ -365,6 +365,7 @@ TEST_F(GuiResultCoOp, TheWorkbookHoldsTheShownFiguresAsNumbersAndTextsInTheProgr
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
   ScriptedMessageBoxes boxes;
+  test::SheetTextChecks texts(folder_.path());
   test::ForEachSheetLocaleAndLanguage([&](const char* language, bool english) {
     UseLanguage(language);
     std::unique_ptr<ResultCoOp> w(RunCoRun());
@@ -391,10 +392,9 @@ TEST_F(GuiResultCoOp, TheWorkbookHoldsTheShownFiguresAsNumbersAndTextsInTheProgr
         }
       }
     EXPECT_GT(figures, 60);
-    const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "co_run.lines",
-                                                      {"Kontor_zon.QN7", "Skola_zon.QN7", MyClimate().Name});
-    EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+    texts.Add(cells, english, {"Kontor_zon.QN7", "Skola_zon.QN7", MyClimate().Name});
   });
+  texts.ExpectPassed();
   EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, std::size(test::kSheetLocales) * std::size(test::kSheetLanguages)));
 }
 

@@ -176,12 +176,14 @@ TEST_F(GuiResultWindow, CalcTimerRefreshesOnceAfterTheLastRunAndUncovers) {
   };
   // Two runs before the timer is due: each stops and restarts it, and one refresh follows. (Both
   // come before the event loop runs, so the timer cannot be due in between however slow the
-  // machine.)
+  // machine, nor however short its interval: the wait is the timer's own, shortened here.)
+  timer->setInterval(20);
   timer->stop();
   timer->start();
   timer->stop();
   timer->start();
   ASSERT_TRUE(test::WaitForSignal(timer, &QTimer::timeout));
+  timer->setInterval(500);
   EXPECT_EQ(layouts, 2);
   EXPECT_FALSE(timer->isActive());
   EXPECT_FALSE(window->findChild<QWidget*>("HIDECALC")->isVisibleTo(window));

@@ -10,7 +10,9 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -56,6 +58,36 @@ inline std::string CheckSheetTexts(const SheetCells& cells, bool english, const 
   }
   return CheckLanguageLines(lines, english);
 }
+
+// The same check of the text cells of every workbook a test reads, gathered by language and run
+// once for each at the end: the dictionaries judge every word alone, and each line is keyed by
+// the sheet it came from ("sheet-3:1", the third sheet gathered).
+class SheetTextChecks {
+ public:
+  explicit SheetTextChecks(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  void Add(const SheetCells& cells, bool english, const std::vector<std::string>& givenNames) {
+    std::string texts;
+    for (const auto& [ref, text] : cells.texts) texts += text + "\n";
+    WriteLinesToCheck(lines_[english ? 1 : 0], "sheet-" + std::to_string(++sheets_), texts, givenNames);
+  }
+  // Each language's report ends "exit 0": every word of its sheets passed.
+  void ExpectPassed() const {
+    for (const bool english : {false, true}) {
+      const std::string lines = lines_[english ? 1 : 0].str();
+      if (lines.empty()) continue;
+      SCOPED_TRACE(english ? "the English sheets" : "the Swedish sheets");
+      const std::filesystem::path file = folder_ / (english ? "english_sheets.lines" : "svenska_sheets.lines");
+      std::ofstream(file) << lines;
+      const std::string checked = CheckLanguageLines(file, english);
+      EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+    }
+  }
+
+ private:
+  std::filesystem::path folder_;
+  std::ostringstream lines_[2];
+  int sheets_ = 0;
+};
 
 // A user's machine for the length of a scope: its C library's locale and the number signs the
 // program takes from it at its start (a comma in Swedish, a point in English).

@@ -52,8 +52,9 @@ class GuiShowDetailedDay : public test::StateTest {
   }
   // The deferred drawing, 100 ms after the load or an option's click.
   void WaitForTheDrawing() {
+    // What the drawing draws, not how long the window waits before it: its tick at once.
     if (window->Timer->isActive()) {
-      ASSERT_TRUE(test::WaitForSignal(window->Timer, &QTimer::timeout));
+      ASSERT_TRUE(test::WaitForTimeoutNow(window->Timer));
     }
     QApplication::processEvents();
   }

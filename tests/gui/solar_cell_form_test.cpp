@@ -170,6 +170,7 @@ TEST_F(GuiSolarCellForm, TheWorkbookHoldsTheShownFiguresAsNumbersAndTextsInThePr
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
   AddSolarCells(false);
+  test::SheetTextChecks texts(folder_.path());
   test::ForEachSheetLocaleAndLanguage([&](const char* language, bool english) {
     LoadLanguage(language);
     QPointer<SolarCell_Form> w = Settled(SolarCell_Form::ShowModeless());
@@ -199,11 +200,11 @@ TEST_F(GuiSolarCellForm, TheWorkbookHoldsTheShownFiguresAsNumbersAndTextsInThePr
       EXPECT_TRUE(cells.numbers.count(perM2) && std::abs(cells.numbers.at(perM2) - 0.1) < 1e-6) << perM2;
     }
     EXPECT_EQ(test::TextCell(cells, "B4"), english ? "January" : "Januari");
-    const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "solar.lines", {});
-    EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+    texts.Add(cells, english, {});
     w->ok->click();
     EXPECT_TRUE(Gone(w));
   });
+  texts.ExpectPassed();
   EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, std::size(test::kSheetLocales) * std::size(test::kSheetLanguages)));
 }
 

@@ -238,6 +238,7 @@ TEST_F(GuiStudyBuilding, DrawChartsEveryValueFromCopiesAndLeavesTheOpenProjectAl
 TEST_F(GuiStudyBuilding, TheWorkbookHoldsTheTablesFiguresAsNumbersAndTextsInTheProgramsLanguage) {
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
+  test::SheetTextChecks texts(folder_.path());
   test::ForEachSheetLocaleAndLanguage([&](const char* language, bool english) {
     LoadLanguage(language);
     ParametricstudiesGenerell w;
@@ -263,9 +264,9 @@ TEST_F(GuiStudyBuilding, TheWorkbookHoldsTheTablesFiguresAsNumbersAndTextsInTheP
       EXPECT_DOUBLE_EQ(cells.numbers.at(produced), (*w.Rows()[static_cast<std::size_t>(n)])[kStudyProducedColumn]);
       EXPECT_GT(cells.numbers.at(produced), n == 0 ? 0.0 : cells.numbers.at(test::CellReference(3, 3 + n))) << produced;
     }
-    const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "study.lines", {});
-    EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+    texts.Add(cells, english, {});
   });
+  texts.ExpectPassed();
   EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, std::size(test::kSheetLocales) * std::size(test::kSheetLanguages)));
 }
 

@@ -152,8 +152,9 @@ class GuiSupplyUnitsOneAtATime : public test::StateTest {
   static std::string FiguresOfTheLastRun() {
     return test::WithoutRunStars(test::RunFiguresDump([] { return std::vector<std::string>{}; }));
   }
+  static void Run() { D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0); }
   static std::string FiguresOfARun() {
-    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    Run();
     return FiguresOfTheLastRun();
   }
 
@@ -190,7 +191,7 @@ TEST_F(GuiSupplyUnitsOneAtATime, GiveTheFiguresOfTheSavedFileInEveryOrder) {
         StartTheCatalogueOffice();
       } else {
         ASSERT_TRUE(Open(folder_.path() / "TypicalBuildings" / "Kontor" / "Typkontor.qn7"));
-        FiguresOfARun();
+        Run();
       }
       if (HasFatalFailure()) return;
       for (const Integer h : order) {

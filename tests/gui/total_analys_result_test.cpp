@@ -2,6 +2,7 @@
 // building with two roof measures, started from "Totalanalys": the result window's tables and
 // diagrams, its printed page, the report and the chart copies, the export preview, the
 // workbook and the measure-tool file; pictures in both languages.
+#include <clocale>
 #include <cstdlib>
 #include <QAction>
 #include <QApplication>
@@ -741,6 +742,15 @@ TEST_F(GuiTotalAnalysResult, TheWorkbooksColumnOfTheMeasureLeftOutHoldsItsTrialR
   // The run writes its rows into the window it finds by name.
   QtFormsCollection forms;
   ScopedForms formsScope(forms);
+  // Each round's workbook, kept and read by openpyxl with the others at the end, one start of it.
+  struct Round {
+    std::string trace;
+    bool english;
+    std::vector<std::string> row;
+    fs::path book;
+  };
+  std::vector<Round> rounds;
+  int round = 0;
   test::ForEachSheetLocaleAndLanguage([&](const char* language, bool english) {
     LoadLanguage(language);
     ProjectTotalAnalys().LägstaLönsamhetInd = 0.0f;
@@ -763,8 +773,25 @@ TEST_F(GuiTotalAnalysResult, TheWorkbooksColumnOfTheMeasureLeftOutHoldsItsTrialR
     ScopedShellService scoped(shell);
     out->ToExcel[1]->click();
     ASSERT_EQ(shell.Calls().size(), 1u);
-    const fs::path book = shell.Calls()[0].target;
-    const test::OpenpyxlBook read = test::ReadWithOpenpyxl(book);
+    // Kept under a name of the round's own: the next round's workbook takes the same name.
+    const fs::path made = shell.Calls()[0].target;
+    const fs::path book = made.parent_path() / ("round" + std::to_string(++round) + "-" + made.filename().string());
+    fs::rename(made, book);
+    rounds.push_back({std::string(language) + " " + std::setlocale(LC_NUMERIC, nullptr), english, row, book});
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  });
+  EXPECT_EQ(rounds.size(), std::size(test::kSheetLocales) * std::size(test::kSheetLanguages));
+  std::vector<fs::path> books;
+  for (const Round& r : rounds) books.push_back(r.book);
+  const std::vector<test::OpenpyxlBook> readBooks = test::ReadAllWithOpenpyxl(books);
+  // A round's failed assertion ends its checks only, as it ended its round.
+  const auto checkRound = [&](std::size_t b) {
+    const Round& r = rounds[b];
+    SCOPED_TRACE(r.trace);
+    const bool english = r.english;
+    const std::vector<std::string>& row = r.row;
+    const test::OpenpyxlBook& read = readBooks[b];
     ASSERT_TRUE(read.read) << read.why;
     const std::string energy = english ? "Profitability order" : "Lönsamhetsordning";
     const auto cell = [&](const std::string& ref) {
@@ -796,10 +823,9 @@ TEST_F(GuiTotalAnalysResult, TheWorkbooksColumnOfTheMeasureLeftOutHoldsItsTrialR
     EXPECT_NEAR(number("F18"), shown(19), 0.005);
     for (int r = 3; r <= 21; ++r) number("F" + std::to_string(r));
     EXPECT_EQ(cell("G1").text, "(none)");
-    fs::remove(book);
-    delete TotalAnalys::Loaded();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  });
+  };
+  for (std::size_t b = 0; b < rounds.size(); ++b) checkRound(b);
+  for (const fs::path& book : books) fs::remove(book);
   EXPECT_TRUE(test::OnlyWorkbookNotes(boxes, std::size(test::kSheetLocales) * std::size(test::kSheetLanguages)));
 }
 

@@ -78,8 +78,7 @@ namespace fs = std::filesystem;
 // The project as Save writes it.
 std::string ProjectBytes(const fs::path& file) {
   WriteSystemFile(file.string(), [&](int fn) { WriteProjectFields(fn, file.string()); });
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return test::ReadFile(file);
 }
 
 // The window's push button captioned or named as one of `names` (the caption without its '&').
@@ -246,11 +245,12 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
   for (const char* language : {"svenska", "english"}) {
     LoadLanguage(language);
     MarkProjectUnchanged();
+    // Each window starts from the project as the one before left it: what was written after
+    // that one is what a write before this one gives, as nothing comes between.
+    std::string before = ProjectBytes(file);
     for (const Way way : {Way::Ok, Way::Cancel, Way::Close}) {
       for (const char* item : kMainMenuWindows) {
         SCOPED_TRACE(std::string(item) + NameOf(way) + ", " + language);
-        // Each window starts from the project as the one before left it.
-        const std::string before = ProjectBytes(file);
         ASSERT_FALSE(before.empty());
         boxes.Clear();
         const bool opened = OpenAndLeave(item, way);
@@ -259,8 +259,10 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
         for (const std::string& prompt : boxes.Prompts())
           EXPECT_EQ(prompt.find(popt().Language().Strings(9377)), std::string::npos) << prompt;
         EXPECT_FALSE(ProjectHasUnsavedChanges());
-        EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
+        std::string after = ProjectBytes(file);
+        EXPECT_TRUE(after == before) << "the project changed";
         MarkProjectUnchanged();
+        before = std::move(after);
       }
     }
   }
