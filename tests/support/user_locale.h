@@ -18,9 +18,17 @@
 
 namespace qn7::test {
 
-// The folder holding `name` ("sv_SE.UTF-8") compiled, made once per test program and removed at
-// its end; empty when localedef or the locale's sources are missing.
+// The folder holding `name` ("sv_SE.UTF-8") compiled: the build's, where the build compiled it,
+// else made once per test program and removed at its end; empty when localedef or the locale's
+// sources are missing.
 inline std::filesystem::path CompiledLocaleFolder(const std::string& name) {
+#ifdef QN7_TEST_LOCALES_DIR
+  {
+    const std::filesystem::path built = QN7_TEST_LOCALES_DIR;
+    std::error_code ec;
+    if (std::filesystem::exists(built / name / "LC_NUMERIC", ec)) return built;
+  }
+#endif
   static std::mutex mutex;
   static std::unique_ptr<ScratchFolder> folder;
   static std::map<std::string, bool> made;
