@@ -3774,8 +3774,13 @@ class PartSweep {
         FitRun::Sweeping() = [&, k](FitRun&, QWidget* shown) {
           ProbeWindow(shown, probe, k == 0 ? probe.plain : probe.typed, scratch_, boxes_, results[k]);
         };
-        FitRun run(language, scratch_, window.name);
-        window.open(run);
+        {
+          FitRun run(language, scratch_, window.name);
+          window.open(run);
+        }  // the probe types at the run's end
+        // A plain figure that a fresh opening did not reach or refused leaves nothing to compare the
+        // language's sign with: the second opening would be passed over below.
+        if (k == 0 && (!results[0].reached || NamedARange(results[0].prompts))) break;
       }
       // Two openings that did not start alike prove nothing about the sign.
       if (!results[0].reached || !results[1].reached || results[0].before != results[1].before) continue;

@@ -12,8 +12,10 @@
 
 #include <cmath>
 #include <exception>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/menu_commands.h"
@@ -427,10 +429,14 @@ void MonthCutOffs::StoreAndEnd(bool use) {
   try {
     if (use) {
       const Integer kind = PercentOn() ? kMonthPeriodPercent : kMonthPeriodDays;
-      const auto label = [this](const char* name, int index) {
-        for (QLabel* l : findChildren<QLabel*>(QString::fromLatin1(name)))
-          if (l->property("Index").toInt() == index) return l->text().trimmed();
-        return QString();
+      // The captions by name and index, read once: a search of the window for each of the
+      // boxes' two captions made the OK wait.
+      std::map<std::pair<QString, int>, QString> captions;
+      for (QLabel* l : findChildren<QLabel*>())
+        captions.emplace(std::pair(l->objectName(), l->property("Index").toInt()), l->text().trimmed());
+      const auto label = [&captions](const char* name, int index) {
+        const auto found = captions.find({QString::fromLatin1(name), index});
+        return found != captions.end() ? found->second : QString();
       };
       std::vector<RangedBox> boxes;
       // The year box too, after its months: it shows their mean, and nonsense typed there is no
