@@ -400,12 +400,16 @@ TEST_F(TemplateRoads, ADamagedTemplateIsRefusedOrGivesASaveThatOpensAgain) {
     const fs::path damaged = folder_.path() / "skadad.mal", saved = folder_.path() / "sparad.QN7",
                    savedTemplate = folder_.path() / "sparad.mal";
     int opened = 0;
+    // A refusal is checked to leave the project open, so the next damage is tried on it as it
+    // stands; only one that opened has the project opened again.
+    bool projectOpen = false;
     for (const Damage& d : damages) {
       SCOPED_TRACE(testing::Message() << d.count << " bytes at " << d.at);
       std::string bytes = whole;
       bytes.insert(d.at, std::string(d.count, '\0'));
       test::WriteFile(damaged, bytes);
-      ASSERT_TRUE(Open(project));
+      if (!projectOpen) ASSERT_TRUE(Open(project));
+      projectOpen = false;
       const Single area = Bv().Bv_Totalyta;
       boxes_.Clear();
       if (!Open(damaged)) {
@@ -415,6 +419,7 @@ TEST_F(TemplateRoads, ADamagedTemplateIsRefusedOrGivesASaveThatOpensAgain) {
         EXPECT_TRUE(told.starts_with("T9824") || told.starts_with("T9845")) << told;
         EXPECT_EQ(appState().Ps_AktuelProjectFile, project.string());
         EXPECT_EQ(Bv().Bv_Totalyta, area);
+        projectOpen = appState().Ps_AktuelProjectFile == project.string();
         continue;
       }
       ++opened;
