@@ -33,11 +33,15 @@ struct OpenpyxlBook {
   }
 };
 
+// Asked once a test program: each ask starts a python that imports openpyxl.
 inline std::string OpenpyxlPython() {
-  for (const char* python : {"python3", "/usr/bin/python3"}) {
-    if (std::system((std::string(python) + " -c 'import openpyxl' >/dev/null 2>&1").c_str()) == 0) return python;
-  }
-  return {};
+  static const std::string found = [] {
+    for (const char* python : {"python3", "/usr/bin/python3"}) {
+      if (std::system((std::string(python) + " -c 'import openpyxl' >/dev/null 2>&1").c_str()) == 0) return std::string(python);
+    }
+    return std::string();
+  }();
+  return found;
 }
 
 // Several workbooks read by one python process (openpyxl's start costs more than a small book):
