@@ -1092,43 +1092,6 @@ std::vector<std::string> MixedProjects(const fs::path& folder) {
           files[2], (data / "Hyresfast.QN7").string(), files[3], catalogue + "/Kontor/Typkontor.qn7"};
 }
 
-// The record of a saved project says what the regulation counts: electrically heated above
-// 10 W/m2 Atemp of installed electric power for heating, the power per m2 beside the kW (an
-// electric boiler of the office's whole heat, some 13 kW over 600 m2, is; a heater of the supply
-// air alone, under 1 kW, is not); and the heat the supply leaves uncovered, with its cost at the
-// shipped settings' 1 kr per kWh of electricity.
-TEST_F(HeadlessRunProjects, TheRecordSaysTheElectricHeatingPerSquareMetreAndTheUncoveredHeat) {
-  struct Case {
-    const char* made;
-    bool electric;
-    bool uncovered;
-  };
-  const Case cases[] = {{"OfficeCatalogueOnAnElectricBoiler", true, false},
-                        {"OfficeCatalogueWithAnElectricAirHeater", false, false},
-                        {"OfficeCatalogueDistrictHeatingAtHalfItsPeak", true, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.made);
-    const nlohmann::json r = RecordOfSaved(c.made);
-    ASSERT_TRUE(r.is_object());
-    ASSERT_TRUE(r["ok"].get<bool>()) << r.dump();
-    const nlohmann::json& reg = r["regulation"];
-    const double kw = reg["electric_heating_power_kw"].get<double>();
-    const double atemp = r["atemp"].get<double>();
-    EXPECT_EQ(atemp, 600.0);
-    EXPECT_NEAR(reg["electric_heating_power_w_per_m2"].get<double>(), kw * 1000.0 / atemp, 1e-4 * kw + 1e-6);
-    EXPECT_EQ(reg["electrically_heated"].get<bool>(), c.electric) << kw << " kW";
-    EXPECT_EQ(kw * 1000.0 / atemp > 10.0, c.electric) << kw << " kW";
-    EXPECT_EQ(reg["requirements"][1]["value"].get<double>(), kw) << "the judged power is the one named";
-    const double left = r["uncovered_heat"]["energy_kwh"].get<double>();
-    EXPECT_EQ(left > 500.0, c.uncovered) << left << " kWh";
-    if (!c.uncovered) {
-      EXPECT_EQ(left, 0.0);
-    }
-    EXPECT_NEAR(r["uncovered_heat"]["cost_kr"].get<double>(), left * 1.0, 1e-6 * left + 1e-9);
-    EXPECT_EQ(r["uncovered_heat"]["peak_kw"].get<double>() > 0.0, c.uncovered);
-  }
-}
-
 // What a record says of its project: all but the names of the file and the batch's case.
 nlohmann::json Figures(nlohmann::json record) {
   for (const char* name : {"file", "case", "project"}) record.erase(name);
@@ -1202,6 +1165,43 @@ TEST_F(HeadlessRunProjects, EachProjectOfAMixedListGetsItsRecordAloneWhateverThe
       r.erase("messages");
       EXPECT_EQ(Figures(r), office) << r["case"];
     }
+  }
+}
+
+// The record of a saved project says what the regulation counts: electrically heated above
+// 10 W/m2 Atemp of installed electric power for heating, the power per m2 beside the kW (an
+// electric boiler of the office's whole heat, some 13 kW over 600 m2, is; a heater of the supply
+// air alone, under 1 kW, is not); and the heat the supply leaves uncovered, with its cost at the
+// shipped settings' 1 kr per kWh of electricity.
+TEST_F(HeadlessRunProjects, TheRecordSaysTheElectricHeatingPerSquareMetreAndTheUncoveredHeat) {
+  struct Case {
+    const char* made;
+    bool electric;
+    bool uncovered;
+  };
+  const Case cases[] = {{"OfficeCatalogueOnAnElectricBoiler", true, false},
+                        {"OfficeCatalogueWithAnElectricAirHeater", false, false},
+                        {"OfficeCatalogueDistrictHeatingAtHalfItsPeak", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.made);
+    const nlohmann::json r = RecordOfSaved(c.made);
+    ASSERT_TRUE(r.is_object());
+    ASSERT_TRUE(r["ok"].get<bool>()) << r.dump();
+    const nlohmann::json& reg = r["regulation"];
+    const double kw = reg["electric_heating_power_kw"].get<double>();
+    const double atemp = r["atemp"].get<double>();
+    EXPECT_EQ(atemp, 600.0);
+    EXPECT_NEAR(reg["electric_heating_power_w_per_m2"].get<double>(), kw * 1000.0 / atemp, 1e-4 * kw + 1e-6);
+    EXPECT_EQ(reg["electrically_heated"].get<bool>(), c.electric) << kw << " kW";
+    EXPECT_EQ(kw * 1000.0 / atemp > 10.0, c.electric) << kw << " kW";
+    EXPECT_EQ(reg["requirements"][1]["value"].get<double>(), kw) << "the judged power is the one named";
+    const double left = r["uncovered_heat"]["energy_kwh"].get<double>();
+    EXPECT_EQ(left > 500.0, c.uncovered) << left << " kWh";
+    if (!c.uncovered) {
+      EXPECT_EQ(left, 0.0);
+    }
+    EXPECT_NEAR(r["uncovered_heat"]["cost_kr"].get<double>(), left * 1.0, 1e-6 * left + 1e-9);
+    EXPECT_EQ(r["uncovered_heat"]["peak_kw"].get<double>() > 0.0, c.uncovered);
   }
 }
 

@@ -69,6 +69,74 @@ class TemplateRoads : public ::testing::Test {
   ScriptedMessageBoxes boxes_;
 };
 
+// The program's own templates of the flats and the school with zero bytes inserted into them
+// (8 at byte 4604 and 13 at 4603 are the cases that opened and then saved a project the program
+// refused, and then every seventh byte of each, 8 and 13): each is refused with a message and the
+// open project stays, or it opens, and the project saved from it opens again with the same
+// figures, and saved from there as a template opens again. None is opened and then lost on its
+// next save.
+TEST_F(TemplateRoads, ADamagedTemplateIsRefusedOrGivesASaveThatOpensAgain) {
+  ASSERT_TRUE(program_.loaded());
+  for (const Integer n : {9824, 9845, 9696}) popt().Language().SetStrings(n, "T" + std::to_string(n));
+  struct Damage {
+    std::size_t at, count;
+  };
+  for (const char* file : {"Hyresfast.QN7", "Skola.QN7"}) {
+    SCOPED_TRACE(file);
+    const fs::path project = folder_.path() / file;
+    fs::copy_file(fs::path(QN7_BUILD_DATA_DIR) / file, project, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(Open(project));
+    RunAndCheck();
+    const fs::path tmpl = folder_.path() / (project.stem().string() + ".mal");
+    appState().Ps_AktuelProjectFile = tmpl.string();
+    ASSERT_TRUE(SaveTemplateFile());
+    const std::string whole = test::ReadFile(tmpl);
+    std::vector<Damage> damages{{4604, 8}, {4603, 13}};
+    // From the first byte after the header's text.
+    for (std::size_t at = 20; at < whole.size(); at += 7) damages.insert(damages.end(), {{at, 8}, {at, 13}});
+    const fs::path damaged = folder_.path() / "skadad.mal", saved = folder_.path() / "sparad.QN7",
+                   savedTemplate = folder_.path() / "sparad.mal";
+    int opened = 0;
+    // A refusal is checked to leave the project open, so the next damage is tried on it as it
+    // stands; only one that opened has the project opened again.
+    bool projectOpen = false;
+    for (const Damage& d : damages) {
+      SCOPED_TRACE(testing::Message() << d.count << " bytes at " << d.at);
+      std::string bytes = whole;
+      bytes.insert(d.at, std::string(d.count, '\0'));
+      test::WriteFile(damaged, bytes);
+      if (!projectOpen) ASSERT_TRUE(Open(project));
+      projectOpen = false;
+      const Single area = Bv().Bv_Totalyta;
+      boxes_.Clear();
+      if (!Open(damaged)) {
+        // The drawing's reader may tell of its own block first; the refusal comes last.
+        ASSERT_GE(boxes_.MsgBoxCount(), 1u);
+        const std::string told = boxes_.Prompts().back();
+        EXPECT_TRUE(told.starts_with("T9824") || told.starts_with("T9845")) << told;
+        EXPECT_EQ(appState().Ps_AktuelProjectFile, project.string());
+        EXPECT_EQ(Bv().Bv_Totalyta, area);
+        projectOpen = appState().Ps_AktuelProjectFile == project.string();
+        continue;
+      }
+      ++opened;
+      const Checked read = RunAndCheck();
+      appState().Ps_AktuelProjectFile = saved.string();
+      ASSERT_TRUE(Lp_Save_exp()) << testing::PrintToString(boxes_.Prompts());
+      // As a template too, from the project it gave.
+      ASSERT_TRUE(Open(saved)) << testing::PrintToString(boxes_.Prompts());
+      EXPECT_EQ(RunAndCheck(), read);
+      appState().Ps_AktuelProjectFile = savedTemplate.string();
+      ASSERT_TRUE(SaveTemplateFile()) << testing::PrintToString(boxes_.Prompts());
+      ASSERT_TRUE(Open(savedTemplate)) << testing::PrintToString(boxes_.Prompts());
+      fs::remove(saved);
+      fs::remove(savedTemplate);
+    }
+    // Some damages leave a template that reads (inserted zeros over zeros): the save is tried.
+    EXPECT_GT(opened, 0);
+  }
+}
+
 // The start files are checked by version 29, the office and the school as premises (2), the
 // flats as a multi-dwelling building (1): saved as templates and opened by the open command and
 // by the recent list, each opens on its own version and category (before, every template opened
@@ -364,75 +432,6 @@ TEST_F(TemplateRoads, ATemplateIsTheBuildingItHoldsByEveryRoadWhateverRanBefore)
         EXPECT_EQ(RunAndCheck(), want);
         EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
       }
-}
-
-}  // namespace
-}  // namespace qn7
-
-namespace qn7 {
-namespace {
-
-// The program's own templates of the flats and the school with zero bytes inserted into them
-// (8 at byte 4604 and 13 at 4603 are the cases that opened and then saved a project the program
-// refused, and then every seventh byte of each, 8 and 13): each is refused with a message and the
-// open project stays, or it opens, and the project saved from it opens again with the same
-// figures, and saved from there as a template opens again. None is opened and then lost on its
-// next save.
-TEST_F(TemplateRoads, ADamagedTemplateIsRefusedOrGivesASaveThatOpensAgain) {
-  ASSERT_TRUE(program_.loaded());
-  for (const Integer n : {9824, 9845, 9696}) popt().Language().SetStrings(n, "T" + std::to_string(n));
-  struct Damage {
-    std::size_t at, count;
-  };
-  for (const char* file : {"Hyresfast.QN7", "Skola.QN7"}) {
-    SCOPED_TRACE(file);
-    const fs::path project = folder_.path() / file;
-    fs::copy_file(fs::path(QN7_BUILD_DATA_DIR) / file, project, fs::copy_options::overwrite_existing);
-    ASSERT_TRUE(Open(project));
-    RunAndCheck();
-    const fs::path tmpl = folder_.path() / (project.stem().string() + ".mal");
-    appState().Ps_AktuelProjectFile = tmpl.string();
-    ASSERT_TRUE(SaveTemplateFile());
-    const std::string whole = test::ReadFile(tmpl);
-    std::vector<Damage> damages{{4604, 8}, {4603, 13}};
-    // From the first byte after the header's text.
-    for (std::size_t at = 20; at < whole.size(); at += 7) damages.insert(damages.end(), {{at, 8}, {at, 13}});
-    const fs::path damaged = folder_.path() / "skadad.mal", saved = folder_.path() / "sparad.QN7",
-                   savedTemplate = folder_.path() / "sparad.mal";
-    int opened = 0;
-    for (const Damage& d : damages) {
-      SCOPED_TRACE(testing::Message() << d.count << " bytes at " << d.at);
-      std::string bytes = whole;
-      bytes.insert(d.at, std::string(d.count, '\0'));
-      test::WriteFile(damaged, bytes);
-      ASSERT_TRUE(Open(project));
-      const Single area = Bv().Bv_Totalyta;
-      boxes_.Clear();
-      if (!Open(damaged)) {
-        // The drawing's reader may tell of its own block first; the refusal comes last.
-        ASSERT_GE(boxes_.MsgBoxCount(), 1u);
-        const std::string told = boxes_.Prompts().back();
-        EXPECT_TRUE(told.starts_with("T9824") || told.starts_with("T9845")) << told;
-        EXPECT_EQ(appState().Ps_AktuelProjectFile, project.string());
-        EXPECT_EQ(Bv().Bv_Totalyta, area);
-        continue;
-      }
-      ++opened;
-      const Checked read = RunAndCheck();
-      appState().Ps_AktuelProjectFile = saved.string();
-      ASSERT_TRUE(Lp_Save_exp()) << testing::PrintToString(boxes_.Prompts());
-      // As a template too, from the project it gave.
-      ASSERT_TRUE(Open(saved)) << testing::PrintToString(boxes_.Prompts());
-      EXPECT_EQ(RunAndCheck(), read);
-      appState().Ps_AktuelProjectFile = savedTemplate.string();
-      ASSERT_TRUE(SaveTemplateFile()) << testing::PrintToString(boxes_.Prompts());
-      ASSERT_TRUE(Open(savedTemplate)) << testing::PrintToString(boxes_.Prompts());
-      fs::remove(saved);
-      fs::remove(savedTemplate);
-    }
-    // Some damages leave a template that reads (inserted zeros over zeros): the save is tried.
-    EXPECT_GT(opened, 0);
-  }
 }
 
 }  // namespace

@@ -136,6 +136,40 @@ TEST_F(UpdateWindow, ShowsBothReleasesTwentyOffersAndTheLog) {
   EXPECT_FALSE(Form().Enabled("Timer1"));
 }
 
+TEST_F(UpdateWindow, NoAnswerOrASlowOneClosesTheWindowAfterTheLogIsTried) {
+  struct Case {
+    const char* what;
+    LocalHttpServer::Answer answer;
+  } cases[] = {
+      {"not found", {404, "gone"}},
+      {"no answer within the time-out", {200, Info(2017, 12, 0), true}},
+  };
+  // The server answers in the order queued and repeats its last answer.
+  for (const Case& c : cases) {
+    server_.Queue(c.answer);
+    server_.Queue({200, kLog});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes_.Clear();
+    form_ = NewUpdateWindow();
+    CheckUpdate_Form_Load(Form(), data_);
+    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{kNoCopyText});
+    EXPECT_FALSE(Form().Visible(""));
+    EXPECT_TRUE(Form().Enabled("Timer1"));
+    EXPECT_EQ(OfferedButtons(), 0);
+    EXPECT_EQ(Form().ListCount("ListOfUpdate"), 2);
+  }
+  // No site set: nothing is asked, and the window says so the same way.
+  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, kUpdateSiteValue, "");
+  const std::size_t asked = server_.Requests().size();
+  boxes_.Clear();
+  form_ = NewUpdateWindow();
+  CheckUpdate_Form_Load(Form(), data_);
+  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{kNoCopyText});
+  EXPECT_EQ(server_.Requests().size(), asked);
+}
+
 TEST_F(UpdateWindow, TheVerdictComparesVersionEditionAndRevision) {
   struct Case {
     int major, minor, revision;
@@ -191,40 +225,6 @@ TEST_F(UpdateWindow, ACopyFromAnotherHourShowsGammalFilAndTouchesNothingButTheLo
   EXPECT_EQ(OfferedButtons(), 0);
   EXPECT_EQ(Form().ListCount("ListOfUpdate"), 2);
   EXPECT_TRUE(Form().Visible(""));
-}
-
-TEST_F(UpdateWindow, NoAnswerOrASlowOneClosesTheWindowAfterTheLogIsTried) {
-  struct Case {
-    const char* what;
-    LocalHttpServer::Answer answer;
-  } cases[] = {
-      {"not found", {404, "gone"}},
-      {"no answer within the time-out", {200, Info(2017, 12, 0), true}},
-  };
-  // The server answers in the order queued and repeats its last answer.
-  for (const Case& c : cases) {
-    server_.Queue(c.answer);
-    server_.Queue({200, kLog});
-  }
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    boxes_.Clear();
-    form_ = NewUpdateWindow();
-    CheckUpdate_Form_Load(Form(), data_);
-    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{kNoCopyText});
-    EXPECT_FALSE(Form().Visible(""));
-    EXPECT_TRUE(Form().Enabled("Timer1"));
-    EXPECT_EQ(OfferedButtons(), 0);
-    EXPECT_EQ(Form().ListCount("ListOfUpdate"), 2);
-  }
-  // No site set: nothing is asked, and the window says so the same way.
-  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, kUpdateSiteValue, "");
-  const std::size_t asked = server_.Requests().size();
-  boxes_.Clear();
-  form_ = NewUpdateWindow();
-  CheckUpdate_Form_Load(Form(), data_);
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{kNoCopyText});
-  EXPECT_EQ(server_.Requests().size(), asked);
 }
 
 TEST_F(UpdateWindow, ADamagedFileIsReadAgainOnceAndASecondFaultIsShown) {

@@ -155,6 +155,14 @@ TEST_F(VersionCheck, ARunningMinorOfThirtyThreeTakesTheErrorPath) {
   EXPECT_FALSE(Form().Enabled("NoInternetTimer"));
 }
 
+TEST_F(VersionCheck, ACopyFromAnotherHourIsNotTrusted) {
+  versionCheckServices().Now = [] { return DateAdd("h", 2, Now()); };
+  server_.Queue({200, InfoFile("2017", "12", "0")});
+  CheckAndUpdate(Form());
+  EXPECT_EQ(versionCheckState().UpdateText, "Misslyckades att läsa uppdateringsinformation.");
+  EXPECT_FALSE(Shown("NewVersionSquar"));
+}
+
 TEST_F(VersionCheck, ASiteThatFailsOrNeverAnswersLeavesItsTextAndTheStartGoesOn) {
   struct Case {
     const char* what;
@@ -183,14 +191,6 @@ TEST_F(VersionCheck, ASiteThatFailsOrNeverAnswersLeavesItsTextAndTheStartGoesOn)
   versionCheckState().UpdateText.clear();
   CheckAndUpdate(Form());
   EXPECT_EQ(versionCheckState().UpdateText, "Kan inte uppdatera information är låst!");
-}
-
-TEST_F(VersionCheck, ACopyFromAnotherHourIsNotTrusted) {
-  versionCheckServices().Now = [] { return DateAdd("h", 2, Now()); };
-  server_.Queue({200, InfoFile("2017", "12", "0")});
-  CheckAndUpdate(Form());
-  EXPECT_EQ(versionCheckState().UpdateText, "Misslyckades att läsa uppdateringsinformation.");
-  EXPECT_FALSE(Shown("NewVersionSquar"));
 }
 
 TEST_F(VersionCheck, NothingIsAskedWhenTheCheckIsOffOrThereIsNoSiteOrNoConnection) {

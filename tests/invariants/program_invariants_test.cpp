@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <array>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <fstream>
@@ -940,24 +941,54 @@ void ExpectTheStateWindowsHeatIsTheUserDays() {
   EXPECT_EQ(differing, 0) << "classes whose two halves of the state window differ";
 }
 
-// Every figure of every record of the year's and the months' result sets, named.
+// Every figure of every record of the year's and the months' result sets, named. A record's twelve
+// figures share one stem and a name is made of it only when asked for: a project's figures are
+// read several times over, some seventy thousand of them, and this code is unoptimised.
 struct ResultFigures {
-  std::vector<std::string> names;
+  static constexpr const char* kFields[] = {" Ene(", " Eff(", " MaxEff(", " KostEne("};
+  static constexpr std::int8_t kWhole = -1;  // the stem is the figure's whole name
+  std::vector<std::string> stems;
+  std::vector<std::uint32_t> stemOf;  // each figure's stem
+  std::vector<std::int8_t> fieldOf;   // each figure's field and part, 3 x field + part, or kWhole
   std::vector<Single> values;
+
+  void Add(std::string stem, std::int8_t field, Single value) {
+    if (field == kWhole || field == 0) stems.push_back(std::move(stem));
+    stemOf.push_back(static_cast<std::uint32_t>(stems.size() - 1));
+    fieldOf.push_back(field);
+    values.push_back(value);
+  }
+  std::string Name(std::size_t i) const {
+    const std::string& stem = stems[stemOf[i]];
+    if (fieldOf[i] == kWhole) return stem;
+    return stem + kFields[fieldOf[i] / 3] + std::to_string(fieldOf[i] % 3) + ")";
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < values.size(); ++i) names.push_back(Name(i));
+    return names;
+  }
+  // The same names, figure by figure; where the stems differ, the names are compared whole.
+  bool SameNames(const ResultFigures& other) const {
+    return (stems == other.stems && stemOf == other.stemOf && fieldOf == other.fieldOf) || Names() == other.Names();
+  }
 };
 ResultFigures FiguresOfTheResults() {
   ResultFigures f;
   const auto add = [&f](const std::string& set, ResultatClass& results) {
     for (const Record& r : RecordsOf(results)) {
       if (r.record == nullptr) continue;
+      // The record's figures in the order its names had: part by part, field by field.
+      Single v[3][4];
       for (int p = 0; p <= 2; ++p) {
-        const Single v[] = {r.record->Ene(p), r.record->Eff(p), r.record->MaxEff(p), r.record->KostEne(p)};
-        static const char* const kFields[] = {" Ene(", " Eff(", " MaxEff(", " KostEne("};
-        for (std::size_t i = 0; i < std::size(v); ++i) {
-          f.names.push_back(set + " " + r.name + kFields[i] + std::to_string(p) + ")");
-          f.values.push_back(v[i]);
-        }
+        v[p][0] = r.record->Ene(p);
+        v[p][1] = r.record->Eff(p);
+        v[p][2] = r.record->MaxEff(p);
+        v[p][3] = r.record->KostEne(p);
       }
+      std::string stem = set + " " + r.name;
+      for (int p = 0; p <= 2; ++p)
+        for (int i = 0; i < 4; ++i) f.Add(p == 0 && i == 0 ? std::move(stem) : std::string(), static_cast<std::int8_t>(3 * i + p), v[p][i]);
     }
   };
   add("year", YearResult());
@@ -971,11 +1002,11 @@ void ExpectARerunGivesTheSameResults() {
   const ResultFigures first = FiguresOfTheResults();
   ASSERT_TRUE(RunCurrentProject().ran);
   const ResultFigures again = FiguresOfTheResults();
-  ASSERT_EQ(first.names, again.names);
+  if (!first.SameNames(again)) ASSERT_EQ(first.Names(), again.Names());
   int differing = 0;
   for (std::size_t i = 0; i < first.values.size(); ++i)
     if (std::memcmp(&first.values[i], &again.values[i], sizeof(Single)) != 0 && ++differing <= 5)
-      ADD_FAILURE() << first.names[i] << ": first run " << first.values[i] << ", again " << again.values[i];
+      ADD_FAILURE() << first.Name(i) << ": first run " << first.values[i] << ", again " << again.values[i];
   EXPECT_EQ(differing, 0) << "figures the rerun changed";
 }
 
@@ -1949,10 +1980,7 @@ TEST(RequirementTexts, ShowTheLimitsTheirChecksApply) {
 // climate's place and each unit's deliveries.
 ResultFigures RecordOfTheRun() {
   ResultFigures f = FiguresOfTheResults();
-  const auto add = [&f](const std::string& name, double v) {
-    f.names.push_back(name);
-    f.values.push_back(static_cast<Single>(v));
-  };
+  const auto add = [&f](const std::string& name, double v) { f.Add(name, ResultFigures::kWhole, static_cast<Single>(v)); };
   BBR_Class& check = RegulationCheck();
   check.Calc();
   add("regulation version", check.Version);
@@ -1975,12 +2003,12 @@ ResultFigures RecordOfTheRun() {
 
 // The figures `got` holds other than `want`, bit for bit; the first few named.
 void ExpectTheSameRecord(const ResultFigures& want, const ResultFigures& got, const std::string& when) {
-  ASSERT_EQ(want.names, got.names) << when;
+  if (!want.SameNames(got)) ASSERT_EQ(want.Names(), got.Names()) << when;
   int differing = 0;
   std::string first;
   for (std::size_t i = 0; i < want.values.size(); ++i)
     if (std::memcmp(&want.values[i], &got.values[i], sizeof(Single)) != 0 && ++differing <= 5)
-      first += "\n  " + want.names[i] + ": alone " + Figure(want.values[i]) + ", " + Figure(got.values[i]);
+      first += "\n  " + want.Name(i) + ": alone " + Figure(want.values[i]) + ", " + Figure(got.values[i]);
   EXPECT_EQ(differing, 0) << when << ", figures other than alone:" << first;
 }
 

@@ -561,6 +561,9 @@ TEST_P(ShownFigures, AreOneFigureOnEveryProject) {
     if (!book.read) continue;
     std::array<double, 2> sums{};
     std::array<double, 2> hours{};
+    // The columns' names once: the book holds a cell for each of the year's days and columns.
+    const std::array<std::string, 2> pathColumns = {ColumnName(d.column), ColumnName(d.column + 1)};
+    const std::array<std::string, 2> hourColumns = {ColumnName(48), ColumnName(49)};
     for (const auto& [at, cell] : book.cells) {
       if (!cell.number) continue;
       const std::size_t bang = at.find('!');
@@ -569,8 +572,8 @@ TEST_P(ShownFigures, AreOneFigureOnEveryProject) {
       const std::string column = at.substr(bang + 1, digit - bang - 1);
       if (std::stoi(at.substr(digit)) < 4) continue;
       for (int k = 0; k < 2; ++k) {
-        if (column == ColumnName(d.column + k)) sums[static_cast<std::size_t>(k)] += cell.value;
-        if (column == ColumnName(48 + k)) hours[static_cast<std::size_t>(k)] += cell.value;
+        if (column == pathColumns[static_cast<std::size_t>(k)]) sums[static_cast<std::size_t>(k)] += cell.value;
+        if (column == hourColumns[static_cast<std::size_t>(k)]) hours[static_cast<std::size_t>(k)] += cell.value;
       }
     }
     EXPECT_NEAR(sums[0], d.day, 1e-3 * std::fabs(d.day) + 0.5) << e.bookOf[d.book] << ": the energy distribution's " << d.what << " by day";

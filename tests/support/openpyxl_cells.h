@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/file_bytes.h"
@@ -32,11 +33,15 @@ struct OpenpyxlBook {
   }
 };
 
+// Asked once a test program: each ask starts a python that imports openpyxl.
 inline std::string OpenpyxlPython() {
-  for (const char* python : {"python3", "/usr/bin/python3"}) {
-    if (std::system((std::string(python) + " -c 'import openpyxl' >/dev/null 2>&1").c_str()) == 0) return python;
-  }
-  return {};
+  static const std::string found = [] {
+    for (const char* python : {"python3", "/usr/bin/python3"}) {
+      if (std::system((std::string(python) + " -c 'import openpyxl' >/dev/null 2>&1").c_str()) == 0) return std::string(python);
+    }
+    return std::string();
+  }();
+  return found;
 }
 
 // Several workbooks read by one python process (openpyxl's start costs more than a small book):
@@ -86,41 +91,54 @@ for i, path in enumerate(sys.argv[1:]):
   char buffer[4096];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) all.append(buffer, n);
   ::pclose(pipe);
-  const auto field = [](const std::string& line, std::size_t from, std::size_t to) {
-    return line.substr(from, to == std::string::npos ? std::string::npos : to - from);
+  // Views into the reader's text, not copies: a book of the year's days is some hundred thousand
+  // lines, and this code is unoptimised.
+  const auto field = [](std::string_view line, std::size_t from, std::size_t to) {
+    return line.substr(from, to == std::string_view::npos ? std::string_view::npos : to - from);
   };
-  std::size_t at = 0;
-  while (at < all.size()) {
-    const std::size_t end = all.find('\n', at);
-    const std::string line = all.substr(at, end - at);
-    at = end == std::string::npos ? all.size() : end + 1;
+  std::string_view rest(all);
+  std::string key;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     const std::size_t t0 = line.find('\t');
-    if (t0 == std::string::npos) continue;
+    if (t0 == std::string_view::npos) continue;
     if (line[0] == '!' || line[0] == '+') {
       const std::size_t t1 = line.find('\t', t0 + 1);
-      const std::size_t i = std::strtoul(field(line, t0 + 1, t1).c_str(), nullptr, 10);
+      const std::size_t i = std::strtoul(std::string(field(line, t0 + 1, t1)).c_str(), nullptr, 10);
       if (i >= out.size()) continue;
       out[i].read = line[0] == '+';
-      out[i].why = line[0] == '+' ? std::string() : "openpyxl could not read " + books[i].string() + ": " + field(line, t1 + 1, std::string::npos);
+      out[i].why = line[0] == '+' ? std::string()
+                                  : "openpyxl could not read " + books[i].string() + ": " +
+                                        std::string(field(line, t1 + 1, std::string_view::npos));
       continue;
     }
-    const std::size_t book = std::strtoul(field(line, 0, t0).c_str(), nullptr, 10);
+    // The book's place as the script writes it, digits alone; anything else is no book's.
+    const std::string_view place = field(line, 0, t0);
+    std::size_t book = out.size();
+    if (std::from_chars(place.data(), place.data() + place.size(), book).ptr != place.data() + place.size()) book = out.size();
     const std::size_t t1 = line.find('\t', t0 + 1), t2 = line.find('\t', t1 + 1), t3 = line.find('\t', t2 + 1);
-    if (book >= out.size() || t3 == std::string::npos) continue;
+    if (book >= out.size() || t3 == std::string_view::npos) continue;
     OpenpyxlCell cell;
     cell.number = line.compare(t2 + 1, t3 - t2 - 1, "n") == 0;
-    const std::string raw = line.substr(t3 + 1);
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-      if (raw[i] == '\\' && i + 1 < raw.size()) {
-        const char e = raw[++i];
-        cell.text += e == 't' ? '\t' : e == 'n' ? '\n' : e;
-      } else {
-        cell.text += raw[i];
+    const std::string_view raw = line.substr(t3 + 1);
+    if (raw.find('\\') == std::string_view::npos) {
+      cell.text.assign(raw);
+    } else {
+      for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\\' && i + 1 < raw.size()) {
+          const char e = raw[++i];
+          cell.text += e == 't' ? '\t' : e == 'n' ? '\n' : e;
+        } else {
+          cell.text += raw[i];
+        }
       }
     }
     // The value as the C locale writes it, whatever the user's.
     if (cell.number) std::from_chars(cell.text.data(), cell.text.data() + cell.text.size(), cell.value);
-    out[book].cells[field(line, t0 + 1, t1) + "!" + field(line, t1 + 1, t2)] = std::move(cell);
+    key.assign(field(line, t0 + 1, t1)).append("!").append(field(line, t1 + 1, t2));
+    out[book].cells[key] = std::move(cell);
   }
   return out;
 }

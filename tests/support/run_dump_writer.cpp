@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 #include <string_view>
 #include <type_traits>
 
@@ -387,43 +386,91 @@ void WriteRunDump(std::ostream& out, const std::function<std::vector<std::string
   out.write(dump.data(), static_cast<std::streamsize>(dump.size()));
 }
 
+namespace {
+
+// The lines of a dump as std::getline reads them: a last line without its line end is a line, an
+// empty rest after the last line end is none. Views into the dump, not copies of its 27 MB.
+class DumpLines {
+ public:
+  explicit DumpLines(std::string_view text) : text_(text) {}
+  // The next line into `line`; false at the end, `line` then as getline leaves it: as it was
+  // after a last line without its line end, empty after one with it.
+  bool Next(std::string_view& line) {
+    if (ended_) return false;
+    const std::size_t end = text_.find('\n', at_);
+    if (end == std::string_view::npos) {
+      ended_ = true;
+      line = text_.substr(at_);
+      at_ = text_.size();
+      return !line.empty();
+    }
+    line = text_.substr(at_, end - at_);
+    at_ = end + 1;
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace
+
 std::string FirstDumpDifference(const std::string& a, const std::string& b) {
-  std::istringstream x(a), y(b);
-  std::string lx, ly;
+  DumpLines x(a), y(b);
+  std::string_view lx, ly;
   for (int line = 1;; ++line) {
-    const bool gx = static_cast<bool>(std::getline(x, lx));
-    const bool gy = static_cast<bool>(std::getline(y, ly));
+    const bool gx = x.Next(lx);
+    const bool gy = y.Next(ly);
     if (!gx && !gy) return "none";
-    if (lx != ly || gx != gy) return "line " + std::to_string(line) + ":\n  " + lx + "\n  " + ly;
+    if (lx != ly || gx != gy) {
+      std::string told = "line " + std::to_string(line) + ":\n  ";
+      told.append(lx).append("\n  ").append(ly);
+      return told;
+    }
   }
 }
 
 namespace {
 
-// A record's line `name "Namn" "sNamn"` with the stars at the end of both names left out.
-std::string LineWithoutRunStars(const std::string& line) {
+// A record's line `name "Namn" "sNamn"` into `out` with the stars at the end of both names left out.
+void AppendLineWithoutRunStars(std::string_view line, std::string& out) {
   std::size_t q[4];
   std::size_t from = 0;
   for (std::size_t& at : q) {
     at = line.find('"', from);
-    if (at == std::string::npos) return line;
+    if (at == std::string_view::npos) {
+      out.append(line);
+      return;
+    }
     from = at + 1;
   }
-  if (q[3] + 1 != line.size()) return line;
+  if (q[3] + 1 != line.size()) {
+    out.append(line);
+    return;
+  }
   const auto name = [&](std::size_t open, std::size_t close) {
     std::size_t end = close;
     while (end > open + 1 && line[end - 1] == '*') --end;
-    return line.substr(open, end - open) + '"';
+    out.append(line.substr(open, end - open)).push_back('"');
   };
-  return line.substr(0, q[0]) + name(q[0], q[1]) + " " + name(q[2], q[3]);
+  out.append(line.substr(0, q[0]));
+  name(q[0], q[1]);
+  out.push_back(' ');
+  name(q[2], q[3]);
 }
 
 }  // namespace
 
 std::string WithoutRunStars(const std::string& dump) {
-  std::istringstream in(dump);
-  std::string text, line;
-  while (std::getline(in, line)) text += LineWithoutRunStars(line) + "\n";
+  std::string text;
+  text.reserve(dump.size() + 1);
+  DumpLines lines(dump);
+  for (std::string_view line; lines.Next(line);) {
+    AppendLineWithoutRunStars(line, text);
+    text.push_back('\n');
+  }
   return text;
 }
 

@@ -66,5 +66,41 @@ TEST(RunDumpHexFloats, SpreadBitPatternsMatchTheCLibrary) {
   EXPECT_EQ(differing, 0);
 }
 
+// Two dumps' first differing line, read line by line as a stream reads them: a missing last line
+// end is no difference of its own, one dump ending early differs at the line it lacks.
+TEST(RunDumpDifference, NamesTheFirstLineThatDiffersWithBothVersions) {
+  struct Case {
+    const char *a, *b, *told;
+  } cases[] = {
+      {"", "", "none"},
+      {"x\ny\n", "x\ny\n", "none"},
+      {"x\ny", "x\ny\n", "none"},
+      {"x\ny\n", "x\nz\n", "line 2:\n  y\n  z"},
+      // The shorter one's last line stands again beside the line it lacks, or nothing after a
+      // line end.
+      {"x\ny", "x\ny\nz\n", "line 3:\n  y\n  z"},
+      {"x\ny\n", "x\ny\nz", "line 3:\n  \n  z"},
+      {"x\n\ny\n", "x\ny\n", "line 2:\n  \n  y"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FirstDumpDifference(c.a, c.b), c.told) << c.a << " | " << c.b;
+}
+
+// The stars a record's two names gain at each run are left out, and nothing else of any line.
+TEST(RunDumpStars, AreLeftOutOfBothNamesOfARecordsLineAlone) {
+  struct Case {
+    const char *dump, *without;
+  } cases[] = {
+      {"", ""},
+      {"Part 3 \"Värme**\" \"Heat*\"\n", "Part 3 \"Värme\" \"Heat\"\n"},
+      // A last line without its line end gains one.
+      {"a \"b*\" \"c\"", "a \"b\" \"c\"\n"},
+      // A name of stars alone loses them all; the text between the names becomes one space.
+      {"a \"**\"  \"*\"\n", "a \"\" \"\"\n"},
+      // Not a record's line: after the last quote, or fewer than four quotes.
+      {"a \"b*\" \"c*\" 1\n\"x*\"\n\n", "a \"b*\" \"c*\" 1\n\"x*\"\n\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithoutRunStars(c.dump), c.without) << c.dump;
+}
+
 }  // namespace
 }  // namespace qn7::test
