@@ -71,9 +71,15 @@ build: configure
 # `TEST_EXCLUDE='text_fit|shown_text_spelling'` the text fit's parts and the checks of what they showed.
 TEST_SCRATCH_ROOT = $(shell [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo $${TMPDIR:-/tmp})
 
+# One test process more than JOBS: some tests wait more than they compute (the Slurm array test on
+# its daemons, some 7 s of its 9; the update checks and window tests on servers and timers, some
+# 13 s of a core in all), and the process beside them takes up those waits. On two cores the
+# tests end 9 s sooner, with the same processor time.
+TEST_JOBS = $(shell echo $$(( $(JOBS) + 1 )))
+
 test: build
 	@scratch=$$(mktemp -d "$(TEST_SCRATCH_ROOT)/qn7-tests.XXXXXX") && trap 'rm -rf "$$scratch"' EXIT && \
-	cd $(BUILD) && TMPDIR="$$scratch" QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE bench $(if $(TEST_EXCLUDE),-E '$(TEST_EXCLUDE)')
+	cd $(BUILD) && TMPDIR="$$scratch" QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS) -LE bench $(if $(TEST_EXCLUDE),-E '$(TEST_EXCLUDE)')
 
 # The benchmarks build apart from the tests (they are optimised, and no test needs them); this
 # builds them and runs their smoke tests.
