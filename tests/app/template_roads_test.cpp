@@ -105,7 +105,9 @@ TEST_F(TemplateRoads, ADamagedTemplateIsRefusedOrGivesASaveThatOpensAgain) {
       std::string bytes = whole;
       bytes.insert(d.at, std::string(d.count, '\0'));
       test::WriteFile(damaged, bytes);
-      if (!projectOpen) ASSERT_TRUE(Open(project));
+      if (!projectOpen) {
+        ASSERT_TRUE(Open(project));
+      }
       projectOpen = false;
       const Single area = Bv().Bv_Totalyta;
       boxes_.Clear();

@@ -1002,7 +1002,9 @@ void ExpectARerunGivesTheSameResults() {
   const ResultFigures first = FiguresOfTheResults();
   ASSERT_TRUE(RunCurrentProject().ran);
   const ResultFigures again = FiguresOfTheResults();
-  if (!first.SameNames(again)) ASSERT_EQ(first.Names(), again.Names());
+  if (!first.SameNames(again)) {
+    ASSERT_EQ(first.Names(), again.Names());
+  }
   int differing = 0;
   for (std::size_t i = 0; i < first.values.size(); ++i)
     if (std::memcmp(&first.values[i], &again.values[i], sizeof(Single)) != 0 && ++differing <= 5)
@@ -2003,7 +2005,9 @@ ResultFigures RecordOfTheRun() {
 
 // The figures `got` holds other than `want`, bit for bit; the first few named.
 void ExpectTheSameRecord(const ResultFigures& want, const ResultFigures& got, const std::string& when) {
-  if (!want.SameNames(got)) ASSERT_EQ(want.Names(), got.Names()) << when;
+  if (!want.SameNames(got)) {
+    ASSERT_EQ(want.Names(), got.Names()) << when;
+  }
   int differing = 0;
   std::string first;
   for (std::size_t i = 0; i < want.values.size(); ++i)
