@@ -46,15 +46,21 @@ inline std::optional<double> ShownFigure(std::string text) {
   return value;
 }
 
-// The language check of every text cell; its report ends "exit 0" when each passed. The names the
-// project gives are the user's words and left out.
-inline std::string CheckSheetTexts(const SheetCells& cells, bool english, const std::filesystem::path& lines,
-                                   const std::vector<std::string>& givenNames) {
+// Every text cell as lines of the language check, keyed `key`. The names the project gives are the
+// user's words and left out.
+inline void WriteSheetTextLines(std::ostream& out, const std::string& key, const SheetCells& cells,
+                                const std::vector<std::string>& givenNames) {
   std::string texts;
   for (const auto& [ref, text] : cells.texts) texts += text + "\n";
+  WriteLinesToCheck(out, key, texts, givenNames);
+}
+
+// The language check of every text cell; its report ends "exit 0" when each passed.
+inline std::string CheckSheetTexts(const SheetCells& cells, bool english, const std::filesystem::path& lines,
+                                   const std::vector<std::string>& givenNames) {
   {
     std::ofstream out(lines);
-    WriteLinesToCheck(out, "sheet", texts, givenNames);
+    WriteSheetTextLines(out, "sheet", cells, givenNames);
   }
   return CheckLanguageLines(lines, english);
 }
@@ -66,9 +72,7 @@ class SheetTextChecks {
  public:
   explicit SheetTextChecks(std::filesystem::path folder) : folder_(std::move(folder)) {}
   void Add(const SheetCells& cells, bool english, const std::vector<std::string>& givenNames) {
-    std::string texts;
-    for (const auto& [ref, text] : cells.texts) texts += text + "\n";
-    WriteLinesToCheck(lines_[english ? 1 : 0], "sheet-" + std::to_string(++sheets_), texts, givenNames);
+    WriteSheetTextLines(lines_[english ? 1 : 0], "sheet-" + std::to_string(++sheets_), cells, givenNames);
   }
   // Each language's report ends "exit 0": every word of its sheets passed.
   void ExpectPassed() const {

@@ -418,6 +418,8 @@ class DumpLines {
 }  // namespace
 
 std::string FirstDumpDifference(const std::string& a, const std::string& b) {
+  // Most dumps compared are equal: one comparison of their bytes, not a walk over their lines.
+  if (a == b) return "none";
   DumpLines x(a), y(b);
   std::string_view lx, ly;
   for (int line = 1;; ++line) {
