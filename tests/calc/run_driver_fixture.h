@@ -28,6 +28,7 @@
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_data_links.h"
 #include "support/state_fixture.h"
 
 namespace qn7::test {
@@ -44,19 +45,9 @@ class RunDriverFixture : public StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    namespace fs = std::filesystem;
-    const fs::path data = QN7_BUILD_DATA_DIR;
-    const fs::path root = folder_.path();
-    for (const char* entry : {"Window_Descript", "People_Descript", "Authority_Descript", "Material_Descript",
-                              "HeatPlants"}) {
-      fs::copy(data / entry, root / entry, fs::copy_options::recursive);
-    }
-    // The climates of the sites, without the large hourly files no run here reads.
-    fs::create_directories(root / "Climate");
-    for (const auto& e : fs::directory_iterator(data / "Climate")) {
-      if (e.path().filename() == "Sveby16") continue;
-      fs::copy(e.path(), root / "Climate" / e.path().filename(), fs::copy_options::recursive);
-    }
+    const std::filesystem::path root = folder_.path();
+    // The climates of the sites without the large hourly files no run here reads.
+    PlaceShippedData(root);
     popt().Adress().reset(root.string());
     popt().Language().DefinedLanguage = "English";
     popt().DontUseReg = -1;

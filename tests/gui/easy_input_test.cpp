@@ -45,6 +45,7 @@
 #include "storage/project_open.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_data_links.h"
 #include "support/state_fixture.h"
 
 namespace qn7::gui {
@@ -78,15 +79,8 @@ class GuiEasyInput : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    const fs::path data = QN7_BUILD_DATA_DIR;
     const fs::path root = folder_.path();
-    for (const char* entry :
-         {"Window_Descript", "People_Descript", "Authority_Descript", "Material_Descript", "HeatPlants"})
-      fs::copy(data / entry, root / entry, fs::copy_options::recursive);
-    fs::create_directories(root / "Climate");
-    for (const auto& e : fs::directory_iterator(data / "Climate"))
-      if (e.path().filename() != "Sveby16")
-        fs::copy(e.path(), root / "Climate" / e.path().filename(), fs::copy_options::recursive);
+    test::PlaceShippedData(root);
     // The shipped catalogue, copied: the window may write into its own.
     fs::copy(fs::path(QN7_DATA_DIR) / "TypicalBuildings", root / "TypicalBuildings", fs::copy_options::recursive);
     fs::copy(fs::path(QN7_DATA_DIR) / "Hyresfast.QN7", root / "Eget.qn7");

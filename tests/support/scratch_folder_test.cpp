@@ -28,6 +28,8 @@ TEST(ScratchFolderRemoval, ReadOnlyFoldersGoAndLinkedDataKeepsItsModes) {
     removed = own.path();
     fs::create_directory_symlink(shipped, own / "HeatPlants");
     fs::create_symlink(shipped / "Data [English].QN7HPData", own / "catalogue");
+    // A file shared with the shipped data by a hard link keeps its mode too.
+    fs::create_hard_link(shipped / "Data [English].QN7HPData", own / "linked catalogue");
     fs::create_directories(own / "locked" / "inner");
     std::ofstream(own / "locked" / "inner" / "file") << "x\n";
     fs::permissions(own / "locked" / "inner", fs::perms::owner_read | fs::perms::owner_exec);

@@ -12,19 +12,12 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
+#include "support/shipped_data_links.h"
 
 namespace qn7::test {
 
-// The shipped libraries and climate files copied into `root`, once.
-inline void CopyShippedLibraries(const std::filesystem::path& root) {
-  namespace fs = std::filesystem;
-  const fs::path data = QN7_BUILD_DATA_DIR;
-  for (const char* entry : {"Window_Descript", "People_Descript", "Authority_Descript", "Material_Descript", "HeatPlants"})
-    fs::copy(data / entry, root / entry, fs::copy_options::recursive);
-  fs::create_directories(root / "Climate");
-  for (const auto& e : fs::directory_iterator(data / "Climate"))
-    if (e.path().filename() != "Sveby16") fs::copy(e.path(), root / "Climate" / e.path().filename(), fs::copy_options::recursive);
-}
+// The shipped libraries and climate files placed in `root`, once.
+inline void CopyShippedLibraries(const std::filesystem::path& root) { PlaceShippedData(root); }
 
 // The program started (again) on the libraries in `root`, in the given language.
 inline void StartProgramInFolder(const std::filesystem::path& root, const std::string& language = "svenska") {

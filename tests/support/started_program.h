@@ -13,6 +13,7 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
+#include "support/shipped_data_links.h"
 
 namespace qn7::test {
 
@@ -30,13 +31,7 @@ class StartedProgram {
     fs::remove_all(root_, ec);
     fs::create_directories(root_);
     const fs::path data = QN7_BUILD_DATA_DIR;
-    for (const char* entry : {"Window_Descript", "People_Descript", "Authority_Descript", "Material_Descript",
-                              "HeatPlants"})
-      fs::copy(data / entry, root_ / entry, fs::copy_options::recursive);
-    fs::create_directories(root_ / "Climate");
-    for (const auto& e : fs::directory_iterator(data / "Climate"))
-      if (e.path().filename() != "Sveby16")
-        fs::copy(e.path(), root_ / "Climate" / e.path().filename(), fs::copy_options::recursive);
+    PlaceShippedData(root_);
     if (hourlyClimates) fs::create_directory_symlink(data / "Climate" / "Sveby16", root_ / "Climate" / "Sveby16");
     ResetAllState();
     popt().Adress().reset(root_.string());

@@ -1,0 +1,89 @@
+// A test's program folder holds the shipped data's bytes, whatever a folder before it did to its
+// own files.
+#include "support/shipped_data_links.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/scratch_folder.h"
+
+namespace qn7::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every file and folder of the shipped libraries and of the climates but the hourly ones, with the
+// shipped bytes and modes.
+void ExpectShippedData(const fs::path& root) {
+  const fs::path data = QN7_BUILD_DATA_DIR;
+  int files = 0;
+  for (const char* entry : {"Window_Descript", "People_Descript", "Authority_Descript", "Material_Descript",
+                            "HeatPlants", "Climate"}) {
+    for (auto it = fs::recursive_directory_iterator(data / entry); it != fs::recursive_directory_iterator(); ++it) {
+      const fs::path relative = fs::path(entry) / it->path().lexically_relative(data / entry);
+      if (relative.begin()->string() == "Climate" && std::next(relative.begin()) != relative.end() &&
+          std::next(relative.begin())->string() == "Sveby16") {
+        if (it->is_directory()) it.disable_recursion_pending();
+        EXPECT_FALSE(fs::exists(root / relative)) << relative;
+        continue;
+      }
+      if (it->is_directory()) {
+        EXPECT_TRUE(fs::is_directory(root / relative)) << relative;
+        continue;
+      }
+      ++files;
+      ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(root / relative))) << relative;
+      EXPECT_EQ(Bytes(root / relative), Bytes(it->path())) << relative;
+      EXPECT_EQ(fs::status(root / relative).permissions(), fs::status(it->path()).permissions()) << relative;
+    }
+  }
+  // The libraries' files and the sites' statistics and climates at the least.
+  EXPECT_GT(files, 100);
+}
+
+TEST(ShippedDataInAFolder, HoldsTheShippedBytesAfterAFolderBeforeChangedRemovedOrReplacedItsFiles) {
+  const fs::path statistics = fs::path("Climate") / "37401 Kristianstad.sta";
+  const fs::path catalogue = "HeatPlants";
+  {
+    ScratchFolder first;
+    PlaceShippedData(first.path());
+    ExpectShippedData(first.path());
+    // Written in place, made read-only and timed back, removed, and replaced by a file of its own.
+    std::ofstream(first / statistics.string(), std::ios::binary | std::ios::trunc) << "changed";
+    fs::path someLibraryFile;
+    for (const auto& e : fs::recursive_directory_iterator(first / catalogue.string()))
+      if (e.is_regular_file()) someLibraryFile = e.path();
+    ASSERT_FALSE(someLibraryFile.empty());
+    fs::permissions(someLibraryFile, fs::perms::owner_read);
+    const fs::path climate = first / "Climate" / "37401 Kristianstad.clm";
+    std::ofstream(climate, std::ios::binary | std::ios::app) << "appended";
+    fs::last_write_time(climate, fs::last_write_time(climate) - std::chrono::hours(24));
+    fs::remove(first / "Climate" / "37420 Uppsala.sta");
+    fs::remove(first / "Climate" / "37434 Falun.sta");
+    std::ofstream(first / "Climate" / "37434 Falun.sta") << "own";
+    {
+      // A second folder made while the first is changed: its own bytes.
+      ScratchFolder second;
+      PlaceShippedData(second.path());
+      ExpectShippedData(second.path());
+      // The first keeps its changes.
+      EXPECT_EQ(Bytes(first / statistics.string()), "changed");
+      EXPECT_EQ(Bytes(first / "Climate" / "37434 Falun.sta"), "own");
+    }
+  }
+  ScratchFolder third;
+  PlaceShippedData(third.path());
+  ExpectShippedData(third.path());
+}
+
+}  // namespace
+}  // namespace qn7::test
