@@ -3247,8 +3247,29 @@ const std::vector<FitWindow>& FitWindows() {
   return windows;
 }
 
+// The windows' own paintings into their offscreen screen, which nothing here reads: a check
+// grabs its window, which paints it anew into a picture of its own, and the boxes' sweep reads
+// the project's fields. A window still asks to be painted; only the painting is left out (a chart
+// that builds itself at its window's painting builds at its queued rebuild). Given back, every
+// window left is painted once, so that none keeps an unanswered request.
+class UnpaintedScreen : public QObject {
+ public:
+  UnpaintedScreen() { QCoreApplication::instance()->installEventFilter(this); }
+  ~UnpaintedScreen() override {
+    QCoreApplication::instance()->removeEventFilter(this);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      QEvent request(QEvent::UpdateRequest);
+      QCoreApplication::sendEvent(w, &request);
+    }
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return event->type() == QEvent::UpdateRequest && watched->isWidgetType();
+  }
+};
+
 class GuiTextFit : public test::StateTest {
  protected:
+  UnpaintedScreen unpainted;
   // Every start reads the program's number signs afresh; the tests after this one keep theirs.
   ScopedLocaleSigns keepSigns{currentLocaleSigns()};
   void SetUp() override {
