@@ -4108,10 +4108,18 @@ const std::vector<NamedBox>& NamedBoxes() {
   return rows;
 }
 
-TEST_F(GuiTextFit, TheBoxesTheSweepCannotFindRefuseNonsenseAndChangeNothingInBothLanguages) {
+// The rows in the text fit's parts beside their windows, each row in one part: row r in part r
+// among all parts but the last, which carries the start road.
+int PartOfNamedBox(std::size_t row) {
+  const int parts = kTextFitParts > 1 ? kTextFitParts - 1 : 1;
+  return static_cast<int>(row % static_cast<std::size_t>(parts));
+}
+
+TEST_P(GuiTextFitPart, TheBoxesTheSweepCannotFindRefuseNonsenseAndChangeNothingInBothLanguages) {
   for (const char* language : {"Svenska", "English"}) {
-    for (const NamedBox& row : NamedBoxes()) {
-      if (!ChosenForTheRun(row.name)) continue;
+    for (std::size_t r = 0; r < NamedBoxes().size(); ++r) {
+      const NamedBox& row = NamedBoxes()[r];
+      if (PartOfNamedBox(r) != GetParam() || !ChosenForTheRun(row.name)) continue;
       const bool english = std::string_view(language) == "English";
       std::vector<std::string> inputs = {"1e30", "abc", ""};
       if (!row.negative) inputs.push_back("-600");
