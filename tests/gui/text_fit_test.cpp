@@ -3247,8 +3247,29 @@ const std::vector<FitWindow>& FitWindows() {
   return windows;
 }
 
+// The windows' own paintings into their offscreen screen, which nothing here reads: a check
+// grabs its window, which paints it anew into a picture of its own, and the boxes' sweep reads
+// the project's fields. A window still asks to be painted; only the painting is left out (a chart
+// that builds itself at its window's painting builds at its queued rebuild). Given back, every
+// window left is painted once, so that none keeps an unanswered request.
+class UnpaintedScreen : public QObject {
+ public:
+  UnpaintedScreen() { QCoreApplication::instance()->installEventFilter(this); }
+  ~UnpaintedScreen() override {
+    QCoreApplication::instance()->removeEventFilter(this);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      QEvent request(QEvent::UpdateRequest);
+      QCoreApplication::sendEvent(w, &request);
+    }
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return event->type() == QEvent::UpdateRequest && watched->isWidgetType();
+  }
+};
+
 class GuiTextFit : public test::StateTest {
  protected:
+  UnpaintedScreen unpainted;
   // Every start reads the program's number signs afresh; the tests after this one keep theirs.
   ScopedLocaleSigns keepSigns{currentLocaleSigns()};
   void SetUp() override {
@@ -4087,10 +4108,18 @@ const std::vector<NamedBox>& NamedBoxes() {
   return rows;
 }
 
-TEST_F(GuiTextFit, TheBoxesTheSweepCannotFindRefuseNonsenseAndChangeNothingInBothLanguages) {
+// The rows in the text fit's parts beside their windows, each row in one part: row r in part r
+// among all parts but the last, which carries the start road.
+int PartOfNamedBox(std::size_t row) {
+  const int parts = kTextFitParts > 1 ? kTextFitParts - 1 : 1;
+  return static_cast<int>(row % static_cast<std::size_t>(parts));
+}
+
+TEST_P(GuiTextFitPart, TheBoxesTheSweepCannotFindRefuseNonsenseAndChangeNothingInBothLanguages) {
   for (const char* language : {"Svenska", "English"}) {
-    for (const NamedBox& row : NamedBoxes()) {
-      if (!ChosenForTheRun(row.name)) continue;
+    for (std::size_t r = 0; r < NamedBoxes().size(); ++r) {
+      const NamedBox& row = NamedBoxes()[r];
+      if (PartOfNamedBox(r) != GetParam() || !ChosenForTheRun(row.name)) continue;
       const bool english = std::string_view(language) == "English";
       std::vector<std::string> inputs = {"1e30", "abc", ""};
       if (!row.negative) inputs.push_back("-600");
