@@ -15,6 +15,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,17 @@ constexpr Integer kGroundHeatPump = 1;
 constexpr Integer kSolarCollector = 10;
 constexpr Integer kSolarCells = 14;
 
-class GuiSupplyUnitsOneAtATime : public test::StateTest {
+// How the office comes and the heat supply window's menu item.
+struct Road {
+  bool fromTheWindow;
+  const char* item;
+};
+
+void PrintTo(const Road& road, std::ostream* out) {
+  *out << (road.fromTheWindow ? "standard building, " : "catalogue file, ") << road.item;
+}
+
+class GuiSupplyUnitsOneAtATime : public test::StateTest, public ::testing::WithParamInterface<Road> {
  protected:
   void SetUp() override {
     StateTest::SetUp();
@@ -167,23 +178,16 @@ class GuiSupplyUnitsOneAtATime : public test::StateTest {
 
 // Either start, either role of the window, each unit first or last, every order: the figures of
 // the last OK's run are those of a run after it, and those of the saved file opened again in a
-// program started afresh, to the bit.
-TEST_F(GuiSupplyUnitsOneAtATime, GiveTheFiguresOfTheSavedFileInEveryOrder) {
+// program started afresh, to the bit. A start and a window's role a test, so that the window
+// shards share them.
+TEST_P(GuiSupplyUnitsOneAtATime, GiveTheFiguresOfTheSavedFileInEveryOrder) {
   const std::string saved = (folder_.path() / "Kontoret.qn7").string();
-  struct Road {
-    bool fromTheWindow;
-    const char* item;
-    bool last;
-  };
-  std::vector<Road> roads;
-  for (const bool fromTheWindow : {true, false})
-    for (const char* item : {"MNU_HeatGeneration", "MNU_HeatGeneration_old"})
-      for (const bool last : {false, true}) roads.push_back({fromTheWindow, item, last});
-  for (const Road& road : roads) {
+  const Road& road = GetParam();
+  for (const bool last : {false, true}) {
     std::array<Integer, 3> order = {kGroundHeatPump, kSolarCollector, kSolarCells};
     do {
       std::string when = std::string(road.fromTheWindow ? "standard building, " : "catalogue file, ") + road.item +
-                         (road.last ? ", each last:" : ", each first:");
+                         (last ? ", each last:" : ", each first:");
       for (const Integer h : order) when += " " + std::to_string(h);
       SCOPED_TRACE(when);
       StartProgram();
@@ -195,7 +199,7 @@ TEST_F(GuiSupplyUnitsOneAtATime, GiveTheFiguresOfTheSavedFileInEveryOrder) {
       }
       if (HasFatalFailure()) return;
       for (const Integer h : order) {
-        AddInTheSupplyWindow(road.item, h, road.last);
+        AddInTheSupplyWindow(road.item, h, last);
         if (HasFatalFailure()) return;
       }
       ASSERT_TRUE(MyPrimEnergy()->SolarcellExist());
@@ -210,6 +214,19 @@ TEST_F(GuiSupplyUnitsOneAtATime, GiveTheFiguresOfTheSavedFileInEveryOrder) {
     } while (std::next_permutation(order.begin(), order.end()));
   }
 }
+
+std::vector<Road> EveryRoad() {
+  std::vector<Road> roads;
+  for (const bool fromTheWindow : {true, false})
+    for (const char* item : {"MNU_HeatGeneration", "MNU_HeatGeneration_old"}) roads.push_back({fromTheWindow, item});
+  return roads;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, GuiSupplyUnitsOneAtATime, ::testing::ValuesIn(EveryRoad()),
+                         [](const ::testing::TestParamInfo<Road>& info) {
+                           return std::string(info.param.fromTheWindow ? "StandardBuilding" : "CatalogueFile") +
+                                  (std::string(info.param.item) == "MNU_HeatGeneration" ? "_Window" : "_OlderWindow");
+                         });
 
 }  // namespace supply_units_one_at_a_time
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/run_dump_writer.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -36,8 +37,10 @@ std::size_t FormatHexFloat(double value, char* out) {
   const int exponent = biased == 0 ? (fraction != 0 ? -1022 : 0) : biased - 1023;
   if (fraction != 0) {
     *p++ = '.';
-    int digits = 13;
-    for (; (fraction & 0xf) == 0; fraction >>= 4) --digits;
+    // The trailing zero digits left out: a Single's fraction has ten of its thirteen.
+    const int zeros = std::countr_zero(fraction) / 4;
+    const int digits = 13 - zeros;
+    fraction >>= 4 * zeros;
     for (int i = digits - 1; i >= 0; --i, fraction >>= 4) p[i] = "0123456789abcdef"[fraction & 0xf];
     p += digits;
   }
@@ -51,12 +54,13 @@ namespace {
 
 class Dump {
  public:
-  // Writes at a cursor into `out`, whose unused tail it trims when it goes: a dump is tens of
-  // megabytes of short items, and appending each to a string cost more than formatting it.
-  Dump(std::string& out, std::size_t expected) : out_(out), used_(out.size()) { out_.resize(used_ + expected); }
-  ~Dump() { out_.resize(used_); }
+  // Writes at a cursor into `out` from its start, growing it as needed and never shrinking it: a
+  // dump is tens of megabytes of short items, and appending each to a string cost more than
+  // formatting it. The bytes written are the first Used() of `out`.
+  explicit Dump(std::string& out) : out_(out) {}
   Dump(const Dump&) = delete;
   Dump& operator=(const Dump&) = delete;
+  std::size_t Used() const { return used_; }
 
   // The record's name and count, then its values eight to a line, each line led by the index
   // of its first value.
@@ -166,7 +170,7 @@ class Dump {
   }
 
   std::string& out_;
-  std::size_t used_;
+  std::size_t used_ = 0;
   std::size_t count_ = 0;
 };
 
@@ -349,10 +353,13 @@ void PutReportVariables(Dump& d) {
 
 // The dump, with the run's working tables or without them.
 std::string DumpOfTheRun(const std::function<std::vector<std::string>()>& prompts, bool workingTables) {
-  std::string out;
+  // Written over by every dump of the thread and kept: a type building's dump is some 27 MB, and
+  // a buffer made afresh each time cost the clearing and mapping of its pages, more than writing
+  // the dump into pages already there. Grown once, not doubled a dozen times.
+  thread_local std::string scratch(std::size_t{28} << 20, '\0');
+  std::size_t used = 0;
   {
-    // A type building's dump is some 27 MB: grown once, not doubled a dozen times.
-    Dump d(out, std::size_t{32} << 20);
+    Dump d(scratch);
     for (const std::string& prompt : prompts()) d.Text("box: " + prompt);
     PutSet(d, "YearResult", YearResult());
     for (int u = 0; u < MonthResultTable::kUserDays; ++u)
@@ -369,8 +376,9 @@ std::string DumpOfTheRun(const std::function<std::vector<std::string>()>& prompt
     PutHeatSupply(d, *MyPrimEnergy());
     PutReportVariables(d);
     for (const std::string& prompt : prompts()) d.Text("box after: " + prompt);
+    used = d.Used();
   }
-  return out;
+  return std::string(scratch.data(), used);
 }
 
 }  // namespace
@@ -474,6 +482,36 @@ std::string WithoutRunStars(const std::string& dump) {
     text.push_back('\n');
   }
   return text;
+}
+
+std::string WithoutRunStars(std::string&& dump) {
+  // In place, line by line, each line's new form written over the lines already read: a second
+  // buffer of the dump's size cost more than the stripping. A line only grows where no star
+  // goes and its names touch (one space put between them); the lines after it are then
+  // stripped from a copy.
+  std::string line;
+  std::size_t written = 0;
+  std::size_t at = 0;
+  while (at < dump.size()) {
+    const std::size_t end = std::min(dump.find('\n', at), dump.size());
+    line.clear();
+    AppendLineWithoutRunStars(std::string_view(dump).substr(at, end - at), line);
+    line.push_back('\n');
+    const std::size_t next = end + 1;
+    if (written + line.size() > std::min(next, dump.size())) {
+      // A line grown, or the last one without its line end, which gains it.
+      const std::string rest = next < dump.size() ? dump.substr(next) : std::string();
+      dump.resize(written);
+      dump += line;
+      dump += WithoutRunStars(rest);
+      return std::move(dump);
+    }
+    std::memcpy(dump.data() + written, line.data(), line.size());
+    written += line.size();
+    at = next;
+  }
+  dump.resize(written);
+  return std::move(dump);
 }
 
 }  // namespace qn7::test

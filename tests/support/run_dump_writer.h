@@ -35,5 +35,7 @@ std::string FirstDumpDifference(const std::string& a, const std::string& b);
 // The dump with the stars at the end of the records' names left out: a combined record's name
 // gains one at every run, so they count the runs made so far, not what the last run gave.
 std::string WithoutRunStars(const std::string& dump);
+// The same in the dump's own bytes.
+std::string WithoutRunStars(std::string&& dump);
 
 }  // namespace qn7::test

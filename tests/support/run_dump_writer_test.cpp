@@ -98,8 +98,18 @@ TEST(RunDumpStars, AreLeftOutOfBothNamesOfARecordsLineAlone) {
       {"a \"**\"  \"*\"\n", "a \"\" \"\"\n"},
       // Not a record's line: after the last quote, or fewer than four quotes.
       {"a \"b*\" \"c*\" 1\n\"x*\"\n\n", "a \"b*\" \"c*\" 1\n\"x*\"\n\n"},
+      // Names that touch gain the space, and grow their line: the lines after it, and a last
+      // one without its line end, as the others.
+      {"a \"b\"\"c\"\nd \"e*\" \"f*\"\n", "a \"b\" \"c\"\nd \"e\" \"f\"\n"},
+      {"a \"b*\" \"c*\"\nd \"e\"\"f\"", "a \"b\" \"c\"\nd \"e\" \"f\"\n"},
+      {"d \"e\"\"f\"", "d \"e\" \"f\"\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(WithoutRunStars(c.dump), c.without) << c.dump;
+  // From a dump kept and from one given up, whose own bytes are then written over.
+  for (const Case& c : cases) {
+    const std::string kept = c.dump;
+    EXPECT_EQ(WithoutRunStars(kept), c.without) << c.dump;
+    EXPECT_EQ(WithoutRunStars(std::string(c.dump)), c.without) << c.dump;
+  }
 }
 
 }  // namespace

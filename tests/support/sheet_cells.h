@@ -64,11 +64,13 @@ inline std::string Attribute(const std::string& tag, const char* name) {
 inline SheetCells ReadSheetCells(const std::filesystem::path& file) {
   namespace d = sheet_cells_detail;
   SheetCells out;
-  const auto sheet = ZipMember(file, "xl/worksheets/sheet1.xml");
+  // Both members at one run of the reader where the package holds both.
+  const auto members = ReadZipMembers(file, {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml"});
+  const std::optional<std::string>& sheet = members[0];
   if (!sheet) return out;
   out.read = true;
   std::vector<std::string> shared;
-  if (const auto strings = ZipMember(file, "xl/sharedStrings.xml"))
+  if (const std::optional<std::string>& strings = members[1])
     for (std::size_t at = strings->find("<si>"); at != std::string::npos; at = strings->find("<si>", at + 1))
       shared.push_back(d::TextRuns(*strings, at, strings->find("</si>", at)));
   const SheetNumbers numbers = NumberCells(*sheet);
