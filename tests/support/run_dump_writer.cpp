@@ -22,6 +22,11 @@ namespace qn7::test {
 std::size_t FormatHexFloat(double value, char* out) {
   std::uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
+  // Most figures of a run's tables are +0, which the steps below write as these six bytes.
+  if (bits == 0) {
+    std::memcpy(out, "0x0p+0", 6);
+    return 6;
+  }
   char* p = out;
   if ((bits >> 63) != 0) *p++ = '-';
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
@@ -37,7 +42,7 @@ std::size_t FormatHexFloat(double value, char* out) {
   const int exponent = biased == 0 ? (fraction != 0 ? -1022 : 0) : biased - 1023;
   if (fraction != 0) {
     *p++ = '.';
-    // The trailing zero digits left out: a Single's fraction has ten of its thirteen.
+    // The trailing zero digits left out (a float's figure has 7 of its 13).
     const int zeros = std::countr_zero(fraction) / 4;
     const int digits = 13 - zeros;
     fraction >>= 4 * zeros;
@@ -86,9 +91,14 @@ class Dump {
  private:
   static constexpr int kPerLine = 8;
 
+  // Inline in every value's writing; the growing, seldom needed, is not.
   char* Room(std::size_t bytes) {
-    if (used_ + bytes > out_.size()) out_.resize(std::max(2 * out_.size(), used_ + bytes + (std::size_t{1} << 20)));
+    if (used_ + bytes > out_.size()) [[unlikely]]
+      Grow(bytes);
     return out_.data() + used_;
+  }
+  [[gnu::noinline]] void Grow(std::size_t bytes) {
+    out_.resize(std::max(2 * out_.size(), used_ + bytes + (std::size_t{1} << 20)));
   }
   void Done(const char* end) { used_ = static_cast<std::size_t>(end - out_.data()); }
   void Append(std::string_view text) {
