@@ -26,9 +26,9 @@ namespace {
 
 constexpr Single kDumpVersion = 201705.0f;
 
-class Dump {
+class ListingLines {
  public:
-  explicit Dump(int fileNumber) : fn_(fileNumber) {}
+  explicit ListingLines(int fileNumber) : fn_(fileNumber) {}
 
   // One line: the label, "=", the value. A number in its shortest form with the regional decimal
   // sign, a zero before it, a blank in place of a plus sign and one after it; a text as it stands.
@@ -52,7 +52,7 @@ class Dump {
   int fn_;
 };
 
-void WriteListing(const Dump& out) {
+void WriteListing(const ListingLines& out) {
   ProjectInput& in = projectInput();
   BvInput& bv = in.bv;
   BlInput& bl = in.bl;
@@ -259,7 +259,7 @@ void DumpVariablesToText() {
   const int fn = FreeFile();
   try {
     Open(path, OpenMode::Output, fn);
-    WriteListing(Dump(fn));
+    WriteListing(ListingLines(fn));
     Close(fn);
   } catch (const RuntimeError& e) {
     // What was listed up to the failure is kept.

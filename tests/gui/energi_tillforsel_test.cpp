@@ -938,7 +938,7 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
     int index;
     RangedField field;
     const char* below;
-    std::function<double(const PrimärEnergiUnits&)> stored;
+    double (*stored)(const PrimärEnergiUnits&);
     // Set: a figure just above the range, and a half in place of one and a half as the figure
     // in range.
     const char* above = nullptr;

@@ -339,7 +339,7 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
 TEST_F(GuiPrintedPagesRead, TheResultWindowsPrintPagesThatRead) {
   struct Case {
     const char* name;
-    std::function<void()> print;
+    void (*print)();
   };
   const std::vector<Case> cases = {
       {"month_data",

@@ -88,10 +88,10 @@ std::ostream& operator<<(std::ostream& os, const BoxLanguage& l) { return os << 
 struct WindowBox {
   const char* name;
   RangedField field;
-  std::function<QWidget*(Bygg_kon*)> open;  // null: the summary itself
-  std::function<QLineEdit*(QWidget*)> box;
-  std::function<QPushButton*(QWidget*)> ok;
-  std::function<double()> stored;
+  QWidget* (*open)(Bygg_kon*);  // null: the summary itself
+  QLineEdit* (*box)(QWidget*);
+  QPushButton* (*ok)(QWidget*);
+  double (*stored)();
   const char* below;  // a number just below the range
   double accepted = 1.5;  // what one and a half is stored as
   bool blankIsNone = false;  // an empty box is stored as 0 (a loss left blank is none)
@@ -458,10 +458,10 @@ TEST_P(RangedBoxes, SlipsInsideTheOldRangesAreRefusedWithTheirBoxRangeAndUnit) {
 struct CalculatorBox {
   const char* name;
   RangedField field;
-  std::function<QWidget*()> open;
-  std::function<QLineEdit*(QWidget*)> box;
+  QWidget* (*open)();
+  QLineEdit* (*box)(QWidget*);
   std::function<std::string(QWidget*)> figure;
-  std::function<double()> kept;
+  double (*kept)();
   const char* below;
 };
 
@@ -642,8 +642,8 @@ TEST_F(RangedBoxHelper, APassingTextTakesTheSystemsFormOnlyWhereTheReaderNeedsIt
 struct HotWaterBox {
   const char* name;
   RangedField field;
-  std::function<QLineEdit*(HotWater*)> box;
-  std::function<double()> stored;
+  QLineEdit* (*box)(HotWater*);
+  double (*stored)();
   const char* below;
 };
 

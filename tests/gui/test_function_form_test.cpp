@@ -163,7 +163,7 @@ TEST_F(GuiTestFunctionForm, EntriesOpenTheirWindowsAndTheMenuCloses) {
   struct Case {
     int index;
     const char* name;
-    std::function<QWidget*()> shown;
+    QWidget* (*shown)();
   };
   const Case cases[] = {
       {1, "SökProjekt", [] { return static_cast<QWidget*>(Shown<SökProjekt>()); }},

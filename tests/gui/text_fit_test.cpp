@@ -1130,7 +1130,7 @@ std::string LoadsRowHeading(const FitRun& r) {
 
 struct FitWindow {
   const char* name;
-  std::function<void(FitRun&)> open;  // calls FitRun::Check with the window, as the user sees it
+  void (*open)(FitRun&);  // calls FitRun::Check with the window, as the user sees it
 };
 
 // The systems window with the panel that its supply-temperature button `button` opens.
@@ -3928,13 +3928,13 @@ std::string RawStorePoints() {
 
 struct NamedBox {
   const char* name;
-  std::function<QWidget*()> open;                   // after the start, the window as the user reaches it
-  std::function<QLineEdit*(QWidget*)> box;
-  std::function<QAbstractButton*(QWidget*)> press;  // null: leaving the box takes it
-  std::function<std::string(QWidget*)> label;       // the box's name as the window shows it
-  std::function<std::string()> kept;                // what the window keeps outside the project's fields
-  const char* past;                                 // just past the range, with a decimal comma
-  std::function<std::string(QWidget*)> view = nullptr;  // the live view's figures: "-" while refused
+  QWidget* (*open)();                   // after the start, the window as the user reaches it
+  QLineEdit* (*box)(QWidget*);
+  QAbstractButton* (*press)(QWidget*);  // null: leaving the box takes it
+  std::string (*label)(QWidget*);       // the box's name as the window shows it
+  std::string (*kept)();                // what the window keeps outside the project's fields
+  const char* past;                     // just past the range, with a decimal comma
+  std::string (*view)(QWidget*) = nullptr;  // the live view's figures: "-" while refused
   bool text = false;                                // a text, not a number: only a blank one is nonsense
   bool negative = false;                            // the quantity may be below 0 (a sum of money)
 };
@@ -4235,8 +4235,8 @@ TEST_F(GuiTextFit, TheHeatSupplysEfficiencyIsRefusedInEveryOpeningAfterACancel) 
 TEST_F(GuiTextFit, AnOkWithNothingTypedLeavesTheProjectByteForByte) {
   struct Case {
     const char* name;
-    std::function<QWidget*()> open;
-    std::function<QAbstractButton*(QWidget*)> ok;
+    QWidget* (*open)();
+    QAbstractButton* (*ok)(QWidget*);
   };
   const Case cases[] = {
       {"hot water", [] { return static_cast<QWidget*>(Shown(new HotWater)); },

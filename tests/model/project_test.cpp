@@ -57,8 +57,8 @@ namespace {
 // One value somewhere in a project: read as text, and changed to another value.
 struct ProjectValue {
   const char* name;
-  std::function<std::string()> read;
-  std::function<void()> change;
+  std::string (*read)();
+  void (*change)();
 };
 
 std::string Text(double v) { return std::to_string(v); }

@@ -20,8 +20,8 @@ using test::SettingsTest;
 struct FieldCase {
   const char* name;
   bool resetByNewSets;
-  std::function<void(ProgramSettings&)> spoil;
-  std::function<bool(const ProgramSettings&)> isDefault;
+  void (*spoil)(ProgramSettings&);
+  bool (*isDefault)(const ProgramSettings&);
 };
 
 #define FIELD(field, def, other, n) \

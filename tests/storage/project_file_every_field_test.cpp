@@ -54,6 +54,7 @@
 #include "storage/storage_links.h"
 #include "project_file_stand_ins.h"
 #include "support/file_bytes.h"
+#include "support/kept_call.h"
 #include "support/scratch_folder.h"
 
 namespace qn7 {
@@ -69,40 +70,40 @@ class EveryFieldLayout {
   struct Expectation {
     std::string name;
     FieldValue value;
-    std::function<FieldValue()> actual;
+    test::KeptCall<FieldValue()> actual;
   };
 
   // Fields whose variable the model keeps: the next value of the counter, expected back.
-  Single S(const char* name, std::function<double()> get) {
+  Single S(const char* name, test::KeptCall<double()> get) {
     const Single v = NextSingle();
     PutS(v);
     Expect(name, static_cast<double>(v), std::move(get));
     return v;
   }
-  Integer I(const char* name, std::function<double()> get) {
+  Integer I(const char* name, test::KeptCall<double()> get) {
     const Integer v = NextInteger();
     PutI(v);
     Expect(name, static_cast<double>(v), std::move(get));
     return v;
   }
-  void L(const char* name, std::function<double()> get) {
+  void L(const char* name, test::KeptCall<double()> get) {
     const std::int32_t v = 70000 + counter_++;
     PutL(v);
     Expect(name, static_cast<double>(v), std::move(get));
   }
-  double D(const char* name, std::function<double()> get) {
+  double D(const char* name, test::KeptCall<double()> get) {
     const double v = 261217120000.0 + counter_++;
     PutD(v);
     Expect(name, v, std::move(get));
     return v;
   }
-  void Text(const char* name, std::function<std::string()> get) {
+  void Text(const char* name, test::KeptCall<std::string()> get) {
     const std::string v = NextText();
     PutText(v);
     Expect(name, v, std::move(get));
   }
   // A Boolean (0 / -1) or a flag stored as 1 / 0: true and false in turn, so neighbours differ.
-  void B(const char* name, std::function<double()> get, Integer trueValue = -1) {
+  void B(const char* name, test::KeptCall<double()> get, Integer trueValue = -1) {
     const bool v = (counter_++ % 2) == 0;
     PutI(v ? trueValue : 0);
     Expect(name, v ? 1.0 : 0.0, std::move(get));
@@ -144,10 +145,10 @@ class EveryFieldLayout {
   }
   void PutBytes(const std::string& b) { bytes_ += b; }
 
-  void Expect(std::string name, FieldValue value, std::function<double()> get) {
+  void Expect(std::string name, FieldValue value, test::KeptCall<double()> get) {
     expectations_.push_back({std::move(name), std::move(value), [get = std::move(get)] { return FieldValue(get()); }});
   }
-  void Expect(std::string name, FieldValue value, std::function<std::string()> get) {
+  void Expect(std::string name, FieldValue value, test::KeptCall<std::string()> get) {
     expectations_.push_back({std::move(name), std::move(value), [get = std::move(get)] { return FieldValue(get()); }});
   }
 
@@ -254,12 +255,12 @@ class EveryFieldTest : public ::testing::Test {
           ++entry;
           f.PutI(n);
           if (n > 0) f.PutBytes(record), ++kept;
-          f.Expect("GS.ExistShema", static_cast<double>(n), std::function<double()>([=] {
+          f.Expect("GS.ExistShema", static_cast<double>(n), test::KeptCall<double()>([=] {
                      return static_cast<double>(popt().GS().ExistShema(u, b, c, a));
                    }));
           // (Asking for the schedule of an address without one would hand it a new one.)
           if (n > 0)
-            f.Expect("GS.LShema", 1.0, std::function<double()>([=] {
+            f.Expect("GS.LShema", 1.0, test::KeptCall<double()>([=] {
                        return popt().GS().LShema(u, b, c, a) != nullptr ? 1.0 : 0.0;
                      }));
         }
@@ -303,10 +304,10 @@ class EveryFieldTest : public ::testing::Test {
     for (int I = 0; I <= 12; ++I) {
       text[I] = std::to_string(f.NextInteger());
       f.PutText(text[I]);
-      f.Expect("Bv_FlowExcData", text[I], std::function<std::string()>([=] { return Bv().Bv_FlowExcData(u, I); }));
+      f.Expect("Bv_FlowExcData", text[I], test::KeptCall<std::string()>([=] { return Bv().Bv_FlowExcData(u, I); }));
       sort[I] = f.I(AT(Bv().Bv_FlowExcSort(u, I)));
     }
-    const auto derived = [&](const char* name, int I, std::function<double()> get) {
+    const auto derived = [&](const char* name, int I, test::KeptCall<double()> get) {
       f.Expect(name, static_cast<double>(FlowOf(text[I], sort[I])), std::move(get));
     };
     derived("Bv_SupplyAirFlow_Max (text 1)", 1, [=] { return Bv().Bv_SupplyAirFlow_Max.at(u); });
@@ -370,7 +371,7 @@ class EveryFieldTest : public ::testing::Test {
     // frequency control of 103 follows the advanced system's rule (352, 585).
     f.I(AT(Bl().Bl_UserFlowSel.at(1)));
     f.PutI(4);
-    f.Expect("Bv_Systemval(1)", 4.0, std::function<double()>([] { return Bv().Bv_Systemval.at(1); }));
+    f.Expect("Bv_Systemval(1)", 4.0, test::KeptCall<double()>([] { return Bv().Bv_Systemval.at(1); }));
     f.S(AT(Bv().Bv_Verkningsgrad.at(1)));
     f.S(AT(Bv().Bv_SupplyAirTemp_low.at(1)));
     f.S(AT(Bv().Bv_SupplyAirTemp_high.at(1)));
@@ -432,10 +433,10 @@ class EveryFieldTest : public ::testing::Test {
     f.I(AT(projectInput().SVEBY16_Generation));  // not 1-4: no climate folder is looked for
     for (int k = 0; k <= 3; ++k) f.Text(TEXT_AT(projectInput().Kv_ProjectSiteText.at(k)));
     f.PutI(4);  // a site number below 6 is taken as it stands
-    f.Expect("Kv_ProjectSiteNr", 4.0, std::function<double()>([] { return projectInput().Kv_ProjectSiteNr; }));
+    f.Expect("Kv_ProjectSiteNr", 4.0, test::KeptCall<double()>([] { return projectInput().Kv_ProjectSiteNr; }));
     f.PutI(0), f.PutS(10.0f), f.PutS(10.0f);
     const double changed = f.D(AT(Pv().Pv_ChangeTime));
-    f.Expect("Pv_SavedChangeTime", changed, std::function<double()>([] { return appState().Pv_SavedChangeTime; }));
+    f.Expect("Pv_SavedChangeTime", changed, test::KeptCall<double()>([] { return appState().Pv_SavedChangeTime; }));
     f.I(AT(Bv().Bv_NightOnlyLowFlow.at(1)));
     f.S(AT(Bv().Bv_CoolingDimTemp.at(1)));
     f.I(AT(Bv().Bv_ShadeSame));
@@ -450,7 +451,7 @@ class EveryFieldTest : public ::testing::Test {
     f.I(AT(Bv().Bv_Ene_Eff));
     f.I(AT(Bv().Bv_A_Sam));
     f.PutI(2);
-    f.Expect("Bv_Antal_ExtraEl", 2.0, std::function<double()>([] { return Bv().Bv_Antal_ExtraEl; }));
+    f.Expect("Bv_Antal_ExtraEl", 2.0, test::KeptCall<double()>([] { return Bv().Bv_Antal_ExtraEl; }));
     for (int I = 0; I <= 1; ++I) {
       f.Text(TEXT_AT(Bv().Bv_ExtraEl.at(I).Beskriv));
       f.S(AT(Bv().Bv_ExtraEl.at(I).Antal));
@@ -465,10 +466,10 @@ class EveryFieldTest : public ::testing::Test {
     f.PutS(9932.0f);
     const Single set11 = f.S(AT(Lv().Lv_BörTemp(1, 1)));
     f.Expect("Lv_CoolSetTemp(1, 1)", static_cast<double>(set11),
-             std::function<double()>([] { return Lv().Lv_CoolSetTemp(1, 1); }));
+             test::KeptCall<double()>([] { return Lv().Lv_CoolSetTemp(1, 1); }));
     const Single set12 = f.S(AT(Lv().Lv_BörTemp(1, 2)));
     f.Expect("Lv_CoolSetTemp(1, 2)", static_cast<double>(set12),
-             std::function<double()>([] { return Lv().Lv_CoolSetTemp(1, 2); }));
+             test::KeptCall<double()>([] { return Lv().Lv_CoolSetTemp(1, 2); }));
     f.PutBytes(fan);
     f.I(AT(Bl().Bl_ACnight.at(1)));
     f.PutBytes(qvv);
@@ -498,7 +499,7 @@ class EveryFieldTest : public ::testing::Test {
     // 236-238: the schedules of user day 1.
     int kept1 = 0;
     Schedules(f, 1, kept1);
-    f.Expect("GS.L_Antal(1)", static_cast<double>(kept1), std::function<double()>([] { return popt().GS().L_Antal(1); }));
+    f.Expect("GS.L_Antal(1)", static_cast<double>(kept1), test::KeptCall<double()>([] { return popt().GS().L_Antal(1); }));
     // 239-250.
     f.PutS(kV);
     FlowTexts(f, 1);
@@ -512,7 +513,7 @@ class EveryFieldTest : public ::testing::Test {
     f.I(AT(Bv().Bv_FlowSort.at(0)));
     f.I(AT(Bv().Bv_FlowSort.at(5)));
     for (int k : {1, 2})
-      f.Expect("Bv_FlowSort(1..2)", 0.0, std::function<double()>([k] { return Bv().Bv_FlowSort.at(k); }));
+      f.Expect("Bv_FlowSort(1..2)", 0.0, test::KeptCall<double()>([k] { return Bv().Bv_FlowSort.at(k); }));
     f.PutS(kV);
     // 251-313: cooling power, ports, the economy records, window opening, night cooling.
     f.I(AT(Bv().Bv_MaximeraCoolingPower.at(1)));
@@ -570,7 +571,7 @@ class EveryFieldTest : public ::testing::Test {
     f.Text(TEXT_AT(Bs().Bs_beskriv.at(10)));
     for (int I = 0; I <= 10; ++I) f.I(AT(Bl().Bl_beskriv.at(I)));
     f.PutI(0);
-    f.Expect("LvL_CoolCabinet", 0.0, std::function<double()>([] { return Lv().LvL_CoolCabinet; }));
+    f.Expect("LvL_CoolCabinet", 0.0, test::KeptCall<double()>([] { return Lv().LvL_CoolCabinet; }));
     // 323-367: the block of a file without a cooling cabinet.
     for (int I = 1; I <= kRooms; ++I)
       for (int k = 0; k >= -1; --k)
@@ -597,8 +598,8 @@ class EveryFieldTest : public ::testing::Test {
     f.PutBytes(um);
     f.PutS(kV);
     f.PutI(1);  // the advanced system of user day 1: its frequency control follows its exponent
-    f.Expect("Bv_UseAdvancedSystem(1)", 1.0, std::function<double()>([] { return Bv().Bv_UseAdvancedSystem.at(1); }));
-    f.Expect("Bv_FreqContr(1)", 1.0, std::function<double()>([] { return Bv().Bv_FreqContr.at(1); }));
+    f.Expect("Bv_UseAdvancedSystem(1)", 1.0, test::KeptCall<double()>([] { return Bv().Bv_UseAdvancedSystem.at(1); }));
+    f.Expect("Bv_FreqContr(1)", 1.0, test::KeptCall<double()>([] { return Bv().Bv_FreqContr.at(1); }));
     f.S(AT(Bv().Bv_SFP_ZeroFlow.at(1)));
     f.S(AT(Bv().Bv_SFP_Exponent.at(1)));
     f.I(AT(Bv().Bv_SFP_ExponentType.at(1)));
@@ -639,10 +640,10 @@ class EveryFieldTest : public ::testing::Test {
     // 382-390: the day types (user day 2 in use), the horizons, the special supply-air settings
     // of user day 1 (a flag other than 0 or 1 reads as 1).
     f.PutI(1);
-    f.Expect("Bl_TwoZone (USERDAY)", 1.0, std::function<double()>([] { return Bl().Bl_TwoZone; }));
-    f.Expect("Bl_TwoUserDays", 1.0, std::function<double()>([] { return runTables().Bl_TwoUserDays ? 1.0 : 0.0; }));
+    f.Expect("Bl_TwoZone (USERDAY)", 1.0, test::KeptCall<double()>([] { return Bl().Bl_TwoZone; }));
+    f.Expect("Bl_TwoUserDays", 1.0, test::KeptCall<double()>([] { return runTables().Bl_TwoUserDays ? 1.0 : 0.0; }));
     f.PutI(0);
-    f.Expect("HVACDAY", 0.0, std::function<double()>([] { return Bl().HVACDAY; }));
+    f.Expect("HVACDAY", 0.0, test::KeptCall<double()>([] { return Bl().HVACDAY; }));
     f.PutS(kV);
     f.PutBytes(horizon);
     f.PutS(kV);
@@ -652,7 +653,7 @@ class EveryFieldTest : public ::testing::Test {
     for (int j = 1; j <= 4; ++j) {
       f.PutI(special[j - 1]);
       f.Expect("Bv_SpecialInairI(1, j)", special[j - 1] == 0 ? 0.0 : 1.0,
-               std::function<double()>([j] { return Bv().Bv_SpecialInairI(1, j); }));
+               test::KeptCall<double()>([j] { return Bv().Bv_SpecialInairI(1, j); }));
     }
     for (int j = 0; j <= 12; ++j) f.S(AT(Bv().Bv_SpecialInairV(1, j)));
     // 391-485: the user-day-2 block.
@@ -664,7 +665,7 @@ class EveryFieldTest : public ::testing::Test {
     f.LaterS();  // Lv_BörTemp(2, 2), given again in 453
     f.I(AT(Bl().Bl_UserFlowSel.at(2)));
     f.PutI(2);
-    f.Expect("Bv_Systemval(2)", 2.0, std::function<double()>([] { return Bv().Bv_Systemval.at(2); }));
+    f.Expect("Bv_Systemval(2)", 2.0, test::KeptCall<double()>([] { return Bv().Bv_Systemval.at(2); }));
     f.S(AT(Bv().Bv_Verkningsgrad.at(2)));
     f.S(AT(Bv().Bv_SupplyAirTemp_low.at(2)));
     f.S(AT(Bv().Bv_SupplyAirTemp_high.at(2)));
@@ -691,7 +692,7 @@ class EveryFieldTest : public ::testing::Test {
                      +[] { return static_cast<double>(Bv().Bv_Sfp_HygDay.at(2)); },
                      +[] { return static_cast<double>(Bv().Bv_SFP_HygNight.at(2)); }})
       f.Expect("Bv_Fantal(2) and the hygiene fan powers of user day 2", static_cast<double>(fans2),
-               std::function<double()>(get));
+               test::KeptCall<double()>(get));
     f.LaterI();  // Bv_FreqContr(2): the fan-control tail gives it (592)
     f.I(AT(Bl().Bl_AC.at(2)));
     f.PutS(9998.0f);
@@ -703,7 +704,7 @@ class EveryFieldTest : public ::testing::Test {
     f.PutS(9998.0f);
     f.I(AT(Lv().Ll_diff_area_m2));
     f.PutS(static_cast<Single>(kRooms));
-    f.Expect("Ll_Max_rumstyper", static_cast<double>(kRooms), std::function<double()>([] { return Lv().Ll_Max_rumstyper; }));
+    f.Expect("Ll_Max_rumstyper", static_cast<double>(kRooms), test::KeptCall<double()>([] { return Lv().Ll_Max_rumstyper; }));
     RoomTypes(f, 2);
     f.PutS(9999.0f);
     f.I(AT(Pv().Pv_BrytPunkt.at(2)));
@@ -713,10 +714,10 @@ class EveryFieldTest : public ::testing::Test {
     f.S(AT(Bv().Bv_CoolingDimTemp.at(2)));
     const Single set21 = f.S(AT(Lv().Lv_BörTemp(2, 1)));
     f.Expect("Lv_CoolSetTemp(2, 1)", static_cast<double>(set21),
-             std::function<double()>([] { return Lv().Lv_CoolSetTemp(2, 1); }));
+             test::KeptCall<double()>([] { return Lv().Lv_CoolSetTemp(2, 1); }));
     const Single set22 = f.S(AT(Lv().Lv_BörTemp(2, 2)));
     f.Expect("Lv_CoolSetTemp(2, 2)", static_cast<double>(set22),
-             std::function<double()>([] { return Lv().Lv_CoolSetTemp(2, 2); }));
+             test::KeptCall<double()>([] { return Lv().Lv_CoolSetTemp(2, 2); }));
     f.PutBytes(fan);
     f.I(AT(Bl().Bl_ACnight.at(2)));
     int kept2 = 0;
@@ -754,14 +755,14 @@ class EveryFieldTest : public ::testing::Test {
     // 486-501. A number of floors above 0 reads as 1.
     f.PutI(2010);
     f.PutI(f.NextInteger());
-    f.Expect("Bv_NrFloor", 1.0, std::function<double()>([] { return Bv().Bv_NrFloor; }));
+    f.Expect("Bv_NrFloor", 1.0, test::KeptCall<double()>([] { return Bv().Bv_NrFloor; }));
     for (int j = 0; j <= 4; ++j) f.S(AT(Bv().Bv_ShadeStandard.at(j)));
     // The working days of the two user days make a week: six and one.
     for (int t = 0; t <= 3; ++t) {
       if (t == 1 || t == 2) {
         const Single days = t == 1 ? 6.0f : 1.0f;
         f.PutS(days);
-        f.Expect("Lv_DaysPerWeek", static_cast<double>(days), std::function<double()>([t] {
+        f.Expect("Lv_DaysPerWeek", static_cast<double>(days), test::KeptCall<double()>([t] {
                    return static_cast<double>(Lv().Lv_DaysPerWeek.at(t));
                  }));
       } else {
@@ -838,7 +839,7 @@ class EveryFieldTest : public ::testing::Test {
     f.S(AT(Lv().Lv_PersonVärmeValue));
     f.I(AT(Bv().Bv_NoteMode));
     f.PutText("rad ett</br>rad tva");
-    f.Expect("Bs_Note", std::string("rad ett\r\nrad tva"), std::function<std::string()>([] { return Bs().Bs_Note; }));
+    f.Expect("Bs_Note", std::string("rad ett\r\nrad tva"), test::KeptCall<std::string()>([] { return Bs().Bs_Note; }));
     f.I(AT(Bv().bv_Korr_officiell));
     f.S(AT(Bv().bv_Korr_officiell_value));
     f.I(AT(Bv().bv_Korr_officiell_nr));
@@ -893,7 +894,7 @@ class EveryFieldTest : public ::testing::Test {
     f.PutI(control2);
     for (auto get : {+[] { return static_cast<double>(Bv().Bv_SFP_SVType(2, 1)); },
                      +[] { return static_cast<double>(Bv().Bv_FreqContr.at(2)); }})
-      f.Expect("Bv_SFP_SVType(2, 1) and Bv_FreqContr(2)", static_cast<double>(control2), std::function<double()>(get));
+      f.Expect("Bv_SFP_SVType(2, 1) and Bv_FreqContr(2)", static_cast<double>(control2), test::KeptCall<double()>(get));
     f.I(AT(Bv().Bv_SFP_SVType(2, 2)));
     for (int k = 0; k <= 2; ++k) f.S(AT(Bv().Bv_SFP_SV(2, k)));
     // 597-601: the control values that end the file.

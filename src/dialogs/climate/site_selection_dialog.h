@@ -42,8 +42,6 @@ class SiteSelectionDialog {
 
  private:
   bool listOnly_;
-  // Temporarily fired while the program itself positions the list.
-  bool committing_ = false;
 };
 
 // The Estonia map extent of the map window: west, east, south, north.

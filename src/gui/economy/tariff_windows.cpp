@@ -33,6 +33,7 @@
 #include "model/supply/energy_price.h"
 #include "results/window/result_window_links.h"
 #include "results/window/result_window_supply_panel.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -132,7 +133,7 @@ void StartTariffWindow(QDialog* window, const char* name, const char* title, int
   window->setModal(true);
 }
 
-void RunReported(const std::function<void()>& handler) {
+void RunReported(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {
@@ -182,7 +183,7 @@ Fjarrvarmetaxa::~Fjarrvarmetaxa() { WindowRegistry::Instance().Unregister(this);
 
 Fjarrvarmetaxa* Fjarrvarmetaxa::Loaded() { return SeasonalOpen().data(); }
 
-void Fjarrvarmetaxa::Run(const std::function<void()>& handler) { RunReported(handler); }
+void Fjarrvarmetaxa::Run(FunctionRef<void()> handler) { RunReported(handler); }
 
 void Fjarrvarmetaxa::Build() {
   auto* top = new QVBoxLayout(this);
@@ -315,7 +316,7 @@ DistrictHeatingTempForm::DistrictHeatingTempForm(QWidget* parent) : QDialog(pare
 
 DistrictHeatingTempForm::~DistrictHeatingTempForm() { WindowRegistry::Instance().Unregister(this); }
 
-void DistrictHeatingTempForm::Run(const std::function<void()>& handler) { RunReported(handler); }
+void DistrictHeatingTempForm::Run(FunctionRef<void()> handler) { RunReported(handler); }
 
 void DistrictHeatingTempForm::Build() {
   auto* outer = new QVBoxLayout(this);
@@ -431,7 +432,7 @@ Fjarrvarmetaxa_man::~Fjarrvarmetaxa_man() { WindowRegistry::Instance().Unregiste
 
 Fjarrvarmetaxa_man* Fjarrvarmetaxa_man::Loaded() { return ManualOpen().data(); }
 
-void Fjarrvarmetaxa_man::Run(const std::function<void()>& handler) {
+void Fjarrvarmetaxa_man::Run(FunctionRef<void()> handler) {
   RunReported(handler);
   ApplySize();
 }

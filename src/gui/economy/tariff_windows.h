@@ -13,6 +13,7 @@
 #include "economy/tariffs/seasonal_tariff_editor.h"
 #include "economy/tariffs/supply_temperature_editor.h"
 #include "gui/platform/qt_form_access.h"
+#include "runtime/function_ref.h"
 
 class QAction;
 class QComboBox;
@@ -50,7 +51,7 @@ class Fjarrvarmetaxa : public QDialog {
   static Fjarrvarmetaxa* Make(const TariffEditorOpening& opening);
   static Fjarrvarmetaxa* Loaded();
   // Runs a handler under the window's catch, which shows what it lets out.
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
 
   SeasonalTariffEditor& logic() { return logic_; }
   QtFormAccess& form() { return *form_; }
@@ -91,7 +92,7 @@ class DistrictHeatingTempForm : public QDialog {
   // Filled from the tariff and shown modally; OK writes the tariff.
   static void ShowModal(Taxesystem_man_Class& source);
   static DistrictHeatingTempForm* Make(Taxesystem_man_Class& source);
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
 
   SupplyTemperatureEditor& logic() { return logic_; }
   QtFormAccess& form() { return *form_; }
@@ -132,7 +133,7 @@ class Fjarrvarmetaxa_man : public QDialog {
   static Fjarrvarmetaxa_man* Make(const TariffEditorOpening& opening);
   static Fjarrvarmetaxa_man* Loaded();
   // Runs a handler under the window's catch, then sizes the window as the logic asks.
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
 
   ManualTariffEditor& logic() { return logic_; }
   QtFormAccess& form() { return *form_; }

@@ -39,6 +39,7 @@
 #include "gui/regulation/sheet_picture_print.h"
 #include "platform/printer.h"
 #include "regulation/zone_maps.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -265,7 +266,7 @@ void BBRText12::DrawPictures() {
   }
 }
 
-bool BBRText12::Run(const char* handler, int index, const std::function<void()>& body) {
+bool BBRText12::Run(const char* handler, int index, FunctionRef<void()> body) {
   bool ran = false;
   ++running_;
   const double stamp = Pv().Pv_ChangeTime;

@@ -17,6 +17,7 @@
 #include "dialogs/regulation/older_energy_sheet.h"
 #include "runtime/bounded_array.h"
 #include "gui/platform/qt_form_access.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -50,7 +51,7 @@ class BBRText12 : public QDialog {
   void OpenOnTheProjectsOwnSheet();
   // Runs a handler of the logic; a failure is shown, never passed on into the event loop.
   // Returns whether it ran through.
-  bool Run(const char* handler, int index, const std::function<void()>& body);
+  bool Run(const char* handler, int index, FunctionRef<void()> body);
 
   std::unique_ptr<QtFormAccess> form_;
   BBRText12_Sheet sheet_;

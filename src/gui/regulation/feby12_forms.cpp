@@ -20,6 +20,7 @@
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -83,7 +84,7 @@ QWidget* Feby12CriteriaForm::Control(const char* name, int index) const {
   return it == controls_.end() ? nullptr : it->second;
 }
 
-void Feby12CriteriaForm::Run(const std::function<void()>& handler) {
+void Feby12CriteriaForm::Run(FunctionRef<void()> handler) {
   if (!loaded_) return;
   try {
     handler();
@@ -225,7 +226,7 @@ QWidget* Feby12ZeroEnergyForm::Control(const char* name, int index) const {
   return it == controls_.end() ? nullptr : it->second;
 }
 
-void Feby12ZeroEnergyForm::Run(const std::function<void()>& handler) {
+void Feby12ZeroEnergyForm::Run(FunctionRef<void()> handler) {
   if (!loaded_) return;
   try {
     handler();

@@ -13,6 +13,7 @@
 #include "dialogs/regulation/feby12_criteria_dialog.h"
 #include "dialogs/regulation/feby12_zero_energy_dialog.h"
 #include "gui/platform/qt_form_access.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -40,7 +41,7 @@ class Feby12CriteriaForm : public QDialog {
   // The shown boxes each a number in its range; otherwise the first one outside it is named.
   bool TypedInRange();
   void Build();
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
 
   std::unique_ptr<QtFormAccess> form_;
   Feby12CriteriaDialog logic_;
@@ -65,7 +66,7 @@ class Feby12ZeroEnergyForm : public QDialog {
 
  private:
   void Build();
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
 
   std::unique_ptr<QtFormAccess> form_;
   Feby12ZeroEnergyDialog logic_;

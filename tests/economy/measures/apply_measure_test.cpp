@@ -89,7 +89,7 @@ struct EffectCase {
   Integer building;
   Integer typ, sub;
   std::vector<std::string> data;
-  std::function<void(TotalAnalysÅtgärdClass&)> shares;  // covered shares; none: the measure's 1
+  void (*shares)(TotalAnalysÅtgärdClass&);  // covered shares; none: the measure's 1
   std::function<void(const Before&)> check;
 };
 

@@ -30,6 +30,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -143,7 +144,7 @@ Accknow::Accknow(GraphResultClass& calc, GraphResultClass& reviderat, QWidget* p
 
 Accknow::~Accknow() = default;
 
-void Accknow::Run(const std::function<void()>& handler) {
+void Accknow::Run(FunctionRef<void()> handler) {
   if (!loaded_) return;
   try {
     handler();

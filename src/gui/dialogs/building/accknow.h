@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "dialogs/building/accknow_values.h"
+#include "runtime/function_ref.h"
 
 class QGridLayout;
 class QLabel;
@@ -84,7 +85,7 @@ class Accknow : public QDialog {
   QWidget* BuildShadeTable(bool revision);
   void PlaceItem(QGridLayout* grid, Integer item, int row, int column, bool revision);
   QWidget* BuildLowerPart();
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
   // Every value the user revised a number in its range; otherwise the first one outside it is
   // named and selected.
   bool RevisedInRange();

@@ -70,6 +70,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -438,7 +439,7 @@ void Bygg_kon::Connect() {
   }
 }
 
-void Bygg_kon::Run(const std::function<void()>& handler) {
+void Bygg_kon::Run(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

@@ -12,6 +12,7 @@
 #include "runtime/types.h"
 #include "gui/dialogs/building/envelope_dialog_support.h"
 #include "gui/platform/form_window.h"
+#include "runtime/function_ref.h"
 
 class QCheckBox;
 class QFrame;
@@ -178,7 +179,7 @@ class Bygg_kon : public FormWindow<Bygg_kon> {
   void BuildHiddenFields();
   void Connect();
   void Form_Unload();
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
   void SetText(QLineEdit* box, const std::string& text);
   void SetCaption(QLabel* label, const std::string& text);
   std::string Text(const QLineEdit* box) const;

@@ -26,6 +26,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -129,7 +130,7 @@ void CalculateWall::SetCaptions() {
   AddPaneButton->setText(QString::fromStdString(popt().Language().Strings(calculate_wall_window::kCalculateWallAddText)));
 }
 
-void CalculateWall::Run(const std::function<void()>& handler) {
+void CalculateWall::Run(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

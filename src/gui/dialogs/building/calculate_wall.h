@@ -10,6 +10,7 @@
 
 #include "model/envelope/pane_wall.h"
 #include "runtime/types.h"
+#include "runtime/function_ref.h"
 
 class QLabel;
 class QLineEdit;
@@ -73,7 +74,7 @@ class CalculateWall : public QDialog {
   void FillPaneList();
   std::vector<RangedBox> PaneBoxes() const;
   void Message(Integer text);
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
 
   QString acceptedLayers_ = QStringLiteral("0");
   bool restoring_ = false;

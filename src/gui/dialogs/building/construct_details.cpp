@@ -47,6 +47,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -71,7 +72,7 @@ ConstructSpecLinks& CsLinks() {
   return links;
 }
 
-void CsRun(const std::function<void()>& handler) {
+void CsRun(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {
@@ -486,7 +487,7 @@ void ConstructSpec::closeEvent(QCloseEvent* e) {
 
 void ConstructSpec::reject() { close(); }
 
-void ConstructSpec::SetProgrammatic(const std::function<void()>& write) {
+void ConstructSpec::SetProgrammatic(FunctionRef<void()> write) {
   const bool before = programmatic_;
   programmatic_ = true;
   try {

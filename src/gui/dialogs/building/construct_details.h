@@ -19,6 +19,7 @@
 #include "model/input/field_ranges.h"
 #include "runtime/types.h"
 #include "gui/platform/form_window.h"
+#include "runtime/function_ref.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -164,7 +165,7 @@ class ConstructSpec : public FormWindow<ConstructSpec> {
   void ChooseLeakage(int entry);
   void ShowAllValues(std::array<QLineEdit*, kPanels>& boxes, Single value);
   bool FromFacadeWindow() const;
-  void SetProgrammatic(const std::function<void()>& write);
+  void SetProgrammatic(FunctionRef<void()> write);
   // The boxes of panel p with their quantities, named as captioned; a box's text that is no
   // number in its range writes nothing to the working record.
   std::vector<RangedBox> PanelBoxes(int p) const;

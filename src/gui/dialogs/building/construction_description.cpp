@@ -37,6 +37,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -359,7 +360,7 @@ void Construction_Description::Connect() {
   for (QLabel* name : ListOfMaterial_Name) name->installEventFilter(this);
 }
 
-void Construction_Description::Run(const std::function<void()>& handler) {
+void Construction_Description::Run(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

@@ -13,6 +13,7 @@
 #include "gui/dialogs/building/envelope_dialog_support.h"
 #include "model/envelope/construction_description.h"
 #include "gui/platform/form_window.h"
+#include "runtime/function_ref.h"
 
 class QAction;
 class QCheckBox;
@@ -110,7 +111,7 @@ class Construction_Description : public FormWindow<Construction_Description> {
   void DrawTemplate();
   void SetBox(QLineEdit* box, const std::string& text);
   void SetNameTyping(bool typing);
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
 
   QWidget* body_ = nullptr;
   int ownMessages_ = 0;

@@ -34,6 +34,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -47,7 +48,7 @@ constexpr Integer kEditUvalRestoreText = 678;
 constexpr Integer kEditUvalStoreFailedText = 9245;
 constexpr Integer kEditUvalKindLabelTexts[] = {670, 675, 676};
 
-void EuSafe(const std::function<void()>& handler) {
+void EuSafe(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

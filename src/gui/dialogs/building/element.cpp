@@ -36,6 +36,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -226,7 +227,7 @@ void Element::Connect() {
   on(Cancel, &QPushButton::clicked, [this] { Cancel_Click(); });
 }
 
-void Element::Run(const std::function<void()>& handler) {
+void Element::Run(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

@@ -20,6 +20,7 @@
 #include "gui/dialogs/building/envelope_dialog_support.h"
 #include "model/envelope/element_sketch.h"
 #include "runtime/types.h"
+#include "runtime/function_ref.h"
 
 class QComboBox;
 class QLabel;
@@ -112,7 +113,7 @@ class Element : public QDialog {
   void ShowBackground();
   void ShowSourcePicture();
   void Message(const char* text);
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
   W_Element& Working();
   // The parts of the facade chosen in the facade list, the chosen part kept where it still is.
   void FillPartList();

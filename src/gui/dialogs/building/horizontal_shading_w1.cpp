@@ -43,6 +43,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -70,7 +71,7 @@ constexpr Long kW1Obstruction = MakeColour(40, 110, 40);
 constexpr Long kW1Ray = MakeColour(200, 0, 0);
 
 // Runs a handler; an error it raises is reported and the window stays as it is.
-void W1Safe(const std::function<void()>& handler) {
+void W1Safe(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

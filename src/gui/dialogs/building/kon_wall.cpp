@@ -42,6 +42,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -220,7 +221,7 @@ void Kon_wall::Connect() {
   });
 }
 
-void Kon_wall::Run(const std::function<void()>& handler) {
+void Kon_wall::Run(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

@@ -11,6 +11,7 @@
 #include "runtime/types.h"
 #include "gui/dialogs/building/envelope_dialog_support.h"
 #include "gui/platform/form_window.h"
+#include "runtime/function_ref.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -93,7 +94,7 @@ class Kon_wall : public FormWindow<Kon_wall> {
   void BuildRow(int row, double top, double height);
   void Connect();
   void Form_Unload();
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
   void ShowPanelOfMode(int row, Integer mode);
   void CopyDown(int row);
   void CopyPairsDown(int row);

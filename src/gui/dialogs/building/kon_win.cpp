@@ -43,6 +43,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -325,7 +326,7 @@ void Kon_win::Connect() {
   });
 }
 
-void Kon_win::Run(const std::function<void()>& handler) {
+void Kon_win::Run(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

@@ -12,6 +12,7 @@
 #include "runtime/types.h"
 #include "gui/dialogs/building/envelope_dialog_support.h"
 #include "gui/platform/form_window.h"
+#include "runtime/function_ref.h"
 
 class QCheckBox;
 class QFrame;
@@ -115,7 +116,7 @@ class Kon_win : public FormWindow<Kon_win> {
   void BuildOptions(int row);
   void Connect();
   void Form_Unload();
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
   void EnableShadingOfMode(Integer mode);
   // shmarkis shown while none of skugg(0..3) is ticked.
   void ApplyCoverRule();

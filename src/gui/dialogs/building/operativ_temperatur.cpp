@@ -40,6 +40,7 @@
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -70,7 +71,7 @@ constexpr double kOtDiagramTop = 2940;
 constexpr double kOtDiagramWidth = 7211;
 constexpr double kOtDiagramHeight = 5655;
 
-void OtSafe(const std::function<void()>& handler) {
+void OtSafe(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

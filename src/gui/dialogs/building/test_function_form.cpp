@@ -72,6 +72,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -275,7 +276,7 @@ const TfEntry* TfFind(std::string_view caption) {
 
 bool TfAvailable(const TfEntry& entry) { return !entry.available || entry.available(); }
 
-void TfSafe(const std::function<void()>& handler) {
+void TfSafe(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

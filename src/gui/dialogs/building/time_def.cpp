@@ -20,6 +20,7 @@
 #include "gui/platform/window_registry.h"
 #include "model/input/pv_input.h"
 #include "runtime/convert.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -31,7 +32,7 @@ constexpr int kTdDaysText = 9163;
 constexpr int kTdTotalText = 2872;
 constexpr int kTdOkText = 16;
 
-void TdSafe(const std::function<void()>& handler) {
+void TdSafe(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

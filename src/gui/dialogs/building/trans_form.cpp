@@ -20,6 +20,7 @@
 #include "runtime/format.h"
 #include "runtime/variant.h"
 #include "settings/number_input.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -36,7 +37,7 @@ constexpr int kTransCalcText = 9871;
 constexpr double kTransRowTop = 600;
 constexpr double kTransRowHeight = 360;
 
-void TransSafe(const std::function<void()>& handler) {
+void TransSafe(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

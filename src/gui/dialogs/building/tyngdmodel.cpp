@@ -21,6 +21,7 @@
 #include "gui/platform/window_registry.h"
 #include "platform/canvas.h"
 #include "settings/form_translation.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -48,7 +49,7 @@ constexpr double kTmNodeY = 660;
 constexpr double kTmPlateY = 1500;
 constexpr double kTmGroundY = 2160;
 
-void TmSafe(const std::function<void()>& handler) {
+void TmSafe(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

@@ -36,6 +36,7 @@
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -176,7 +177,7 @@ void UmItegated::Attach(const std::string& callerName, const UmClass& callerSet,
   localCooldbrige_->CopyOf(callerSet);
 }
 
-void UmItegated::Run(const std::function<void()>& handler) {
+void UmItegated::Run(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

@@ -14,6 +14,7 @@
 #include "model/envelope/thermal_bridge_groups.h"
 #include "runtime/types.h"
 #include "gui/platform/form_window.h"
+#include "runtime/function_ref.h"
 
 class QCheckBox;
 class QFrame;
@@ -168,7 +169,7 @@ class UmItegated : public FormWindow<UmItegated> {
   void BuildPanels();
   void Connect();
   void Attach(const std::string& callerName, const UmClass& callerSet, HandBack handBack);
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
   void Layout(bool collapsed);
   void SetCount(int family, Integer n);
   void FillRows(int family, const BridgeListRows& rows);

@@ -33,6 +33,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -87,7 +88,7 @@ void UmSimpleFill(QListWidget* list, const std::vector<std::string>& rows) {
   for (const std::string& row : rows) list->addItem(QString::fromStdString(row));
 }
 
-void UmSimpleRun(const std::function<void()>& handler) {
+void UmSimpleRun(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

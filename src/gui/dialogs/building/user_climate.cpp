@@ -30,6 +30,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -78,7 +79,7 @@ constexpr CaptionPair kUcEnglish[] = {
     {"Natt, verklig utetemperatur", "Night, real outdoor temperature"},
 };
 
-void UcSafe(const std::function<void()>& handler) {
+void UcSafe(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

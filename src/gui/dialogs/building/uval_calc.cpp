@@ -47,6 +47,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -60,7 +61,7 @@ constexpr char kUcalcFilter[] = "konstruktion (*.qnm)|*.qnm|Alla filer (*.*)|*.*
 constexpr std::int32_t kUcalcSaveFlags = 6;
 constexpr std::int32_t kUcalcOpenFlags = 4100;
 
-void UcalcSafe(const std::function<void()>& handler) {
+void UcalcSafe(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

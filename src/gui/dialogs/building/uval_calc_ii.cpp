@@ -41,6 +41,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -80,7 +81,7 @@ constexpr double kUc2PanelMargin = 10;
 constexpr double kUc2LineHeight = 255;
 constexpr double kUc2LineWidth = 3000;
 
-void Uc2Safe(const std::function<void()>& handler) {
+void Uc2Safe(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

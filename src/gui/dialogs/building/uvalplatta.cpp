@@ -31,6 +31,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -44,7 +45,7 @@ constexpr int kPlattaUfComputedText = 3206;
 // The labels of the inputs in use; the others take the system's grey text.
 const QColor kPlattaActiveText(12, 0, 0);
 
-void PlattaRun(const std::function<void()>& handler) {
+void PlattaRun(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

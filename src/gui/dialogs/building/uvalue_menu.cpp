@@ -40,6 +40,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -88,7 +89,7 @@ constexpr const char* kUvmUnits[8] = {"", "", "mm", "W/m K", "0-1", "W/m K", "m�
 // Row 1's texts until the first refresh, by cell column.
 constexpr const char* kUvmFirstRowTexts[8] = {"", "Namn_U", "Tjocklek", "Lambdavärde", "Andel regel", "Lambdavärde", "Ri", "U-Värde"};
 
-void UvmSafe(const std::function<void()>& handler) {
+void UvmSafe(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

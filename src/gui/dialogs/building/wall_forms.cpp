@@ -38,6 +38,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -88,7 +89,7 @@ QLineEdit* WallFormsBox(QWidget* parent, const char* name, int index, double lef
   return box;
 }
 
-void WallFormsRun(const std::function<void()>& handler) {
+void WallFormsRun(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {
@@ -240,7 +241,7 @@ void Wall::Connect() {
     connect(picture, &CanvasWidget::resized, this, [this] { Run([this] { Draw(); }); });
 }
 
-void Wall::Run(const std::function<void()>& handler) { WallFormsRun(handler); }
+void Wall::Run(FunctionRef<void()> handler) { WallFormsRun(handler); }
 
 Integer Wall::CurrentPart() const { return CInt(NumValue(ActIndex->text().toStdString())); }
 

@@ -13,6 +13,7 @@
 
 #include "runtime/types.h"
 #include "gui/dialogs/building/envelope_dialog_support.h"
+#include "runtime/function_ref.h"
 
 class QCheckBox;
 class QFrame;
@@ -99,7 +100,7 @@ class Wall : public QDialog {
   void SetCaptions();
   void Draw();
   void SetNameTyping(bool typing);
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
 
   bool loaded_ = false;
   bool unloaded_ = false;

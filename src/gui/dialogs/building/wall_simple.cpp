@@ -41,6 +41,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -318,7 +319,7 @@ void Wall_Simple::Connect() {
   for (QRadioButton* choice : StdSel1) choice->installEventFilter(this);
 }
 
-void Wall_Simple::Run(const std::function<void()>& handler) {
+void Wall_Simple::Run(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

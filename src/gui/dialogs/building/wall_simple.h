@@ -9,6 +9,7 @@
 
 #include "runtime/types.h"
 #include "gui/platform/form_window.h"
+#include "runtime/function_ref.h"
 
 class QCheckBox;
 class QComboBox;
@@ -127,7 +128,7 @@ class Wall_Simple : public FormWindow<Wall_Simple> {
   void SelectEntry(QComboBox* list, int k, void (Wall_Simple::*handler)());
   // The group handlers' common part: whether entry k of the list stands for another facade.
   int GroupEntry(QComboBox* list, void (Wall_Simple::*handler)());
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
 };
 
 }  // namespace qn7::gui

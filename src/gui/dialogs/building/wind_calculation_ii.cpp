@@ -35,6 +35,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -269,7 +270,7 @@ void WindCalculation_II::Build() {
   connect(textq, &QPushButton::clicked, BBRTEXTShow, &QWidget::hide);
 }
 
-void WindCalculation_II::Run(const std::function<void()>& handler) {
+void WindCalculation_II::Run(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

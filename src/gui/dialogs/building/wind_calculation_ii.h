@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "dialogs/building/leak_test_store.h"
+#include "runtime/function_ref.h"
 
 class QComboBox;
 class QFrame;
@@ -94,7 +95,7 @@ class WindCalculation_II : public QDialog {
   void ok_Click();
   void Command2_Click();
   void RestoreRemembered();
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
 
   bool valid_ = false;
   // The inputs as the window opened with them: an OK that leaves them so stores nothing.

@@ -23,6 +23,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/project_input.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -110,7 +111,7 @@ void ClimateData::showEvent(QShowEvent* event) {
   Run([this] { ClimateData_Form_Activate(*form_, state_); });
 }
 
-void ClimateData::Run(const std::function<void()>& handler) { RunClimateHandler(handler); }
+void ClimateData::Run(FunctionRef<void()> handler) { RunClimateHandler(handler); }
 
 void ClimateData::ShowModal() {
   auto* window = OpenWindow<ClimateData>(kClimateDataFormName);

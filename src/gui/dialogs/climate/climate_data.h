@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "dialogs/climate/climate_data_dialog.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -27,7 +28,7 @@ class ClimateData : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
 
   std::unique_ptr<QtFormAccess> form_;
   ClimateDataState state_;

@@ -28,6 +28,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/field_ranges.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -351,7 +352,7 @@ bool ClimateData2::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void ClimateData2::Run(const std::function<void()>& handler) { RunClimateHandler(handler); }
+void ClimateData2::Run(FunctionRef<void()> handler) { RunClimateHandler(handler); }
 
 RangedBox ClimateData2::Typed(QLineEdit* box) const {
   const QString name = box->objectName();
@@ -378,7 +379,7 @@ RangedBox ClimateData2::Typed(QLineEdit* box) const {
   return {box, RangedField::Count};
 }
 
-void ClimateData2::Generated(const std::function<void()>& handler) {
+void ClimateData2::Generated(FunctionRef<void()> handler) {
   Run([&] {
     handler();
     curves_ = curves_ || state_.MonthInputReady == 1;

@@ -10,6 +10,7 @@
 
 #include "dialogs/climate/own_climate_dialog.h"
 #include "gui/common/ranged_boxes.h"
+#include "runtime/function_ref.h"
 
 class QAction;
 class QMenuBar;
@@ -43,10 +44,10 @@ class ClimateData2 : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
   // A typed box with its range and the name the window shows for it; no field for the others.
   RangedBox Typed(QLineEdit* box) const;
-  void Generated(const std::function<void()>& handler);
+  void Generated(FunctionRef<void()> handler);
   QWidget* MakeMonthPanel(QWidget* parent);
   QWidget* MakeSimplePanel(QWidget* parent);
   QWidget* MakeCreatePanel(QWidget* parent);

@@ -19,6 +19,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -151,7 +152,7 @@ ClimateData_Sveby::ClimateData_Sveby(QWidget* parent) : QDialog(parent) {
 
 ClimateData_Sveby::~ClimateData_Sveby() { WindowRegistry::Instance().Unregister(this); }
 
-void ClimateData_Sveby::Run(const std::function<void()>& handler) { RunClimateHandler(handler); }
+void ClimateData_Sveby::Run(FunctionRef<void()> handler) { RunClimateHandler(handler); }
 
 void ClimateData_Sveby::ShowModal() {
   auto* window = OpenWindow<ClimateData_Sveby>(kClimateDataSvebyFormName);

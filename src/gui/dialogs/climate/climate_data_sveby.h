@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "dialogs/climate/climate_data_sveby_dialog.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -23,7 +24,7 @@ class ClimateData_Sveby : public QDialog {
   static void ShowModal();
 
  private:
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
 
   std::unique_ptr<QtFormAccess> form_;
   ClimateDataSvebyState state_;

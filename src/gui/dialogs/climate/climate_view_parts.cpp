@@ -22,10 +22,11 @@
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
 #include "settings/form_translation.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
-void RunClimateHandler(const std::function<void()>& handler) {
+void RunClimateHandler(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

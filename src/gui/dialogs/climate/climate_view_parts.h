@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include "runtime/function_ref.h"
 
 class QBoxLayout;
 class QComboBox;
@@ -42,7 +43,7 @@ QListWidget* SiteList(QWidget* parent);
 void ShowClimateCaptionsInEnglish(QWidget* window);
 
 // Runs a window's event handler; an error it raises is shown, never ends the program.
-void RunClimateHandler(const std::function<void()>& handler);
+void RunClimateHandler(FunctionRef<void()> handler);
 
 struct ClimateViewParts {
   QFrame* MydataBox = nullptr;

@@ -22,6 +22,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/field_ranges.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -169,7 +170,7 @@ void editsun::Redraw() {
   Run([this] { DrawSolarCurve(*form_, state_, PictureX->canvas(), state_.CurrentDirection); });
 }
 
-void editsun::Run(const std::function<void()>& handler) { RunClimateHandler(handler); }
+void editsun::Run(FunctionRef<void()> handler) { RunClimateHandler(handler); }
 
 void editsun::ShowModeless() {
   auto* window = OpenWindow<editsun>(kSolarCurveEditorFormName);

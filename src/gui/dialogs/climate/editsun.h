@@ -11,6 +11,7 @@
 
 #include "dialogs/climate/solar_curve_editor.h"
 #include "model/input/field_ranges.h"
+#include "runtime/function_ref.h"
 
 class QLabel;
 class QLineEdit;
@@ -34,7 +35,7 @@ class editsun : public QDialog {
  private:
   // Whether every curve box holds a number in its range; else the first is named and selected.
   bool CurvesInRange();
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
   void Redraw();
 
   std::unique_ptr<QtFormAccess> form_;

@@ -41,6 +41,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -161,7 +162,7 @@ void SiteWindowBase::Finish() {
   loaded_ = true;
 }
 
-void SiteWindowBase::Run(const std::function<void()>& handler) {
+void SiteWindowBase::Run(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "dialogs/climate/site_selection_dialog.h"
+#include "runtime/function_ref.h"
 
 class QCheckBox;
 class QFrame;
@@ -58,7 +59,7 @@ class SiteWindowBase : public QDialog {
   // The selected site's frame and the list with its heading, for the window's own layout.
   QGroupBox* BuildFrame();
   void ConnectCommon();
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
   void Finish();
   // Whether the window's typed numbers are in their ranges before OK reads them; a refused box
   // is named and selected.

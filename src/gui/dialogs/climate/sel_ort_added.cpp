@@ -27,6 +27,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/field_ranges.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -70,7 +71,7 @@ Sel_ort_Added* Sel_ort_Added::Loaded() { return OpenWindow<Sel_ort_Added>(kSelOr
 
 Sel_ort_Added* Sel_ort_Added::ShowModeless() { return ShowSingleWindow<Sel_ort_Added>(kSelOrtAddedName, MainWindow()); }
 
-void Sel_ort_Added::Run(const std::function<void()>& handler) {
+void Sel_ort_Added::Run(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "dialogs/climate/added_climate_dialog.h"
+#include "runtime/function_ref.h"
 
 class QFrame;
 class QGroupBox;
@@ -65,7 +66,7 @@ class Sel_ort_Added : public QDialog {
 
  private:
   void Build();
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
 
   AddedClimateDialog logic_;
   std::unique_ptr<QtFormAccess> form_;

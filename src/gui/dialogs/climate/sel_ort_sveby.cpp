@@ -35,6 +35,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -116,7 +117,7 @@ sel_ort_sveby* sel_ort_sveby::ShowModeless() {
   return ShowSingleWindow<sel_ort_sveby>(kSelOrtSvebyName, MainWindow());
 }
 
-void sel_ort_sveby::Run(const std::function<void()>& handler) {
+void sel_ort_sveby::Run(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

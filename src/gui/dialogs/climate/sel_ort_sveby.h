@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "dialogs/climate/sveby_site_dialog.h"
+#include "runtime/function_ref.h"
 
 class QFrame;
 class QGroupBox;
@@ -69,7 +70,7 @@ class sel_ort_sveby : public QDialog {
  private:
   void Build();
   void DrawInformationPicture();
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
 
   SvebySiteDialog logic_;
   std::unique_ptr<QtFormAccess> form_;

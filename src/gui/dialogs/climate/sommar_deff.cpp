@@ -26,6 +26,7 @@
 #include "gui/platform/window_registry.h"
 #include "model/input/field_ranges.h"
 #include "settings/form_translation.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -76,7 +77,7 @@ SommarDeff* SommarDeff::ShowModelessFrom(QWidget* opener) {
   return ShowSingleWindow<SommarDeff>(kSommarDeffName, opener != nullptr ? opener : MainWindow());
 }
 
-void SommarDeff::Run(const std::function<void()>& handler) {
+void SommarDeff::Run(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

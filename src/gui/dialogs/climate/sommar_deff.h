@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "dialogs/climate/season_dialog.h"
+#include "runtime/function_ref.h"
 
 class QCheckBox;
 class QLabel;
@@ -56,7 +57,7 @@ class SommarDeff : public QDialog {
 
  private:
   void Build();
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
   void Repaint();
 
   SeasonDialog logic_;

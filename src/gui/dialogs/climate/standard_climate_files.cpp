@@ -17,6 +17,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -90,7 +91,7 @@ StandardClimateFiles* StandardClimateFiles::ShowModeless() {
   return ShowSingleWindow<StandardClimateFiles>(kStandardClimateFilesName, MainWindow());
 }
 
-void StandardClimateFiles::Run(const std::function<void()>& handler) {
+void StandardClimateFiles::Run(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "dialogs/climate/site_lookup_dialog.h"
+#include "runtime/function_ref.h"
 
 class QComboBox;
 class QLabel;
@@ -39,7 +40,7 @@ class StandardClimateFiles : public QDialog {
   CanvasWidget* Picture1 = nullptr;
 
  private:
-  void Run(const std::function<void()>& handler);
+  void Run(FunctionRef<void()> handler);
   void FitFirstList();
 
   SiteLookupDialog logic_;

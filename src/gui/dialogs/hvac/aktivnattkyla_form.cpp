@@ -27,6 +27,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -57,7 +58,7 @@ QLineEdit* NightTextBox(QWidget* parent, const char* name, const char* text) {
   return box;
 }
 
-void NightGuarded(const std::function<void()>& handler) {
+void NightGuarded(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

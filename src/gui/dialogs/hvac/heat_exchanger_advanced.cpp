@@ -19,6 +19,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/bv_input.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -32,7 +33,7 @@ QLineEdit* AdvBox(QWidget* parent, const char* name, int index, const char* text
   return box;
 }
 
-void AdvGuarded(const std::function<void()>& handler) {
+void AdvGuarded(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

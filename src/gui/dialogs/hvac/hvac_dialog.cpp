@@ -35,6 +35,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -146,7 +147,7 @@ QHBoxLayout* HvacOkCancelRow(QPushButton*& ok, QPushButton*& cancel, QWidget* pa
   return row;
 }
 
-void HvacGuarded(const std::function<void()>& handler) {
+void HvacGuarded(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

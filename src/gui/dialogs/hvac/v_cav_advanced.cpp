@@ -21,6 +21,7 @@
 #include "model/hvac/ventilation_losses.h"
 #include "model/run/run_tables.h"
 #include "printing/cav_loss_print.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -63,7 +64,7 @@ class CavPanelOver : public QObject {
   bool hid_ = false;
 };
 
-void CavAdvancedGuarded(const std::function<void()>& handler) {
+void CavAdvancedGuarded(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

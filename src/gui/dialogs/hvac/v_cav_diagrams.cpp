@@ -21,6 +21,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -32,7 +33,7 @@ constexpr int kCavLeakfaktText = 7536;
 constexpr int kCavPrintLText = 9561;
 constexpr double kCavLeakFontPoints = 6;
 
-void CavDiagramGuarded(const std::function<void()>& handler) {
+void CavDiagramGuarded(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

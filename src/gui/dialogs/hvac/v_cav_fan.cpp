@@ -16,6 +16,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "model/run/run_tables.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -32,7 +33,7 @@ constexpr int kCavFanOutdoorText = 9596;
 constexpr int kCavFanChainText = 9597;
 constexpr int kCavFanDayText = 481, kCavFanNightText = 480;
 
-void CavFanGuarded(const std::function<void()>& handler) {
+void CavFanGuarded(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

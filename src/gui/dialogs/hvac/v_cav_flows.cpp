@@ -22,12 +22,13 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "platform/canvas.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
 namespace {
 
-void CavFlowsGuarded(const std::function<void()>& handler) {
+void CavFlowsGuarded(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

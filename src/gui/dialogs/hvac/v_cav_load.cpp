@@ -22,6 +22,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -29,7 +30,7 @@ namespace {
 
 
 
-void CavGuarded(const std::function<void()>& handler) {
+void CavGuarded(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

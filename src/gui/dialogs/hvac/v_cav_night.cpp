@@ -14,6 +14,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "model/run/run_tables.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int kCavLookText = 9476;
 
-void CavNightGuarded(const std::function<void()>& handler) {
+void CavNightGuarded(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

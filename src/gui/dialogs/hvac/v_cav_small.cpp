@@ -33,6 +33,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -52,7 +53,7 @@ constexpr const char* kCavExampleTexts[kCavFlowExamples] = {
     "kylbehov"};
 constexpr int kCavExampleTextNumber = 9619, kCavExampleTitleNumber = 9618, kCavCancelNumber = 15;
 
-void CavSmallGuarded(const std::function<void()>& handler) {
+void CavSmallGuarded(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

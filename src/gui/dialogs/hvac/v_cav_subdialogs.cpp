@@ -33,6 +33,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -43,7 +44,7 @@ constexpr Integer kCavSfpSpecTexts[3] = {5577, 5578, 5579};
 QString CavSubQ(const std::string& s) { return QString::fromStdString(s); }
 std::string CavSubStd(const QString& s) { return s.toStdString(); }
 
-void CavSubGuarded(const std::function<void()>& handler) {
+void CavSubGuarded(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

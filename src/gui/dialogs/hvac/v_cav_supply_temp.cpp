@@ -20,6 +20,7 @@
 #include "gui/platform/safe_application.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/run/run_tables.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -30,7 +31,7 @@ namespace {
 constexpr int kSupplyUpperLimitLabel = 542, kSupplyLowerLimitLabel = 477, kSupplyTempLabel = 2591;
 constexpr int kSupplyHighestLabel = 2009, kSupplyLowestLabel = 2010, kSupplyReferenceLabel = 9529;
 
-void SupplyGuarded(const std::function<void()>& handler) {
+void SupplyGuarded(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

@@ -31,6 +31,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -82,7 +83,7 @@ void CaptionsInLanguage(VENT_2017& w) {
     SetCaptionByLanguage(w.AgregatType_Option[static_cast<std::size_t>(i)], kOptionCaptions[i], kOptionCaptionsEnglish[i]);
 }
 
-void Guarded(const std::function<void()>& handler) {
+void Guarded(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

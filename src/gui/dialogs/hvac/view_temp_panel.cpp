@@ -20,6 +20,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -41,7 +42,7 @@ QString ViewTempFigure(Single value, const char* pattern) {
   return QString::fromStdString(Format(value, pattern));
 }
 
-void ViewTempGuarded(const std::function<void()>& handler) {
+void ViewTempGuarded(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

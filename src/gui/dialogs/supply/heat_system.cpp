@@ -43,6 +43,7 @@
 #include "settings/settings_state.h"
 #include "settings/program_settings.h"
 #include "storage/heat_system_file.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -244,7 +245,7 @@ HeatSystemWindow* HeatSystemWindow::ShowModeless() {
   return ShowSingleWindow<HeatSystemWindow>(kHeatSystemFormName, MainWindow());
 }
 
-void HeatSystemWindow::Handle(const std::function<void()>& handler) {
+void HeatSystemWindow::Handle(FunctionRef<void()> handler) {
   ++depth_;
   try {
     handler();

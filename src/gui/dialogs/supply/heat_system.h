@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include "runtime/function_ref.h"
 
 class QBoxLayout;
 class QEvent;
@@ -40,7 +41,7 @@ class HeatSystemWindow : public QDialog {
  private:
   void Build();
   // Runs a handler of the dialog; change events that its own writes raise are not forwarded.
-  void Handle(const std::function<void()>& handler);
+  void Handle(FunctionRef<void()> handler);
   void PlaceOverlays();
   // The page of the curves, filled from the working copy and the curve table, shown modeless.
   void PrintBuild_Click();

@@ -17,12 +17,13 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
 namespace heat_system_parts_forms {
 
-void Guarded(const std::function<void()>& handler) {
+void Guarded(FunctionRef<void()> handler) {
   try {
     handler();
   } catch (...) {

@@ -37,6 +37,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -430,7 +431,7 @@ bool PowerDimWindow::TypedBoxesInRange() {
   return BoxesInRange(this, boxes);
 }
 
-void PowerDimWindow::Guarded(const std::function<void()>& work) {
+void PowerDimWindow::Guarded(FunctionRef<void()> work) {
   try {
     work();
   } catch (...) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include "runtime/function_ref.h"
 
 namespace qn7::gui {
 
@@ -31,7 +32,7 @@ class PowerDimWindow : public QDialog {
  private:
   // Whether every box the user can reach holds a number in its range; else the first is named.
   bool TypedBoxesInRange();
-  void Guarded(const std::function<void()>& work);
+  void Guarded(FunctionRef<void()> work);
 
   std::unique_ptr<QtFormAccess> form_;
 };
