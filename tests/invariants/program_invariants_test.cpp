@@ -36,6 +36,7 @@
 #include "model/economy/tariff_cost.h"
 #include "invariants/hourly_year.h"
 #include "invariants/project_corpus.h"
+#include "invariants/result_figures.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/qvv_class.h"
 #include "model/run/balance_tables.h"
@@ -94,37 +95,11 @@ namespace {
 using test::CorpusProject;
 using test::ProjectCorpus;
 
-// Every record a result set holds, in one order for every set, with a name to report it by (an
-// empty User or Exch slot as none).
-struct Record {
-  std::string name;
-  FysikalClass* record;
-};
-std::vector<Record> RecordsOf(ResultatClass& set) {
-  static const char* const kPartNames[] = {
-#define QN7_PART_NAME(name) #name,
-      QN7_RESULT_SINGLE_PARTS(QN7_PART_NAME)
-#undef QN7_PART_NAME
-  };
-  std::vector<Record> out;
-  for (int i = 0; i < ResultatClass::kSingleParts; ++i)
-    out.push_back({kPartNames[i], &set.Part(static_cast<ResultPart>(i))});
-  for (int a = 0; a < ResultatClass::kUserCategories; ++a)
-    for (int b = 0; b < ResultatClass::kUserSubIndexes; ++b) {
-      const std::string at = "(" + std::to_string(a) + "," + std::to_string(b) + ")";
-      out.push_back({"User" + at, set.User(a, b).get()});
-      out.push_back({"Exch" + at, set.Exch(a, b).get()});
-    }
-  for (int t = 0; t < ResultatClass::kTransmissionSets; ++t)
-    for (int i = 0; i < ResultatClass::kTransmissionParts; ++i)
-      out.push_back({"Transmission(" + std::to_string(t) + "," + std::to_string(i) + ")", &set.Transmission(t, i)});
-  for (int i = 0; i < 3; ++i) out.push_back({"Vent(" + std::to_string(i) + ")", &set.Vent(i)});
-  for (int i = 0; i < ResultatClass::kOfriVentSlots; ++i)
-    out.push_back({"OfriVent(" + std::to_string(i) + ")", &set.OfriVent(i)});
-  for (Record& r : out)
-    if (r.record != nullptr && !r.record->Namn().empty()) r.name += " " + std::string(r.record->Namn());
-  return out;
-}
+// Every record a result set holds, and every figure of them (invariants/result_figures.h).
+using Record = test::ResultRecord;
+using test::FiguresOfTheResults;
+using test::ResultFigures;
+std::vector<Record> RecordsOf(ResultatClass& set) { return test::ResultRecordsOf(set); }
 
 // What a run left, read once and checked by every invariant.
 struct RunOutcome {
@@ -939,62 +914,6 @@ void ExpectTheStateWindowsHeatIsTheUserDays() {
                       << radiatorHeat << " kWh, user day " << week << ", class " << c;
     }
   EXPECT_EQ(differing, 0) << "classes whose two halves of the state window differ";
-}
-
-// Every figure of every record of the year's and the months' result sets, named. A record's twelve
-// figures share one stem and a name is made of it only when asked for: a project's figures are
-// read several times over, some seventy thousand of them, and this code is unoptimised.
-struct ResultFigures {
-  static constexpr const char* kFields[] = {" Ene(", " Eff(", " MaxEff(", " KostEne("};
-  static constexpr std::int8_t kWhole = -1;  // the stem is the figure's whole name
-  std::vector<std::string> stems;
-  std::vector<std::uint32_t> stemOf;  // each figure's stem
-  std::vector<std::int8_t> fieldOf;   // each figure's field and part, 3 x field + part, or kWhole
-  std::vector<Single> values;
-
-  void Add(std::string stem, std::int8_t field, Single value) {
-    if (field == kWhole || field == 0) stems.push_back(std::move(stem));
-    stemOf.push_back(static_cast<std::uint32_t>(stems.size() - 1));
-    fieldOf.push_back(field);
-    values.push_back(value);
-  }
-  std::string Name(std::size_t i) const {
-    const std::string& stem = stems[stemOf[i]];
-    if (fieldOf[i] == kWhole) return stem;
-    return stem + kFields[fieldOf[i] / 3] + std::to_string(fieldOf[i] % 3) + ")";
-  }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < values.size(); ++i) names.push_back(Name(i));
-    return names;
-  }
-  // The same names, figure by figure; where the stems differ, the names are compared whole.
-  bool SameNames(const ResultFigures& other) const {
-    return (stems == other.stems && stemOf == other.stemOf && fieldOf == other.fieldOf) || Names() == other.Names();
-  }
-};
-ResultFigures FiguresOfTheResults() {
-  ResultFigures f;
-  const auto add = [&f](const std::string& set, ResultatClass& results) {
-    for (const Record& r : RecordsOf(results)) {
-      if (r.record == nullptr) continue;
-      // The record's figures in the order its names had: part by part, field by field.
-      Single v[3][4];
-      for (int p = 0; p <= 2; ++p) {
-        v[p][0] = r.record->Ene(p);
-        v[p][1] = r.record->Eff(p);
-        v[p][2] = r.record->MaxEff(p);
-        v[p][3] = r.record->KostEne(p);
-      }
-      std::string stem = set + " " + r.name;
-      for (int p = 0; p <= 2; ++p)
-        for (int i = 0; i < 4; ++i) f.Add(p == 0 && i == 0 ? std::move(stem) : std::string(), static_cast<std::int8_t>(3 * i + p), v[p][i]);
-    }
-  };
-  add("year", YearResult());
-  for (int u = 1; u <= 2; ++u)
-    for (int m = 0; m <= 12; ++m) add("user day " + std::to_string(u) + " month " + std::to_string(m), MonthResults(u, m));
-  return f;
 }
 
 // Running the same project again changes no result: nothing a run reads is left by the run before.
