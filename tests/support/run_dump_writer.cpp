@@ -1,6 +1,7 @@
 #include "support/run_dump_writer.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +22,11 @@ namespace qn7::test {
 std::size_t FormatHexFloat(double value, char* out) {
   std::uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
+  // Most figures of a run's tables are +0, which the steps below write as these six bytes.
+  if (bits == 0) {
+    std::memcpy(out, "0x0p+0", 6);
+    return 6;
+  }
   char* p = out;
   if ((bits >> 63) != 0) *p++ = '-';
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
@@ -36,8 +42,10 @@ std::size_t FormatHexFloat(double value, char* out) {
   const int exponent = biased == 0 ? (fraction != 0 ? -1022 : 0) : biased - 1023;
   if (fraction != 0) {
     *p++ = '.';
-    int digits = 13;
-    for (; (fraction & 0xf) == 0; fraction >>= 4) --digits;
+    // The trailing zero digits left out (a float's figure has 7 of its 13).
+    const int zeros = std::countr_zero(fraction) / 4;
+    const int digits = 13 - zeros;
+    fraction >>= 4 * zeros;
     for (int i = digits - 1; i >= 0; --i, fraction >>= 4) p[i] = "0123456789abcdef"[fraction & 0xf];
     p += digits;
   }
@@ -82,9 +90,14 @@ class Dump {
  private:
   static constexpr int kPerLine = 8;
 
+  // Inline in every value's writing; the growing, seldom needed, is not.
   char* Room(std::size_t bytes) {
-    if (used_ + bytes > out_.size()) out_.resize(std::max(2 * out_.size(), used_ + bytes + (std::size_t{1} << 20)));
+    if (used_ + bytes > out_.size()) [[unlikely]]
+      Grow(bytes);
     return out_.data() + used_;
+  }
+  [[gnu::noinline]] void Grow(std::size_t bytes) {
+    out_.resize(std::max(2 * out_.size(), used_ + bytes + (std::size_t{1} << 20)));
   }
   void Done(const char* end) { used_ = static_cast<std::size_t>(end - out_.data()); }
   void Append(std::string_view text) {
