@@ -69,6 +69,48 @@ class TemplateRoads : public ::testing::Test {
   ScriptedMessageBoxes boxes_;
 };
 
+// The start files are checked by version 29, the office and the school as premises (2), the
+// flats as a multi-dwelling building (1): saved as templates and opened by the open command and
+// by the recent list, each opens on its own version and category (before, every template opened
+// on version 26 as a multi-dwelling building). A template holds one user day and no heat supply,
+// so its number and limit are the template's own, not the file's; both roads give the same.
+TEST_F(TemplateRoads, EachStartFileSavedAsATemplateOpensOnItsOwnRegulation) {
+  ASSERT_TRUE(program_.loaded());
+  struct Start {
+    const char* file;
+    Integer category;
+  };
+  for (const Start start : {Start{"Kontor.QN7", 2}, Start{"Skola.QN7", 2}, Start{"Hyresfast.QN7", 1}}) {
+    SCOPED_TRACE(start.file);
+    const fs::path project = folder_.path() / start.file;
+    fs::copy_file(fs::path(QN7_BUILD_DATA_DIR) / start.file, project, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(Open(project));
+    const Checked file = RunAndCheck();
+    EXPECT_EQ(file.version, 29);
+    EXPECT_EQ(file.category, start.category);
+
+    const fs::path tmpl = folder_.path() / (project.stem().string() + ".mal");
+    appState().Ps_AktuelProjectFile = tmpl.string();
+    ASSERT_TRUE(SaveTemplateFile());
+    popt().SetMemory(tmpl.string());
+
+    ASSERT_TRUE(Open(tmpl));
+    const Checked opened = RunAndCheck();
+    EXPECT_EQ(opened.version, file.version);
+    EXPECT_EQ(opened.category, file.category);
+
+    // The recent list's road reads the template as a template, after another project (which
+    // the open made entry 1).
+    ASSERT_TRUE(Open(project));
+    ASSERT_EQ(popt().ProjectFileMemory(2), tmpl.string());
+    MNUFile_last_Click(2);
+    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+    EXPECT_EQ(appState().Ps_AktuelProjectFile, tmpl.string());
+    EXPECT_EQ(RunAndCheck(), opened);
+  }
+  EXPECT_TRUE(boxes_.Prompts().empty()) << testing::PrintToString(boxes_.Prompts());
+}
+
 // The program's own templates of the flats and the school with zero bytes inserted into them
 // (8 at byte 4604 and 13 at 4603 are the cases that opened and then saved a project the program
 // refused, and then every seventh byte of each, 8 and 13): each is refused with a message and the
@@ -137,48 +179,6 @@ TEST_F(TemplateRoads, ADamagedTemplateIsRefusedOrGivesASaveThatOpensAgain) {
     // Some damages leave a template that reads (inserted zeros over zeros): the save is tried.
     EXPECT_GT(opened, 0);
   }
-}
-
-// The start files are checked by version 29, the office and the school as premises (2), the
-// flats as a multi-dwelling building (1): saved as templates and opened by the open command and
-// by the recent list, each opens on its own version and category (before, every template opened
-// on version 26 as a multi-dwelling building). A template holds one user day and no heat supply,
-// so its number and limit are the template's own, not the file's; both roads give the same.
-TEST_F(TemplateRoads, EachStartFileSavedAsATemplateOpensOnItsOwnRegulation) {
-  ASSERT_TRUE(program_.loaded());
-  struct Start {
-    const char* file;
-    Integer category;
-  };
-  for (const Start start : {Start{"Kontor.QN7", 2}, Start{"Skola.QN7", 2}, Start{"Hyresfast.QN7", 1}}) {
-    SCOPED_TRACE(start.file);
-    const fs::path project = folder_.path() / start.file;
-    fs::copy_file(fs::path(QN7_BUILD_DATA_DIR) / start.file, project, fs::copy_options::overwrite_existing);
-    ASSERT_TRUE(Open(project));
-    const Checked file = RunAndCheck();
-    EXPECT_EQ(file.version, 29);
-    EXPECT_EQ(file.category, start.category);
-
-    const fs::path tmpl = folder_.path() / (project.stem().string() + ".mal");
-    appState().Ps_AktuelProjectFile = tmpl.string();
-    ASSERT_TRUE(SaveTemplateFile());
-    popt().SetMemory(tmpl.string());
-
-    ASSERT_TRUE(Open(tmpl));
-    const Checked opened = RunAndCheck();
-    EXPECT_EQ(opened.version, file.version);
-    EXPECT_EQ(opened.category, file.category);
-
-    // The recent list's road reads the template as a template, after another project (which
-    // the open made entry 1).
-    ASSERT_TRUE(Open(project));
-    ASSERT_EQ(popt().ProjectFileMemory(2), tmpl.string());
-    MNUFile_last_Click(2);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-    EXPECT_EQ(appState().Ps_AktuelProjectFile, tmpl.string());
-    EXPECT_EQ(RunAndCheck(), opened);
-  }
-  EXPECT_TRUE(boxes_.Prompts().empty()) << testing::PrintToString(boxes_.Prompts());
 }
 
 // A template opened and saved with File > Save is written as the template it is, byte for byte,

@@ -201,6 +201,8 @@ double HandPlaneSun(const SVEBY16_ClimateClass& year, double latitude, double lo
       const double decl = std::asin(std::sin(23.439 * rad) * std::sin(eclipticLongitude));
       const double B = 2.0 * kPi * (n - 81) / 364.0;
       const double equationOfTime = 9.87 * std::sin(2 * B) - 7.53 * std::cos(B) - 1.5 * std::sin(B);  // minutes
+      // The day's sines and cosines, once for all its moments (this code is unoptimised).
+      const double sinPhi = std::sin(phi), cosPhi = std::cos(phi), sinDecl = std::sin(decl), cosDecl = std::cos(decl);
       for (int h = 0; h <= 23; ++h) {
         const double Ib = year.Radiation_Clean(1, m, h, d);
         const double Id = year.Radiation_Clean(2, m, h, d);
@@ -208,9 +210,10 @@ double HandPlaneSun(const SVEBY16_ClimateClass& year, double latitude, double lo
         for (int k = 0; k < moments; ++k) {
           const double solarTime = h + (k + 0.5) / moments + (4.0 * (longitude - 15.0) + equationOfTime) / 60.0;
           const double omega = (solarTime - 12.0) * 15.0 * rad;
-          const double up = std::sin(phi) * std::sin(decl) + std::cos(phi) * std::cos(decl) * std::cos(omega);
-          const double south = std::sin(phi) * std::cos(decl) * std::cos(omega) - std::cos(phi) * std::sin(decl);
-          const double west = std::cos(decl) * std::sin(omega);
+          const double cosOmega = std::cos(omega);
+          const double up = sinPhi * sinDecl + cosPhi * cosDecl * cosOmega;
+          const double south = sinPhi * cosDecl * cosOmega - cosPhi * sinDecl;
+          const double west = cosDecl * std::sin(omega);
           const double cosIncidence = nUp * up + nSouth * south + nWest * west;
           // One moment alone: a sun just above the horizon would blow the beam up.
           if (up <= (moments == 1 ? 0.02 : 0.0)) continue;

@@ -118,8 +118,11 @@ TEST_P(SolarCellMonths, FollowTheSunOnTheirPlaneAndTheUseDoesNotCareHowHeavy) {
   for (int variant = 0; variant < 2; ++variant) {
     const bool heavy = variant == 0 ? madeHeavy : !madeHeavy;
     SCOPED_TRACE(heavy ? "heavy" : "light");
-    ASSERT_TRUE(Make());
-    if (variant == 1) test::MakeEnvelope(heavy);
+    // As made above (nothing since has changed it), then made again of the other heaviness.
+    if (variant == 1) {
+      ASSERT_TRUE(Make());
+      test::MakeEnvelope(heavy);
+    }
     CellsInTheOpen();
     ExportTheCells(0);
     ASSERT_TRUE(RunTheProject());

@@ -24,15 +24,19 @@ void SunOverTheHour(int i, double latitude, double longitude, AtMoment&& at) {
   const double g = 2.0 * std::numbers::pi * day / 365.0;
   const double declination = 0.006918 - 0.399912 * std::cos(g) + 0.070257 * std::sin(g) - 0.006758 * std::cos(2 * g) +
                              0.000907 * std::sin(2 * g) - 0.002697 * std::cos(3 * g) + 0.00148 * std::sin(3 * g);
+  // The hour's sines and cosines of latitude and declination, once for all its moments (the
+  // tests' code is unoptimised, and an invariant asks for every hour of a year).
+  const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
+  const double sinDecl = std::sin(declination), cosDecl = std::cos(declination);
   for (int s = 0; s < kSteps; ++s) {
     const double clock = hour + (s + 0.5) / kSteps;
     const double solar = clock + (longitude - 15.0) / 15.0 + equationOfTime / 60.0;
     const double omega = (solar - 12.0) * 15.0 * std::numbers::pi / 180.0;
-    const double sinAltitude =
-        std::sin(phi) * std::sin(declination) + std::cos(phi) * std::cos(declination) * std::cos(omega);
+    const double cosOmega = std::cos(omega);
+    const double sinAltitude = sinPhi * sinDecl + cosPhi * cosDecl * cosOmega;
     if (sinAltitude <= 0.0) continue;
-    const double south = std::cos(declination) * std::cos(omega) * std::sin(phi) - std::sin(declination) * std::cos(phi);
-    const double west = std::cos(declination) * std::sin(omega);
+    const double south = cosDecl * cosOmega * sinPhi - sinDecl * cosPhi;
+    const double west = cosDecl * std::sin(omega);
     at(sinAltitude, south, west);
   }
 }

@@ -2,6 +2,8 @@
 // A zip archive of stored (uncompressed) entries made in memory, for tests of archive readers;
 // an entry may be marked a Unix symbolic link, or declare itself a deflated entry that unpacks
 // to declaredSize bytes (what a packed bomb declares, without its gigabytes).
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,12 +16,22 @@ struct StoredZipEntry {
   std::uint32_t declaredSize = 0;
 };
 
+// A byte at a time through the table of each byte's eight steps (made once): this code is
+// unoptimised, and bit by bit the suite's templates of millions of records took a second.
 inline std::uint32_t StoredZipCrc32(const std::string& s) {
+  static const std::array<std::uint32_t, 256> kSteps = [] {
+    std::array<std::uint32_t, 256> steps{};
+    for (std::uint32_t b = 0; b < 256; ++b) {
+      std::uint32_t crc = b;
+      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+      steps[b] = crc;
+    }
+    return steps;
+  }();
+  const std::uint32_t* steps = kSteps.data();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
   std::uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char c : s) {
-    crc ^= c;
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
+  for (std::size_t i = 0, n = s.size(); i < n; ++i) crc = steps[(crc ^ bytes[i]) & 0xFFu] ^ (crc >> 8);
   return ~crc;
 }
 
