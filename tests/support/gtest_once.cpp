@@ -1,0 +1,3 @@
+#include "support/gtest_once.h"
+
+QN7_GTEST_INSTANCES(template)
