@@ -19,12 +19,13 @@ class ScratchFolder {
   }
   ~ScratchFolder() {
     std::error_code ec;
-    // Folders a test made read-only must be writable again to be removed. A link is left as it
-    // is: changing it would change the shipped data it points to.
+    // Folders a test made read-only must be writable again to be removed; a file goes whatever
+    // its mode. A link is left as it is, and so is a file: changing a link, or a file linked
+    // from the shared copy of the shipped libraries, would change the data it shares.
     for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
       std::error_code entry;
-      if (!it->is_symlink(entry))
+      if (!it->is_symlink(entry) && it->is_directory(entry))
         std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, entry);
     }
     std::filesystem::remove_all(path_, ec);
