@@ -868,64 +868,6 @@ TEST_F(GuiEnergiTillforsel, OkAfterAnEditAsksOnceInABoxTitledByTheWindow) {
   }
 }
 
-// Units whose records hold values in every field the settings copy leaves out (the storage tank,
-// the heat pump's limits, the last run's reserve tables, price values beyond the one a run reads):
-// an OK without an edit leaves every record byte for byte as it was; an OK after the boiler is
-// renamed changes its name alone and keeps every record of the other units; the project saved
-// and read back holds the same records.
-TEST_F(GuiEnergiTillforsel, OkKeepsEveryFieldTheUnitsRecordsStore) {
-  struct Case {
-    const char* what;
-    bool rename;
-  };
-  for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
-    for (const Case c : {Case{"no edit", false}, Case{"the boiler renamed", true}}) {
-      SCOPED_TRACE(testing::Message() << item << ", " << c.what);
-      AgainTheOfficeThreeUnits();
-      for (Integer i = 1; i <= 3; ++i)
-        test::GiveTheFieldsOnlyTheRecordCarries(MyPrimEnergy()->Unit(i), static_cast<float>(i));
-      std::vector<std::string> before;
-      for (Integer i = 1; i <= 3; ++i) before.push_back(MyPrimEnergy()->Unit(i).RecordBytes().value());
-      ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
-        if (c.rename) {
-          RenameTheBoiler(w, "Pelletspanna");
-          boxes.QueueAnswers({vbYes, vbYes});
-        }
-        Find<QPushButton>(w, "ok", 0)->click();
-      });
-      ASSERT_TRUE(ChooseMenuItem(item));
-      ASSERT_TRUE(driver.Acted());
-      EXPECT_FALSE(driver.TimedOut());
-      const Primärenergi& supply = *MyPrimEnergy();
-      ASSERT_EQ(supply.UnitNr, 3);
-      EXPECT_EQ(Pv().Pv_ChangeTime != 100.0, c.rename);
-      EXPECT_EQ(runs, c.rename ? 1 : 0);
-      std::vector<std::string> after;
-      for (Integer i = 1; i <= 3; ++i) after.push_back(supply.Unit(i).RecordBytes().value());
-      for (Integer i : {1, 3}) EXPECT_EQ(after[i - 1], before[i - 1]) << "unit " << i;
-      if (c.rename) {
-        EXPECT_EQ(supply.Unit(2).Name, "Pelletspanna");
-        // The boiler as the window left it, with the values it was given in the fields only its
-        // record carries: the record the project holds.
-        PrimärEnergiUnits expected(supply.Unit(2));
-        test::GiveTheFieldsOnlyTheRecordCarries(expected, 2.0f);
-        EXPECT_EQ(after[1], expected.RecordBytes().value());
-        EXPECT_NE(after[1], before[1]);
-      } else {
-        EXPECT_EQ(after[1], before[1]);
-      }
-      // Saved and read back as the program does.
-      const std::filesystem::path file = folder_.path() / "kept.QN7";
-      WriteSystemFile(file.string(), [&](int fn) { WriteProjectFields(fn, file.string()); });
-      OpenProjectFile(file.string(), 0);
-      ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-      const Primärenergi& read = *MyPrimEnergy();
-      ASSERT_EQ(read.UnitNr, 3);
-      for (Integer i = 1; i <= 3; ++i) EXPECT_EQ(read.Unit(i).RecordBytes().value(), after[i - 1]) << "unit " << i;
-    }
-  }
-}
-
 // A box of the shown unit typed with no number, or one outside its range, is refused at OK in
 // both roles and languages: one message titled by the window names the box, its unit and its
 // range; the window stays open on the box with the text as typed, and nothing reaches the
@@ -1055,6 +997,64 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
           }
         }
       }
+    }
+  }
+}
+
+// Units whose records hold values in every field the settings copy leaves out (the storage tank,
+// the heat pump's limits, the last run's reserve tables, price values beyond the one a run reads):
+// an OK without an edit leaves every record byte for byte as it was; an OK after the boiler is
+// renamed changes its name alone and keeps every record of the other units; the project saved
+// and read back holds the same records.
+TEST_F(GuiEnergiTillforsel, OkKeepsEveryFieldTheUnitsRecordsStore) {
+  struct Case {
+    const char* what;
+    bool rename;
+  };
+  for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+    for (const Case c : {Case{"no edit", false}, Case{"the boiler renamed", true}}) {
+      SCOPED_TRACE(testing::Message() << item << ", " << c.what);
+      AgainTheOfficeThreeUnits();
+      for (Integer i = 1; i <= 3; ++i)
+        test::GiveTheFieldsOnlyTheRecordCarries(MyPrimEnergy()->Unit(i), static_cast<float>(i));
+      std::vector<std::string> before;
+      for (Integer i = 1; i <= 3; ++i) before.push_back(MyPrimEnergy()->Unit(i).RecordBytes().value());
+      ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+        if (c.rename) {
+          RenameTheBoiler(w, "Pelletspanna");
+          boxes.QueueAnswers({vbYes, vbYes});
+        }
+        Find<QPushButton>(w, "ok", 0)->click();
+      });
+      ASSERT_TRUE(ChooseMenuItem(item));
+      ASSERT_TRUE(driver.Acted());
+      EXPECT_FALSE(driver.TimedOut());
+      const Primärenergi& supply = *MyPrimEnergy();
+      ASSERT_EQ(supply.UnitNr, 3);
+      EXPECT_EQ(Pv().Pv_ChangeTime != 100.0, c.rename);
+      EXPECT_EQ(runs, c.rename ? 1 : 0);
+      std::vector<std::string> after;
+      for (Integer i = 1; i <= 3; ++i) after.push_back(supply.Unit(i).RecordBytes().value());
+      for (Integer i : {1, 3}) EXPECT_EQ(after[i - 1], before[i - 1]) << "unit " << i;
+      if (c.rename) {
+        EXPECT_EQ(supply.Unit(2).Name, "Pelletspanna");
+        // The boiler as the window left it, with the values it was given in the fields only its
+        // record carries: the record the project holds.
+        PrimärEnergiUnits expected(supply.Unit(2));
+        test::GiveTheFieldsOnlyTheRecordCarries(expected, 2.0f);
+        EXPECT_EQ(after[1], expected.RecordBytes().value());
+        EXPECT_NE(after[1], before[1]);
+      } else {
+        EXPECT_EQ(after[1], before[1]);
+      }
+      // Saved and read back as the program does.
+      const std::filesystem::path file = folder_.path() / "kept.QN7";
+      WriteSystemFile(file.string(), [&](int fn) { WriteProjectFields(fn, file.string()); });
+      OpenProjectFile(file.string(), 0);
+      ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+      const Primärenergi& read = *MyPrimEnergy();
+      ASSERT_EQ(read.UnitNr, 3);
+      for (Integer i = 1; i <= 3; ++i) EXPECT_EQ(read.Unit(i).RecordBytes().value(), after[i - 1]) << "unit " << i;
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "support/shipped_data_links.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,34 @@ TEST(ShippedDataInAFolder, HoldsTheShippedBytesAfterAFolderBeforeChangedRemovedO
   ScratchFolder third;
   PlaceShippedData(third.path());
   ExpectShippedData(third.path());
+}
+
+ino_t InodeOf(const fs::path& file) {
+  struct stat s {};
+  return ::stat(file.c_str(), &s) == 0 ? s.st_ino : 0;
+}
+
+// The folders share the files they leave as shipped (the copying is not made again for each), and
+// what one folder adds or removes is its own.
+TEST(ShippedDataInAFolder, SharesTheUnchangedFilesAndKeepsEachFoldersAddedAndRemovedFilesItsOwn) {
+  const fs::path library = fs::path("Climate") / "ClimateFiles.qni";
+  ScratchFolder first, second;
+  PlaceShippedData(first.path());
+  PlaceShippedData(second.path());
+  EXPECT_EQ(InodeOf(first / library.string()), InodeOf(second / library.string()));
+  std::ofstream(first / "Climate" / "99001 Own.clm") << "own\n";
+  ASSERT_TRUE(fs::remove(first / "HeatPlants" / "Elpanna.qn7heatp"));
+  // Written over in place through its link: the next folder has the shipped file, shared again
+  // by the folder after it.
+  std::ofstream(second / library.string(), std::ios::trunc) << "written over\n";
+  ScratchFolder third, fourth;
+  PlaceShippedData(third.path());
+  PlaceShippedData(fourth.path());
+  EXPECT_EQ(Bytes(third / library.string()), Bytes(fs::path(QN7_BUILD_DATA_DIR) / library));
+  EXPECT_FALSE(fs::exists(third / "Climate" / "99001 Own.clm"));
+  EXPECT_TRUE(fs::exists(third / "HeatPlants" / "Elpanna.qn7heatp"));
+  EXPECT_EQ(InodeOf(third / library.string()), InodeOf(fourth / library.string()));
+  EXPECT_NE(InodeOf(second / library.string()), InodeOf(third / library.string()));
 }
 
 }  // namespace
