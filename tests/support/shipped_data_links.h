@@ -105,11 +105,13 @@ class KeptShippedData {
   }
 
   // The kept file made anew from the shipped one, a file of its own (not the inode a test's
-  // folder may still hold).
+  // folder may still hold); its folder too where a test removed it (a temporary folder of its own
+  // may have held the kept copy).
   void Renew(KeptFile& file) {
     const fs::path kept = kept_ / file.relative;
     std::error_code ec;
     fs::remove(kept, ec);
+    fs::create_directories(kept.parent_path());
     fs::copy_file(source_ / file.relative, kept);
     if (::stat(kept.c_str(), &file.made) != 0)
       throw fs::filesystem_error("reading the kept shipped data", kept, std::error_code(errno, std::generic_category()));

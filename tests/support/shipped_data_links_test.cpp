@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,18 @@ TEST(ShippedDataInAFolder, SharesTheUnchangedFilesAndKeepsEachFoldersAddedAndRem
   EXPECT_TRUE(fs::exists(third / "HeatPlants" / "Elpanna.qn7heatp"));
   EXPECT_EQ(InodeOf(third / library.string()), InodeOf(fourth / library.string()));
   EXPECT_NE(InodeOf(second / library.string()), InodeOf(third / library.string()));
+}
+
+// The kept copy lies in the temporary folder of the first folder's test, which may remove it whole.
+TEST(ShippedDataInAFolder, IsPlacedAgainAfterTheKeptCopyWasRemoved) {
+  ScratchFolder first;
+  PlaceShippedData(first.path());
+  const fs::path kept = fs::temp_directory_path() / ("qn7-shipped-data-" + std::to_string(::getpid()));
+  ASSERT_TRUE(fs::is_directory(kept));
+  fs::remove_all(kept);
+  ScratchFolder second;
+  PlaceShippedData(second.path());
+  ExpectShippedData(second.path());
 }
 
 }  // namespace
