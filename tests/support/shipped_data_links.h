@@ -5,7 +5,9 @@
 // hard links to one copy the process keeps in its temporary folder. A test may still change,
 // replace or remove its own files: one written in place changes the kept copy too, which the
 // next folder finds by its size, time or mode and copies afresh, so that every folder starts
-// from the shipped bytes.
+// from the shipped bytes. A folder that outlives its test (one a whole test program shares) copies
+// the data instead: the program writes some climate files in place, and another test's write
+// would reach it through the links.
 #include <sys/stat.h>
 #include <unistd.h>
 
