@@ -21,6 +21,7 @@
 #include "model/regulation/feby12_class.h"
 #include "platform/message_box.h"
 #include "support/state_fixture.h"
+#include "gui/shots.h"
 
 namespace qn7::gui {
 namespace {
@@ -49,7 +50,7 @@ class GuiFeby12 : public test::StateTest {
   static void Shot(QWidget* window, const char* name) {
     const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
     QDir().mkpath(shots.path());
-    EXPECT_TRUE(window->grab().save(shots.filePath(name)));
+    EXPECT_TRUE(SaveShot(window->grab(), shots.filePath(name)));
   }
 
   ScopedLocaleSigns signs{defaultLocaleSigns()};

@@ -57,6 +57,7 @@
 #include "support/scratch_folder.h"
 #include "support/scratch_system_folders.h"
 #include "support/state_fixture.h"
+#include "gui/shots.h"
 
 namespace qn7::gui {
 namespace {
@@ -561,7 +562,7 @@ TEST_P(GuiGrundenPictures, EachTopMenuOpen) {
       if (action->isVisible() && !action->isSeparator() && action->text().startsWith('<'))
         ADD_FAILURE() << action->objectName().toStdString() << " shows " << action->text().toStdString();
     const QImage picture = WithMenuOpen(*window, menu);
-    EXPECT_TRUE(picture.save(folder + "/grunden_" + GetParam() + "_" + menu->objectName() + ".png"));
+    EXPECT_TRUE(SaveShot(picture, folder + "/grunden_" + GetParam() + "_" + menu->objectName() + ".png"));
   }
   EXPECT_EQ(menus, 8);  // all but the hidden Edit menu
   QtFormAccess form(window.get());

@@ -24,6 +24,7 @@
 #include "runtime/locale_signs.h"
 #include "support/source_tree_language.h"
 #include "support/state_fixture.h"
+#include "gui/shots.h"
 
 namespace qn7 {
 namespace {
@@ -168,7 +169,7 @@ TEST_F(InvestmentDiagramPicturesTest, EveryDiagramInBothLanguages) {
       EXPECT_TRUE(black);
       EXPECT_EQ(coloured, std::string(name) != "rate_lines");
       const QString path = Shots().filePath(QString("Investment_%1_%2.png").arg(name, file));
-      EXPECT_TRUE(image.save(path));
+      EXPECT_TRUE(SaveShot(image, path));
     }
     // The panel's copy puts the painted diagram on the clipboard.
     calc.SetRasteriser([](const CanvasPage& page) { return gui::ToImageData(gui::RenderPage(page)); });

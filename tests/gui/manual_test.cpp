@@ -39,6 +39,7 @@
 #include "settings/program_settings.h"
 #include "support/scratch_system_folders.h"
 #include "support/state_fixture.h"
+#include "gui/shots.h"
 
 namespace qn7::gui {
 namespace {
@@ -244,7 +245,7 @@ TEST_P(GuiManual, TheMenusAsTheManualShowsThem) {
     painter.fillRect(QRect(0, at.y(), picture.width(), picture.height() - at.y()), Qt::white);
     painter.drawPixmap(at, menu->grab());
     painter.end();
-    EXPECT_TRUE(picture.save(QStringLiteral("%1/menu_%2_%3.png").arg(folder, QString::fromLatin1(GetParam().sources), menu->objectName())));
+    EXPECT_TRUE(SaveShot(picture, QStringLiteral("%1/menu_%2_%3.png").arg(folder, QString::fromLatin1(GetParam().sources), menu->objectName())));
   }
   // Arkiv, Projekt, Verktyg, Klimat, Byggnad, Resultat and Hjälp; the economy menu and the edit
   // menu stay hidden, Ångra and Totalanalys are items of the bar itself.

@@ -26,6 +26,7 @@
 #include "platform/chart_control.h"
 #include "platform/clipboard.h"
 #include "runtime/locale_signs.h"
+#include "gui/shots.h"
 
 namespace qn7::gui {
 namespace qt_chart_test {
@@ -132,7 +133,7 @@ TEST(QtChartControl, DrawsStackedSeriesInTheirColoursAndHitTestsThem) {
 
   const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
   QDir().mkpath(shots.path());
-  EXPECT_TRUE(ToQImage(picture).save(shots.filePath("Chart_stacked.png")));
+  EXPECT_TRUE(SaveShot(ToQImage(picture), shots.filePath("Chart_stacked.png")));
 }
 
 // The value labels that the chart writes, as they stand in its scene.
@@ -373,7 +374,7 @@ TEST(QtChartControl, AnXyChartDrawsEachPairOfColumnsAsALineOnTwoValueAxes) {
   EXPECT_FALSE(texts.contains("R1")) << texts.join(' ').toStdString();
   const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
   QDir().mkpath(shots.path());
-  EXPECT_TRUE(ToQImage(picture).save(shots.filePath("Chart_xy.png")));
+  EXPECT_TRUE(SaveShot(ToQImage(picture), shots.filePath("Chart_xy.png")));
 
   // A hit on a point names the series by its first column and the point by its row; a hit
   // between points names the series.

@@ -137,7 +137,7 @@ TEST_F(GuiPrintView, ThePrintMenuOpensTheWindowOnEveryTabInBothLanguages) {
       QApplication::processEvents();
       const QString file = Shots().path() + "/printing/printview_" + QString::fromUtf8(language) + "_" + QString::number(t) + ".png";
       QDir().mkpath(Shots().path() + "/printing");
-      EXPECT_TRUE(w->grab().save(file));
+      EXPECT_TRUE(SaveShot(w->grab(), file));
     }
     // The duration grid's column heads are whole and stand apart, in either language.
     tabs->setCurrentIndex(2);

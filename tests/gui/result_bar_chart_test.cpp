@@ -13,6 +13,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/state_fixture.h"
+#include "gui/shots.h"
 
 namespace qn7::gui {
 namespace result_bar_chart_test {
@@ -83,8 +84,8 @@ TEST_F(ResultBarChartTest, TheEnergyBarsOfThreeStoredResultsInColourAndInBlackAn
 
   const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
   QDir().mkpath(shots.path());
-  EXPECT_TRUE(ToQImage(colour).save(shots.filePath("Res_energy_bars.png")));
-  EXPECT_TRUE(ToQImage(bw).save(shots.filePath("Res_energy_bars_bw.png")));
+  EXPECT_TRUE(SaveShot(ToQImage(colour), shots.filePath("Res_energy_bars.png")));
+  EXPECT_TRUE(SaveShot(ToQImage(bw), shots.filePath("Res_energy_bars_bw.png")));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPixmap>
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
 #include <zlib.h>
 
@@ -79,8 +79,10 @@ bool SaveShot(const QImage& image, const QString& file) {
   PutChunk(png, "IHDR", header);
   PutChunk(png, "IDAT", pixels);
   PutChunk(png, "IEND", QByteArray());
-  QSaveFile out(file);
-  return out.open(QIODevice::WriteOnly) && out.write(png) == png.size() && out.commit();
+  // Written in place: a save file's commit syncs the disk, some 1,500 times a window shard, for
+  // pictures nothing reads until the tests have ended.
+  QFile out(file);
+  return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(png) == png.size() && out.flush();
 }
 
 bool SaveShot(const QPixmap& picture, const QString& file) { return SaveShot(picture.toImage(), file); }

@@ -863,7 +863,7 @@ TEST_F(GuiTotalAnalysResult, EachCopyPutsOneChartPictureOfTheBoxSizeOnTheClipboa
     EXPECT_EQ(image->width, 1141);
     EXPECT_EQ(image->height, 477);
     EXPECT_FALSE(memory.HasText());
-    EXPECT_TRUE(ToQImage(*image).save(Shots().filePath(QString("TotalAnalys_%1.png").arg(name))));
+    EXPECT_TRUE(SaveShot(ToQImage(*image), Shots().filePath(QString("TotalAnalys_%1.png").arg(name))));
   }
   setClipboard(previous);
 }

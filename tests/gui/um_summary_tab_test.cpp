@@ -182,8 +182,8 @@ TEST_F(GuiUmSummaryTab, EachPrintoutPutsItsPageIntoOnePdfPage) {
     if (!summary) {
       EXPECT_NE(std::find(texts.begin(), texts.end(), "Bjälklag"), texts.end());
     }
-    EXPECT_TRUE(RenderPage(recorded->Documents().back().pages.front())
-                    .save(Shots().filePath(summary ? "UMPrint_page.png" : "PrinHole_page.png")));
+    EXPECT_TRUE(SaveShot(RenderPage(recorded->Documents().back().pages.front()),
+                             Shots().filePath(summary ? "UMPrint_page.png" : "PrinHole_page.png")));
 
     const fs::path file = fs::path(dir.path().toStdString()) / name;
     auto printer = std::make_unique<QtPrinter>();

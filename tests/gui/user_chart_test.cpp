@@ -21,6 +21,7 @@
 #include "results/charts/graph.h"
 #include "results/charts/legends.h"
 #include "runtime/locale_signs.h"
+#include "gui/shots.h"
 
 namespace qn7::gui {
 namespace user_chart_test {
@@ -50,7 +51,7 @@ ColourSpan SpanOf(const ImageData& image, int r, int g, int b) {
 void SaveChartShot(const ImageData& picture, const char* name) {
   const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots/charts");
   QDir().mkpath(shots.path());
-  EXPECT_TRUE(ToQImage(picture).save(shots.filePath(name)));
+  EXPECT_TRUE(SaveShot(ToQImage(picture), shots.filePath(name)));
 }
 
 // Heat 50 and electricity 25 in one run, on a fixed scale 0..100 in the rectangle

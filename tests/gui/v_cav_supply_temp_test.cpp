@@ -42,6 +42,7 @@
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
 #include "v_cav_window_fixture.h"
+#include "gui/shots.h"
 
 namespace qn7::gui {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(GuiVCavSupplyTemp, TheDiagramPopsUpOverTheRowsAndFollowsThem) {
     EXPECT_TRUE(cav->T_n[3]->isHidden());
     EXPECT_TRUE(cav->T_g[2]->isHidden());
     EXPECT_EQ(DrawnLines(*cav), 5);
-    EXPECT_TRUE(cav->grab().save(Shot("supply_diagram", language)));
+    EXPECT_TRUE(SaveShot(cav->grab(), Shot("supply_diagram", language)));
     // One break point: a step; the pointer on the diagram hides it.
     cav->invalue[2]->setText("15");
     Hover(cav->airtemptext[2]);
@@ -159,7 +160,7 @@ TEST_F(GuiVCavSupplyTemp, TemperatureControlSwitchesTheRows) {
   EXPECT_EQ(SupplyStd(cav->airtemptext[3]->text()), texts.Strings(3271) + "17" + texts.Strings(3272));
   cav->show();
   QApplication::processEvents();
-  EXPECT_TRUE(cav->grab().save(Shot("constant_supply", "svenska")));
+  EXPECT_TRUE(SaveShot(cav->grab(), Shot("constant_supply", "svenska")));
   cav->STemp->click();
   EXPECT_EQ(SupplyStd(cav->invalue[4]->text()), "12");
   EXPECT_EQ(SupplyStd(cav->invalue[3]->text()), "17");
@@ -249,7 +250,7 @@ TEST_F(GuiVCavSupplyTemp, TheInletAirPanelEditsTheDayAndOkStoresIt) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(SupplyStd(cav->SpecialInairValue[i]->text()), shown[i]) << i;
     cav->show();
     QApplication::processEvents();
-    EXPECT_TRUE(cav->grab().save(Shot("inlet_air_panel", language)));
+    EXPECT_TRUE(SaveShot(cav->grab(), Shot("inlet_air_panel", language)));
     delete cav;
     delete KlimateControl::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

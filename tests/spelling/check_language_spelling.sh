@@ -26,21 +26,33 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
+# hunspell DICTIONARY [OPTIONS...]: the words of standard input that the dictionary does not know.
+# A dictionary hunspell cannot find is told by its own message at the run that asks for it, which
+# costs no run of its own (hunspell -D loads a dictionary too: a fifth of a check's time).
+unknown_to() {
+  local d=$1
+  shift
+  if ! hunspell -i utf-8 -d "$d" "$@" -l 2>"$work/spell_errors"; then
+    if grep -q "Can't open affix or dictionary files" "$work/spell_errors"; then
+      echo "the hunspell dictionary ${d} is not installed (scripts/install-deps installs it)" >&2
+      exit 2
+    fi
+    cat "$work/spell_errors" >&2
+    exit 1
+  fi
+}
 while [ $# -ge 2 ]; do
   dictionary=$1
   file=$2
   shift 2
-  available=$(hunspell -D </dev/null 2>&1 || true)
   other=
   case "$dictionary" in *-*) other=${dictionary#*-}; dictionary=${dictionary%%-*} ;; esac
   IFS=+ read -r -a dictionaries <<<"$dictionary"
   cp "$words_dir/common.words" "$work/words"
-  for d in "${dictionaries[@]}" ${other:+"$other"}; do
-    if ! grep -q "/${d}\$" <<<"$available"; then
-      echo "the hunspell dictionary ${d} is not installed (scripts/install-deps installs it)" >&2
-      exit 2
-    fi
-    [ "$d" = "$other" ] || cat "$words_dir/${d}.words" >> "$work/words"
+  for d in "${dictionaries[@]}"; do
+    # A dictionary without a list of terms here may be one hunspell has not either: say which.
+    [ -f "$words_dir/${d}.words" ] || unknown_to "$d" </dev/null >/dev/null
+    cat "$words_dir/${d}.words" >> "$work/words"
   done
   [ ${#dictionaries[@]} -gt 1 ] && cat "$words_dir/code.words" >> "$work/words"
   encoding=UTF-8
@@ -58,13 +70,13 @@ while [ $# -ge 2 ]; do
   paste "$work/keys" "$work/body" > "$work/texts"
   cut -f2- "$work/texts" > "$work/unknown"
   for d in "${dictionaries[@]}"; do
-    hunspell -i utf-8 -d "$d" -p "$work/words" -l < "$work/unknown" | sort -u > "$work/still"
+    unknown_to "$d" -p "$work/words" < "$work/unknown" | sort -u > "$work/still"
     mv "$work/still" "$work/unknown"
   done
   if [ -n "$other" ]; then
     # Only the words the other language knows.
     sort -u "$work/unknown" > "$work/own"
-    hunspell -i utf-8 -d "$other" -l < "$work/own" | sort -u > "$work/neither"
+    unknown_to "$other" < "$work/own" | sort -u > "$work/neither"
     comm -23 "$work/own" "$work/neither" > "$work/unknown"
   fi
   mv "$work/unknown" "$work/misspelled"
