@@ -2,9 +2,6 @@
 // A home, configuration, data, documents and temporary folder of its own for a test or benchmark
 // program, so that no run reads or writes the real user's settings, registry store or backups,
 // nor a file of fixed name in the machine's temporary folder that another run uses at once.
-#include <sys/vfs.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,28 +9,11 @@
 
 namespace qn7::test {
 
-// Where the fresh folder is made. A test program makes, links and removes tens of thousands of
-// files there (program folders, projects, PDF pages read back): in the machine's memory-backed
-// folder, where it has one, instead of on disk, the window tests' kernel time falls by a sixth.
-// A temporary folder the user names is taken as named.
-inline std::filesystem::path TestFoldersParent(bool inMemory) {
-  const char* named = std::getenv("TMPDIR");
-  if (inMemory && (named == nullptr || *named == '\0')) {
-    constexpr long kTmpfsMagic = 0x01021994;
-    struct ::statfs fs {};
-    if (::statfs("/dev/shm", &fs) == 0 && static_cast<long>(fs.f_type) == kTmpfsMagic &&
-        ::access("/dev/shm", W_OK | X_OK) == 0)
-      return "/dev/shm";
-  }
-  return std::filesystem::temp_directory_path();
-}
-
 class IsolatedUserFolders {
  public:
-  // Points HOME and the configuration variables into a fresh temporary folder; `inMemory` asks
-  // for it in memory where the machine has such a folder (the test programs).
-  void Create(bool inMemory = false) {
-    std::string pattern = (TestFoldersParent(inMemory) / "qn7-tests-XXXXXX").string();
+  // Points HOME and the configuration variables into a fresh temporary folder.
+  void Create() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qn7-tests-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     root_ = pattern;
     const std::filesystem::path home = root_ / "home";

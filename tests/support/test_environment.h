@@ -8,7 +8,7 @@ namespace qn7::test {
 
 class IsolatedUserFoldersEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { folders_.Create(true); }
+  void SetUp() override { folders_.Create(); }
   void TearDown() override { folders_.Remove(); }
 
  private:
