@@ -33,11 +33,16 @@ struct OpenpyxlBook {
   }
 };
 
-// Asked once a test program: each ask starts a python that imports openpyxl.
+// Asked once a test program, the system's python first, where install-deps puts openpyxl: a
+// python3 found first on PATH may be a version manager's script that takes as long to start as
+// the module to import. The module is looked for, not imported (a tenth of the time).
 inline std::string OpenpyxlPython() {
   static const std::string found = [] {
-    for (const char* python : {"python3", "/usr/bin/python3"}) {
-      if (std::system((std::string(python) + " -c 'import openpyxl' >/dev/null 2>&1").c_str()) == 0) return std::string(python);
+    for (const char* python : {"/usr/bin/python3", "python3"}) {
+      const std::string ask = std::string(python) +
+                              " -c 'import importlib.util, sys; sys.exit(importlib.util.find_spec(\"openpyxl\") is None)'"
+                              " >/dev/null 2>&1";
+      if (std::system(ask.c_str()) == 0) return std::string(python);
     }
     return std::string();
   }();
