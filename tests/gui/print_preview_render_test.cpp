@@ -204,8 +204,15 @@ class GuiPrintPreviewRender : public test::PdfPrintTest {
   std::vector<fs::path> RenderPdf(const std::string& prefix) const {
     return test::RenderPdfPages(pdf_, ShotFolder(), prefix, static_cast<int>(kRenderDpi));
   }
-  static std::string PageText(const fs::path& pdf, int page) {
-    return test::PdfTextOf(pdf, page, page);
+  // The text of each page, page 1 first: the whole document read once and cut after the form
+  // feed that ends each page, which is what a read of the page alone gives (twice 31 reads of
+  // one document before).
+  static std::vector<std::string> PageTexts(const fs::path& pdf) {
+    const std::string all = test::PdfTextOf(pdf);
+    std::vector<std::string> pages;
+    for (std::size_t from = 0, feed; (feed = all.find('\f', from)) != std::string::npos; from = feed + 1)
+      pages.push_back(all.substr(from, feed + 1 - from));
+    return pages;
   }
 
   fs::path pdf_;
@@ -288,16 +295,25 @@ TEST_F(GuiPrintPreviewRender, AJobOverEverySheetPrintsThemInOrderNumberedInOneDo
   EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
   EXPECT_FALSE(fs::exists(fs::path(dir_.path().toStdString()) / "every_sheet-2.pdf"));  // one document
   EXPECT_EQ(test::ReadPdfInfo(pdf).pages, total);
+  const std::vector<std::string> texts = PageTexts(pdf);
+  EXPECT_EQ(texts.size(), static_cast<std::size_t>(total));
+  // A page without text fails as a read of that page alone does.
+  const auto textOf = [&texts, &pdf](int page) {
+    const std::string text = page <= static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(page - 1)] : "";
+    if (text.find_first_not_of(" \t\r\n\f") == std::string::npos)
+      ADD_FAILURE() << "pdftotext found no text on page " << page << " of " << pdf << ": " << test::PrintFontReport();
+    return text;
+  };
   int page = 1;
   for (const Sheet& s : sheets) {
     SCOPED_TRACE("sheet " + std::to_string(s.number));
-    const std::string first = PageText(pdf, page);
+    const std::string first = textOf(page);
     if (!s.firstText.empty()) {
       EXPECT_NE(first.find(s.firstText), std::string::npos) << s.firstText;
     }
     for (int k = 0; k < s.pages; ++k, ++page) {
       const std::string number = "sida " + std::to_string(page) + " (" + std::to_string(total) + ")";
-      EXPECT_NE(PageText(pdf, page).find(number), std::string::npos) << number;
+      EXPECT_NE(textOf(page).find(number), std::string::npos) << number;
     }
   }
   EXPECT_EQ(test::RenderPdfPages(pdf, ShotFolder(), "every_sheet").size(), static_cast<std::size_t>(total));
