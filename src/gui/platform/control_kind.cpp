@@ -50,8 +50,11 @@ constexpr KindEntry kKinds[] = {
 }  // namespace
 
 QVariant DesignProperty(const QObject* object, const char* name) {
-  for (const QByteArray& given : object->dynamicPropertyNames())
-    if (given == name) return object->property(name);
+  // Through a const list: a loop over the list as it comes, which shares the object's own, would
+  // copy it first, at every lookup of a control.
+  const QList<QByteArray> given = object->dynamicPropertyNames();
+  for (const QByteArray& one : given)
+    if (one == name) return object->property(name);
   return {};
 }
 
