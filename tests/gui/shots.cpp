@@ -1,14 +1,16 @@
 #include "gui/shots.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
-#include <QFile>
 #include <QString>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdint>
 #include <vector>
 
@@ -79,10 +81,16 @@ bool SaveShot(const QImage& image, const QString& file) {
   PutChunk(png, "IHDR", header);
   PutChunk(png, "IDAT", pixels);
   PutChunk(png, "IEND", QByteArray());
-  // Written in place: a save file's commit syncs the disk, some 1,500 times a window shard, for
-  // pictures nothing reads until the tests have ended.
-  QFile out(file);
-  return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(png) == png.size() && out.flush();
+  // Written beside the file and renamed over it, as a save file does, so that a picture is never
+  // seen half written; without the save file's sync of the disk at each commit, some 1,500 a
+  // window shard, for pictures that are only looked at.
+  const QString part = file + QStringLiteral(".part-") + QString::number(::getpid());
+  QFile out(part);
+  const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(png) == png.size() && out.flush();
+  out.close();
+  if (written && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(file).constData()) == 0) return true;
+  QFile::remove(part);
+  return false;
 }
 
 bool SaveShot(const QPixmap& picture, const QString& file) { return SaveShot(picture.toImage(), file); }
