@@ -50,8 +50,12 @@ constexpr KindEntry kKinds[] = {
 }  // namespace
 
 QVariant DesignProperty(const QObject* object, const char* name) {
-  for (const QByteArray& given : object->dynamicPropertyNames())
-    if (given == name) return object->property(name);
+  // Read through a const list: the names are the object's own list, shared, and a loop over the
+  // list as it comes copied every name of it before the first comparison.
+  const QList<QByteArray> names = object->dynamicPropertyNames();
+  const QByteArrayView wanted(name);
+  for (const QByteArray& given : names)
+    if (given == wanted) return object->property(name);
   return {};
 }
 
