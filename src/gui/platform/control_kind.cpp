@@ -50,11 +50,12 @@ constexpr KindEntry kKinds[] = {
 }  // namespace
 
 QVariant DesignProperty(const QObject* object, const char* name) {
-  // Through a const list: a loop over the list as it comes, which shares the object's own, would
-  // copy it first, at every lookup of a control.
-  const QList<QByteArray> given = object->dynamicPropertyNames();
-  for (const QByteArray& one : given)
-    if (one == name) return object->property(name);
+  // Read through a const list: the names are the object's own list, shared, and a loop over the
+  // list as it comes copied every name of it before the first comparison.
+  const QList<QByteArray> names = object->dynamicPropertyNames();
+  const QByteArrayView wanted(name);
+  for (const QByteArray& given : names)
+    if (given == wanted) return object->property(name);
   return {};
 }
 
