@@ -316,12 +316,12 @@ fs::path TempPathBeside(const fs::path& target) {
   return target.parent_path() / (base + suffix);
 }
 
-// The path to open: separators converted, looked up without regard to case. 52 for a name with
-// wildcards (Windows refused them), 75 for an empty name.
-fs::path FilePathOf(std::string_view text) {
+// The path to open: separators converted, looked up without regard to case, and what is there.
+// 52 for a name with wildcards (Windows refused them), 75 for an empty name.
+fs::path FilePathOf(std::string_view text, fs::file_status& status) {
   if (text.empty()) Raise(Err::PathFileAccessError);
   if (text.find_first_of("*?") != std::string_view::npos) Raise(Err::BadFileNameOrNumber);
-  return ResolvePathNoCase(ToNativePath(text));
+  return ResolvePathNoCase(ToNativePath(text), status);
 }
 
 fs::path IdentityOf(const fs::path& p) {
@@ -499,9 +499,9 @@ void Open(std::string_view path, OpenMode mode, int fileNumber, OpenAccess acces
   auto& slot = Table().Slot(fileNumber);
   if (slot) Raise(Err::FileAlreadyOpen);
 
-  const fs::path target = FilePathOf(path);
-  std::error_code ec;
-  if (fs::is_directory(target, ec)) Raise(Err::PathFileAccessError);
+  fs::file_status status;
+  const fs::path target = FilePathOf(path, status);
+  if (fs::is_directory(status)) Raise(Err::PathFileAccessError);
 
   auto h = std::make_unique<FileHandle>();
   h->mode = mode;

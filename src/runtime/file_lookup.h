@@ -39,5 +39,8 @@ std::filesystem::path FindFileNoCase(const std::filesystem::path& folder, std::s
 // the rest is kept as given (so a file about to be created lands in the right folder). A path
 // that exists as written comes back unchanged.
 std::filesystem::path ResolvePathNoCase(const std::filesystem::path& path);
+// The same, with what std::filesystem::status says of the path it gives: a path that exists as
+// written is looked at once for both.
+std::filesystem::path ResolvePathNoCase(const std::filesystem::path& path, std::filesystem::file_status& status);
 
 }  // namespace qn7

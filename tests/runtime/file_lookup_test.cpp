@@ -56,6 +56,38 @@ TEST_F(PlatformFileLookup, ResolvePathNoCaseResolvesEachComponent) {
   EXPECT_EQ(ResolvePathNoCase(root_ / "Climate"), root_ / "Climate");
 }
 
+// The status a lookup gives with its path is the status of that path: as written, in another
+// case, a file about to be made, under a missing folder, and after the file went or came back.
+TEST_F(PlatformFileLookup, ResolvePathNoCaseGivesTheStatusOfThePathItGives) {
+  Touch("Climate/Sveby16/5560.CLM");
+  struct Case {
+    fs::path asked;
+    fs::path given;
+    fs::file_type type;
+  };
+  const Case cases[] = {
+      {root_ / "Climate/Sveby16/5560.CLM", root_ / "Climate/Sveby16/5560.CLM", fs::file_type::regular},
+      {root_ / "CLIMATE/sveby16/5560.clm", root_ / "Climate/Sveby16/5560.CLM", fs::file_type::regular},
+      {root_ / "climate/SVEBY16", root_ / "Climate/Sveby16", fs::file_type::directory},
+      {root_ / "climate/New.txt", root_ / "Climate/New.txt", fs::file_type::not_found},
+      {root_ / "none/SVEBY16", root_ / "none/SVEBY16", fs::file_type::not_found},
+      {fs::path(), fs::path(), fs::file_type::not_found},
+  };
+  for (const Case& c : cases) {
+    fs::file_status status(fs::file_type::unknown);
+    EXPECT_EQ(ResolvePathNoCase(c.asked, status), c.given) << c.asked;
+    EXPECT_EQ(status.type(), c.type) << c.asked;
+    EXPECT_EQ(ResolvePathNoCase(c.asked), c.given) << c.asked;
+  }
+  fs::file_status status;
+  fs::remove(root_ / "Climate/Sveby16/5560.CLM");
+  EXPECT_EQ(ResolvePathNoCase(root_ / "climate/sveby16/5560.clm", status), root_ / "Climate/Sveby16/5560.clm");
+  EXPECT_EQ(status.type(), fs::file_type::not_found);
+  Touch("Climate/Sveby16/5560.Clm");
+  EXPECT_EQ(ResolvePathNoCase(root_ / "climate/sveby16/5560.CLM", status), root_ / "Climate/Sveby16/5560.Clm");
+  EXPECT_EQ(status.type(), fs::file_type::regular);
+}
+
 // A folder looked up in again is the folder as it stands now: a file added, renamed or removed
 // since (which changes the folder's time) is found or not found, also in a folder last written long
 // before, whose listing is kept.

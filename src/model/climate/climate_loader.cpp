@@ -112,8 +112,10 @@ namespace {
 std::string ClimatePath(const std::string& folder, const std::string& name) { return folder + "/" + name; }
 
 bool FolderExists(const std::string& folder) {
-  std::error_code ec;
-  return !folder.empty() && std::filesystem::is_directory(ResolvePathNoCase(ToNativePath(folder)), ec);
+  if (folder.empty()) return false;
+  std::filesystem::file_status status;
+  ResolvePathNoCase(ToNativePath(folder), status);
+  return std::filesystem::is_directory(status);
 }
 
 // The settings' climate folder, or the program folder while it is missing.
