@@ -1,6 +1,9 @@
 #include "runtime/file_lookup.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -258,6 +261,37 @@ fs::path ResolvePathNoCase(const fs::path& path, fs::file_status& status) {
   fs::path resolved = ResolveMissingPath(path);
   status = fs::status(resolved, ec);
   return resolved;
+}
+
+PathLook LookAtPath(const fs::path& path) {
+  PathLook look;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    look.type = errno == ENOENT || errno == ENOTDIR ? fs::file_type::not_found : fs::file_type::none;
+    return look;
+  }
+  // The kinds as std::filesystem::status tells them.
+  if (S_ISREG(st.st_mode))
+    look.type = fs::file_type::regular;
+  else if (S_ISDIR(st.st_mode))
+    look.type = fs::file_type::directory;
+  else if (S_ISCHR(st.st_mode))
+    look.type = fs::file_type::character;
+  else if (S_ISBLK(st.st_mode))
+    look.type = fs::file_type::block;
+  else if (S_ISFIFO(st.st_mode))
+    look.type = fs::file_type::fifo;
+  else if (S_ISSOCK(st.st_mode))
+    look.type = fs::file_type::socket;
+  else
+    look.type = fs::file_type::unknown;
+  if (look.type == fs::file_type::regular) look.size = static_cast<std::uintmax_t>(st.st_size);
+  // The time as last_write_time makes it of the same stat, its limit too.
+  using namespace std::chrono;
+  const seconds s{st.st_mtim.tv_sec};
+  if (s < floor<seconds>(system_clock::duration::max()))
+    look.written = file_clock::from_sys(system_clock::time_point{s + nanoseconds{st.st_mtim.tv_nsec}});
+  return look;
 }
 
 }  // namespace qn7
