@@ -324,11 +324,13 @@ fs::path FilePathOf(std::string_view text, fs::file_status& status) {
   return ResolvePathNoCase(ToNativePath(text), status);
 }
 
-fs::path IdentityOf(const fs::path& p) {
+// What a path is known to be by (`status`, when its status was looked at already: weakly_canonical
+// looks at it first only to take canonical for a path that exists).
+fs::path IdentityOf(const fs::path& p, const fs::file_status& status = fs::file_status()) {
   std::error_code ec;
   fs::path abs = fs::absolute(p, ec);
   if (ec) abs = p;
-  fs::path canon = fs::weakly_canonical(abs, ec);
+  fs::path canon = fs::exists(status) ? fs::canonical(abs, ec) : fs::weakly_canonical(abs, ec);
   return ec ? abs.lexically_normal() : canon;
 }
 
@@ -507,7 +509,7 @@ void Open(std::string_view path, OpenMode mode, int fileNumber, OpenAccess acces
   h->mode = mode;
   h->encoding = encoding;
   h->target = target;
-  h->identity = IdentityOf(target);
+  h->identity = IdentityOf(target, status);
 
   for (const auto& other : Table().All()) {
     if (other && SameFile(other->identity, h->identity) && (IsTextOutput(mode) || IsTextOutput(other->mode))) {
