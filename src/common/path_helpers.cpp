@@ -75,17 +75,18 @@ std::string BaseFileName(std::string_view path) {
 std::string FolderOrCurrent(std::string& folder) {
   std::string withSeparator = folder;
   if (withSeparator.empty() || kSeparators.find(withSeparator.back()) == std::string_view::npos) withSeparator += '/';
-  std::error_code ec;
-  if (std::filesystem::is_directory(Resolved(withSeparator), ec)) return withSeparator;
+  std::filesystem::file_status status;
+  ResolvePathNoCase(ToNativePath(withSeparator), status);
+  if (std::filesystem::is_directory(status)) return withSeparator;
   folder = CurDir();
   return folder;
 }
 
 bool FileExists(std::string_view path) {
   if (path.empty()) return false;
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(Resolved(path), ec);
-  return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+  std::filesystem::file_status status;
+  ResolvePathNoCase(ToNativePath(path), status);
+  return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
 double GetDiskFreeBytes(std::string_view path) {

@@ -316,19 +316,21 @@ fs::path TempPathBeside(const fs::path& target) {
   return target.parent_path() / (base + suffix);
 }
 
-// The path to open: separators converted, looked up without regard to case. 52 for a name with
-// wildcards (Windows refused them), 75 for an empty name.
-fs::path FilePathOf(std::string_view text) {
+// The path to open: separators converted, looked up without regard to case, and what is there.
+// 52 for a name with wildcards (Windows refused them), 75 for an empty name.
+fs::path FilePathOf(std::string_view text, fs::file_status& status) {
   if (text.empty()) Raise(Err::PathFileAccessError);
   if (text.find_first_of("*?") != std::string_view::npos) Raise(Err::BadFileNameOrNumber);
-  return ResolvePathNoCase(ToNativePath(text));
+  return ResolvePathNoCase(ToNativePath(text), status);
 }
 
-fs::path IdentityOf(const fs::path& p) {
+// What a path is known to be by (`status`, when its status was looked at already: weakly_canonical
+// looks at it first only to take canonical for a path that exists).
+fs::path IdentityOf(const fs::path& p, const fs::file_status& status = fs::file_status()) {
   std::error_code ec;
   fs::path abs = fs::absolute(p, ec);
   if (ec) abs = p;
-  fs::path canon = fs::weakly_canonical(abs, ec);
+  fs::path canon = fs::exists(status) ? fs::canonical(abs, ec) : fs::weakly_canonical(abs, ec);
   return ec ? abs.lexically_normal() : canon;
 }
 
@@ -499,15 +501,15 @@ void Open(std::string_view path, OpenMode mode, int fileNumber, OpenAccess acces
   auto& slot = Table().Slot(fileNumber);
   if (slot) Raise(Err::FileAlreadyOpen);
 
-  const fs::path target = FilePathOf(path);
-  std::error_code ec;
-  if (fs::is_directory(target, ec)) Raise(Err::PathFileAccessError);
+  fs::file_status status;
+  const fs::path target = FilePathOf(path, status);
+  if (fs::is_directory(status)) Raise(Err::PathFileAccessError);
 
   auto h = std::make_unique<FileHandle>();
   h->mode = mode;
   h->encoding = encoding;
   h->target = target;
-  h->identity = IdentityOf(target);
+  h->identity = IdentityOf(target, status);
 
   for (const auto& other : Table().All()) {
     if (other && SameFile(other->identity, h->identity) && (IsTextOutput(mode) || IsTextOutput(other->mode))) {

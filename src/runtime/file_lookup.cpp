@@ -1,6 +1,9 @@
 #include "runtime/file_lookup.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -176,19 +179,15 @@ bool MatchesPatternNoCase(std::string_view name, std::string_view pattern) {
   return MatchesFoldedPattern(FoldedForMatch(name), FoldedForMatch(pattern));
 }
 
-fs::path FindFileNoCase(const fs::path& folder, std::string_view name) {
-  if (name.empty() || name.find('/') != std::string_view::npos) return {};
-  fs::path dir = folder;
-  if (!dir.empty() && !PathExists(dir)) {
-    dir = ResolvePathNoCase(dir);
-    if (!PathExists(dir)) return {};
-  }
-  const fs::path listed = dir.empty() ? fs::path(".") : dir;
-  const fs::path exact = listed / fs::path(std::string(name));
-  if (PathExists(exact)) return dir / fs::path(std::string(name));
+namespace {
 
+// The entry of `dir` (the current folder when empty), a folder that exists, whose name equals
+// `name` without regard to case, when no entry has the name exactly: the listing part of
+// FindFileNoCase.
+fs::path FindListedNoCase(const fs::path& dir, std::string_view name) {
   RequireFileAccess("A folder listed");
   bool wasListed = false;
+  const fs::path listed = dir.empty() ? fs::path(".") : dir;
   const std::shared_ptr<const std::vector<std::string>> names = FolderNames(listed, wasListed);
   if (!wasListed || !names) return {};
   std::string best;
@@ -203,8 +202,25 @@ fs::path FindFileNoCase(const fs::path& folder, std::string_view name) {
   return dir / fs::path(best);
 }
 
-fs::path ResolvePathNoCase(const fs::path& path) {
-  if (path.empty() || PathExists(path)) return path;
+}  // namespace
+
+fs::path FindFileNoCase(const fs::path& folder, std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return {};
+  fs::path dir = folder;
+  if (!dir.empty() && !PathExists(dir)) {
+    dir = ResolvePathNoCase(dir);
+    if (!PathExists(dir)) return {};
+  }
+  const fs::path listed = dir.empty() ? fs::path(".") : dir;
+  const fs::path exact = listed / fs::path(std::string(name));
+  if (PathExists(exact)) return dir / fs::path(std::string(name));
+  return FindListedNoCase(dir, name);
+}
+
+namespace {
+
+// Resolves the components of a path that does not exist as written.
+fs::path ResolveMissingPath(const fs::path& path) {
   fs::path current = path.root_path();
   bool resolving = true;
   for (const fs::path& part : path.relative_path()) {
@@ -218,7 +234,8 @@ fs::path ResolvePathNoCase(const fs::path& path) {
       current = exact;
       continue;
     }
-    fs::path found = FindFileNoCase(current, name);
+    // `current` exists and holds no entry of this exact name: only its listing is left to look in.
+    fs::path found = FindListedNoCase(current, name);
     if (found.empty()) {
       resolving = false;
       current = exact;
@@ -227,6 +244,54 @@ fs::path ResolvePathNoCase(const fs::path& path) {
     }
   }
   return current;
+}
+
+}  // namespace
+
+fs::path ResolvePathNoCase(const fs::path& path) {
+  if (path.empty() || PathExists(path)) return path;
+  return ResolveMissingPath(path);
+}
+
+fs::path ResolvePathNoCase(const fs::path& path, fs::file_status& status) {
+  std::error_code ec;
+  // The one look a path that exists as written takes.
+  status = fs::status(path, ec);
+  if (path.empty() || fs::exists(status)) return path;
+  fs::path resolved = ResolveMissingPath(path);
+  status = fs::status(resolved, ec);
+  return resolved;
+}
+
+PathLook LookAtPath(const fs::path& path) {
+  PathLook look;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    look.type = errno == ENOENT || errno == ENOTDIR ? fs::file_type::not_found : fs::file_type::none;
+    return look;
+  }
+  // The kinds as std::filesystem::status tells them.
+  if (S_ISREG(st.st_mode))
+    look.type = fs::file_type::regular;
+  else if (S_ISDIR(st.st_mode))
+    look.type = fs::file_type::directory;
+  else if (S_ISCHR(st.st_mode))
+    look.type = fs::file_type::character;
+  else if (S_ISBLK(st.st_mode))
+    look.type = fs::file_type::block;
+  else if (S_ISFIFO(st.st_mode))
+    look.type = fs::file_type::fifo;
+  else if (S_ISSOCK(st.st_mode))
+    look.type = fs::file_type::socket;
+  else
+    look.type = fs::file_type::unknown;
+  if (look.type == fs::file_type::regular) look.size = static_cast<std::uintmax_t>(st.st_size);
+  // The time as last_write_time makes it of the same stat, its limit too.
+  using namespace std::chrono;
+  const seconds s{st.st_mtim.tv_sec};
+  if (s < floor<seconds>(system_clock::duration::max()))
+    look.written = file_clock::from_sys(system_clock::time_point{s + nanoseconds{st.st_mtim.tv_nsec}});
+  return look;
 }
 
 }  // namespace qn7

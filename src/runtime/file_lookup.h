@@ -2,6 +2,7 @@
 // File names as Windows matched them: without regard to case. The program's data folders were
 // written on Windows, where "Sveby16\5560.CLM" and "sveby16/5560.clm" are the same file; here
 // the names on disk are looked up so that either spelling finds it.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -39,5 +40,19 @@ std::filesystem::path FindFileNoCase(const std::filesystem::path& folder, std::s
 // the rest is kept as given (so a file about to be created lands in the right folder). A path
 // that exists as written comes back unchanged.
 std::filesystem::path ResolvePathNoCase(const std::filesystem::path& path);
+// The same, with what std::filesystem::status says of the path it gives: a path that exists as
+// written is looked at once for both.
+std::filesystem::path ResolvePathNoCase(const std::filesystem::path& path, std::filesystem::file_status& status);
+
+// One look at a path, links followed: what std::filesystem::status, file_size (of a regular file;
+// 0 for anything else) and last_write_time would each say of it, from a single stat. A stamp of
+// whether a file or folder changed takes it instead of the three.
+struct PathLook {
+  std::filesystem::file_type type = std::filesystem::file_type::none;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type written = std::filesystem::file_time_type::min();
+  bool Exists() const { return std::filesystem::exists(std::filesystem::file_status(type)); }
+};
+PathLook LookAtPath(const std::filesystem::path& path);
 
 }  // namespace qn7

@@ -138,8 +138,9 @@ void CheckSlot(Integer index) {
 }
 
 bool PathExists(const std::string& text) {
-  std::error_code ec;
-  return std::filesystem::exists(ResolvePathNoCase(ToNativePath(text)), ec);
+  std::filesystem::file_status status;
+  ResolvePathNoCase(ToNativePath(text), status);
+  return std::filesystem::exists(status);
 }
 
 }  // namespace

@@ -84,8 +84,9 @@ std::string NoDataFolderText(const std::string& language, const std::string& fol
 
 bool FolderExists(const std::string& folder) {
   if (folder.empty()) return false;
-  std::error_code ec;
-  return std::filesystem::is_directory(ResolvePathNoCase(ToNativePath(folder)), ec);
+  std::filesystem::file_status status;
+  ResolvePathNoCase(ToNativePath(folder), status);
+  return std::filesystem::is_directory(status);
 }
 
 // The file `name` in `folder`, found without regard to case; empty when there is none.

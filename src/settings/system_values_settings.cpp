@@ -36,8 +36,9 @@ std::string CurrentWorkingFolder() {
 
 bool IsExistingFile(const std::string& path) {
   if (path.empty()) return false;
-  std::error_code ec;
-  return std::filesystem::is_regular_file(ResolvePathNoCase(ToNativePath(path)), ec);
+  std::filesystem::file_status status;
+  ResolvePathNoCase(ToNativePath(path), status);
+  return std::filesystem::is_regular_file(status);
 }
 
 // Where the program file's name begins in a path (after its separator), compared in upper

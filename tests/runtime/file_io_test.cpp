@@ -627,6 +627,23 @@ TEST_F(RuntimeFileErrors, FileNumbersAndAlreadyOpenFiles) {
   EXPECT_EQ(ErrorNumberOf([] { Print(1, {"x"}); }), 54) << "printing to an Input file";
 }
 
+// A file open for Output is the same file under a link to it or to its folder, and so is a file
+// about to be made under a linked folder.
+TEST_F(RuntimeFileErrors, AFileOpenUnderALinkIsTheFileItself) {
+  fs::create_directories(At("Data"));
+  test::WriteFile(At("Data/a.txt"), "x");
+  fs::create_symlink(At("Data/a.txt"), At("link.txt"));
+  fs::create_directory_symlink(At("Data"), At("Linked"));
+  Open(PathText("Data/a.txt"), OpenMode::Input, 1);
+  EXPECT_EQ(ErrorNumberOf([&] { Open(PathText("link.txt"), OpenMode::Output, 2); }), 55);
+  EXPECT_EQ(ErrorNumberOf([&] { Open(PathText("Linked/a.txt"), OpenMode::Append, 2); }), 55);
+  EXPECT_EQ(ErrorNumberOf([&] { Open(PathText("linked/A.TXT"), OpenMode::Output, 2); }), 55);
+  Open(PathText("Linked/new.txt"), OpenMode::Output, 3);
+  EXPECT_EQ(ErrorNumberOf([&] { Open(PathText("Data/new.txt"), OpenMode::Output, 4); }), 55);
+  EXPECT_EQ(ErrorNumberOf([&] { Open(PathText("Data/other.txt"), OpenMode::Output, 4); }), 0);
+  CloseAll();
+}
+
 TEST_F(RuntimeFileErrors, FreeFileGivesTheLowestFreeNumberOfItsRange) {
   test::WriteFile(At("a.txt"), "x");
   EXPECT_EQ(FreeFile(), 1);

@@ -56,6 +56,66 @@ TEST_F(PlatformFileLookup, ResolvePathNoCaseResolvesEachComponent) {
   EXPECT_EQ(ResolvePathNoCase(root_ / "Climate"), root_ / "Climate");
 }
 
+// The status a lookup gives with its path is the status of that path: as written, in another
+// case, a file about to be made, under a missing folder, and after the file went or came back.
+TEST_F(PlatformFileLookup, ResolvePathNoCaseGivesTheStatusOfThePathItGives) {
+  Touch("Climate/Sveby16/5560.CLM");
+  struct Case {
+    fs::path asked;
+    fs::path given;
+    fs::file_type type;
+  };
+  const Case cases[] = {
+      {root_ / "Climate/Sveby16/5560.CLM", root_ / "Climate/Sveby16/5560.CLM", fs::file_type::regular},
+      {root_ / "CLIMATE/sveby16/5560.clm", root_ / "Climate/Sveby16/5560.CLM", fs::file_type::regular},
+      {root_ / "climate/SVEBY16", root_ / "Climate/Sveby16", fs::file_type::directory},
+      {root_ / "climate/New.txt", root_ / "Climate/New.txt", fs::file_type::not_found},
+      {root_ / "none/SVEBY16", root_ / "none/SVEBY16", fs::file_type::not_found},
+      {fs::path(), fs::path(), fs::file_type::not_found},
+  };
+  for (const Case& c : cases) {
+    fs::file_status status(fs::file_type::unknown);
+    EXPECT_EQ(ResolvePathNoCase(c.asked, status), c.given) << c.asked;
+    EXPECT_EQ(status.type(), c.type) << c.asked;
+    EXPECT_EQ(ResolvePathNoCase(c.asked), c.given) << c.asked;
+  }
+  fs::file_status status;
+  fs::remove(root_ / "Climate/Sveby16/5560.CLM");
+  EXPECT_EQ(ResolvePathNoCase(root_ / "climate/sveby16/5560.clm", status), root_ / "Climate/Sveby16/5560.clm");
+  EXPECT_EQ(status.type(), fs::file_type::not_found);
+  Touch("Climate/Sveby16/5560.Clm");
+  EXPECT_EQ(ResolvePathNoCase(root_ / "climate/sveby16/5560.CLM", status), root_ / "Climate/Sveby16/5560.Clm");
+  EXPECT_EQ(status.type(), fs::file_type::regular);
+}
+
+// One look at a path says what the three looks of std::filesystem say: of a file (its time set
+// to the nanosecond, long ago and now), a folder, a link to a file, a missing path and a path
+// under a file.
+TEST_F(PlatformFileLookup, OneLookAtAPathSaysWhatStatusSizeAndTimeSay) {
+  Touch("Climate/5560.CLM");
+  std::ofstream(root_ / "Climate/5560.CLM", std::ios::app) << "more bytes";
+  fs::create_symlink(root_ / "Climate/5560.CLM", root_ / "link.CLM");
+  const fs::path paths[] = {root_ / "Climate/5560.CLM", root_ / "Climate", root_ / "link.CLM",
+                            root_ / "missing.CLM", root_ / "Climate/5560.CLM/under"};
+  const fs::file_time_type times[] = {fs::file_time_type::clock::now(),
+                                      fs::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 30) +
+                                          std::chrono::nanoseconds(123456789)};
+  for (const fs::file_time_type time : times) {
+    fs::last_write_time(root_ / "Climate/5560.CLM", time);
+    for (const fs::path& p : paths) {
+      const PathLook look = LookAtPath(p);
+      std::error_code ec;
+      const fs::file_status status = fs::status(p, ec);
+      EXPECT_EQ(look.type, status.type()) << p;
+      EXPECT_EQ(look.Exists(), fs::exists(status)) << p;
+      EXPECT_EQ(look.size, fs::is_regular_file(status) ? fs::file_size(p) : 0u) << p;
+      EXPECT_EQ(look.written, fs::last_write_time(p, ec)) << p;
+    }
+  }
+  EXPECT_EQ(LookAtPath(root_ / "Climate/5560.CLM").size, 11u) << "\"x\" and \"more bytes\"";
+  EXPECT_EQ(LookAtPath(root_ / "Climate/5560.CLM").written, times[1]);
+}
+
 // A folder looked up in again is the folder as it stands now: a file added, renamed or removed
 // since (which changes the folder's time) is found or not found, also in a folder last written long
 // before, whose listing is kept.

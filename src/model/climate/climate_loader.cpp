@@ -112,8 +112,10 @@ namespace {
 std::string ClimatePath(const std::string& folder, const std::string& name) { return folder + "/" + name; }
 
 bool FolderExists(const std::string& folder) {
-  std::error_code ec;
-  return !folder.empty() && std::filesystem::is_directory(ResolvePathNoCase(ToNativePath(folder)), ec);
+  if (folder.empty()) return false;
+  std::filesystem::file_status status;
+  ResolvePathNoCase(ToNativePath(folder), status);
+  return std::filesystem::is_directory(status);
 }
 
 // The settings' climate folder, or the program folder while it is missing.
@@ -431,12 +433,11 @@ struct FileStamp {
 FileStamp StampOf(const std::string& path) {
   FileStamp f;
   f.path = path;
-  std::error_code ec;
-  const std::filesystem::file_status st = std::filesystem::status(path, ec);
-  f.exists = !ec && std::filesystem::exists(st);
+  const PathLook look = LookAtPath(path);
+  f.exists = look.Exists();
   if (!f.exists) return f;
-  if (std::filesystem::is_regular_file(st)) f.size = std::filesystem::file_size(path, ec);
-  f.written = std::filesystem::last_write_time(path, ec);
+  f.size = look.size;
+  f.written = look.written;
   return f;
 }
 

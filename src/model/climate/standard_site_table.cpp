@@ -31,9 +31,9 @@ struct FolderStamp {
 FolderStamp StampOf(const fs::path& path) {
   FolderStamp s;
   s.path = path;
-  std::error_code ec;
-  s.exists = fs::is_directory(path, ec);
-  if (s.exists) s.written = fs::last_write_time(path, ec);
+  const PathLook look = LookAtPath(path);
+  s.exists = look.type == fs::file_type::directory;
+  if (s.exists) s.written = look.written;
   return s;
 }
 
