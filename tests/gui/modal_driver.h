@@ -33,57 +33,47 @@ class PostedAction : public QObject {
   }
 };
 
-template <class Dialog>
-class ModalDriver {
+// What a driver does whatever its dialog's type: compiled once, not once for each of the some
+// sixty types the tests drive.
+class ModalDriverBase {
  public:
-  explicit ModalDriver(std::function<void(Dialog*)> act) : act_(std::move(act)) {
-    action_.run = [this] { Act(); };
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &action_,
-                     [this] { Offer(); });
-    guard_.setSingleShot(true);
-    QObject::connect(&guard_, &QTimer::timeout, [this] {
-      timedOut_ = true;
-      for (int i = 0; i < 10; ++i) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) break;
-        if (auto* d = qobject_cast<QDialog*>(modal)) {
-          d->reject();
-        } else {
-          modal->close();
-        }
-      }
-    });
-    guard_.start(kHangGuardMs);
-  }
+  ModalDriverBase(const ModalDriverBase&) = delete;
+  ModalDriverBase& operator=(const ModalDriverBase&) = delete;
 
   bool Acted() const { return acted_; }
   bool TimedOut() const { return timedOut_; }
 
- private:
-  static Dialog* Shown() {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
-  }
-  // A posted event of low priority is delivered after everything queued before it.
-  void Offer() {
-    if (acted_ || offered_ || timedOut_ || Shown() == nullptr) return;
-    offered_ = true;
-    QCoreApplication::postEvent(&action_, new QEvent(QEvent::User), Qt::LowEventPriority);
-  }
-  void Act() {
-    offered_ = false;
-    Dialog* dialog = Shown();
-    if (acted_ || timedOut_ || dialog == nullptr) return;
-    acted_ = true;
-    act_(dialog);
-  }
+ protected:
+  explicit ModalDriverBase(const QMetaObject& dialogType);
+  ~ModalDriverBase() = default;
+  // Runs the test's act on `dialog`, a visible modal dialog of the driver's type.
+  virtual void Run(QObject* dialog) = 0;
 
-  std::function<void(Dialog*)> act_;
+ private:
+  QWidget* Shown() const;
+  void Offer();
+  void Act();
+
+  const QMetaObject& dialogType_;
   PostedAction action_;
   QTimer guard_;
   bool offered_ = false;
   bool acted_ = false;
   bool timedOut_ = false;
+};
+
+template <class Dialog>
+class ModalDriver final : public ModalDriverBase {
+  static_assert(QtPrivate::HasQ_OBJECT_Macro<Dialog>::Value, "a driven dialog's type declares Q_OBJECT");
+
+ public:
+  explicit ModalDriver(std::function<void(Dialog*)> act)
+      : ModalDriverBase(Dialog::staticMetaObject), act_(std::move(act)) {}
+
+ private:
+  void Run(QObject* dialog) override { act_(static_cast<Dialog*>(dialog)); }
+
+  std::function<void(Dialog*)> act_;
 };
 
 }  // namespace qn7::test

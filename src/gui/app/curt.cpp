@@ -64,3 +64,5 @@ void InstallCurt() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_curt.cpp"

@@ -259,3 +259,5 @@ void InstallFirstWindow() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_first_window.cpp"

@@ -63,3 +63,5 @@ void FlagPicture::paintEvent(QPaintEvent*) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_flag_picture.cpp"

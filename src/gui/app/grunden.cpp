@@ -645,3 +645,5 @@ void Grunden::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_grunden.cpp"

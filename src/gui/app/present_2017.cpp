@@ -304,3 +304,5 @@ void Present_2017::CheckAndUpdate() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_present_2017.cpp"

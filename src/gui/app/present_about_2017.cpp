@@ -295,3 +295,5 @@ void MNUHelp_aboat_Click() {
 void RegisterAboutMenuCommands() { RegisterMenuCommand("MNUHelp_aboat", [] { MNUHelp_aboat_Click(); }); }
 
 }  // namespace qn7::gui
+
+#include "moc_present_about_2017.cpp"

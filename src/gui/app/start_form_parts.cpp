@@ -685,3 +685,5 @@ void StartFormBase::File_load_Click() { OpenProjectFromStartPanel(); }
 
 }  // namespace start_form_parts
 }  // namespace qn7::gui
+
+#include "moc_start_form_parts.cpp"

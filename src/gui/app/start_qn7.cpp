@@ -108,3 +108,5 @@ void StartQN7::Change_Cancel_Click() { Change_Menu->setVisible(false); }
 void StartQN7::ok_Click() { Anser->setText("ok"); }
 
 }  // namespace qn7::gui
+
+#include "moc_start_qn7.cpp"

@@ -320,3 +320,5 @@ void InstallMissingFileWindow() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_start_select_file.cpp"

@@ -144,3 +144,5 @@ CoupledLists::CoupledLists(DriveListBox* drive, DirListBox* folders, FileListBox
 }
 
 }  // namespace qn7::gui
+
+#include "moc_drive_dir_file_lists.cpp"

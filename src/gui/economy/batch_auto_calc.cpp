@@ -336,3 +336,5 @@ void AutoCalc::CheckForInfilesTimer_Timer() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_batch_auto_calc.cpp"

@@ -268,3 +268,5 @@ void RegisterCostsKonstantsMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_costs_konstants.cpp"

@@ -676,3 +676,5 @@ void RegisterEkonomiMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_ekonomi.cpp"

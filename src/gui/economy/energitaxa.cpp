@@ -123,3 +123,5 @@ void Energitaxa::ok_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_energitaxa.cpp"

@@ -354,3 +354,5 @@ void RegisterImportMenuCommands() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_excel_import_window.cpp"

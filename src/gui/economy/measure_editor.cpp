@@ -1241,3 +1241,5 @@ void MeasureEditorWindow::ok_Click() {
 void MeasureEditorWindow::Cancel_Click() { close(); }
 
 }  // namespace qn7::gui
+
+#include "moc_measure_editor.cpp"

@@ -752,3 +752,5 @@ void RegisterMultiCalcylMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_multi_calcyl.cpp"

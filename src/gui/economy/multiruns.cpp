@@ -137,3 +137,5 @@ void Multiruns::Command2_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_multiruns.cpp"

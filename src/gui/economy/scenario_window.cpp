@@ -831,3 +831,5 @@ void Scenario::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_scenario_window.cpp"

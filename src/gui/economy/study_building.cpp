@@ -291,3 +291,5 @@ void RegisterStudyMenuCommands() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_study_building.cpp"

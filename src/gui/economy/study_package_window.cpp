@@ -108,3 +108,5 @@ void Set_totalmeasures::Implement_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_study_package_window.cpp"

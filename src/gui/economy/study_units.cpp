@@ -282,3 +282,5 @@ void ParametricstudiesPrimHeat::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_study_units.cpp"

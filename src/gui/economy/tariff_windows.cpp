@@ -669,3 +669,5 @@ void InstallTariffWindowLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_tariff_windows.cpp"

@@ -1032,3 +1032,5 @@ void RegisterTotalAnalysMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_total_analys.cpp"

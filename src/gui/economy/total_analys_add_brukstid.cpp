@@ -126,3 +126,5 @@ void TotalAnalysAddBrukstid::ok_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_total_analys_add_brukstid.cpp"

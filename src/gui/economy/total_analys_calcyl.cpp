@@ -533,3 +533,5 @@ void TotalAnalysCalcyl::Unload() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_total_analys_calcyl.cpp"

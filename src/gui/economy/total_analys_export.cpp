@@ -154,3 +154,5 @@ bool TotalAnalysExportCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_total_analys_export.cpp"

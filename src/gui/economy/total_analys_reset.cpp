@@ -118,3 +118,5 @@ void TotalAnalys_Reset::Finish(int choice) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_total_analys_reset.cpp"

@@ -661,3 +661,5 @@ void InstallTotalAnalysResultLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_total_analys_result.cpp"

@@ -533,3 +533,5 @@ void Total_Simple_Form::MNU_Load_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_total_simple.cpp"

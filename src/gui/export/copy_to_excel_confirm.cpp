@@ -85,3 +85,5 @@ ConfirmCopyToExcelForm* ConfirmCopyToExcelForm::ShowConfirm() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_copy_to_excel_confirm.cpp"

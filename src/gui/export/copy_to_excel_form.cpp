@@ -1007,3 +1007,5 @@ void MNUExportExcel_Click() {
 void RegisterCopyToExcelMenuCommand() { RegisterMenuCommand("MNUExportExcel", MNUExportExcel_Click); }
 
 }  // namespace qn7::gui
+
+#include "moc_copy_to_excel_form.cpp"

@@ -109,3 +109,5 @@ void RegisterExportSettingsMenuCommands() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_export_settings_form.cpp"

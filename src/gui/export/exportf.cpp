@@ -163,3 +163,5 @@ void RegisterInputExportMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_exportf.cpp"

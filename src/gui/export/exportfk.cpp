@@ -626,3 +626,5 @@ void RegisterCurvesExportMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_exportfk.cpp"

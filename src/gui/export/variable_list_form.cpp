@@ -110,3 +110,5 @@ Export* Export::ShowModeless() {
 void RegisterVariableListMenuCommand() { RegisterMenuCommand("MNU_exportfil", [] { Export::ShowModeless(); }); }
 
 }  // namespace qn7::gui
+
+#include "moc_variable_list_form.cpp"

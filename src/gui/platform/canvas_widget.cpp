@@ -66,3 +66,5 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_canvas_widget.cpp"

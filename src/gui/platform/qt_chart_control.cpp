@@ -1110,3 +1110,5 @@ bool QtChartControl::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_qt_chart_control.cpp"

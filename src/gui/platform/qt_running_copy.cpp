@@ -75,3 +75,5 @@ void InstallQtRunningCopy() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_qt_running_copy.cpp"

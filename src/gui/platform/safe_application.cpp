@@ -113,3 +113,5 @@ void ReportUnhandledError(std::exception_ptr error) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_safe_application.cpp"

@@ -107,3 +107,5 @@ void ShowInFront(QWidget* window) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_window_registry.cpp"

@@ -115,3 +115,5 @@ void PrePrintForm::resizeEvent(QResizeEvent* event) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_pre_print_window.cpp"

@@ -316,3 +316,5 @@ void InstallPrintViewCommands() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_printview.cpp"

@@ -187,3 +187,5 @@ void printview2::showEvent(QShowEvent* event) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_printview2.cpp"

@@ -251,3 +251,5 @@ void ReportGenerate::BuildEquationEditor() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_report_equations.cpp"

@@ -546,3 +546,5 @@ void ReportGenerate::RunGenerationBusy() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_report_generate.cpp"

@@ -241,3 +241,5 @@ void ReportGraphs::printall_Click() { PrintAllReportVariables(); }
 void InstallReportChartLinks() { reportChartLinks().ChartPicture = ReportGraphsChartPicture; }
 
 }  // namespace qn7::gui
+
+#include "moc_report_graphs.cpp"

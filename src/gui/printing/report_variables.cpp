@@ -345,3 +345,5 @@ void ReportVariablePanel::ShowView() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_report_variables.cpp"

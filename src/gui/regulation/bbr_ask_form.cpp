@@ -112,3 +112,5 @@ void InstallClimateZoneQuestion() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_bbr_ask_form.cpp"

@@ -137,3 +137,5 @@ BBR_Krav_Form* BBR_Krav_Form::ShowModeless() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_bbr_krav_form.cpp"

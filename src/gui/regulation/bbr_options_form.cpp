@@ -430,3 +430,5 @@ BBR_Options* BBR_Options::ShowModeless() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_bbr_options_form.cpp"

@@ -390,3 +390,5 @@ void RegisterOlderSheetCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_bbr_text12.cpp"

@@ -128,3 +128,5 @@ bool BBRText13::event(QEvent* e) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_bbr_text13.cpp"

@@ -203,3 +203,5 @@ void ShowRequirementSheetOfProject() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_bbr_text25.cpp"

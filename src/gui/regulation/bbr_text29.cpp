@@ -146,3 +146,5 @@ bool BBRText29::eventFilter(QObject* watched, QEvent* e) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_bbr_text29.cpp"

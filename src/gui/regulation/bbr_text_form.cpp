@@ -107,3 +107,5 @@ BBR_Form* ShowBbrTextViewer() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_bbr_text_form.cpp"

@@ -183,3 +183,5 @@ BEN_Options_Form* ShowBenOptions(BEN_Class& target, QWidget* owner) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_ben_options_form.cpp"

@@ -66,3 +66,5 @@ BEN_Show_Form* ShowBenShow(BEN_Class& ben) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_ben_show_form.cpp"

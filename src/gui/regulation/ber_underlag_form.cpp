@@ -47,3 +47,5 @@ void BerUnderlagForm::Form_Load() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_ber_underlag_form.cpp"

@@ -185,3 +185,5 @@ void RegisterEnergyConceptMenuCommands() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_energy_concept_forms.cpp"

@@ -282,3 +282,5 @@ Feby12ZeroEnergyForm* Feby12ZeroEnergyForm::ShowModeless() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_feby12_forms.cpp"

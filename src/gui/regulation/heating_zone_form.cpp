@@ -215,3 +215,5 @@ void RegisterHeatingZoneMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_heating_zone_form.cpp"

@@ -129,3 +129,5 @@ PE_Faktor_Form* PE_Faktor_Form::ShowModeless(Integer bbrVersion) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_pe_faktor_form.cpp"

@@ -473,3 +473,5 @@ void InstallResultWindowLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_res.cpp"

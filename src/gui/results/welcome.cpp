@@ -141,3 +141,5 @@ void InstallWelcomeLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_welcome.cpp"

@@ -404,3 +404,5 @@ void Accknow::ShowModal() {
 void InstallAccknowLinks() { buildingWindowLinks().ShowAccknowModal = [] { Accknow::ShowModal(); }; }
 
 }  // namespace qn7::gui
+
+#include "moc_accknow.cpp"

@@ -103,3 +103,5 @@ void RegisterInternalHeavinessMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_ber_inre_tyngd.cpp"

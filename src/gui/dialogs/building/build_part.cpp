@@ -604,3 +604,5 @@ void InstallBuildPartLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_build_part.cpp"

@@ -1094,3 +1094,5 @@ void MNUBuilding_kon_Click() {
 void RegisterBuildingConstructionMenuCommand() { RegisterMenuCommand("MNUBuilding_kon", MNUBuilding_kon_Click); }
 
 }  // namespace qn7::gui
+
+#include "moc_bygg_kon.cpp"

@@ -132,3 +132,5 @@ void RegisterByggnadMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_byggnad.cpp"

@@ -206,3 +206,5 @@ void RegisterCalcLeakFormMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_calc_leak_form.cpp"

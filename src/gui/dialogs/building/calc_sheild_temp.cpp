@@ -312,3 +312,5 @@ void CalcSheildTemp::OutDoorTemp_Change(int) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_calc_sheild_temp.cpp"

@@ -253,3 +253,5 @@ void RegisterCalculateWallMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_calculate_wall.cpp"

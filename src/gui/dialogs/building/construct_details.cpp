@@ -816,3 +816,5 @@ void InstallConstructSpecLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_construct_details.cpp"

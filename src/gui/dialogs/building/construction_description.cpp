@@ -514,3 +514,5 @@ void InstallConstructionDescriptionLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_construction_description.cpp"

@@ -384,3 +384,5 @@ void Edit_Uval::abrutskr_Click() { PrintAbort = true; }
 void Edit_Uval::cancel_k_Click() { close(); }
 
 }  // namespace qn7::gui
+
+#include "moc_edit_uval.cpp"

@@ -470,3 +470,5 @@ void RegisterElementMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_element.cpp"

@@ -744,3 +744,5 @@ void InstallFasadeSpecLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_fasade_details.cpp"

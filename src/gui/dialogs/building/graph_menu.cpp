@@ -520,3 +520,5 @@ void InstallGraphMenuLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_graph_menu.cpp"

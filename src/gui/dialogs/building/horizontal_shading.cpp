@@ -945,3 +945,5 @@ void InstallHorizontalShading() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_horizontal_shading.cpp"

@@ -43,3 +43,5 @@ HorizontalShadingPrint::~HorizontalShadingPrint() = default;
 void HorizontalShadingPrint::PrintIt(ShadingFactor& horizon, Integer coarse) { PrintHorizonPage(*this, horizon, coarse); }
 
 }  // namespace qn7::gui
+
+#include "moc_horizontal_shading_print.cpp"

@@ -405,3 +405,5 @@ void MNUEdit_sun_Click() {
 void RegisterHorizonMenuCommand() { RegisterMenuCommand("MNUEdit_sun", [] { MNUEdit_sun_Click(); }); }
 
 }  // namespace qn7::gui
+
+#include "moc_horizontal_shading_w1.cpp"

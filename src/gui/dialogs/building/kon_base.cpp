@@ -1090,3 +1090,5 @@ void Kon_base::CooldbrigeChange_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_kon_base.cpp"

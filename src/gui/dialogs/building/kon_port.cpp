@@ -286,3 +286,5 @@ void Kon_Port::closeEvent(QCloseEvent* e) {
 void Kon_Port::reject() { cancel_Click(); }
 
 }  // namespace qn7::gui
+
+#include "moc_kon_port.cpp"

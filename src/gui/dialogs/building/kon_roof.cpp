@@ -332,3 +332,5 @@ void Kon_roof::ok_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_kon_roof.cpp"

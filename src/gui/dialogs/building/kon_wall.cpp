@@ -511,3 +511,5 @@ void Kon_wall::ok_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_kon_wall.cpp"

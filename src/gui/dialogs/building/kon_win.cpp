@@ -778,3 +778,5 @@ void InstallKonWinLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_kon_win.cpp"

@@ -450,3 +450,5 @@ void InstallOperativTemperaturLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_operativ_temperatur.cpp"

@@ -238,3 +238,5 @@ void OptionsGraf::HandBackToEditor() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_options_graf.cpp"

@@ -389,3 +389,5 @@ void RegisterTestFunctionMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_test_function_form.cpp"

@@ -368,3 +368,5 @@ void InstallThermalBridgeFormLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_thermal_bridge_forms.cpp"

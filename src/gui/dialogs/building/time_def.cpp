@@ -108,3 +108,5 @@ void TimeDef::ok_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_time_def.cpp"

@@ -175,3 +175,5 @@ void TransForm::ADV_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_trans_form.cpp"

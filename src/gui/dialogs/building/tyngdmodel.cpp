@@ -201,3 +201,5 @@ void Tyngdmodel::DrawSketch() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_tyngdmodel.cpp"

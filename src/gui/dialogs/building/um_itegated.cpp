@@ -881,3 +881,5 @@ void InstallUmItegatedLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_um_itegated.cpp"

@@ -471,3 +471,5 @@ void RegisterUmSimpleMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_um_simple.cpp"

@@ -350,3 +350,5 @@ void RegisterUserClimateMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_user_climate.cpp"

@@ -607,3 +607,5 @@ void RegisterUvalCalcMenuCommands() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_uval_calc.cpp"

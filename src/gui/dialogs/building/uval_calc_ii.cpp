@@ -573,3 +573,5 @@ bool Uval_calc_II::eventFilter(QObject* watched, QEvent* event) {
 void InstallUvalCalcIILinks() { buildingWindowLinks().ShowUval_calc_II = [] { Uval_calc_II::ShowModeless(); }; }
 
 }  // namespace qn7::gui
+
+#include "moc_uval_calc_ii.cpp"

@@ -393,3 +393,5 @@ void RegisterUvalplattaMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_uvalplatta.cpp"

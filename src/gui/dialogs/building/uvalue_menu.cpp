@@ -574,3 +574,5 @@ void InstallUvalueMenuLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_uvalue_menu.cpp"

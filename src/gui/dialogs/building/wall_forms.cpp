@@ -617,3 +617,5 @@ void RegisterWallMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_wall_forms.cpp"

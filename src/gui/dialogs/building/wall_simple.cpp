@@ -542,3 +542,5 @@ void Wall_Simple::closeEvent(QCloseEvent* e) {
 void Wall_Simple::reject() { close(); }
 
 }  // namespace qn7::gui
+
+#include "moc_wall_simple.cpp"

@@ -493,3 +493,5 @@ void RegisterLeakTestMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_wind_calculation_ii.cpp"

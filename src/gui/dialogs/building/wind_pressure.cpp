@@ -316,3 +316,5 @@ void RegisterWindPressureMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_wind_pressure.cpp"

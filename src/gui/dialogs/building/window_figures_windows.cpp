@@ -352,3 +352,5 @@ void InstallWindowFiguresLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_window_figures_windows.cpp"

@@ -129,3 +129,5 @@ void ShowClimateInformationWindow() {
 void RegisterClimateInfoMenuCommand() { RegisterMenuCommand("MNULoc_selinfo", [] { ShowClimateInformationWindow(); }); }
 
 }  // namespace qn7::gui
+
+#include "moc_climate_data.cpp"

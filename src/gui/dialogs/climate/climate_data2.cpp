@@ -397,3 +397,5 @@ void RegisterClimateChangeMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_climate_data2.cpp"

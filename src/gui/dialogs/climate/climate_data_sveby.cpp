@@ -161,3 +161,5 @@ void ClimateData_Sveby::ShowModal() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_climate_data_sveby.cpp"

@@ -104,3 +104,5 @@ void DimUtetemp_Form::Run(void (DimUtetempDialog::*handler)(FormAccess&)) {
 void RegisterDimUtetempMenuCommand() { RegisterMenuCommand("mnu_dvut", [] { DimUtetemp_Form::ShowModeless(); }); }
 
 }  // namespace qn7::gui
+
+#include "moc_dim_utetemp_form.cpp"

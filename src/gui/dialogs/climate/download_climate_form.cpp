@@ -71,3 +71,5 @@ DownloadClimateForm* DownloadClimateForm::ShowModeless() {
 void InstallClimateDownloadLink() { ShowClimateDownloadLink() = [] { DownloadClimateForm::ShowModeless(); }; }
 
 }  // namespace qn7::gui
+
+#include "moc_download_climate_form.cpp"

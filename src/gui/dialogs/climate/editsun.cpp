@@ -180,3 +180,5 @@ void editsun::ShowModeless() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_editsun.cpp"

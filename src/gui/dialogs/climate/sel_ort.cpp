@@ -351,3 +351,5 @@ void RegisterSiteSelectionMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_sel_ort.cpp"

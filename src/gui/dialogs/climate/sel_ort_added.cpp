@@ -218,3 +218,5 @@ void Sel_ort_Added::resizeEvent(QResizeEvent* event) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_sel_ort_added.cpp"

@@ -343,3 +343,5 @@ void RegisterSvebySiteMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_sel_ort_sveby.cpp"

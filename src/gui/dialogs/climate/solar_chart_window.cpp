@@ -188,3 +188,5 @@ void SolarGraph::PrintDo_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_solar_chart_window.cpp"

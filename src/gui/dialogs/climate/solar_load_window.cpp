@@ -298,3 +298,5 @@ void InstallSolarWindowLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_solar_load_window.cpp"

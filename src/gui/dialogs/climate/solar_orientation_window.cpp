@@ -247,3 +247,5 @@ SunHeight::~SunHeight() { WindowRegistry::Instance().Unregister(this); }
 SunHeight* SunHeight::ShowModeless() { return ShowSingleWindow<SunHeight>(kSunHeightName, MainWindow()); }
 
 }  // namespace qn7::gui
+
+#include "moc_solar_orientation_window.cpp"

@@ -585,3 +585,5 @@ void SolSkPar::reject() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_solar_protection_window.cpp"

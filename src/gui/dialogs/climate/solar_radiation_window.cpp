@@ -224,3 +224,5 @@ void show_sun::ShowView() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_solar_radiation_window.cpp"

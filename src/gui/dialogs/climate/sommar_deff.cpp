@@ -221,3 +221,5 @@ void SommarDeff::changeEvent(QEvent* event) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_sommar_deff.cpp"

@@ -105,3 +105,5 @@ void StandardClimateFiles::Run(FunctionRef<void()> handler) {
 void StandardClimateFiles::FitFirstList() { List1[0]->setFixedHeight(LayoutPixels(logic_.ListHeight)); }
 
 }  // namespace qn7::gui
+
+#include "moc_standard_climate_files.cpp"

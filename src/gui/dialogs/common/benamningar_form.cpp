@@ -192,3 +192,5 @@ void BenamningarForm::Cancel_Click() { Unload(); }
 void BenamningarForm::Unload() { close(); }
 
 }  // namespace qn7::gui
+
+#include "moc_benamningar_form.cpp"

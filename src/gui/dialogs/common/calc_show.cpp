@@ -84,3 +84,5 @@ void InstallCalcShow() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_calc_show.cpp"

@@ -107,3 +107,5 @@ void Calculator::MyData_Change() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_calculator.cpp"

@@ -97,3 +97,5 @@ void CleanReg::Form_Load() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_clean_reg.cpp"

@@ -180,3 +180,5 @@ void debugg::ok_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_developer_windows.cpp"

@@ -267,3 +267,5 @@ void RegisterEasyInputMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_easy_input.cpp"

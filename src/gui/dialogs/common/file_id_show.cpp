@@ -88,3 +88,5 @@ void FileIDShow::ShowModal() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_file_id_show.cpp"

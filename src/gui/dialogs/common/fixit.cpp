@@ -65,3 +65,5 @@ void InstallFixitWindow() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_fixit.cpp"

@@ -187,3 +187,5 @@ void FileFetcher::ok_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_folder_pickers.cpp"

@@ -100,3 +100,5 @@ void InstallFormhandlerOpeners() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_formhandler.cpp"

@@ -487,3 +487,5 @@ void OpenGraphOptionFromTestWindow() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_graph_option.cpp"

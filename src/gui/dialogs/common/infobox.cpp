@@ -115,3 +115,5 @@ void Infobox::Unload() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_infobox.cpp"

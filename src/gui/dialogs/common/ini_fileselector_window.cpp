@@ -85,3 +85,5 @@ void InstallIniFileselector() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_ini_fileselector_window.cpp"

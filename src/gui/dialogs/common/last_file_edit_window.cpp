@@ -174,3 +174,5 @@ void LastFileEdit::ok_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_last_file_edit_window.cpp"

@@ -201,3 +201,5 @@ void LegendEditor::Ok_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_legend_editor.cpp"

@@ -106,3 +106,5 @@ void ManualSaveandStore::Load_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_manual_save_and_store_window.cpp"

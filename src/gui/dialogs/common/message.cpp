@@ -59,3 +59,5 @@ void Message::Unload() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_message.cpp"

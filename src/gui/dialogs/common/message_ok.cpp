@@ -55,3 +55,5 @@ void Message_ok::Unload() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_message_ok.cpp"

@@ -651,3 +651,5 @@ void InstallNotesOpener() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_notes.cpp"

@@ -169,3 +169,5 @@ void Ok_Form::Unload() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_ok_form.cpp"

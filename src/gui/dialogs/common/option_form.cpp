@@ -745,3 +745,5 @@ void InstallOptionFormOpeners() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_option_form.cpp"

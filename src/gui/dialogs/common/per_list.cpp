@@ -166,3 +166,5 @@ void InstallPerListOpener() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_per_list.cpp"

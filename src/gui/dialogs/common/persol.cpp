@@ -62,3 +62,5 @@ void Persol::Form_Load() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_persol.cpp"

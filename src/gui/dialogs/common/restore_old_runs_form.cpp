@@ -184,3 +184,5 @@ void ReadFileWhithDate::Form_Load() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_restore_old_runs_form.cpp"

@@ -70,3 +70,5 @@ void InstallSelectNumOrGraphOpener() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_select_num_or_graph.cpp"

@@ -346,3 +346,5 @@ void set_id::ShowModal() {
 void RegisterProjectIdentificationCommand() { RegisterMenuCommand("MNUFile_id0", [] { set_id::ShowModal(); }); }
 
 }  // namespace qn7::gui
+
+#include "moc_set_id.cpp"

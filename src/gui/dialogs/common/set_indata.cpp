@@ -818,3 +818,5 @@ void InstallSetIndataOpener() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_set_indata.cpp"

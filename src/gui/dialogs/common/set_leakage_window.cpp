@@ -175,3 +175,5 @@ void InstallSetLeakageOpener() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_set_leakage_window.cpp"

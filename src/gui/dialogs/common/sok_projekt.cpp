@@ -163,3 +163,5 @@ void SökProjekt::File1_Click(int row) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_sok_projekt.cpp"

@@ -49,3 +49,5 @@ void Spcialesign::specsignz_Click(int index) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_spcialesign.cpp"

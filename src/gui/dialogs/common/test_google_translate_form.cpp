@@ -43,3 +43,5 @@ TestGoogleTranslateForm* TestGoogleTranslateForm::ShowModeless() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_test_google_translate_form.cpp"

@@ -125,3 +125,5 @@ void CheckUpdate::ListOfUpdate_Click() {
 void CheckUpdate::Timer1_Timer() { close(); }
 
 }  // namespace qn7::gui
+
+#include "moc_update_windows.cpp"

@@ -398,3 +398,5 @@ void AktivnattkylaForm::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_aktivnattkyla_form.cpp"

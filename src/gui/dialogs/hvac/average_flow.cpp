@@ -121,3 +121,5 @@ void RegisterAverageFlowMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_average_flow.cpp"

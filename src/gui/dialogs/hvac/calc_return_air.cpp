@@ -485,3 +485,5 @@ void RegisterCalcReturnAirMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_calc_return_air.cpp"

@@ -354,3 +354,5 @@ bool ControlledArea::event(QEvent* e) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_controlled_area.cpp"

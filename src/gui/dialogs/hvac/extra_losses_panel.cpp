@@ -202,3 +202,5 @@ void ExtraLossesPanel::WriteBoxes() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_extra_losses_panel.cpp"

@@ -163,3 +163,5 @@ void extrem::OK_knapp_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_extrem.cpp"

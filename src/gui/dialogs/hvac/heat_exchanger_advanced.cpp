@@ -353,3 +353,5 @@ void InstallHeatExchangerAdvancedLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_heat_exchanger_advanced.cpp"

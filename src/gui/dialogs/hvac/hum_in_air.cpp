@@ -219,3 +219,5 @@ void InstallHumInAirLink() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_hum_in_air.cpp"

@@ -758,3 +758,5 @@ void InstallHvacDialogLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_hvac_dialog.cpp"

@@ -41,3 +41,5 @@ void InstallHvacEmptySubDialogLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_hvac_empty_sub_dialogs.cpp"

@@ -625,3 +625,5 @@ void InstallVentilationLossesLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_hvac_losses.cpp"

@@ -83,3 +83,5 @@ void InstallAirFlowProfileLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_hvac_show_air_flow.cpp"

@@ -116,3 +116,5 @@ void InstallHygFlowCalcFormLink() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_hyg_flow_calc_form.cpp"

@@ -179,3 +179,5 @@ void RegisterIndoortempcalcMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_indoortempcalc.cpp"

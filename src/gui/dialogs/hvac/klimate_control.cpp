@@ -524,3 +524,5 @@ void InstallKlimateControlLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_klimate_control.cpp"

@@ -139,3 +139,5 @@ void RegisterKlomatTemperaturerMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_klomat_temperaturer.cpp"

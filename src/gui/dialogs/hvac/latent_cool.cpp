@@ -110,3 +110,5 @@ void RegisterLatentCoolMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_latent_cool.cpp"

@@ -126,3 +126,5 @@ void RegisterLossisFormMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_lossis_form.cpp"

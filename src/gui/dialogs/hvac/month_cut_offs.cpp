@@ -488,3 +488,5 @@ void RegisterMonthCutOffsMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_month_cut_offs.cpp"

@@ -183,3 +183,5 @@ void TidstyrninsForm::Ok_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_tidstyrnins_form.cpp"

@@ -194,3 +194,5 @@ void UnbalFlows_2::Recalculate() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_unbal_flows.cpp"

@@ -643,3 +643,5 @@ V_CAV_SFP* V_CAV_SFP::Show(const SfpDialogOpening& opening) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_v_cav_sfp.cpp"

@@ -723,3 +723,5 @@ void RegisterVentMenuCommands() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_v_val_i.cpp"

@@ -624,3 +624,5 @@ void V_VAL_II::LockMainWindow(bool lock) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_v_val_ii.cpp"

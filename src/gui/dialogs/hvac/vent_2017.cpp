@@ -352,3 +352,5 @@ void VENT_2017::Ok_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_vent_2017.cpp"

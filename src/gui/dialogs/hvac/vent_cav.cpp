@@ -108,3 +108,5 @@ void VENT_CAV::Ok_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_vent_cav.cpp"

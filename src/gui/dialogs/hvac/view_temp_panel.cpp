@@ -177,3 +177,5 @@ void ViewTempPanel::ViewTempPartC() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_view_temp_panel.cpp"

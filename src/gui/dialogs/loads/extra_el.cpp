@@ -496,3 +496,5 @@ void RegisterExtraElMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_extra_el.cpp"

@@ -1166,3 +1166,5 @@ void InstallHotWaterLink() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_hot_water.cpp"

@@ -637,3 +637,5 @@ void HotWater_BEN::Menu_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_hot_water_ben.cpp"

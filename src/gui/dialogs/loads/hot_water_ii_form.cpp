@@ -1219,3 +1219,5 @@ void HotWater_II_Form::MenuAction() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_hot_water_ii_form.cpp"

@@ -135,3 +135,5 @@ void RegisterPowerShowMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_power_show.cpp"

@@ -630,3 +630,5 @@ void InstallUserWindow() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_user.cpp"

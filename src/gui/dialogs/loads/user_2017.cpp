@@ -390,3 +390,5 @@ void RegisterLoadsDialogMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_user_2017.cpp"

@@ -516,3 +516,5 @@ void InstallUser2017EditLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_user_2017_edit.cpp"

@@ -698,3 +698,5 @@ void InstallOptionResOpeners() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_option_res.cpp"

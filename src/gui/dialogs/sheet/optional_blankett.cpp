@@ -436,3 +436,5 @@ bool OptionalBlankett::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_optional_blankett.cpp"

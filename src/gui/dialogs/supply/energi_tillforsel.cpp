@@ -594,3 +594,5 @@ void RegisterHeatSupplyMenuCommands() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_energi_tillforsel.cpp"

@@ -209,3 +209,5 @@ void RegisterEnergyCurvesMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_energy_curves.cpp"

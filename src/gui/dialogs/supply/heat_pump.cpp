@@ -325,3 +325,5 @@ HeatPumpWindow* HeatPumpWindow::ShowModeless() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_heat_pump.cpp"

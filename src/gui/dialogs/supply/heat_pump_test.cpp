@@ -282,3 +282,5 @@ void InstallHeatPumpLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_heat_pump_test.cpp"

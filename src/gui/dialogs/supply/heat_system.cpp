@@ -532,3 +532,5 @@ void RegisterHeatSystemMenuCommands() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_heat_system.cpp"

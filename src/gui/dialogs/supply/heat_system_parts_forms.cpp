@@ -134,3 +134,5 @@ SaveHeatSystemParForm* SaveHeatSystemParForm::ShowModeless() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_heat_system_parts_forms.cpp"

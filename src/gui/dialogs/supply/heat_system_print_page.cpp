@@ -154,3 +154,5 @@ Systemprint* Systemprint::Instance(QWidget* parent) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_heat_system_print_page.cpp"

@@ -454,3 +454,5 @@ void RegisterPowerDimMenuCommands() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_power_dim_window.cpp"

@@ -457,3 +457,5 @@ void PowerDurationWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_power_duration_window.cpp"

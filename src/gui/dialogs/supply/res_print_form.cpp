@@ -68,3 +68,5 @@ void InstallResPrintFormLink() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_res_print_form.cpp"

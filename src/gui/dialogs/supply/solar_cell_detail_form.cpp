@@ -353,3 +353,5 @@ void SolarCell_ShowDetail_Form::DrawData() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_solar_cell_detail_form.cpp"

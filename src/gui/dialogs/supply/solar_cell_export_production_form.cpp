@@ -150,3 +150,5 @@ void InstallExportProductionLink() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_solar_cell_export_production_form.cpp"

@@ -187,3 +187,5 @@ void RegisterSolarCellMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_solar_cell_form.cpp"

@@ -374,3 +374,5 @@ void SourcePowerWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_source_power_window.cpp"

@@ -232,3 +232,5 @@ EnergybalanceDay* EnergybalanceDay::ShowModal() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_energy_balance_day.cpp"

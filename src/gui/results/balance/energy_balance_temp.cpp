@@ -389,3 +389,5 @@ EnergybalanceTemp* EnergybalanceTemp::ShowModal() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_energy_balance_temp.cpp"

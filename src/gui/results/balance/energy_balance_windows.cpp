@@ -308,3 +308,5 @@ void RegisterEnergyBalanceMenuCommands() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_energy_balance_windows.cpp"

@@ -249,3 +249,5 @@ ChangeResults* ChangeResults::ShowForCoRunCell(ResultatClass& record, int forceT
 }
 
 }  // namespace qn7::gui
+
+#include "moc_change_results_window.cpp"

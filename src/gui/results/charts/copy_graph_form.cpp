@@ -523,3 +523,5 @@ void CopyGraphForm::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_copy_graph_form.cpp"

@@ -727,3 +727,5 @@ EnergyDistribution* EnergyDistribution::ShowModeless() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_energy_distribution_window.cpp"

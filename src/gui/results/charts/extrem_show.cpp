@@ -375,3 +375,5 @@ void RegisterResultChartMenuCommands() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_extrem_show.cpp"

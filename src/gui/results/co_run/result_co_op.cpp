@@ -576,3 +576,5 @@ void InstallCoRunWindow() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_result_co_op.cpp"

@@ -407,3 +407,5 @@ void ResSiff::copyknapp_Click() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_res_siff.cpp"

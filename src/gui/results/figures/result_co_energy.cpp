@@ -189,3 +189,5 @@ void ResultCoEnergy::Graf_Click(int index) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_result_co_energy.cpp"

@@ -171,3 +171,5 @@ void ShowDetailedDay::changeEvent(QEvent* event) {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_show_detailed_day.cpp"

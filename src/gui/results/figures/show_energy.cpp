@@ -92,3 +92,5 @@ void RegisterDiagramTypeMenuCommands() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_show_energy.cpp"

@@ -175,3 +175,5 @@ void InstallHotWaterEnergyTableLink() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_show_hotwaterenergy.cpp"

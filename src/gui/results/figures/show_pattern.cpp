@@ -303,3 +303,5 @@ void RegisterShowPatternMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_show_pattern.cpp"

@@ -656,3 +656,5 @@ void RegisterHeatProductionMenuCommands() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_heatdiffracton.cpp"

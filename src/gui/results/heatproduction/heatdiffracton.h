@@ -119,7 +119,6 @@ class Heatdiffracton : public QDialog {
   int headTop_ = 2040;
   int tabOffset_ = 0;
   int unitColumnLeft_ = 5640;
-  bool loading_ = false;
 };
 
 void RegisterHeatProductionMenuCommands();

@@ -190,3 +190,5 @@ void RegisterMonthDataMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_month_data_window.cpp"

@@ -715,3 +715,5 @@ void RegisterShowDataMenuCommands() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_show_data.cpp"

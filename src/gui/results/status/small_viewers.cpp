@@ -513,3 +513,5 @@ void InstallInoomdiagramLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_small_viewers.cpp"

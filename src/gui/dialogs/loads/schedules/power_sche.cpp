@@ -1215,3 +1215,5 @@ void InstallPowerScheLinks() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_power_sche.cpp"

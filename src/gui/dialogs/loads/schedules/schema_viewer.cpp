@@ -153,3 +153,5 @@ void RegisterSchemaViewerMenuCommand() {
 }
 
 }  // namespace qn7::gui
+
+#include "moc_schema_viewer.cpp"
