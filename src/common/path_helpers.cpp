@@ -75,17 +75,14 @@ std::string BaseFileName(std::string_view path) {
 std::string FolderOrCurrent(std::string& folder) {
   std::string withSeparator = folder;
   if (withSeparator.empty() || kSeparators.find(withSeparator.back()) == std::string_view::npos) withSeparator += '/';
-  std::filesystem::file_status status;
-  ResolvePathNoCase(ToNativePath(withSeparator), status);
-  if (std::filesystem::is_directory(status)) return withSeparator;
+  if (std::filesystem::is_directory(StatusNoCase(ToNativePath(withSeparator)))) return withSeparator;
   folder = CurDir();
   return folder;
 }
 
 bool FileExists(std::string_view path) {
   if (path.empty()) return false;
-  std::filesystem::file_status status;
-  ResolvePathNoCase(ToNativePath(path), status);
+  const std::filesystem::file_status status = StatusNoCase(ToNativePath(path));
   return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 

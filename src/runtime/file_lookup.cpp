@@ -263,6 +263,12 @@ fs::path ResolvePathNoCase(const fs::path& path, fs::file_status& status) {
   return resolved;
 }
 
+fs::file_status StatusNoCase(const fs::path& path) {
+  fs::file_status status;
+  ResolvePathNoCase(path, status);
+  return status;
+}
+
 PathLook LookAtPath(const fs::path& path) {
   PathLook look;
   struct stat st {};

@@ -43,6 +43,8 @@ std::filesystem::path ResolvePathNoCase(const std::filesystem::path& path);
 // The same, with what std::filesystem::status says of the path it gives: a path that exists as
 // written is looked at once for both.
 std::filesystem::path ResolvePathNoCase(const std::filesystem::path& path, std::filesystem::file_status& status);
+// What std::filesystem::status says of the path ResolvePathNoCase gives, with the one look.
+std::filesystem::file_status StatusNoCase(const std::filesystem::path& path);
 
 // One look at a path, links followed: what std::filesystem::status, file_size (of a regular file;
 // 0 for anything else) and last_write_time would each say of it, from a single stat. A stamp of

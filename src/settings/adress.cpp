@@ -138,9 +138,7 @@ void CheckSlot(Integer index) {
 }
 
 bool PathExists(const std::string& text) {
-  std::filesystem::file_status status;
-  ResolvePathNoCase(ToNativePath(text), status);
-  return std::filesystem::exists(status);
+  return std::filesystem::exists(StatusNoCase(ToNativePath(text)));
 }
 
 }  // namespace

@@ -84,9 +84,7 @@ std::string NoDataFolderText(const std::string& language, const std::string& fol
 
 bool FolderExists(const std::string& folder) {
   if (folder.empty()) return false;
-  std::filesystem::file_status status;
-  ResolvePathNoCase(ToNativePath(folder), status);
-  return std::filesystem::is_directory(status);
+  return std::filesystem::is_directory(StatusNoCase(ToNativePath(folder)));
 }
 
 // The file `name` in `folder`, found without regard to case; empty when there is none.

@@ -36,9 +36,7 @@ std::string CurrentWorkingFolder() {
 
 bool IsExistingFile(const std::string& path) {
   if (path.empty()) return false;
-  std::filesystem::file_status status;
-  ResolvePathNoCase(ToNativePath(path), status);
-  return std::filesystem::is_regular_file(status);
+  return std::filesystem::is_regular_file(StatusNoCase(ToNativePath(path)));
 }
 
 // Where the program file's name begins in a path (after its separator), compared in upper

@@ -113,9 +113,7 @@ std::string ClimatePath(const std::string& folder, const std::string& name) { re
 
 bool FolderExists(const std::string& folder) {
   if (folder.empty()) return false;
-  std::filesystem::file_status status;
-  ResolvePathNoCase(ToNativePath(folder), status);
-  return std::filesystem::is_directory(status);
+  return std::filesystem::is_directory(StatusNoCase(ToNativePath(folder)));
 }
 
 // The settings' climate folder, or the program folder while it is missing.
