@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -32,13 +33,17 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QThreadPool>
 #include <QTimer>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -48,6 +53,12 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "calc/diagram_pane.h"
 #include "gui/shots.h"
@@ -939,13 +950,19 @@ class FitRun {
     popt().ApplyNumberSigns();
   }
   ~FitRun() {
-    // The sweep types into the windows the entry showed once the entry is done with them.
+    SweepShown();
+    End();
+  }
+  // The sweep types into the windows the entry showed once the entry is done with them.
+  void SweepShown() {
     if (Sweeping()) {
       for (const QPointer<QWidget>& window : shown_)
         if (window != nullptr && window->isVisible()) Sweeping()(*this, window);
     }
-    End();
   }
+  // The started program handed on to an entry of its own (in a copy of this process), as if the
+  // entry had made it: only its name goes with it.
+  void HandTo(const char* entry) { entry_ = entry; }
 
   // Set while the number-box sweep types into the windows each entry showed, once the entry is
   // done with them.
@@ -1128,9 +1145,23 @@ std::string LoadsRowHeading(const FitRun& r) {
   return r.English() ? "LIGHTING tenant electricity\rSUMMER - WORKING DAY" : "BELYSNING Brukarel\rSOMMAR - VARDAG";
 }
 
+// An entry that begins at the started program, its first act the plain start: its check is given
+// the run started (see FitRun::Start).
+struct FromTheStartTag {};
+constexpr FromTheStartTag FromTheStart;
+
 struct FitWindow {
+  FitWindow(const char* name, void (*open)(FitRun&)) : name(name), check(open) {}
+  FitWindow(const char* name, FromTheStartTag, void (*started)(FitRun&))
+      : name(name), check(started), fromTheStart(true) {}
+  // Calls FitRun::Check with the window, as the user sees it.
+  void Open(FitRun& r) const {
+    if (fromTheStart) r.Start();
+    check(r);
+  }
   const char* name;
-  void (*open)(FitRun&);  // calls FitRun::Check with the window, as the user sees it
+  void (*check)(FitRun&);
+  bool fromTheStart = false;
 };
 
 // The systems window with the panel that its supply-temperature button `button` opens.
@@ -1571,90 +1602,85 @@ const std::vector<FitWindow>& FitWindows() {
   static BEN_Class ben;
   static const std::vector<FitWindow> windows = {
       {"Present_2017", [](FitRun& r) { r.Start([&r](Present_2017& f) { r.Check(&f); }); }},
-      {"Grunden", [](FitRun& r) { r.Start(), r.Check(LoadedGrunden()); }},
-      {"Res", [](FitRun& r) { r.Start(), r.Check(ResultWindow()); }},
-      {"Res whole figures", [](FitRun& r) { r.Check(ResultView(r, 1, 1, 1, QSize(1400, 1250))); }},
-      {"Res power bars", [](FitRun& r) { r.Check(ResultView(r, 2, 2, 1)); }},
-      {"Res duration", [](FitRun& r) { r.Check(ResultView(r, 3, 3, 1)); }},
-      {"Res duration choices two user days", [](FitRun& r) { CheckDurationChoicesOfTwoUserDays(r); }},
-      {"Res on another climate than its site's", [](FitRun& r) { CheckOtherClimateLabel(r); }},
-      {"Res energy supply", [](FitRun& r) { r.Check(ResultView(r, 6, 6, 2)); }},
-      {"Res energy supply alone", [](FitRun& r) { r.Check(ResultView(r, 6, 6, 0)); }},
+      {"Grunden", FromTheStart, [](FitRun& r) { r.Check(LoadedGrunden()); }},
+      {"Res", FromTheStart, [](FitRun& r) { r.Check(ResultWindow()); }},
+      {"Res whole figures", FromTheStart, [](FitRun& r) { r.Check(ResultView(r, 1, 1, 1, QSize(1400, 1250))); }},
+      {"Res power bars", FromTheStart, [](FitRun& r) { r.Check(ResultView(r, 2, 2, 1)); }},
+      {"Res duration", FromTheStart, [](FitRun& r) { r.Check(ResultView(r, 3, 3, 1)); }},
+      {"Res duration choices two user days", FromTheStart, [](FitRun& r) { CheckDurationChoicesOfTwoUserDays(r); }},
+      {"Res on another climate than its site's", FromTheStart, [](FitRun& r) { CheckOtherClimateLabel(r); }},
+      {"Res energy supply", FromTheStart, [](FitRun& r) { r.Check(ResultView(r, 6, 6, 2)); }},
+      {"Res energy supply alone", FromTheStart, [](FitRun& r) { r.Check(ResultView(r, 6, 6, 0)); }},
       {"Welcome", [](FitRun& r) { r.Check(WelcomeInTheFirstMainWindow()); }},
       {"Present_about_2017", [](FitRun& r) { r.Check(Present_about_2017::LoadedOrNew()); }},
-      {"DimEffekt", [](FitRun& r) { r.Start(), r.Check(PowerDimWindow::ShowModeless()); }},
-      {"DurationOfPower", [](FitRun& r) { r.Start(), r.Check(PowerDurationWindow::ShowModeless()); }},
-      {"EnergyCurves", [](FitRun& r) { r.Start(), r.Check(EnergyCurves::ShowModeless()); }},
+      {"DimEffekt", FromTheStart, [](FitRun& r) { r.Check(PowerDimWindow::ShowModeless()); }},
+      {"DurationOfPower", FromTheStart, [](FitRun& r) { r.Check(PowerDurationWindow::ShowModeless()); }},
+      {"EnergyCurves", FromTheStart, [](FitRun& r) { r.Check(EnergyCurves::ShowModeless()); }},
       {"CalculateMaxPower_fromFluid", [](FitRun& r) { CheckSourcePowerWindow(r); }},
-      {"BBR_Krav_Form", [](FitRun& r) { r.Start(), r.Check(BBR_Krav_Form::ShowModeless()); }},
-      {"BBR_Options", [](FitRun& r) { r.Start(), r.Check(BBR_Options::ShowModeless()); }},
-      {"BBRText12", [](FitRun& r) { r.Start(), r.Check(BBRText12::ShowModeless()); }},
-      {"BBRText13", [](FitRun& r) { r.Start(), r.Check(BBRText13::ShowModeless()); }},
-      {"BBRText25", [](FitRun& r) { r.Start(), r.Check(BBRText25::ShowModeless()); }},
-      {"BBRText29", [](FitRun& r) { r.Start(), r.Check(BBRText29::ShowModeless()); }},
+      {"BBR_Krav_Form", FromTheStart, [](FitRun& r) { r.Check(BBR_Krav_Form::ShowModeless()); }},
+      {"BBR_Options", FromTheStart, [](FitRun& r) { r.Check(BBR_Options::ShowModeless()); }},
+      {"BBRText12", FromTheStart, [](FitRun& r) { r.Check(BBRText12::ShowModeless()); }},
+      {"BBRText13", FromTheStart, [](FitRun& r) { r.Check(BBRText13::ShowModeless()); }},
+      {"BBRText25", FromTheStart, [](FitRun& r) { r.Check(BBRText25::ShowModeless()); }},
+      {"BBRText29", FromTheStart, [](FitRun& r) { r.Check(BBRText29::ShowModeless()); }},
       {"BBR_Form", [](FitRun& r) { r.Check(ShowBbrTextViewer()); }},
       {"BBRASK_Form", [](FitRun& r) { r.Check(Shown(new BBRASK_Form(zone2006, zone2008))); }},
       {"BEN_Options_Form", [](FitRun& r) { r.Check(ShowBenOptions(ben)); }},
       {"BEN_Show_Form", [](FitRun& r) { r.Check(ShowBenShow(ben)); }},
-      {"BerUnderlagForm", [](FitRun& r) { r.Start(), r.Check(BerUnderlagForm::ShowModeless()); }},
-      {"BerInreTyngd", [](FitRun& r) { r.Start(), r.Check(BerInreTyngd::ShowModeless()); }},
-      {"TransForm", [](FitRun& r) { r.Start(), r.Check(TransForm::ShowModeless()); }},
-      {"TimeDef", [](FitRun& r) { r.Start(), r.Check(TimeDef::ShowModeless()); }},
-      {"Tyngdmodel", [](FitRun& r) { r.Start(), r.Check(Tyngdmodel::ShowModeless()); }},
-      {"UvalueMenu", [](FitRun& r) { r.Start(), r.Check(UvalueMenu::ShowModeless()); }},
-      {"UvalueMenu thermal bridges", [](FitRun& r) {
-         r.Start();
+      {"BerUnderlagForm", FromTheStart, [](FitRun& r) { r.Check(BerUnderlagForm::ShowModeless()); }},
+      {"BerInreTyngd", FromTheStart, [](FitRun& r) { r.Check(BerInreTyngd::ShowModeless()); }},
+      {"TransForm", FromTheStart, [](FitRun& r) { r.Check(TransForm::ShowModeless()); }},
+      {"TimeDef", FromTheStart, [](FitRun& r) { r.Check(TimeDef::ShowModeless()); }},
+      {"Tyngdmodel", FromTheStart, [](FitRun& r) { r.Check(Tyngdmodel::ShowModeless()); }},
+      {"UvalueMenu", FromTheStart, [](FitRun& r) { r.Check(UvalueMenu::ShowModeless()); }},
+      {"UvalueMenu thermal bridges", FromTheStart, [](FitRun& r) {
          UvalueMenu* w = UvalueMenu::ShowModeless();
          w->Thermalbridge_Check->click();
          w->ClickTextbox(3, 1);  // shows the lambda column's list button
          r.Check(w);
        }},
-      {"UserClimate", [](FitRun& r) {
-         r.Start();
+      {"UserClimate", FromTheStart, [](FitRun& r) {
          UserClimate* w = UserClimate::ShowModeless();
          w->Mode[1]->click();
          w->ImpK->click();
          r.Check(w);
        }},
-      {"WindCalculation_II", [](FitRun& r) { r.Start(), r.Check(WindCalculation_II::ShowModeless()); }},
-      {"OperativTemperatur", [](FitRun& r) {
-         r.Start();
+      {"WindCalculation_II", FromTheStart, [](FitRun& r) { r.Check(WindCalculation_II::ShowModeless()); }},
+      {"OperativTemperatur", FromTheStart, [](FitRun& r) {
          OperativTemperatur* w = OperativTemperatur::ShowModeless();
          w->Text1->setText("150");  // the reflection's warning beside its box
          r.Check(w);
        }},
-      {"CalcLeakForm", [](FitRun& r) { r.Start(), r.Check(CalcLeakForm::ShowModeless()); }},
-      {"DimUtetemp_Form", [](FitRun& r) { r.Start(), r.Check(DimUtetemp_Form::ShowModeless()); }},
-      {"SolarCell_Form", [](FitRun& r) { r.Start(), FitSolarCellUnit(), r.Check(SolarCell_Form::ShowModeless()); }},
+      {"CalcLeakForm", FromTheStart, [](FitRun& r) { r.Check(CalcLeakForm::ShowModeless()); }},
+      {"DimUtetemp_Form", FromTheStart, [](FitRun& r) { r.Check(DimUtetemp_Form::ShowModeless()); }},
+      {"SolarCell_Form", FromTheStart, [](FitRun& r) { FitSolarCellUnit(), r.Check(SolarCell_Form::ShowModeless()); }},
       {"SolarCell_ShowDetail_Form",
-       [](FitRun& r) { r.Start(), FitSolarCellUnit(), r.Check(SolarCell_ShowDetail_Form::ShowModeless()); }},
-      {"ExportProduction_Form", [](FitRun& r) { r.Start(), r.Check(ExportProduction_Form::ShowModeless()); }},
-      {"sel_ort", [](FitRun& r) { r.Start(), r.Check(Shown(new sel_ort)); }},
-      {"sel_ort_int", [](FitRun& r) { r.Start(), r.Check(Shown(new sel_ort_int)); }},
-      {"sel_ort_sveby", [](FitRun& r) { r.Start(), r.Check(sel_ort_sveby::ShowModeless()); }},
-      {"DownloadClimateForm", [](FitRun& r) { r.Start(), r.Check(DownloadClimateForm::ShowModeless()); }},
-      {"StandardClimateFiles", [](FitRun& r) { r.Start(), r.Check(StandardClimateFiles::ShowModeless()); }},
-      {"SommarDeff", [](FitRun& r) { r.Start(), r.Check(SommarDeff::ShowModelessFrom(nullptr)); }},
-      {"Sel_ort_Added", [](FitRun& r) { r.Start(), r.Check(Sel_ort_Added::ShowModeless()); }},
-      {"EnergyConcept", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Energy))); }},
-      {"EnergyConceptHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Heat))); }},
-      {"EnergyConceptElectrical", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Electrical))); }},
-      {"FEBY12_Minienergihus", [](FitRun& r) { r.Start(), r.Check(Feby12CriteriaForm::ShowModeless(Feby12Style::MiniEnergihus)); }},
-      {"FEBY12_Passivhus", [](FitRun& r) { r.Start(), r.Check(Feby12CriteriaForm::ShowModeless(Feby12Style::Passivhus)); }},
-      {"FEBY12_Nollenergihus", [](FitRun& r) { r.Start(), r.Check(Feby12ZeroEnergyForm::ShowModeless()); }},
-      {"HeatingZone_Form", [](FitRun& r) { r.Start(), r.Check(Shown(new HeatingZone_Form)); }},
-      {"HeatingZone_Form help", [](FitRun& r) {
-         r.Start();
+       FromTheStart, [](FitRun& r) { FitSolarCellUnit(), r.Check(SolarCell_ShowDetail_Form::ShowModeless()); }},
+      {"ExportProduction_Form", FromTheStart, [](FitRun& r) { r.Check(ExportProduction_Form::ShowModeless()); }},
+      {"sel_ort", FromTheStart, [](FitRun& r) { r.Check(Shown(new sel_ort)); }},
+      {"sel_ort_int", FromTheStart, [](FitRun& r) { r.Check(Shown(new sel_ort_int)); }},
+      {"sel_ort_sveby", FromTheStart, [](FitRun& r) { r.Check(sel_ort_sveby::ShowModeless()); }},
+      {"DownloadClimateForm", FromTheStart, [](FitRun& r) { r.Check(DownloadClimateForm::ShowModeless()); }},
+      {"StandardClimateFiles", FromTheStart, [](FitRun& r) { r.Check(StandardClimateFiles::ShowModeless()); }},
+      {"SommarDeff", FromTheStart, [](FitRun& r) { r.Check(SommarDeff::ShowModelessFrom(nullptr)); }},
+      {"Sel_ort_Added", FromTheStart, [](FitRun& r) { r.Check(Sel_ort_Added::ShowModeless()); }},
+      {"EnergyConcept", FromTheStart, [](FitRun& r) { r.Check(Shown(new EnergyConceptForm(ConceptWindow::Energy))); }},
+      {"EnergyConceptHeat", FromTheStart, [](FitRun& r) { r.Check(Shown(new EnergyConceptForm(ConceptWindow::Heat))); }},
+      {"EnergyConceptElectrical", FromTheStart, [](FitRun& r) { r.Check(Shown(new EnergyConceptForm(ConceptWindow::Electrical))); }},
+      {"FEBY12_Minienergihus", FromTheStart, [](FitRun& r) { r.Check(Feby12CriteriaForm::ShowModeless(Feby12Style::MiniEnergihus)); }},
+      {"FEBY12_Passivhus", FromTheStart, [](FitRun& r) { r.Check(Feby12CriteriaForm::ShowModeless(Feby12Style::Passivhus)); }},
+      {"FEBY12_Nollenergihus", FromTheStart, [](FitRun& r) { r.Check(Feby12ZeroEnergyForm::ShowModeless()); }},
+      {"HeatingZone_Form", FromTheStart, [](FitRun& r) { r.Check(Shown(new HeatingZone_Form)); }},
+      {"HeatingZone_Form help", FromTheStart, [](FitRun& r) {
          auto* w = Shown(new HeatingZone_Form);
          w->Command3->click();
          r.Check(w);
        }},
-      {"HeatPump", [](FitRun& r) { r.Start(), r.Check(HeatPumpWindow::ShowModeless()); }},
+      {"HeatPump", FromTheStart, [](FitRun& r) { r.Check(HeatPumpWindow::ShowModeless()); }},
       {"HeatPumpTest", [](FitRun& r) { r.Check(Shown(new HeatPumpTestDialog(HeatPumpTestOpening{}))); }},
       {"UnbalFlows", [](FitRun& r) { r.Check(UnbalFlows::ShowModeless()); }},
-      {"ControlledArea", [](FitRun& r) { r.Start(), r.Check(ControlledArea::ShowModeless()); }},
-      {"ControlledArea drawn", [](FitRun& r) {
-         r.Start();
+      {"ControlledArea", FromTheStart, [](FitRun& r) { r.Check(ControlledArea::ShowModeless()); }},
+      {"ControlledArea drawn", FromTheStart, [](FitRun& r) {
          ControlledArea* w = ControlledArea::ShowModeless();
          w->DrawEffekts->click();
          r.Check(w);
@@ -1670,10 +1696,9 @@ const std::vector<FitWindow>& FitWindows() {
          window->FlowSort_Combo->setCurrentIndex(1);
          r.Check(window);
        }},
-      {"HotWater_II_Form", [](FitRun& r) { r.Start(), r.Check(Shown(HotWater_II_Form::Open())); }},
+      {"HotWater_II_Form", FromTheStart, [](FitRun& r) { r.Check(Shown(HotWater_II_Form::Open())); }},
       {"HotWater_II_Form detailed",
-       [](FitRun& r) {
-         r.Start();
+       FromTheStart, [](FitRun& r) {
          HotWater_Class& h = hotWater();
          h.DetaledInputs = 1;
          h.HotWatertemp = 55;
@@ -1693,70 +1718,60 @@ const std::vector<FitWindow>& FitWindows() {
          window->findChild<QTabWidget*>(QStringLiteral("Flikar"))->setCurrentIndex(5);
          r.Check(window);
        }},
-      {"MonthCutOffs", [](FitRun& r) { r.Start(), r.Check(MonthCutOffs::ShowModeless()); }},
-      {"MonthCutOffs period panel", [](FitRun& r) {
-         r.Start();
+      {"MonthCutOffs", FromTheStart, [](FitRun& r) { r.Check(MonthCutOffs::ShowModeless()); }},
+      {"MonthCutOffs period panel", FromTheStart, [](FitRun& r) {
          MonthCutOffs* window = MonthCutOffs::ShowModeless();
          window->Hole->click();
          r.Check(window);
        }},
-      {"Bygg_kon", [](FitRun& r) { r.Start(), r.Check(Bygg_kon::ShowModeless()); }},
-      {"Bygg_kon areas", [](FitRun& r) {
-         r.Start();
+      {"Bygg_kon", FromTheStart, [](FitRun& r) { r.Check(Bygg_kon::ShowModeless()); }},
+      {"Bygg_kon areas", FromTheStart, [](FitRun& r) {
          Bygg_kon* window = Bygg_kon::ShowModeless();
          window->FLOOR->click();
          r.Check(window);
        }},
-      {"HorizontalShading", [](FitRun& r) { r.Start(), r.Check(HorizontalShading::ShowFor(1, false)); }},
-      {"HorizontalShading editor", [](FitRun& r) {
-         r.Start();
+      {"HorizontalShading", FromTheStart, [](FitRun& r) { r.Check(HorizontalShading::ShowFor(1, false)); }},
+      {"HorizontalShading editor", FromTheStart, [](FitRun& r) {
          HorizontalShading* window = HorizontalShading::ShowFor(1, false);
          window->Add->click();
          r.Check(window);
        }},
-      {"HorizontalShading factors", [](FitRun& r) {
-         r.Start();
+      {"HorizontalShading factors", FromTheStart, [](FitRun& r) {
          HorizontalShading* window = HorizontalShading::ShowFor(1, false);
          window->SSTab1->setCurrentIndex(1);
          window->Questionmark[5]->click();
          r.Check(window);
        }},
-      {"HorizontalShading explanation", [](FitRun& r) {
-         r.Start();
+      {"HorizontalShading explanation", FromTheStart, [](FitRun& r) {
          HorizontalShading* window = HorizontalShading::ShowFor(1, false);
          window->Add->click();
          window->Image3_Click();
          window->Questionmark[8]->click();
          r.Check(window);
        }},
-      {"Kon_roof", [](FitRun& r) {
-         r.Start();
+      {"Kon_roof", FromTheStart, [](FitRun& r) {
          Bygg_kon::ShowModeless()->ROOF->click();
          r.Check(Kon_roof::Loaded());
        }},
-      {"Kon_win per facade", [](FitRun& r) {
-         r.Start();
+      {"Kon_win per facade", FromTheStart, [](FitRun& r) {
          Bygg_kon* summary = Bygg_kon::ShowModeless();
          for (int row = 0; row < 3; ++row) Work().Bltt_Window[row] = 4;
          summary->WINDOWS->click();
          r.Check(Kon_win::Loaded());
        }},
-      {"Kon_win pairs", [](FitRun& r) {
-         r.Start();
+      {"Kon_win pairs", FromTheStart, [](FitRun& r) {
          Bygg_kon* summary = Bygg_kon::ShowModeless();
          for (int row = 0; row < 3; ++row) Work().Bltt_Window[row] = 2;
          summary->WINDOWS->click();
          r.Check(Kon_win::Loaded());
        }},
-      {"Kon_win all facades", [](FitRun& r) {
-         r.Start();
+      {"Kon_win all facades", FromTheStart, [](FitRun& r) {
          Bygg_kon* summary = Bygg_kon::ShowModeless();
          for (int row = 0; row < 3; ++row) Work().Bltt_Window[row] = 1;
          summary->WINDOWS->click();
          r.Check(Kon_win::Loaded());
        }},
-      {"Kon_win reflection and preset", [](FitRun& r) {
-         r.Start();
+      {"Kon_win reflection and preset", FromTheStart, [](FitRun& r) {
          Bygg_kon* summary = Bygg_kon::ShowModeless();
          climateTables().Kv_SolarTableVersion = 111;
          summary->WINDOWS->click();
@@ -1764,46 +1779,39 @@ const std::vector<FitWindow>& FitWindows() {
          window->BenAd->click();
          r.Check(window);
        }},
-      {"UM results", [](FitRun& r) {
-         r.Start();
+      {"UM results", FromTheStart, [](FitRun& r) {
          r.Check(UM::ShowModeless());
        }},
-      {"UM U-values with the edit panel", [](FitRun& r) {
-         r.Start();
+      {"UM U-values with the edit panel", FromTheStart, [](FitRun& r) {
          UM* window = UM::ShowModeless();
          window->SSTab->setCurrentIndex(1);
          window->UvalEditPic->show();
          r.Check(window);
        }},
-      {"UM linear bridges", [](FitRun& r) {
-         r.Start();
+      {"UM linear bridges", FromTheStart, [](FitRun& r) {
          UM* window = UM::ShowModeless();
          window->LK_Nr->setText("3");
          window->SSTab->setCurrentIndex(2);
          r.Check(window);
        }},
-      {"UM point bridges", [](FitRun& r) {
-         r.Start();
+      {"UM point bridges", FromTheStart, [](FitRun& r) {
          UM* window = UM::ShowModeless();
          window->SSTab->setCurrentIndex(3);
          r.Check(window);
        }},
-      {"Uvalplatta", [](FitRun& r) { r.Start(), r.Check(Uvalplatta::Show(nullptr, 0, 0, false)); }},
-      {"Uvalplatta U-value given", [](FitRun& r) {
-         r.Start();
+      {"Uvalplatta", FromTheStart, [](FitRun& r) { r.Check(Uvalplatta::Show(nullptr, 0, 0, false)); }},
+      {"Uvalplatta U-value given", FromTheStart, [](FitRun& r) {
          Uvalplatta* window = Uvalplatta::Show(nullptr, 0, 0, false);
          window->Rfinval[1]->click();
          r.Check(window);
        }},
-      {"Kon_Port", [](FitRun& r) {
-         r.Start();
+      {"Kon_Port", FromTheStart, [](FitRun& r) {
          Bygg_kon::ShowModeless()->DOORS->click();
          Kon_Port* window = Kon_Port::Loaded();
          window->EqYta->click();
          r.Check(window);
        }},
-      {"Kon_Port joined", [](FitRun& r) {
-         r.Start();
+      {"Kon_Port joined", FromTheStart, [](FitRun& r) {
          Bygg_kon::ShowModeless()->DOORS->click();
          Kon_Port* window = Kon_Port::Loaded();
          window->EqYta->click();
@@ -1813,15 +1821,13 @@ const std::vector<FitWindow>& FitWindows() {
          window->Help[2]->click();
          r.Check(window);
        }},
-      {"Kon_base", [](FitRun& r) {
-         r.Start();
+      {"Kon_base", FromTheStart, [](FitRun& r) {
          Bygg_kon::ShowModeless()->BFLOOR->click();
          Kon_base* window = Kon_base::Loaded();
          window->BasementEnabled->setChecked(true);
          r.Check(window);
        }},
-      {"Kon_base_2", [](FitRun& r) {
-         r.Start();
+      {"Kon_base_2", FromTheStart, [](FitRun& r) {
          Bygg_kon::ShowModeless();
          Kon_base* window = Kon_base::ShowModeless(true);
          window->Groundconstruction_UpperWall->setChecked(true);
@@ -1829,8 +1835,7 @@ const std::vector<FitWindow>& FitWindows() {
          window->BasementZon->setChecked(true);
          r.Check(window);
        }},
-      {"Kon_base FloorHeatFrame", [](FitRun& r) {
-         r.Start();
+      {"Kon_base FloorHeatFrame", FromTheStart, [](FitRun& r) {
          Bygg_kon::ShowModeless();
          Kon_base* window = Kon_base::ShowModeless(true);
          window->FloorHeatEnabled->setChecked(true);
@@ -1839,8 +1844,7 @@ const std::vector<FitWindow>& FitWindows() {
          window->Different_Week[0]->setChecked(true);
          r.Check(window);
        }},
-      {"Kon_base BasementFrame", [](FitRun& r) {
-         r.Start();
+      {"Kon_base BasementFrame", FromTheStart, [](FitRun& r) {
          Bygg_kon::ShowModeless()->BFLOOR->click();
          Kon_base* window = Kon_base::Loaded();
          window->BasementEnabled->setChecked(true);
@@ -1850,65 +1854,58 @@ const std::vector<FitWindow>& FitWindows() {
          window->Different_Week[1]->setChecked(true);
          r.Check(window);
        }},
-      {"Kon_wall", [](FitRun& r) { r.Start(), LoadConstructionWorkSet(), r.Check(Kon_wall::ShowModeless()); }},
-      {"Uval_calc", [](FitRun& r) { r.Start(), r.Check(Uval_calc::ShowModeless()); }},
-      {"Edit_Uval", [](FitRun& r) { r.Start(), r.Check(Shown(new Edit_Uval)); }},
-      {"Edit_Uval air gap", [](FitRun& r) {
-         r.Start();
+      {"Kon_wall", FromTheStart, [](FitRun& r) { LoadConstructionWorkSet(), r.Check(Kon_wall::ShowModeless()); }},
+      {"Uval_calc", FromTheStart, [](FitRun& r) { r.Check(Uval_calc::ShowModeless()); }},
+      {"Edit_Uval", FromTheStart, [](FitRun& r) { r.Check(Shown(new Edit_Uval)); }},
+      {"Edit_Uval air gap", FromTheStart, [](FitRun& r) {
          auto* window = Shown(new Edit_Uval);
          for (int p = 0; p < window->lmaterial->count(); ++p)
            if (window->Work().Row(p).kind == 1) window->lmaterial->setCurrentRow(p);
          r.Check(window);
        }},
-      {"Edit_Uval fixed resistance", [](FitRun& r) {
-         r.Start();
+      {"Edit_Uval fixed resistance", FromTheStart, [](FitRun& r) {
          auto* window = Shown(new Edit_Uval);
          for (int p = 0; p < window->lmaterial->count(); ++p)
            if (window->Work().Row(p).kind == 2) window->lmaterial->setCurrentRow(p);
          r.Check(window);
        }},
-      {"Uval_calc_II layer panel", [](FitRun& r) { r.Start(), r.Check(Uval_calc_II::ShowModeless()); }},
-      {"Uval_calc_II", [](FitRun& r) {
-         r.Start();
+      {"Uval_calc_II layer panel", FromTheStart, [](FitRun& r) { r.Check(Uval_calc_II::ShowModeless()); }},
+      {"Uval_calc_II", FromTheStart, [](FitRun& r) {
          Uval_calc_II* window = Uval_calc_II::ShowModeless();
          window->SkiktOk[1]->click();
          r.Check(window);
        }},
-      {"Uval_calc_II material panel", [](FitRun& r) {
-         r.Start();
+      {"Uval_calc_II material panel", FromTheStart, [](FitRun& r) {
          Uval_calc_II* window = Uval_calc_II::ShowModeless();
          window->MaterialCom->click();
          r.Check(window);
        }},
-      {"TestFunctionForm", [](FitRun& r) { r.Start(), r.Check(TestFunctionForm::ShowModeless()); }},
-      {"InfoWin", [](FitRun& r) {
-         r.Start(), LoadConstructionWorkSet();
+      {"TestFunctionForm", FromTheStart, [](FitRun& r) { r.Check(TestFunctionForm::ShowModeless()); }},
+      {"InfoWin", FromTheStart, [](FitRun& r) {
+         LoadConstructionWorkSet();
          r.Check(Shown(new InfoWin(nullptr, {"10", "5", "5", "0"})));
        }},
-      {"WinList", [](FitRun& r) { r.Start(), r.Check(WinList::ShowModeless()); }},
-      {"ConstructSpec", [](FitRun& r) {
-         r.Start(), ProjectArchFile().NewSet();
+      {"WinList", FromTheStart, [](FitRun& r) { r.Check(WinList::ShowModeless()); }},
+      {"ConstructSpec", FromTheStart, [](FitRun& r) {
+         ProjectArchFile().NewSet();
          r.Check(Shown(new ConstructSpec(nullptr, -1, true)));
        }},
-      {"ConstructSpec wall", [](FitRun& r) { r.Check(ConstructSpecOnPanel(r, 1)); }},
-      {"ConstructSpec window", [](FitRun& r) { r.Check(ConstructSpecOnPanel(r, 3)); }},
-      {"ConstructSpec door", [](FitRun& r) { r.Check(ConstructSpecOnPanel(r, 4)); }},
-      {"ConstructSpec advanced", [](FitRun& r) { r.Check(ConstructSpecOnPanel(r, 5)); }},
+      {"ConstructSpec wall", FromTheStart, [](FitRun& r) { r.Check(ConstructSpecOnPanel(r, 1)); }},
+      {"ConstructSpec window", FromTheStart, [](FitRun& r) { r.Check(ConstructSpecOnPanel(r, 3)); }},
+      {"ConstructSpec door", FromTheStart, [](FitRun& r) { r.Check(ConstructSpecOnPanel(r, 4)); }},
+      {"ConstructSpec advanced", FromTheStart, [](FitRun& r) { r.Check(ConstructSpecOnPanel(r, 5)); }},
       {"WindPressure", [](FitRun& r) { r.Check(WindPressure::ShowModeless()); }},
-      {"HorizontalShadingW1", [](FitRun& r) {
-         r.Start();
+      {"HorizontalShadingW1", FromTheStart, [](FitRun& r) {
          HorizontalShadingW1::Show(1, false);
          r.Check(HorizontalShadingW1::Loaded());
        }},
-      {"HorizontalShadingW1 angle help", [](FitRun& r) {
-         r.Start();
+      {"HorizontalShadingW1 angle help", FromTheStart, [](FitRun& r) {
          HorizontalShadingW1::Show(2, false);
          HorizontalShadingW1* window = HorizontalShadingW1::Loaded();
          window->Command1->click();
          r.Check(window);
        }},
-      {"ShowShadinCalculation", [](FitRun& r) {
-         r.Start();
+      {"ShowShadinCalculation", FromTheStart, [](FitRun& r) {
          auto* window = new ShowShadinCalculation(nullptr);
          // The label the run gives it, in the language in use.
          window->NameLabel->setText(TextByLanguage("Beräkning av horisontskuggning för solfångare",
@@ -1916,17 +1913,15 @@ const std::vector<FitWindow>& FitWindows() {
          window->Panel().Actvate->show();
          r.Check(window);
        }},
-      {"Construction_Description", [](FitRun& r) { r.Start(), r.Check(Construction_Description::ShowFor(nullptr, 0)); }},
-      {"Construction_Description layer", [](FitRun& r) {
-         r.Start();
+      {"Construction_Description", FromTheStart, [](FitRun& r) { r.Check(Construction_Description::ShowFor(nullptr, 0)); }},
+      {"Construction_Description layer", FromTheStart, [](FitRun& r) {
          Construction_Description* window = Construction_Description::ShowFor(nullptr, 0);
          FitRun::Settle();
          window->State.ClickCell(1);
          window->Refresh();
          r.Check(window);
        }},
-      {"Construction_Description materials", [](FitRun& r) {
-         r.Start();
+      {"Construction_Description materials", FromTheStart, [](FitRun& r) {
          Construction_Description* window = Construction_Description::ShowFor(nullptr, 0);
          FitRun::Settle();
          window->State.ClickCell(4);
@@ -1934,24 +1929,21 @@ const std::vector<FitWindow>& FitWindows() {
          window->Refresh();
          r.Check(window);
        }},
-      {"Wall", [](FitRun& r) { r.Start(), r.Check(Wall::ShowModeless()); }},
-      {"Walls", [](FitRun& r) { r.Start(), r.Check(Walls::ShowModeless()); }},
-      {"Element facade list", [](FitRun& r) {
-         r.Start();
+      {"Wall", FromTheStart, [](FitRun& r) { r.Check(Wall::ShowModeless()); }},
+      {"Walls", FromTheStart, [](FitRun& r) { r.Check(Walls::ShowModeless()); }},
+      {"Element facade list", FromTheStart, [](FitRun& r) {
          Element* window = Element::ShowFor(MainWindow(), -1);
          window->Form_Activate();
          r.Check(window);
        }},
-      {"Element of a part", [](FitRun& r) {
-         r.Start();
+      {"Element of a part", FromTheStart, [](FitRun& r) {
          Wall* wall = Wall::ShowModeless();
          wall->Form_Activate();
          Element* window = Element::ShowFor(wall, 0);
          window->Form_Activate();
          r.Check(window);
        }},
-      {"Element error", [](FitRun& r) {
-         r.Start();
+      {"Element error", FromTheStart, [](FitRun& r) {
          Wall* wall = Wall::ShowModeless();
          wall->Form_Activate();
          Element* window = Element::ShowFor(wall, 0);
@@ -1959,29 +1951,25 @@ const std::vector<FitWindow>& FitWindows() {
          window->Area_S[1]->setText(QStringLiteral("40"));
          r.Check(window);
        }},
-      {"CalculateWall", [](FitRun& r) {
-         r.Start();
+      {"CalculateWall", FromTheStart, [](FitRun& r) {
          CalculateWall* window = CalculateWall::ShowModeless();
          window->AreaText->setText(QStringLiteral("10"));
          r.Check(window);
        }},
-      {"Wall_Simple", [](FitRun& r) {
-         r.Start();
+      {"Wall_Simple", FromTheStart, [](FitRun& r) {
          Wall_Simple* window = Wall_Simple::ShowFor(1);
          window->StdSel1_MouseUp(3);
          r.Check(window);
        }},
-      {"WallParts", [](FitRun& r) { r.Start(), r.Check(WallParts::ShowFor(2)); }},
-      {"Kon_wall per facade", [](FitRun& r) {
-         r.Start();
+      {"WallParts", FromTheStart, [](FitRun& r) { r.Check(WallParts::ShowFor(2)); }},
+      {"Kon_wall per facade", FromTheStart, [](FitRun& r) {
          LoadConstructionWorkSet();
          Kon_wall* window = Kon_wall::ShowModeless();
          if (!window->Nonsimp->isChecked()) window->Nonsimp->click();
          for (int row = 0; row < Kon_wall::kRows; ++row) window->a_val_4[row]->click();
          r.Check(window);
        }},
-      {"Kon_wall pairs and classes", [](FitRun& r) {
-         r.Start();
+      {"Kon_wall pairs and classes", FromTheStart, [](FitRun& r) {
          LoadConstructionWorkSet();
          popt().CheckChange = 0;
          // Thermal bridges to add: the note with its button.
@@ -2017,8 +2005,8 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(window);
        }},
       {"GraphicdataActive", [](FitRun& r) { r.Check(FilledUValueSummaryPanel()); }},
-      {"GraphicdataActive office", [](FitRun& r) { r.Start(), r.Check(FilledUValueSummaryPanel()); }},
-      {"UmSummaryTab office", [](FitRun& r) { r.Start(), r.Check(FilledUmSummaryTab()); }},
+      {"GraphicdataActive office", FromTheStart, [](FitRun& r) { r.Check(FilledUValueSummaryPanel()); }},
+      {"UmSummaryTab office", FromTheStart, [](FitRun& r) { r.Check(FilledUmSummaryTab()); }},
       {"ThermalBridge_Wall_Form", [](FitRun& r) {
          ThermalBridge_Wall_Form* wall = ThermalBridge_Wall_Form::ShowModeless();
          wall->TB_AddCommand->click();
@@ -2030,20 +2018,18 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(ThermalBridge_One_Form::Loaded());
        }},
       {"ThermalBridge_Types_Form", [](FitRun& r) { r.Check(ThermalBridgeTypesWithASizeKind()); }},
-      {"PE_Faktor_Form", [](FitRun& r) { r.Start(), r.Check(PE_Faktor_Form::ShowModeless(28)); }},
+      {"PE_Faktor_Form", FromTheStart, [](FitRun& r) { r.Check(PE_Faktor_Form::ShowModeless(28)); }},
       {"BenamningarForm", [](FitRun& r) { r.Check(BenamningarForm::ShowModeless()); }},
-      {"HVAC_Losses", [](FitRun& r) { r.Start(), r.Check(HVAC_Losses::ShowModeless()); }},
-      {"HVAC_Losses duct walls", [](FitRun& r) {
-         r.Start();
+      {"HVAC_Losses", FromTheStart, [](FitRun& r) { r.Check(HVAC_Losses::ShowModeless()); }},
+      {"HVAC_Losses duct walls", FromTheStart, [](FitRun& r) {
          HVAC_Losses* window = HVAC_Losses::ShowModeless();
          window->SSTab1->setCurrentIndex(1);
          window->HeatLossings->click();
          for (int row = 0; row < 12; ++row) window->Trans_If[row]->click();
          r.Check(window);
        }},
-      {"EasyInput", [](FitRun& r) { r.Start(), r.Check(EasyInput::ShowModeless()); }},
-      {"EasyInput edit mode", [](FitRun& r) {
-         r.Start();
+      {"EasyInput", FromTheStart, [](FitRun& r) { r.Check(EasyInput::ShowModeless()); }},
+      {"EasyInput edit mode", FromTheStart, [](FitRun& r) {
          EasyInput* window = EasyInput::ShowModeless();
          window->I_Advanced->click();
          window->NewType->click();
@@ -2067,12 +2053,11 @@ const std::vector<FitWindow>& FitWindows() {
       {"LastFileEdit", [](FitRun& r) { r.Check(Shown(new LastFileEdit)); }},
       {"ManualSaveandStore", [](FitRun& r) { r.Check(ManualSaveandStore::ShowModeless()); }},
       {"Formhandler", [](FitRun& r) { r.Check(Shown(new Formhandler)); }},
-      {"PerList", [](FitRun& r) { r.Start(), r.Check(PerList::ShowModeless()); }},
+      {"PerList", FromTheStart, [](FitRun& r) { r.Check(PerList::ShowModeless()); }},
       {"Persol", [](FitRun& r) { r.Check(Persol::ShowModeless()); }},
-      {"SetLeakage", [](FitRun& r) { r.Start(), r.Check(Shown(new SetLeakage)); }},
-      {"SetIndata", [](FitRun& r) { r.Start(), r.Check(SetIndata::ShowModeless()); }},
-      {"SetIndata other tabs", [](FitRun& r) {
-         r.Start();
+      {"SetLeakage", FromTheStart, [](FitRun& r) { r.Check(Shown(new SetLeakage)); }},
+      {"SetIndata", FromTheStart, [](FitRun& r) { r.Check(SetIndata::ShowModeless()); }},
+      {"SetIndata other tabs", FromTheStart, [](FitRun& r) {
          SetIndata* w = SetIndata::ShowModeless();
          for (int t : {1, 2, 3, 4, 5, 6}) {
            w->TabMenu->setCurrentIndex(t);
@@ -2096,28 +2081,25 @@ const std::vector<FitWindow>& FitWindows() {
       {"set_id help 2", [](FitRun& r) { r.Check(ProjectIdentificationOn("help 2")); }},
       {"FileIDShow", [](FitRun& r) { r.Check(Shown(new FileIDShow)); }},
       {"Spcialesign", [](FitRun& r) { r.Check(Spcialesign::ShowModeless()); }},
-      {"ClimateData", [](FitRun& r) { r.Start(), r.Check(Shown(new ClimateData)); }},
-      {"ClimateData2", [](FitRun& r) { r.Start(), r.Check(Shown(new ClimateData2)); }},
-      {"ClimateData2 month", [](FitRun& r) {
-         r.Start();
+      {"ClimateData", FromTheStart, [](FitRun& r) { r.Check(Shown(new ClimateData)); }},
+      {"ClimateData2", FromTheStart, [](FitRun& r) { r.Check(Shown(new ClimateData2)); }},
+      {"ClimateData2 month", FromTheStart, [](FitRun& r) {
          auto* window = Shown(new ClimateData2);
          window->MNUMonth->trigger();
          r.Check(window);
        }},
-      {"ClimateData2 simple", [](FitRun& r) {
-         r.Start();
+      {"ClimateData2 simple", FromTheStart, [](FitRun& r) {
          auto* window = Shown(new ClimateData2);
          window->MNUSimmple->trigger();
          r.Check(window);
        }},
-      {"ClimateData2 create", [](FitRun& r) {
-         r.Start();
+      {"ClimateData2 create", FromTheStart, [](FitRun& r) {
          auto* window = Shown(new ClimateData2);
          window->MNUCreate->trigger();
          r.Check(window);
        }},
-      {"ClimateData_Sveby", [](FitRun& r) { r.Start(), r.Check(Shown(new ClimateData_Sveby)); }},
-      {"editsun", [](FitRun& r) { r.Start(), r.Check(Shown(new editsun)); }},
+      {"ClimateData_Sveby", FromTheStart, [](FitRun& r) { r.Check(Shown(new ClimateData_Sveby)); }},
+      {"editsun", FromTheStart, [](FitRun& r) { r.Check(Shown(new editsun)); }},
       {"Calculator", [](FitRun& r) { r.Check(Shown(new Calculator)); }},
       {"CmdCmd", [](FitRun& r) { r.Check(Shown(new CmdCmd)); }},
       {"debugg", [](FitRun& r) { r.Check(debugg::ShowModeless()); }},
@@ -2144,25 +2126,23 @@ const std::vector<FitWindow>& FitWindows() {
          Bv().Bv_Byggnad_Typ.at(0) = 2;
          r.Check(Byggnad::ShowModeless());
        }},
-      {"Graph_Menu", [](FitRun& r) { r.Start(), ProjectArchFile().NewSet(), r.Check(GraphMenuWindow::ShowModeless()); }},
-      {"Graph_Menu body menu", [](FitRun& r) {
-         r.Start();
+      {"Graph_Menu", FromTheStart, [](FitRun& r) { ProjectArchFile().NewSet(), r.Check(GraphMenuWindow::ShowModeless()); }},
+      {"Graph_Menu body menu", FromTheStart, [](FitRun& r) {
          ProjectArchFile().NewSet();
          GraphMenuWindow* window = GraphMenuWindow::ShowModeless();
          window->ShowPart(50, 30);
          r.Check(window);
        }},
-      {"Indoortempcalc", [](FitRun& r) { r.Start(), r.Check(Shown(new Indoortempcalc)); }},
-      {"HVAC_ShowAirFlow", [](FitRun& r) { r.Start(), r.Check(HVAC_ShowAirFlow::ShowModeless()); }},
-      {"KlomatTemperaturer", [](FitRun& r) { r.Start(), r.Check(KlomatTemperaturer::ShowModeless()); }},
-      {"HumInAir", [](FitRun& r) { r.Start(), r.Check(HumInAir::ShowModeless()); }},
-      {"HygFlowCalcForm", [](FitRun& r) { r.Start(), r.Check(HygFlowCalcForm::ShowModeless(1)); }},
+      {"Indoortempcalc", FromTheStart, [](FitRun& r) { r.Check(Shown(new Indoortempcalc)); }},
+      {"HVAC_ShowAirFlow", FromTheStart, [](FitRun& r) { r.Check(HVAC_ShowAirFlow::ShowModeless()); }},
+      {"KlomatTemperaturer", FromTheStart, [](FitRun& r) { r.Check(KlomatTemperaturer::ShowModeless()); }},
+      {"HumInAir", FromTheStart, [](FitRun& r) { r.Check(HumInAir::ShowModeless()); }},
+      {"HygFlowCalcForm", FromTheStart, [](FitRun& r) { r.Check(HygFlowCalcForm::ShowModeless(1)); }},
       {"LatentCool", [](FitRun& r) { r.Check(Shown(new LatentCool)); }},
       {"TidstyrninsForm", [](FitRun& r) { r.Check(Shown(new TidstyrninsForm)); }},
-      {"AverageFlow", [](FitRun& r) { r.Start(), r.Check(Shown(new AverageFlow)); }},
-      {"VENT_2017", [](FitRun& r) { r.Start(), r.Check(VENT_2017::ShowModeless()); }},
-      {"V_VAL_I", [](FitRun& r) {
-         r.Start();
+      {"AverageFlow", FromTheStart, [](FitRun& r) { r.Check(Shown(new AverageFlow)); }},
+      {"VENT_2017", FromTheStart, [](FitRun& r) { r.Check(VENT_2017::ShowModeless()); }},
+      {"V_VAL_I", FromTheStart, [](FitRun& r) {
          // The start made it hidden and keeps it: the ventilation menu shows that one.
          QWidget* made = WindowOf(appState().VentForm);
          ASSERT_NE(made, nullptr);
@@ -2171,8 +2151,7 @@ const std::vector<FitWindow>& FitWindows() {
          EXPECT_EQ(w, made);
          r.Check(w);
        }},
-      {"V_VAL_I with every control shown", [](FitRun& r) {
-         r.Start();
+      {"V_VAL_I with every control shown", FromTheStart, [](FitRun& r) {
          V_VAL_I* w = V_VAL_I::ShowModeless();
          // The split with the longest system captions, the warning, large design powers.
          for (QWidget* c : std::initializer_list<QWidget*>{w->HelgVar, w->Week[0], w->Week[1], w->SystemInfo[0],
@@ -2194,18 +2173,16 @@ const std::vector<FitWindow>& FitWindows() {
          for (QLabel* power : {w->dimcool, w->dimheat, w->ventcool}) power->setText(TypedQ(r, "123456.7"));
          r.Check(w);
        }},
-      {"VENT_CAV", [](FitRun& r) { r.Start(), r.Check(VENT_CAV::ShowFor(VENT_2017::ShowModeless(), 0, 0, 0)); }},
-      {"HotWater", [](FitRun& r) { r.Start(), r.Check(Shown(new HotWater)); }},
-      {"HotWater whole building", [](FitRun& r) {
-         r.Start();
+      {"VENT_CAV", FromTheStart, [](FitRun& r) { r.Check(VENT_CAV::ShowFor(VENT_2017::ShowModeless(), 0, 0, 0)); }},
+      {"HotWater", FromTheStart, [](FitRun& r) { r.Check(Shown(new HotWater)); }},
+      {"HotWater whole building", FromTheStart, [](FitRun& r) {
          auto* w = Shown(new HotWater);
          w->sorv[1]->click();
          r.Check(w);
        }},
-      {"HotWater_BEN", [](FitRun& r) { r.Start(), r.Check(Shown(new HotWater_BEN)); }},
-      {"User", [](FitRun& r) { r.Start(), r.Check(User::ShowModeless()); }},
-      {"User all rows", [](FitRun& r) {
-         r.Start();
+      {"HotWater_BEN", FromTheStart, [](FitRun& r) { r.Check(Shown(new HotWater_BEN)); }},
+      {"User", FromTheStart, [](FitRun& r) { r.Check(User::ShowModeless()); }},
+      {"User all rows", FromTheStart, [](FitRun& r) {
          User* w = User::ShowModeless();
          for (QCheckBox* c : w->findChildren<QCheckBox*>())
            if ((c->objectName() == "A_Sam" || c->objectName() == "vbel") && !c->isChecked()) c->click();
@@ -2213,22 +2190,19 @@ const std::vector<FitWindow>& FitWindows() {
            if (c->isChecked()) c->click();
          r.Check(w);
        }},
-      {"user_2017", [](FitRun& r) { r.Start(), r.Check(user_2017::ShowModeless()); }},
-      {"user_2017 both splits", [](FitRun& r) {
-         r.Start();
+      {"user_2017", FromTheStart, [](FitRun& r) { r.Check(user_2017::ShowModeless()); }},
+      {"user_2017 both splits", FromTheStart, [](FitRun& r) {
          user_2017* w = user_2017::ShowModeless();
          if (w->MNU_UseSimpleMenu->isChecked()) w->MNU_UseSimpleMenu->trigger();
          w->WeekDevided->click();
          w->YearDevided->click();
          r.Check(w);
        }},
-      {"user_2017_edit", [](FitRun& r) {
-         r.Start();
+      {"user_2017_edit", FromTheStart, [](FitRun& r) {
          user_2017::ShowModeless();
          r.Check(user_2017_edit::ShowFor({1, 1, 1, 1, LoadsRowHeading(r)}, {}));
        }},
-      {"user_2017_edit own times", [](FitRun& r) {
-         r.Start();
+      {"user_2017_edit own times", FromTheStart, [](FitRun& r) {
          user_2017::ShowModeless();
          user_2017_edit* w = user_2017_edit::ShowFor({1, 1, 1, 1, LoadsRowHeading(r)}, {});
          w->Option_Type[1]->click();
@@ -2236,33 +2210,28 @@ const std::vector<FitWindow>& FitWindows() {
          w->AddHeats->click();
          r.Check(w);
        }},
-      {"HotWater_BEN detail", [](FitRun& r) {
-         r.Start();
+      {"HotWater_BEN detail", FromTheStart, [](FitRun& r) {
          auto* w = Shown(new HotWater_BEN);
          w->Command1->click();
          r.Check(w);
        }},
-      {"HotWater_BEN wizard", [](FitRun& r) {
-         r.Start();
+      {"HotWater_BEN wizard", FromTheStart, [](FitRun& r) {
          auto* w = Shown(new HotWater_BEN);
          w->Wizard->click();
          r.Check(w);
        }},
-      {"HotWater_BEN office with standard user data", [](FitRun& r) {
-         r.Start();
+      {"HotWater_BEN office with standard user data", FromTheStart, [](FitRun& r) {
          auto* w = Shown(new HotWater_BEN);
          w->typval[2]->click();
          w->UseBen->setChecked(true);
          r.Check(w);
        }},
-      {"HotWater detail", [](FitRun& r) {
-         r.Start();
+      {"HotWater detail", FromTheStart, [](FitRun& r) {
          auto* w = Shown(new HotWater);
          w->Command1->click();
          r.Check(w);
        }},
-      {"HotWater commands", [](FitRun& r) {
-         r.Start();
+      {"HotWater commands", FromTheStart, [](FitRun& r) {
          auto* w = Shown(new HotWater);
          w->RithButton->show();
          r.Check(w);
@@ -2284,23 +2253,20 @@ const std::vector<FitWindow>& FitWindows() {
          o.maxFlowText = Typed(r, "1.2"), o.fanSfpText = "2", o.curve.mode = {2, 0, 0}, o.curve.value = {1, 0.2f, 1};
          r.Check(V_CAV_SFP::Show(o));
        }},
-      {"KlimateControl", [](FitRun& r) { r.Start(), r.Check(KlimateControl::ShowModeless()); }},
-      {"KlimateControl split", [](FitRun& r) {
-         r.Start();
+      {"KlimateControl", FromTheStart, [](FitRun& r) { r.Check(KlimateControl::ShowModeless()); }},
+      {"KlimateControl split", FromTheStart, [](FitRun& r) {
          KlimateControl* window = KlimateControl::ShowModeless();
          window->workholi->click();
          window->SYSTEMVAL[1]->click();
          r.Check(window);
        }},
-      {"KlimateControl losses", [](FitRun& r) {
-         r.Start();
+      {"KlimateControl losses", FromTheStart, [](FitRun& r) {
          KlimateControl* window = KlimateControl::ShowModeless();
          window->ExtraEnergy->click();
          r.Check(window);
        }},
-      {"V_VAL_II", [](FitRun& r) { r.Start(), r.Check(V_VAL_II::ShowModeless()); }},
-      {"V_VAL_II both columns and power limits", [](FitRun& r) {
-         r.Start();
+      {"V_VAL_II", FromTheStart, [](FitRun& r) { r.Check(V_VAL_II::ShowModeless()); }},
+      {"V_VAL_II both columns and power limits", FromTheStart, [](FitRun& r) {
          V_VAL_II* window = V_VAL_II::ShowModeless();
          // The high wide form, as the split and both power-limit switches lay it out.
          window->SetFormWidth(kVValIIWideWidth);
@@ -2312,20 +2278,17 @@ const std::vector<FitWindow>& FitWindows() {
            form.SetVisible(id, true);
          r.Check(window);
        }},
-      {"V_VAL_II file panel", [](FitRun& r) {
-         r.Start();
+      {"V_VAL_II file panel", FromTheStart, [](FitRun& r) {
          V_VAL_II* window = V_VAL_II::ShowModeless();
          QtFormAccess(window).SetVisible(ControlId("FileHandeling"), true);
          r.Check(window);
        }},
-      {"V_CAV", [](FitRun& r) {
-         r.Start();
+      {"V_CAV", FromTheStart, [](FitRun& r) {
          InstallV_CAVLinks();
          // Each kind of system as its button on the climate-control dialog opens it.
          for (int kind = 1; kind <= 5; ++kind) FitVCavFor(kind, [&](V_CAV* cav) { r.Check(cav); });
        }},
-      {"PowerSche", [](FitRun& r) {
-         r.Start();
+      {"PowerSche", FromTheStart, [](FitRun& r) {
          InstallV_CAVLinks();
          FitVCavFor(1, [&](V_CAV*) { r.Check(PowerSche::ShowForVentilation("9")); });
        }},
@@ -2338,8 +2301,7 @@ const std::vector<FitWindow>& FitWindows() {
          o.GStL = &group;
          r.Check(PowerSche::ShowSecondEditor(o));
        }},
-      {"V_CAV temperature-controlled flow", [](FitRun& r) {
-         r.Start();
+      {"V_CAV temperature-controlled flow", FromTheStart, [](FitRun& r) {
          InstallV_CAVLinks();
          FitVCavFor(1, [&](V_CAV* cav) {
            if (!cav->outdtcaf->isChecked()) cav->outdtcaf->click();
@@ -2347,16 +2309,14 @@ const std::vector<FitWindow>& FitWindows() {
            r.Check(cav);
          });
        }},
-      {"V_CAV support ventilation", [](FitRun& r) {
-         r.Start();
+      {"V_CAV support ventilation", FromTheStart, [](FitRun& r) {
          InstallV_CAVLinks();
          FitVCavFor(5, [&](V_CAV* cav) {
            if (!cav->HygienExist->isChecked()) cav->HygienExist->click();
            r.Check(cav);
          });
        }},
-      {"V_CAV AdvancedPic", [](FitRun& r) {
-         r.Start();
+      {"V_CAV AdvancedPic", FromTheStart, [](FitRun& r) {
          InstallV_CAVLinks();
          // The panel with both fans and a heat exchanger, and with the exhaust fan alone.
          for (int kind : {1, 4})
@@ -2366,8 +2326,7 @@ const std::vector<FitWindow>& FitWindows() {
              r.Check(cav);
            });
        }},
-      {"V_CAV SFPSpec", [](FitRun& r) {
-         r.Start();
+      {"V_CAV SFPSpec", FromTheStart, [](FitRun& r) {
          InstallV_CAVLinks();
          FitVCavFor(2, [&](V_CAV* cav) {
            if (!cav->SFPAdvanced->isChecked()) cav->SFPAdvanced->click();
@@ -2375,8 +2334,7 @@ const std::vector<FitWindow>& FitWindows() {
            r.Check(cav);
          });
        }},
-      {"V_CAV supply rows, diagram and inlet-air panel", [](FitRun& r) {
-         r.Start();
+      {"V_CAV supply rows, diagram and inlet-air panel", FromTheStart, [](FitRun& r) {
          InstallV_CAVLinks();
          // A constant supply temperature, then both rows with the diagram, then the panel.
          FitVCavFor(1, [&](V_CAV* cav) {
@@ -2391,8 +2349,7 @@ const std::vector<FitWindow>& FitWindows() {
            r.Check(cav);
          });
        }},
-      {"V_CAV Se temp", [](FitRun& r) {
-         r.Start();
+      {"V_CAV Se temp", FromTheStart, [](FitRun& r) {
          InstallV_CAVLinks();
          // Advanced input shows the air-chain temperatures; "Natt" and a temperature fill them.
          appState().Pl_AdvancedInput = true;
@@ -2402,8 +2359,7 @@ const std::vector<FitWindow>& FitWindows() {
            r.Check(cav);
          });
        }},
-      {"V_CAV Förkl1", [](FitRun& r) {
-         r.Start();
+      {"V_CAV Förkl1", FromTheStart, [](FitRun& r) {
          // With the temperature view and its day part and outdoor temperature steps.
          appState().Pl_AdvancedInput = true;
          InstallV_CAVLinks();
@@ -2413,11 +2369,10 @@ const std::vector<FitWindow>& FitWindows() {
          });
          appState().Pl_AdvancedInput = false;
        }},
-      {"LossisForm", [](FitRun& r) { r.Start(), r.Check(LossisForm::ShowModeless()); }},
-      {"ExtraEl", [](FitRun& r) { r.Start(), r.Check(ExtraEl::ShowModeless()); }},
-      {"Power_show", [](FitRun& r) { r.Start(), r.Check(Power_show::ShowModeless()); }},
-      {"ExtraEl pressure and flow", [](FitRun& r) {
-         r.Start();
+      {"LossisForm", FromTheStart, [](FitRun& r) { r.Check(LossisForm::ShowModeless()); }},
+      {"ExtraEl", FromTheStart, [](FitRun& r) { r.Check(ExtraEl::ShowModeless()); }},
+      {"Power_show", FromTheStart, [](FitRun& r) { r.Check(Power_show::ShowModeless()); }},
+      {"ExtraEl pressure and flow", FromTheStart, [](FitRun& r) {
          ExtraEl* window = ExtraEl::ShowModeless();
          for (int row : {0, 1}) {
            window->Combo1[static_cast<std::size_t>(row)]->setCurrentIndex(2 - row);
@@ -2425,10 +2380,9 @@ const std::vector<FitWindow>& FitWindows() {
          }
          r.Check(window);
        }},
-      {"extrem", [](FitRun& r) { r.Start(), r.Check(extrem::ShowModeless()); }},
-      {"Schema_Viewer", [](FitRun& r) { r.Start(), r.Check(Schema_Viewer::ShowModeless()); }},
-      {"Schema_Viewer with a selected line", [](FitRun& r) {
-         r.Start();
+      {"extrem", FromTheStart, [](FitRun& r) { r.Check(extrem::ShowModeless()); }},
+      {"Schema_Viewer", FromTheStart, [](FitRun& r) { r.Check(Schema_Viewer::ShowModeless()); }},
+      {"Schema_Viewer with a selected line", FromTheStart, [](FitRun& r) {
          // The longest lines: a holiday without the split and every text a load's line can hold.
          Bl().Bl_TwoZone = 0;
          Lv().Ll_Max_rumstyper = 100;
@@ -2439,9 +2393,8 @@ const std::vector<FitWindow>& FitWindows() {
          window->SchemaLista->setCurrentRow(0);
          r.Check(window);
        }},
-      {"FönsteröppningarForm", [](FitRun& r) { r.Start(), r.Check(FönsteröppningarForm::ShowModeless()); }},
-      {"LossisForm per day and day part", [](FitRun& r) {
-         r.Start();
+      {"FönsteröppningarForm", FromTheStart, [](FitRun& r) { r.Check(FönsteröppningarForm::ShowModeless()); }},
+      {"LossisForm per day and day part", FromTheStart, [](FitRun& r) {
          LossisForm* window = LossisForm::ShowModeless();
          window->ExtraEnergy_Picture->Lossis_Aktivated->click();
          window->ExtraEnergy_Picture->Lossis_DaySet->click();
@@ -2487,18 +2440,17 @@ const std::vector<FitWindow>& FitWindows() {
          if (!window->UseCoolingset->isChecked()) window->UseCoolingset->click();
          r.Check(window);
        }},
-      {"Sollastfordelning", [](FitRun& r) { r.Start(), r.Check(Sollastfordelning::ShowModeless()); }},
-      {"SolSkPar", [](FitRun& r) {
-         r.Start();
+      {"Sollastfordelning", FromTheStart, [](FitRun& r) { r.Check(Sollastfordelning::ShowModeless()); }},
+      {"SolSkPar", FromTheStart, [](FitRun& r) {
          LoadConstructionWorkSet();
          Bv().Bv_ShadeSlotWork = 1;
          r.Check(Shown(new SolSkPar));
        }},
-      {"show_sun", [](FitRun& r) { r.Start(), r.Check(Shown(new show_sun)); }},
-      {"SolarGraph", [](FitRun& r) { r.Start(), r.Check(SolarGraph::ShowModeless()); }},
-      {"Val_ori", [](FitRun& r) { r.Start(), r.Check(Shown(new Val_ori)); }},
-      {"skift_fasad", [](FitRun& r) { r.Start(), r.Check(Shown(new skift_fasad)); }},
-      {"SunHeight", [](FitRun& r) { r.Start(), r.Check(SunHeight::ShowModeless()); }},
+      {"show_sun", FromTheStart, [](FitRun& r) { r.Check(Shown(new show_sun)); }},
+      {"SolarGraph", FromTheStart, [](FitRun& r) { r.Check(SolarGraph::ShowModeless()); }},
+      {"Val_ori", FromTheStart, [](FitRun& r) { r.Check(Shown(new Val_ori)); }},
+      {"skift_fasad", FromTheStart, [](FitRun& r) { r.Check(Shown(new skift_fasad)); }},
+      {"SunHeight", FromTheStart, [](FitRun& r) { r.Check(SunHeight::ShowModeless()); }},
       {"ViewTemp", [](FitRun& r) {
          auto* host = new QWidget;
          auto* panel = new ViewTempPanel(host);
@@ -2507,62 +2459,60 @@ const std::vector<FitWindow>& FitWindows() {
          host->resize(panel->size());
          r.Check(panel);
        }},
-      {"EnergiTillforsel", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 0); }},
-      {"EnergiTillforsel tab 1", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 1); }},
-      {"EnergiTillforsel tab 2", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 2); }},
-      {"EnergiTillforsel tab 3", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 3); }},
-      {"EnergiTillforsel tab 4", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 4); }},
-      {"EnergiTillforsel tab 5", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 5); }},
-      {"EnergiTillforsel test overlay", [](FitRun& r) {
+      {"EnergiTillforsel", FromTheStart, [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 0); }},
+      {"EnergiTillforsel tab 1", FromTheStart, [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 1); }},
+      {"EnergiTillforsel tab 2", FromTheStart, [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 2); }},
+      {"EnergiTillforsel tab 3", FromTheStart, [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 3); }},
+      {"EnergiTillforsel tab 4", FromTheStart, [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 4); }},
+      {"EnergiTillforsel tab 5", FromTheStart, [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 5); }},
+      {"EnergiTillforsel test overlay", FromTheStart, [](FitRun& r) {
          CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 1, "Res_S", 0);
        }},
-      {"EnergiTillforsel test overlay of the system temperatures", [](FitRun& r) {
+      {"EnergiTillforsel test overlay of the system temperatures", FromTheStart, [](FitRun& r) {
          CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 5, "Res_S", 1);
        }},
-      {"EnergiTillforsel combined heating factors", [](FitRun& r) {
-         r.Start();
+      {"EnergiTillforsel combined heating factors", FromTheStart, [](FitRun& r) {
          EnergiTillforsel* window = EnergiTillforsel::OpenModal(HeatSupplyRole::EnergiTillforsel);
          window->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(1);
          window->Form().SetVisible(ControlId("Label31"), true);
          for (int box = 43; box <= 50; ++box) window->Form().SetVisible(ControlId("HPtext", box), true);
          r.Check(window);
        }},
-      {"EnergiTillforsel solar collector", [](FitRun& r) {
+      {"EnergiTillforsel solar collector", FromTheStart, [](FitRun& r) {
          CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 0, "Solarcollector");
        }},
-      {"EnergiTillforsel solar cells", [](FitRun& r) {
+      {"EnergiTillforsel solar cells", FromTheStart, [](FitRun& r) {
          CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 2, "SolarCells");
        }},
-      {"EnergiTillforsel new unit", [](FitRun& r) {
+      {"EnergiTillforsel new unit", FromTheStart, [](FitRun& r) {
          CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 0, "SelectANewUnitPic");
        }},
-      {"EnergiTillforsel standard fuels", [](FitRun& r) {
+      {"EnergiTillforsel standard fuels", FromTheStart, [](FitRun& r) {
          CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 3, "SelectFuel");
        }},
-      {"EnergiTillforsel heat-pump test", [](FitRun& r) {
+      {"EnergiTillforsel heat-pump test", FromTheStart, [](FitRun& r) {
          CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 1, "VPTest2Pic");
        }},
-      {"EnergiTillforsel_2", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 0); }},
-      {"EnergiTillforsel_2 tab 1", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 1); }},
-      {"EnergiTillforsel_2 tab 2", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 2); }},
-      {"EnergiTillforsel_2 tab 3", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 3); }},
-      {"EnergiTillforsel_2 tab 4", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 4); }},
-      {"EnergiTillforsel_2 tab 5", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 5); }},
-      {"EnergiTillforsel_2 tab 6", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 6); }},
-      {"EnergiTillforsel_2 tab 7", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 7); }},
-      {"System", [](FitRun& r) { r.Start(), r.Check(HeatSystemWindow::ShowModeless()); }},
-      {"System power curve", [](FitRun& r) { CheckHeatSystemCurveTab(r, 0); }},
-      {"System efficiency curve", [](FitRun& r) { CheckHeatSystemCurveTab(r, 1); }},
-      {"System solar orientation", [](FitRun& r) { CheckHeatSystemCurveTab(r, 2); }},
-      {"System supply curves", [](FitRun& r) { CheckHeatSystemPanel(r, 0, "FramledningOptions"); }},
-      {"System hot-water supply", [](FitRun& r) { CheckHeatSystemPanel(r, 2, "FramleldningWaterOptions"); }},
-      {"LoadHeatSystemParForm", [](FitRun& r) { r.Start(), r.Check(LoadHeatSystemParForm::ShowModeless()); }},
-      {"SaveHeatSystemParForm", [](FitRun& r) { r.Start(), r.Check(SaveHeatSystemParForm::ShowModeless()); }},
+      {"EnergiTillforsel_2", FromTheStart, [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 0); }},
+      {"EnergiTillforsel_2 tab 1", FromTheStart, [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 1); }},
+      {"EnergiTillforsel_2 tab 2", FromTheStart, [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 2); }},
+      {"EnergiTillforsel_2 tab 3", FromTheStart, [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 3); }},
+      {"EnergiTillforsel_2 tab 4", FromTheStart, [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 4); }},
+      {"EnergiTillforsel_2 tab 5", FromTheStart, [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 5); }},
+      {"EnergiTillforsel_2 tab 6", FromTheStart, [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 6); }},
+      {"EnergiTillforsel_2 tab 7", FromTheStart, [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 7); }},
+      {"System", FromTheStart, [](FitRun& r) { r.Check(HeatSystemWindow::ShowModeless()); }},
+      {"System power curve", FromTheStart, [](FitRun& r) { CheckHeatSystemCurveTab(r, 0); }},
+      {"System efficiency curve", FromTheStart, [](FitRun& r) { CheckHeatSystemCurveTab(r, 1); }},
+      {"System solar orientation", FromTheStart, [](FitRun& r) { CheckHeatSystemCurveTab(r, 2); }},
+      {"System supply curves", FromTheStart, [](FitRun& r) { CheckHeatSystemPanel(r, 0, "FramledningOptions"); }},
+      {"System hot-water supply", FromTheStart, [](FitRun& r) { CheckHeatSystemPanel(r, 2, "FramleldningWaterOptions"); }},
+      {"LoadHeatSystemParForm", FromTheStart, [](FitRun& r) { r.Check(LoadHeatSystemParForm::ShowModeless()); }},
+      {"SaveHeatSystemParForm", FromTheStart, [](FitRun& r) { r.Check(SaveHeatSystemParForm::ShowModeless()); }},
       {"Systemprint", [](FitRun& r) { r.Check(Systemprint::Instance(nullptr)); }},
-      {"Fjarrvarmetaxa", [](FitRun& r) { r.Start(), r.Check(Fjarrvarmetaxa::Make({.Master = "NoCalc"})); }},
-      {"Fjarrvarmetaxa_man", [](FitRun& r) { r.Start(), r.Check(Fjarrvarmetaxa_man::Make({.Master = "NoCalc"})); }},
-      {"Fjarrvarmetaxa_man ExtraView", [](FitRun& r) {
-         r.Start();
+      {"Fjarrvarmetaxa", FromTheStart, [](FitRun& r) { r.Check(Fjarrvarmetaxa::Make({.Master = "NoCalc"})); }},
+      {"Fjarrvarmetaxa_man", FromTheStart, [](FitRun& r) { r.Check(Fjarrvarmetaxa_man::Make({.Master = "NoCalc"})); }},
+      {"Fjarrvarmetaxa_man ExtraView", FromTheStart, [](FitRun& r) {
          Fjarrvarmetaxa_man* window = Fjarrvarmetaxa_man::Make({.Master = "NoCalc"});
          window->ExtraCost->click();
          r.Check(window);
@@ -2580,78 +2530,74 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(window);
        }},
       // The economy windows.
-      {"Ekonomi", [](FitRun& r) {
-         r.Start();
+      {"Ekonomi", FromTheStart, [](FitRun& r) {
          popt().EkonomiMode = 0;
          r.Check(Ekonomi::ShowModal());
        }},
-      {"Ekonomi compared", [](FitRun& r) {
-         r.Start();
+      {"Ekonomi compared", FromTheStart, [](FitRun& r) {
          popt().EkonomiMode = 1;
          r.Check(Ekonomi::ShowModal());
        }},
-      {"Ekonomi reference", [](FitRun& r) {
-         r.Start();
+      {"Ekonomi reference", FromTheStart, [](FitRun& r) {
          popt().EkonomiMode = 1;
          Ekonomi* w = Ekonomi::ShowModal();
          w->showref->click();
          r.Check(w);
        }},
-      {"Ekonomi help", [](FitRun& r) {
-         r.Start();
+      {"Ekonomi help", FromTheStart, [](FitRun& r) {
          popt().EkonomiMode = 0;
          popt().MenyLanguageNr = 1;
          Ekonomi* w = Ekonomi::ShowModal();
          w->help[10]->click();
          r.Check(w);
        }},
-      {"CostsKonstants", [](FitRun& r) { r.Start(), r.Check(CostsKonstants::OpenFrom(nullptr)); }},
-      {"energitaxa", [](FitRun& r) { r.Start(), r.Check(Energitaxa::ShowModal()); }},
-      {"TotalAnalysÅtgärd type 1", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 1)); }},
-      {"TotalAnalysÅtgärd type 2", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 2)); }},
-      {"TotalAnalysÅtgärd type 3", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 3)); }},
-      {"TotalAnalysÅtgärd type 4", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 4)); }},
-      {"TotalAnalysÅtgärd type 5", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 5)); }},
-      {"TotalAnalysÅtgärd type 6", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 6)); }},
-      {"TotalAnalysÅtgärd type 7", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 7)); }},
-      {"TotalAnalysÅtgärd type 8", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 8)); }},
-      {"TotalAnalysÅtgärd type 9", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 9)); }},
-      {"TotalAnalysÅtgärd type 10", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 10)); }},
-      {"TotalAnalysÅtgärd type 11", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 11)); }},
-      {"TotalAnalysÅtgärd type 12", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 12)); }},
-      {"TotalAnalysÅtgärd type 13", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 13)); }},
-      {"TotalAnalysÅtgärd type 14", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 14)); }},
-      {"TotalAnalysÅtgärd type 15", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 15)); }},
-      {"TotalAnalysÅtgärd type 16", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 16)); }},
-      {"TotalAnalysÅtgärd type 17", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 17)); }},
-      {"TotalAnalysÅtgärd group change", [](FitRun& r) {
+      {"CostsKonstants", FromTheStart, [](FitRun& r) { r.Check(CostsKonstants::OpenFrom(nullptr)); }},
+      {"energitaxa", FromTheStart, [](FitRun& r) { r.Check(Energitaxa::ShowModal()); }},
+      {"TotalAnalysÅtgärd type 1", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 1)); }},
+      {"TotalAnalysÅtgärd type 2", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 2)); }},
+      {"TotalAnalysÅtgärd type 3", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 3)); }},
+      {"TotalAnalysÅtgärd type 4", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 4)); }},
+      {"TotalAnalysÅtgärd type 5", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 5)); }},
+      {"TotalAnalysÅtgärd type 6", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 6)); }},
+      {"TotalAnalysÅtgärd type 7", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 7)); }},
+      {"TotalAnalysÅtgärd type 8", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 8)); }},
+      {"TotalAnalysÅtgärd type 9", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 9)); }},
+      {"TotalAnalysÅtgärd type 10", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 10)); }},
+      {"TotalAnalysÅtgärd type 11", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 11)); }},
+      {"TotalAnalysÅtgärd type 12", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 12)); }},
+      {"TotalAnalysÅtgärd type 13", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 13)); }},
+      {"TotalAnalysÅtgärd type 14", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 14)); }},
+      {"TotalAnalysÅtgärd type 15", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 15)); }},
+      {"TotalAnalysÅtgärd type 16", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 16)); }},
+      {"TotalAnalysÅtgärd type 17", FromTheStart, [](FitRun& r) { r.Check(MeasureEditorOfType(r, 17)); }},
+      {"TotalAnalysÅtgärd group change", FromTheStart, [](FitRun& r) {
          auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 2));
          w->GruppChance_Click(1);
          r.Check(w);
        }},
-      {"TotalAnalysÅtgärd details", [](FitRun& r) {
+      {"TotalAnalysÅtgärd details", FromTheStart, [](FitRun& r) {
          auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 14));
          w->Detalj_Click();
          r.Check(w);
        }},
-      {"TotalAnalysÅtgärd information", [](FitRun& r) {
+      {"TotalAnalysÅtgärd information", FromTheStart, [](FitRun& r) {
          auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 2));
          w->InfoText_Click();
          r.Check(w);
        }},
-      {"TotalAnalysÅtgärd rooms", [](FitRun& r) {
+      {"TotalAnalysÅtgärd rooms", FromTheStart, [](FitRun& r) {
          auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 7));
          w->TotalAnalysÅtgärdSetRum_Click();
          r.Check(w);
        }},
-      {"TotalAnalysÅtgärd file panel", [](FitRun& r) {
+      {"TotalAnalysÅtgärd file panel", FromTheStart, [](FitRun& r) {
          auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 14));
          w->Editor().Working().SetStandardDetalj();  // the horizon row holds "ingen"
          w->Detalj_Click();
          w->DetaljData_GotFocus(5);
          r.Check(w);
        }},
-      {"TotalAnalysÅtgärd zones", [](FitRun& r) {
+      {"TotalAnalysÅtgärd zones", FromTheStart, [](FitRun& r) {
          // The most zones a composite building has: ten areas of seven times each.
          auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 2, [] {
            Bv().Bv_ZonAntalArea = 10.0f;
@@ -2660,295 +2606,255 @@ const std::vector<FitWindow>& FitWindows() {
          w->TotalAnalysÅtgärdSet_Click();
          r.Check(w);
        }},
-      {"TotalAnalysÅtgärd summary", [](FitRun& r) {
+      {"TotalAnalysÅtgärd summary", FromTheStart, [](FitRun& r) {
          auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 2));
          QEvent enter(QEvent::Enter);
          QApplication::sendEvent(w->Print_Test, &enter);
          r.Check(w);
        }},
-      {"TotalAnalysÅtgärd text viewer", [](FitRun& r) {
+      {"TotalAnalysÅtgärd text viewer", FromTheStart, [](FitRun& r) {
          auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 2));
          w->Imp_Click();
          r.Check(w);
        }},
-      {"TotalAnalys", [](FitRun& r) { r.Start(), r.Check(TotalAnalys::ShowModeless()); }},
-      {"TotalAnalys Options", [](FitRun& r) {
-         r.Start();
+      {"TotalAnalys", FromTheStart, [](FitRun& r) { r.Check(TotalAnalys::ShowModeless()); }},
+      {"TotalAnalys Options", FromTheStart, [](FitRun& r) {
          TotalAnalys* w = TotalAnalys::ShowModeless();
          w->Option_Command->click();
          r.Check(w->Options);
        }},
-      {"TotalAnalys composite building", [](FitRun& r) {
+      {"TotalAnalys composite building", FromTheStart, [](FitRun& r) {
          // The composed building's file row, the start commands covered until a file is chosen.
-         r.Start();
          TotalAnalys* w = TotalAnalys::ShowModeless();
          w->Analysmetod[1]->click();
          if (!w->BatchFile->isChecked()) w->BatchFile->click();
          r.Check(w);
        }},
-      {"TotalAnalys RunIndikator", [](FitRun& r) {
-         r.Start();
+      {"TotalAnalys RunIndikator", FromTheStart, [](FitRun& r) {
          TotalAnalys* w = TotalAnalys::ShowModeless();
          w->ShowRunPanel();
          r.Check(w);
        }},
-      {"TotalAnalysResultat", [](FitRun& r) { r.Start(), r.Check(TotalAnalysResultat::ShowFor(SampleAnalysisResults())); }},
-      {"TotalAnalysCalcyl", [](FitRun& r) { r.Start(), r.Check(TotalAnalysCalcyl::ShowFor(SampleAnalysisResults())); }},
-      {"TotalAnalysResultatPrint", [](FitRun& r) {
-         r.Start();
+      {"TotalAnalysResultat", FromTheStart, [](FitRun& r) { r.Check(TotalAnalysResultat::ShowFor(SampleAnalysisResults())); }},
+      {"TotalAnalysCalcyl", FromTheStart, [](FitRun& r) { r.Check(TotalAnalysCalcyl::ShowFor(SampleAnalysisResults())); }},
+      {"TotalAnalysResultatPrint", FromTheStart, [](FitRun& r) {
          r.Check(new TotalAnalysResultatPrint(SampleAnalysisResults()));
        }},
-      {"TotalAnalys PreView_Excel", [](FitRun& r) {
-         r.Start();
+      {"TotalAnalys PreView_Excel", FromTheStart, [](FitRun& r) {
          SampleAnalysisResults();
          TotalAnalys* w = TotalAnalys::ShowModeless();
          auto* out = w->findChild<TotalAnalysExportCommands*>("TotalAnalysExportCommands");
          out->ToExcel[0]->click();
          r.Check(w);
        }},
-      {"Total_Simple_Form", [](FitRun& r) { r.Start(), r.Check(Total_Simple_Form::ShowModeless()); }},
-      {"Total_Simple_Form Property", [](FitRun& r) {
-         r.Start();
+      {"Total_Simple_Form", FromTheStart, [](FitRun& r) { r.Check(Total_Simple_Form::ShowModeless()); }},
+      {"Total_Simple_Form Property", FromTheStart, [](FitRun& r) {
          Total_Simple_Form* w = Total_Simple_Form::ShowModeless();
          w->Grund_Command->click();
          w->NewMeasure->click();
          r.Check(w);
        }},
-      {"Total_Simple_Form AlternitivList", [](FitRun& r) {
-         r.Start();
+      {"Total_Simple_Form AlternitivList", FromTheStart, [](FitRun& r) {
          Total_Simple_Form* w = Total_Simple_Form::ShowModeless();
          w->Grund_Command->click();
          w->NewMeasure->click();
          w->ok[1]->click();
          r.Check(w);
        }},
-      {"Total_Simple_Form Edit_Picture", [](FitRun& r) {
-         r.Start();
+      {"Total_Simple_Form Edit_Picture", FromTheStart, [](FitRun& r) {
          Total_Simple_Form* w = Total_Simple_Form::ShowModeless();
          w->StoreFile->click();
          w->Nummer_List->setCurrentRow(1);
          emit w->Nummer_List->itemClicked(w->Nummer_List->item(1));
          r.Check(w);
        }},
-      {"TotalAnalys Livslängder", [](FitRun& r) {
-         r.Start();
+      {"TotalAnalys Livslängder", FromTheStart, [](FitRun& r) {
          TotalAnalys* w = TotalAnalys::ShowModeless();
          w->LifeTime_Command->click();
          w->AntalBrukstiderLabelText->setText("25");
          r.Check(w->BrukstiderFrame);
        }},
-      {"TotalAnalys Priser", [](FitRun& r) {
-         r.Start();
+      {"TotalAnalys Priser", FromTheStart, [](FitRun& r) {
          TotalAnalys* w = TotalAnalys::ShowModeless();
          w->Priser_Command->click();
          for (QCheckBox* c : w->Taxesystem_Check) c->click();
          r.Check(w->FrameForPrices);
        }},
-      {"TotalAnalys Sortera", [](FitRun& r) {
-         r.Start();
+      {"TotalAnalys Sortera", FromTheStart, [](FitRun& r) {
          TotalAnalys* w = TotalAnalys::ShowModeless();
          w->Sort->click();
          r.Check(w->SortFrame);
        }},
-      {"TotalAnalys Favoriter", [](FitRun& r) {
-         r.Start();
+      {"TotalAnalys Favoriter", FromTheStart, [](FitRun& r) {
          TotalAnalys* w = TotalAnalys::ShowModeless();
          w->MNUAdminFavorits->trigger();
          r.Check(w->AdminFavorits);
        }},
-      {"TotalAnalysAddBrukstid", [](FitRun& r) {
-         r.Start();
+      {"TotalAnalysAddBrukstid", FromTheStart, [](FitRun& r) {
          TotalAnalys* w = TotalAnalys::ShowModeless();
          r.Check(Shown(new TotalAnalysAddBrukstid(w->My_TotalAnalysVärde(), w)));
        }},
-      {"TotalAnalys_Reset", [](FitRun& r) { r.Start(), r.Check(TotalAnalys_Reset::ShowModeless(true)); }},
-      {"TotalAnalys_Reset Delåtgärdad", [](FitRun& r) {
-         r.Start();
+      {"TotalAnalys_Reset", FromTheStart, [](FitRun& r) { r.Check(TotalAnalys_Reset::ShowModeless(true)); }},
+      {"TotalAnalys_Reset Delåtgärdad", FromTheStart, [](FitRun& r) {
          TotalAnalys_Reset* w = TotalAnalys_Reset::ShowModeless(true);
          w->ValAvByggnadDo[2]->click();
          r.Check(w);
        }},
-      {"OptionForm", [](FitRun& r) { r.Start(), r.Check(OptionForm::Show(false)); }},
-      {"OptionForm page 2", [](FitRun& r) {
-         r.Start();
+      {"OptionForm", FromTheStart, [](FitRun& r) { r.Check(OptionForm::Show(false)); }},
+      {"OptionForm page 2", FromTheStart, [](FitRun& r) {
          OptionForm* w = OptionForm::Show(false);
          w->menu_Click(2);
          r.Check(w);
        }},
-      {"OptionForm page 4", [](FitRun& r) {
-         r.Start();
+      {"OptionForm page 4", FromTheStart, [](FitRun& r) {
          OptionForm* w = OptionForm::Show(false);
          w->menu_Click(4);
          r.Check(w);
        }},
-      {"OptionForm page 1", [](FitRun& r) {
-         r.Start();
+      {"OptionForm page 1", FromTheStart, [](FitRun& r) {
          OptionForm* w = OptionForm::Show(false);
          w->menu_Click(1);
          r.Check(w);
        }},
-      {"OptionForm page 3", [](FitRun& r) {
-         r.Start();
+      {"OptionForm page 3", FromTheStart, [](FitRun& r) {
          OptionForm* w = OptionForm::Show(false);
          w->menu_Click(3);
          w->SpaceFiles->setCurrentRow(15);
          r.Check(w);
        }},
-      {"OptionRes", [](FitRun& r) { r.Start(), r.Check(OptionRes::Show()); }},
-      {"OptionRes help", [](FitRun& r) {
-         r.Start();
+      {"OptionRes", FromTheStart, [](FitRun& r) { r.Check(OptionRes::Show()); }},
+      {"OptionRes help", FromTheStart, [](FitRun& r) {
          OptionRes* w = OptionRes::Show();
          w->HelpO_Click(9);
          r.Check(w);
        }},
-      {"Notes", [](FitRun& r) { r.Start(), r.Check(Notes::Show()); }},
-      {"Notes formatting panel", [](FitRun& r) {
-         r.Start();
+      {"Notes", FromTheStart, [](FitRun& r) { r.Check(Notes::Show()); }},
+      {"Notes formatting panel", FromTheStart, [](FitRun& r) {
          Notes* w = Notes::Show();
          w->ChooseMode(true);
          w->TextBox_MouseDown(2, 100, 100);
          r.Check(w);
        }},
-      {"Notes help", [](FitRun& r) {
-         r.Start();
+      {"Notes help", FromTheStart, [](FitRun& r) {
          Notes* w = Notes::Show();
          w->MNUHelp_Click();
          r.Check(w);
        }},
-      {"GraphOption", [](FitRun& r) { r.Start(), r.Check(OpenGraphOptionOnRunFigures({})); }},
-      {"GraphOption preview", [](FitRun& r) {
-         r.Start();
+      {"GraphOption", FromTheStart, [](FitRun& r) { r.Check(OpenGraphOptionOnRunFigures({})); }},
+      {"GraphOption preview", FromTheStart, [](FitRun& r) {
          GraphOption* w = OpenGraphOptionOnRunFigures({});
          w->MNUPreView_Click();
          r.Check(w);
        }},
-      {"GraphOption legend editor", [](FitRun& r) {
-         r.Start();
+      {"GraphOption legend editor", FromTheStart, [](FitRun& r) {
          GraphOption* w = OpenGraphOptionOnRunFigures({});
          w->EditLegend_Click();
          r.Check(w->Editor());
        }},
-      {"OptionsGraf", [](FitRun& r) { r.Start(), r.Check(OptionsGraf::ShowModeless()); }},
-      {"OptionsGraf graphic tab", [](FitRun& r) {
-         r.Start();
+      {"OptionsGraf", FromTheStart, [](FitRun& r) { r.Check(OptionsGraf::ShowModeless()); }},
+      {"OptionsGraf graphic tab", FromTheStart, [](FitRun& r) {
          OptionsGraf* w = OptionsGraf::ShowModeless();
          w->Tabbs->setCurrentIndex(0);
          r.Check(w);
        }},
-      {"OptionalBlankett", [](FitRun& r) { r.Start(), r.Check(OptionalBlankett::ShowWindow(false)); }},
-      {"OptionalBlankett visibility", [](FitRun& r) {
-         r.Start();
+      {"OptionalBlankett", FromTheStart, [](FitRun& r) { r.Check(OptionalBlankett::ShowWindow(false)); }},
+      {"OptionalBlankett visibility", FromTheStart, [](FitRun& r) {
          OptionalBlankett* w = OptionalBlankett::ShowWindow(false);
          w->SetVisiblity_Click();
          r.Check(w);
        }},
-      {"OptionalBlankett chooser", [](FitRun& r) {
-         r.Start();
+      {"OptionalBlankett chooser", FromTheStart, [](FitRun& r) {
          OptionalBlankett* w = OptionalBlankett::ShowWindow(false);
          w->FrameIndata[6]->setCurrentIndex(15);
          w->FrameIndata_Click(6);
          r.Check(w);
        }},
-      {"OptionalBlankett preview", [](FitRun& r) {
-         r.Start();
+      {"OptionalBlankett preview", FromTheStart, [](FitRun& r) {
          OptionalBlankett* w = OptionalBlankett::ShowWindow(false);
          w->PrewievL_MouseDown(Qt::LeftButton);
          r.Check(w);
        }},
-      {"EnergyBalance", [](FitRun& r) { r.Start(), r.Check(EnergyBalance::ShowModeless()); }},
-      {"EnergyBalanceMonth", [](FitRun& r) { r.Start(), r.Check(EnergyBalanceMonth::ShowModeless()); }},
-      {"EnergybalanceTemp", [](FitRun& r) { r.Start(), r.Check(EnergybalanceTemp::ShowModeless()); }},
-      {"EnergybalanceTemp without table", [](FitRun& r) {
-         r.Start();
+      {"EnergyBalance", FromTheStart, [](FitRun& r) { r.Check(EnergyBalance::ShowModeless()); }},
+      {"EnergyBalanceMonth", FromTheStart, [](FitRun& r) { r.Check(EnergyBalanceMonth::ShowModeless()); }},
+      {"EnergybalanceTemp", FromTheStart, [](FitRun& r) { r.Check(EnergybalanceTemp::ShowModeless()); }},
+      {"EnergybalanceTemp without table", FromTheStart, [](FitRun& r) {
          EnergybalanceTemp* w = EnergybalanceTemp::ShowModeless();
          w->ShowTable->setChecked(false);
          w->ShowTable_Click();
          r.Check(w);
        }},
-      {"EnergybalanceDay", [](FitRun& r) { r.Start(), r.Check(EnergybalanceDay::ShowModal()); }},
-      {"Extrem_Show", [](FitRun& r) { r.Start(), r.Check(Extrem_Show::ShowModal()); }},
-      {"ExtremTab", [](FitRun& r) { r.Start(), r.Check(ExtremTab::ShowModal()); }},
-      {"EnergyDistribution", [](FitRun& r) { r.Start(), r.Check(EnergyDistribution::ShowModeless()); }},
-      {"EnergyDistribution detailed by day and night", [](FitRun& r) {
-         r.Start();
+      {"EnergybalanceDay", FromTheStart, [](FitRun& r) { r.Check(EnergybalanceDay::ShowModal()); }},
+      {"Extrem_Show", FromTheStart, [](FitRun& r) { r.Check(Extrem_Show::ShowModal()); }},
+      {"ExtremTab", FromTheStart, [](FitRun& r) { r.Check(ExtremTab::ShowModal()); }},
+      {"EnergyDistribution", FromTheStart, [](FitRun& r) { r.Check(EnergyDistribution::ShowModeless()); }},
+      {"EnergyDistribution detailed by day and night", FromTheStart, [](FitRun& r) {
          EnergyDistribution* w = EnergyDistribution::ShowModeless();
          w->DayP->setChecked(true);
          w->Detail->setChecked(true);
          w->DrawAll();
          r.Check(w);
        }},
-      {"EnergyDistribution copy view", [](FitRun& r) {
-         r.Start();
+      {"EnergyDistribution copy view", FromTheStart, [](FitRun& r) {
          EnergyDistribution* w = EnergyDistribution::ShowModeless();
          w->CopyGraph_Click();
          r.Check(w);
        }},
-      {"EnergyDistribution copy options", [](FitRun& r) {
-         r.Start();
+      {"EnergyDistribution copy options", FromTheStart, [](FitRun& r) {
          EnergyDistribution* w = EnergyDistribution::ShowModeless();
          w->CopyGraph_Click();
          w->CopyGraphOption_Click();
          r.Check(w);
        }},
-      {"CopyGraphForm", [](FitRun& r) { r.Start(), r.Check(CopyGraphForm::Open()); }},
-      {"CopyGraphForm options", [](FitRun& r) {
-         r.Start();
+      {"CopyGraphForm", FromTheStart, [](FitRun& r) { r.Check(CopyGraphForm::Open()); }},
+      {"CopyGraphForm options", FromTheStart, [](FitRun& r) {
          CopyGraphForm* w = CopyGraphForm::Open();
          w->mnuoption->trigger();
          r.Check(w);
        }},
-      {"CopyGraphForm size sets", [](FitRun& r) {
-         r.Start();
+      {"CopyGraphForm size sets", FromTheStart, [](FitRun& r) {
          CopyGraphForm* w = CopyGraphForm::Open();
          w->mnuoption->trigger();
          w->SaveData->click();
          r.Check(w);
        }},
-      {"ChangeResults", [](FitRun& r) { r.Start(), r.Check(ChangeResults::ShowFromMainWindow()); }},
-      {"ChangeResults for the whole house", [](FitRun& r) {
-         r.Start();
+      {"ChangeResults", FromTheStart, [](FitRun& r) { r.Check(ChangeResults::ShowFromMainWindow()); }},
+      {"ChangeResults for the whole house", FromTheStart, [](FitRun& r) {
          ChangeResults* w = ChangeResults::ShowFromMainWindow();
          w->Showalls->click();
          r.Check(w);
        }},
-      {"Heatdiffracton", [](FitRun& r) { r.Start(), r.Check(Heatdiffracton::ShowModeless()); }},
-      {"Heatdiffracton split by week and day", [](FitRun& r) {
-         r.Start();
+      {"Heatdiffracton", FromTheStart, [](FitRun& r) { r.Check(Heatdiffracton::ShowModeless()); }},
+      {"Heatdiffracton split by week and day", FromTheStart, [](FitRun& r) {
          Heatdiffracton* w = Heatdiffracton::ShowModeless();
          w->WeekDaySplit->setChecked(true);
          w->DayAndNightSplit->setChecked(true);
          r.Check(w);
        }},
-      {"Heatdiffracton_17 split legend", [](FitRun& r) {
-         r.Start();
+      {"Heatdiffracton_17 split legend", FromTheStart, [](FitRun& r) {
          Heatdiffracton* w = Heatdiffracton::ShowModeless(DistributionRole::TestWindow);
          w->WeekDaySplit->setChecked(true);
          w->DayAndNightSplit->setChecked(true);
          r.Check(w);
        }},
-      {"Heatdiffracton_17 table", [](FitRun& r) {
-         r.Start();
+      {"Heatdiffracton_17 table", FromTheStart, [](FitRun& r) {
          Heatdiffracton* w = Heatdiffracton::ShowModeless(DistributionRole::TestWindow);
          w->SSTab1->setCurrentIndex(1);
          r.Check(w);
        }},
-      {"Heatdiffracton_17 table split by week and day", [](FitRun& r) {
-         r.Start();
+      {"Heatdiffracton_17 table split by week and day", FromTheStart, [](FitRun& r) {
          Heatdiffracton* w = Heatdiffracton::ShowModeless(DistributionRole::TestWindow);
          w->SSTab1->setCurrentIndex(1);
          w->WeekDaySplit->setChecked(true);
          w->DayAndNightSplit->setChecked(true);
          r.Check(w);
        }},
-      {"EnergybalanceDay table", [](FitRun& r) {
-         r.Start();
+      {"EnergybalanceDay table", FromTheStart, [](FitRun& r) {
          EnergybalanceDay* w = EnergybalanceDay::ShowModal();
          w->ViewTable->setChecked(true);
          w->TableBack->show();
          r.Check(w);
        }},
-      {"MultiCalcyl", [](FitRun& r) {
-         r.Start();
+      {"MultiCalcyl", FromTheStart, [](FitRun& r) {
          MultiCalcyl* w = MultiCalcyl::Open();
          w->MnuEgenskaper->trigger();
          w->AnalyseType[1]->click();
@@ -2956,30 +2862,26 @@ const std::vector<FitWindow>& FitWindows() {
          w->OptionOk->click();
          r.Check(w);
        }},
-      {"MultiCalcyl options", [](FitRun& r) {
-         r.Start();
+      {"MultiCalcyl options", FromTheStart, [](FitRun& r) {
          MultiCalcyl* w = MultiCalcyl::Open();
          w->MnuEgenskaper->trigger();
          r.Check(w);
        }},
-      {"MultiCalcyl help", [](FitRun& r) {
-         r.Start();
+      {"MultiCalcyl help", FromTheStart, [](FitRun& r) {
          MultiCalcyl* w = MultiCalcyl::Open();
          w->Help[7]->click();
          r.Check(w);
        }},
-      {"MonthData", [](FitRun& r) { r.Start(), r.Check(MonthData::ShowModeless()); }},
-      {"ResSiff", [](FitRun& r) { r.Start(), r.Check(ResSiff::ShowModeless()); }},
-      {"ResSiff net need without prefix", [](FitRun& r) {
-         r.Start();
+      {"MonthData", FromTheStart, [](FitRun& r) { r.Check(MonthData::ShowModeless()); }},
+      {"ResSiff", FromTheStart, [](FitRun& r) { r.Check(ResSiff::ShowModeless()); }},
+      {"ResSiff net need without prefix", FromTheStart, [](FitRun& r) {
          ResSiff* w = ResSiff::ShowModeless();
          w->prefix->click();
          w->Command3->click();
          r.Check(w);
        }},
-      {"ResultCoEnergy", [](FitRun& r) { r.Start(), r.Check(ResultCoEnergy::ShowModeless()); }},
-      {"ResultCoOp after a co-run of two area zones", [](FitRun& r) {
-         r.Start();
+      {"ResultCoEnergy", FromTheStart, [](FitRun& r) { r.Check(ResultCoEnergy::ShowModeless()); }},
+      {"ResultCoOp after a co-run of two area zones", FromTheStart, [](FitRun& r) {
          const std::filesystem::path data = QN7_BUILD_DATA_DIR;
          BvInput& bv = Bv();
          bv.Bv_BatchFiler = {};
@@ -2995,9 +2897,8 @@ const std::vector<FitWindow>& FitWindows() {
          CoRunPauseMs() = pause;
          r.Check(ResultCoOp::Loaded());
        }},
-      {"Batch", [](FitRun& r) { r.Start(), r.Check(Batch::ShowModeless()); }},
-      {"Batch with three area zones and their frames", [](FitRun& r) {
-         r.Start();
+      {"Batch", FromTheStart, [](FitRun& r) { r.Check(Batch::ShowModeless()); }},
+      {"Batch with three area zones and their frames", FromTheStart, [](FitRun& r) {
          Bv().Bv_ZonAntalTime = 2;
          Batch* w = Batch::ShowModeless();
          CoRunDialogCore& c = w->core();
@@ -3016,8 +2917,7 @@ const std::vector<FitWindow>& FitWindows() {
          c.Status->click();
          r.Check(c.StatusW);
        }},
-      {"Batch time correction", [](FitRun& r) {
-         r.Start();
+      {"Batch time correction", FromTheStart, [](FitRun& r) {
          BvInput& bv = Bv();
          bv.Bv_ZonAntalTime = 3;
          bv.Bv_BatchFiler.at(3, 0).Time = 4;
@@ -3026,75 +2926,66 @@ const std::vector<FitWindow>& FitWindows() {
          w->core().CheckTid->click();
          r.Check(w->core().Korrigera);
        }},
-      {"Batch_New", [](FitRun& r) { r.Start(), r.Check(Batch_New::ShowModeless()); }},
-      {"Batch_New with one time zone and three area zones", [](FitRun& r) {
-         r.Start();
+      {"Batch_New", FromTheStart, [](FitRun& r) { r.Check(Batch_New::ShowModeless()); }},
+      {"Batch_New with one time zone and three area zones", FromTheStart, [](FitRun& r) {
          Batch_New* w = Batch_New::ShowModeless();
          w->core().aran[2]->click();
          w->core().tran[0]->click();
          r.Check(w);
        }},
-      {"AutoCalc", [](FitRun& r) { r.Start(), r.Check(AutoCalc::ShowModeless()); }},
-      {"AutoCalc settings panel", [](FitRun& r) {
-         r.Start();
+      {"AutoCalc", FromTheStart, [](FitRun& r) { r.Check(AutoCalc::ShowModeless()); }},
+      {"AutoCalc settings panel", FromTheStart, [](FitRun& r) {
          AutoCalc* w = AutoCalc::ShowModeless();
          w->Control->click();
          r.Check(w->ControlPanel);
        }},
-      {"Scenario", [](FitRun& r) { r.Start(), r.Check(Scenario::ShowModeless()); }},
-      {"Scenario variant panel of five", [](FitRun& r) {
-         r.Start();
+      {"Scenario", FromTheStart, [](FitRun& r) { r.Check(Scenario::ShowModeless()); }},
+      {"Scenario variant panel of five", FromTheStart, [](FitRun& r) {
          Scenario* w = Scenario::ShowModeless();
          w->Paramv[9]->setText(QStringLiteral("5"));
          w->PrimRoul[7]->click();
          w->StandardValue[5]->click();
          r.Check(w->PrimTrimPanel[5]);
        }},
-      {"Scenario energy-generation panel", [](FitRun& r) {
-         r.Start();
+      {"Scenario energy-generation panel", FromTheStart, [](FitRun& r) {
          Scenario* w = Scenario::ShowModeless();
          w->Paramv[10]->setText(QStringLiteral("3"));
          w->PrimRoul[8]->click();
          r.Check(w->PrimTrimPanelEG);
        }},
-      {"Scenario result panel", [](FitRun& r) {
-         r.Start();
+      {"Scenario result panel", FromTheStart, [](FitRun& r) {
          Scenario* w = Scenario::ShowModeless();
          w->ResultView->show();
          w->besked->show();
          r.Check(w->ResultView);
        }},
-      {"Scenario split panel", [](FitRun& r) {
-         r.Start();
+      {"Scenario split panel", FromTheStart, [](FitRun& r) {
          Scenario* w = Scenario::ShowModeless();
          w->EDITClim->click();
          r.Check(w->TypicalBuilding_Split);
        }},
-      {"Scenario building-stock panel", [](FitRun& r) {
-         r.Start();
+      {"Scenario building-stock panel", FromTheStart, [](FitRun& r) {
          Scenario* w = Scenario::ShowModeless();
          w->SetSize->click();
          r.Check(w->Stock);
        }},
-      {"ShowPattern", [](FitRun& r) { r.Start(), r.Check(ShowPattern::ShowModeless()); }},
-      {"ShowEnergy", [](FitRun& r) { r.Start(), r.Check(Shown(new ShowEnergy)); }},
-      {"ShowDetailedDay", [](FitRun& r) { r.Start(), r.Check(Shown(new ShowDetailedDay)); }},
-      {"printview Indata", [](FitRun& r) { r.Start(), r.Check(PrintViewOnTab(0)); }},
-      {"printview Resultat", [](FitRun& r) { r.Start(), r.Check(PrintViewOnTab(1)); }},
-      {"printview Diagram", [](FitRun& r) { r.Start(), r.Check(PrintViewOnTab(2)); }},
-      {"printview Inställningar", [](FitRun& r) { r.Start(), r.Check(PrintViewOnTab(3)); }},
-      {"printview2", [](FitRun& r) { r.Start(), r.Check(printview2::ShowModal()); }},
-      {"PrePrintForm one page", [](FitRun& r) { r.Start(), r.Check(PrePrintForm::ShowSheet(14, nullptr)); }},
-      {"PrePrintForm heat units", [](FitRun& r) { r.Start(), r.Check(PrePrintForm::ShowSheet(29, nullptr)); }},
-      {"ShowHotwaterenergy", [](FitRun& r) {
-         r.Start();
+      {"ShowPattern", FromTheStart, [](FitRun& r) { r.Check(ShowPattern::ShowModeless()); }},
+      {"ShowEnergy", FromTheStart, [](FitRun& r) { r.Check(Shown(new ShowEnergy)); }},
+      {"ShowDetailedDay", FromTheStart, [](FitRun& r) { r.Check(Shown(new ShowDetailedDay)); }},
+      {"printview Indata", FromTheStart, [](FitRun& r) { r.Check(PrintViewOnTab(0)); }},
+      {"printview Resultat", FromTheStart, [](FitRun& r) { r.Check(PrintViewOnTab(1)); }},
+      {"printview Diagram", FromTheStart, [](FitRun& r) { r.Check(PrintViewOnTab(2)); }},
+      {"printview Inställningar", FromTheStart, [](FitRun& r) { r.Check(PrintViewOnTab(3)); }},
+      {"printview2", FromTheStart, [](FitRun& r) { r.Check(printview2::ShowModal()); }},
+      {"PrePrintForm one page", FromTheStart, [](FitRun& r) { r.Check(PrePrintForm::ShowSheet(14, nullptr)); }},
+      {"PrePrintForm heat units", FromTheStart, [](FitRun& r) { r.Check(PrePrintForm::ShowSheet(29, nullptr)); }},
+      {"ShowHotwaterenergy", FromTheStart, [](FitRun& r) {
          auto* w = new ShowHotwaterenergy;
          FillHotWaterEnergyTable(*w, hotWater(), Bv().Bv_Totalyta);
          w->show();
          r.Check(w);
        }},
-      {"ShowData", [](FitRun& r) {
-         r.Start();
+      {"ShowData", FromTheStart, [](FitRun& r) {
          ShowData* w = ShowData::ShowModeless();
          w->Form_Activate();
          r.Check(w);
@@ -3109,53 +3000,48 @@ const std::vector<FitWindow>& FitWindows() {
          EXPECT_TRUE(w->Form().Visible("SeePart_Frame"));
          r.Check(w);
        }},
-      {"IndoorTempAverageShow", [](FitRun& r) { r.Start(), r.Check(IndoorTempAverageShow::ShowModeless()); }},
-      {"ShowDatac", [](FitRun& r) { r.Start(), r.Check(ShowDatac::ShowModeless()); }},
-      {"Inoomdiagram", [](FitRun& r) { r.Start(), r.Check(Inoomdiagram::ShowModeless()); }},
-      {"koll", [](FitRun& r) { r.Start(), r.Check(Shown(new koll)); }},
-      {"Hour_Radiation_Form", [](FitRun& r) { r.Start(), r.Check(Hour_Radiation_Form::ShowModeless()); }},
-      {"ParametricstudiesGenerell", [](FitRun& r) { r.Start(), r.Check(Shown(new ParametricstudiesGenerell)); }},
-      {"ParametricstudiesPrimHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new ParametricstudiesPrimHeat)); }},
-      {"Set_totalmeasures", [](FitRun& r) { r.Start(), r.Check(Set_totalmeasures::ShowModeless()); }},
-      {"ImportExcelData", [](FitRun& r) { r.Start(), r.Check(ImportExcelData::ShowModeless()); }},
-      {"Multiruns", [](FitRun& r) { r.Start(), r.Check(Multiruns::ShowModeless()); }},
-      {"Exportf", [](FitRun& r) { r.Start(), r.Check(Exportf::ShowModeless()); }},
-      {"ReportGenerate", [](FitRun& r) { r.Start(), r.Check(ReportGenerate::ShowModeless()); }},
-      {"ReportGenerate properties", [](FitRun& r) {
-         r.Start();
+      {"IndoorTempAverageShow", FromTheStart, [](FitRun& r) { r.Check(IndoorTempAverageShow::ShowModeless()); }},
+      {"ShowDatac", FromTheStart, [](FitRun& r) { r.Check(ShowDatac::ShowModeless()); }},
+      {"Inoomdiagram", FromTheStart, [](FitRun& r) { r.Check(Inoomdiagram::ShowModeless()); }},
+      {"koll", FromTheStart, [](FitRun& r) { r.Check(Shown(new koll)); }},
+      {"Hour_Radiation_Form", FromTheStart, [](FitRun& r) { r.Check(Hour_Radiation_Form::ShowModeless()); }},
+      {"ParametricstudiesGenerell", FromTheStart, [](FitRun& r) { r.Check(Shown(new ParametricstudiesGenerell)); }},
+      {"ParametricstudiesPrimHeat", FromTheStart, [](FitRun& r) { r.Check(Shown(new ParametricstudiesPrimHeat)); }},
+      {"Set_totalmeasures", FromTheStart, [](FitRun& r) { r.Check(Set_totalmeasures::ShowModeless()); }},
+      {"ImportExcelData", FromTheStart, [](FitRun& r) { r.Check(ImportExcelData::ShowModeless()); }},
+      {"Multiruns", FromTheStart, [](FitRun& r) { r.Check(Multiruns::ShowModeless()); }},
+      {"Exportf", FromTheStart, [](FitRun& r) { r.Check(Exportf::ShowModeless()); }},
+      {"ReportGenerate", FromTheStart, [](FitRun& r) { r.Check(ReportGenerate::ShowModeless()); }},
+      {"ReportGenerate properties", FromTheStart, [](FitRun& r) {
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->MNUProperties->trigger();
          r.Check(w);
        }},
       {"ExportSettingsForm", [](FitRun& r) { r.Check(Shown(new ExportSettingsForm)); }},
-      {"Export", [](FitRun& r) { r.Start(), r.Check(Export::ShowModeless()); }},
-      {"ReportGenerate reading", [](FitRun& r) {
-         r.Start();
+      {"Export", FromTheStart, [](FitRun& r) { r.Check(Export::ShowModeless()); }},
+      {"ReportGenerate reading", FromTheStart, [](FitRun& r) {
          ReportGenerate* w = ReportGenerate::ShowModeless();
          // "Receive data" is a button of the simulation-files page: the reading shows over it.
          w->MNUSimulationFiles->trigger();
          w->ReadData->click();
          r.Check(w);
        }},
-      {"ExportFK12", [](FitRun& r) { r.Start(), r.Check(ExportFK12::ShowModeless()); }},
-      {"ExportFK", [](FitRun& r) { r.Start(), r.Check(ExportFK::ShowModeless()); }},
+      {"ExportFK12", FromTheStart, [](FitRun& r) { r.Check(ExportFK12::ShowModeless()); }},
+      {"ExportFK", FromTheStart, [](FitRun& r) { r.Check(ExportFK::ShowModeless()); }},
       {"ExportFK_TestRef",
-       [](FitRun& r) {
-         r.Start();
+       FromTheStart, [](FitRun& r) {
          ExportFK* w = ExportFK::ShowModeless();
          w->TestRefShow_Click();
          r.Check(w);
        }},
-      {"ReportGenerate equation editor", [](FitRun& r) {
-         r.Start();
+      {"ReportGenerate equation editor", FromTheStart, [](FitRun& r) {
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->MNUVaiables->trigger();
          w->EditFunk->click();
          w->EquationView->ADDEQUATIONb->click();
          r.Check(w);
        }},
-      {"ReportGenerate equation parameters", [](FitRun& r) {
-         r.Start();
+      {"ReportGenerate equation parameters", FromTheStart, [](FitRun& r) {
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->MNUVaiables->trigger();
          w->EditFunk->click();
@@ -3164,28 +3050,24 @@ const std::vector<FitWindow>& FitWindows() {
          w->EquationView->AddAPar->click();
          r.Check(w);
        }},
-      {"ReportGenerate variables", [](FitRun& r) {
-         r.Start();
+      {"ReportGenerate variables", FromTheStart, [](FitRun& r) {
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->MNUVaiables->trigger();
          r.Check(w);
        }},
-      {"ReportGenerate variable selection", [](FitRun& r) {
-         r.Start();
+      {"ReportGenerate variable selection", FromTheStart, [](FitRun& r) {
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->MNUVaiables->trigger();
          w->Variables->VariableListAdd->click();
          r.Check(w);
        }},
-      {"ReportGenerate graph panel", [](FitRun& r) {
-         r.Start();
+      {"ReportGenerate graph panel", FromTheStart, [](FitRun& r) {
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->InstrucFileNew->click();
          ReportGraphsOf(w)->DiagramListAdd->click();
          r.Check(w);
        }},
-      {"ReportGenerate variable options", [](FitRun& r) {
-         r.Start();
+      {"ReportGenerate variable options", FromTheStart, [](FitRun& r) {
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->MNUVaiables->trigger();
          ReportVariablePanel* p = w->Variables;
@@ -3195,8 +3077,7 @@ const std::vector<FitWindow>& FitWindows() {
          p->ShowView();
          r.Check(w);
        }},
-      {"ReportGenerate variable entry help", [](FitRun& r) {
-         r.Start();
+      {"ReportGenerate variable entry help", FromTheStart, [](FitRun& r) {
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->MNUVaiables->trigger();
          ReportVariablePanel* p = w->Variables;
@@ -3207,38 +3088,33 @@ const std::vector<FitWindow>& FitWindows() {
          p->HelpInfo->click();
          r.Check(w);
        }},
-      {"ReportGenerate help", [](FitRun& r) {
-         r.Start();
+      {"ReportGenerate help", FromTheStart, [](FitRun& r) {
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->MNUVaiables->trigger();
          w->Variables->VariableListAdd->click();
          w->Variables->Help[0]->click();
          r.Check(w);
        }},
-      {"ConfirmCopyToExcelForm", [](FitRun& r) { r.Start(), r.Check(ConfirmCopyToExcelForm::ShowConfirm()); }},
-      {"CopyToExcelForm", [](FitRun& r) { r.Start(), r.Check(CopyToExcelForm::ShowModeless()); }},
+      {"ConfirmCopyToExcelForm", FromTheStart, [](FitRun& r) { r.Check(ConfirmCopyToExcelForm::ShowConfirm()); }},
+      {"CopyToExcelForm", FromTheStart, [](FitRun& r) { r.Check(CopyToExcelForm::ShowModeless()); }},
       {"CopyToExcelForm series",
-       [](FitRun& r) {
-         r.Start();
+       FromTheStart, [](FitRun& r) {
          CopyToExcelForm* w = CopyToExcelForm::ShowModeless();
          w->MakeExcelSheet->click();
          r.Check(w);
        }},
       {"CopyToExcelForm preview",
-       [](FitRun& r) {
-         r.Start();
+       FromTheStart, [](FitRun& r) {
          CopyToExcelForm* w = CopyToExcelForm::ShowModeless();
          w->MNUClosePreVeiw->trigger();
          r.Check(w);
        }},
-      {"ReportGenerate simulation files", [](FitRun& r) {
-         r.Start();
+      {"ReportGenerate simulation files", FromTheStart, [](FitRun& r) {
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->MNUSimulationFiles->trigger();
          r.Check(w);
        }},
-      {"ReportGenerate folder chooser", [](FitRun& r) {
-         r.Start();
+      {"ReportGenerate folder chooser", FromTheStart, [](FitRun& r) {
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->ChangeDir->click();
          r.Check(w);
@@ -3767,6 +3643,236 @@ const std::set<std::string>& NotYetGated() {
   return entries;
 }
 
+// ---- an entry in a copy of the process ----
+
+// The threads of this process by name, one where it runs alone.
+std::vector<std::string> ThreadsOfThisProcess() {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator("/proc/self/task", ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::ifstream comm(it->path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    names.push_back(name);
+  }
+  return names;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+  for (qsizetype at = 0; at < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.constData() + at, static_cast<std::size_t>(bytes.size() - at));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    at += n;
+  }
+  return true;
+}
+
+// Runs `child` in a copy of this process, made by fork, and gives what it wrote to `parent`
+// here; every test failure of the copy is reported here too, at its own file and line, and a
+// copy that crashes or is killed is a failure named `what`. The copy leaves by _exit, without
+// destructors or the application's end, so that nothing of it touches what this process holds.
+// False, with nothing run, where this process runs other threads: a copy would hold this one
+// alone, and any lock the others held.
+bool InACopyOfThisProcess(const std::string& what, const std::function<void(QDataStream&)>& child,
+                          const std::function<void(QDataStream&)>& parent) {
+  if (ThreadsOfThisProcess().size() != 1) return false;
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+  // Nothing buffered goes out twice.
+  std::fflush(nullptr);
+  std::cout.flush();
+  std::cerr.flush();
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(ends[0]);
+    ::close(ends[1]);
+    return false;
+  }
+  if (pid == 0) {
+    ::close(ends[0]);
+    // A copy left behind by a killed test process goes with it.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() == 1) ::_exit(3);
+    testing::TestPartResultArray results;
+    QByteArray told;
+    {
+      const testing::ScopedFakeTestPartResultReporter reporter(
+          testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+      QDataStream out(&told, QIODevice::WriteOnly);
+      child(out);
+    }
+    QByteArray report;
+    QDataStream out(&report, QIODevice::WriteOnly);
+    out << qint32(results.size());
+    for (int i = 0; i < results.size(); ++i) {
+      const testing::TestPartResult& r = results.GetTestPartResult(i);
+      out << qint32(r.type()) << QByteArray(r.file_name() != nullptr ? r.file_name() : "") << qint32(r.line_number())
+          << QByteArray(r.message());
+    }
+    out << told << QByteArray("end");
+    const bool sent = WriteAll(ends[1], report);
+    std::fflush(nullptr);
+    ::_exit(sent ? 0 : 2);
+  }
+  ::close(ends[1]);
+  QByteArray report;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(ends[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    report.append(buffer, n);
+  }
+  ::close(ends[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (WIFSIGNALED(status))
+      ADD_FAILURE() << what << ": its process was ended by signal " << WTERMSIG(status) << " (" << strsignal(WTERMSIG(status)) << ")";
+    else
+      ADD_FAILURE() << what << ": its process ended with status " << WEXITSTATUS(status);
+    return true;
+  }
+  QDataStream in(report);
+  qint32 failures = 0;
+  in >> failures;
+  for (qint32 i = 0; i < failures && in.status() == QDataStream::Ok; ++i) {
+    qint32 type = 0, line = 0;
+    QByteArray file, message;
+    in >> type >> file >> line >> message;
+    // The trace of the copy is this one's, which the report here adds again.
+    const qsizetype trace = message.indexOf("\nGoogle Test trace:\n");
+    if (trace >= 0) message.truncate(trace);
+    // A skip would pass over what follows the entry here: a failure of its own.
+    const auto kind = type == testing::TestPartResult::kFatalFailure ? testing::TestPartResult::kFatalFailure
+                                                                     : testing::TestPartResult::kNonFatalFailure;
+    if (type == testing::TestPartResult::kSkip) message.prepend("skipped in its copy: ");
+    if (type != testing::TestPartResult::kSuccess)
+      GTEST_MESSAGE_AT_(file.isEmpty() ? nullptr : file.constData(), line, message.constData(), kind);
+  }
+  QByteArray told, end;
+  in >> told >> end;
+  if (in.status() != QDataStream::Ok || end != "end") {
+    ADD_FAILURE() << what << ": its process's report is cut short";
+    return true;
+  }
+  QDataStream back(told);
+  parent(back);
+  if (back.status() != QDataStream::Ok) ADD_FAILURE() << what << ": its process's findings are cut short";
+  return true;
+}
+
+QDataStream& operator<<(QDataStream& out, const std::string& text) { return out << QByteArray::fromStdString(text); }
+QDataStream& operator>>(QDataStream& in, std::string& text) {
+  QByteArray bytes;
+  in >> bytes;
+  text = bytes.toStdString();
+  return in;
+}
+QDataStream& operator<<(QDataStream& out, const std::vector<std::string>& texts) {
+  out << qint32(texts.size());
+  for (const std::string& text : texts) out << text;
+  return out;
+}
+QDataStream& operator>>(QDataStream& in, std::vector<std::string>& texts) {
+  qint32 n = 0;
+  in >> n;
+  texts.assign(static_cast<std::size_t>(std::max<qint32>(n, 0)), std::string());
+  for (std::string& text : texts) in >> text;
+  return in;
+}
+QDataStream& operator<<(QDataStream& out, const DecimalProbe& p) {
+  return out << p.entry << p.window << p.box << p.index << p.typed << p.plain;
+}
+QDataStream& operator>>(QDataStream& in, DecimalProbe& p) {
+  return in >> p.entry >> p.window >> p.box >> p.index >> p.typed >> p.plain;
+}
+QDataStream& operator<<(QDataStream& out, const ProbeResult& r) {
+  return out << r.reached << r.before << r.after << r.prompts;
+}
+QDataStream& operator>>(QDataStream& in, ProbeResult& r) { return in >> r.reached >> r.before >> r.after >> r.prompts; }
+
+// The settings files a start leaves in the program folder and the user's settings folder, as the
+// run's end finds them (see FitRun::End).
+std::map<fs::path, std::string> SettingsFilesIn(const fs::path& programFolder) {
+  std::map<fs::path, std::string> files;
+  std::error_code ec;
+  for (const fs::path& place : {programFolder, fs::path(UserSettingsFolder())})
+    for (const auto& entry : fs::directory_iterator(place, ec))
+      if (!entry.is_symlink() && QString::fromStdString(entry.path().filename().string()).toLower() == "qn7.ini") {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path()] = std::string(std::istreambuf_iterator<char>(in), {});
+      }
+  return files;
+}
+
+// The program as a fresh start in a language leaves it (the run's making and its start, as an
+// entry makes them), made once for the entries that begin there and handed to each in a copy of
+// this process: each sees what a start of its own would have left, and this one keeps it as it
+// was, waiting while the copy runs.
+class StartedProgram {
+ public:
+  StartedProgram(const char* language, const fs::path& programFolder, const char* entry)
+      : language_(language), programFolder_(programFolder), run_(language, programFolder, entry) {
+    run_.Start();
+    // The pooled threads the start's painting left waiting for more work: a copy would hold none
+    // of them while its pool counted them waiting, and a fill it handed them would never end.
+    // Gone, the pool makes new ones when asked. A thread the pool has let go may still be on its
+    // way out for a moment.
+    QThreadPool::globalInstance()->waitForDone();
+    std::vector<std::string> threads = ThreadsOfThisProcess();
+    for (int wait = 0; wait < 1000 && threads.size() > 1; ++wait) {
+      ::usleep(1000);
+      threads = ThreadsOfThisProcess();
+    }
+    settings_ = SettingsFilesIn(programFolder_);
+    copies_ = threads.size() == 1;
+    if (!copies_) {
+      std::string names;
+      for (const std::string& name : threads) names += " " + name;
+      std::fprintf(stderr, "text fit: %s started with %zu threads (%s ): its entries start afresh\n", language,
+                   threads.size(), names.c_str());
+    }
+  }
+  // A copy is safe while this process runs one thread.
+  bool Copies() const { return copies_ && ThreadsOfThisProcess().size() == 1; }
+
+  // The entry's work in a copy; the settings files are put back as the start left them.
+  bool InACopy(const FitWindow& window, const std::string& what, const std::function<void(FitRun&, QDataStream&)>& child,
+               const std::function<void(QDataStream&)>& parent) {
+    const bool copied = InACopyOfThisProcess(
+        std::string(language_) + " " + window.name + what,
+        [&](QDataStream& out) {
+          run_.HandTo(window.name);
+          child(run_, out);
+        },
+        parent);
+    if (copied) PutBackTheSettings();
+    return copied;
+  }
+
+ private:
+  void PutBackTheSettings() {
+    const std::map<fs::path, std::string> now = SettingsFilesIn(programFolder_);
+    for (const auto& [file, text] : now)
+      if (!settings_.contains(file)) fs::remove(file);
+    for (const auto& [file, text] : settings_) {
+      const auto found = now.find(file);
+      if (found != now.end() && found->second == text) continue;
+      std::ofstream out(file, std::ios::binary | std::ios::trunc);
+      out << text;
+    }
+  }
+
+  const char* language_;
+  fs::path programFolder_;
+  FitRun run_;
+  std::map<fs::path, std::string> settings_;
+  bool copies_ = false;
+};
+
 // The number-box sweep of one part's windows: the boxes of every window an entry showed, typed
 // into once the entry is done with them, and each box whose OK closed its window in openings of
 // its own (without their texts checked again).
@@ -3781,9 +3887,53 @@ class PartSweep {
     };
   }
 
+  // The entry in a copy of the started program: the checks of its windows and their sweep; what
+  // the copy found is kept here as if the entry had run here. False where it did not run.
+  bool RunInACopy(StartedProgram& started, const FitWindow& window) {
+    return started.InACopy(
+        window, "",
+        [&](FitRun& run, QDataStream& out) {
+          const SweepTally before = tally_;
+          const qsizetype words[2] = {WordsShown(false).lines.size(), WordsShown(true).lines.size()};
+          window.Open(run);
+          EXPECT_GT(run.Checked(), 0) << window.name;
+          run.SweepShown();
+          out << qint32(tally_.windows - before.windows) << qint32(tally_.boxes - before.boxes)
+              << qint32(tally_.refusals - before.refusals) << qint32(tally_.decimalChecks - before.decimalChecks);
+          out << qint32(tally_.closedProbes.size());
+          for (const DecimalProbe& probe : tally_.closedProbes) out << probe;
+          for (int english = 0; english < 2; ++english) out << WordsShown(english != 0).lines.mid(words[english]);
+          const QString entry = QString::fromUtf8(window.name);
+          out << FitRun::SwedishCaptions().contains(entry) << FitRun::SwedishCaptions().value(entry);
+        },
+        [&](QDataStream& in) {
+          qint32 windows = 0, boxes = 0, refusals = 0, decimalChecks = 0, probes = 0;
+          in >> windows >> boxes >> refusals >> decimalChecks >> probes;
+          tally_.windows += windows;
+          tally_.boxes += boxes;
+          tally_.refusals += refusals;
+          tally_.decimalChecks += decimalChecks;
+          for (qint32 i = 0; i < probes && in.status() == QDataStream::Ok; ++i) {
+            DecimalProbe probe;
+            in >> probe;
+            tally_.closedProbes.push_back(probe);
+          }
+          for (int english = 0; english < 2; ++english) {
+            QStringList lines;
+            in >> lines;
+            WordsShown(english != 0).lines << lines;
+          }
+          bool captioned = false;
+          QStringList captions;
+          in >> captioned >> captions;
+          if (captioned) FitRun::SwedishCaptions()[QString::fromUtf8(window.name)] = captions;
+        });
+  }
+
   // The boxes of the entry just run whose OK closed the window: each figure into an opening of
-  // its own, the plain one and the one in the language's sign.
-  void ProbeTheClosedBoxes(const char* language, const FitWindow& window) {
+  // its own, the plain one and the one in the language's sign; from the started program where
+  // the entry begins there.
+  void ProbeTheClosedBoxes(const char* language, const FitWindow& window, StartedProgram* started = nullptr) {
     std::vector<DecimalProbe> probes;
     probes.swap(tally_.closedProbes);
     if (probes.empty()) return;
@@ -3795,10 +3945,18 @@ class PartSweep {
         FitRun::Sweeping() = [&, k](FitRun&, QWidget* shown) {
           ProbeWindow(shown, probe, k == 0 ? probe.plain : probe.typed, scratch_, boxes_, results[k]);
         };
-        {
+        const auto open = [&](FitRun& run) {
+          window.Open(run);
+          run.SweepShown();  // the probe types at the run's end
+        };
+        if (started == nullptr ||
+            !started->InACopy(
+                window, " probe " + probe.box.toStdString(),
+                [&](FitRun& run, QDataStream& out) { open(run), out << results[k]; },
+                [&](QDataStream& in) { in >> results[k]; })) {
           FitRun run(language, scratch_, window.name);
-          window.open(run);
-        }  // the probe types at the run's end
+          open(run);
+        }
         // A plain figure that a fresh opening did not reach or refused leaves nothing to compare the
         // language's sign with: the second opening would be passed over below.
         if (k == 0 && (!results[0].reached || NamedARange(results[0].prompts))) break;
@@ -3836,15 +3994,25 @@ TEST_P(GuiTextFitPart, EveryWindowsTextFitsItsControlsInBothLanguages) {
   FitRun::Sweeping() = sweep.AtTheEnd();
   FitRun::Boxes() = &boxes;
   for (const char* language : {"Svenska", "English"}) {
+    // Made at the first entry that begins at the start, gone before one that starts its own way.
+    std::optional<StartedProgram> started;
+    bool copies = true;
     for (std::size_t k = static_cast<std::size_t>(GetParam()); k < windows.size(); k += kTextFitParts) {
       const FitWindow& window = windows[k];
       if (!ChosenForTheRun(window.name)) continue;
       SCOPED_TRACE(std::string(language) + " " + window.name);
       // A crash ends the process without a failure report: the last line names the window.
       std::fprintf(stderr, "text fit: %s %s\n", language, window.name);
+      if (window.fromTheStart && copies && !started) started.emplace(language, folder.path(), window.name);
+      if (started && !started->Copies()) copies = false;
+      if (window.fromTheStart && copies && sweep.RunInACopy(*started, window)) {
+        sweep.ProbeTheClosedBoxes(language, window, &*started);
+        continue;
+      }
+      started.reset();
       {
         FitRun run(language, folder.path(), window.name);
-        window.open(run);
+        window.Open(run);
         EXPECT_GT(run.Checked(), 0) << window.name;
       }
       sweep.ProbeTheClosedBoxes(language, window);
