@@ -3840,12 +3840,12 @@ class StartedProgram {
   bool Copies() const { return copies_ && ThreadsOfThisProcess().size() == 1; }
 
   // The entry's work in a copy; the settings files are put back as the start left them.
-  bool InACopy(const FitWindow& window, const std::string& what, const std::function<void(FitRun&, QDataStream&)>& child,
+  bool InACopy(const char* entry, const std::string& what, const std::function<void(FitRun&, QDataStream&)>& child,
                const std::function<void(QDataStream&)>& parent) {
     const bool copied = InACopyOfThisProcess(
-        std::string(language_) + " " + window.name + what,
+        std::string(language_) + " " + entry + what,
         [&](QDataStream& out) {
-          run_.HandTo(window.name);
+          run_.HandTo(entry);
           child(run_, out);
         },
         parent);
@@ -3891,7 +3891,7 @@ class PartSweep {
   // the copy found is kept here as if the entry had run here. False where it did not run.
   bool RunInACopy(StartedProgram& started, const FitWindow& window) {
     return started.InACopy(
-        window, "",
+        window.name, "",
         [&](FitRun& run, QDataStream& out) {
           const SweepTally before = tally_;
           const qsizetype words[2] = {WordsShown(false).lines.size(), WordsShown(true).lines.size()};
@@ -3951,7 +3951,7 @@ class PartSweep {
         };
         if (started == nullptr ||
             !started->InACopy(
-                window, " probe " + probe.box.toStdString(),
+                window.name, " probe " + probe.box.toStdString(),
                 [&](FitRun& run, QDataStream& out) { open(run), out << results[k]; },
                 [&](QDataStream& in) { in >> results[k]; })) {
           FitRun run(language, scratch_, window.name);
@@ -4285,6 +4285,9 @@ int PartOfNamedBox(std::size_t row) {
 
 TEST_P(GuiTextFitPart, TheBoxesTheSweepCannotFindRefuseNonsenseAndChangeNothingInBothLanguages) {
   for (const char* language : {"Svenska", "English"}) {
+    // The start each input begins at, made once a language and handed to each input in a copy.
+    std::optional<StartedProgram> started;
+    bool copies = true;
     for (std::size_t r = 0; r < NamedBoxes().size(); ++r) {
       const NamedBox& row = NamedBoxes()[r];
       if (PartOfNamedBox(r) != GetParam() || !ChosenForTheRun(row.name)) continue;
@@ -4299,63 +4302,72 @@ TEST_P(GuiTextFitPart, TheBoxesTheSweepCannotFindRefuseNonsenseAndChangeNothingI
       if (row.text) inputs = {"", "   "};
       for (const std::string& typed : inputs) {
         SCOPED_TRACE(std::string(language) + ", " + row.name + ", \"" + typed + "\"");
-        // Each input from a start of its own: what one refusal left behind cannot hide the next.
-        FitRun run(language, folder.path(), row.name);
-        run.Start();
-        QPointer<QWidget> window = row.open();
-        ASSERT_NE(window, nullptr);
-        FitRun::Settle();
-        QLineEdit* box = row.box(window);
-        ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(box->isVisibleTo(window) && box->isEnabled());
-        const std::string name = row.label ? row.label(window) : std::string();
-        const double stamp = Pv().Pv_ChangeTime;
-        Pv().Pv_ChangeTime = 0;
-        const std::string before = StoredFields(folder.path()) + "|" + row.kept() + "|" + YearFigures();
-        const std::string viewBefore = row.view ? row.view(window) : std::string();
-        boxes.Clear();
-        box->setFocus();
-        box->setText(QString::fromStdString(typed));
-        emit box->textEdited(box->text());
-        // The live view shows nothing worked from the text, before any button.
-        if (row.view) {
-          const std::string shown = row.view(window);
-          EXPECT_TRUE(shown == viewBefore || shown.find_first_of("123456789") == std::string::npos) << shown;
-        }
-        QMetaObject::invokeMethod(box, "editingFinished", Qt::DirectConnection);
-        if (row.press && window != nullptr && window->isVisible()) {
-          QAbstractButton* button = row.press(window);
-          ASSERT_NE(button, nullptr);
-          ClickThroughModals(button, window);
-        }
-        const std::vector<std::string> prompts = boxes.Prompts();
-        EXPECT_EQ(prompts.size(), 1u) << testing::PrintToString(prompts);
-        const std::string prompt = prompts.empty() ? std::string() : prompts[0];
-        if (!row.text) {
-          EXPECT_TRUE(NamedARange(prompts)) << prompt;
-        }
-        EXPECT_NE(prompt.find(LanguageText(9377)), std::string::npos) << prompt;
-        if (!name.empty()) {
-          EXPECT_EQ(prompt.rfind(name, 0), 0u) << "\"" << name << "\" in " << prompt;
-        }
-        // The box keeps what was typed, for the correction.
-        // A box refused at an OK keeps what was typed, for the correction; one refused as it is
-        // left may show its stored figure again.
-        if (window != nullptr && row.press) {
-          EXPECT_EQ(box->text().toStdString(), typed);
-        }
-        const std::string after = StoredFields(folder.path()) + "|" + row.kept() + "|" + YearFigures();
-        EXPECT_TRUE(after == before) << WhereTheyDiffer(before, after);
-        EXPECT_EQ(Pv().Pv_ChangeTime, 0.0);
-        if (row.view && window != nullptr) {
-          const std::string shown = row.view(window);
-          EXPECT_TRUE(shown == viewBefore || shown.find_first_of("123456789") == std::string::npos) << shown;
-        }
-        Pv().Pv_ChangeTime = stamp;
-        if (window != nullptr) {
-          window->close();
+        const auto input = [&] {
+          QPointer<QWidget> window = row.open();
+          ASSERT_NE(window, nullptr);
           FitRun::Settle();
+          QLineEdit* box = row.box(window);
+          ASSERT_NE(box, nullptr);
+          ASSERT_TRUE(box->isVisibleTo(window) && box->isEnabled());
+          const std::string name = row.label ? row.label(window) : std::string();
+          const double stamp = Pv().Pv_ChangeTime;
+          Pv().Pv_ChangeTime = 0;
+          const std::string before = StoredFields(folder.path()) + "|" + row.kept() + "|" + YearFigures();
+          const std::string viewBefore = row.view ? row.view(window) : std::string();
+          boxes.Clear();
+          box->setFocus();
+          box->setText(QString::fromStdString(typed));
+          emit box->textEdited(box->text());
+          // The live view shows nothing worked from the text, before any button.
+          if (row.view) {
+            const std::string shown = row.view(window);
+            EXPECT_TRUE(shown == viewBefore || shown.find_first_of("123456789") == std::string::npos) << shown;
+          }
+          QMetaObject::invokeMethod(box, "editingFinished", Qt::DirectConnection);
+          if (row.press && window != nullptr && window->isVisible()) {
+            QAbstractButton* button = row.press(window);
+            ASSERT_NE(button, nullptr);
+            ClickThroughModals(button, window);
+          }
+          const std::vector<std::string> prompts = boxes.Prompts();
+          EXPECT_EQ(prompts.size(), 1u) << testing::PrintToString(prompts);
+          const std::string prompt = prompts.empty() ? std::string() : prompts[0];
+          if (!row.text) {
+            EXPECT_TRUE(NamedARange(prompts)) << prompt;
+          }
+          EXPECT_NE(prompt.find(LanguageText(9377)), std::string::npos) << prompt;
+          if (!name.empty()) {
+            EXPECT_EQ(prompt.rfind(name, 0), 0u) << "\"" << name << "\" in " << prompt;
+          }
+          // The box keeps what was typed, for the correction.
+          // A box refused at an OK keeps what was typed, for the correction; one refused as it is
+          // left may show its stored figure again.
+          if (window != nullptr && row.press) {
+            EXPECT_EQ(box->text().toStdString(), typed);
+          }
+          const std::string after = StoredFields(folder.path()) + "|" + row.kept() + "|" + YearFigures();
+          EXPECT_TRUE(after == before) << WhereTheyDiffer(before, after);
+          EXPECT_EQ(Pv().Pv_ChangeTime, 0.0);
+          if (row.view && window != nullptr) {
+            const std::string shown = row.view(window);
+            EXPECT_TRUE(shown == viewBefore || shown.find_first_of("123456789") == std::string::npos) << shown;
+          }
+          Pv().Pv_ChangeTime = stamp;
+          if (window != nullptr) {
+            window->close();
+            FitRun::Settle();
+          }
+        };
+        // Each input from a start of its own: what one refusal left behind cannot hide the next.
+        if (copies && !started) started.emplace(language, folder.path(), row.name);
+        if (started && !started->Copies()) copies = false;
+        if (!copies || !started->InACopy(row.name, "", [&](FitRun&, QDataStream&) { input(); }, [](QDataStream&) {})) {
+          started.reset();
+          FitRun run(language, folder.path(), row.name);
+          run.Start();
+          input();
         }
+        if (HasFatalFailure()) return;
       }
     }
   }
