@@ -57,6 +57,7 @@
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "runtime/date.h"
+#include "runtime/memory_file.h"
 #include "settings/custom_names.h"
 #include "settings/language_texts.h"
 #include "settings/main_menu_tree.h"
@@ -65,7 +66,6 @@
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
 #include "storage/project_file_writer.h"
-#include "storage/system_file_io.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_program_folder.h"
@@ -75,10 +75,11 @@ namespace unchanged_close_test {
 
 namespace fs = std::filesystem;
 
-// The project as Save writes it.
+// The project as Save writes it to `file`, kept in memory: the same fields through the same
+// writer, without the disk write, rename and read back of each of the some 400 comparisons.
 std::string ProjectBytes(const fs::path& file) {
-  WriteSystemFile(file.string(), [&](int fn) { WriteProjectFields(fn, file.string()); });
-  return test::ReadFile(file);
+  const MemoryFileBytes bytes = WrittenInMemory([&](int fn) { WriteProjectFields(fn, file.string()); });
+  return std::string(reinterpret_cast<const char*>(bytes.data.get()), bytes.size);
 }
 
 // The window's push button captioned or named as one of `names` (the caption without its '&').
