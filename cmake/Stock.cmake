@@ -11,20 +11,23 @@ target_compile_definitions(qn7_stock PRIVATE QN7_BUILD_DATA_DIR="${QN7_BUILD_DAT
 
 add_test(NAME qn7_stock_through_parallel
   COMMAND bash "${CMAKE_SOURCE_DIR}/tests/stock/stock_through_parallel.sh" "${CMAKE_BINARY_DIR}" "${CMAKE_SOURCE_DIR}")
-set_tests_properties(qn7_stock_through_parallel PROPERTIES TIMEOUT 600)
+# The python the configure found behind a version manager's python3, which starts it afresh each
+# time (some 40 ms a start; the scripts start it some ten times).
+set_tests_properties(qn7_stock_through_parallel PROPERTIES TIMEOUT 600 ENVIRONMENT "QN7_PYTHON=${QN7_PYTHON3_RUN}")
 # The bound of the climates a process keeps, by its peak memory: a sanitizer's own bookkeeping
 # would be most of what it measures.
 if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   add_test(NAME qn7_kept_climate_loads_bound
     COMMAND bash "${CMAKE_SOURCE_DIR}/tests/stock/kept_climate_loads_bound.sh" "${CMAKE_BINARY_DIR}")
-  set_tests_properties(qn7_kept_climate_loads_bound PROPERTIES TIMEOUT 600)
+  set_tests_properties(qn7_kept_climate_loads_bound PROPERTIES TIMEOUT 600 ENVIRONMENT "QN7_PYTHON=${QN7_PYTHON3_RUN}")
 endif()
 
 # The Slurm array job of docs/batch.md on a one-node Slurm the script starts and stops (some 20
 # seconds; skipped without root). It waits on its daemons more than it computes: it starts after
 # the window tests' parts and beside the longest tests, where declared last it ran alone at the end.
 add_test(NAME qn7_stock_slurm_array COMMAND bash "${CMAKE_SOURCE_DIR}/scripts/try-slurm" "${CMAKE_BINARY_DIR}" 120 6)
-set_tests_properties(qn7_stock_slurm_array PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 RESOURCE_LOCK slurm COST 1500)
+set_tests_properties(qn7_stock_slurm_array PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 RESOURCE_LOCK slurm COST 1500
+                     ENVIRONMENT "QN7_PYTHON=${QN7_PYTHON3_RUN}")
 
 if(QN7_BUILD_BENCH)
   # 10 000 variants through GNU parallel on the machine's cores: projects a second per core, every

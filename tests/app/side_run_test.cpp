@@ -62,6 +62,7 @@
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "platform/progress.h"
+#include "platform/system_values.h"
 #include "runtime/file_io.h"
 #include "runtime/file_lookup.h"
 #include "runtime/file_system.h"
@@ -255,14 +256,15 @@ INSTANTIATE_TEST_SUITE_P(SideRun, SideRunTypeBuilding,
 
 class SideRunFanOut : public ::testing::TestWithParam<Zones> {};
 
-// Copies of all three type buildings, more of them than the machine has cores, run side by side:
-// each dumps as the open-project run of its file, and the open project is untouched. The copies
-// are made before the open run, so what a run leaves behind where a copy cannot see it shows.
+// Copies of all three type buildings, more of them than the process has cores (the fan-out's
+// workers, one a core it may run on), run side by side: each dumps as the open-project run of its
+// file, and the open project is untouched. The copies are made before the open run, so what a run
+// leaves behind where a copy cannot see it shows.
 TEST_P(SideRunFanOut, CopiesOfTheThreeTypeBuildingsRunSideBySideAsTheirOpenRuns) {
   test::StartedProgram program(kTypeBuildings[0]);
   ASSERT_TRUE(program.loaded());
   ScriptedMessageBoxes shown;
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned cores = UsableCores();
   const unsigned perBuilding = cores / 3 + 2;
   std::vector<std::unique_ptr<SideCase>> cases;
   std::map<const SideCase*, std::string> expected;

@@ -3,7 +3,10 @@
 // each of its hours.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -28,8 +31,15 @@ struct HourlyYear {
   std::vector<double> temperature, direct, diffuse;
   double latitude = MyClimate().Latitude, longitude = MyClimate().Longitude;
 };
-inline HourlyYear ReadHourlyYear(const std::string& path) {
-  HourlyYear y;
+// A year as its file holds it, and whether its first line named its place (where not, the place
+// is the climate's in force when the year is asked for).
+struct ReadYear {
+  HourlyYear year;
+  bool placed = false;  // the first line named the place
+};
+inline ReadYear ReadHourlyYearFile(const std::string& path) {
+  ReadYear read;
+  HourlyYear& y = read.year;
   std::ifstream in(path, std::ios::binary);
   std::string line;
   for (int header = 0; header < 3; ++header) {
@@ -40,6 +50,7 @@ inline HourlyYear ReadHourlyYear(const std::string& path) {
     if (lat == std::string::npos || lon == std::string::npos) continue;
     y.latitude = std::stod(line.substr(lat + 8));
     y.longitude = std::stod(line.substr(lon + 9));
+    read.placed = true;
   }
   while (std::getline(in, line)) {
     std::vector<std::string> field;
@@ -58,6 +69,29 @@ inline HourlyYear ReadHourlyYear(const std::string& path) {
     y.temperature.push_back(std::stod(field[6]));
     y.direct.push_back(std::stod(field[10]));
     y.diffuse.push_back(std::stod(field[11]));
+  }
+  return read;
+}
+// Kept a test program by the file's path, size and time of writing: the invariants read the same
+// few shipped years for one project after another.
+inline HourlyYear ReadHourlyYear(const std::string& path) {
+  struct Kept {
+    std::uintmax_t size;
+    std::filesystem::file_time_type written;
+    ReadYear read;
+  };
+  static std::map<std::string, Kept> kept;
+  std::error_code sized, dated;
+  const std::uintmax_t size = std::filesystem::file_size(path, sized);
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, dated);
+  if (sized || dated) return ReadHourlyYearFile(path).year;
+  auto found = kept.find(path);
+  if (found == kept.end() || found->second.size != size || found->second.written != written)
+    found = kept.insert_or_assign(path, Kept{size, written, ReadHourlyYearFile(path)}).first;
+  HourlyYear y = found->second.read.year;
+  if (!found->second.read.placed) {
+    y.latitude = MyClimate().Latitude;
+    y.longitude = MyClimate().Longitude;
   }
   return y;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -73,6 +74,25 @@ std::array<double, 13> CellsOfTheHours(const HourlyYear& year, const PrimärEner
   return months;
 }
 
+// The hour sums of the fields met so far: both heavinesses have the same fields on the same year,
+// and a field's sum is the same whatever the building.
+class HourSums {
+ public:
+  const std::array<double, 13>& Of(const HourlyYear& year, const PrimärEnergiUnits& unit) {
+    // Everything CellsOfTheHours reads of the unit and the project.
+    const std::array<double, 6> key = {
+        static_cast<double>(unit.SolarInClin),           static_cast<double>(unit.SolarDirection),
+        static_cast<double>(unit.SolarArea),             static_cast<double>(unit.SolarEfficiencyDirect),
+        static_cast<double>(unit.SolarEfficiencyDiffuse), static_cast<double>(projectInput().Kv_MarkReflektion)};
+    auto found = sums_.find(key);
+    if (found == sums_.end()) found = sums_.emplace(key, CellsOfTheHours(year, unit)).first;
+    return found->second;
+  }
+
+ private:
+  std::map<std::array<double, 6>, std::array<double, 13>> sums_;
+};
+
 // What the run booked of unit b by month (0 the year), kWh.
 std::array<double, 13> CellsOfTheRun(Integer b) {
   std::array<double, 13> months{};
@@ -115,6 +135,7 @@ TEST_P(SolarCellMonths, FollowTheSunOnTheirPlaneAndTheUseDoesNotCareHowHeavy) {
   // What the building uses of the cells, kWh, as made and of the other heaviness.
   double used[2] = {};
   bool onlyUsersBuy = true;
+  HourSums hourSums;
   for (int variant = 0; variant < 2; ++variant) {
     const bool heavy = variant == 0 ? madeHeavy : !madeHeavy;
     SCOPED_TRACE(heavy ? "heavy" : "light");
@@ -138,7 +159,7 @@ TEST_P(SolarCellMonths, FollowTheSunOnTheirPlaneAndTheUseDoesNotCareHowHeavy) {
     AddFieldsFacingEachWay();
     ASSERT_TRUE(RunTheProject());
     for (const Integer b : CellUnits()) {
-      const std::array<double, 13> expected = CellsOfTheHours(*year, MyPrimEnergy()->Unit(b));
+      const std::array<double, 13>& expected = hourSums.Of(*year, MyPrimEnergy()->Unit(b));
       const std::array<double, 13> run = CellsOfTheRun(b);
       EXPECT_NEAR(run[0], expected[0], 0.03 * expected[0]) << "unit " << b << "'s year, kWh";
       for (std::size_t m = 1; m <= 12; ++m) {

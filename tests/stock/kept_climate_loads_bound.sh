@@ -9,6 +9,9 @@
 set -euo pipefail
 build=$1
 run="$build/qn7-run"
+# The python to start (the suite names the interpreter itself: a version manager's python3 is a
+# script that looks for it at every start).
+python=${QN7_PYTHON:-python3}
 [ -x "$run" ] || { echo "no $run"; exit 1; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/qn7-kept-climates.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -20,7 +23,7 @@ sites=$(awk -F'\t' 'NR > 1 { print $4 }' "$work/stock/stock.tsv" | sort -u | wc 
 
 # The peak resident memory of one qn7-run over a list, in kB.
 peak() {
-  python3 - "$run" "$build/data" "$1" <<'PY'
+  "$python" - "$run" "$build/data" "$1" <<'PY'
 import resource, subprocess, sys
 run, data, projects = sys.argv[1:]
 done = subprocess.run([run, "--data", data, "--list", projects], stdout=subprocess.DEVNULL)

@@ -7,6 +7,9 @@
 set -euo pipefail
 build=$1
 source=$2
+# The python to start (the suite names the interpreter itself: a version manager's python3 is a
+# script that looks for it at every start).
+python=${QN7_PYTHON:-python3}
 run="$build/qn7-run"
 command -v parallel >/dev/null || { echo "GNU parallel is not installed (scripts/install-deps installs it)"; exit 1; }
 [ -x "$run" ] || { echo "no $run"; exit 1; }
@@ -23,12 +26,12 @@ while IFS= read -r project; do
   "$run" --data "$build/data" "$project"
 done < "$work/stock/stock.list" > "$work/alone.jsonl"
 
-python3 "$source/scripts/stock-records-check" --expect-ok --list "$work/stock/stock.list" \
+"$python" "$source/scripts/stock-records-check" --expect-ok --list "$work/stock/stock.list" \
   "$work/alone.jsonl" "$work/parallel.jsonl"
 
 # The list in another order through one process and through two, which run the projects of a
 # site together: each record stands where the list names its project and equals its run alone.
-python3 - "$work/stock/stock.list" "$work/shuffled.list" <<'PY'
+"$python" - "$work/stock/stock.list" "$work/shuffled.list" <<'PY'
 import random, sys
 paths = open(sys.argv[1], encoding="utf-8").read().splitlines()
 random.Random(7).shuffle(paths)
@@ -37,8 +40,8 @@ PY
 "$run" --data "$build/data" --list "$work/shuffled.list" > "$work/shuffled.jsonl"
 "$run" --data "$build/data" --jobs 2 --list "$work/shuffled.list" > "$work/shuffled-jobs.jsonl"
 for records in "$work/shuffled.jsonl" "$work/shuffled-jobs.jsonl"; do
-  python3 "$source/scripts/stock-records-check" --expect-ok --list "$work/shuffled.list" "$work/alone.jsonl" "$records"
-  python3 - "$work/shuffled.list" "$records" <<'PY'
+  "$python" "$source/scripts/stock-records-check" --expect-ok --list "$work/shuffled.list" "$work/alone.jsonl" "$records"
+  "$python" - "$work/shuffled.list" "$records" <<'PY'
 import json, os, sys
 listed = [os.path.realpath(p) for p in open(sys.argv[1], encoding="utf-8").read().splitlines()]
 written = [os.path.realpath(json.loads(line)["file"]) for line in open(sys.argv[2], encoding="utf-8")]
@@ -48,7 +51,7 @@ PY
 done
 
 # A stock varies its buildings: its figures are not those of a few buildings repeated.
-python3 - "$work/parallel.jsonl" <<'PY'
+"$python" - "$work/parallel.jsonl" <<'PY'
 import json, sys
 records = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
 distinct = {r["specific_energy"] for r in records}

@@ -60,27 +60,36 @@ inline std::vector<OpenpyxlBook> ReadAllWithOpenpyxl(const std::vector<std::file
     return out;
   }
   // One line a cell: the book's place, title, reference, n or s, the value; tabs and line ends in
-  // texts escaped. A book that will not load gives one line "!", its place, the error.
+  // texts escaped. A book that will not load gives one line "!", its place, the error. Read as a
+  // stream (a quarter less time than with every cell kept as an object), which parses a sheet
+  // only while it is walked: a book's lines are written once all its sheets are read. The sheets'
+  // stated dimensions are forgotten, so that a cell outside them is read too, as the whole reader
+  // reads it.
   const std::string script = R"PY(
 import sys, openpyxl
 for i, path in enumerate(sys.argv[1:]):
+    lines = ['+\t%d\n' % i]
+    add = lines.append
     try:
-        wb = openpyxl.load_workbook(path)
+        wb = openpyxl.load_workbook(path, read_only=True)
+        for ws in wb.worksheets:
+            ws.reset_dimensions()
+            title = ws.title
+            for row in ws.iter_rows():
+                for c in row:
+                    v = c.value
+                    if v is None:
+                        continue
+                    if isinstance(v, (int, float)) and not isinstance(v, bool):
+                        kind, text = 'n', repr(float(v))
+                    else:
+                        kind, text = 's', str(v).replace('\\', '\\\\').replace('\t', '\\t').replace('\n', '\\n')
+                    add('%d\t%s\t%s\t%s\t%s\n' % (i, title, c.coordinate, kind, text))
+        wb.close()
     except Exception as e:
         sys.stdout.write('!\t%d\t%s\n' % (i, str(e).replace('\n', ' ')))
         continue
-    sys.stdout.write('+\t%d\n' % i)
-    for ws in wb.worksheets:
-        for row in ws.iter_rows():
-            for c in row:
-                v = c.value
-                if v is None:
-                    continue
-                if isinstance(v, (int, float)) and not isinstance(v, bool):
-                    kind, text = 'n', repr(float(v))
-                else:
-                    kind, text = 's', str(v).replace('\\', '\\\\').replace('\t', '\\t').replace('\n', '\\n')
-                sys.stdout.write('%d\t%s\t%s\t%s\t%s\n' % (i, ws.title, c.coordinate, kind, text))
+    sys.stdout.write(''.join(lines))
 )PY";
   const auto scriptPath = books.front().parent_path() / "openpyxl_cells.py";
   WriteFile(scriptPath, script);

@@ -57,6 +57,14 @@ std::size_t FormatHexFloat(double value, char* out) {
 
 namespace {
 
+// A table of contiguous floating values, read through data() and size().
+template <class T>
+concept FloatRange = requires(const T& v) {
+  v.data();
+  v.size();
+  requires std::is_floating_point_v<std::remove_cvref_t<decltype(*v.data())>>;
+};
+
 class Dump {
  public:
   // Writes at a cursor into `out` from its start, growing it as needed and never shrinking it: a
@@ -140,8 +148,13 @@ class Dump {
       Done(std::to_chars(p, p + 24, static_cast<long long>(v)).ptr);
     } else if constexpr (std::is_same_v<T, std::string>) {
       Add("\"" + v + "\"");
+    } else if constexpr (std::is_array_v<T> && std::is_floating_point_v<std::remove_all_extents_t<T>>) {
+      using E = std::remove_all_extents_t<T>;
+      Floats(reinterpret_cast<const E*>(&v), sizeof(T) / sizeof(E));
     } else if constexpr (std::is_array_v<T>) {
       for (const auto& e : v) Values(e);
+    } else if constexpr (FloatRange<T>) {
+      Floats(v.data(), v.size());
     } else if constexpr (requires { v.data(); v.size(); }) {
       for (std::size_t i = 0; i < v.size(); ++i) Values(v.data()[i]);
     } else if constexpr (requires { v.cells; }) {
@@ -157,10 +170,33 @@ class Dump {
       Done(p);
     }
   }
-  // What goes before the next value (a new line and its index every kPerLine values, then a
-  // blank), with room for `bytes` of the value behind it.
-  char* Lead(std::size_t bytes) {
-    char* p = Room(32 + bytes);
+  // `n` floating values one after the other, as Values writes each: the room and the line's lead
+  // taken once a line, not once a value (a run's dump is some millions of them, most +0).
+  template <class E>
+  void Floats(const E* v, std::size_t n) {
+    while (n > 0) {
+      const std::size_t take = std::min(n, static_cast<std::size_t>(kPerLine) - count_ % kPerLine);
+      char* p = LineStart(Room(32 + take * (kHexFloatChars + 1)));
+      for (std::size_t i = 0; i < take; ++i) {
+        *p++ = ' ';
+        const double value = static_cast<double>(v[i]);
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        if (bits == 0) {
+          std::memcpy(p, "0x0p+0", 6);
+          p += 6;
+        } else {
+          p += FormatHexFloat(value, p);
+        }
+      }
+      count_ += take;
+      Done(p);
+      v += take;
+      n -= take;
+    }
+  }
+  // At `p`, before the value of index count_: a new line and its index every kPerLine values.
+  char* LineStart(char* p) const {
     if (count_ % kPerLine == 0) {
       if (count_ > 0) *p++ = '\n';
       *p++ = ' ';
@@ -169,6 +205,12 @@ class Dump {
       p = std::to_chars(p, p + 24, count_).ptr;
       *p++ = ']';
     }
+    return p;
+  }
+  // What goes before the next value (a new line and its index every kPerLine values, then a
+  // blank), with room for `bytes` of the value behind it.
+  char* Lead(std::size_t bytes) {
+    char* p = LineStart(Room(32 + bytes));
     *p++ = ' ';
     ++count_;
     return p;
