@@ -76,6 +76,10 @@ namespace {
 
 constexpr Integer kWriteFailureTitle = 1727;
 constexpr Integer kNotFiniteSaveText = 9696;
+// The refusals of a save that has no place to write to.
+constexpr Integer kNoFileNameText = 9894;
+constexpr Integer kNoFolderInNameText = 9876;
+constexpr Integer kNoSuchFolderText = 9877;
 
 struct FieldWriter : FieldPuts {
   std::string target;
@@ -214,17 +218,17 @@ bool WriteProjectFile() {
                              : st.Pv_SaveElsewhere == 1 ? st.Ps_SaveElsewhereFile
                                                         : appState().Ps_AktuelProjectFile;
   if (target.empty()) {
-    MsgBox("Har inget aktuellt filnamn att spara till! Använd 'spara som'!");
+    MsgBox(TitleText(kNoFileNameText));
     return false;
   }
   if (!HasFolderPart(target)) {
-    MsgBox("Har ingen fullständig filplatsbeskrivning att spara till! Använd 'spara som'!");
+    MsgBox(TitleText(kNoFolderInNameText));
     return false;
   }
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::path(target).parent_path();
   if (!std::filesystem::exists(folder, ec)) {
-    MsgBox("Markerad mapp spara till finns ej! Använd 'spara som'!");
+    MsgBox(TitleText(kNoSuchFolderText));
     return false;
   }
   try {

@@ -16,7 +16,9 @@
 #include "model/input/pv_input.h"
 #include "platform/atomic_file.h"
 #include "platform/message_box.h"
+#include "settings/language_texts.h"
 #include "settings/run_backups.h"
+#include "settings/settings_state.h"
 #include "storage/change_stamp.h"
 #include "storage/project_file_writer.h"
 #include "storage/project_open.h"
@@ -64,9 +66,14 @@ bool CopyOverAtomically(const fs::path& source, const fs::path& target) {
   return WriteFileAtomically(target, bytes).ok();
 }
 
-std::string NotUpdated(const std::string& what, const std::string& path, int place) {
-  return "Misslyckades att spara! Kan inte " + what + " " + path + " Fel i Lp_Save_exp plats " +
-         std::to_string(place) + " " + "och filen är inte uppdaterad.";
+// The refusals of a save, in the language in use: %1 the path, %2 the step that failed.
+constexpr Integer kCannotCopyText = 9891;         // the copy over the project file failed
+constexpr Integer kCannotWriteText = 9892;        // a write left no newer file
+constexpr Integer kCannotMakeFolderText = 9893;  // the work files' folder could not be made
+
+std::string NotUpdated(Integer text, const std::string& path, int place) {
+  // The place first: a path may itself hold "%2".
+  return Replace(Replace(popt().Language().Strings(text), "%2", std::to_string(place)), "%1", path);
 }
 
 // The project goes first into a work file in the application-data folder, which then replaces
@@ -84,21 +91,21 @@ class WorkFileSave {
     // A project file the user made read-only is not replaced behind their back: the copy would
     // fail, so the project is not written at all and stays unsaved.
     if (ExistsButMayNotBeWritten(projectPath_)) {
-      MsgBox(NotUpdated("kopiera till", projectPath_, 6));
+      MsgBox(NotUpdated(kCannotCopyText, projectPath_, 6));
       return false;
     }
     const fs::path folder = DefaultBackupFileArea();
     std::error_code ec;
     if (!fs::exists(folder, ec) && !ec) fs::create_directories(folder, ec);
     if (ec) {
-      return InPlace("Misslyckades att spara! Kan inte skapa mapp " + folder.string() + " Fel i Lp_Save_exp plats 2 ");
+      return InPlace(NotUpdated(kCannotMakeFolderText, folder.string(), 2));
     }
 
     const fs::path work = folder / WorkFileName();
-    if (!WriteWorkFile(work)) return InPlace(NotUpdated("spara mapp", projectPath_, 4));
-    if (!WrittenSince(work.string(), start_)) return InPlace(NotUpdated("spara mapp", projectPath_, 5));
-    if (!CopyOverAtomically(work, projectPath_)) return InPlace(NotUpdated("kopiera till", projectPath_, 6));
-    const bool saved = InPlace(NotUpdated("spara mapp", projectPath_, 8));
+    if (!WriteWorkFile(work)) return InPlace(NotUpdated(kCannotWriteText, projectPath_, 4));
+    if (!WrittenSince(work.string(), start_)) return InPlace(NotUpdated(kCannotWriteText, projectPath_, 5));
+    if (!CopyOverAtomically(work, projectPath_)) return InPlace(NotUpdated(kCannotCopyText, projectPath_, 6));
+    const bool saved = InPlace(NotUpdated(kCannotWriteText, projectPath_, 8));
     if (saved) fs::remove(work, ec);
     return saved;
   }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -247,6 +248,49 @@ TEST_F(GuiTariffWindows, TheSeasonalWindowSaysWhichPowersEachClassCovers) {
     }, edited);
     ASSERT_NE(edited, nullptr);
     for (int n = 0; n <= 5; ++n) EXPECT_EQ(snapshot_.Taxa.EffektGräns(n), std::stof(standard[n])) << n;
+  }
+  LoadLanguage("svenska");
+  EXPECT_EQ(runs, 0);
+}
+
+// The fixed fee's row shows its unit once, in the unit column beside its boxes, and a refused
+// fee names its box by that caption and its unit once, in Swedish and English.
+TEST_F(GuiTariffWindows, TheSeasonalWindowsFixedFeeShowsItsUnitOnce) {
+  const struct {
+    const char* language;
+    const char* caption;
+    const char* unit;
+    const char* said;  // the box the refusal names
+  } cases[] = {{"svenska", "Fast avgift", "kr/år", "Fast avgift, Klass 2:"},
+               {"english", "Fixed fee", "kr/year", "Fixed fee, Class 2:"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    LoadLanguage(c.language);
+    PrimärEnergiUnits* edited = nullptr;
+    ThroughTaxaEdit<Fjarrvarmetaxa>(1, [&](Fjarrvarmetaxa* w) {
+      QApplication::processEvents();
+      const QString unit = QString::fromUtf8(c.unit);
+      // The labels on the fixed fee's row: its caption left of the boxes, its unit right of them.
+      const int row = w->FAST_AVGIFT[0]->mapTo(w, w->FAST_AVGIFT[0]->rect().center()).y();
+      QStringList onRow;
+      for (const QLabel* l : w->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(w)) continue;
+        const QRect r(l->mapTo(w, QPoint(0, 0)), l->size());
+        if (r.top() <= row && row <= r.bottom()) onRow << l->text();
+      }
+      EXPECT_TRUE(onRow.contains(QString::fromUtf8(c.caption))) << onRow.join(QStringLiteral(" | ")).toStdString();
+      EXPECT_EQ(onRow.join(QStringLiteral(" ")).count(unit), 1) << onRow.join(QStringLiteral(" | ")).toStdString();
+      w->FAST_AVGIFT[2]->setText(QStringLiteral("-1"));
+      const std::size_t said = boxes.Prompts().size();
+      w->ok->click();
+      ASSERT_EQ(boxes.Prompts().size(), said + 1);
+      const QString prompt = QString::fromStdString(boxes.Prompts().back());
+      EXPECT_TRUE(prompt.startsWith(QString::fromUtf8(c.said))) << prompt.toStdString();
+      EXPECT_EQ(prompt.count(unit), 1) << prompt.toStdString();
+      EXPECT_TRUE(w->isVisible());
+      w->Cancel->click();
+    }, edited);
+    ASSERT_NE(edited, nullptr);
   }
   LoadLanguage("svenska");
   EXPECT_EQ(runs, 0);

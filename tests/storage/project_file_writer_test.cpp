@@ -35,6 +35,7 @@
 #include "model/loads/shema_grupp.h"
 #include "platform/message_box.h"
 #include "project_file_stand_ins.h"
+#include "support/source_tree_language.h"
 #include "support/byte_cursor.h"
 
 namespace qn7 {
@@ -354,20 +355,26 @@ TEST_F(ProjectFileSaveTest, PathsWithoutAPlaceAreRefusedBeforeWriting) {
     std::string path;
     std::string message;
   };
+  // Each refusal in the language in use, from the shipped language files.
   const Case cases[] = {
       {"", "Har inget aktuellt filnamn att spara till! Använd 'spara som'!"},
       {"Villa.qn7", "Har ingen fullständig filplatsbeskrivning att spara till! Använd 'spara som'!"},
       {(folder_ / "saknas" / "Villa.qn7").string(), "Markerad mapp spara till finns ej! Använd 'spara som'!"},
+      {"", "There is no current file name to save to! Use 'Save as'!"},
+      {"Villa.qn7", "There is no full path of a file to save to! Use 'Save as'!"},
+      {(folder_ / "saknas" / "Villa.qn7").string(), "The folder chosen to save to does not exist! Use 'Save as'!"},
   };
   storageState().Pl_LoadAborted = 5;
-  for (const Case& c : cases) {
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
     SCOPED_TRACE(c.path);
+    if (i % 3 == 0) ASSERT_EQ(test::LoadSourceTreeLanguage(i < 3 ? "svenska" : "english"), 2);
     appState().Ps_AktuelProjectFile = c.path;
     EXPECT_FALSE(WriteProjectFile());
     ASSERT_FALSE(boxes_.Records().empty());
     EXPECT_EQ(boxes_.Records().back().prompt, c.message);
   }
-  EXPECT_EQ(boxes_.MsgBoxCount(), 3u);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 6u);
   EXPECT_EQ(storageState().Pl_LoadAborted, 5);
 }
 

@@ -24,6 +24,7 @@
 #include "support/error_number.h"
 #include "support/file_bytes.h"
 #include "support/project_record_stubs.h"
+#include "support/source_tree_language.h"
 #include "support/scratch_folder.h"
 #include "support/state_fixture.h"
 
@@ -124,8 +125,14 @@ TEST_F(ProjectSave, WithoutAWorkFileTheProjectIsWrittenInPlace) {
 TEST_F(ProjectSave, AProjectFileThatCannotBeWrittenLeavesTheProjectUnsaved) {
   target = (folder / "saknas" / "Villa.qn7").string();
   appState().Ps_AktuelProjectFile = target;
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
   EXPECT_FALSE(Lp_Save_exp());
   EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Markerad mapp spara till finns ej! Använd 'spara som'!"}));
+  // The same refusal in English.
+  ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
+  boxes.Clear();
+  EXPECT_FALSE(Lp_Save_exp());
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"The folder chosen to save to does not exist! Use 'Save as'!"}));
   EXPECT_FALSE(fs::exists(target));
   EXPECT_EQ(appState().Ps_AktuelProjectFile, target);
   EXPECT_NE(appState().Pv_SavedChangeTime, Pv().Pv_ChangeTime);
@@ -226,9 +233,16 @@ TEST_F(ProjectSave, AReadOnlyProjectFileIsRefusedAndLeftAsItWas) {
     boxes.Clear();
     appState().Ps_AktuelProjectFile = path.string();
     appState().Pl_InputChanged = true;
+    ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
     EXPECT_FALSE(Lp_Save_exp());
     EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Misslyckades att spara! Kan inte kopiera till " + path.string() +
                                                          " Fel i Lp_Save_exp plats 6 och filen är inte uppdaterad."}));
+    // In English too, and still nothing written.
+    ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
+    boxes.Clear();
+    EXPECT_FALSE(Lp_Save_exp());
+    EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Saving failed! Cannot copy to " + path.string() +
+                                                         " Error in Lp_Save_exp place 6 and the file is not updated."}));
     EXPECT_EQ(test::ReadFile(real), "read-only project");
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

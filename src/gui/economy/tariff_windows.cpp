@@ -222,7 +222,7 @@ void Fjarrvarmetaxa::Build() {
     const char* label;
     const char* unitText;
     int number;
-  } rows[] = {{&FAST_AVGIFT, "FAST_AVGIFT", "Fast avgift kr/år", "kr/år", 9462},
+  } rows[] = {{&FAST_AVGIFT, "FAST_AVGIFT", "Fast avgift", "kr/år", 9462},
               {&EFFEKT_AVGIFT, "EFFEKT_AVGIFT", "Effektavgift", "kr/kW", 9463},
               {&ENERGI_VINTER_AVGIFT, "ENERGI_VINTER_AVGIFT", "Energiavgift vinter (dec-feb)", "kr/kWh", 9464},
               {&ENERGI_VARHOST_AVGIFT, "ENERGI_VARHOST_AVGIFT", "Energiavgift höst och vår (mars-maj,sep-nov)", "kr/kWh", 9465},

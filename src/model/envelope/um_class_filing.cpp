@@ -38,6 +38,8 @@
 #include "runtime/runtime_error.h"
 #include "model/envelope/um_class.h"
 #include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
@@ -57,7 +59,16 @@ struct RecordFailure {
 
 bool IsSave(std::string_view direction) { return LCase(direction) == "save"; }
 
-void ReportFailure(int position) { MsgBox("Error in loading umclass! pos " + CStr(static_cast<Long>(position)), vbOKOnly); }
+// "The U-value data of the project file could not be read" (or written), in the language in use,
+// alone or with the check position that failed (%1; kAnyOtherFailure for any other fault).
+constexpr Integer kUnreadableText = 9878;
+constexpr Integer kUnreadableAtText = 9879;
+constexpr Integer kUnwritableAtText = 9809;
+
+void ReportFailure(bool save, int position) {
+  const std::string text = popt().Language().Strings(save ? kUnwritableAtText : kUnreadableAtText);
+  MsgBox(Replace(text, "%1", CStr(static_cast<Long>(position))), vbOKOnly);
+}
 
 // Reads at the shared position; a value that runs past the end of the file means the record
 // was cut.
@@ -131,17 +142,18 @@ class RecordReader {
 }  // namespace
 
 bool UmClass::filing(std::string_view direction, int FileNr, Single version) {
+  const bool save = IsSave(direction);
   try {
-    if (IsSave(direction)) {
+    if (save) {
       SaveRecord(FileNr, version);
     } else {
       LoadRecord(FileNr, version);
     }
     return true;
   } catch (const RecordFailure& f) {
-    ReportFailure(f.position);
+    ReportFailure(save, f.position);
   } catch (const RuntimeError&) {
-    ReportFailure(kAnyOtherFailure);
+    ReportFailure(save, kAnyOtherFailure);
   }
   return false;
 }
@@ -287,7 +299,7 @@ void UmClass::LoadRecord(int FileNr, Single version) {
     // Behind legacy entries read by their presumed layout, a wrong marker means they were read
     // wrongly, and so was everything after them.
     if (legacyEntries) throw RecordFailure{kAnyOtherFailure};
-    MsgBox("Error in loading umclass!", vbOKOnly);
+    MsgBox(popt().Language().Strings(kUnreadableText), vbOKOnly);
   }
   if (checks) in.CheckCopy(V0, 6);
 

@@ -25,6 +25,7 @@ constexpr Integer kFromBelowText = 9375;
 constexpr Integer kAboveBelowText = 9376;
 constexpr Integer kUnchangedText = 9377;
 constexpr Integer kWholeText = 9562;
+constexpr Integer kYearText = 736;  // the language's "år" in units per year
 
 // The quantities; the largest figures a building has with a wide margin.
 constexpr FieldRange Area(Integer name) { return {0.0, 1.0e6, true, true, "m²", name}; }
@@ -421,11 +422,18 @@ std::string RangeBoundText(double value) {
   return text;
 }
 
+// A unit as the language writes it: the ranges give it in Swedish, "kr/år", and the year is the
+// language's own word (kept as it is where no language gives one).
+std::string RangeUnitText(std::string_view unit) {
+  const std::string year = Text(kYearText);
+  return year.empty() ? std::string(unit) : Replaced(std::string(unit), "år", year);
+}
+
 std::string AllowedRangeText(const FieldRange& r) {
   const Integer pattern = r.minIncluded ? (r.maxIncluded ? kFromToText : kFromBelowText)
                                         : (r.maxIncluded ? kAboveAtMostText : kAboveBelowText);
   std::string text = Replaced(Replaced(Text(pattern), "%1", RangeBoundText(r.min)), "%2", RangeBoundText(r.max));
-  if (r.unit[0] != '\0') text += std::string(" ") + r.unit;
+  if (r.unit[0] != '\0') text += " " + RangeUnitText(r.unit);
   if (r.whole) text += " " + Text(kWholeText);
   return text + ".";
 }

@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "support/source_tree_language.h"
 
 namespace qn7 {
 namespace {
@@ -25,6 +26,15 @@ std::string T(const std::string& text) { return EncodeCodedString(text); }
 std::string Six(float a, float b, float c, float d, float e, float f) { return F(a) + F(b) + F(c) + F(d) + F(e) + F(f); }
 
 constexpr float kV = 201701.0f;
+
+// What a damaged record says, from the shipped language files: that the U-value data of the
+// project file could not be read, at the check position that failed.
+constexpr const char* kLanguages[] = {"svenska", "english"};
+std::string Unreadable(const std::string& language, int position) {
+  return (language == "svenska" ? "U-värdesdata i projektfilen kunde inte läsas (position "
+                                : "The U-value data of the project file could not be read (position ") +
+         std::to_string(position) + ").";
+}
 
 class UmRecordTest : public test::EnvelopeFileTest {
  protected:
@@ -234,8 +244,9 @@ TEST_F(UmRecordTest, From201705TheModesAndPrinciplesComeBack) {
     AddGroups(keep);
     boxes_.Clear();
     const std::string bytes = bad.starts_with(base) ? bad : base + bad;
+    ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
     EXPECT_FALSE(Load(keep, bytes, k5)) << bytes.size();
-    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Error in loading umclass! pos -1"});
+    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{Unreadable("svenska", -1)});
     EXPECT_EQ(keep.Area_Bridge_Name(1), "Fönsterbröstning");
   }
 }
@@ -272,7 +283,7 @@ TEST_F(UmRecordTest, ADamagedRecordIsReportedAndLeavesTheModelAsItWas) {
   struct Case {
     const char* what;
     std::string bytes;
-    const char* message;
+    int position;  // the check position the message names
   };
   auto with = [&](std::size_t offset, const std::string& value) {
     std::string b = good;
@@ -280,28 +291,31 @@ TEST_F(UmRecordTest, ADamagedRecordIsReportedAndLeavesTheModelAsItWas) {
     return b;
   };
   const std::vector<Case> cases = {
-      {"second version copy", with(4, F(201702)), "Error in loading umclass! pos 1"},
-      {"check copy 2", with(12, F(1)), "Error in loading umclass! pos 2"},
-      {"check copy 3", with(24, F(1)), "Error in loading umclass! pos 3"},
-      {"check copy 4", with(34, F(1)), "Error in loading umclass! pos 4"},
-      {"check copy 5", with(44, F(1)), "Error in loading umclass! pos 5"},
-      {"check copy 6", with(70, F(1)), "Error in loading umclass! pos 6"},
-      {"negative area count", with(32, I(-1)), "Error in loading umclass! pos -1"},
-      {"negative linear count", with(42, I(-2)), "Error in loading umclass! pos -1"},
-      {"legacy count not whole", with(8, F(0.5f)), "Error in loading umclass! pos -1"},
-      {"cut in the last copy", good.substr(0, 72), "Error in loading umclass! pos -1"},
-      {"cut in the marker", good.substr(0, 65), "Error in loading umclass! pos -1"},
-      {"cut at the start", good.substr(0, 3), "Error in loading umclass! pos -1"},
-      {"groups beyond the end", with(52, I(300)), "Error in loading umclass! pos -1"},
+      {"second version copy", with(4, F(201702)), 1},
+      {"check copy 2", with(12, F(1)), 2},
+      {"check copy 3", with(24, F(1)), 3},
+      {"check copy 4", with(34, F(1)), 4},
+      {"check copy 5", with(44, F(1)), 5},
+      {"check copy 6", with(70, F(1)), 6},
+      {"negative area count", with(32, I(-1)), -1},
+      {"negative linear count", with(42, I(-2)), -1},
+      {"legacy count not whole", with(8, F(0.5f)), -1},
+      {"cut in the last copy", good.substr(0, 72), -1},
+      {"cut in the marker", good.substr(0, 65), -1},
+      {"cut at the start", good.substr(0, 3), -1},
+      {"groups beyond the end", with(52, I(300)), -1},
   };
-  for (const Case& c : cases) {
-    UmClass um;
-    AddGroups(um);
-    um.IntegratedCalc(0);
-    boxes_.Clear();
-    EXPECT_FALSE(Load(um, c.bytes)) << c.what;
-    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{c.message}) << c.what;
-    EXPECT_EQ(Save(um), GroupRecord()) << c.what;  // everything as before
+  for (const char* language : kLanguages) {
+    ASSERT_EQ(test::LoadSourceTreeLanguage(language), 2);
+    for (const Case& c : cases) {
+      UmClass um;
+      AddGroups(um);
+      um.IntegratedCalc(0);
+      boxes_.Clear();
+      EXPECT_FALSE(Load(um, c.bytes)) << c.what;
+      EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{Unreadable(language, c.position)}) << c.what << " " << language;
+      EXPECT_EQ(Save(um), GroupRecord()) << c.what;  // everything as before
+    }
   }
 }
 
@@ -309,11 +323,17 @@ TEST_F(UmRecordTest, AWrongMarkerIsReportedOnceAndTheRecordIsTaken) {
   std::string bytes = GroupRecord(0, 0, 0, 0, 0, 1.5f);
   const std::size_t marker = bytes.size() - 4 - 8;
   bytes.replace(marker, 8, T("BreakUx"));
-  UmClass um;
-  EXPECT_TRUE(Load(um, bytes));
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Error in loading umclass!"});
-  EXPECT_EQ(um.Point_Bridge_Name(1), "Kramla");
-  EXPECT_EQ(um.UM(), 1.5f);
+  for (const char* language : kLanguages) {
+    ASSERT_EQ(test::LoadSourceTreeLanguage(language), 2);
+    boxes_.Clear();
+    UmClass um;
+    EXPECT_TRUE(Load(um, bytes));
+    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{std::string(language) == "svenska"
+                                                             ? "U-värdesdata i projektfilen kunde inte läsas."
+                                                             : "The U-value data of the project file could not be read."});
+    EXPECT_EQ(um.Point_Bridge_Name(1), "Kramla");
+    EXPECT_EQ(um.UM(), 1.5f);
+  }
 }
 
 TEST_F(UmRecordTest, ANegativePointCountReadsOneGroup) {
@@ -352,18 +372,25 @@ TEST_F(UmRecordTest, EntriesOfTheOlderListsArePassedOver) {
 TEST_F(UmRecordTest, ARecordThatCannotBeWrittenIsReportedAndWritesNothing) {
   UmClass um;
   AddGroups(um);
-  um.SetLength_Bridge_Name(1, std::string("a\0b", 3));
-  bool ok = true;
-  const std::string bytes = Written([&](int fn) { ok = um.filing("save", fn, kV); });
-  EXPECT_FALSE(ok);
-  EXPECT_EQ(bytes, "");
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Error in loading umclass! pos -1"});
+  for (const char* language : kLanguages) {
+    ASSERT_EQ(test::LoadSourceTreeLanguage(language), 2);
+    const std::string said = std::string(language) == "svenska"
+                                 ? "U-värdesdata kunde inte skrivas till projektfilen (position -1)."
+                                 : "The U-value data could not be written to the project file (position -1).";
+    um.SetLength_Bridge_Name(1, std::string("a\0b", 3));
+    boxes_.Clear();
+    bool ok = true;
+    const std::string bytes = Written([&](int fn) { ok = um.filing("save", fn, kV); });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{said});
 
-  // A file that is not open.
-  um.SetLength_Bridge_Name(1, "ok");
-  boxes_.Clear();
-  EXPECT_FALSE(um.filing("save", 300, kV));
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Error in loading umclass! pos -1"});
+    // A file that is not open.
+    um.SetLength_Bridge_Name(1, "ok");
+    boxes_.Clear();
+    EXPECT_FALSE(um.filing("save", 300, kV));
+    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{said});
+  }
 }
 
 }  // namespace
