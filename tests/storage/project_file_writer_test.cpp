@@ -368,7 +368,9 @@ TEST_F(ProjectFileSaveTest, PathsWithoutAPlaceAreRefusedBeforeWriting) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.path);
-    if (i % 3 == 0) ASSERT_EQ(test::LoadSourceTreeLanguage(i < 3 ? "svenska" : "english"), 2);
+    if (i % 3 == 0) {
+      ASSERT_EQ(test::LoadSourceTreeLanguage(i < 3 ? "svenska" : "english"), 2);
+    }
     appState().Ps_AktuelProjectFile = c.path;
     EXPECT_FALSE(WriteProjectFile());
     ASSERT_FALSE(boxes_.Records().empty());
