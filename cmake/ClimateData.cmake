@@ -49,7 +49,6 @@ add_custom_target(qn7_climate_data ALL DEPENDS "${_qn7_climate_list}")
 
 # The climate-link list, written by the list's own writer from its source table.
 add_executable(qn7_link_gen "${CMAKE_SOURCE_DIR}/tools/link_gen/main.cpp")
-target_link_libraries(qn7_link_gen PRIVATE qn7_core)
 qn7_link_tested_first(qn7_link_gen qn7_core)
 set(_qn7_link_file "${QN7_BUILD_DATA_DIR}/Climate/Standard_Link.prn")
 add_custom_command(

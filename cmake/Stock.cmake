@@ -5,7 +5,6 @@
 # Include once from the top-level CMakeLists.txt, after cmake/ClimateData.cmake.
 add_executable(qn7_stock "${CMAKE_SOURCE_DIR}/tools/stock/main.cpp")
 target_include_directories(qn7_stock PRIVATE "${CMAKE_SOURCE_DIR}/tests")
-target_link_libraries(qn7_stock PRIVATE qn7_core)
 qn7_link_tested_first(qn7_stock qn7_core)
 add_dependencies(qn7_stock qn7_climate_data qn7_link_data)
 target_compile_definitions(qn7_stock PRIVATE QN7_BUILD_DATA_DIR="${QN7_BUILD_DATA_DIR}")

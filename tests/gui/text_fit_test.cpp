@@ -920,6 +920,18 @@ ShownWords& WordsShown(bool english) {
 
 // ---- the run of one language ----
 
+// The settings files a start writes, in the program folder and the user's settings folder (the
+// file's name in any case, a link to one not counted).
+std::vector<fs::path> SettingsFilesOf(const fs::path& programFolder) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const fs::path& place : {programFolder, fs::path(UserSettingsFolder())})
+    for (const auto& entry : fs::directory_iterator(place, ec))
+      if (!entry.is_symlink() && QString::fromStdString(entry.path().filename().string()).toLower() == "qn7.ini")
+        files.push_back(entry.path());
+  return files;
+}
+
 // What a window's entry has at hand: the language, a start of the program with the office type
 // building (made on the first call), and the check of a window as it stands.
 class FitRun {
@@ -1113,11 +1125,7 @@ class FitRun {
     Settle();
     // The next start is a first start again: neither the program folder nor the user's settings
     // folder keeps the settings file this start wrote (the next run read its language from it).
-    std::error_code ec;
-    for (const fs::path& place : {programFolder_, fs::path(UserSettingsFolder())})
-      for (const auto& entry : fs::directory_iterator(place, ec))
-        if (!entry.is_symlink() && QString::fromStdString(entry.path().filename().string()).toLower() == "qn7.ini")
-          fs::remove(entry.path());
+    for (const fs::path& file : SettingsFilesOf(programFolder_)) fs::remove(file);
   }
 
   const char* language_;
@@ -3798,13 +3806,10 @@ QDataStream& operator>>(QDataStream& in, ProbeResult& r) { return in >> r.reache
 // run's end finds them (see FitRun::End).
 std::map<fs::path, std::string> SettingsFilesIn(const fs::path& programFolder) {
   std::map<fs::path, std::string> files;
-  std::error_code ec;
-  for (const fs::path& place : {programFolder, fs::path(UserSettingsFolder())})
-    for (const auto& entry : fs::directory_iterator(place, ec))
-      if (!entry.is_symlink() && QString::fromStdString(entry.path().filename().string()).toLower() == "qn7.ini") {
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[entry.path()] = std::string(std::istreambuf_iterator<char>(in), {});
-      }
+  for (const fs::path& file : SettingsFilesOf(programFolder)) {
+    std::ifstream in(file, std::ios::binary);
+    files[file] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
   return files;
 }
 
